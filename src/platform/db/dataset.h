@@ -1,0 +1,128 @@
+#pragma once
+
+#include "platform/db/error.h"
+#include "platform/db/field.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+
+namespace db {
+
+enum class LocateOption { None = 0, CaseInsensitive = 1, PartialKey = 2 };
+Q_DECLARE_FLAGS(LocateOptions, LocateOption)
+
+// Opaque, stable position of a row (survives sorting and filtering).
+using Bookmark = quint64;
+
+// The rows of a query or an in-memory table, with a current row, an edit buffer,
+// an in-memory sort and filter. Row numbers below are positions in the current
+// (sorted, filtered) view, 0-based, unless named recNo (1-based, as the windows use it).
+class DataSet : public QObject {
+    Q_OBJECT
+public:
+    enum class State { Inactive, Browse, Edit, Insert };
+
+    explicit DataSet(QObject* parent = nullptr);
+    ~DataSet() override;
+
+    // Lifecycle
+    virtual void open();
+    virtual void close();
+    bool active() const;
+    State state() const;
+
+    // Structure
+    int fieldCount() const;
+    const FieldDef& fieldDef(int index) const;
+    int fieldIndex(const QString& name) const; // -1 when missing; names ignore case
+    QStringList fieldNames() const;
+    Field field(int index);
+    Field fieldByName(const QString& name); // throws Error when missing
+    Field findField(const QString& name);   // invalid Field when missing
+
+    // Navigation over the view
+    int recordCount() const;
+    bool isEmpty() const;
+    bool eof() const;
+    bool bof() const;
+    void first();
+    void next();
+    void prior();
+    void last();
+    int recNo() const;            // 1-based; 0 when empty
+    void setRecNo(int recNo);
+    int currentRow() const;       // 0-based; -1 when empty
+    void moveTo(int row);
+    bool locate(const QStringList& fields, const QVariantList& values, LocateOptions options = {});
+    bool locate(const QString& field, const QVariant& value, LocateOptions options = {});
+    Bookmark bookmark() const;
+    bool gotoBookmark(Bookmark b); // false when the row is gone or filtered out
+
+    // Direct cell access for grids and reports (no copies, no navigation).
+    QVariant value(int row, int column) const;
+    // Rows of the view in order, for sums and reports.
+    double sum(const QString& field) const;
+
+    // Editing. post() writes through (Query: the table; MemTable: the change log).
+    void append();
+    void insert();
+    void edit();
+    void post();
+    void cancel();
+    void remove();
+    // Value of the current row (edit buffer while editing).
+    QVariant currentValue(int column) const;
+    void setCurrentValue(int column, const QVariant& v);
+
+    // In-memory sort: "djbh DESC, spbh"; empty restores the loaded order.
+    QString sort() const;
+    void setSort(const QString& sortText);
+    // Filter: a predicate over a row (access with value-of-row), or none.
+    using RowFilter = std::function<bool(const DataSet& ds, int storageRow)>;
+    void setFilter(RowFilter filter);
+    void clearFilter();
+    QVariant storageValue(int storageRow, int column) const;
+
+    // Grids stop following while controls are disabled; enabling resets them once.
+    void disableControls();
+    void enableControls();
+    bool controlsDisabled() const;
+
+    // Before-hooks may throw Abort to cancel; they run inside the operation.
+    std::function<void(DataSet&)> beforePost;
+    std::function<void(DataSet&)> beforeDelete;
+    std::function<void(DataSet&)> beforeInsert;
+    std::function<void(DataSet&)> onNewRecord;
+
+signals:
+    void reset();                  // everything may have changed (open, close, sort, filter)
+    void rowChanged(int row);      // values of one row changed
+    void rowInserted(int row);
+    void rowRemoved(int row);
+    void currentChanged(int row);  // the current row moved
+    void stateChanged();
+    void afterOpen();
+    void afterClose();
+    void afterPost();
+    void afterDelete();
+    void afterScroll();
+
+protected:
+    struct Private;
+    Private* d;
+    // Implemented by Query and MemTable.
+    virtual void writeInsert(QVector<QVariant>& values);             // may fill the autonumber
+    virtual void writeUpdate(const QVector<QVariant>& before, QVector<QVariant>& after);
+    virtual void writeDelete(const QVector<QVariant>& values);
+    // Loaded data for subclasses.
+    void setFields(QVector<FieldDef> fields);
+    void setRows(QVector<QVector<QVariant>> rows);
+};
+
+} // namespace db
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(db::LocateOptions)

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace ui {
+
+// The program folder and the files in it. Nothing else builds these paths.
+class AppPaths {
+public:
+    // $INVFREE_HOME, else the executable's folder when writable, else ~/.local/share/invfree; created when missing.
+    static QString home();
+    static QString database();   // sp_data.pdb
+    static QString userFile();   // user.txt
+    static QString iniFile();    // VezAR.ini
+    static QString tableDir();   // table/  (grid layouts)
+    static QString reportDir();  // report/ (report layouts)
+    static QString excelDir();   // excel/  (import template)
+    // A path below the home folder; backslashes of the stored texts ("table\\spxx") become '/'.
+    static QString file(const QString& relative);
+};
+
+} // namespace ui

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+namespace ui {
+
+// Shows the dialog modally through the seam; returns QDialog::Accepted or Rejected.
+int execModal(QDialog* dialog);
+
+// Filters are given in the "描述|模式|描述|模式" form ("*.BAK|*.BAK|所有文件|*.*").
+QString toQtFilter(const QString& pairs);
+// Empty result means cancelled.
+QString openFileDialog(const QString& filter, const QString& dir = {}, const QString& caption = {},
+                       QWidget* parent = nullptr);
+QString saveFileDialog(const QString& filter, const QString& defaultPath = {}, const QString& caption = {},
+                       QWidget* parent = nullptr);
+QString directoryDialog(const QString& dir = {}, const QString& caption = {}, QWidget* parent = nullptr);
+
+} // namespace ui

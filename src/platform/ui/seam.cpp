@@ -1,0 +1,58 @@
+#include "platform/ui/seam.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QProcess>
+#include <QUrl>
+
+namespace ui {
+namespace {
+
+class DesktopSeam final : public Seam {
+public:
+    QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                        const QString& text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) override {
+        QMessageBox box(icon, title, text, buttons, parent);
+        box.setDefaultButton(defaultButton);
+        if (buttons & QMessageBox::Yes) box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
+        if (buttons & QMessageBox::No) box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
+        if (buttons & QMessageBox::Ok) box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+        if (buttons & QMessageBox::Cancel) box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+        return static_cast<QMessageBox::StandardButton>(box.exec());
+    }
+    QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
+                         const QString& qtFilter) override {
+        return QFileDialog::getOpenFileName(parent, caption, dir, qtFilter);
+    }
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& defaultPath,
+                         const QString& qtFilter) override {
+        return QFileDialog::getSaveFileName(parent, caption, defaultPath, qtFilter);
+    }
+    QString directory(QWidget* parent, const QString& caption, const QString& dir) override {
+        return QFileDialog::getExistingDirectory(parent, caption, dir);
+    }
+    int execModal(QDialog* dialog) override { return dialog->exec(); }
+    bool startDetached(const QString& program, const QStringList& args) override {
+        return QProcess::startDetached(program, args);
+    }
+    bool openUrl(const QString& url) override {
+        return QDesktopServices::openUrl(QUrl::fromUserInput(url));
+    }
+};
+
+DesktopSeam g_desktop;
+Seam* g_installed = nullptr;
+
+} // namespace
+
+Seam& seam() { return g_installed ? *g_installed : static_cast<Seam&>(g_desktop); }
+
+Seam* installSeam(Seam* s) {
+    Seam* old = g_installed;
+    g_installed = s;
+    return old;
+}
+
+} // namespace ui

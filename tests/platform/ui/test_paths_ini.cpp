@@ -1,0 +1,59 @@
+#include "support/fixture.h"
+
+#include "platform/ui/apppaths.h"
+#include "platform/ui/inifile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+using Paths = HomeTest;
+
+TEST_F(Paths, HonoursHomeAndCreatesFolders) {
+    EXPECT_EQ(ui::AppPaths::home(), QDir::cleanPath(home()));
+    EXPECT_EQ(ui::AppPaths::database(), home() + QStringLiteral("/sp_data.pdb"));
+    EXPECT_EQ(ui::AppPaths::iniFile(), home() + QStringLiteral("/VezAR.ini"));
+    EXPECT_EQ(ui::AppPaths::userFile(), home() + QStringLiteral("/user.txt"));
+    EXPECT_FALSE(QFileInfo::exists(home() + QStringLiteral("/table")));
+    EXPECT_EQ(ui::AppPaths::tableDir(), home() + QStringLiteral("/table"));
+    EXPECT_TRUE(QFileInfo(home() + QStringLiteral("/table")).isDir());
+    EXPECT_TRUE(QFileInfo(ui::AppPaths::reportDir()).isDir());
+    EXPECT_TRUE(QFileInfo(ui::AppPaths::excelDir()).isDir());
+    EXPECT_EQ(ui::AppPaths::file(QStringLiteral("table\\spxx")), home() + QStringLiteral("/table/spxx"));
+}
+
+TEST_F(Paths, MissingHomeIsCreated) {
+    const QString nested = home() + QStringLiteral("/a/b");
+    qputenv("INVFREE_HOME", nested.toUtf8());
+    EXPECT_EQ(ui::AppPaths::home(), nested);
+    EXPECT_TRUE(QFileInfo(nested).isDir());
+}
+
+TEST_F(Paths, IniReadsDefaultsWritesAndKeepsOtherKeys) {
+    const QString path = ui::AppPaths::iniFile();
+    {
+        ui::IniFile ini(path);
+        EXPECT_EQ(ini.readString(QStringLiteral("连续选择"), QStringLiteral("sp_spkcselect"), QStringLiteral("N")),
+                  QStringLiteral("N"));
+        EXPECT_EQ(ini.readInteger(QStringLiteral("x"), QStringLiteral("y"), 7), 7);
+        EXPECT_TRUE(ini.writeString(QStringLiteral("连续选择"), QStringLiteral("sp_spkcselect"), QStringLiteral("Y")));
+        EXPECT_TRUE(ini.writeInteger(QStringLiteral("系统"), QStringLiteral("次数"), 3));
+    }
+    // A second writer that loaded before the first wrote must not lose the first one's keys.
+    ui::IniFile other(path);
+    ui::IniFile stale(path);
+    other.writeBool(QStringLiteral("系统"), QStringLiteral("开关"), true);
+    stale.writeString(QStringLiteral("系统"), QStringLiteral("名称"), QStringLiteral("多行\n文本"));
+    ui::IniFile again(path);
+    EXPECT_EQ(again.readString(QStringLiteral("连续选择"), QStringLiteral("SP_SPKCSELECT")), QStringLiteral("Y"));
+    EXPECT_EQ(again.readInteger(QStringLiteral("系统"), QStringLiteral("次数")), 3);
+    EXPECT_TRUE(again.readBool(QStringLiteral("系统"), QStringLiteral("开关")));
+    EXPECT_EQ(again.readString(QStringLiteral("系统"), QStringLiteral("名称")), QStringLiteral("多行 文本"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QStringLiteral("[连续选择]\nsp_spkcselect=Y")));
+}
+
+} // namespace
