@@ -1,0 +1,1 @@
+int invfreeShellAnchor() { return 0; }
