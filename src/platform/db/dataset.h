@@ -92,7 +92,8 @@ public:
     void enableControls();
     bool controlsDisabled() const;
 
-    // Before-hooks may throw Abort to cancel; they run inside the operation.
+    // Before-hooks may throw Abort to cancel; they run inside the operation and the
+    // Abort reaches the caller of post/remove/append (the dataset is left as it was).
     std::function<void(DataSet&)> beforePost;
     std::function<void(DataSet&)> beforeDelete;
     std::function<void(DataSet&)> beforeInsert;
@@ -121,6 +122,12 @@ protected:
     // Loaded data for subclasses.
     void setFields(QVector<FieldDef> fields);
     void setRows(QVector<QVector<QVariant>> rows);
+    // Storage access for subclasses (change logs, re-reads).
+    int storageCount() const;
+    int storageRowOf(Bookmark b) const; // -1 when gone
+    const QVector<QVariant>& storageRow(int storageRow) const;
+    void setStorageRow(int storageRow, const QVector<QVariant>& values);
+    void setActive(bool active);
 };
 
 } // namespace db

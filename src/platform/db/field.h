@@ -8,6 +8,13 @@ namespace db {
 
 class DataSet;
 
+// A number through a display mask: "0.00", "#,##0.00", "0.##", "0"; an empty mask
+// gives the shortest exact text.
+QString formatNumber(double v, const QString& mask);
+// Dates travel as "yyyy-MM-dd HH:mm:ss"; this reads that form and the usual variants.
+QDateTime parseDateTime(const QString& text);
+QString dateTimeText(const QDateTime& dt);
+
 enum class FieldType { Text, Integer, Float, DateTime };
 
 struct FieldDef {

@@ -1,0 +1,678 @@
+#include "platform/db/dataset.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+namespace db {
+
+namespace {
+
+struct SortKey {
+    int column;
+    bool desc;
+};
+
+// One pre-computed sort value: nulls first, then numbers by value, then text without case.
+struct KeyValue {
+    int kind = 0; // 0 null, 1 number, 2 text
+    double num = 0;
+    QString text;
+};
+
+KeyValue keyOf(const QVariant& v) {
+    KeyValue k;
+    if (!v.isValid() || v.isNull())
+        return k;
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Bool:
+        k.kind = 1;
+        k.num = v.toDouble();
+        break;
+    case QMetaType::QDateTime:
+        k.kind = 1;
+        k.num = double(v.toDateTime().toMSecsSinceEpoch());
+        break;
+    case QMetaType::QDate:
+        k.kind = 1;
+        k.num = double(v.toDate().startOfDay().toMSecsSinceEpoch());
+        break;
+    default:
+        k.kind = 2;
+        k.text = v.toString().toCaseFolded();
+    }
+    return k;
+}
+
+int compareKeys(const KeyValue& a, const KeyValue& b) {
+    if (a.kind != b.kind)
+        return a.kind < b.kind ? -1 : 1;
+    if (a.kind == 1)
+        return a.num < b.num ? -1 : (a.num > b.num ? 1 : 0);
+    if (a.kind == 2)
+        return a.text.compare(b.text);
+    return 0;
+}
+
+bool isNumber(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+struct DataSet::Private {
+    QVector<FieldDef> fields;
+    QVector<QVector<QVariant>> rows; // storage, load order
+    QVector<Bookmark> ids;           // parallel to rows
+    QVector<int> view;               // storage indices in view order
+    Bookmark nextId = 1;
+    int cur = -1;
+    bool eof = true;
+    bool bof = true;
+    bool active = false;
+    State state = State::Inactive;
+    QVector<QVariant> before; // row values when editing began
+    QString sortText;
+    QVector<SortKey> sortKeys;
+    RowFilter filter;
+    int disabled = 0;
+
+    int storageOfCurrent() const { return cur >= 0 && cur < view.size() ? view[cur] : -1; }
+};
+
+DataSet::DataSet(QObject* parent) : QObject(parent), d(new Private) {}
+
+DataSet::~DataSet() { delete d; }
+
+// ---- lifecycle -------------------------------------------------------------
+
+void DataSet::open() {
+    if (d->state == State::Edit || d->state == State::Insert)
+        cancel();
+    d->active = true;
+    d->state = State::Browse;
+    QString sort = d->sortText;
+    d->sortKeys.clear();
+    d->sortText.clear();
+    if (!sort.isEmpty()) {
+        setSort(sort); // rebuilds the view and resets
+    } else {
+        d->view.resize(0);
+        for (int i = 0; i < d->rows.size(); ++i)
+            if (!d->filter || d->filter(*this, i))
+                d->view.push_back(i);
+    }
+    d->cur = d->view.isEmpty() ? -1 : 0;
+    d->bof = true;
+    d->eof = d->view.isEmpty();
+    if (!d->disabled)
+        emit reset();
+    emit stateChanged();
+    emit afterOpen();
+    if (!d->disabled)
+        emit currentChanged(d->cur);
+}
+
+void DataSet::close() {
+    if (!d->active)
+        return;
+    d->active = false;
+    d->state = State::Inactive;
+    d->rows.clear();
+    d->ids.clear();
+    d->view.clear();
+    d->before.clear();
+    d->cur = -1;
+    d->eof = d->bof = true;
+    if (!d->disabled)
+        emit reset();
+    emit stateChanged();
+    emit afterClose();
+}
+
+bool DataSet::active() const { return d->active; }
+DataSet::State DataSet::state() const { return d->state; }
+
+void DataSet::setActive(bool a) {
+    if (a)
+        open();
+    else
+        close();
+}
+
+// ---- structure ---------------------------------------------------------------
+
+int DataSet::fieldCount() const { return int(d->fields.size()); }
+
+const FieldDef& DataSet::fieldDef(int index) const { return d->fields.at(index); }
+
+int DataSet::fieldIndex(const QString& name) const {
+    for (int i = 0; i < d->fields.size(); ++i)
+        if (d->fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QStringList DataSet::fieldNames() const {
+    QStringList names;
+    names.reserve(d->fields.size());
+    for (const auto& f : d->fields)
+        names << f.name;
+    return names;
+}
+
+Field DataSet::field(int index) {
+    if (index < 0 || index >= d->fields.size())
+        throw Error(QStringLiteral("字段序号越界: %1").arg(index));
+    return Field(this, index);
+}
+
+Field DataSet::fieldByName(const QString& name) {
+    int i = fieldIndex(name);
+    if (i < 0)
+        throw Error(QStringLiteral("字段不存在: %1").arg(name));
+    return Field(this, i);
+}
+
+Field DataSet::findField(const QString& name) {
+    int i = fieldIndex(name);
+    return i < 0 ? Field() : Field(this, i);
+}
+
+void DataSet::setFields(QVector<FieldDef> fields) { d->fields = std::move(fields); }
+
+void DataSet::setRows(QVector<QVector<QVariant>> rows) {
+    d->rows = std::move(rows);
+    const int n = int(d->fields.size());
+    for (auto& r : d->rows)
+        if (r.size() != n)
+            r.resize(n);
+    d->ids.resize(d->rows.size());
+    for (auto& id : d->ids)
+        id = d->nextId++;
+    d->view.clear();
+    d->cur = -1;
+}
+
+int DataSet::storageCount() const { return int(d->rows.size()); }
+
+int DataSet::storageRowOf(Bookmark b) const {
+    int i = int(d->ids.indexOf(b));
+    return i;
+}
+
+const QVector<QVariant>& DataSet::storageRow(int storageRow) const { return d->rows.at(storageRow); }
+
+void DataSet::setStorageRow(int storageRow, const QVector<QVariant>& values) {
+    d->rows[storageRow] = values;
+    d->rows[storageRow].resize(d->fields.size());
+    if (!d->disabled) {
+        int row = int(d->view.indexOf(storageRow));
+        if (row >= 0)
+            emit rowChanged(row);
+    }
+}
+
+// ---- navigation --------------------------------------------------------------
+
+int DataSet::recordCount() const { return int(d->view.size()); }
+bool DataSet::isEmpty() const { return d->view.isEmpty(); }
+bool DataSet::eof() const { return d->eof; }
+bool DataSet::bof() const { return d->bof; }
+
+void DataSet::moveTo(int row) {
+    if (d->view.isEmpty()) {
+        d->cur = -1;
+        d->eof = d->bof = true;
+        return;
+    }
+    row = std::clamp(row, 0, int(d->view.size()) - 1);
+    if (row != d->cur && (d->state == State::Edit || d->state == State::Insert))
+        post();
+    bool moved = row != d->cur;
+    d->cur = row;
+    d->bof = false;
+    d->eof = false;
+    if (moved) {
+        if (!d->disabled)
+            emit currentChanged(row);
+        emit afterScroll();
+    }
+}
+
+void DataSet::first() {
+    moveTo(0);
+    d->bof = true;
+    d->eof = d->view.isEmpty();
+}
+
+void DataSet::last() {
+    moveTo(int(d->view.size()) - 1);
+    d->eof = true;
+    d->bof = d->view.isEmpty();
+}
+
+void DataSet::next() {
+    if (d->view.isEmpty() || d->cur >= d->view.size() - 1) {
+        if (d->state == State::Edit || d->state == State::Insert)
+            post();
+        d->eof = true;
+        return;
+    }
+    moveTo(d->cur + 1);
+}
+
+void DataSet::prior() {
+    if (d->view.isEmpty() || d->cur <= 0) {
+        if (d->state == State::Edit || d->state == State::Insert)
+            post();
+        d->bof = true;
+        return;
+    }
+    moveTo(d->cur - 1);
+}
+
+int DataSet::recNo() const { return d->cur + 1; }
+void DataSet::setRecNo(int recNo) { moveTo(recNo - 1); }
+int DataSet::currentRow() const { return d->cur; }
+
+bool DataSet::locate(const QStringList& fields, const QVariantList& values, LocateOptions options) {
+    QVector<int> cols;
+    for (const auto& f : fields) {
+        int c = fieldIndex(f.trimmed());
+        if (c < 0)
+            throw Error(QStringLiteral("字段不存在: %1").arg(f));
+        cols << c;
+    }
+    const auto cs = options.testFlag(LocateOption::CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    const bool partial = options.testFlag(LocateOption::PartialKey);
+    auto matches = [&](const QVector<QVariant>& row) {
+        for (int k = 0; k < cols.size(); ++k) {
+            const QVariant& cell = row[cols[k]];
+            const QVariant want = k < values.size() ? values[k] : QVariant();
+            if (want.isNull() || !want.isValid()) {
+                if (!cell.isNull() && cell.isValid())
+                    return false;
+                continue;
+            }
+            if (isNumber(cell) && (isNumber(want) || want.canConvert<double>())) {
+                bool ok = false;
+                double w = want.toDouble(&ok);
+                if (ok && !partial) {
+                    if (cell.toDouble() != w)
+                        return false;
+                    continue;
+                }
+            }
+            QString a = cell.typeId() == QMetaType::QDateTime ? dateTimeText(cell.toDateTime()) : cell.toString();
+            QString b = want.typeId() == QMetaType::QDateTime ? dateTimeText(want.toDateTime()) : want.toString();
+            if (partial ? !a.startsWith(b, cs) : a.compare(b, cs) != 0)
+                return false;
+        }
+        return true;
+    };
+    for (int r = 0; r < d->view.size(); ++r) {
+        if (matches(d->rows[d->view[r]])) {
+            moveTo(r);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DataSet::locate(const QString& field, const QVariant& value, LocateOptions options) {
+    if (field.contains(QLatin1Char(';'))) {
+        const QStringList names = field.split(QLatin1Char(';'));
+        return locate(names, value.toList(), options);
+    }
+    return locate(QStringList{field}, QVariantList{value}, options);
+}
+
+Bookmark DataSet::bookmark() const {
+    int s = d->storageOfCurrent();
+    return s < 0 ? 0 : d->ids[s];
+}
+
+bool DataSet::gotoBookmark(Bookmark b) {
+    int s = storageRowOf(b);
+    if (s < 0)
+        return false;
+    int row = int(d->view.indexOf(s));
+    if (row < 0)
+        return false;
+    moveTo(row);
+    return true;
+}
+
+QVariant DataSet::value(int row, int column) const {
+    if (row < 0 || row >= d->view.size() || column < 0 || column >= d->fields.size())
+        return {};
+    return d->rows[d->view[row]][column];
+}
+
+double DataSet::sum(const QString& field) const {
+    int c = fieldIndex(field);
+    if (c < 0)
+        return 0;
+    double total = 0;
+    for (int s : d->view) {
+        const QVariant& v = d->rows[s][c];
+        if (!v.isNull())
+            total += v.toDouble();
+    }
+    return total;
+}
+
+QVariant DataSet::storageValue(int storageRow, int column) const {
+    if (storageRow < 0 || storageRow >= d->rows.size() || column < 0 || column >= d->fields.size())
+        return {};
+    return d->rows[storageRow][column];
+}
+
+// ---- editing -----------------------------------------------------------------
+
+namespace {
+void requireActive(bool active) {
+    if (!active)
+        throw Error(QStringLiteral("数据集未打开"));
+}
+} // namespace
+
+void DataSet::append() {
+    requireActive(d->active);
+    if (d->state == State::Edit || d->state == State::Insert)
+        post();
+    if (beforeInsert)
+        beforeInsert(*this);
+    d->rows.push_back(QVector<QVariant>(d->fields.size()));
+    d->ids.push_back(d->nextId++);
+    int row = int(d->view.size());
+    d->view.push_back(int(d->rows.size()) - 1);
+    d->cur = row;
+    d->eof = d->bof = false;
+    d->state = State::Insert;
+    if (!d->disabled) {
+        emit rowInserted(row);
+        emit currentChanged(row);
+    }
+    emit stateChanged();
+    if (onNewRecord)
+        onNewRecord(*this);
+}
+
+void DataSet::insert() {
+    requireActive(d->active);
+    if (d->state == State::Edit || d->state == State::Insert)
+        post();
+    if (beforeInsert)
+        beforeInsert(*this);
+    d->rows.push_back(QVector<QVariant>(d->fields.size()));
+    d->ids.push_back(d->nextId++);
+    int row = d->cur < 0 ? 0 : d->cur;
+    d->view.insert(row, int(d->rows.size()) - 1);
+    d->cur = row;
+    d->eof = d->bof = false;
+    d->state = State::Insert;
+    if (!d->disabled) {
+        emit rowInserted(row);
+        emit currentChanged(row);
+    }
+    emit stateChanged();
+    if (onNewRecord)
+        onNewRecord(*this);
+}
+
+void DataSet::edit() {
+    requireActive(d->active);
+    if (d->state == State::Edit || d->state == State::Insert)
+        return;
+    int s = d->storageOfCurrent();
+    if (s < 0)
+        throw Error(QStringLiteral("没有可编辑的记录"));
+    d->before = d->rows[s];
+    d->state = State::Edit;
+    emit stateChanged();
+}
+
+void DataSet::post() {
+    if (d->state != State::Edit && d->state != State::Insert)
+        return;
+    if (beforePost)
+        beforePost(*this);
+    int s = d->storageOfCurrent();
+    QVector<QVariant> values = d->rows[s];
+    if (d->state == State::Insert)
+        writeInsert(values);
+    else
+        writeUpdate(d->before, values);
+    // The writer may have filled an autonumber or normalised values.
+    d->rows[s] = values;
+    d->before.clear();
+    d->state = State::Browse;
+    if (!d->disabled)
+        emit rowChanged(d->cur);
+    emit stateChanged();
+    emit afterPost();
+}
+
+void DataSet::cancel() {
+    if (d->state == State::Insert) {
+        int s = d->storageOfCurrent();
+        int row = d->cur;
+        d->state = State::Browse;
+        d->view.remove(row);
+        d->rows.remove(s);
+        d->ids.remove(s);
+        for (int& v : d->view)
+            if (v > s)
+                --v;
+        d->cur = d->view.isEmpty() ? -1 : std::min(row, int(d->view.size()) - 1);
+        d->eof = d->bof = d->view.isEmpty();
+        if (!d->disabled) {
+            emit rowRemoved(row);
+            emit currentChanged(d->cur);
+        }
+        emit stateChanged();
+    } else if (d->state == State::Edit) {
+        int s = d->storageOfCurrent();
+        d->rows[s] = d->before;
+        d->before.clear();
+        d->state = State::Browse;
+        if (!d->disabled)
+            emit rowChanged(d->cur);
+        emit stateChanged();
+    }
+}
+
+void DataSet::remove() {
+    requireActive(d->active);
+    if (d->state == State::Insert) {
+        cancel();
+        return;
+    }
+    if (d->state == State::Edit)
+        cancel();
+    int s = d->storageOfCurrent();
+    if (s < 0)
+        throw Error(QStringLiteral("没有可删除的记录"));
+    if (beforeDelete)
+        beforeDelete(*this);
+    writeDelete(d->rows[s]);
+    int row = d->cur;
+    d->view.remove(row);
+    d->rows.remove(s);
+    d->ids.remove(s);
+    for (int& v : d->view)
+        if (v > s)
+            --v;
+    d->cur = d->view.isEmpty() ? -1 : std::min(row, int(d->view.size()) - 1);
+    d->eof = d->view.isEmpty();
+    d->bof = d->view.isEmpty();
+    if (!d->disabled) {
+        emit rowRemoved(row);
+        emit currentChanged(d->cur);
+    }
+    emit afterDelete();
+}
+
+QVariant DataSet::currentValue(int column) const {
+    int s = d->storageOfCurrent();
+    if (s < 0 || column < 0 || column >= d->fields.size())
+        return {};
+    return d->rows[s][column];
+}
+
+namespace {
+QVariant normalised(const QVariant& v, FieldType type) {
+    if (!v.isValid() || v.isNull())
+        return {};
+    switch (type) {
+    case FieldType::Text:
+        if (v.typeId() == QMetaType::QDateTime)
+            return dateTimeText(v.toDateTime());
+        return v.toString();
+    case FieldType::Integer: {
+        if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty())
+            return {};
+        bool ok = false;
+        double x = v.toDouble(&ok);
+        if (!ok)
+            throw Error(QStringLiteral("“%1”不是有效的整数").arg(v.toString()));
+        return qint64(qRound64(x));
+    }
+    case FieldType::Float: {
+        if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty())
+            return {};
+        bool ok = false;
+        double x = v.toDouble(&ok);
+        if (!ok)
+            throw Error(QStringLiteral("“%1”不是有效的数值").arg(v.toString()));
+        return x;
+    }
+    case FieldType::DateTime: {
+        if (v.typeId() == QMetaType::QDateTime)
+            return v;
+        if (v.typeId() == QMetaType::QDate)
+            return QDateTime(v.toDate(), QTime(0, 0));
+        QString t = v.toString().trimmed();
+        if (t.isEmpty())
+            return {};
+        QDateTime dt = parseDateTime(t);
+        if (!dt.isValid())
+            throw Error(QStringLiteral("“%1”不是有效的日期").arg(t));
+        return dt;
+    }
+    }
+    return v;
+}
+} // namespace
+
+void DataSet::setCurrentValue(int column, const QVariant& v) {
+    if (d->state != State::Edit && d->state != State::Insert)
+        throw Error(QStringLiteral("数据集不在编辑或插入状态"));
+    if (column < 0 || column >= d->fields.size())
+        throw Error(QStringLiteral("字段序号越界: %1").arg(column));
+    int s = d->storageOfCurrent();
+    d->rows[s][column] = normalised(v, d->fields[column].type);
+    if (!d->disabled)
+        emit rowChanged(d->cur);
+}
+
+// ---- sort and filter ---------------------------------------------------------
+
+QString DataSet::sort() const { return d->sortText; }
+
+void DataSet::setSort(const QString& sortText) {
+    QVector<SortKey> keys;
+    for (const QString& part : sortText.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        QStringList words = part.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.isEmpty())
+            continue;
+        int c = fieldIndex(words[0]);
+        if (c < 0)
+            throw Error(QStringLiteral("排序字段不存在: %1").arg(words[0]));
+        bool desc = words.size() > 1 && words[1].compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
+        keys.push_back({c, desc});
+    }
+    if (d->state == State::Edit || d->state == State::Insert)
+        post();
+    Bookmark keep = bookmark();
+    d->sortText = sortText.trimmed();
+    d->sortKeys = keys;
+
+    d->view.resize(0);
+    for (int i = 0; i < d->rows.size(); ++i)
+        if (!d->filter || d->filter(*this, i))
+            d->view.push_back(i);
+    if (!keys.isEmpty()) {
+        // Keys are computed once per row, not per comparison.
+        QVector<QVector<KeyValue>> cache(keys.size());
+        for (int k = 0; k < keys.size(); ++k) {
+            cache[k].resize(d->rows.size());
+            for (int s : d->view)
+                cache[k][s] = keyOf(d->rows[s][keys[k].column]);
+        }
+        std::stable_sort(d->view.begin(), d->view.end(), [&](int a, int b) {
+            for (int k = 0; k < keys.size(); ++k) {
+                int c = compareKeys(cache[k][a], cache[k][b]);
+                if (c != 0)
+                    return keys[k].desc ? c > 0 : c < 0;
+            }
+            return false;
+        });
+    }
+    int s = storageRowOf(keep);
+    int row = s < 0 ? -1 : int(d->view.indexOf(s));
+    d->cur = row >= 0 ? row : (d->view.isEmpty() ? -1 : 0);
+    d->eof = d->bof = d->view.isEmpty();
+    if (!d->disabled) {
+        emit reset();
+        emit currentChanged(d->cur);
+    }
+}
+
+void DataSet::setFilter(RowFilter filter) {
+    d->filter = std::move(filter);
+    setSort(d->sortText);
+}
+
+void DataSet::clearFilter() { setFilter(nullptr); }
+
+// ---- controls ------------------------------------------------------------------
+
+void DataSet::disableControls() { ++d->disabled; }
+
+void DataSet::enableControls() {
+    if (d->disabled == 0)
+        return;
+    if (--d->disabled == 0) {
+        emit reset();
+        emit currentChanged(d->cur);
+    }
+}
+
+bool DataSet::controlsDisabled() const { return d->disabled > 0; }
+
+// ---- writers: a plain dataset keeps its rows in memory only ---------------------
+
+void DataSet::writeInsert(QVector<QVariant>&) {}
+void DataSet::writeUpdate(const QVector<QVariant>&, QVector<QVariant>&) {}
+void DataSet::writeDelete(const QVector<QVariant>&) {}
+
+} // namespace db

@@ -1,0 +1,261 @@
+#include "platform/db/memtable.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using db::FieldType;
+using db::MemTable;
+
+namespace {
+
+// djbh, spbh, sl, rq — a few rows in load order.
+void fill(MemTable& t, const QVector<QVariantList>& rows) {
+    t.addField("djbh", FieldType::Text);
+    t.addField("spbh", FieldType::Text);
+    t.addField("sl", FieldType::Float);
+    t.addField("rq", FieldType::DateTime);
+    t.createDataSet();
+    for (const auto& r : rows) {
+        t.append();
+        for (int c = 0; c < r.size(); ++c)
+            t.field(c).setValue(r[c]);
+        t.post();
+    }
+    t.first();
+}
+
+QStringList column(MemTable& t, const QString& name) {
+    QStringList out;
+    int c = t.fieldIndex(name);
+    for (int r = 0; r < t.recordCount(); ++r)
+        out << t.value(r, c).toString();
+    return out;
+}
+
+const QVector<QVariantList> kRows = {
+    {"B2", "x", 10, "2026-01-02"},
+    {"a1", "y", 2, QVariant()},
+    {"b2", "a", 100, "2025-12-31 08:00:00"},
+    {"A1", "b", QVariant(), "2026-01-01"},
+};
+
+} // namespace
+
+TEST(DataSet, NullsReadAsEmptyAndZero) {
+    MemTable t;
+    fill(t, kRows);
+    t.setRecNo(4);
+    EXPECT_TRUE(t.fieldByName("sl").isNull());
+    EXPECT_EQ(t.fieldByName("sl").asString(), "");
+    EXPECT_EQ(t.fieldByName("sl").asFloat(), 0.0);
+    EXPECT_EQ(t.fieldByName("SPBH").asString(), "b"); // names ignore case
+    EXPECT_EQ(t.fieldByName("rq").asDateTime(), QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+    EXPECT_THROW(t.fieldByName("nosuch"), db::Error);
+    EXPECT_FALSE(t.findField("nosuch").isValid());
+}
+
+TEST(DataSet, NavigationFollowsEofAndBof) {
+    MemTable t;
+    fill(t, kRows);
+    QStringList seen;
+    for (t.first(); !t.eof(); t.next())
+        seen << t.fieldByName("djbh").asString();
+    EXPECT_EQ(seen, (QStringList{"B2", "a1", "b2", "A1"}));
+    EXPECT_EQ(t.recNo(), 4);
+    t.prior();
+    EXPECT_EQ(t.recNo(), 3);
+
+    MemTable empty;
+    empty.addField("a", FieldType::Text);
+    empty.createDataSet();
+    empty.first();
+    EXPECT_TRUE(empty.eof());
+    EXPECT_TRUE(empty.bof());
+    EXPECT_EQ(empty.recNo(), 0);
+    EXPECT_TRUE(empty.isEmpty());
+}
+
+TEST(DataSet, SortTexts) {
+    struct Case {
+        QString sort;
+        QStringList djbh;
+        QStringList spbh;
+    };
+    const QVector<Case> cases = {
+        // Text ignores case and is stable: load order among equals.
+        {"djbh", {"a1", "A1", "B2", "b2"}, {"y", "b", "x", "a"}},
+        {"djbh DESC", {"B2", "b2", "a1", "A1"}, {"x", "a", "y", "b"}},
+        {"djbh DESC, spbh", {"b2", "B2", "A1", "a1"}, {"a", "x", "b", "y"}},
+        {" djbh ,spbh desc", {"a1", "A1", "B2", "b2"}, {"y", "b", "x", "a"}},
+        // Numbers by value, null first.
+        {"sl", {"A1", "a1", "B2", "b2"}, {"b", "y", "x", "a"}},
+        {"sl DESC", {"b2", "B2", "a1", "A1"}, {"a", "x", "y", "b"}},
+        // Dates in time order, null first.
+        {"rq", {"a1", "b2", "A1", "B2"}, {"y", "a", "b", "x"}},
+        // Empty restores the load order.
+        {"", {"B2", "a1", "b2", "A1"}, {"x", "y", "a", "b"}},
+    };
+    MemTable t;
+    fill(t, kRows);
+    for (const auto& c : cases) {
+        t.setSort(c.sort);
+        EXPECT_EQ(column(t, "djbh"), c.djbh) << c.sort.toStdString();
+        EXPECT_EQ(column(t, "spbh"), c.spbh) << c.sort.toStdString();
+    }
+    EXPECT_THROW(t.setSort("nosuch"), db::Error);
+}
+
+TEST(DataSet, SortKeepsCurrentRowAndNumbersSortByValue) {
+    MemTable t;
+    t.addField("n", FieldType::Float);
+    t.createDataSet();
+    for (double v : {9.0, 10.0, 100.0, -1.0, 2.5}) {
+        t.append();
+        t.field(0).setValue(v);
+        t.post();
+    }
+    t.setRecNo(2); // 10
+    t.setSort("n");
+    EXPECT_EQ(t.fieldByName("n").asFloat(), 10.0);
+    EXPECT_EQ(column(t, "n"), (QStringList{"-1", "2.5", "9", "10", "100"}));
+}
+
+TEST(DataSet, LocateOptions) {
+    MemTable t;
+    fill(t, kRows);
+    EXPECT_TRUE(t.locate("djbh", "b2")); // case-sensitive by default
+    EXPECT_EQ(t.recNo(), 3);
+    EXPECT_TRUE(t.locate("djbh", "A1"));
+    EXPECT_EQ(t.recNo(), 4);
+    EXPECT_TRUE(t.locate("djbh", "b2", db::LocateOption::CaseInsensitive));
+    EXPECT_EQ(t.recNo(), 1);
+    EXPECT_TRUE(t.locate("spbh", "", db::LocateOption::PartialKey));
+    EXPECT_FALSE(t.locate("djbh", "C"));
+    EXPECT_TRUE(t.locate(QStringList{"djbh", "spbh"}, QVariantList{"b2", "a"}));
+    EXPECT_EQ(t.recNo(), 3);
+    EXPECT_TRUE(t.locate("sl", 100));
+    EXPECT_EQ(t.fieldByName("djbh").asString(), "b2");
+    EXPECT_TRUE(t.locate("djbh", "b", db::LocateOption::PartialKey));
+    EXPECT_EQ(t.fieldByName("djbh").asString(), "b2");
+}
+
+TEST(DataSet, FilterBookmarkAndSum) {
+    MemTable t;
+    fill(t, kRows);
+    EXPECT_DOUBLE_EQ(t.sum("sl"), 112);
+    t.setRecNo(3);
+    db::Bookmark b = t.bookmark();
+    int sl = t.fieldIndex("sl");
+    t.setFilter([sl](const db::DataSet& ds, int row) { return ds.storageValue(row, sl).toDouble() > 5; });
+    EXPECT_EQ(t.recordCount(), 2);
+    EXPECT_DOUBLE_EQ(t.sum("sl"), 110);
+    EXPECT_TRUE(t.gotoBookmark(b));
+    EXPECT_EQ(t.fieldByName("djbh").asString(), "b2");
+    t.setRecNo(1);
+    db::Bookmark first = t.bookmark();
+    t.clearFilter();
+    EXPECT_EQ(t.recordCount(), 4);
+    t.setRecNo(4);
+    EXPECT_TRUE(t.gotoBookmark(first));
+    EXPECT_EQ(t.fieldByName("djbh").asString(), "B2");
+    t.remove();
+    EXPECT_FALSE(t.gotoBookmark(first));
+}
+
+TEST(DataSet, EditCancelAndHooks) {
+    MemTable t;
+    fill(t, kRows);
+    t.edit();
+    t.fieldByName("sl").setValue("7.5");
+    EXPECT_EQ(t.fieldByName("sl").asFloat(), 7.5);
+    t.cancel();
+    EXPECT_EQ(t.fieldByName("sl").asFloat(), 10.0);
+
+    EXPECT_THROW(t.fieldByName("sl").setValue(1), db::Error); // not editing
+    t.edit();
+    EXPECT_THROW(t.fieldByName("sl").setValue("abc"), db::Error);
+    t.cancel();
+
+    t.beforePost = [](db::DataSet& ds) {
+        if (ds.fieldByName("spbh").asString().isEmpty())
+            throw db::Abort();
+    };
+    t.append();
+    EXPECT_THROW(t.post(), db::Abort);
+    EXPECT_EQ(t.state(), db::DataSet::State::Insert);
+    t.fieldByName("spbh").setValue("z");
+    t.post();
+    EXPECT_EQ(t.recordCount(), 5);
+
+    t.append();
+    t.cancel();
+    EXPECT_EQ(t.recordCount(), 5);
+
+    int news = 0;
+    t.onNewRecord = [&](db::DataSet& ds) {
+        ++news;
+        ds.fieldByName("spbh").setValue("new");
+    };
+    t.insert();
+    EXPECT_EQ(news, 1);
+    t.next(); // leaving the row posts it
+    EXPECT_EQ(t.state(), db::DataSet::State::Browse);
+    EXPECT_EQ(t.recordCount(), 6);
+}
+
+TEST(DataSet, SignalsAndDisabledControls) {
+    MemTable t;
+    fill(t, kRows);
+    QSignalSpy reset(&t, &db::DataSet::reset);
+    QSignalSpy changed(&t, &db::DataSet::rowChanged);
+    QSignalSpy inserted(&t, &db::DataSet::rowInserted);
+    QSignalSpy removed(&t, &db::DataSet::rowRemoved);
+
+    t.append();
+    t.fieldByName("spbh").setValue("q");
+    t.post();
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted.at(0).at(0).toInt(), 4);
+    EXPECT_GE(changed.count(), 1);
+    t.remove();
+    EXPECT_EQ(removed.count(), 1);
+
+    t.disableControls();
+    t.disableControls();
+    t.setSort("sl");
+    t.first();
+    t.edit();
+    t.fieldByName("sl").setValue(1);
+    t.post();
+    t.enableControls();
+    EXPECT_EQ(reset.count(), 0);
+    t.enableControls();
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(removed.count(), 1);
+}
+
+TEST(FormatNumber, Masks) {
+    struct Case {
+        double v;
+        const char* mask;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1234.5, "0.00", "1234.50"},   {1234.5, "#,##0.00", "1,234.50"}, {0.125, "0.00", "0.13"},
+        {-0.125, "0.00", "-0.13"},     {2.5, "0", "3"},                  {2.0, "0.##", "2"},
+        {2.10, "0.##", "2.1"},         {1234567.891, "#,##0.0", "1,234,567.9"},
+        {-0.001, "0.00", "0.00"},      {12, "", "12"},                   {0.1 + 0.2, "", "0.3"},
+        {5, "￥0.00元", "￥5.00元"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(db::formatNumber(c.v, QString::fromUtf8(c.mask)), QString::fromUtf8(c.text)) << c.mask << " " << c.v;
+}
+
+TEST(FormatNumber, DatesRoundTrip) {
+    QDateTime dt(QDate(2026, 12, 31), QTime(23, 59, 1));
+    EXPECT_EQ(db::dateTimeText(dt), "2026-12-31 23:59:01");
+    EXPECT_EQ(db::parseDateTime("2026-12-31 23:59:01"), dt);
+    EXPECT_EQ(db::parseDateTime("2026-12-31"), QDateTime(QDate(2026, 12, 31), QTime(0, 0)));
+    EXPECT_EQ(db::parseDateTime("2026/1/5"), QDateTime(QDate(2026, 1, 5), QTime(0, 0)));
+    EXPECT_FALSE(db::parseDateTime("2026-13-40").isValid());
+}
