@@ -1,0 +1,292 @@
+#include "platform/db/jet.h"
+
+#include "platform/db/field.h"
+
+#include <sqlite3.h>
+
+#include <QVector>
+
+#include <algorithm>
+
+namespace db::jet {
+
+namespace {
+
+struct Token {
+    enum Kind { Space, Word, Number, String, Punct } kind;
+    QString text;
+    QString prefix; // inserted before the token when joining
+    QString suffix; // inserted after it
+};
+
+bool isWordStart(QChar c) { return c.isLetter() || c == QLatin1Char('_') || c.unicode() >= 0x80; }
+bool isWordChar(QChar c) { return isWordStart(c) || c.isDigit() || c == QLatin1Char('$'); }
+
+QVector<Token> tokenize(const QString& s) {
+    QVector<Token> out;
+    const int n = int(s.size());
+    int i = 0;
+    while (i < n) {
+        const QChar c = s[i];
+        int j = i + 1;
+        Token::Kind kind = Token::Punct;
+        if (c.isSpace()) {
+            while (j < n && s[j].isSpace())
+                ++j;
+            kind = Token::Space;
+        } else if (c == QLatin1Char('-') && j < n && s[j] == QLatin1Char('-')) {
+            while (j < n && s[j] != QLatin1Char('\n'))
+                ++j;
+            kind = Token::Space;
+        } else if (c == QLatin1Char('/') && j < n && s[j] == QLatin1Char('*')) {
+            int e = int(s.indexOf(QLatin1String("*/"), j + 1));
+            j = e < 0 ? n : e + 2;
+            kind = Token::Space;
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('[')) {
+            const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+            while (j < n) {
+                if (s[j] == close) {
+                    if (close != QLatin1Char(']') && j + 1 < n && s[j + 1] == close) {
+                        j += 2; // doubled quote inside the literal
+                        continue;
+                    }
+                    ++j;
+                    break;
+                }
+                ++j;
+            }
+            kind = Token::String;
+        } else if (c.isDigit()) {
+            while (j < n && (s[j].isDigit() || s[j] == QLatin1Char('.')))
+                ++j;
+            kind = Token::Number;
+        } else if (isWordStart(c)) {
+            while (j < n && isWordChar(s[j]))
+                ++j;
+            kind = Token::Word;
+        }
+        out.push_back({kind, s.mid(i, j - i), {}, {}});
+        i = j;
+    }
+    return out;
+}
+
+bool isWord(const Token& t, const char* w) {
+    return t.kind == Token::Word && t.text.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
+}
+bool isPunct(const Token& t, char c) { return t.kind == Token::Punct && t.text == QLatin1Char(c); }
+bool isCompoundWord(const Token& t) { return isWord(t, "union") || isWord(t, "except") || isWord(t, "intersect"); }
+
+int nextSolid(const QVector<Token>& t, int i) {
+    while (i < t.size() && t[i].kind == Token::Space)
+        ++i;
+    return i;
+}
+int prevSolid(const QVector<Token>& t, int i) {
+    while (i >= 0 && t[i].kind == Token::Space)
+        --i;
+    return i;
+}
+
+// Turns "select [distinct] top N ..." into "select [distinct] ... limit N" for the select at s.
+void rewriteTop(QVector<Token>& t, int s) {
+    int k = nextSolid(t, s + 1);
+    if (k < t.size() && (isWord(t[k], "distinct") || isWord(t[k], "all")))
+        k = nextSolid(t, k + 1);
+    if (k >= t.size() || !isWord(t[k], "top"))
+        return;
+    int num = nextSolid(t, k + 1);
+    if (num >= t.size() || t[num].kind != Token::Number)
+        return;
+    const QString count = t[num].text;
+    t[k].text.clear();
+    t[num].text.clear();
+
+    // The member ends at the closing parenthesis of its level, a compound keyword, ';' or the end.
+    bool compound = false;
+    int end = int(t.size());
+    int depth = 0;
+    for (int j = num + 1; j < t.size(); ++j) {
+        if (isPunct(t[j], '(')) {
+            ++depth;
+        } else if (isPunct(t[j], ')')) {
+            if (depth == 0) {
+                end = j;
+                break;
+            }
+            --depth;
+        } else if (depth == 0 && (isCompoundWord(t[j]) || isPunct(t[j], ';'))) {
+            compound = isCompoundWord(t[j]);
+            end = j;
+            break;
+        }
+    }
+    depth = 0;
+    for (int j = s - 1; j >= 0 && !compound; --j) {
+        if (isPunct(t[j], ')')) {
+            ++depth;
+        } else if (isPunct(t[j], '(')) {
+            if (depth == 0)
+                break;
+            --depth;
+        } else if (depth == 0 && isCompoundWord(t[j])) {
+            compound = true;
+        }
+    }
+    const QString limit = QStringLiteral(" limit ") + count;
+    if (compound) {
+        // One member of a union keeps its own limit only inside a sub-select.
+        t[s].prefix = QStringLiteral("select * from (") + t[s].prefix;
+        if (end < t.size())
+            t[end].prefix += limit + QStringLiteral(") ");
+        else
+            t.last().suffix += limit + QLatin1Char(')');
+    } else if (end < t.size()) {
+        t[end].prefix += limit + QLatin1Char(' ');
+    } else {
+        t.last().suffix += limit;
+    }
+}
+
+int utf8Length(const unsigned char* s, int bytes) {
+    int n = 0;
+    for (int i = 0; i < bytes; ++i)
+        if ((s[i] & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
+// Byte offset of the character numbered chars (0-based) in a UTF-8 text.
+int utf8Offset(const unsigned char* s, int bytes, int chars) {
+    int i = 0;
+    for (int seen = 0; i < bytes; ++i) {
+        if ((s[i] & 0xC0) != 0x80) {
+            if (seen == chars)
+                return i;
+            ++seen;
+        }
+    }
+    return bytes;
+}
+
+void fnLen(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const unsigned char* s = sqlite3_value_text(argv[0]);
+    sqlite3_result_int(ctx, utf8Length(s, sqlite3_value_bytes(argv[0])));
+}
+
+void fnLeft(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const unsigned char* s = sqlite3_value_text(argv[0]);
+    int bytes = sqlite3_value_bytes(argv[0]);
+    int n = std::max(0, sqlite3_value_int(argv[1]));
+    sqlite3_result_text(ctx, reinterpret_cast<const char*>(s), utf8Offset(s, bytes, n), SQLITE_TRANSIENT);
+}
+
+void fnRight(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const unsigned char* s = sqlite3_value_text(argv[0]);
+    int bytes = sqlite3_value_bytes(argv[0]);
+    int total = utf8Length(s, bytes);
+    int n = std::clamp(sqlite3_value_int(argv[1]), 0, total);
+    int from = utf8Offset(s, bytes, total - n);
+    sqlite3_result_text(ctx, reinterpret_cast<const char*>(s) + from, bytes - from, SQLITE_TRANSIENT);
+}
+
+int twoDigits(const QChar* p) {
+    if (!p[0].isDigit() || !p[1].isDigit())
+        return -1;
+    return p[0].digitValue() * 10 + p[1].digitValue();
+}
+
+} // namespace
+
+QString translate(const QString& sql) {
+    QVector<Token> t = tokenize(sql);
+    bool changed = false;
+    for (int i = 0; i < t.size(); ++i) {
+        if (t[i].kind != Token::Word)
+            continue;
+        if (isWord(t[i], "left") || isWord(t[i], "right")) {
+            int n = nextSolid(t, i + 1);
+            int p = prevSolid(t, i - 1);
+            if (n < t.size() && isPunct(t[n], '(') && !(p >= 0 && isPunct(t[p], '.'))) {
+                t[i].text = QStringLiteral("jet_") + t[i].text.toLower();
+                changed = true;
+            }
+        }
+    }
+    // Later selects first, so that the positions of earlier ones stay valid.
+    for (int i = int(t.size()) - 1; i >= 0; --i) {
+        if (isWord(t[i], "select")) {
+            int k = nextSolid(t, i + 1);
+            if (k < t.size() && (isWord(t[k], "top") || isWord(t[k], "distinct") || isWord(t[k], "all"))) {
+                rewriteTop(t, i);
+                changed = true;
+            }
+        }
+    }
+    if (!changed)
+        return sql;
+    QString out;
+    out.reserve(sql.size() + 32);
+    for (const Token& k : t)
+        out += k.prefix + k.text + k.suffix;
+    return out;
+}
+
+void registerFunctions(sqlite3* handle) {
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    sqlite3_create_function_v2(handle, "len", 1, flags, nullptr, fnLen, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(handle, "jet_left", 2, flags, nullptr, fnLeft, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(handle, "jet_right", 2, flags, nullptr, fnRight, nullptr, nullptr, nullptr);
+}
+
+QString dateText(const QDateTime& dt) {
+    return dt.isValid() ? dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+}
+
+QDateTime readDateText(const QString& text) {
+    const int n = int(text.size());
+    if ((n == 19 || n == 10) && text[4] == QLatin1Char('-') && text[7] == QLatin1Char('-')) {
+        const QChar* p = text.constData();
+        int y1 = twoDigits(p), y2 = twoDigits(p + 2), mo = twoDigits(p + 5), d = twoDigits(p + 8);
+        if (y1 >= 0 && y2 >= 0 && mo >= 0 && d >= 0) {
+            QDate date(y1 * 100 + y2, mo, d);
+            if (n == 10 && date.isValid())
+                return QDateTime(date, QTime(0, 0));
+            if (date.isValid() && p[10] == QLatin1Char(' ') && p[13] == QLatin1Char(':') && p[16] == QLatin1Char(':')) {
+                QTime time(twoDigits(p + 11), twoDigits(p + 14), twoDigits(p + 17));
+                if (time.isValid())
+                    return QDateTime(date, time);
+            }
+        }
+    }
+    return parseDateTime(text);
+}
+
+QVariant bindable(const QVariant& v) {
+    if (!v.isValid() || v.isNull())
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::QDateTime:
+        return dateText(v.toDateTime());
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00");
+    case QMetaType::Bool:
+        return qint64(v.toBool() ? 1 : 0);
+    default:
+        return v;
+    }
+}
+
+} // namespace db::jet

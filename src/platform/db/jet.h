@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+struct sqlite3;
+
+namespace db::jet {
+
+// Rewrites a statement written for the old desktop engine into what SQLite runs:
+// "top N" at any depth becomes "limit N"; left(/right( calls get their registered
+// names (the bare words are join keywords to SQLite). Everything else passes as written.
+QString translate(const QString& sql);
+
+// Registers the functions the statements use (len, left, right) on a handle.
+void registerFunctions(sqlite3* handle);
+
+// The one text form of dates and date-times in the database: "yyyy-MM-dd HH:mm:ss".
+QString dateText(const QDateTime& dt);
+// Reads that form quickly; other forms through the general parser. Invalid when not a date.
+QDateTime readDateText(const QString& text);
+
+// A value as it is bound to a statement: dates as text, booleans as 1/0.
+QVariant bindable(const QVariant& v);
+
+} // namespace db::jet

@@ -1,0 +1,90 @@
+#include "platform/db/connection.h"
+#include "platform/db/memtable.h"
+#include "platform/db/schema.h"
+#include "platform/db/statement.h"
+
+namespace db {
+
+namespace {
+int indexOfName(const QStringList& names, const QString& name) {
+    for (int i = 0; i < names.size(); ++i)
+        if (names[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+} // namespace
+
+void MemTable::applyChanges(Connection& c, const QString& table, const QString& keyField) const {
+    sqlite3* h = c.handle();
+    if (!h)
+        throw Error(QStringLiteral("数据库未连接"));
+    const QStringList tableCols = schema::columns(h, table);
+    if (tableCols.isEmpty())
+        throw Error(QStringLiteral("数据表不存在: %1").arg(table));
+    const QStringList names = fieldNames();
+    // Field positions that the table has, by the table's spelling.
+    QVector<int> fields;
+    QStringList cols;
+    for (int f = 0; f < names.size(); ++f) {
+        int tc = indexOfName(tableCols, names[f]);
+        if (tc >= 0 && !cols.contains(tableCols[tc], Qt::CaseInsensitive)) {
+            fields << f;
+            cols << tableCols[tc];
+        }
+    }
+    const int key = indexOfName(names, keyField);
+    const int keyCol = key < 0 ? -1 : indexOfName(cols, keyField);
+    auto isNull = [](const QVariant& v) { return !v.isValid() || v.isNull(); };
+
+    for (const Change& ch : changes()) {
+        if (ch.kind == Change::Inserted) {
+            QStringList ins;
+            QVector<int> vals;
+            for (int i = 0; i < fields.size(); ++i) {
+                // A new row without its key takes the table's autonumber.
+                if (i == keyCol && isNull(ch.values[fields[i]]))
+                    continue;
+                ins << cols[i];
+                vals << fields[i];
+            }
+            const QString marks = ins.isEmpty() ? QString() : QStringLiteral("?") + QStringLiteral(",?").repeated(int(ins.size()) - 1);
+            Statement st(h, ins.isEmpty() ? QStringLiteral("insert into %1 default values").arg(table)
+                                          : QStringLiteral("insert into %1 (%2) values (%3)")
+                                                .arg(table, ins.join(QLatin1Char(',')), marks));
+            for (int i = 0; i < vals.size(); ++i)
+                st.bind(i + 1, ch.values[vals[i]]);
+            st.run();
+            continue;
+        }
+        if (keyCol < 0)
+            throw Error(QStringLiteral("无法保存明细: 缺少关键字段 %1").arg(keyField));
+        const QVariant keyValue = ch.values[key];
+        if (isNull(keyValue))
+            throw Error(QStringLiteral("无法保存明细: 关键字段 %1 为空").arg(keyField));
+        if (ch.kind == Change::Deleted) {
+            Statement st(h, QStringLiteral("delete from %1 where %2=?").arg(table, cols[keyCol]));
+            st.bind(1, keyValue);
+            st.run();
+            continue;
+        }
+        QStringList sets;
+        QVector<int> vals;
+        for (int i = 0; i < fields.size(); ++i) {
+            if (i == keyCol)
+                continue;
+            sets << cols[i] + QStringLiteral("=?");
+            vals << fields[i];
+        }
+        if (sets.isEmpty())
+            continue;
+        Statement st(h, QStringLiteral("update %1 set %2 where %3=?").arg(table, sets.join(QLatin1Char(',')), cols[keyCol]));
+        int n = 1;
+        for (int f : vals)
+            st.bind(n++, ch.values[f]);
+        st.bind(n, keyValue);
+        if (st.run() == 0)
+            throw Error(QStringLiteral("要修改的明细已不存在: %1=%2").arg(keyField, keyValue.toString()));
+    }
+}
+
+} // namespace db

@@ -1,0 +1,496 @@
+#include "platform/db/query.h"
+
+#include "platform/db/jet.h"
+#include "platform/db/statement.h"
+
+#include <sqlite3.h>
+
+#include <QHash>
+#include <QPointer>
+#include <QRegularExpression>
+
+#include <memory>
+#include <vector>
+
+namespace db {
+
+namespace {
+
+// Where a result writes back to: its table, the table column of each result column,
+// and how a row is found again.
+struct Target {
+    QString table;
+    QStringList cols;         // per result column: the table column, or empty (computed)
+    QVector<int> keyCols;     // result columns forming the key; empty: match all written columns
+    int rowidCol = -1;        // result column that is the table's autonumber
+    QVector<QVariant> defaults; // per result column: what the table fills in when inserted as null
+    bool valid() const { return !table.isEmpty(); }
+};
+
+struct TableInfo {
+    QStringList names;
+    QStringList types;
+    QStringList defaults; // default expressions as declared
+    QVector<int> pk;      // column positions, in key order
+};
+
+TableInfo tableInfo(sqlite3* h, const QString& table) {
+    TableInfo info;
+    Statement st(h, QStringLiteral("select name, type, dflt_value, pk from pragma_table_info(?)"));
+    st.bind(1, table);
+    QVector<QPair<int, int>> pk;
+    while (st.step()) {
+        info.names << st.column(0).toString();
+        info.types << st.column(1).toString();
+        info.defaults << st.column(2).toString();
+        int k = int(st.column(3).toLongLong());
+        if (k > 0)
+            pk.push_back({k, int(info.names.size()) - 1});
+    }
+    std::sort(pk.begin(), pk.end());
+    for (const auto& p : pk)
+        info.pk << p.second;
+    return info;
+}
+
+int indexOfName(const QStringList& names, const QString& name) {
+    for (int i = 0; i < names.size(); ++i)
+        if (names[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+FieldType typeOfDecl(const QString& decl, int* size) {
+    const QString t = decl.toUpper();
+    static const QRegularExpression sizeRe(QStringLiteral("\\((\\d+)\\)"));
+    auto m = sizeRe.match(t);
+    *size = m.hasMatch() ? m.captured(1).toInt() : 0;
+    if (t.startsWith(QLatin1String("DATE")) || t.startsWith(QLatin1String("TIME")))
+        return FieldType::DateTime;
+    if (t.contains(QLatin1String("INT")))
+        return FieldType::Integer;
+    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) || t.contains(QLatin1String("DOUB")) ||
+        t.contains(QLatin1String("NUM")) || t.contains(QLatin1String("DEC")) || t.contains(QLatin1String("MONEY")))
+        return FieldType::Float;
+    return FieldType::Text;
+}
+
+QVariant typed(const QVariant& v, FieldType type) {
+    if (!v.isValid() || v.isNull())
+        return {};
+    switch (type) {
+    case FieldType::DateTime: {
+        if (v.typeId() == QMetaType::QString) {
+            QDateTime dt = jet::readDateText(v.toString());
+            return dt.isValid() ? QVariant(dt) : v;
+        }
+        return v;
+    }
+    case FieldType::Float:
+        return v.typeId() == QMetaType::LongLong ? QVariant(v.toDouble()) : v;
+    default:
+        return v;
+    }
+}
+
+bool sameValue(const QVariant& a, const QVariant& b) {
+    const bool an = !a.isValid() || a.isNull();
+    const bool bn = !b.isValid() || b.isNull();
+    if (an || bn)
+        return an == bn;
+    return jet::bindable(a) == jet::bindable(b);
+}
+
+// A single-table result: "select [cols|*] from t [alias] [where ...] [order by ...]".
+QString singleTableOf(const QString& sql) {
+    static const QRegularExpression re(
+        QStringLiteral(R"(^\s*select\s+(?!distinct\b).*?\bfrom\s+([A-Za-z_][\w]*)(?:\s+(?:as\s+)?(?!where\b|order\b|limit\b)[A-Za-z_]\w*)?\s*(?:(?:where|order|limit)\b.*)?;?\s*$)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression reject(QStringLiteral(R"(\b(join|group|union|except|intersect|having)\b)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    auto m = re.match(sql);
+    if (!m.hasMatch() || reject.match(sql).hasMatch())
+        return {};
+    return m.captured(1);
+}
+
+} // namespace
+
+struct Query::Private {
+    QPointer<Connection> conn;
+    QMetaObject::Connection closedHook;
+    SqlText sql;
+    std::vector<std::unique_ptr<Param>> params;
+    QString updateTable;
+    QString updateKey;
+    Target target;
+    QHash<QString, std::shared_ptr<Statement>> cache; // write statements by text
+
+    sqlite3* handle() const {
+        if (!conn || !conn->connected())
+            throw Error(QStringLiteral("数据库未连接"));
+        return conn->handle();
+    }
+    Statement& cached(const QString& text) {
+        auto it = cache.find(text);
+        if (it == cache.end())
+            it = cache.insert(text, std::make_shared<Statement>(handle(), text, true));
+        (*it)->reset();
+        return **it;
+    }
+    const Param* findParam(const QString& name) const {
+        for (const auto& p : params)
+            if (p->name().compare(name, Qt::CaseInsensitive) == 0)
+                return p.get();
+        return nullptr;
+    }
+    void bindParams(Statement& st) const {
+        const int n = sqlite3_bind_parameter_count(st.get());
+        int positional = 0;
+        for (int i = 1; i <= n; ++i) {
+            const char* raw = sqlite3_bind_parameter_name(st.get(), i);
+            const Param* p = nullptr;
+            if (raw && raw[0] != '?') {
+                p = findParam(QString::fromUtf8(raw + 1));
+            } else if (positional < int(params.size())) {
+                p = params[positional++].get();
+            }
+            st.bind(i, p ? p->value() : QVariant());
+        }
+    }
+};
+
+Query::Query(QObject* parent, Connection* connection) : DataSet(parent), q(new Private) {
+    setConnection(connection ? connection : Connection::defaultConnection());
+}
+
+Query::~Query() {
+    q->cache.clear();
+    delete q;
+}
+
+Connection* Query::connection() const { return q->conn; }
+
+void Query::setConnection(Connection* c) {
+    if (q->closedHook)
+        disconnect(q->closedHook);
+    q->cache.clear();
+    q->conn = c;
+    if (c)
+        q->closedHook = connect(c, &Connection::closed, this, [this] { q->cache.clear(); });
+}
+
+SqlText& Query::sql() { return q->sql; }
+
+Param& Query::paramByName(const QString& name) {
+    QString n = name.trimmed();
+    if (n.startsWith(QLatin1Char(':')))
+        n.remove(0, 1);
+    for (const auto& p : q->params)
+        if (p->name().compare(n, Qt::CaseInsensitive) == 0)
+            return *p;
+    auto p = std::make_unique<Param>();
+    p->m_name = n;
+    q->params.push_back(std::move(p));
+    return *q->params.back();
+}
+
+void Query::setUpdateTable(const QString& table, const QString& keyField) {
+    q->updateTable = table;
+    q->updateKey = keyField;
+}
+
+bool Query::updatable() const { return q->target.valid(); }
+
+void Query::open() {
+    if (active())
+        close();
+    sqlite3* h = q->handle();
+    const QString text = jet::translate(q->sql.text());
+    Statement st(h, text);
+    q->bindParams(st);
+
+    sqlite3_stmt* s = st.get();
+    const int ncol = sqlite3_column_count(s);
+    QVector<FieldDef> fields(ncol);
+    QVector<bool> declared(ncol, false);
+    for (int c = 0; c < ncol; ++c) {
+        fields[c].name = QString::fromUtf8(sqlite3_column_name(s, c));
+        if (const char* decl = sqlite3_column_decltype(s, c)) {
+            fields[c].type = typeOfDecl(QString::fromLatin1(decl), &fields[c].size);
+            declared[c] = true;
+        }
+    }
+    // Captions and masks that a window set on a field outlive a reopen.
+    for (int c = 0; c < ncol; ++c) {
+        int old = fieldIndex(fields[c].name);
+        if (old >= 0 && old < fieldCount()) {
+            fields[c].displayLabel = fieldDef(old).displayLabel;
+            fields[c].displayFormat = fieldDef(old).displayFormat;
+        }
+    }
+
+    QVector<QVector<QVariant>> rows;
+    // Storage classes seen in undeclared (computed) columns: 1 integer, 2 float, 4 text.
+    QVector<int> seen(ncol, 0);
+    while (st.step()) {
+        QVector<QVariant> row(ncol);
+        QVariant* out = row.data();
+        for (int c = 0; c < ncol; ++c) {
+            switch (sqlite3_column_type(s, c)) {
+            case SQLITE_INTEGER:
+                out[c] = qint64(sqlite3_column_int64(s, c));
+                seen[c] |= 1;
+                break;
+            case SQLITE_FLOAT:
+                out[c] = sqlite3_column_double(s, c);
+                seen[c] |= 2;
+                break;
+            case SQLITE_TEXT: {
+                QString t = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)),
+                                              sqlite3_column_bytes(s, c));
+                if (declared[c] && fields[c].type == FieldType::DateTime) {
+                    QDateTime dt = jet::readDateText(t);
+                    out[c] = dt.isValid() ? QVariant(dt) : QVariant(t);
+                } else {
+                    out[c] = std::move(t);
+                }
+                seen[c] |= 4;
+                break;
+            }
+            case SQLITE_BLOB:
+                out[c] = QByteArray(static_cast<const char*>(sqlite3_column_blob(s, c)), sqlite3_column_bytes(s, c));
+                seen[c] |= 4;
+                break;
+            default:
+                break;
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    for (int c = 0; c < ncol; ++c) {
+        if (declared[c])
+            continue;
+        if (seen[c] & 4)
+            fields[c].type = FieldType::Text;
+        else if (seen[c] & 2)
+            fields[c].type = FieldType::Float;
+        else if (seen[c] & 1)
+            fields[c].type = FieldType::Integer;
+        if (fields[c].type == FieldType::Float && (seen[c] & 1))
+            for (auto& r : rows)
+                if (r[c].typeId() == QMetaType::LongLong)
+                    r[c] = r[c].toDouble();
+    }
+
+    // Write-back target.
+    Target t;
+    QString table = q->updateTable.isEmpty() ? singleTableOf(text) : q->updateTable;
+    if (!table.isEmpty()) {
+        TableInfo info = tableInfo(h, table);
+        if (!info.names.isEmpty()) {
+            t.table = info.names.isEmpty() ? QString() : table;
+            t.cols.resize(ncol);
+            t.defaults.resize(ncol);
+            bool any = false;
+            for (int c = 0; c < ncol; ++c) {
+                QString origin;
+                if (q->updateTable.isEmpty()) {
+                    const char* tn = sqlite3_column_table_name(s, c);
+                    const char* on = sqlite3_column_origin_name(s, c);
+                    if (tn && on && table.compare(QString::fromUtf8(tn), Qt::CaseInsensitive) == 0 &&
+                        fields[c].name.compare(QString::fromUtf8(on), Qt::CaseInsensitive) == 0)
+                        origin = QString::fromUtf8(on);
+                } else if (indexOfName(info.names, fields[c].name) >= 0) {
+                    origin = fields[c].name;
+                }
+                const int tc = origin.isEmpty() ? -1 : indexOfName(info.names, origin);
+                if (tc < 0)
+                    continue;
+                // A column listed twice is written once.
+                if (t.cols.contains(info.names[tc], Qt::CaseInsensitive))
+                    continue;
+                t.cols[c] = info.names[tc];
+                any = true;
+                if (!info.defaults[tc].isEmpty()) {
+                    Statement ds(h, QStringLiteral("select ") + info.defaults[tc]);
+                    if (ds.step())
+                        t.defaults[c] = typed(ds.column(0), fields[c].type);
+                }
+                if (info.pk.size() == 1 && info.pk[0] == tc &&
+                    info.types[tc].compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
+                    t.rowidCol = c;
+            }
+            QStringList keyNames;
+            if (!q->updateTable.isEmpty() && !q->updateKey.isEmpty())
+                keyNames = q->updateKey.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+            else
+                for (int k : info.pk)
+                    keyNames << info.names[k];
+            for (const QString& k : keyNames) {
+                int c = indexOfName(t.cols, k.trimmed());
+                if (c < 0) {
+                    t.keyCols.clear();
+                    break;
+                }
+                t.keyCols << c;
+            }
+            if (!any)
+                t = Target();
+        }
+    }
+    q->target = t;
+    q->cache.clear();
+
+    setFields(fields);
+    // A sort over fields this result lacks does not carry over.
+    const QString oldSort = sort();
+    if (!oldSort.isEmpty()) {
+        bool ok = true;
+        for (const QString& part : oldSort.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            ok = ok && fieldIndex(part.simplified().section(QLatin1Char(' '), 0, 0)) >= 0;
+        if (!ok) {
+            setRows({});
+            setSort(QString());
+        }
+    }
+    setRows(std::move(rows));
+    DataSet::open();
+}
+
+void Query::close() {
+    q->cache.clear();
+    DataSet::close();
+}
+
+int Query::execSql() {
+    sqlite3* h = q->handle();
+    Statement st(h, jet::translate(q->sql.text()));
+    q->bindParams(st);
+    return st.run();
+}
+
+void Query::requery() {
+    QVariantList key;
+    QStringList keyNames;
+    const int recNoWas = recNo();
+    if (active() && !isEmpty()) {
+        for (int c : q->target.keyCols) {
+            keyNames << fieldDef(c).name;
+            key << currentValue(c);
+        }
+    }
+    disableControls();
+    try {
+        open();
+        if (!keyNames.isEmpty() && locate(keyNames, key)) {
+        } else if (recNoWas > 0) {
+            setRecNo(recNoWas);
+        }
+    } catch (...) {
+        enableControls();
+        throw;
+    }
+    enableControls();
+}
+
+namespace {
+Error notUpdatable() { return Error(QStringLiteral("此数据集不能修改")); }
+} // namespace
+
+void Query::writeInsert(QVector<QVariant>& values) {
+    const Target& t = q->target;
+    if (!t.valid())
+        throw notUpdatable();
+    QStringList names;
+    QVector<int> cols;
+    for (int c = 0; c < t.cols.size(); ++c) {
+        if (t.cols[c].isEmpty() || !values[c].isValid() || values[c].isNull())
+            continue;
+        names << t.cols[c];
+        cols << c;
+    }
+    QString text;
+    if (names.isEmpty()) {
+        text = QStringLiteral("insert into %1 default values").arg(t.table);
+    } else {
+        QString marks = QStringLiteral("?");
+        marks += QStringLiteral(",?").repeated(int(names.size()) - 1);
+        text = QStringLiteral("insert into %1 (%2) values (%3)").arg(t.table, names.join(QLatin1Char(',')), marks);
+    }
+    Statement& st = q->cached(text);
+    for (int i = 0; i < cols.size(); ++i)
+        st.bind(i + 1, values[cols[i]]);
+    st.run();
+    sqlite3* h = q->handle();
+    if (t.rowidCol >= 0 && (!values[t.rowidCol].isValid() || values[t.rowidCol].isNull()))
+        values[t.rowidCol] = qint64(sqlite3_last_insert_rowid(h));
+    for (int c = 0; c < t.cols.size(); ++c)
+        if (!t.cols[c].isEmpty() && c != t.rowidCol && (!values[c].isValid() || values[c].isNull()))
+            values[c] = t.defaults[c];
+}
+
+namespace {
+// " where ..." that finds the row the values were read from.
+QString rowCondition(const Target& t, QVector<int>& cols) {
+    cols.clear();
+    QStringList parts;
+    if (!t.keyCols.isEmpty()) {
+        for (int c : t.keyCols) {
+            parts << t.cols[c] + QStringLiteral(" is ?");
+            cols << c;
+        }
+        return QStringLiteral(" where ") + parts.join(QStringLiteral(" and "));
+    }
+    for (int c = 0; c < t.cols.size(); ++c) {
+        if (t.cols[c].isEmpty())
+            continue;
+        parts << t.cols[c] + QStringLiteral(" is ?");
+        cols << c;
+    }
+    return QStringLiteral(" where rowid=(select rowid from %1 where %2 limit 1)")
+        .arg(t.table, parts.join(QStringLiteral(" and ")));
+}
+} // namespace
+
+void Query::writeUpdate(const QVector<QVariant>& before, QVector<QVariant>& after) {
+    const Target& t = q->target;
+    if (!t.valid())
+        throw notUpdatable();
+    QStringList sets;
+    QVector<int> setCols;
+    for (int c = 0; c < t.cols.size(); ++c) {
+        if (t.cols[c].isEmpty() || sameValue(before[c], after[c]))
+            continue;
+        sets << t.cols[c] + QStringLiteral("=?");
+        setCols << c;
+    }
+    if (sets.isEmpty())
+        return;
+    QVector<int> whereCols;
+    const QString where = rowCondition(t, whereCols);
+    Statement& st = q->cached(QStringLiteral("update %1 set %2").arg(t.table, sets.join(QLatin1Char(','))) + where);
+    int i = 1;
+    for (int c : setCols)
+        st.bind(i++, after[c]);
+    for (int c : whereCols)
+        st.bind(i++, before[c]);
+    if (st.run() == 0)
+        throw Error(QStringLiteral("要修改的记录已不存在或已被修改, 请刷新后重试。"));
+}
+
+void Query::writeDelete(const QVector<QVariant>& values) {
+    const Target& t = q->target;
+    if (!t.valid())
+        throw notUpdatable();
+    QVector<int> whereCols;
+    const QString where = rowCondition(t, whereCols);
+    Statement& st = q->cached(QStringLiteral("delete from %1").arg(t.table) + where);
+    int i = 1;
+    for (int c : whereCols)
+        st.bind(i++, values[c]);
+    if (st.run() == 0)
+        throw Error(QStringLiteral("要删除的记录已不存在或已被修改, 请刷新后重试。"));
+}
+
+} // namespace db

@@ -1,0 +1,176 @@
+#include "platform/db/schema.h"
+
+#include "platform/db/error.h"
+#include "platform/db/statement.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace db::schema {
+
+namespace {
+
+// Splits the inside of "create table t( ... )" at its top-level commas.
+QStringList topLevelItems(const QString& body) {
+    QStringList items;
+    int depth = 0;
+    QChar quote;
+    int start = 0;
+    for (int i = 0; i < body.size(); ++i) {
+        const QChar c = body[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`'))
+            quote = c;
+        else if (c == QLatin1Char('['))
+            quote = QLatin1Char(']');
+        else if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            --depth;
+        else if (c == QLatin1Char(',') && depth == 0) {
+            items << body.mid(start, i - start).trimmed();
+            start = i + 1;
+        }
+    }
+    items << body.mid(start).trimmed();
+    items.removeAll(QString());
+    return items;
+}
+
+QString unquote(QString name) {
+    if (name.size() >= 2 && (name.startsWith(QLatin1Char('"')) || name.startsWith(QLatin1Char('`')) ||
+                             name.startsWith(QLatin1Char('['))))
+        name = name.mid(1, name.size() - 2);
+    return name;
+}
+
+struct CreateTable {
+    QString table;
+    QStringList columnNames;
+    QStringList columnDefs;
+};
+
+bool parseCreateTable(const QString& sql, CreateTable& out) {
+    static const QRegularExpression head(
+        QStringLiteral(R"(^\s*create\s+table\s+(?:if\s+not\s+exists\s+)?([\w"`\[\]]+)\s*\()"),
+        QRegularExpression::CaseInsensitiveOption);
+    auto m = head.match(sql);
+    if (!m.hasMatch())
+        return false;
+    out.table = unquote(m.captured(1));
+    const int open = int(m.capturedEnd(0));
+    const int close = int(sql.lastIndexOf(QLatin1Char(')')));
+    if (close <= open)
+        return false;
+    static const QStringList constraints{QStringLiteral("constraint"), QStringLiteral("primary"),
+                                         QStringLiteral("unique"), QStringLiteral("check"),
+                                         QStringLiteral("foreign")};
+    for (const QString& item : topLevelItems(sql.mid(open, close - open))) {
+        const QString first = item.section(QRegularExpression(QStringLiteral("\\s+")), 0, 0);
+        if (constraints.contains(first.toLower()))
+            continue;
+        out.columnNames << unquote(first);
+        out.columnDefs << item;
+    }
+    return true;
+}
+
+void exec(sqlite3* handle, const QString& sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+        QString text = QString::fromUtf8(err ? err : "") + QStringLiteral("\n") + sql;
+        sqlite3_free(err);
+        throw Error(text);
+    }
+}
+
+QStringList resourceFiles(bool seeds) {
+    QDir dir(QStringLiteral(":/schema"));
+    QStringList out;
+    const QStringList names = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    for (const QString& n : names)
+        if (n.endsWith(QLatin1String("_seed.sql")) == seeds)
+            out << dir.filePath(n);
+    return out;
+}
+
+QString readFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("无法读取数据库结构文件: %1").arg(path));
+    return QString::fromUtf8(f.readAll());
+}
+
+} // namespace
+
+QStringList columns(sqlite3* handle, const QString& table) {
+    QStringList out;
+    Statement st(handle, QStringLiteral("select name from pragma_table_info(?)"));
+    st.bind(1, table);
+    while (st.step())
+        out << st.column(0).toString();
+    return out;
+}
+
+void applyScript(sqlite3* handle, const QString& script) {
+    const QByteArray utf8 = script.toUtf8();
+    const char* tail = utf8.constData();
+    const char* end = tail + utf8.size();
+    while (tail < end) {
+        const char* start = tail;
+        sqlite3_stmt* probe = nullptr;
+        // Prepared only to find where the statement ends; run below in its own form.
+        int rc = sqlite3_prepare_v2(handle, start, int(end - start), &probe, &tail);
+        if (rc != SQLITE_OK) {
+            QString err = sqliteError(handle, QString::fromUtf8(start, int(std::min<qptrdiff>(end - start, 200))));
+            sqlite3_finalize(probe);
+            throw Error(err);
+        }
+        if (!probe)
+            break; // only comments or spaces left
+        const QString sql = QString::fromUtf8(start, int(tail - start)).trimmed();
+        sqlite3_finalize(probe);
+
+        CreateTable ct;
+        if (parseCreateTable(sql, ct)) {
+            const QStringList have = columns(handle, ct.table);
+            if (have.isEmpty()) {
+                exec(handle, sql);
+                continue;
+            }
+            for (int i = 0; i < ct.columnNames.size(); ++i) {
+                bool found = false;
+                for (const QString& h : have)
+                    found = found || h.compare(ct.columnNames[i], Qt::CaseInsensitive) == 0;
+                if (!found)
+                    exec(handle, QStringLiteral("alter table %1 add column %2").arg(ct.table, ct.columnDefs[i]));
+            }
+            continue;
+        }
+        exec(handle, sql);
+    }
+}
+
+void upgrade(sqlite3* handle, bool created) {
+    exec(handle, QStringLiteral("begin immediate"));
+    try {
+        for (const QString& f : resourceFiles(false))
+            applyScript(handle, readFile(f));
+        if (created)
+            for (const QString& f : resourceFiles(true))
+                applyScript(handle, readFile(f));
+        exec(handle, QStringLiteral("commit"));
+    } catch (...) {
+        sqlite3_exec(handle, "rollback", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+} // namespace db::schema

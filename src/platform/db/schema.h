@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct sqlite3;
+
+namespace db::schema {
+
+// The schema lives in resources/schema/*.sql (resources ":/schema/<name>.sql"), one file
+// per area. A file's "create table if not exists" statements create missing tables and
+// add the columns an existing table lacks; nothing is ever dropped. Other statements
+// (indexes, idempotent inserts) run at every open. Files named "*_seed.sql" run once,
+// after all schema files, when the database file is created.
+//
+// Conventions: text "TEXT(n) COLLATE NOCASE", numbers "REAL", whole numbers "INTEGER",
+// autonumbers "INTEGER PRIMARY KEY AUTOINCREMENT", dates "DATETEXT" (text
+// "yyyy-MM-dd HH:mm:ss"), flags 'Y'/'N' text.
+
+// Brings the database up to the schema files; seeds too when created. One transaction.
+void upgrade(sqlite3* handle, bool created);
+
+// Applies one script the same way (used by upgrade and by tests).
+void applyScript(sqlite3* handle, const QString& script);
+
+// Column names of a table as the database has them (empty when the table is missing).
+QStringList columns(sqlite3* handle, const QString& table);
+
+} // namespace db::schema

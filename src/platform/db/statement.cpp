@@ -1,0 +1,121 @@
+#include "platform/db/statement.h"
+
+#include "platform/db/jet.h"
+
+#include <sqlite3.h>
+
+namespace db {
+
+QString sqliteError(sqlite3* handle, const QString& sql) {
+    QString text = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QStringLiteral("数据库未连接");
+    if (!sql.isEmpty())
+        text += QStringLiteral("\n") + sql;
+    return text;
+}
+
+Statement::Statement(sqlite3* handle, const QString& sql, bool persistent) : m_handle(handle) {
+    if (!handle)
+        throw Error(QStringLiteral("数据库未连接"));
+    const QByteArray utf8 = sql.toUtf8();
+    int rc = sqlite3_prepare_v3(handle, utf8.constData(), int(utf8.size()),
+                                persistent ? SQLITE_PREPARE_PERSISTENT : 0, &m_stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        QString err = sqliteError(handle, sql);
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+        throw Error(err);
+    }
+    if (!m_stmt)
+        throw Error(QStringLiteral("空的SQL语句"));
+}
+
+Statement::~Statement() { sqlite3_finalize(m_stmt); }
+
+Statement::Statement(Statement&& o) noexcept : m_handle(o.m_handle), m_stmt(o.m_stmt) { o.m_stmt = nullptr; }
+
+Statement& Statement::operator=(Statement&& o) noexcept {
+    if (this != &o) {
+        sqlite3_finalize(m_stmt);
+        m_handle = o.m_handle;
+        m_stmt = o.m_stmt;
+        o.m_stmt = nullptr;
+    }
+    return *this;
+}
+
+void Statement::bind(int index, const QVariant& value) {
+    const QVariant v = jet::bindable(value);
+    int rc;
+    if (!v.isValid() || v.isNull()) {
+        rc = sqlite3_bind_null(m_stmt, index);
+    } else {
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+            rc = sqlite3_bind_int64(m_stmt, index, v.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(m_stmt, index, v.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            rc = sqlite3_bind_blob(m_stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QByteArray t = v.toString().toUtf8();
+            rc = sqlite3_bind_text(m_stmt, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        }
+        }
+    }
+    if (rc != SQLITE_OK)
+        throw Error(sqliteError(m_handle));
+}
+
+bool Statement::step() {
+    int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    QString err = sqliteError(m_handle, QString::fromUtf8(sqlite3_sql(m_stmt)));
+    sqlite3_reset(m_stmt);
+    throw Error(err);
+}
+
+void Statement::reset() {
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+}
+
+int Statement::run() {
+    while (step()) {
+    }
+    return sqlite3_changes(m_handle);
+}
+
+QVariant Statement::column(int index) const {
+    switch (sqlite3_column_type(m_stmt, index)) {
+    case SQLITE_INTEGER:
+        return qint64(sqlite3_column_int64(m_stmt, index));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(m_stmt, index);
+    case SQLITE_TEXT:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index)),
+                                 sqlite3_column_bytes(m_stmt, index));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(m_stmt, index)),
+                          sqlite3_column_bytes(m_stmt, index));
+    default:
+        return {};
+    }
+}
+
+} // namespace db

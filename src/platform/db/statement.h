@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/db/error.h"
+
+#include <QString>
+#include <QVariant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+// A prepared statement that finalizes itself; failures throw Error with SQLite's text.
+class Statement {
+public:
+    Statement() = default;
+    Statement(sqlite3* handle, const QString& sql, bool persistent = false);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    Statement(Statement&& o) noexcept;
+    Statement& operator=(Statement&& o) noexcept;
+
+    bool valid() const { return m_stmt != nullptr; }
+    sqlite3_stmt* get() const { return m_stmt; }
+    // Binds one value (1-based); dates as "yyyy-MM-dd HH:mm:ss".
+    void bind(int index, const QVariant& value);
+    // true while rows come; false when done.
+    bool step();
+    void reset();
+    // Runs to the end and returns the rows changed.
+    int run();
+    QVariant column(int index) const;
+
+private:
+    sqlite3* m_handle = nullptr;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+// SQLite's text of the last failure on a handle, with the statement it concerns.
+QString sqliteError(sqlite3* handle, const QString& sql = {});
+
+} // namespace db

@@ -1,0 +1,245 @@
+#include "platform/db/connection.h"
+#include "platform/db/memtable.h"
+#include "platform/db/query.h"
+#include "sql_helpers.h"
+#include "support/dbfixture.h"
+
+using db::Query;
+
+namespace {
+void openSql(Query& q, const QString& sql) {
+    q.close();
+    q.sql().clear();
+    q.sql().add(sql);
+    q.open();
+}
+} // namespace
+
+TEST_F(DbTest, AppendThroughEmptyResultReadsBackTheAutonumber) {
+    Query q;
+    openSql(q, "select * from sp_czrzb where 1=2 order by id ");
+    ASSERT_TRUE(q.updatable());
+    const QDateTime when(QDate(2026, 3, 1), QTime(8, 30, 5));
+    for (const char* who : {"管理员", "张三"}) {
+        q.append();
+        q.fieldByName("czrq").setAsDateTime(when);
+        q.fieldByName("czybh").setAsString("00000");
+        q.fieldByName("czyxm").setAsString(QString::fromUtf8(who));
+        q.fieldByName("nrms").setAsString("登录系统");
+        q.post();
+    }
+    EXPECT_EQ(q.fieldByName("id").asInteger(), scalar("select max(id) from sp_czrzb").toLongLong());
+    EXPECT_EQ(q.recordCount(), 2);
+    EXPECT_EQ(scalar("select czrq || '' from sp_czrzb where czyxm='张三'").toString(), "2026-03-01 08:30:05");
+
+    Query list;
+    openSql(list, "select top 100 * from sp_czrzb order by id desc");
+    EXPECT_EQ(list.fieldByName("czyxm").asString(), "张三");
+    EXPECT_EQ(list.fieldByName("czrq").dataType(), db::FieldType::DateTime);
+    EXPECT_EQ(list.fieldByName("czrq").asDateTime(), when);
+}
+
+TEST_F(DbTest, EditAndRemoveWriteTheTableAtOnce) {
+    conn->exec("insert into sp_ckb (ckbh, ckmc) values ('CK0001', '主仓'), ('CK0002', '分仓'), ('CK0003', '分仓')");
+    Query q;
+    // No key in this table: rows are found again by the values they were read with.
+    openSql(q, "select * from sp_ckb order by ckbh");
+    ASSERT_TRUE(q.updatable());
+    q.setRecNo(2);
+    q.edit();
+    q.fieldByName("ckmc").setAsString("二号仓");
+    q.post();
+    EXPECT_EQ(rowsText(q), "CK0001|主仓;CK0002|二号仓;CK0003|分仓");
+    EXPECT_EQ(scalar("select group_concat(ckmc, ',') from (select ckmc from sp_ckb order by ckbh)").toString(),
+              "主仓,二号仓,分仓");
+    q.first();
+    q.remove();
+    EXPECT_EQ(scalar("select count(*) from sp_ckb").toInt(), 2);
+    EXPECT_EQ(q.fieldByName("ckbh").asString(), "CK0002");
+
+    // A row changed behind the dataset's back is not overwritten blindly.
+    conn->exec("update sp_ckb set ckmc='别处改过' where ckbh='CK0002'");
+    q.edit();
+    q.fieldByName("ckmc").setAsString("覆盖");
+    EXPECT_THROW(q.post(), db::Error);
+    q.cancel();
+    EXPECT_EQ(scalar("select ckmc from sp_ckb where ckbh='CK0002'").toString(), "别处改过");
+}
+
+TEST_F(DbTest, InsertFillsTableDefaultsIntoTheRow) {
+    Query q;
+    openSql(q, "select top 1 * from sp_spkcb where 1=2");
+    q.append();
+    q.fieldByName("spbh").setAsString("SP000001");
+    q.fieldByName("ckbh").setAsString("CK0001");
+    q.post();
+    EXPECT_FALSE(q.fieldByName("kcsl").isNull());
+    EXPECT_EQ(q.fieldByName("kcsl").asFloat(), 0.0);
+    EXPECT_EQ(scalar("select count(*) from sp_spkcb where kcsl=0 and rksl=0").toInt(), 1);
+}
+
+TEST_F(DbTest, RolledBackWritesLeaveNothingAfterRequery) {
+    conn->exec("insert into sp_dwb (dwmc) values ('个')");
+    Query q;
+    openSql(q, "select * from sp_dwb order by dwmc");
+    conn->beginTrans();
+    q.append();
+    q.fieldByName("dwmc").setAsString("箱");
+    q.post();
+    q.first();
+    q.remove();
+    EXPECT_EQ(scalar("select count(*) from sp_dwb").toInt(), 1); // seen inside the transaction
+    conn->rollbackTrans();
+    EXPECT_EQ(scalar("select group_concat(dwmc) from sp_dwb").toString(), "个");
+    q.requery();
+    EXPECT_EQ(rowsText(q), "个");
+}
+
+TEST_F(DbTest, RequeryKeepsTheCurrentRowByKey) {
+    Query q;
+    openSql(q, "select * from sp_wldw_lxrb order by xm");
+    for (const char* name : {"a", "b", "c"}) {
+        q.append();
+        q.fieldByName("xm").setAsString(name);
+        q.post();
+    }
+    q.setRecNo(2);
+    const qint64 id = q.fieldByName("id").asInteger();
+    conn->exec("insert into sp_wldw_lxrb (xm) values ('0')"); // sorts first
+    q.requery();
+    EXPECT_EQ(q.recordCount(), 4);
+    EXPECT_EQ(q.fieldByName("id").asInteger(), id);
+    EXPECT_EQ(q.fieldByName("xm").asString(), "b");
+}
+
+TEST_F(DbTest, ParametersBindByNameAndUnusedOnesAreIgnored) {
+    conn->exec("insert into sp_czrzb (czrq, czyxm) values ('2026-01-31 23:59:59', 'jan'), "
+               "('2026-02-01 00:00:00', 'feb'), ('2026-02-28 12:00:00', 'feb2'), ('2026-03-01 00:00:00', 'mar')");
+    Query q;
+    q.sql().add("select czyxm from sp_czrzb");
+    q.sql().add("where czrq >=:A03 and czrq <:a04 order by czrq");
+    q.paramByName("A01").setAsDate(QDate(2026, 1, 1));
+    q.paramByName("A03").setAsDate(QDate(2026, 2, 1));
+    q.paramByName("A04").setAsDateTime(QDateTime(QDate(2026, 3, 1), QTime(0, 0)));
+    q.paramByName("AALL01").setAsString("unused");
+    q.open();
+    EXPECT_EQ(rowsText(q), "feb;feb2");
+}
+
+TEST_F(DbTest, ExecSqlReportsRowsAffected) {
+    conn->beginTrans();
+    for (int i = 0; i < 600; ++i)
+        conn->exec("insert into sp_czrzb (nrms) values ('登录系统')");
+    conn->commitTrans();
+    Query q;
+    q.sql().add("delete from sp_czrzb where id in(select top 500 id from sp_czrzb order by id)");
+    EXPECT_EQ(q.execSql(), 500);
+    EXPECT_EQ(scalar("select min(id) from sp_czrzb").toInt(), 501);
+    q.sql().clear();
+    q.sql().add("update sp_czrzb set czyxm=:A where id>:B");
+    q.paramByName("A").setAsString("x");
+    q.paramByName("B").setAsInteger(590);
+    EXPECT_EQ(q.execSql(), 10);
+}
+
+TEST_F(DbTest, SortOfAQueryResult) {
+    conn->exec("insert into sp_spb (spbh, spmc, spjj) values ('SP3', 'b', 10), ('SP1', 'B', 9), "
+               "('SP2', 'a', 100), ('SP4', 'c', null)");
+    Query q;
+    openSql(q, "select spbh, spmc, spjj from sp_spb");
+    q.setSort("spjj DESC");
+    EXPECT_EQ(rowsText(q, {"spbh"}), "SP2;SP3;SP1;SP4"); // numbers by value, null last when descending
+    q.setSort("spmc, spjj DESC");
+    EXPECT_EQ(rowsText(q, {"spbh"}), "SP2;SP3;SP1;SP4"); // "b" and "B" tie, then price
+    q.setSort("spmc DESC, spbh");
+    EXPECT_EQ(rowsText(q, {"spbh"}), "SP4;SP1;SP3;SP2");
+    q.setSort("");
+    EXPECT_EQ(rowsText(q, {"spbh"}), "SP3;SP1;SP2;SP4");
+    // Reopening keeps the sort; a result without the sort's fields drops it.
+    q.setSort("spbh");
+    q.close();
+    q.open();
+    EXPECT_EQ(rowsText(q, {"spbh"}), "SP1;SP2;SP3;SP4");
+    openSql(q, "select spmc from sp_spb");
+    EXPECT_EQ(q.sort(), "");
+}
+
+TEST_F(DbTest, LocateInAQueryResult) {
+    conn->exec("insert into sp_spb (spbh, spmc) values ('SP000001', 'Bolt M6'), ('SP000002', '螺母')");
+    Query q;
+    openSql(q, "select * from sp_spb order by spbh");
+    EXPECT_TRUE(q.locate("spmc", "螺母"));
+    EXPECT_EQ(q.recNo(), 2);
+    EXPECT_FALSE(q.locate("spmc", "bolt m6"));
+    EXPECT_TRUE(q.locate("spmc", "bolt", db::LocateOption::CaseInsensitive | db::LocateOption::PartialKey));
+    EXPECT_EQ(q.fieldByName("spbh").asString(), "SP000001");
+    EXPECT_TRUE(q.locate(QStringList{"spbh", "spmc"}, QVariantList{"SP000002", "螺母"}));
+    EXPECT_EQ(q.recNo(), 2);
+}
+
+TEST_F(DbTest, JoinedResultsAreReadOnly) {
+    Query q;
+    openSql(q, "select a.*, b.ckmc from sp_spkcb as a left join sp_ckb as b on a.ckbh=b.ckbh");
+    EXPECT_FALSE(q.updatable());
+    q.append();
+    EXPECT_THROW(q.post(), db::Error);
+    q.cancel();
+    EXPECT_EQ(scalar("select count(*) from sp_spkcb").toInt(), 0);
+}
+
+TEST_F(DbTest, ComputedColumnsRideAlongUnwritten) {
+    conn->exec("create table sp_test_doc (id INTEGER PRIMARY KEY AUTOINCREMENT, djbh TEXT COLLATE NOCASE, "
+               "ze REAL, yje REAL DEFAULT 0)");
+    conn->exec("insert into sp_test_doc (djbh, ze, yje) values ('D1', 100, 30)");
+    Query q;
+    openSql(q, "select top 100 *,(ze-yje)as wje from sp_test_doc order by djbh");
+    ASSERT_TRUE(q.updatable());
+    EXPECT_EQ(q.fieldByName("wje").asFloat(), 70.0);
+    q.edit();
+    q.fieldByName("yje").setAsFloat(50);
+    q.post();
+    EXPECT_EQ(scalar("select yje from sp_test_doc").toDouble(), 50.0);
+}
+
+TEST_F(DbTest, LineBufferChangesApplyInOneTransaction) {
+    conn->exec("create table sp_test_jlb (id INTEGER PRIMARY KEY AUTOINCREMENT, djbh TEXT COLLATE NOCASE, "
+               "spbh TEXT COLLATE NOCASE, sl REAL, je REAL)");
+    conn->exec("insert into sp_test_jlb (djbh, spbh, sl, je) values ('D1', 'A', 1, 10), ('D1', 'B', 2, 20), "
+               "('D1', 'C', 3, 30)");
+    Query src;
+    // spmc is shown in the lines but is not a column of the line table.
+    openSql(src, "select *, 'x' as spmc from sp_test_jlb where djbh='D1' order by id");
+    db::MemTable lines;
+    lines.loadFrom(src);
+    lines.locate("spbh", "B");
+    lines.edit();
+    lines.fieldByName("sl").setAsFloat(5);
+    lines.post();
+    lines.locate("spbh", "C");
+    lines.remove();
+    lines.append();
+    lines.fieldByName("djbh").setAsString("D1");
+    lines.fieldByName("spbh").setAsString("D");
+    lines.fieldByName("sl").setAsFloat(4);
+    lines.post();
+
+    conn->beginTrans();
+    lines.applyChanges(*conn, "sp_test_jlb");
+    conn->commitTrans();
+    Query check;
+    openSql(check, "select spbh, sl from sp_test_jlb order by id");
+    EXPECT_EQ(rowsText(check), "A|1;B|5;D|4");
+
+    // A failing change leaves the table as it was once the caller rolls back.
+    lines.mergeChangeLog();
+    lines.first();
+    lines.edit();
+    lines.fieldByName("sl").setAsFloat(9);
+    lines.post();
+    conn->exec("delete from sp_test_jlb where spbh='A'");
+    conn->beginTrans();
+    EXPECT_THROW(lines.applyChanges(*conn, "sp_test_jlb"), db::Error);
+    conn->rollbackTrans();
+    check.requery();
+    EXPECT_EQ(rowsText(check), "B|5;D|4");
+}

@@ -1,0 +1,66 @@
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/db/schema.h"
+#include "platform/ui/apppaths.h"
+#include "sql_helpers.h"
+#include "support/dbfixture.h"
+
+#include <sqlite3.h>
+
+using db::Connection;
+
+namespace {
+void rawExec(const QString& path, const char* sql) {
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &h), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(h, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
+    sqlite3_close(h);
+}
+} // namespace
+
+TEST_F(HomeTest, UpgradeAddsMissingTablesAndColumnsAndKeepsData) {
+    const QString path = homeFile("old.pdb");
+    // An older file: the product table lacks most columns, a table of its own is extra.
+    rawExec(path, "create table sp_spb (spbh TEXT, spmc TEXT, oldcol TEXT);"
+                  "insert into sp_spb values ('SP000001', '螺丝', 'keep');"
+                  "create table sp_mine (x TEXT); insert into sp_mine values ('mine');"
+                  "create table sp_xtbb (xtmc TEXT, xtbb TEXT);"
+                  "insert into sp_xtbb values ('norvaleinvfree', 'V2.06.07');");
+    Connection c;
+    c.open(path);
+    Connection::setDefaultConnection(&c);
+    const QStringList cols = db::schema::columns(c.handle(), "sp_spb");
+    for (const char* name : {"spbh", "spmc", "sptxm", "spkcxx", "spsj", "spty", "oldcol"})
+        EXPECT_TRUE(cols.contains(QLatin1String(name))) << name;
+    EXPECT_EQ(scalar("select spmc || '/' || oldcol from sp_spb").toString(), QStringLiteral("螺丝/keep"));
+    EXPECT_EQ(scalar("select x from sp_mine").toString(), "mine");
+    EXPECT_FALSE(db::schema::columns(c.handle(), "sp_czrzb").isEmpty());
+    // No seed rows go into a file that existed.
+    EXPECT_EQ(scalar("select count(*) from sp_xtbb").toInt(), 1);
+    // A stock table added later gets its quantity defaults.
+    c.exec("insert into sp_spkcb (spbh, ckbh) values ('SP000001', 'CK0001')");
+    EXPECT_EQ(scalar("select kcsl + rksl + cksl + qcsl from sp_spkcb").toDouble(), 0.0);
+    Connection::setDefaultConnection(nullptr);
+}
+
+TEST_F(DbTest, ScriptAddsColumnsOfALaterVersion) {
+    db::schema::applyScript(conn->handle(), "create table if not exists sp_test (a TEXT COLLATE NOCASE);");
+    conn->exec("insert into sp_test (a) values ('x')");
+    db::schema::applyScript(conn->handle(),
+                            "create table if not exists sp_test (\n  a TEXT COLLATE NOCASE,\n"
+                            "  b REAL DEFAULT 0, -- added later\n  c DATETEXT,\n  primary key (a)\n);\n"
+                            "create index if not exists sp_test_b on sp_test(b);");
+    EXPECT_EQ(db::schema::columns(conn->handle(), "sp_test"), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(scalar("select b from sp_test where a='x'").toDouble(), 0.0);
+}
+
+TEST_F(DbTest, TextComparesIgnoreCase) {
+    conn->exec("insert into sp_spb (spbh, spmc) values ('sp000001', 'Bolt')");
+    EXPECT_EQ(scalar("select spmc from sp_spb where spbh='SP000001'").toString(), "Bolt");
+    EXPECT_EQ(scalar("select count(*) from sp_spb where spmc like 'bo%'").toInt(), 1);
+    db::Query q;
+    q.sql().add("select * from sp_spb where spbh=:A");
+    q.paramByName("A").setValue("Sp000001");
+    q.open();
+    EXPECT_EQ(q.recordCount(), 1);
+}
