@@ -5,6 +5,11 @@
 
 #include <QStringList>
 
+#include <ostream>
+
+// Readable failures for texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 // Rows of a dataset as "a|b;c|d" over the named columns (all when none), for comparing
 // results in one line. Numbers print shortest, dates in their stored form, nulls as "~".
 inline QString rowsText(db::DataSet& ds, const QStringList& columns = {}) {
