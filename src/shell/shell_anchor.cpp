@@ -1,1 +1,0 @@
-int invfreeShellAnchor() { return 0; }

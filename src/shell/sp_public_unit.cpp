@@ -1,0 +1,107 @@
+#include "shell/sp_public_unit.h"
+
+#include "platform/db/dataset.h"
+
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QNetworkInterface>
+
+#include <cfenv>
+#include <cmath>
+
+Tsp_user sp_user;
+Tsp_gsxx sp_gsxx;
+Tsp_sz sp_sz;
+Tsp_fl fl_select;
+Tsp_bm bm_select;
+Tsp_dq dq_select;
+Tsp_hy hy_select;
+Twldw_fl wldwfl_select;
+Tsp_ry ry_select;
+Twldw wldw_select;
+Tsp_ck ck_select;
+Tlszfc lszfc;
+Tgl_bs gl_bs;
+Tsp_spbs sp_spbs;
+Tsp sp_select;
+Tsp_czy sp_czy;
+Tsp_cklb sp_cklb;
+Tsp_rklb sp_rklb;
+db::DataSet* PaymentLinesDataSet = nullptr;
+
+QString DecimalMask(int places) {
+    if (places < 1 || places > 9) return QStringLiteral("0");
+    return QStringLiteral("0.") + QString(places, QLatin1Char('#'));
+}
+
+QString AmountToCapitals(double amount) {
+    static const char16_t* const digits[10] = {u"零", u"壹", u"贰", u"叁", u"肆",
+                                               u"伍", u"陆", u"柒", u"捌", u"玖"};
+    static const char16_t* const units[14] = {u"分", u"角", u"元", u"拾", u"佰", u"仟", u"万",
+                                              u"拾", u"佰", u"仟", u"亿", u"拾", u"佰", u"仟"};
+    if (amount < 0) return QStringLiteral("输入参数不应小于零。");
+    if (QString::number(amount, 'f', 2).toDouble() == 0) return QStringLiteral("零元");
+
+    // Fen rounded half to even, as the printed documents always did.
+    const int oldMode = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double fen = std::nearbyint(amount * 100.0);
+    std::fesetround(oldMode);
+    // Half a fen rounds to nothing; without this the text would come out empty.
+    if (fen == 0) return QStringLiteral("零元");
+    // The unit table ends at 仟亿; a longer amount has no unit word to take.
+    if (fen >= 1e14) return QStringLiteral("输入参数超出范围。");
+
+    const QString number = QString::number(qint64(fen));
+    const int len = int(number.size());
+    QString text;
+    for (int i = 0; i < len; ++i) {
+        text += QString::fromUtf16(digits[number.at(i).digitValue()]);
+        text += QString::fromUtf16(units[len - 1 - i]);
+    }
+    text.replace(QStringLiteral("零分"), QString());
+    text.replace(QStringLiteral("零角"), QString());
+    text.replace(QStringLiteral("零元"), QStringLiteral("元"));
+    text.replace(QStringLiteral("零拾"), QString());
+    text.replace(QStringLiteral("零佰"), QString());
+    text.replace(QStringLiteral("零仟"), QString());
+    text.replace(QStringLiteral("零万"), QStringLiteral("万"));
+    text.replace(QStringLiteral("零亿"), QStringLiteral("亿"));
+    text.replace(QStringLiteral("亿万"), QStringLiteral("亿"));
+    return text;
+}
+
+void TrimDataSetRows(int keep, db::DataSet& dataSet) {
+    keep = qMax(keep, 0);
+    dataSet.first();
+    const int surplus = dataSet.recordCount() - keep;
+    for (int i = 0; i < surplus; ++i) {
+        dataSet.moveTo(keep);
+        dataSet.remove();
+    }
+}
+
+QString SortTextOf(const QList<SortKey>& keys) {
+    QString text;
+    for (const SortKey& k : keys) {
+        text += k.fieldName;
+        text += k.descending ? QStringLiteral(" DESC, ") : QStringLiteral(", ");
+    }
+    text.chop(2);
+    return text;
+}
+
+QString LocalComputerName() { return QHostInfo::localHostName(); }
+
+QString LocalIpAddress() {
+    QString loopback;
+    for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
+        if (a.protocol() != QAbstractSocket::IPv4Protocol) continue;
+        if (a.isLoopback()) {
+            if (loopback.isEmpty()) loopback = a.toString();
+            continue;
+        }
+        return a.toString();
+    }
+    return loopback.isEmpty() ? QStringLiteral("127.0.0.1") : loopback;
+}

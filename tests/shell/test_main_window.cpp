@@ -1,0 +1,274 @@
+#include "shell/form_registry.h"
+#include "shell/sp_main.h"
+#include "shell/sp_public_unit.h"
+
+#include "platform/ui/apppaths.h"
+#include "platform/ui/inifile.h"
+
+#include "support/fixture.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace {
+
+// Stand-ins for windows that later parts of the program register.
+class FakeList : public QWidget {
+public:
+    FakeList() { setWindowTitle(QStringLiteral("商品信息")); }
+};
+FakeList* sp_fakelist_frm = nullptr;
+
+class FakeStaff : public QWidget {
+public:
+    FakeStaff() { setWindowTitle(QStringLiteral("人员信息")); }
+};
+FakeStaff* sp_fakestaff_frm = nullptr;
+
+class FakeDialog : public QDialog {
+public:
+    FakeDialog() { setWindowTitle(QStringLiteral("商品分类信息")); }
+};
+FakeDialog* sp_fakedialog_frm = nullptr;
+
+class Broken : public QWidget {
+public:
+    Broken() { throw std::runtime_error("cannot open"); }
+};
+Broken* sp_broken_frm = nullptr;
+
+// Deletions run from the event loop; a frame's deletion may follow its child's.
+void flushDeletes() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class MainWindowTest : public HomeTest {
+protected:
+    void SetUp() override {
+        HomeTest::SetUp();
+        shell::registerFormClass<FakeList>(QStringLiteral("Tsp_sp_frm"), sp_fakelist_frm);
+        shell::registerFormClass<FakeStaff>(QStringLiteral("Tsp_ry_frm"), sp_fakestaff_frm);
+        shell::registerFormClass<FakeDialog>(QStringLiteral("Tsp_fl_frm"), sp_fakedialog_frm);
+        shell::registerFormClass<Broken>(QStringLiteral("Tsp_ck_frm"), sp_broken_frm);
+        main = std::make_unique<Tsp_main_frm>();
+        main->show();
+    }
+    void TearDown() override {
+        main.reset();
+        flushDeletes();
+        for (const char* c : {"Tsp_sp_frm", "Tsp_ry_frm", "Tsp_fl_frm", "Tsp_ck_frm"})
+            shell::unregisterForm(QString::fromLatin1(c));
+        HomeTest::TearDown();
+    }
+    std::unique_ptr<Tsp_main_frm> main;
+};
+
+TEST_F(MainWindowTest, CaptionStatusBarAndClock) {
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Norvale免费进销存"));
+    EXPECT_EQ(sp_main_frm, main.get());
+    const int widths[] = {200, 280, 100};
+    const char* texts[] = {"公司名称:", "服务器:", ""};
+    for (int i = 0; i < 3; ++i) {
+        auto* panel = main->StatusBar1->findChild<QLabel*>(QStringLiteral("StatusBar1Panel%1").arg(i));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->width(), widths[i]);
+        EXPECT_EQ(panel->text(), QString::fromUtf8(texts[i]));
+        EXPECT_EQ(panel->alignment(), Qt::AlignCenter);
+    }
+    auto* clock = main->StatusBar1->findChild<QLabel*>(QStringLiteral("StatusBar1Panel3"));
+    ASSERT_NE(clock, nullptr);
+    EXPECT_GE(clock->width(), 50);
+
+    EXPECT_EQ(Tsp_main_frm::clockText(QDateTime(QDate(2026, 12, 25), QTime(14, 5, 9))),
+              QStringLiteral("当前日期:2026-12-25 14:05:09"));
+    EXPECT_EQ(main->Timer1->interval(), 1000);
+    EXPECT_TRUE(main->Timer1->isActive());
+    const QDateTime before = QDateTime::currentDateTime();
+    main->Timer1Timer();
+    const QString text = main->statusPanel(3);
+    ASSERT_TRUE(text.startsWith(QStringLiteral("当前日期:")));
+    const QDateTime shown = QDateTime::fromString(text.mid(5), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    ASSERT_TRUE(shown.isValid()) << text.toStdString();
+    EXPECT_LE(qAbs(shown.secsTo(before)), 2);
+}
+
+TEST_F(MainWindowTest, SecondClickOnAnMdiItemBringsTheOneInstanceToTheFront) {
+    main->menuItem(QStringLiteral("N314"))->trigger();
+    ASSERT_NE(sp_fakelist_frm, nullptr);
+    QWidget* first = sp_fakelist_frm;
+    main->N301Click();
+    ASSERT_NE(sp_fakestaff_frm, nullptr);
+    EXPECT_EQ(main->MDIClient->activeSubWindow()->widget(), sp_fakestaff_frm);
+
+    main->menuItem(QStringLiteral("N314"))->trigger();
+    EXPECT_EQ(sp_fakelist_frm, first);
+    EXPECT_EQ(main->mdiChildren().size(), 2);
+    EXPECT_EQ(main->MDIClient->activeSubWindow()->widget(), first);
+    EXPECT_EQ(main->MDIClient->subWindowList(QMdiArea::StackingOrder).last()->widget(), first);
+}
+
+TEST_F(MainWindowTest, AClosedChildClearsItsVariableAndTheNextClickMakesANewOne) {
+    main->N314Click();
+    QPointer<QWidget> first = sp_fakelist_frm;
+    ASSERT_TRUE(first);
+    main->MDIClient->activeSubWindow()->close();
+    // Until the deletion runs, a click still makes a fresh window, never revives the closed one.
+    main->N314Click();
+    flushDeletes();
+    EXPECT_TRUE(first.isNull());
+    ASSERT_NE(sp_fakelist_frm, nullptr);
+    EXPECT_EQ(main->mdiChildren().size(), 1);
+
+    main->MDIClient->activeSubWindow()->close();
+    flushDeletes();
+    EXPECT_EQ(sp_fakelist_frm, nullptr);
+    EXPECT_TRUE(main->MDIClient->subWindowList().isEmpty());
+}
+
+TEST_F(MainWindowTest, AChildThatClosesItselfTakesItsFrameWithIt) {
+    main->N314Click();
+    ASSERT_NE(sp_fakelist_frm, nullptr);
+    sp_fakelist_frm->close();
+    flushDeletes();
+    EXPECT_EQ(sp_fakelist_frm, nullptr);
+    EXPECT_TRUE(main->MDIClient->subWindowList().isEmpty());
+}
+
+TEST_F(MainWindowTest, CloseAllChildren) {
+    main->menuItem(QStringLiteral("N4"))->trigger(); // none open: nothing happens
+    EXPECT_TRUE(main->MDIClient->subWindowList().isEmpty());
+    EXPECT_TRUE(rec->messages().isEmpty());
+
+    main->N314Click();
+    main->N301Click();
+    ASSERT_EQ(main->MDIClient->subWindowList().size(), 2);
+    main->menuItem(QStringLiteral("N4"))->trigger();
+    flushDeletes();
+    EXPECT_TRUE(main->MDIClient->subWindowList().isEmpty());
+    EXPECT_EQ(sp_fakelist_frm, nullptr);
+    EXPECT_EQ(sp_fakestaff_frm, nullptr);
+    EXPECT_TRUE(rec->messages().isEmpty());
+}
+
+TEST_F(MainWindowTest, AModalItemIsShownModallyAndGoneAfterItCloses) {
+    QPointer<QDialog> shown;
+    bool variableSetWhileShown = false;
+    rec->onModal([&](QDialog* d) {
+        shown = d;
+        variableSetWhileShown = sp_fakedialog_frm == d;
+        return int(QDialog::Accepted);
+    });
+    main->menuItem(QStringLiteral("N312"))->trigger();
+    EXPECT_EQ(rec->modalCount(), 1);
+    EXPECT_TRUE(variableSetWhileShown);
+    flushDeletes();
+    EXPECT_TRUE(shown.isNull());
+    EXPECT_EQ(sp_fakedialog_frm, nullptr);
+    EXPECT_TRUE(main->MDIClient->subWindowList().isEmpty());
+
+    main->N312Click(); // a fresh one each time
+    EXPECT_EQ(rec->modalCount(), 2);
+    EXPECT_EQ(sp_fakedialog_frm, nullptr);
+}
+
+TEST_F(MainWindowTest, UnregisteredAndFailingWindowsDoNothing) {
+    main->N302Click(); // its window throws while being made
+    main->N646Click(); // not registered
+    main->N300Click(); // modal, not registered
+    EXPECT_TRUE(main->MDIClient->subWindowList().isEmpty());
+    EXPECT_EQ(rec->modalCount(), 0);
+    EXPECT_TRUE(rec->messages().isEmpty());
+    EXPECT_EQ(sp_broken_frm, nullptr);
+}
+
+TEST_F(MainWindowTest, RegisteredCommandsRunInsteadOfTheTable) {
+    int runs = 0;
+    shell::registerCommand(QStringLiteral("N805Click"), [&](Tsp_main_frm& m) {
+        EXPECT_EQ(&m, main.get());
+        ++runs;
+        throw std::runtime_error("dropped");
+    });
+    main->menuItem(QStringLiteral("N805"))->trigger();
+    shell::unregisterCommand(QStringLiteral("N805Click"));
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(rec->messages().isEmpty());
+}
+
+TEST_F(MainWindowTest, WindowListShowsTheOpenChildren) {
+    main->N314Click();
+    main->N301Click();
+    QMenu* menu = main->menuItem(QStringLiteral("N3"))->menu();
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    QStringList titles;
+    for (QAction* a : menu->actions())
+        if (a->isCheckable()) titles << a->text();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("&1 商品信息"), QStringLiteral("&2 人员信息")}));
+    menu->actions().constLast()->trigger();
+    EXPECT_EQ(main->MDIClient->activeSubWindow()->widget(), sp_fakestaff_frm);
+}
+
+TEST_F(MainWindowTest, DesktopCommands) {
+    main->N903Click();
+    main->N904Click();
+    // Whatever is installed: each command starts at most one program, and asks nothing.
+    EXPECT_LE(rec->launches().size(), 2);
+    EXPECT_TRUE(rec->messages().isEmpty());
+
+    main->menuItem(QStringLiteral("N905"))->trigger();
+    ASSERT_EQ(rec->openedUrls().size(), 1);
+    const QString help = ui::AppPaths::file(QStringLiteral("help/index.html"));
+    EXPECT_TRUE(rec->openedUrls().first().endsWith(QStringLiteral("help/index.html")));
+    QFile f(help);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QStringLiteral("Norvale免费进销存 使用帮助")));
+
+    main->N907Click(); // no address set: nothing
+    EXPECT_EQ(rec->openedUrls().size(), 1);
+    ui::IniFile(ui::AppPaths::iniFile())
+        .writeString(QStringLiteral("系统"), QStringLiteral("网站"), QStringLiteral("https://example.org/invfree"));
+    main->N907Click();
+    ASSERT_EQ(rec->openedUrls().size(), 2);
+    EXPECT_EQ(rec->openedUrls().last(), QStringLiteral("https://example.org/invfree"));
+}
+
+TEST_F(MainWindowTest, DatabasePasswordIsASettingWithItsDefault) {
+    EXPECT_EQ(Tsp_main_frm::databasePassword(), QStringLiteral("qormafelt"));
+    ui::IniFile(ui::AppPaths::iniFile()).writeString(QStringLiteral("数据库"), QStringLiteral("密码"), QStringLiteral("x1"));
+    EXPECT_EQ(Tsp_main_frm::databasePassword(), QStringLiteral("x1"));
+}
+
+TEST_F(MainWindowTest, ExitQuestionNoKeepsTheWindow) {
+    main->menuItem(QStringLiteral("N43"))->trigger();
+    ASSERT_EQ(rec->messages().size(), 1);
+    EXPECT_EQ(rec->messages().first().text, QStringLiteral("真的要退出本系统吗?"));
+    EXPECT_EQ(rec->messages().first().title, QStringLiteral("信息框"));
+    EXPECT_EQ(rec->messages().first().icon, QMessageBox::Information);
+    EXPECT_EQ(rec->messages().first().buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_TRUE(main->isVisible());
+
+    rec->answerYes();
+    main->close();
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(rec->messages().size(), 2);
+}
+
+TEST_F(MainWindowTest, ReloginStartsTheProgramAgainWithoutAsking) {
+    main->menuItem(QStringLiteral("N900"))->trigger();
+    ASSERT_EQ(rec->launches().size(), 1);
+    EXPECT_EQ(rec->launches().first().first, QCoreApplication::applicationFilePath());
+    EXPECT_TRUE(rec->messages().isEmpty());
+    EXPECT_FALSE(main->isVisible());
+}
+
+} // namespace
