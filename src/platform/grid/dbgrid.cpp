@@ -1,0 +1,596 @@
+#include "platform/grid/dbgrid.h"
+
+#include "platform/db/dataset.h"
+#include "platform/db/error.h"
+#include "platform/db/field.h"
+#include "platform/grid/gridparts.h"
+#include "platform/ui/messages.h"
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QTextStream>
+
+namespace grid {
+
+namespace {
+const QString kLayoutMagic = QStringLiteral("invfree-grid-layout 1");
+}
+
+DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
+    m_model = new GridModel(this);
+    m_header = new GridHeader(this, this);
+    setHorizontalHeader(m_header);
+    setModel(m_model);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    m_header->setSectionsMovable(true);
+    m_header->setMinimumSectionSize(8);
+
+    m_frozen = new QTableView(this);
+    m_frozenHeader = new GridHeader(this, m_frozen);
+    m_frozen->setHorizontalHeader(m_frozenHeader);
+    m_frozen->setModel(m_model);
+    m_frozen->setSelectionModel(selectionModel());
+    m_frozen->setFocusPolicy(Qt::NoFocus);
+    m_frozen->setSelectionMode(QAbstractItemView::NoSelection);
+    m_frozen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_frozen->setWordWrap(false);
+    m_frozen->verticalHeader()->hide();
+    m_frozen->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_frozen->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    m_frozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_frozen->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_frozen->setFrameShape(QFrame::NoFrame);
+    m_frozenHeader->setSectionResizeMode(QHeaderView::Fixed);
+    viewport()->stackUnder(m_frozen);
+    m_frozen->hide();
+
+    m_footer = new FooterBar(this);
+    m_footer->raise();
+
+    connect(m_header, &QHeaderView::sectionResized, this, &DBGrid::sectionResized);
+    connect(m_header, &QHeaderView::sectionMoved, this, &DBGrid::sectionMoved);
+    connect(m_header, &QHeaderView::sectionClicked, this,
+            [this](int c) { clickTitle(c, m_header->lastModifiers()); });
+    connect(m_frozenHeader, &QHeaderView::sectionClicked, this,
+            [this](int c) { clickTitle(c, m_frozenHeader->lastModifiers()); });
+    connect(m_header, &QHeaderView::geometriesChanged, this, [this] { updateFrozenGeometry(); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_footer, qOverload<>(&QWidget::update));
+    connect(m_frozen->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, m_frozen->verticalScrollBar(), &QScrollBar::setValue);
+    connect(m_frozen, &QAbstractItemView::doubleClicked, this, &QAbstractItemView::doubleClicked);
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { applyFrozen(); });
+}
+
+DBGrid::~DBGrid() = default;
+
+void DBGrid::setDataSet(db::DataSet* ds) {
+    if (m_ds)
+        disconnect(m_ds, nullptr, this, nullptr);
+    m_ds = ds;
+    if (ds) {
+        if (m_columns.isEmpty()) {
+            // Without a column list the grid shows every field under its label.
+            for (int i = 0; i < ds->fieldCount(); ++i) {
+                const auto& def = ds->fieldDef(i);
+                Column c;
+                c.fieldName = def.name;
+                c.title = def.displayLabel.isEmpty() ? def.name : def.displayLabel;
+                m_columns << c;
+            }
+        }
+        connect(ds, &db::DataSet::currentChanged, this, &DBGrid::datasetCurrentChanged);
+    }
+    m_model->setDataSet(ds);
+    footerDirty();
+    applyFrozen();
+}
+
+db::DataSet* DBGrid::dataSet() const { return m_ds; }
+
+QVector<DBGrid::Column>& DBGrid::columns() { return m_columns; }
+const QVector<DBGrid::Column>& DBGrid::columns() const { return m_columns; }
+
+int DBGrid::columnIndex(const QString& fieldName) const {
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].fieldName.compare(fieldName, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+DBGrid::Column* DBGrid::columnByField(const QString& fieldName) {
+    const int i = columnIndex(fieldName);
+    return i < 0 ? nullptr : &m_columns[i];
+}
+
+void DBGrid::setColumns(const QVector<Column>& columns) {
+    m_columns = columns;
+    m_sortOrder.clear();
+    for (const auto& c : m_columns)
+        if (c.sortMarker != Column::None)
+            m_sortOrder << c.fieldName;
+    applyColumns();
+}
+
+DBGrid::Column& DBGrid::addColumn(const QString& fieldName, const QString& title, int width) {
+    Column c;
+    c.fieldName = fieldName;
+    c.title = title.isEmpty() ? fieldName : title;
+    c.width = width;
+    m_columns << c;
+    applyColumns();
+    return m_columns.last();
+}
+
+void DBGrid::updateColumns() { applyColumns(); }
+
+void DBGrid::applyColumns() {
+    // Sort markers follow the columns by field name.
+    QStringList kept;
+    for (const QString& f : std::as_const(m_sortOrder)) {
+        const int i = columnIndex(f);
+        if (i >= 0 && m_columns[i].sortMarker != Column::None)
+            kept << f;
+    }
+    for (const auto& c : std::as_const(m_columns))
+        if (c.sortMarker != Column::None && !kept.contains(c.fieldName, Qt::CaseInsensitive))
+            kept << c.fieldName;
+    m_sortOrder = kept;
+    m_model->resetAll(); // applyFrozen runs on the reset
+    m_header->updateGeometry();
+    updateGeometries();
+}
+
+// After any reset the headers forget sizes and hidden sections; put them back.
+void DBGrid::applyFrozen() {
+    if (m_applying)
+        return;
+    m_applying = true;
+    const int n = int(m_columns.size());
+    const int lastFrozen = lastFrozenColumn();
+    for (int c = 0; c < n && c < m_model->columnCount(); ++c) {
+        const auto& col = m_columns[c];
+        setColumnHidden(c, !col.visible);
+        setColumnWidth(c, col.width);
+        m_frozen->setColumnHidden(c, !col.visible || c > lastFrozen);
+        m_frozen->setColumnWidth(c, col.width);
+    }
+    m_frozen->setVisible(lastFrozen >= 0);
+    m_applying = false;
+    updateFrozenGeometry();
+    m_footer->update();
+    m_header->viewport()->update();
+    m_frozenHeader->viewport()->update();
+    if (m_ds && m_ds->currentRow() >= 0)
+        datasetCurrentChanged(m_ds->currentRow());
+}
+
+int DBGrid::lastFrozenColumn() const {
+    if (m_frozenCols <= 0)
+        return -1;
+    int seen = 0;
+    int last = -1;
+    for (int c = 0; c < m_columns.size() && seen < m_frozenCols; ++c) {
+        if (!m_columns[c].visible)
+            continue;
+        ++seen;
+        last = c;
+    }
+    return last;
+}
+
+int DBGrid::frozenWidth() const {
+    const int last = lastFrozenColumn();
+    int w = 0;
+    for (int c = 0; c <= last; ++c)
+        if (m_columns[c].visible)
+            w += columnWidth(c);
+    return w;
+}
+
+int DBGrid::frozenCols() const { return m_frozenCols; }
+
+void DBGrid::setFrozenCols(int n) {
+    m_frozenCols = std::max(0, n);
+    applyColumns();
+}
+
+bool DBGrid::isReadOnly() const { return m_readOnly; }
+
+void DBGrid::setReadOnly(bool readOnly) {
+    m_readOnly = readOnly;
+    setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
+                             : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                   | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+}
+
+void DBGrid::setRowColorHook(std::function<QColor(const db::DataSet&, int)> hook) {
+    m_rowColor = std::move(hook);
+    viewport()->update();
+    m_frozen->viewport()->update();
+}
+
+bool DBGrid::twoLevelTitles() const {
+    for (const auto& c : m_columns)
+        if (c.visible && c.title.contains(QLatin1Char('|')))
+            return true;
+    return false;
+}
+
+QTableView* DBGrid::frozenView() const { return m_frozen; }
+
+// ---- sort markers ------------------------------------------------------------
+
+QList<int> DBGrid::sortMarkedColumns() const {
+    QList<int> out;
+    for (const QString& f : m_sortOrder) {
+        const int i = columnIndex(f);
+        if (i >= 0 && m_columns[i].sortMarker != Column::None)
+            out << i;
+    }
+    return out;
+}
+
+void DBGrid::clearSortMarkers() {
+    for (auto& c : m_columns)
+        c.sortMarker = Column::None;
+    m_sortOrder.clear();
+    m_header->viewport()->update();
+    m_frozenHeader->viewport()->update();
+}
+
+void DBGrid::clickTitle(int column, Qt::KeyboardModifiers modifiers) {
+    if (column < 0 || column >= m_columns.size())
+        return;
+    Column& col = m_columns[column];
+    const auto next = col.sortMarker == Column::Down ? Column::Up : Column::Down;
+    if (modifiers & Qt::ControlModifier) {
+        if (col.sortMarker == Column::None)
+            m_sortOrder << col.fieldName;
+        col.sortMarker = next;
+    } else {
+        for (int i = 0; i < m_columns.size(); ++i)
+            if (i != column)
+                m_columns[i].sortMarker = Column::None;
+        col.sortMarker = next;
+        m_sortOrder = QStringList{col.fieldName};
+    }
+    m_header->viewport()->update();
+    m_frozenHeader->viewport()->update();
+    emit titleClick(column);
+}
+
+// ---- current row -------------------------------------------------------------
+
+void DBGrid::datasetCurrentChanged(int row) {
+    if (m_syncing)
+        return;
+    m_syncing = true;
+    const int old = currentIndex().isValid() ? currentIndex().row() : -1;
+    m_model->currentMoved(old, row);
+    if (row >= 0 && row < m_model->rowCount()) {
+        int col = currentIndex().isValid() ? currentIndex().column() : -1;
+        if (col < 0 || isColumnHidden(col)) {
+            col = 0;
+            while (col < m_columns.size() && isColumnHidden(col))
+                ++col;
+        }
+        if (col < m_model->columnCount())
+            selectionModel()->setCurrentIndex(m_model->index(row, col), QItemSelectionModel::NoUpdate);
+    }
+    m_syncing = false;
+    emit currentRowChanged(row);
+}
+
+void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (m_syncing || !current.isValid() || !m_ds)
+        return;
+    if (current.row() == previous.row() && previous.isValid())
+        return;
+    const int old = m_ds->currentRow();
+    m_syncing = true;
+    try {
+        m_ds->moveTo(current.row());
+    } catch (const db::Abort&) {
+    } catch (const db::Error& e) {
+        ui::info(e.text(), this);
+    }
+    m_syncing = false;
+    const int now = m_ds->currentRow();
+    m_model->currentMoved(old, now);
+    if (now != current.row() && now >= 0 && now < m_model->rowCount()) {
+        m_syncing = true;
+        selectionModel()->setCurrentIndex(m_model->index(now, current.column()), QItemSelectionModel::NoUpdate);
+        m_syncing = false;
+    }
+    if (old != now)
+        emit currentRowChanged(now);
+}
+
+// ---- editing -----------------------------------------------------------------
+
+bool DBGrid::editCell(int row, int column, const QVariant& value) {
+    if (!m_ds || m_readOnly || column < 0 || column >= m_columns.size() || m_columns[column].readOnly)
+        return false;
+    const int f = m_model->fieldOf(column);
+    if (f < 0)
+        return false;
+    try {
+        if (m_ds->currentRow() != row)
+            m_ds->moveTo(row);
+        if (m_ds->currentRow() != row)
+            return false;
+        const bool wasEditing = m_ds->state() == db::DataSet::State::Edit
+                                || m_ds->state() == db::DataSet::State::Insert;
+        if (!wasEditing)
+            m_ds->edit();
+        try {
+            m_ds->setCurrentValue(f, value);
+            m_ds->post();
+        } catch (...) {
+            m_ds->cancel();
+            throw;
+        }
+    } catch (const db::Abort&) {
+        return false;
+    } catch (const db::Error& e) {
+        ui::info(e.text(), this);
+        return false;
+    }
+    return true;
+}
+
+// ---- footers -----------------------------------------------------------------
+
+void DBGrid::footerDirty() {
+    m_footerDirty = true;
+    if (m_footer)
+        m_footer->update();
+}
+
+void DBGrid::setFooterVisible(bool visible) {
+    m_footerVisible = visible;
+    updateGeometries();
+}
+
+bool DBGrid::footerVisible() const { return m_footerVisible; }
+
+int DBGrid::footerRowCount() const {
+    int rows = 0;
+    for (const auto& c : m_columns) {
+        if (c.footerKind2 != Column::NoFooter)
+            return 2;
+        if (c.footerKind != Column::NoFooter)
+            rows = 1;
+    }
+    return rows;
+}
+
+int DBGrid::footerHeight() const {
+    return m_footerVisible && m_footer ? footerRowCount() * m_footer->rowHeight() : 0;
+}
+
+void DBGrid::computeFooters() const {
+    for (auto& cache : m_footerCache)
+        cache = QVector<QVariant>(m_columns.size());
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const auto& c = m_columns[i];
+        const Column::FooterKind kinds[2] = {c.footerKind, c.footerKind2};
+        for (int r = 0; r < 2; ++r) {
+            if (kinds[r] == Column::Count)
+                m_footerCache[r][i] = m_ds && m_ds->active() ? m_ds->recordCount() : 0;
+            else if (kinds[r] == Column::Sum)
+                m_footerCache[r][i] = m_ds && m_ds->active() ? m_ds->sum(c.fieldName) : 0.0;
+        }
+    }
+    m_footerDirty = false;
+}
+
+QVariant DBGrid::footerNumber(int column, int footerRow) const {
+    if (column < 0 || column >= m_columns.size() || footerRow < 0 || footerRow > 1)
+        return {};
+    if (m_footerDirty || m_footerCache[footerRow].size() != m_columns.size())
+        computeFooters();
+    return m_footerCache[footerRow][column];
+}
+
+QString DBGrid::footerValue(int column, int footerRow) const {
+    if (column < 0 || column >= m_columns.size() || footerRow < 0 || footerRow > 1)
+        return {};
+    const auto& c = m_columns[column];
+    const auto kind = footerRow == 0 ? c.footerKind : c.footerKind2;
+    switch (kind) {
+    case Column::NoFooter:
+        return {};
+    case Column::Text:
+        return footerRow == 0 ? c.footerText : c.footerText2;
+    case Column::Count:
+        return QString::number(footerNumber(column, footerRow).toInt());
+    case Column::Sum:
+        return db::formatNumber(footerNumber(column, footerRow).toDouble(),
+                                footerRow == 0 ? c.footerFormat : c.footerFormat2);
+    }
+    return {};
+}
+
+// ---- cells -------------------------------------------------------------------
+
+QString DBGrid::displayText(int row, int column) const { return m_model->displayText(row, column); }
+QVariant DBGrid::cellValue(int row, int column) const { return m_model->rawValue(row, column); }
+
+// ---- geometry ------------------------------------------------------------------
+
+void DBGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    if (!m_footer || !m_frozen)
+        return; // still being built
+    const int fh = footerHeight();
+    // The footer lies over the bottom of the cells; the extra scroll range keeps the
+    // last rows reachable above it.
+    if (fh > 0 && m_model->rowCount() > 0) {
+        auto* vsb = verticalScrollBar();
+        const int content = m_model->rowCount() * verticalHeader()->defaultSectionSize();
+        const int needed = std::max(0, content + fh - viewport()->height());
+        if (vsb->maximum() < needed)
+            vsb->setRange(0, needed);
+    }
+    if (m_footer) {
+        const QRect vg = viewport()->geometry();
+        m_footer->setGeometry(vg.left(), vg.bottom() + 1 - fh, vg.width(), fh);
+        m_footer->setVisible(fh > 0);
+        m_footer->raise();
+        m_footer->update();
+    }
+    updateFrozenGeometry();
+}
+
+void DBGrid::updateFrozenGeometry() {
+    if (!m_frozen || !m_footer)
+        return;
+    const QRect vg = viewport()->geometry();
+    const int fh = footerHeight();
+    const int hh = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->height();
+    m_frozen->horizontalHeader()->setFixedHeight(hh);
+    m_frozen->setGeometry(vg.left(), vg.top() - hh, frozenWidth(), vg.height() + hh - fh);
+    m_frozen->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}
+
+void DBGrid::resizeEvent(QResizeEvent* e) {
+    QTableView::resizeEvent(e);
+    updateGeometries();
+}
+
+void DBGrid::sectionResized(int logical, int, int newSize) {
+    if (m_applying || logical < 0 || logical >= m_columns.size())
+        return;
+    if (!isColumnHidden(logical) && newSize > 0)
+        m_columns[logical].width = newSize;
+    m_frozen->setColumnWidth(logical, newSize);
+    updateFrozenGeometry();
+    m_footer->update();
+}
+
+void DBGrid::sectionMoved(int, int oldVisual, int newVisual) {
+    if (m_applying)
+        return;
+    // The column list is the order; the header goes back to the identity mapping.
+    m_applying = true;
+    m_header->moveSection(newVisual, oldVisual);
+    m_applying = false;
+    if (oldVisual < 0 || newVisual < 0 || oldVisual >= m_columns.size() || newVisual >= m_columns.size())
+        return;
+    m_columns.move(oldVisual, newVisual);
+    applyColumns();
+}
+
+QModelIndex DBGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    QModelIndex current = QTableView::moveCursor(action, modifiers);
+    const int last = lastFrozenColumn();
+    if (action == MoveLeft && current.isValid() && current.column() > last) {
+        const int x = visualRect(current).left();
+        const int fw = frozenWidth();
+        if (x < fw)
+            horizontalScrollBar()->setValue(horizontalScrollBar()->value() + x - fw);
+    }
+    return current;
+}
+
+void DBGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (!index.isValid())
+        return;
+    if (index.column() > lastFrozenColumn()) {
+        QTableView::scrollTo(index, hint);
+    } else {
+        // Only the row matters for a frozen cell.
+        QTableView::scrollTo(m_model->index(index.row(), std::max(0, columnAt(frozenWidth()))), hint);
+    }
+    // Keep the row clear of the footer.
+    const int fh = footerHeight();
+    const QRect r = visualRect(index);
+    const int limit = viewport()->height() - fh;
+    if (fh > 0 && r.isValid() && r.bottom() > limit)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + r.bottom() - limit + 1);
+}
+
+void DBGrid::keyPressEvent(QKeyEvent* e) {
+    emit keyDown(e->key(), e->modifiers());
+    QTableView::keyPressEvent(e);
+}
+
+// ---- layout files --------------------------------------------------------------
+
+bool DBGrid::saveLayout(const QString& path) const {
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream out(&f);
+    out.setEncoding(QStringConverter::Utf8);
+    out << kLayoutMagic << '\n';
+    for (const auto& c : m_columns)
+        out << c.fieldName << '\t' << c.width << '\t' << (c.visible ? 1 : 0) << '\n';
+    out.flush();
+    return f.commit();
+}
+
+bool DBGrid::loadLayout(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    if (f.size() > 1024 * 1024)
+        return false;
+    const QString text = QString::fromUtf8(f.readAll());
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.isEmpty() || lines.first().trimmed() != kLayoutMagic)
+        return false;
+    struct Entry {
+        QString field;
+        int width;
+        bool visible;
+    };
+    QVector<Entry> entries;
+    for (int i = 1; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        if (line.isEmpty())
+            continue;
+        const QStringList parts = line.split(QLatin1Char('\t'));
+        if (parts.size() != 3)
+            return false;
+        bool wok = false;
+        const int width = parts[1].toInt(&wok);
+        if (!wok || width < 0 || width > 10000 || (parts[2] != QLatin1String("0") && parts[2] != QLatin1String("1"))
+            || parts[0].isEmpty())
+            return false;
+        entries.push_back({parts[0], width, parts[2] == QLatin1String("1")});
+    }
+    // Columns named in the file come first in its order; the others keep their order behind.
+    QVector<Column> reordered;
+    QVector<bool> taken(m_columns.size(), false);
+    for (const auto& e : entries) {
+        const int i = columnIndex(e.field);
+        if (i < 0 || taken[i])
+            continue;
+        taken[i] = true;
+        Column c = m_columns[i];
+        c.width = e.width;
+        c.visible = e.visible;
+        reordered << c;
+    }
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (!taken[i])
+            reordered << m_columns[i];
+    m_columns = reordered;
+    applyColumns();
+    return true;
+}
+
+} // namespace grid

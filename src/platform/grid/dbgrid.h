@@ -1,0 +1,143 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPointer>
+#include <QTableView>
+#include <QVector>
+
+#include <functional>
+
+namespace db {
+class DataSet;
+}
+
+namespace grid {
+
+class GridModel;
+class GridHeader;
+class FooterBar;
+
+// The data grid of every list, report and editor window: a table over a DataSet with
+// column definitions, footers, frozen leading columns, sort markers and layout files.
+class DBGrid : public QTableView {
+    Q_OBJECT
+public:
+    struct Column {
+        QString fieldName, title; // a title "上|下" is drawn as two levels; neighbours share the upper part
+        int width = 80;
+        Qt::Alignment alignment;  // none: numbers right, everything else left
+        QString displayFormat;    // number mask ("0.00") or date format; empty: the field's own
+        bool visible = true, readOnly = false;
+        enum SortMarker { None, Up, Down } sortMarker = None;
+        enum FooterKind { NoFooter, Sum, Count, Text } footerKind = NoFooter;
+        QString footerText, footerFormat; // footerFormat: mask of a sum; empty shows it unformatted
+        // The second footer row (shown when any column uses it).
+        FooterKind footerKind2 = NoFooter;
+        QString footerText2, footerFormat2;
+    };
+
+    explicit DBGrid(QWidget* parent = nullptr);
+    ~DBGrid() override;
+
+    void setDataSet(db::DataSet* ds);
+    db::DataSet* dataSet() const;
+
+    // Changes made through columns() or columnByField() show after updateColumns()
+    // (setFrozenCols and setColumns apply them too).
+    QVector<Column>& columns();
+    const QVector<Column>& columns() const;
+    Column* columnByField(const QString& fieldName);
+    int columnIndex(const QString& fieldName) const; // -1 when missing
+    void setColumns(const QVector<Column>& columns);
+    Column& addColumn(const QString& fieldName, const QString& title = {}, int width = 80);
+    void updateColumns();
+
+    // Leading visible columns that stay while the rest scrolls.
+    int frozenCols() const;
+    void setFrozenCols(int n);
+
+    bool isReadOnly() const;
+    void setReadOnly(bool readOnly);
+
+    // Column order, widths and visibility. A missing or damaged file changes nothing.
+    bool saveLayout(const QString& path) const;
+    bool loadLayout(const QString& path);
+
+    // Columns carrying a sort marker, in the order they were marked.
+    QList<int> sortMarkedColumns() const;
+    void clearSortMarkers();
+    // What a click on a title does (the header calls this): plain click marks that column
+    // alone, Ctrl adds it; a marked column toggles Down/Up. Then titleClick is emitted.
+    void clickTitle(int column, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    // Text colour of a row (invalid colour: the default). Row is a position of the dataset's view.
+    void setRowColorHook(std::function<QColor(const db::DataSet&, int row)> hook);
+
+    void setFooterVisible(bool visible);
+    bool footerVisible() const;
+    int footerRowCount() const; // rows the footer shows (0 when no column has a footer)
+    QString footerValue(int column, int footerRow = 0) const;
+    // Sum or count behind a footer cell, for exports; invalid for text or no footer.
+    QVariant footerNumber(int column, int footerRow = 0) const;
+
+    // A cell as the grid shows it, by view row and column index.
+    QString displayText(int row, int column) const;
+    QVariant cellValue(int row, int column) const;
+
+    static QColor currentRowBackground() { return QColor(64, 0, 128); }
+    static QColor currentRowText() { return Qt::white; }
+
+    // Used by the model and the header.
+    const std::function<QColor(const db::DataSet&, int)>& rowColorHook() const { return m_rowColor; }
+    bool twoLevelTitles() const;
+    QTableView* frozenView() const;
+
+signals:
+    void titleClick(int column);
+    void currentRowChanged(int row);
+    void keyDown(int key, Qt::KeyboardModifiers modifiers);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void updateGeometries() override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    friend class GridModel;
+    friend class FooterBar;
+    void applyColumns();
+    void applyFrozen();
+    void updateFrozenGeometry();
+    int frozenWidth() const;
+    int lastFrozenColumn() const; // model column of the last frozen one, -1 when none
+    int footerHeight() const;
+    void datasetCurrentChanged(int row);
+    void sectionResized(int logical, int oldSize, int newSize);
+    void sectionMoved(int logical, int oldVisual, int newVisual);
+    bool editCell(int row, int column, const QVariant& value);
+    void footerDirty();
+    void computeFooters() const;
+
+    GridModel* m_model = nullptr;
+    GridHeader* m_header = nullptr;
+    QTableView* m_frozen = nullptr;
+    GridHeader* m_frozenHeader = nullptr;
+    FooterBar* m_footer = nullptr;
+    QPointer<db::DataSet> m_ds;
+    QVector<Column> m_columns;
+    QStringList m_sortOrder; // field names in marking order
+    int m_frozenCols = 0;
+    bool m_readOnly = true;
+    bool m_footerVisible = true;
+    bool m_syncing = false;
+    bool m_applying = false;
+    std::function<QColor(const db::DataSet&, int)> m_rowColor;
+    mutable bool m_footerDirty = true;
+    mutable QVector<QVariant> m_footerCache[2];
+};
+
+} // namespace grid

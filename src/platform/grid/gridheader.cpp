@@ -1,0 +1,144 @@
+#include "platform/grid/gridparts.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionHeader>
+
+namespace grid {
+
+GridHeader::GridHeader(DBGrid* grid, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), m_grid(grid) {
+    setSectionsClickable(true);
+    setHighlightSections(false);
+    setSortIndicatorShown(false);
+    setDefaultAlignment(Qt::AlignCenter);
+}
+
+QSize GridHeader::sizeHint() const {
+    QSize s = QHeaderView::sizeHint();
+    if (m_grid->twoLevelTitles())
+        s.setHeight(s.height() * 2 - 4);
+    return s;
+}
+
+void GridHeader::mousePressEvent(QMouseEvent* e) {
+    m_modifiers = e->modifiers();
+    QHeaderView::mousePressEvent(e);
+}
+
+void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logical) const {
+    if (!rect.isValid())
+        return;
+    const auto& cols = m_grid->columns();
+    if (logical < 0 || logical >= cols.size()) {
+        QHeaderView::paintSection(painter, rect, logical);
+        return;
+    }
+    const auto& col = cols[logical];
+    const int bar = int(col.title.indexOf(QLatin1Char('|')));
+    const bool two = m_grid->twoLevelTitles() && bar >= 0;
+
+    QStyleOptionHeader opt;
+    initStyleOption(&opt);
+    opt.section = logical;
+    opt.textAlignment = Qt::AlignCenter;
+    opt.position = QStyleOptionHeader::Middle;
+    opt.selectedPosition = QStyleOptionHeader::NotAdjacent;
+    opt.orientation = Qt::Horizontal;
+    opt.state |= QStyle::State_Raised;
+    if (isEnabled())
+        opt.state |= QStyle::State_Enabled;
+    if (col.sortMarker == DBGrid::Column::Down)
+        opt.sortIndicator = QStyleOptionHeader::SortDown;
+    else if (col.sortMarker == DBGrid::Column::Up)
+        opt.sortIndicator = QStyleOptionHeader::SortUp;
+
+    QRect lower = rect;
+    if (two)
+        lower.setTop(rect.top() + rect.height() / 2);
+    opt.rect = lower;
+    opt.text = two ? col.title.mid(bar + 1) : col.title;
+    painter->save();
+    style()->drawControl(QStyle::CE_Header, &opt, painter, this);
+    painter->restore();
+    if (!two)
+        return;
+
+    // The upper part spans the visible neighbours that share it; each section draws its slice.
+    const QString top = col.title.left(bar);
+    auto sameTop = [&](int visual) {
+        const int l = logicalIndex(visual);
+        if (l < 0 || l >= cols.size() || isSectionHidden(l))
+            return false;
+        const QString& t = cols[l].title;
+        const int b = int(t.indexOf(QLatin1Char('|')));
+        return b >= 0 && t.left(b) == top;
+    };
+    int first = visualIndex(logical), last = first;
+    while (first > 0 && sameTop(first - 1))
+        --first;
+    while (last + 1 < count() && sameTop(last + 1))
+        ++last;
+    const int left = sectionViewportPosition(logicalIndex(first));
+    const int right = sectionViewportPosition(logicalIndex(last)) + sectionSize(logicalIndex(last));
+    QRect upper(rect.left(), rect.top(), rect.width(), lower.top() - rect.top());
+    QStyleOptionHeader span = opt;
+    span.sortIndicator = QStyleOptionHeader::None;
+    span.rect = QRect(left, rect.top(), right - left, upper.height());
+    span.text = top;
+    painter->save();
+    painter->setClipRect(upper);
+    style()->drawControl(QStyle::CE_Header, &span, painter, this);
+    painter->restore();
+}
+
+FooterBar::FooterBar(DBGrid* grid) : QWidget(grid), m_grid(grid) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+}
+
+int FooterBar::rowHeight() const { return fontMetrics().height() + 6; }
+
+void FooterBar::paintColumn(QPainter& p, int column, int x, int width) {
+    const int rows = m_grid->footerRowCount();
+    const int h = rowHeight();
+    const auto& col = m_grid->columns()[column];
+    for (int r = 0; r < rows; ++r) {
+        QRect cell(x, r * h, width, h);
+        p.fillRect(cell, palette().button());
+        p.setPen(palette().mid().color());
+        p.drawRect(cell.adjusted(0, 0, -1, -1));
+        const auto kind = r == 0 ? col.footerKind : col.footerKind2;
+        if (kind == DBGrid::Column::NoFooter)
+            continue;
+        Qt::Alignment align = Qt::AlignCenter;
+        if (kind == DBGrid::Column::Sum)
+            align = (col.alignment ? col.alignment & Qt::AlignHorizontal_Mask : Qt::AlignRight) | Qt::AlignVCenter;
+        p.setPen(palette().buttonText().color());
+        p.drawText(cell.adjusted(3, 0, -3, 0), int(align), m_grid->footerValue(column, r));
+    }
+}
+
+void FooterBar::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().window());
+    auto* header = m_grid->horizontalHeader();
+    const int lastFrozen = m_grid->lastFrozenColumn();
+    const int n = int(m_grid->columns().size());
+    for (int c = 0; c < n && c < header->count(); ++c) {
+        if (header->isSectionHidden(c) || c <= lastFrozen)
+            continue;
+        paintColumn(p, c, header->sectionViewportPosition(c), header->sectionSize(c));
+    }
+    // Frozen columns stay at the left over whatever scrolled beneath them.
+    if (lastFrozen >= 0) {
+        int x = 0;
+        for (int c = 0; c <= lastFrozen && c < header->count(); ++c) {
+            if (header->isSectionHidden(c))
+                continue;
+            paintColumn(p, c, x, header->sectionSize(c));
+            x += header->sectionSize(c);
+        }
+    }
+}
+
+} // namespace grid

@@ -1,0 +1,206 @@
+#include "platform/grid/gridparts.h"
+
+#include "platform/db/dataset.h"
+#include "platform/db/field.h"
+
+#include <QDateTime>
+
+namespace grid {
+
+namespace {
+bool isNumber(db::FieldType t) { return t == db::FieldType::Integer || t == db::FieldType::Float; }
+} // namespace
+
+GridModel::GridModel(DBGrid* grid) : QAbstractTableModel(grid), m_grid(grid) {}
+
+void GridModel::setDataSet(db::DataSet* ds) {
+    for (const auto& c : m_conns)
+        disconnect(c);
+    m_conns.clear();
+    beginResetModel();
+    m_ds = ds;
+    if (ds) {
+        m_conns << connect(ds, &db::DataSet::reset, this, [this] { resetAll(); });
+        m_conns << connect(ds, &db::DataSet::rowChanged, this, [this](int r) { onRowChanged(r); });
+        m_conns << connect(ds, &db::DataSet::rowInserted, this, [this](int r) { onRowInserted(r); });
+        m_conns << connect(ds, &db::DataSet::rowRemoved, this, [this](int r) { onRowRemoved(r); });
+        m_conns << connect(ds, &QObject::destroyed, this, [this] {
+            beginResetModel();
+            m_ds = nullptr;
+            m_rows = 0;
+            m_current = -1;
+            endResetModel();
+        });
+    }
+    refreshFields();
+    m_rows = ds && ds->active() ? ds->recordCount() : 0;
+    m_current = ds ? ds->currentRow() : -1;
+    endResetModel();
+}
+
+void GridModel::refreshFields() {
+    m_fields.clear();
+    for (const auto& c : m_grid->columns())
+        m_fields << (m_ds ? m_ds->fieldIndex(c.fieldName) : -1);
+}
+
+void GridModel::resetAll() {
+    beginResetModel();
+    refreshFields();
+    m_rows = m_ds && m_ds->active() ? m_ds->recordCount() : 0;
+    m_current = m_ds ? m_ds->currentRow() : -1;
+    endResetModel();
+    m_grid->footerDirty();
+}
+
+void GridModel::onRowChanged(int row) {
+    if (row >= 0 && row < m_rows && !m_fields.isEmpty())
+        emit dataChanged(index(row, 0), index(row, int(m_fields.size()) - 1));
+    m_grid->footerDirty();
+}
+
+void GridModel::onRowInserted(int row) {
+    if (!m_ds || m_ds->recordCount() != m_rows + 1 || row < 0 || row > m_rows) {
+        resetAll();
+        return;
+    }
+    beginInsertRows({}, row, row);
+    ++m_rows;
+    if (m_current >= row)
+        ++m_current;
+    endInsertRows();
+    m_grid->footerDirty();
+}
+
+void GridModel::onRowRemoved(int row) {
+    if (!m_ds || m_ds->recordCount() != m_rows - 1 || row < 0 || row >= m_rows) {
+        resetAll();
+        return;
+    }
+    beginRemoveRows({}, row, row);
+    --m_rows;
+    if (m_current == row)
+        m_current = -1;
+    else if (m_current > row)
+        --m_current;
+    endRemoveRows();
+    m_grid->footerDirty();
+}
+
+void GridModel::currentMoved(int from, int to) {
+    m_current = to;
+    const int last = int(m_fields.size()) - 1;
+    if (last < 0)
+        return;
+    if (from >= 0 && from < m_rows && from != to)
+        emit dataChanged(index(from, 0), index(from, last), {Qt::ForegroundRole, Qt::BackgroundRole});
+    if (to >= 0 && to < m_rows)
+        emit dataChanged(index(to, 0), index(to, last), {Qt::ForegroundRole, Qt::BackgroundRole});
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows; }
+
+int GridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_fields.size());
+}
+
+QVariant GridModel::rawValue(int row, int column) const {
+    const int f = fieldOf(column);
+    if (!m_ds || f < 0)
+        return {};
+    return m_ds->value(row, f);
+}
+
+QString GridModel::displayText(int row, int column) const {
+    const int f = fieldOf(column);
+    if (!m_ds || f < 0)
+        return {};
+    const QVariant v = m_ds->value(row, f);
+    const auto& def = m_ds->fieldDef(f);
+    const auto& col = m_grid->columns()[column];
+    const QString format = col.displayFormat.isEmpty() ? def.displayFormat : col.displayFormat;
+    if (isNumber(def.type)) {
+        // With a mask an empty number reads as the mask's zero.
+        if (v.isNull() || !v.isValid())
+            return format.isEmpty() ? QString() : db::formatNumber(0, format);
+        return db::formatNumber(v.toDouble(), format);
+    }
+    if (v.isNull() || !v.isValid())
+        return {};
+    if (def.type == db::FieldType::DateTime || v.typeId() == QMetaType::QDateTime) {
+        const QDateTime dt = v.typeId() == QMetaType::QDateTime ? v.toDateTime() : db::parseDateTime(v.toString());
+        if (!dt.isValid())
+            return v.toString();
+        if (!format.isEmpty())
+            return dt.toString(format);
+        if (dt.time() == QTime(0, 0))
+            return dt.toString(QStringLiteral("yyyy-MM-dd"));
+        return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    return v.toString();
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || !m_ds || index.row() >= m_rows)
+        return {};
+    const int row = index.row();
+    switch (role) {
+    case Qt::DisplayRole:
+        return displayText(row, index.column());
+    case Qt::EditRole: {
+        const QVariant v = rawValue(row, index.column());
+        const int f = fieldOf(index.column());
+        if (f >= 0 && (v.isNull() || m_ds->fieldDef(f).type == db::FieldType::DateTime))
+            return displayText(row, index.column());
+        return v;
+    }
+    case Qt::TextAlignmentRole: {
+        const auto& col = m_grid->columns()[index.column()];
+        if (col.alignment)
+            return int(col.alignment | Qt::AlignVCenter);
+        const int f = fieldOf(index.column());
+        const bool num = f >= 0 && isNumber(m_ds->fieldDef(f).type);
+        return int((num ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+    case Qt::ForegroundRole:
+        if (row == m_current)
+            return DBGrid::currentRowText();
+        if (const auto& hook = m_grid->rowColorHook()) {
+            const QColor c = hook(*m_ds, row);
+            if (c.isValid())
+                return c;
+        }
+        return {};
+    case Qt::BackgroundRole:
+        if (row == m_current)
+            return DBGrid::currentRowBackground();
+        return {};
+    default:
+        return {};
+    }
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !index.isValid())
+        return false;
+    return m_grid->editCell(index.row(), index.column(), value);
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (!m_grid->isReadOnly() && !m_grid->columns()[index.column()].readOnly && fieldOf(index.column()) >= 0)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_grid->columns().size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole)
+        return m_grid->columns()[section].title;
+    return {};
+}
+
+} // namespace grid

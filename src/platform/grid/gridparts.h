@@ -1,0 +1,79 @@
+#pragma once
+
+// Inner pieces of DBGrid; not for use outside the grid.
+
+#include "platform/grid/dbgrid.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QWidget>
+
+namespace grid {
+
+// Reads the dataset's view directly: no copy of the rows is kept.
+class GridModel : public QAbstractTableModel {
+public:
+    explicit GridModel(DBGrid* grid);
+
+    void setDataSet(db::DataSet* ds);
+    db::DataSet* dataSet() const { return m_ds; }
+    // Re-reads the column list (field positions) and the row count.
+    void resetAll();
+    int fieldOf(int column) const { return column >= 0 && column < m_fields.size() ? m_fields[column] : -1; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    QString displayText(int row, int column) const;
+    QVariant rawValue(int row, int column) const;
+    void currentMoved(int from, int to);
+
+private:
+    void refreshFields();
+    void onRowChanged(int row);
+    void onRowInserted(int row);
+    void onRowRemoved(int row);
+
+    DBGrid* m_grid;
+    db::DataSet* m_ds = nullptr;
+    QVector<int> m_fields;
+    int m_rows = 0;
+    int m_current = -1;
+    QList<QMetaObject::Connection> m_conns;
+};
+
+// Titles with sort markers and two-level captions; reports the modifiers of a click.
+class GridHeader : public QHeaderView {
+public:
+    explicit GridHeader(DBGrid* grid, QWidget* parent = nullptr);
+    Qt::KeyboardModifiers lastModifiers() const { return m_modifiers; }
+    QSize sizeHint() const override;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+
+private:
+    DBGrid* m_grid;
+    Qt::KeyboardModifiers m_modifiers;
+};
+
+// The footer rows under the cells, following the columns' positions.
+class FooterBar : public QWidget {
+public:
+    explicit FooterBar(DBGrid* grid);
+    int rowHeight() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void paintColumn(QPainter& p, int column, int x, int width);
+    DBGrid* m_grid;
+};
+
+} // namespace grid

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace grid {
+class DBGrid;
+}
+
+namespace office {
+
+// What a window keeps as its save dialog: a filter in "描述|模式" pairs, an extension
+// added when the typed name has none, the start folder and name; fileName holds the choice.
+struct SaveDialog {
+    QString filter;
+    QString defaultExt;
+    QString initialDir;
+    QString fileName;
+    QString title;
+    // Asks through the dialog seam; false when cancelled.
+    bool execute(QWidget* parent = nullptr);
+};
+
+// Writes the grid's visible columns (in grid order, under their titles) and rows (in the
+// grid's order), then its footers, under a title row, to a workbook the user names through
+// the dialog. Cancelling writes nothing. The file appears complete or not at all.
+bool dc_excel_01(const QString& title, SaveDialog& saveDialog, grid::DBGrid* grid);
+bool exportGridToExcel(const QString& title, grid::DBGrid* grid, QWidget* parent = nullptr);
+// The writing alone, for a known path.
+bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid& grid, QString* error = nullptr);
+
+} // namespace office

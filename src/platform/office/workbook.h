@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+namespace office {
+
+using SheetRows = QVector<QVector<QVariant>>;
+
+// The cells of the first worksheet, row by row: numbers as double, texts as QString,
+// booleans as bool, empty cells as a null QVariant. Rows are padded to the same width.
+// ok (when given) tells a readable workbook from a missing or broken file.
+SheetRows readXlsx(const QString& path, bool* ok = nullptr);
+// Old binary workbooks (.xls), same shape.
+SheetRows readXls(const QString& path, bool* ok = nullptr);
+// Picks the reader by the file's contents (a zip is .xlsx, anything else is tried as .xls).
+SheetRows readWorkbook(const QString& path, bool* ok = nullptr);
+
+} // namespace office

@@ -1,0 +1,424 @@
+#include "support/fixture.h"
+
+#include "gridsample.h"
+
+#include "platform/db/error.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+class GridTest : public HomeTest {
+protected:
+    void SetUp() override {
+        HomeTest::SetUp();
+        table = sampleLines();
+        grid = std::make_unique<grid::DBGrid>();
+        grid->resize(600, 300);
+        grid->setColumns(sampleColumns());
+        grid->setDataSet(table.get());
+    }
+    void TearDown() override {
+        grid.reset();
+        table.reset();
+        HomeTest::TearDown();
+    }
+    QStringList order(const grid::DBGrid& g) const {
+        QStringList out;
+        for (const auto& c : g.columns())
+            out << c.fieldName;
+        return out;
+    }
+    void appendLine(const QString& code, double qty, double amount) {
+        table->append();
+        table->fieldByName(QStringLiteral("spbh")).setValue(code);
+        table->fieldByName(QStringLiteral("sl")).setValue(qty);
+        table->fieldByName(QStringLiteral("je")).setValue(amount);
+        table->post();
+    }
+
+    std::unique_ptr<db::MemTable> table;
+    std::unique_ptr<grid::DBGrid> grid;
+};
+
+TEST_F(GridTest, CellsShowTheDatasetThroughTheMasks) {
+    auto* m = grid->model();
+    ASSERT_EQ(m->rowCount(), 3);
+    ASSERT_EQ(m->columnCount(), 5);
+    EXPECT_EQ(m->index(0, 0).data().toString(), QStringLiteral("P003"));
+    EXPECT_EQ(m->index(0, 2).data().toString(), QStringLiteral("10.00"));
+    EXPECT_EQ(m->index(2, 3).data().toString(), QStringLiteral("14.25"));
+    EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("商品名称"));
+    EXPECT_TRUE(m->index(0, 2).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
+    EXPECT_TRUE(m->index(0, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignLeft);
+}
+
+TEST_F(GridTest, WithoutColumnsEveryFieldShowsUnderItsLabel) {
+    grid::DBGrid g;
+    g.setDataSet(table.get());
+    ASSERT_EQ(g.columns().size(), 5);
+    EXPECT_EQ(g.columns()[3].title, QStringLiteral("金额"));
+    EXPECT_EQ(g.model()->index(1, 3).data().toString(), QStringLiteral("60"));
+}
+
+TEST_F(GridTest, FootersFollowSortAndAppendedRows) {
+    ASSERT_EQ(grid->footerRowCount(), 2);
+    EXPECT_EQ(grid->footerValue(0, 0), QStringLiteral("记录数"));
+    EXPECT_EQ(grid->footerValue(0, 1), QStringLiteral("3"));
+    // Sums are shown unformatted.
+    EXPECT_EQ(grid->footerValue(2, 1), QStringLiteral("17"));
+    EXPECT_EQ(grid->footerValue(3, 1), QStringLiteral("99.75"));
+
+    table->setSort(QStringLiteral("je DESC"));
+    EXPECT_EQ(grid->model()->index(0, 0).data().toString(), QStringLiteral("P001"));
+    EXPECT_EQ(grid->footerValue(0, 1), QStringLiteral("3"));
+    EXPECT_EQ(grid->footerValue(3, 1), QStringLiteral("99.75"));
+
+    appendLine(QStringLiteral("P004"), 1.5, 0.25);
+    EXPECT_EQ(grid->model()->rowCount(), 4);
+    EXPECT_EQ(grid->footerValue(0, 1), QStringLiteral("4"));
+    EXPECT_EQ(grid->footerValue(2, 1), QStringLiteral("18.5"));
+    EXPECT_EQ(grid->footerValue(3, 1), QStringLiteral("100"));
+
+    table->last();
+    table->remove();
+    EXPECT_EQ(grid->footerValue(0, 1), QStringLiteral("3"));
+    EXPECT_EQ(grid->footerValue(3, 1), QStringLiteral("99.75"));
+
+    // A filter narrows the rows the footers count.
+    table->setFilter([](const db::DataSet& ds, int s) {
+        return ds.storageValue(s, ds.fieldIndex(QStringLiteral("sfzf"))).toString() == QStringLiteral("N");
+    });
+    EXPECT_EQ(grid->footerValue(0, 1), QStringLiteral("2"));
+    EXPECT_EQ(grid->footerValue(3, 1), QStringLiteral("39.75"));
+}
+
+TEST_F(GridTest, FooterSumUsesItsOwnMaskWhenGiven) {
+    grid->columns()[3].footerFormat2 = QStringLiteral("#,##0.00");
+    grid->updateColumns();
+    appendLine(QStringLiteral("P009"), 1, 1000);
+    EXPECT_EQ(grid->footerValue(3, 1), QStringLiteral("1,099.75"));
+    EXPECT_EQ(grid->footerNumber(3, 1).toDouble(), 1099.75);
+    EXPECT_FALSE(grid->footerNumber(1, 0).isValid());
+}
+
+TEST_F(GridTest, EditedCellUpdatesTheFooter) {
+    grid->setReadOnly(false);
+    ASSERT_TRUE(grid->model()->setData(grid->model()->index(1, 3), 100.0, Qt::EditRole));
+    EXPECT_EQ(grid->footerValue(3, 1), QStringLiteral("139.75"));
+}
+
+TEST_F(GridTest, LayoutRestoresOrderWidthsAndVisibility) {
+    auto& cols = grid->columns();
+    cols.move(3, 0); // je first
+    cols[2].width = 155;
+    cols[4].visible = false;
+    grid->updateColumns();
+    const QString path = homeFile(QStringLiteral("cgzhgl2"));
+    ASSERT_TRUE(grid->saveLayout(path));
+
+    grid::DBGrid other;
+    other.setColumns(sampleColumns());
+    other.setDataSet(table.get());
+    ASSERT_TRUE(other.loadLayout(path));
+    EXPECT_EQ(order(other), (QStringList{"je", "spbh", "spmc", "sl", "sfzf"}));
+    EXPECT_EQ(other.columns()[2].width, 155);
+    EXPECT_EQ(other.columnWidth(2), 155);
+    EXPECT_FALSE(other.columns()[4].visible);
+    EXPECT_TRUE(other.isColumnHidden(4));
+    // Titles and footers stay those of the program.
+    EXPECT_EQ(other.columns()[0].title, QStringLiteral("金额"));
+    EXPECT_EQ(other.footerValue(0, 1), QStringLiteral("99.75"));
+    EXPECT_EQ(other.model()->index(0, 0).data().toString(), QStringLiteral("25.50"));
+}
+
+TEST_F(GridTest, LayoutKeepsColumnsTheFileDoesNotName) {
+    const QString path = homeFile(QStringLiteral("old"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("invfree-grid-layout 1\nsl\t70\t1\nnosuchfield\t50\t1\nspbh\t90\t0\n");
+    }
+    ASSERT_TRUE(grid->loadLayout(path));
+    EXPECT_EQ(order(*grid), (QStringList{"sl", "spbh", "spmc", "je", "sfzf"}));
+    EXPECT_FALSE(grid->columns()[1].visible);
+}
+
+TEST_F(GridTest, DamagedOrMissingLayoutChangesNothing) {
+    grid->columns()[1].width = 133;
+    grid->updateColumns();
+    const QStringList before = order(*grid);
+    const struct {
+        const char* name;
+        QByteArray content;
+    } cases[] = {
+        {"garbage", QByteArray("\x01\x02not a layout\xff", 17)},
+        {"wrong header", "some-other-format 1\nspbh\t80\t1\n"},
+        {"missing field", "invfree-grid-layout 1\nspbh\t80\n"},
+        {"bad width", "invfree-grid-layout 1\nspbh\twide\t1\n"},
+        {"negative width", "invfree-grid-layout 1\nspbh\t-5\t1\n"},
+        {"bad flag", "invfree-grid-layout 1\nspbh\t80\tyes\n"},
+        {"half written", "invfree-grid-layout 1\nsl\t70\t1\nspbh\t9"},
+        {"empty", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = homeFile(QString::fromLatin1(c.name));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.content);
+        f.close();
+        EXPECT_FALSE(grid->loadLayout(path));
+        EXPECT_EQ(order(*grid), before);
+        EXPECT_EQ(grid->columns()[1].width, 133);
+        EXPECT_TRUE(grid->columns()[4].visible);
+    }
+    EXPECT_FALSE(grid->loadLayout(homeFile(QStringLiteral("table/none"))));
+    EXPECT_EQ(order(*grid), before);
+    EXPECT_TRUE(rec->messages().isEmpty());
+}
+
+TEST_F(GridTest, FrozenColumnsSurviveALayoutReload) {
+    grid->setFrozenCols(2);
+    grid->columns().move(1, 4);
+    grid->updateColumns();
+    const QString path = homeFile(QStringLiteral("spxslphb"));
+    ASSERT_TRUE(grid->saveLayout(path));
+
+    grid::DBGrid other;
+    other.resize(600, 300);
+    other.setColumns(sampleColumns());
+    other.setDataSet(table.get());
+    other.setFrozenCols(2);
+    // What a window does on opening.
+    other.setFrozenCols(0);
+    ASSERT_TRUE(other.loadLayout(path));
+    other.setFrozenCols(2);
+    EXPECT_EQ(other.frozenCols(), 2);
+    EXPECT_EQ(order(other), (QStringList{"spbh", "sl", "je", "sfzf", "spmc"}));
+    QTableView* frozen = other.frozenView();
+    EXPECT_FALSE(frozen->isHidden());
+    EXPECT_FALSE(frozen->isColumnHidden(0));
+    EXPECT_FALSE(frozen->isColumnHidden(1));
+    for (int c = 2; c < 5; ++c)
+        EXPECT_TRUE(frozen->isColumnHidden(c)) << c;
+    EXPECT_EQ(frozen->width(), other.columnWidth(0) + other.columnWidth(1));
+}
+
+TEST_F(GridTest, FrozenColumnsCountVisibleColumnsAndStayWhileScrolling) {
+    grid->columns()[0].visible = false;
+    grid->setFrozenCols(2);
+    QTableView* frozen = grid->frozenView();
+    EXPECT_TRUE(frozen->isColumnHidden(0));
+    EXPECT_FALSE(frozen->isColumnHidden(1));
+    EXPECT_FALSE(frozen->isColumnHidden(2));
+    EXPECT_TRUE(frozen->isColumnHidden(3));
+    grid->resize(200, 200);
+    grid->show();
+    QCoreApplication::processEvents();
+    grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+    EXPECT_GT(grid->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(frozen->x(), grid->viewport()->x());
+    EXPECT_EQ(frozen->horizontalHeader()->sectionViewportPosition(1), 0);
+
+    grid->setFrozenCols(0);
+    EXPECT_TRUE(frozen->isHidden());
+}
+
+TEST_F(GridTest, CtrlClickBuildsATwoColumnSort) {
+    QList<QList<int>> seen;
+    QObject::connect(grid.get(), &grid::DBGrid::titleClick, [&](int) { seen << grid->sortMarkedColumns(); });
+    using C = grid::DBGrid::Column;
+    grid->clickTitle(3);
+    EXPECT_EQ(grid->columns()[3].sortMarker, C::Down);
+    grid->clickTitle(0, Qt::ControlModifier);
+    EXPECT_EQ(grid->sortMarkedColumns(), (QList<int>{3, 0}));
+    EXPECT_EQ(grid->columns()[0].sortMarker, C::Down);
+    grid->clickTitle(0, Qt::ControlModifier);
+    EXPECT_EQ(grid->columns()[0].sortMarker, C::Up);
+    EXPECT_EQ(grid->columns()[3].sortMarker, C::Down);
+    EXPECT_EQ(grid->sortMarkedColumns(), (QList<int>{3, 0}));
+    // The signal comes after the markers are set.
+    EXPECT_EQ(seen, (QList<QList<int>>{{3}, {3, 0}, {3, 0}}));
+
+    // A plain click starts over with one column; clicking it again turns it round.
+    grid->clickTitle(1);
+    EXPECT_EQ(grid->sortMarkedColumns(), QList<int>{1});
+    EXPECT_EQ(grid->columns()[0].sortMarker, C::None);
+    EXPECT_EQ(grid->columns()[3].sortMarker, C::None);
+    grid->clickTitle(1);
+    EXPECT_EQ(grid->columns()[1].sortMarker, C::Up);
+    grid->clickTitle(1);
+    EXPECT_EQ(grid->columns()[1].sortMarker, C::Down);
+}
+
+TEST_F(GridTest, MouseOnTitlesSetsMarkers) {
+    grid->show();
+    QCoreApplication::processEvents();
+    auto* header = grid->horizontalHeader();
+    auto centre = [&](int c) {
+        return QPoint(header->sectionViewportPosition(c) + header->sectionSize(c) / 2, header->height() / 2);
+    };
+    QSignalSpy spy(grid.get(), &grid::DBGrid::titleClick);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, centre(2));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::ControlModifier, centre(3));
+    ASSERT_EQ(spy.count(), 2);
+    EXPECT_EQ(spy.at(1).at(0).toInt(), 3);
+    EXPECT_EQ(grid->sortMarkedColumns(), (QList<int>{2, 3}));
+}
+
+TEST_F(GridTest, MarkersFollowTheirColumnsWhenTheOrderChanges) {
+    grid->clickTitle(2);
+    grid->clickTitle(4, Qt::ControlModifier);
+    grid->columns().move(4, 0);
+    grid->updateColumns();
+    EXPECT_EQ(grid->sortMarkedColumns(), (QList<int>{3, 0}));
+}
+
+TEST_F(GridTest, DraggingATitleMovesTheColumn) {
+    grid->horizontalHeader()->moveSection(0, 2);
+    EXPECT_EQ(order(*grid), (QStringList{"spmc", "sl", "spbh", "je", "sfzf"}));
+    EXPECT_EQ(grid->horizontalHeader()->visualIndex(0), 0);
+    EXPECT_EQ(grid->model()->index(0, 2).data().toString(), QStringLiteral("P003"));
+    EXPECT_EQ(grid->columnWidth(0), 120);
+}
+
+TEST_F(GridTest, EditableGridRefusesReadOnlyColumns) {
+    grid->setReadOnly(false);
+    grid->columns()[2].readOnly = true;
+    grid->updateColumns();
+    auto* m = grid->model();
+    EXPECT_FALSE(m->flags(m->index(0, 2)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(m->flags(m->index(0, 3)) & Qt::ItemIsEditable);
+
+    EXPECT_FALSE(m->setData(m->index(0, 2), 99.0, Qt::EditRole));
+    EXPECT_EQ(table->value(0, 2).toDouble(), 10.0);
+    EXPECT_TRUE(table->changes().isEmpty());
+
+    ASSERT_TRUE(m->setData(m->index(2, 3), QStringLiteral("20.5"), Qt::EditRole));
+    EXPECT_EQ(table->value(2, 3).toDouble(), 20.5);
+    EXPECT_EQ(table->state(), db::DataSet::State::Browse);
+    ASSERT_EQ(table->changes().size(), 1);
+    EXPECT_EQ(table->changes()[0].kind, db::MemTable::Change::Modified);
+
+    // A whole read-only grid refuses every cell.
+    grid->setReadOnly(true);
+    EXPECT_FALSE(m->flags(m->index(0, 3)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(m->setData(m->index(0, 3), 1.0, Qt::EditRole));
+    EXPECT_EQ(table->value(0, 3).toDouble(), 25.5);
+}
+
+TEST_F(GridTest, BadNumberIsRefusedWithAMessage) {
+    grid->setReadOnly(false);
+    auto* m = grid->model();
+    EXPECT_FALSE(m->setData(m->index(1, 3), QStringLiteral("abc"), Qt::EditRole));
+    EXPECT_EQ(table->value(1, 3).toDouble(), 60.0);
+    EXPECT_EQ(table->state(), db::DataSet::State::Browse);
+    ASSERT_EQ(rec->messages().size(), 1);
+    EXPECT_EQ(rec->messages()[0].title, QStringLiteral("信息框"));
+    EXPECT_FALSE(rec->lastText().isEmpty());
+}
+
+TEST_F(GridTest, PostRulesOfTheDatasetHold) {
+    grid->setReadOnly(false);
+    table->beforePost = [](db::DataSet& ds) {
+        if (ds.fieldByName(QStringLiteral("sl")).asFloat() < 0)
+            throw db::Abort();
+    };
+    auto* m = grid->model();
+    EXPECT_FALSE(m->setData(m->index(0, 2), -1.0, Qt::EditRole));
+    EXPECT_EQ(table->value(0, 2).toDouble(), 10.0);
+    EXPECT_EQ(table->state(), db::DataSet::State::Browse);
+    EXPECT_TRUE(m->setData(m->index(0, 2), 3.0, Qt::EditRole));
+    EXPECT_EQ(table->value(0, 2).toDouble(), 3.0);
+    EXPECT_TRUE(rec->messages().isEmpty());
+}
+
+TEST_F(GridTest, CurrentRowIsWhiteOnPurpleAndHookColoursOthers) {
+    grid->setRowColorHook([](const db::DataSet& ds, int row) {
+        return ds.value(row, ds.fieldIndex(QStringLiteral("sfzf"))).toString() == QStringLiteral("Y") ? QColor(Qt::red)
+                                                                                                    : QColor();
+    });
+    auto* m = grid->model();
+    ASSERT_EQ(table->currentRow(), 0);
+    EXPECT_EQ(m->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(64, 0, 128));
+    EXPECT_EQ(m->index(0, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
+    EXPECT_EQ(m->index(1, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_FALSE(m->index(2, 1).data(Qt::ForegroundRole).isValid());
+    EXPECT_FALSE(m->index(1, 1).data(Qt::BackgroundRole).isValid());
+
+    // The current row wins over the hook.
+    table->next();
+    EXPECT_EQ(m->index(1, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
+    EXPECT_FALSE(m->index(0, 1).data(Qt::BackgroundRole).isValid());
+    EXPECT_EQ(grid->currentIndex().row(), 1);
+}
+
+TEST_F(GridTest, KeysAndClicksMoveTheDatasetAndSignal) {
+    grid->show();
+    grid->setFocus();
+    QCoreApplication::processEvents();
+    QSignalSpy rows(grid.get(), &grid::DBGrid::currentRowChanged);
+    QTest::keyClick(grid.get(), Qt::Key_Down);
+    EXPECT_EQ(table->currentRow(), 1);
+    QTest::keyClick(grid.get(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(table->currentRow(), 2);
+    ASSERT_GE(rows.count(), 2);
+    EXPECT_EQ(rows.last().at(0).toInt(), 2);
+
+    const QRect r = grid->visualRect(grid->model()->index(0, 3));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    EXPECT_EQ(table->currentRow(), 0);
+
+    QSignalSpy dbl(grid.get(), &QAbstractItemView::doubleClicked);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    EXPECT_EQ(dbl.count(), 1);
+
+    QSignalSpy keys(grid.get(), &grid::DBGrid::keyDown);
+    QTest::keyClick(grid.get(), Qt::Key_Escape);
+    ASSERT_EQ(keys.count(), 1);
+    EXPECT_EQ(keys.at(0).at(0).toInt(), int(Qt::Key_Escape));
+}
+
+TEST_F(GridTest, ClosingTheDatasetEmptiesTheGrid) {
+    table->close();
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+    EXPECT_EQ(grid->footerValue(0, 1), QStringLiteral("0"));
+    table->open();
+    EXPECT_EQ(grid->model()->rowCount(), table->recordCount());
+}
+
+TEST_F(GridTest, TwoLevelTitlesMakeATallerHeader) {
+    const int flat = grid->horizontalHeader()->sizeHint().height();
+    grid->columns()[2].title = QStringLiteral("本期|数量");
+    grid->columns()[3].title = QStringLiteral("本期|金额");
+    grid->updateColumns();
+    EXPECT_GT(grid->horizontalHeader()->sizeHint().height(), flat);
+}
+
+// Not a check: pictures of the grid for a person to look at (INVFREE_SHOTS=<folder>).
+TEST_F(GridTest, Screenshot) {
+    const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
+    if (dir.isEmpty())
+        GTEST_SKIP();
+    grid->columns()[2].title = QStringLiteral("本期|数量");
+    grid->columns()[3].title = QStringLiteral("本期|金额");
+    grid->setFrozenCols(2);
+    grid->setRowColorHook([](const db::DataSet& ds, int row) {
+        return ds.value(row, ds.fieldIndex(QStringLiteral("sfzf"))).toString() == QStringLiteral("Y") ? QColor(Qt::red)
+                                                                                                    : QColor();
+    });
+    grid->clickTitle(3);
+    grid->clickTitle(0, Qt::ControlModifier);
+    grid->resize(420, 220);
+    grid->show();
+    QCoreApplication::processEvents();
+    grid->horizontalScrollBar()->setValue(60);
+    QCoreApplication::processEvents();
+    grid->grab().save(dir + QStringLiteral("/grid.png"));
+}
+
+} // namespace
