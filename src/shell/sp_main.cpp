@@ -23,6 +23,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
 #include <QMdiArea>
@@ -30,6 +31,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QSaveFile>
+#include <QScreen>
 #include <QSet>
 #include <QStatusBar>
 #include <QTimer>
@@ -92,6 +94,8 @@ Tsp_main_frm::Tsp_main_frm(QWidget* parent) : QMainWindow(parent) {
 #endif
 
     resize(753, 432 + menuBar()->sizeHint().height() + StatusBar1->sizeHint().height());
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     FormCreate();
 }
 
@@ -381,6 +385,8 @@ QString Tsp_main_frm::helpFilePath() {
 
 void Tsp_main_frm::loginSucceeded() {
     setStatusPanel(3, clockText(QDateTime::currentDateTime()));
+    // Fills the screen also where no window manager maximises it.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
     showMaximized();
 }
 
