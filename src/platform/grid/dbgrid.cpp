@@ -6,7 +6,9 @@
 #include "platform/grid/gridparts.h"
 #include "platform/ui/messages.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QSaveFile>
 #include <QScrollBar>
@@ -155,6 +157,16 @@ void DBGrid::applyFrozen() {
     if (m_applying)
         return;
     m_applying = true;
+    // An untitled column takes its field's label once the dataset knows its fields.
+    if (m_ds) {
+        for (auto& c : m_columns) {
+            if (!c.title.isEmpty())
+                continue;
+            const int f = m_ds->fieldIndex(c.fieldName);
+            if (f >= 0)
+                c.title = m_ds->fieldDef(f).displayLabel.isEmpty() ? c.fieldName : m_ds->fieldDef(f).displayLabel;
+        }
+    }
     const int n = int(m_columns.size());
     const int lastFrozen = lastFrozenColumn();
     for (int c = 0; c < n && c < m_model->columnCount(); ++c) {
@@ -530,6 +542,7 @@ void DBGrid::keyPressEvent(QKeyEvent* e) {
 // ---- layout files --------------------------------------------------------------
 
 bool DBGrid::saveLayout(const QString& path) const {
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;

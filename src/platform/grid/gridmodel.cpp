@@ -116,6 +116,8 @@ QString GridModel::displayText(int row, int column) const {
     if (!m_ds || f < 0)
         return {};
     const QVariant v = m_ds->value(row, f);
+    if (column >= m_grid->columns().size())
+        return {};
     const auto& def = m_ds->fieldDef(f);
     const auto& col = m_grid->columns()[column];
     const QString format = col.displayFormat.isEmpty() ? def.displayFormat : col.displayFormat;
@@ -141,18 +143,23 @@ QString GridModel::displayText(int row, int column) const {
 }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || !m_ds || index.row() >= m_rows)
+    if (!index.isValid() || !m_ds || index.row() >= m_rows || index.column() >= m_grid->columns().size())
         return {};
     const int row = index.row();
     switch (role) {
     case Qt::DisplayRole:
         return displayText(row, index.column());
     case Qt::EditRole: {
+        // Text for a line editor: a number spin box would cap the value and its decimals.
         const QVariant v = rawValue(row, index.column());
         const int f = fieldOf(index.column());
-        if (f >= 0 && (v.isNull() || m_ds->fieldDef(f).type == db::FieldType::DateTime))
+        if (f < 0 || v.isNull() || !v.isValid())
+            return QString();
+        if (isNumber(m_ds->fieldDef(f).type))
+            return db::formatNumber(v.toDouble(), QString());
+        if (m_ds->fieldDef(f).type == db::FieldType::DateTime)
             return displayText(row, index.column());
-        return v;
+        return v.toString();
     }
     case Qt::TextAlignmentRole: {
         const auto& col = m_grid->columns()[index.column()];
@@ -187,7 +194,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
-    if (!index.isValid())
+    if (!index.isValid() || index.column() >= m_grid->columns().size())
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (!m_grid->isReadOnly() && !m_grid->columns()[index.column()].readOnly && fieldOf(index.column()) >= 0)

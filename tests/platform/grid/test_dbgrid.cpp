@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -64,6 +65,14 @@ TEST_F(GridTest, WithoutColumnsEveryFieldShowsUnderItsLabel) {
     EXPECT_EQ(g.model()->index(1, 3).data().toString(), QStringLiteral("60"));
 }
 
+TEST_F(GridTest, UntitledColumnTakesTheFieldLabel) {
+    grid::DBGrid g;
+    g.addColumn(QStringLiteral("je"), QString());
+    g.columns()[0].title.clear();
+    g.setDataSet(table.get());
+    EXPECT_EQ(g.columns()[0].title, QStringLiteral("金额"));
+}
+
 TEST_F(GridTest, FootersFollowSortAndAppendedRows) {
     ASSERT_EQ(grid->footerRowCount(), 2);
     EXPECT_EQ(grid->footerValue(0, 0), QStringLiteral("记录数"));
@@ -117,7 +126,8 @@ TEST_F(GridTest, LayoutRestoresOrderWidthsAndVisibility) {
     cols[2].width = 155;
     cols[4].visible = false;
     grid->updateColumns();
-    const QString path = homeFile(QStringLiteral("cgzhgl2"));
+    // The folder is made when it is missing.
+    const QString path = homeFile(QStringLiteral("table/cgzhgl2"));
     ASSERT_TRUE(grid->saveLayout(path));
 
     grid::DBGrid other;
@@ -309,6 +319,24 @@ TEST_F(GridTest, EditableGridRefusesReadOnlyColumns) {
     EXPECT_FALSE(m->flags(m->index(0, 3)) & Qt::ItemIsEditable);
     EXPECT_FALSE(m->setData(m->index(0, 3), 1.0, Qt::EditRole));
     EXPECT_EQ(table->value(0, 3).toDouble(), 25.5);
+}
+
+TEST_F(GridTest, TypingIntoACellPostsIt) {
+    grid->setReadOnly(false);
+    grid->show();
+    QCoreApplication::processEvents();
+    const QModelIndex idx = grid->model()->index(1, 3);
+    grid->setCurrentIndex(idx);
+    grid->edit(idx);
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("60"));
+    editor->setText(QStringLiteral("1234.567"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the delegate commits on the next turn of the loop
+    EXPECT_DOUBLE_EQ(table->value(1, 3).toDouble(), 1234.567);
+    EXPECT_EQ(table->state(), db::DataSet::State::Browse);
+    EXPECT_EQ(grid->model()->index(1, 3).data().toString(), QStringLiteral("1234.57"));
 }
 
 TEST_F(GridTest, BadNumberIsRefusedWithAMessage) {
