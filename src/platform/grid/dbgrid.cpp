@@ -220,9 +220,11 @@ bool DBGrid::isReadOnly() const { return m_readOnly; }
 
 void DBGrid::setReadOnly(bool readOnly) {
     m_readOnly = readOnly;
-    setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
-                             : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                   | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    const auto triggers = readOnly ? QAbstractItemView::NoEditTriggers
+                                   : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                         | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked;
+    setEditTriggers(triggers);
+    m_frozen->setEditTriggers(triggers);
 }
 
 void DBGrid::setRowColorHook(std::function<QColor(const db::DataSet&, int)> hook) {
