@@ -36,7 +36,6 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include <memory>
 
 Tsp_main_frm* sp_main_frm = nullptr;
 
@@ -281,9 +280,14 @@ QMdiSubWindow* Tsp_main_frm::showMdiChild(QWidget* w) {
             if (frame) frame->deleteLater();
         });
     }
+    const bool wantsMaximized = w->windowState() & Qt::WindowMaximized;
     w->show();
-    sub->showNormal();
-    if (w->windowState() & Qt::WindowMaximized) sub->showMaximized();
+    if (wantsMaximized)
+        sub->showMaximized();
+    else if (sub->isMinimized())
+        sub->showNormal();
+    else
+        sub->show();
     MDIClient->setActiveSubWindow(sub);
     sub->raise();
     return sub;
@@ -321,10 +325,13 @@ void Tsp_main_frm::openForm(const QString& className, shell::OpenMode mode) {
             if (!w) w = factory.create();
             showMdiChild(w);
         } else {
-            std::unique_ptr<QWidget> w(factory.create());
-            auto* dialog = qobject_cast<QDialog*>(w.get());
-            if (!dialog) return;
-            ui::execModal(dialog);
+            QPointer<QWidget> w = factory.create();
+            // Freed also when showing it fails, so nothing half-open stays behind.
+            struct Free {
+                QPointer<QWidget>& w;
+                ~Free() { delete w.data(); }
+            } free{w};
+            if (auto* dialog = qobject_cast<QDialog*>(w.data())) ui::execModal(dialog);
         }
     } catch (...) {
         // Menu handlers drop failures; the main window stays usable.

@@ -181,6 +181,37 @@ TEST_F(MainWindowTest, AModalItemIsShownModallyAndGoneAfterItCloses) {
     EXPECT_EQ(sp_fakedialog_frm, nullptr);
 }
 
+TEST_F(MainWindowTest, AModalThatFailsWhileShownIsDroppedAndFreed) {
+    QPointer<QDialog> shown;
+    rec->onModal([&](QDialog* d) -> int {
+        shown = d;
+        throw std::runtime_error("failed while shown");
+    });
+    main->N312Click();
+    EXPECT_EQ(rec->modalCount(), 1);
+    EXPECT_TRUE(shown.isNull());
+    EXPECT_EQ(sp_fakedialog_frm, nullptr);
+    EXPECT_TRUE(rec->messages().isEmpty());
+}
+
+TEST_F(MainWindowTest, AMaximisedChildStaysMaximisedOnTheNextClick) {
+    main->N314Click();
+    main->N301Click();
+    QMdiSubWindow* list = nullptr;
+    for (QMdiSubWindow* s : main->MDIClient->subWindowList())
+        if (s->widget() == sp_fakelist_frm) list = s;
+    ASSERT_NE(list, nullptr);
+    list->showMaximized();
+    main->N301Click();
+    main->N314Click();
+    EXPECT_TRUE(list->isMaximized());
+    EXPECT_EQ(main->MDIClient->activeSubWindow(), list);
+
+    list->showMinimized();
+    main->N314Click();
+    EXPECT_FALSE(list->isMinimized());
+}
+
 TEST_F(MainWindowTest, UnregisteredAndFailingWindowsDoNothing) {
     main->N302Click(); // its window throws while being made
     main->N646Click(); // not registered
