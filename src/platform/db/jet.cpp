@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <QHash>
 #include <QVector>
 
 #include <algorithm>
@@ -202,6 +203,24 @@ void fnRight(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_text(ctx, reinterpret_cast<const char*>(s) + from, bytes - from, SQLITE_TRANSIENT);
 }
 
+// A local date-time without asking the system for the zone rules of every row: the
+// offset is looked up once per date and hour and the value carries it.
+QDateTime localDateTime(const QDate& d, const QTime& t) {
+    static thread_local QHash<qint64, int> offsets;
+    const qint64 key = d.toJulianDay() * 24 + t.hour();
+    auto it = offsets.constFind(key);
+    int offset;
+    if (it == offsets.constEnd()) {
+        offset = QDateTime(d, t).offsetFromUtc();
+        if (offsets.size() > 100000)
+            offsets.clear();
+        offsets.insert(key, offset);
+    } else {
+        offset = *it;
+    }
+    return QDateTime(d, t, Qt::OffsetFromUTC, offset);
+}
+
 int twoDigits(const QChar* p) {
     if (!p[0].isDigit() || !p[1].isDigit())
         return -1;
@@ -252,7 +271,32 @@ void registerFunctions(sqlite3* handle) {
 }
 
 QString dateText(const QDateTime& dt) {
-    return dt.isValid() ? dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+    if (!dt.isValid())
+        return {};
+    // Written by hand: the general formatter is a large part of the cost of an append.
+    const QDate d = dt.date();
+    const QTime t = dt.time();
+    const int y = d.year();
+    if (y < 1000 || y > 9999)
+        return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    char16_t buf[19];
+    auto put = [&](int pos, int v) {
+        buf[pos] = char16_t(u'0' + v / 10);
+        buf[pos + 1] = char16_t(u'0' + v % 10);
+    };
+    put(0, y / 100);
+    put(2, y % 100);
+    buf[4] = u'-';
+    put(5, d.month());
+    buf[7] = u'-';
+    put(8, d.day());
+    buf[10] = u' ';
+    put(11, t.hour());
+    buf[13] = u':';
+    put(14, t.minute());
+    buf[16] = u':';
+    put(17, t.second());
+    return QString(reinterpret_cast<const QChar*>(buf), 19);
 }
 
 QDateTime readDateText(const QString& text) {
@@ -263,11 +307,11 @@ QDateTime readDateText(const QString& text) {
         if (y1 >= 0 && y2 >= 0 && mo >= 0 && d >= 0) {
             QDate date(y1 * 100 + y2, mo, d);
             if (n == 10 && date.isValid())
-                return QDateTime(date, QTime(0, 0));
+                return localDateTime(date, QTime(0, 0));
             if (date.isValid() && p[10] == QLatin1Char(' ') && p[13] == QLatin1Char(':') && p[16] == QLatin1Char(':')) {
                 QTime time(twoDigits(p + 11), twoDigits(p + 14), twoDigits(p + 17));
                 if (time.isValid())
-                    return QDateTime(date, time);
+                    return localDateTime(date, time);
             }
         }
     }

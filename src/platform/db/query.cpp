@@ -125,6 +125,15 @@ struct Query::Private {
     QString updateKey;
     Target target;
     QHash<QString, std::shared_ptr<Statement>> cache; // write statements by text
+    struct InsertPlan {
+        std::shared_ptr<Statement> st;
+        QVector<int> cols;
+    };
+    QHash<QByteArray, InsertPlan> inserts; // by which columns are filled
+    void dropStatements() {
+        cache.clear();
+        inserts.clear();
+    }
 
     sqlite3* handle() const {
         if (!conn || !conn->connected())
@@ -165,7 +174,7 @@ Query::Query(QObject* parent, Connection* connection) : DataSet(parent), q(new P
 }
 
 Query::~Query() {
-    q->cache.clear();
+    q->dropStatements();
     delete q;
 }
 
@@ -174,10 +183,10 @@ Connection* Query::connection() const { return q->conn; }
 void Query::setConnection(Connection* c) {
     if (q->closedHook)
         disconnect(q->closedHook);
-    q->cache.clear();
+    q->dropStatements();
     q->conn = c;
     if (c)
-        q->closedHook = connect(c, &Connection::closed, this, [this] { q->cache.clear(); });
+        q->closedHook = connect(c, &Connection::closed, this, [this] { q->dropStatements(); });
 }
 
 SqlText& Query::sql() { return q->sql; }
@@ -340,7 +349,7 @@ void Query::open() {
         }
     }
     q->target = t;
-    q->cache.clear();
+    q->dropStatements();
 
     setFields(fields);
     // A sort over fields this result lacks does not carry over.
@@ -359,7 +368,7 @@ void Query::open() {
 }
 
 void Query::close() {
-    q->cache.clear();
+    q->dropStatements();
     DataSet::close();
 }
 
@@ -402,31 +411,43 @@ void Query::writeInsert(QVector<QVariant>& values) {
     const Target& t = q->target;
     if (!t.valid())
         throw notUpdatable();
-    QStringList names;
-    QVector<int> cols;
-    for (int c = 0; c < t.cols.size(); ++c) {
-        if (t.cols[c].isEmpty() || !values[c].isValid() || values[c].isNull())
-            continue;
-        names << t.cols[c];
-        cols << c;
+    auto isNull = [](const QVariant& v) { return !v.isValid() || v.isNull(); };
+    // One statement per set of filled columns; appends of the same shape reuse it.
+    QByteArray shape(t.cols.size(), '0');
+    for (int c = 0; c < t.cols.size(); ++c)
+        if (!t.cols[c].isEmpty() && !isNull(values[c]))
+            shape[c] = '1';
+    auto plan = q->inserts.find(shape);
+    if (plan == q->inserts.end()) {
+        Private::InsertPlan p;
+        QStringList names;
+        for (int c = 0; c < t.cols.size(); ++c) {
+            if (shape[c] == '1') {
+                names << t.cols[c];
+                p.cols << c;
+            }
+        }
+        QString text;
+        if (names.isEmpty()) {
+            text = QStringLiteral("insert into %1 default values").arg(t.table);
+        } else {
+            QString marks = QStringLiteral("?");
+            marks += QStringLiteral(",?").repeated(int(names.size()) - 1);
+            text = QStringLiteral("insert into %1 (%2) values (%3)").arg(t.table, names.join(QLatin1Char(',')), marks);
+        }
+        p.st = std::make_shared<Statement>(q->handle(), text, true);
+        plan = q->inserts.insert(shape, p);
     }
-    QString text;
-    if (names.isEmpty()) {
-        text = QStringLiteral("insert into %1 default values").arg(t.table);
-    } else {
-        QString marks = QStringLiteral("?");
-        marks += QStringLiteral(",?").repeated(int(names.size()) - 1);
-        text = QStringLiteral("insert into %1 (%2) values (%3)").arg(t.table, names.join(QLatin1Char(',')), marks);
-    }
-    Statement& st = q->cached(text);
-    for (int i = 0; i < cols.size(); ++i)
-        st.bind(i + 1, values[cols[i]]);
+    Statement& st = *plan->st;
+    st.reset();
+    for (int i = 0; i < plan->cols.size(); ++i)
+        st.bind(i + 1, values[plan->cols[i]]);
     st.run();
     sqlite3* h = q->handle();
-    if (t.rowidCol >= 0 && (!values[t.rowidCol].isValid() || values[t.rowidCol].isNull()))
+    if (t.rowidCol >= 0 && isNull(values[t.rowidCol]))
         values[t.rowidCol] = qint64(sqlite3_last_insert_rowid(h));
     for (int c = 0; c < t.cols.size(); ++c)
-        if (!t.cols[c].isEmpty() && c != t.rowidCol && (!values[c].isValid() || values[c].isNull()))
+        if (shape[c] == '0' && c != t.rowidCol && !t.cols[c].isEmpty())
             values[c] = t.defaults[c];
 }
 

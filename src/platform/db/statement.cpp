@@ -31,21 +31,49 @@ Statement::Statement(sqlite3* handle, const QString& sql, bool persistent) : m_h
 
 Statement::~Statement() { sqlite3_finalize(m_stmt); }
 
-Statement::Statement(Statement&& o) noexcept : m_handle(o.m_handle), m_stmt(o.m_stmt) { o.m_stmt = nullptr; }
+Statement::Statement(Statement&& o) noexcept
+    : m_handle(o.m_handle), m_stmt(o.m_stmt), m_keep(std::move(o.m_keep)) {
+    o.m_stmt = nullptr;
+}
 
 Statement& Statement::operator=(Statement&& o) noexcept {
     if (this != &o) {
         sqlite3_finalize(m_stmt);
         m_handle = o.m_handle;
         m_stmt = o.m_stmt;
+        m_keep = std::move(o.m_keep);
         o.m_stmt = nullptr;
     }
     return *this;
 }
 
 void Statement::bind(int index, const QVariant& value) {
-    const QVariant v = jet::bindable(value);
     int rc;
+    // The common kinds directly, without copies.
+    switch (value.typeId()) {
+    case QMetaType::QString: {
+        // Kept until the next reset, so SQLite need not copy it.
+        m_keep.push_back(static_cast<const QString*>(value.constData())->toUtf8());
+        const QByteArray& t = m_keep.back();
+        rc = sqlite3_bind_text(m_stmt, index, t.constData(), int(t.size()), SQLITE_STATIC);
+        if (rc != SQLITE_OK)
+            throw Error(sqliteError(m_handle));
+        return;
+    }
+    case QMetaType::Double:
+        rc = sqlite3_bind_double(m_stmt, index, *static_cast<const double*>(value.constData()));
+        if (rc != SQLITE_OK)
+            throw Error(sqliteError(m_handle));
+        return;
+    case QMetaType::LongLong:
+        rc = sqlite3_bind_int64(m_stmt, index, *static_cast<const qlonglong*>(value.constData()));
+        if (rc != SQLITE_OK)
+            throw Error(sqliteError(m_handle));
+        return;
+    default:
+        break;
+    }
+    const QVariant v = jet::bindable(value);
     if (!v.isValid() || v.isNull()) {
         rc = sqlite3_bind_null(m_stmt, index);
     } else {
@@ -93,6 +121,7 @@ bool Statement::step() {
 void Statement::reset() {
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);
+    m_keep.clear();
 }
 
 int Statement::run() {

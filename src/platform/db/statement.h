@@ -3,7 +3,10 @@
 #include "platform/db/error.h"
 
 #include <QString>
+#include <QByteArray>
 #include <QVariant>
+
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -35,6 +38,7 @@ public:
 private:
     sqlite3* m_handle = nullptr;
     sqlite3_stmt* m_stmt = nullptr;
+    std::vector<QByteArray> m_keep; // texts bound since the last reset
 };
 
 // SQLite's text of the last failure on a handle, with the statement it concerns.

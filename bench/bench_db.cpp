@@ -1,0 +1,281 @@
+// Opening a 100,000-row, 10-column result, sorting it by two columns, and appending
+// 10,000 rows in one transaction: through Query, and through the SQLite C API doing
+// the same work. The summary prints the ratios.
+#include "platform/db/connection.h"
+#include "platform/db/memtable.h"
+#include "platform/db/query.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <numeric>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+constexpr int kRows = 100000;
+constexpr int kAppends = 10000;
+
+QTemporaryDir* g_dir = nullptr;
+db::Connection* g_conn = nullptr;
+
+void check(int rc, sqlite3* h) {
+    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(h));
+        std::exit(1);
+    }
+}
+
+void setUp() {
+    g_dir = new QTemporaryDir;
+    g_conn = new db::Connection;
+    g_conn->open(g_dir->filePath("bench.pdb"));
+    db::Connection::setDefaultConnection(g_conn);
+    for (const char* name : {"bench_t", "bench_a"})
+        g_conn->exec(QStringLiteral("create table %1 (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                    "djbh TEXT(100) COLLATE NOCASE, spbh TEXT(100) COLLATE NOCASE, "
+                                    "spmc TEXT(100) COLLATE NOCASE, spgg TEXT(100) COLLATE NOCASE, sl REAL, dj REAL, "
+                                    "je REAL, ckbh TEXT(100) COLLATE NOCASE, kdrq DATETEXT)")
+                         .arg(QLatin1String(name)));
+    sqlite3* h = g_conn->handle();
+    g_conn->beginTrans();
+    sqlite3_stmt* st = nullptr;
+    check(sqlite3_prepare_v2(h, "insert into bench_t (djbh, spbh, spmc, spgg, sl, dj, je, ckbh, kdrq) "
+                                "values (?,?,?,?,?,?,?,?,?)", -1, &st, nullptr), h);
+    for (int i = 0; i < kRows; ++i) {
+        char djbh[32], spbh[32], spmc[64], ckbh[16], kdrq[32];
+        std::snprintf(djbh, sizeof djbh, "CJ%08d", (i * 7919) % kRows);
+        std::snprintf(spbh, sizeof spbh, "SP%06d", (i * 31) % 5000);
+        std::snprintf(spmc, sizeof spmc, "商品名称%d", i % 5000);
+        std::snprintf(ckbh, sizeof ckbh, "CK%04d", i % 7);
+        std::snprintf(kdrq, sizeof kdrq, "2026-%02d-%02d 10:%02d:00", 1 + i % 12, 1 + i % 28, i % 60);
+        sqlite3_bind_text(st, 1, djbh, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, spbh, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 3, spmc, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 4, "M6x20", -1, SQLITE_STATIC);
+        sqlite3_bind_double(st, 5, i % 100);
+        sqlite3_bind_double(st, 6, 2.5 + i % 13);
+        sqlite3_bind_double(st, 7, (i % 100) * (2.5 + i % 13));
+        sqlite3_bind_text(st, 8, ckbh, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 9, kdrq, -1, SQLITE_TRANSIENT);
+        check(sqlite3_step(st), h);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    g_conn->commitTrans();
+}
+
+using Cell = std::variant<std::monostate, sqlite3_int64, double, std::string>;
+using RawRows = std::vector<std::vector<Cell>>;
+
+RawRows rawOpen(const char* sql) {
+    sqlite3* h = g_conn->handle();
+    sqlite3_stmt* st = nullptr;
+    check(sqlite3_prepare_v2(h, sql, -1, &st, nullptr), h);
+    const int n = sqlite3_column_count(st);
+    RawRows rows;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        std::vector<Cell> row(n);
+        for (int c = 0; c < n; ++c) {
+            switch (sqlite3_column_type(st, c)) {
+            case SQLITE_INTEGER:
+                row[c] = sqlite3_column_int64(st, c);
+                break;
+            case SQLITE_FLOAT:
+                row[c] = sqlite3_column_double(st, c);
+                break;
+            case SQLITE_TEXT:
+                row[c] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                     size_t(sqlite3_column_bytes(st, c)));
+                break;
+            default:
+                break;
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(st);
+    return rows;
+}
+
+void BM_Open_Query(benchmark::State& state) {
+    for (auto _ : state) {
+        db::Query q;
+        q.sql().add("select * from bench_t");
+        q.open();
+        benchmark::DoNotOptimize(q.recordCount());
+    }
+}
+BENCHMARK(BM_Open_Query)->Unit(benchmark::kMillisecond);
+
+void BM_Open_Raw(benchmark::State& state) {
+    for (auto _ : state) {
+        RawRows rows = rawOpen("select * from bench_t");
+        benchmark::DoNotOptimize(rows.size());
+    }
+}
+BENCHMARK(BM_Open_Raw)->Unit(benchmark::kMillisecond);
+
+void BM_Sort_Query(benchmark::State& state) {
+    db::Query q;
+    q.sql().add("select * from bench_t");
+    q.open();
+    for (auto _ : state) {
+        q.setSort("spbh, je DESC");
+        state.PauseTiming();
+        q.setSort("");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Sort_Query)->Unit(benchmark::kMillisecond);
+
+// The same two-column order over rows already in memory, with the C++ library.
+void BM_Sort_Raw(benchmark::State& state) {
+    const RawRows rows = rawOpen("select * from bench_t");
+    for (auto _ : state) {
+        std::vector<int> order(rows.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            const auto& sa = std::get<std::string>(rows[a][2]);
+            const auto& sb = std::get<std::string>(rows[b][2]);
+            int c = sqlite3_stricmp(sa.c_str(), sb.c_str());
+            if (c != 0)
+                return c < 0;
+            return std::get<double>(rows[a][7]) > std::get<double>(rows[b][7]);
+        });
+        benchmark::DoNotOptimize(order.data());
+    }
+}
+BENCHMARK(BM_Sort_Raw)->Unit(benchmark::kMillisecond);
+
+void BM_Append_Query(benchmark::State& state) {
+    for (auto _ : state) {
+        db::Query q;
+        q.sql().add("select * from bench_a where 1=2");
+        q.open();
+        const QDateTime when(QDate(2026, 1, 1), QTime(10, 0));
+        g_conn->beginTrans();
+        for (int i = 0; i < kAppends; ++i) {
+            q.append();
+            q.fieldByName("djbh").setAsString(QStringLiteral("XC%1").arg(i, 8, 10, QLatin1Char('0')));
+            q.fieldByName("spbh").setAsString(QStringLiteral("SP000001"));
+            q.fieldByName("spmc").setAsString(QStringLiteral("商品名称"));
+            q.fieldByName("sl").setAsFloat(i % 10);
+            q.fieldByName("dj").setAsFloat(2.5);
+            q.fieldByName("je").setAsFloat((i % 10) * 2.5);
+            q.fieldByName("ckbh").setAsString(QStringLiteral("CK0001"));
+            q.fieldByName("kdrq").setAsDateTime(when);
+            q.post();
+        }
+        g_conn->commitTrans();
+        state.PauseTiming();
+        g_conn->exec("delete from bench_a");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Append_Query)->Unit(benchmark::kMillisecond);
+
+// The same appends into a dataset that writes nowhere: the cost of the dataset itself.
+void BM_Append_MemoryOnly(benchmark::State& state) {
+    for (auto _ : state) {
+        db::Query src;
+        src.sql().add("select * from bench_a where 1=2");
+        src.open();
+        db::MemTable q;
+        q.loadFrom(src);
+        const QDateTime when(QDate(2026, 1, 1), QTime(10, 0));
+        for (int i = 0; i < kAppends; ++i) {
+            q.append();
+            q.fieldByName("djbh").setAsString(QStringLiteral("XC%1").arg(i, 8, 10, QLatin1Char('0')));
+            q.fieldByName("spbh").setAsString(QStringLiteral("SP000001"));
+            q.fieldByName("spmc").setAsString(QStringLiteral("商品名称"));
+            q.fieldByName("sl").setAsFloat(i % 10);
+            q.fieldByName("dj").setAsFloat(2.5);
+            q.fieldByName("je").setAsFloat((i % 10) * 2.5);
+            q.fieldByName("ckbh").setAsString(QStringLiteral("CK0001"));
+            q.fieldByName("kdrq").setAsDateTime(when);
+            q.post();
+        }
+        benchmark::DoNotOptimize(q.recordCount());
+    }
+}
+BENCHMARK(BM_Append_MemoryOnly)->Unit(benchmark::kMillisecond);
+
+void BM_Append_Raw(benchmark::State& state) {
+    sqlite3* h = g_conn->handle();
+    for (auto _ : state) {
+        sqlite3_stmt* st = nullptr;
+        check(sqlite3_exec(h, "begin immediate", nullptr, nullptr, nullptr), h);
+        check(sqlite3_prepare_v2(h, "insert into bench_a (djbh, spbh, spmc, sl, dj, je, ckbh, kdrq) "
+                                    "values (?,?,?,?,?,?,?,?)", -1, &st, nullptr), h);
+        for (int i = 0; i < kAppends; ++i) {
+            char djbh[32];
+            std::snprintf(djbh, sizeof djbh, "XC%08d", i);
+            sqlite3_bind_text(st, 1, djbh, -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 2, "SP000001", -1, SQLITE_STATIC);
+            sqlite3_bind_text(st, 3, "商品名称", -1, SQLITE_STATIC);
+            sqlite3_bind_double(st, 4, i % 10);
+            sqlite3_bind_double(st, 5, 2.5);
+            sqlite3_bind_double(st, 6, (i % 10) * 2.5);
+            sqlite3_bind_text(st, 7, "CK0001", -1, SQLITE_STATIC);
+            sqlite3_bind_text(st, 8, "2026-01-01 10:00:00", -1, SQLITE_STATIC);
+            check(sqlite3_step(st), h);
+            sqlite3_reset(st);
+            benchmark::DoNotOptimize(sqlite3_last_insert_rowid(h));
+        }
+        sqlite3_finalize(st);
+        check(sqlite3_exec(h, "commit", nullptr, nullptr, nullptr), h);
+        state.PauseTiming();
+        g_conn->exec("delete from bench_a");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Append_Raw)->Unit(benchmark::kMillisecond);
+
+// Keeps each benchmark's time per iteration for the summary.
+class Collector : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> ms;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            // With repetitions the median counts; otherwise the single run.
+            if (r.run_type == Run::RT_Iteration && r.repetitions <= 1)
+                ms[r.run_name.function_name] = r.GetAdjustedRealTime(); // in the benchmark's unit (ms)
+            else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                ms[r.run_name.function_name] = r.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    setUp();
+    Collector rep;
+    benchmark::RunSpecifiedBenchmarks(&rep);
+    auto ratio = [&](const char* what, const char* ours, const char* raw, const char* goal) {
+        if (!rep.ms.count(ours) || !rep.ms.count(raw))
+            return;
+        std::printf("%-8s data layer %8.1f ms  raw %8.1f ms  ratio %.2f  (%s)\n", what, rep.ms[ours], rep.ms[raw],
+                    rep.ms[ours] / rep.ms[raw], goal);
+    };
+    std::printf("\n");
+    ratio("open", "BM_Open_Query", "BM_Open_Raw", "goal: within 2x");
+    ratio("sort", "BM_Sort_Query", "BM_Sort_Raw", "goal: under 100 ms");
+    ratio("append", "BM_Append_Query", "BM_Append_Raw", "goal: within 2x");
+    benchmark::Shutdown();
+    delete g_conn;
+    delete g_dir;
+    return 0;
+}
