@@ -67,13 +67,30 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
             [this](int c) { clickTitle(c, m_frozenHeader->lastModifiers()); });
     connect(m_header, &QHeaderView::geometriesChanged, this, [this] { updateFrozenGeometry(); });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_footer, qOverload<>(&QWidget::update));
+    // Shared upper captions are re-centred on every scroll, so a blitted header would be stale.
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (twoLevelTitles())
+            m_header->viewport()->update();
+    });
     connect(m_frozen->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, m_frozen->verticalScrollBar(), &QScrollBar::setValue);
     connect(m_frozen, &QAbstractItemView::doubleClicked, this, &QAbstractItemView::doubleClicked);
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { applyFrozen(); });
 }
 
-DBGrid::~DBGrid() = default;
+DBGrid::~DBGrid() {
+    // The model and the headers read the column list, which dies before the child widgets.
+    if (m_ds)
+        disconnect(m_ds, nullptr, this, nullptr);
+    m_header->disconnect(this);
+    delete m_frozen;
+    m_frozen = nullptr;
+    delete m_footer;
+    m_footer = nullptr;
+    setModel(nullptr);
+    delete m_model;
+    m_model = nullptr;
+}
 
 void DBGrid::setDataSet(db::DataSet* ds) {
     if (m_ds)
@@ -379,6 +396,16 @@ void DBGrid::setFooterVisible(bool visible) {
 
 bool DBGrid::footerVisible() const { return m_footerVisible; }
 
+void DBGrid::setFooterStyle(const QColor& textColor, bool bold) {
+    m_footerColor = textColor;
+    QFont f = font();
+    f.setBold(bold);
+    m_footer->setFont(f);
+    updateGeometries();
+}
+
+QColor DBGrid::footerTextColor() const { return m_footerColor; }
+
 int DBGrid::footerRowCount() const {
     int rows = 0;
     for (const auto& c : m_columns) {
@@ -448,6 +475,7 @@ void DBGrid::updateGeometries() {
     QTableView::updateGeometries();
     if (!m_footer || !m_frozen)
         return; // still being built
+    verticalScrollBar()->setSingleStep(verticalHeader()->defaultSectionSize());
     const int fh = footerHeight();
     // The footer lies over the bottom of the cells; the extra scroll range keeps the
     // last rows reachable above it.

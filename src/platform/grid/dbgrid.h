@@ -76,6 +76,9 @@ public:
 
     void setFooterVisible(bool visible);
     bool footerVisible() const;
+    // Report windows show their footers in bold blue; an invalid colour is the palette's.
+    void setFooterStyle(const QColor& textColor, bool bold);
+    QColor footerTextColor() const;
     int footerRowCount() const; // rows the footer shows (0 when no column has a footer)
     QString footerValue(int column, int footerRow = 0) const;
     // Sum or count behind a footer cell, for exports; invalid for text or no footer.
@@ -108,6 +111,7 @@ protected:
 
 private:
     friend class GridModel;
+    friend class GridHeader;
     friend class FooterBar;
     void applyColumns();
     void applyFrozen();
@@ -136,6 +140,7 @@ private:
     bool m_syncing = false;
     bool m_applying = false;
     std::function<QColor(const db::DataSet&, int)> m_rowColor;
+    QColor m_footerColor;
     mutable bool m_footerDirty = true;
     mutable QVector<QVariant> m_footerCache[2];
 };

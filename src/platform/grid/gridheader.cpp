@@ -78,7 +78,10 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logical)
         --first;
     while (last + 1 < count() && sameTop(last + 1))
         ++last;
-    const int left = sectionViewportPosition(logicalIndex(first));
+    int left = sectionViewportPosition(logicalIndex(first));
+    // In the scrolling part the shared caption stays in view beside the frozen columns.
+    if (this == m_grid->horizontalHeader() && logical > m_grid->lastFrozenColumn())
+        left = std::max(left, m_grid->frozenWidth());
     const int right = sectionViewportPosition(logicalIndex(last)) + sectionSize(logicalIndex(last));
     QRect upper(rect.left(), rect.top(), rect.width(), lower.top() - rect.top());
     QStyleOptionHeader span = opt;
@@ -113,7 +116,8 @@ void FooterBar::paintColumn(QPainter& p, int column, int x, int width) {
         Qt::Alignment align = Qt::AlignCenter;
         if (kind == DBGrid::Column::Sum)
             align = (col.alignment ? col.alignment & Qt::AlignHorizontal_Mask : Qt::AlignRight) | Qt::AlignVCenter;
-        p.setPen(palette().buttonText().color());
+        const QColor text = m_grid->footerTextColor();
+        p.setPen(text.isValid() ? text : palette().buttonText().color());
         p.drawText(cell.adjusted(3, 0, -3, 0), int(align), m_grid->footerValue(column, r));
     }
 }

@@ -441,12 +441,18 @@ TEST_F(GridTest, Screenshot) {
     });
     grid->clickTitle(3);
     grid->clickTitle(0, Qt::ControlModifier);
+    grid->setFooterStyle(Qt::blue, true);
     grid->resize(420, 220);
     grid->show();
     QCoreApplication::processEvents();
     grid->horizontalScrollBar()->setValue(60);
     QCoreApplication::processEvents();
     grid->grab().save(dir + QStringLiteral("/grid.png"));
+    grid->columns()[4].width = 200;
+    grid->updateColumns();
+    grid->horizontalScrollBar()->setValue(100);
+    QCoreApplication::processEvents();
+    grid->grab().save(dir + QStringLiteral("/grid-scrolled.png"));
 }
 
 } // namespace
