@@ -135,7 +135,11 @@ struct Query::Private {
         inserts.clear();
     }
 
-    sqlite3* handle() const {
+    Query* owner = nullptr;
+    sqlite3* handle() {
+        // A query made before the program's connection existed takes it when first used.
+        if (!conn && Connection::defaultConnection())
+            owner->setConnection(Connection::defaultConnection());
         if (!conn || !conn->connected())
             throw Error(QStringLiteral("数据库未连接"));
         return conn->handle();
@@ -170,6 +174,7 @@ struct Query::Private {
 };
 
 Query::Query(QObject* parent, Connection* connection) : DataSet(parent), q(new Private) {
+    q->owner = this;
     setConnection(connection ? connection : Connection::defaultConnection());
 }
 
@@ -221,6 +226,9 @@ void Query::open() {
 
     sqlite3_stmt* s = st.get();
     const int ncol = sqlite3_column_count(s);
+    // Opening runs the statement; one that returns no rows belongs to execSql.
+    if (ncol == 0)
+        throw Error(QStringLiteral("此语句不返回记录, 不能打开:\n") + q->sql.text());
     QVector<FieldDef> fields(ncol);
     QVector<bool> declared(ncol, false);
     for (int c = 0; c < ncol; ++c) {

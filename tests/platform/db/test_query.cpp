@@ -243,3 +243,37 @@ TEST_F(DbTest, LineBufferChangesApplyInOneTransaction) {
     check.requery();
     EXPECT_EQ(rowsText(check), "B|5;D|4");
 }
+
+TEST_F(DbTest, ResultOfSomeColumnsOfOneTableIsUpdatable) {
+    Query q;
+    openSql(q, "select czyxm,czybh,czymm from sp_czyb order by czyxm,czybh");
+    ASSERT_TRUE(q.updatable());
+    q.append();
+    q.fieldByName("czybh").setAsString("00000");
+    q.fieldByName("czyxm").setAsString("管理员");
+    q.fieldByName("czymm").setAsString("$argon2id$stand-in");
+    q.post();
+    EXPECT_EQ(scalar("select czyxm || '[' || czybh || ']' from sp_czyb").toString(), "管理员[00000]");
+    EXPECT_EQ(scalar("select count(*) from sp_czyb where czyqx is null").toInt(), 1);
+}
+
+TEST_F(DbTest, OpeningAStatementWithoutRowsRefusesAndChangesNothing) {
+    conn->exec("insert into sp_dwb (dwmc) values ('个')");
+    Query q;
+    q.sql().add("delete from sp_dwb");
+    EXPECT_THROW(q.open(), db::Error);
+    EXPECT_FALSE(q.active());
+    EXPECT_EQ(scalar("select count(*) from sp_dwb").toInt(), 1);
+}
+
+TEST_F(HomeTest, QueryMadeBeforeTheConnectionUsesItOnceItExists) {
+    Query q; // no connection yet, as for forms made before the main window opens the file
+    q.sql().add("select * from sp_xtbb");
+    EXPECT_THROW(q.open(), db::Error);
+    db::Connection c;
+    c.open(homeFile("sp_data.pdb"));
+    db::Connection::setDefaultConnection(&c);
+    q.open();
+    EXPECT_EQ(q.recordCount(), 1);
+    db::Connection::setDefaultConnection(nullptr);
+}
