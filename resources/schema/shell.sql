@@ -2,7 +2,7 @@
 create table if not exists sp_czyb (
   czybh TEXT(100) COLLATE NOCASE,
   czyxm TEXT(100) COLLATE NOCASE,
-  czymm TEXT COLLATE NOCASE,
+  czymm TEXT,
   czyqx TEXT COLLATE NOCASE
 );
 create index if not exists sp_czyb_czybh on sp_czyb(czybh);

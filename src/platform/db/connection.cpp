@@ -33,6 +33,18 @@ bool looksLikeDatabase(const QString& path) {
     const QByteArray head = f.read(16);
     return head == QByteArray("SQLite format 3", 16);
 }
+bool hasTable(sqlite3* h, const char* name) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, "select 1 from sqlite_master where type='table' and name=?", -1, &st, nullptr) !=
+        SQLITE_OK)
+        throw Error(QString::fromUtf8(sqlite3_errmsg(h)));
+    sqlite3_bind_text(st, 1, name, -1, SQLITE_STATIC);
+    const int rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        throw Error(QString::fromUtf8(sqlite3_errmsg(h)));
+    return rc == SQLITE_ROW;
+}
 } // namespace
 
 struct Connection::Private {
@@ -67,8 +79,10 @@ void Connection::open(const QString& path) {
             throw Error(sqliteError(h));
         sqlite3_extended_result_codes(h, 1);
         sqlite3_busy_timeout(h, kBusyTimeoutMs);
-        // Reading the schema first makes a damaged file fail before anything is written.
-        execRaw(h, "select count(*) from sqlite_master");
+        // Reading the schema first makes a damaged file fail before anything is written,
+        // and a database of some other program is left as it is.
+        if (!created && !hasTable(h, "sp_xtbb"))
+            throw Error(QStringLiteral("“%1”不是本程序的数据库文件。").arg(QDir::toNativeSeparators(path)));
         execRaw(h, "pragma journal_mode=DELETE");
         execRaw(h, "pragma synchronous=FULL");
         jet::registerFunctions(h);

@@ -59,6 +59,24 @@ TEST_F(HomeTest, FileThatIsNotADatabaseFailsAndStaysUntouched) {
     EXPECT_EQ(readAll(path), before);
 }
 
+TEST_F(HomeTest, DatabaseOfAnotherProgramIsRefusedAndLeftAsItIs) {
+    const QString path = homeFile("other.db");
+    {
+        Connection scratch;
+        scratch.open(homeFile("scratch.pdb"));
+        // Any SQLite file without this program's identity table.
+        scratch.exec(QStringLiteral("attach '%1' as o").arg(path));
+        scratch.exec("create table o.notes (t TEXT)");
+        scratch.exec("insert into o.notes values ('mine')");
+        scratch.exec("detach o");
+    }
+    const QByteArray before = readAll(path);
+    Connection c;
+    EXPECT_THROW(c.open(path), db::Error);
+    EXPECT_FALSE(c.connected());
+    EXPECT_EQ(readAll(path), before);
+}
+
 TEST_F(DbTest, TransactionsCommitRollBackAndNest) {
     conn->beginTrans();
     EXPECT_TRUE(conn->inTransaction());
