@@ -306,8 +306,7 @@ void DBGrid::datasetCurrentChanged(int row) {
     if (m_syncing)
         return;
     m_syncing = true;
-    const int old = currentIndex().isValid() ? currentIndex().row() : -1;
-    m_model->currentMoved(old, row);
+    m_model->currentMoved(row);
     if (row >= 0 && row < m_model->rowCount()) {
         int col = currentIndex().isValid() ? currentIndex().column() : -1;
         if (col < 0 || isColumnHidden(col)) {
@@ -338,7 +337,7 @@ void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
     }
     m_syncing = false;
     const int now = m_ds->currentRow();
-    m_model->currentMoved(old, now);
+    m_model->currentMoved(now);
     if (now != current.row() && now >= 0 && now < m_model->rowCount()) {
         m_syncing = true;
         selectionModel()->setCurrentIndex(m_model->index(now, current.column()), QItemSelectionModel::NoUpdate);
@@ -369,7 +368,9 @@ bool DBGrid::editCell(int row, int column, const QVariant& value) {
             m_ds->setCurrentValue(f, value);
             m_ds->post();
         } catch (...) {
-            m_ds->cancel();
+            // A row the window was already editing (a new line, say) is not ours to drop.
+            if (!wasEditing)
+                m_ds->cancel();
             throw;
         }
     } catch (const db::Abort&) {

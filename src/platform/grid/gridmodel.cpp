@@ -87,7 +87,8 @@ void GridModel::onRowRemoved(int row) {
     m_grid->footerDirty();
 }
 
-void GridModel::currentMoved(int from, int to) {
+void GridModel::currentMoved(int to) {
+    const int from = m_current;
     m_current = to;
     const int last = int(m_fields.size()) - 1;
     if (last < 0)

@@ -30,7 +30,7 @@ public:
 
     QString displayText(int row, int column) const;
     QVariant rawValue(int row, int column) const;
-    void currentMoved(int from, int to);
+    void currentMoved(int to); // repaints the rows that gain and lose the current colours
 
 private:
     void refreshFields();

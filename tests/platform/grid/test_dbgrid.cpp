@@ -350,6 +350,21 @@ TEST_F(GridTest, BadNumberIsRefusedWithAMessage) {
     EXPECT_FALSE(rec->lastText().isEmpty());
 }
 
+TEST_F(GridTest, BadNumberInANewLineKeepsTheLine) {
+    grid->setReadOnly(false);
+    table->append();
+    table->fieldByName(QStringLiteral("spbh")).setValue(QStringLiteral("P010"));
+    auto* m = grid->model();
+    ASSERT_EQ(m->rowCount(), 4);
+    EXPECT_FALSE(m->setData(m->index(3, 2), QStringLiteral("x"), Qt::EditRole));
+    EXPECT_EQ(m->rowCount(), 4);
+    EXPECT_EQ(table->state(), db::DataSet::State::Insert);
+    EXPECT_TRUE(m->setData(m->index(3, 2), QStringLiteral("4"), Qt::EditRole));
+    EXPECT_EQ(table->state(), db::DataSet::State::Browse);
+    EXPECT_EQ(table->value(3, 0).toString(), QStringLiteral("P010"));
+    EXPECT_EQ(grid->footerValue(2, 1), QStringLiteral("21"));
+}
+
 TEST_F(GridTest, PostRulesOfTheDatasetHold) {
     grid->setReadOnly(false);
     table->beforePost = [](db::DataSet& ds) {
