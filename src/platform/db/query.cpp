@@ -24,6 +24,7 @@ struct Target {
     QVector<int> keyCols;     // result columns forming the key; empty: match all written columns
     int rowidCol = -1;        // result column that is the table's autonumber
     QVector<QVariant> defaults; // per result column: what the table fills in when inserted as null
+    QVector<bool> dates;        // per result column: read as a date-time
     bool valid() const { return !table.isEmpty(); }
 };
 
@@ -309,6 +310,9 @@ void Query::open() {
             t.table = info.names.isEmpty() ? QString() : table;
             t.cols.resize(ncol);
             t.defaults.resize(ncol);
+            t.dates.resize(ncol);
+            for (int c = 0; c < ncol; ++c)
+                t.dates[c] = fields[c].type == FieldType::DateTime;
             bool any = false;
             for (int c = 0; c < ncol; ++c) {
                 QString origin;
@@ -474,7 +478,9 @@ QString rowCondition(const Target& t, QVector<int>& cols) {
     for (int c = 0; c < t.cols.size(); ++c) {
         if (t.cols[c].isEmpty())
             continue;
-        parts << t.cols[c] + QStringLiteral(" is ?");
+        // A date written in a shorter form elsewhere still finds its row.
+        parts << (t.dates[c] ? QStringLiteral("datetime(%1) is datetime(?)").arg(t.cols[c])
+                             : t.cols[c] + QStringLiteral(" is ?"));
         cols << c;
     }
     return QStringLiteral(" where rowid=(select rowid from %1 where %2 limit 1)")

@@ -277,3 +277,19 @@ TEST_F(HomeTest, QueryMadeBeforeTheConnectionUsesItOnceItExists) {
     EXPECT_EQ(q.recordCount(), 1);
     db::Connection::setDefaultConnection(nullptr);
 }
+
+TEST_F(DbTest, RowsOfATableWithoutKeyAreFoundByTheirValues) {
+    // A partner row written by hand with a date in the short form.
+    conn->exec("insert into sp_wldwb (wldwbh, wldwmc, zcrq, zczj) values ('DW000001', '甲', '2026-01-05', 1.1), "
+               "('DW000002', '乙', null, null)");
+    Query q;
+    openSql(q, "select top 100 * from sp_wldwb where ty<>'Y' or ty is null\norder by wldwbh");
+    ASSERT_TRUE(q.updatable());
+    EXPECT_EQ(q.fieldByName("zcrq").asDateTime(), QDateTime(QDate(2026, 1, 5), QTime(0, 0)));
+    q.edit();
+    q.fieldByName("wldwmc").setAsString("甲公司");
+    q.post();
+    q.next();
+    q.remove();
+    EXPECT_EQ(scalar("select group_concat(wldwmc) from sp_wldwb").toString(), "甲公司");
+}
