@@ -536,23 +536,16 @@ void DBGrid::sectionMoved(int, int oldVisual, int newVisual) {
     applyColumns();
 }
 
-QModelIndex DBGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
-    QModelIndex current = QTableView::moveCursor(action, modifiers);
-    const int last = lastFrozenColumn();
-    if (action == MoveLeft && current.isValid() && current.column() > last) {
-        const int x = visualRect(current).left();
-        const int fw = frozenWidth();
-        if (x < fw)
-            horizontalScrollBar()->setValue(horizontalScrollBar()->value() + x - fw);
-    }
-    return current;
-}
-
 void DBGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
     if (!index.isValid())
         return;
     if (index.column() > lastFrozenColumn()) {
         QTableView::scrollTo(index, hint);
+        // Not under the frozen columns either.
+        const int x = visualRect(index).left();
+        const int fw = frozenWidth();
+        if (x < fw)
+            horizontalScrollBar()->setValue(horizontalScrollBar()->value() + x - fw);
     } else {
         // Only the row matters for a frozen cell.
         QTableView::scrollTo(m_model->index(index.row(), std::max(0, columnAt(frozenWidth()))), hint);

@@ -238,6 +238,49 @@ TEST_F(GridTest, FrozenColumnsCountVisibleColumnsAndStayWhileScrolling) {
     EXPECT_TRUE(frozen->isHidden());
 }
 
+TEST_F(GridTest, KeyboardKeepsTheCurrentCellOutFromUnderFrozenColumns) {
+    for (auto& c : grid->columns())
+        c.width = 150;
+    grid->setFrozenCols(2);
+    grid->resize(420, 200);
+    grid->show();
+    grid->setFocus();
+    QCoreApplication::processEvents();
+    const int fw = grid->frozenView()->width();
+    ASSERT_EQ(fw, 300);
+    grid->setCurrentIndex(grid->model()->index(0, 2));
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(grid.get(), Qt::Key_Right);
+    EXPECT_EQ(grid->currentIndex().column(), 4);
+    EXPECT_GT(grid->horizontalScrollBar()->value(), 0);
+    for (int i = 0; i < 2; ++i) {
+        QTest::keyClick(grid.get(), Qt::Key_Left);
+        EXPECT_GE(grid->visualRect(grid->currentIndex()).left(), fw);
+    }
+    EXPECT_EQ(grid->currentIndex().column(), 2);
+}
+
+TEST_F(GridTest, LastRowsScrollClearOfTheFooter) {
+    for (int i = 0; i < 60; ++i)
+        appendLine(QStringLiteral("X%1").arg(i), 1, 1);
+    grid->setFrozenCols(2);
+    grid->resize(500, 260);
+    grid->show();
+    grid->setFocus();
+    QCoreApplication::processEvents();
+    const int footerTop = grid->viewport()->height() - 2 * (grid->fontMetrics().height() + 6);
+    QTest::keyClick(grid.get(), Qt::Key_End, Qt::ControlModifier);
+    const QModelIndex last = grid->model()->index(62, 0);
+    EXPECT_EQ(grid->currentIndex().row(), 62);
+    EXPECT_LE(grid->visualRect(last).bottom(), footerTop);
+    EXPECT_GE(grid->visualRect(last).top(), 0);
+    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+    EXPECT_LE(grid->visualRect(last).bottom(), footerTop);
+    // The frozen part scrolls with the rest.
+    EXPECT_EQ(grid->frozenView()->verticalScrollBar()->value(), grid->verticalScrollBar()->value());
+    EXPECT_EQ(grid->frozenView()->visualRect(last).top(), grid->visualRect(last).top());
+}
+
 TEST_F(GridTest, CtrlClickBuildsATwoColumnSort) {
     QList<QList<int>> seen;
     QObject::connect(grid.get(), &grid::DBGrid::titleClick, [&](int) { seen << grid->sortMarkedColumns(); });
