@@ -149,8 +149,15 @@ void applyScript(sqlite3* handle, const QString& script) {
                 bool found = false;
                 for (const QString& h : have)
                     found = found || h.compare(ct.columnNames[i], Qt::CaseInsensitive) == 0;
-                if (!found)
+                if (found)
+                    continue;
+                try {
                     exec(handle, QStringLiteral("alter table %1 add column %2").arg(ct.table, ct.columnDefs[i]));
+                } catch (const Error& e) {
+                    // Keys and unique columns cannot be added to an existing table.
+                    throw Error(QStringLiteral("无法给已有的表 %1 添加列 %2: %3")
+                                    .arg(ct.table, ct.columnNames[i], e.text()));
+                }
             }
             continue;
         }

@@ -11,7 +11,9 @@ namespace db::schema {
 // per area. A file's "create table if not exists" statements create missing tables and
 // add the columns an existing table lacks; nothing is ever dropped. Other statements
 // (indexes, idempotent inserts) run at every open. Files named "*_seed.sql" run once,
-// after all schema files, when the database file is created.
+// after all schema files, when the database file is created. Files run in name order.
+// A table's key belongs in the file that first creates it: a later file (or version) can
+// add plain columns with constant defaults, not keys or unique columns.
 //
 // Conventions: text "TEXT(n) COLLATE NOCASE", numbers "REAL", whole numbers "INTEGER",
 // autonumbers "INTEGER PRIMARY KEY AUTOINCREMENT", dates "DATETEXT" (text
