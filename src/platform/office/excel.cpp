@@ -138,7 +138,17 @@ bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid
     };
 
     lxw_row_t row = 0;
-    text(row++, 0, title, bold);
+    lxw_format* titleFormat = workbook_add_format(wb);
+    format_set_bold(titleFormat);
+    format_set_font_size(titleFormat, 14);
+    format_set_align(titleFormat, LXW_ALIGN_CENTER);
+    if (shown.size() > 1) {
+        const QByteArray u = title.toUtf8();
+        worksheet_merge_range(ws, 0, 0, 0, lxw_col_t(shown.size() - 1), u.constData(), titleFormat);
+        ++row;
+    } else {
+        text(row++, 0, title, titleFormat);
+    }
     for (int k = 0; k < shown.size(); ++k) {
         const auto& c = cols[shown[k]];
         QString caption = c.title;
