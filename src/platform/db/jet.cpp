@@ -270,33 +270,40 @@ void registerFunctions(sqlite3* handle) {
     sqlite3_create_function_v2(handle, "jet_right", 2, flags, nullptr, fnRight, nullptr, nullptr, nullptr);
 }
 
-QString dateText(const QDateTime& dt) {
+int writeDateText(const QDateTime& dt, char* out) {
     if (!dt.isValid())
-        return {};
+        return 0;
     // Written by hand: the general formatter is a large part of the cost of an append.
     const QDate d = dt.date();
     const QTime t = dt.time();
     const int y = d.year();
     if (y < 1000 || y > 9999)
-        return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    char16_t buf[19];
+        return -1;
     auto put = [&](int pos, int v) {
-        buf[pos] = char16_t(u'0' + v / 10);
-        buf[pos + 1] = char16_t(u'0' + v % 10);
+        out[pos] = char('0' + v / 10);
+        out[pos + 1] = char('0' + v % 10);
     };
     put(0, y / 100);
     put(2, y % 100);
-    buf[4] = u'-';
+    out[4] = '-';
     put(5, d.month());
-    buf[7] = u'-';
+    out[7] = '-';
     put(8, d.day());
-    buf[10] = u' ';
+    out[10] = ' ';
     put(11, t.hour());
-    buf[13] = u':';
+    out[13] = ':';
     put(14, t.minute());
-    buf[16] = u':';
+    out[16] = ':';
     put(17, t.second());
-    return QString(reinterpret_cast<const QChar*>(buf), 19);
+    return 19;
+}
+
+QString dateText(const QDateTime& dt) {
+    char buf[19];
+    const int n = writeDateText(dt, buf);
+    if (n < 0)
+        return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return QString::fromLatin1(buf, n);
 }
 
 QDateTime readDateText(const QString& text) {

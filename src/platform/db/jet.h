@@ -18,6 +18,9 @@ void registerFunctions(sqlite3* handle);
 
 // The one text form of dates and date-times in the database: "yyyy-MM-dd HH:mm:ss".
 QString dateText(const QDateTime& dt);
+// Writes that form into out (room for 19 bytes); 0 for an invalid date-time, -1 when
+// the year has not four digits (use dateText then).
+int writeDateText(const QDateTime& dt, char* out);
 // Reads that form quickly; other forms through the general parser. Invalid when not a date.
 QDateTime readDateText(const QString& text);
 

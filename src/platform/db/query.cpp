@@ -131,6 +131,7 @@ struct Query::Private {
         QVector<int> cols;
     };
     QHash<QByteArray, InsertPlan> inserts; // by which columns are filled
+    QByteArray shape;                      // reused key of the row being inserted
     void dropStatements() {
         cache.clear();
         inserts.clear();
@@ -425,7 +426,8 @@ void Query::writeInsert(QVector<QVariant>& values) {
         throw notUpdatable();
     auto isNull = [](const QVariant& v) { return !v.isValid() || v.isNull(); };
     // One statement per set of filled columns; appends of the same shape reuse it.
-    QByteArray shape(t.cols.size(), '0');
+    QByteArray& shape = q->shape;
+    shape.fill('0', t.cols.size());
     for (int c = 0; c < t.cols.size(); ++c)
         if (!t.cols[c].isEmpty() && !isNull(values[c]))
             shape[c] = '1';

@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace db {
 
 QString sqliteError(sqlite3* handle, const QString& sql) {
@@ -32,7 +34,7 @@ Statement::Statement(sqlite3* handle, const QString& sql, bool persistent) : m_h
 Statement::~Statement() { sqlite3_finalize(m_stmt); }
 
 Statement::Statement(Statement&& o) noexcept
-    : m_handle(o.m_handle), m_stmt(o.m_stmt), m_keep(std::move(o.m_keep)) {
+    : m_handle(o.m_handle), m_stmt(o.m_stmt), m_keep(std::move(o.m_keep)), m_used(o.m_used) {
     o.m_stmt = nullptr;
 }
 
@@ -42,6 +44,7 @@ Statement& Statement::operator=(Statement&& o) noexcept {
         m_handle = o.m_handle;
         m_stmt = o.m_stmt;
         m_keep = std::move(o.m_keep);
+        m_used = o.m_used;
         o.m_stmt = nullptr;
     }
     return *this;
@@ -52,10 +55,21 @@ void Statement::bind(int index, const QVariant& value) {
     // The common kinds directly, without copies.
     switch (value.typeId()) {
     case QMetaType::QString: {
-        // Kept until the next reset, so SQLite need not copy it.
-        m_keep.push_back(static_cast<const QString*>(value.constData())->toUtf8());
-        const QByteArray& t = m_keep.back();
-        rc = sqlite3_bind_text(m_stmt, index, t.constData(), int(t.size()), SQLITE_STATIC);
+        const QString& t = *static_cast<const QString*>(value.constData());
+        QByteArray& buf = buffer(t.size() * 3);
+        char* end = m_encoder.appendToBuffer(buf.data(), t);
+        rc = sqlite3_bind_text(m_stmt, index, buf.constData(), int(end - buf.constData()), SQLITE_STATIC);
+        if (rc != SQLITE_OK)
+            throw Error(sqliteError(m_handle));
+        return;
+    }
+    case QMetaType::QDateTime: {
+        QByteArray& buf = buffer(32);
+        const int n = jet::writeDateText(*static_cast<const QDateTime*>(value.constData()), buf.data());
+        if (n < 0)
+            break;
+        rc = n == 0 ? sqlite3_bind_null(m_stmt, index)
+                    : sqlite3_bind_text(m_stmt, index, buf.constData(), n, SQLITE_STATIC);
         if (rc != SQLITE_OK)
             throw Error(sqliteError(m_handle));
         return;
@@ -121,7 +135,17 @@ bool Statement::step() {
 void Statement::reset() {
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);
-    m_keep.clear();
+    m_used = 0;
+}
+
+// Texts stay in these buffers until the next reset, so SQLite need not copy them, and
+// the buffers are reused by the next row.
+QByteArray& Statement::buffer(qsizetype size) {
+    if (m_used == m_keep.size())
+        m_keep.emplace_back();
+    QByteArray& b = m_keep[m_used++];
+    b.resize(std::max<qsizetype>(size, 1));
+    return b;
 }
 
 int Statement::run() {

@@ -3,6 +3,7 @@
 #include "platform/db/error.h"
 
 #include <QString>
+#include <QStringEncoder>
 #include <QByteArray>
 #include <QVariant>
 
@@ -38,7 +39,11 @@ public:
 private:
     sqlite3* m_handle = nullptr;
     sqlite3_stmt* m_stmt = nullptr;
+    QByteArray& buffer(qsizetype size);
+
     std::vector<QByteArray> m_keep; // texts bound since the last reset
+    size_t m_used = 0;
+    QStringEncoder m_encoder{QStringEncoder::Utf8};
 };
 
 // SQLite's text of the last failure on a handle, with the statement it concerns.
