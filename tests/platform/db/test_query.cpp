@@ -293,3 +293,24 @@ TEST_F(DbTest, RowsOfATableWithoutKeyAreFoundByTheirValues) {
     q.remove();
     EXPECT_EQ(scalar("select group_concat(wldwmc) from sp_wldwb").toString(), "甲公司");
 }
+
+TEST_F(DbTest, TextsOfEveryLengthAndScriptSurviveAppends) {
+    const QStringList texts{QString(300, QChar(0x87BA)), "a", QStringLiteral("螺丝 M6×20 😀 ‘引号’"), "",
+                            QString(1000, QLatin1Char('x')), "b"};
+    Query q;
+    openSql(q, "select * from sp_spb where 1=2");
+    for (int i = 0; i < texts.size(); ++i) {
+        q.append();
+        q.fieldByName("spbh").setAsString(QStringLiteral("SP%1").arg(i));
+        q.fieldByName("spmc").setAsString(texts[i]);
+        q.fieldByName("spbz").setAsString(texts[texts.size() - 1 - i]);
+        q.post();
+    }
+    Query back;
+    openSql(back, "select spmc, spbz from sp_spb order by spbh");
+    ASSERT_EQ(back.recordCount(), texts.size());
+    for (int i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(back.value(i, 0).toString(), texts[i]) << i;
+        EXPECT_EQ(back.value(i, 1).toString(), texts[texts.size() - 1 - i]) << i;
+    }
+}
