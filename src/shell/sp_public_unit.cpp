@@ -23,7 +23,7 @@ Tsp_ck ck_select;
 Tlszfc lszfc;
 Tgl_bs gl_bs;
 Tsp_spbs sp_spbs;
-Tsp sp_select;
+Tsp PickedProduct;
 Tsp_czy sp_czy;
 Tsp_cklb sp_cklb;
 Tsp_rklb sp_rklb;

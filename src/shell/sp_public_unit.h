@@ -117,7 +117,7 @@ extern Tsp_ck ck_select;
 extern Tlszfc lszfc;
 extern Tgl_bs gl_bs;
 extern Tsp_spbs sp_spbs;
-extern Tsp sp_select;
+extern Tsp PickedProduct;
 extern Tsp_czy sp_czy;
 extern Tsp_cklb sp_cklb;
 extern Tsp_rklb sp_rklb;
