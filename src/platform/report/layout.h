@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+namespace report {
+
+inline const QString kDefaultFont = QStringLiteral("Noto Sans CJK SC");
+
+// One named thing on a band. Geometry is in millimetres from the band's top-left corner.
+struct ReportObject {
+    enum class Kind { Memo, Line, Rect, Picture };
+
+    Kind kind = Kind::Memo;
+    QString name;
+    QRectF geometry;
+    // Memo text: fixed text with [field], [field:mask], [SUM(field)], [PAGE#] and [TOTALPAGES].
+    QString text;
+    // Mask for numbers of [field] references without a mask of their own ("0.00", "#,##0.00").
+    QString mask;
+    QString fontFamily = kDefaultFont;
+    double fontSize = 10; // points
+    bool bold = false;
+    bool italic = false;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool wordWrap = false;
+    bool frame = false;       // memo border
+    double lineWidth = 0.2;   // mm, lines, rectangles and frames
+    QByteArray picture;       // PNG bytes
+
+    QString memoText() const { return text; }
+    void setText(const QString& t) { text = t; }
+};
+
+struct Band {
+    enum class Type { ReportTitle, PageHeader, ColumnHeader, MasterData, DetailData, Summary, PageFooter };
+
+    Type type = Type::MasterData;
+    double height = 8; // mm
+    // Detail rows belong to a master row when both link fields are set; otherwise the
+    // detail band lists all rows of its dataset once, after the master rows.
+    QString masterField;
+    QString detailField;
+    QList<ReportObject> objects;
+};
+
+// The file format: XML, root <report version="1">; see layout.cpp for the element names.
+struct Layout {
+    static constexpr int kVersion = 1;
+
+    QString name;
+    double pageWidth = 210;   // mm, portrait sizes; landscape swaps them
+    double pageHeight = 297;
+    bool landscape = false;
+    double marginLeft = 10, marginTop = 10, marginRight = 10, marginBottom = 10;
+    // Set on the fallback layout: with an empty master band, columns come from the dataset.
+    bool autoColumns = false;
+    QList<Band> bands; // kept in print order by type
+
+    double paperWidth() const { return landscape ? pageHeight : pageWidth; }
+    double paperHeight() const { return landscape ? pageWidth : pageHeight; }
+    double contentWidth() const { return paperWidth() - marginLeft - marginRight; }
+
+    Band* band(Band::Type t);
+    const Band* band(Band::Type t) const;
+    Band& ensureBand(Band::Type t, double height = 8); // inserted in print order
+    ReportObject* findObject(const QString& name);
+    const ReportObject* findObject(const QString& name) const;
+    QStringList objectNames() const;
+    // "Memo1", "Memo2", ...: the first prefix+number not yet used.
+    QString uniqueName(const QString& prefix = QStringLiteral("Memo")) const;
+
+    QByteArray toXml() const;
+    // Empty error on success; a Chinese description otherwise (the layout is then untouched).
+    static Layout fromXml(const QByteArray& xml, QString* error);
+};
+
+QString bandTypeKey(Band::Type t);    // "masterData"
+QString bandTypeTitle(Band::Type t);  // "主数据"
+
+// A grid column as a list layout prints it. Width is in screen pixels, as grids keep it.
+struct ColumnSpec {
+    QString field;
+    QString title;
+    int width = 80;
+    QString mask;
+    bool sum = false; // adds [SUM(field)] under the column
+};
+
+// A plain list layout: company and title on top, header memos, a framed table of the
+// columns, sums and the operator below, page numbers in the footer.
+// memoNames may carry a caption after a colon: "Memo22:单据编号". Memo100 becomes the company
+// line, Memo40 the title line (filled with title), Memo18 and Memo88 go under the table.
+Layout defaultListLayout(const QString& title, const QList<ColumnSpec>& columns,
+                         const QStringList& memoNames = {});
+
+} // namespace report

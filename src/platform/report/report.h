@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/report/engine.h"
+#include "platform/report/layout.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+
+class QPrinter;
+class QWidget;
+
+namespace db {
+class DataSet;
+}
+
+namespace report {
+
+// A window's report: one layout, its two datasets ("master", "detail"), the pages prepared
+// from them, and the preview and designer windows.
+// Pointers from findObject stay valid until the next load or design session.
+class Report : public QObject {
+    Q_OBJECT
+public:
+    explicit Report(QObject* parent = nullptr);
+    ~Report() override;
+
+    // A missing file takes the built-in layout of the same file name, else an empty list
+    // layout (its columns then come from the master dataset). A file that exists but cannot
+    // be read shows why and returns false; the current layout stays.
+    bool loadFromFile(const QString& path);
+    // Written atomically; false with a message when it cannot be written.
+    bool saveToFile(const QString& path);
+    // Where the designer saves: the loaded path, else report/<name>.frf.
+    QString fileName() const;
+
+    const Layout& layout() const { return m_layout; }
+    void setLayout(const Layout& l);
+
+    ReportObject* findObject(const QString& name);
+    // False when the layout has no memo of that name (callers skip it).
+    bool setMemoText(const QString& name, const QString& text);
+
+    // band: "master" or "detail"; the dataset is read when the report is prepared.
+    void setDataSet(const QString& band, db::DataSet* ds);
+    db::DataSet* dataSet(const QString& band) const;
+
+    bool prepare();
+    int pageCount() const { return int(m_pages.size()); }
+    const QList<PreparedPage>& pages() const { return m_pages; }
+    // 0-based page; a null image when out of range.
+    QImage renderPage(int page, int dpi = 96);
+    // Paints the prepared pages on a printer set up by the caller (page size is set here).
+    bool print(QPrinter& printer);
+    bool exportPdf(const QString& path);
+
+    // Through ui::execModal, so tests drive them.
+    void showReport(QWidget* parent = nullptr);
+    void designReport(QWidget* parent = nullptr);
+
+    // True when the file at path exists but failed to load (the designer asks before replacing it).
+    bool isUnreadable(const QString& path) const;
+
+private:
+    bool ensurePrepared();
+    Layout effectiveLayout() const;
+
+    Layout m_layout;
+    QString m_path;
+    QPointer<db::DataSet> m_master;
+    QPointer<db::DataSet> m_detail;
+    QList<PreparedPage> m_pages;
+    Layout m_preparedLayout;
+    bool m_dirty = true;
+    QSet<QString> m_unreadable;
+};
+
+} // namespace report

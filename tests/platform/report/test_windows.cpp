@@ -1,0 +1,240 @@
+#include "reportsample.h"
+#include "support/fixture.h"
+
+#include "platform/report/designer.h"
+#include "platform/report/preview.h"
+#include "platform/report/report.h"
+#include "platform/ui/apppaths.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTreeWidget>
+
+using namespace report;
+
+namespace {
+
+QString layoutPath(const char* name) { return ui::AppPaths::reportDir() + QLatin1Char('/') + QString::fromUtf8(name); }
+
+void click(QWidget* w, const char* name) {
+    auto* b = w->findChild<QPushButton*>(QString::fromLatin1(name));
+    ASSERT_TRUE(b) << name;
+    b->click();
+}
+
+// Saves screenshots for a look by eye when REPORT_SHOTS names a folder.
+void shot(QWidget* w, const QString& file) {
+    const QByteArray dir = qgetenv("REPORT_SHOTS");
+    if (dir.isEmpty()) return;
+    w->show();
+    w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + file);
+}
+
+} // namespace
+
+class ReportWindows : public HomeTest {};
+
+TEST_F(ReportWindows, DesignerEditOfAMemoIsSavedAndReloaded) {
+    const QString path = layoutPath("sp_cgzhgl.frf");
+    Report r;
+    ASSERT_TRUE(r.loadFromFile(path));
+    ASSERT_TRUE(r.findObject(QStringLiteral("Memo22")));
+    rec->onModal([&](QDialog* d) {
+        auto* des = qobject_cast<DesignerDialog*>(d);
+        if (!des) return int(QDialog::Rejected);
+        EXPECT_TRUE(des->selectObject(QStringLiteral("Memo22")));
+        des->findChild<QPlainTextEdit*>(QStringLiteral("TextEdit"))->setPlainText(QStringLiteral("单号: [djbh]"));
+        des->findChild<QDoubleSpinBox*>(QStringLiteral("XSpin"))->setValue(33.5);
+        des->findChild<QDoubleSpinBox*>(QStringLiteral("SizeSpin"))->setValue(12);
+        des->findChild<QCheckBox*>(QStringLiteral("BoldCheck"))->setChecked(true);
+        des->findChild<QComboBox*>(QStringLiteral("AlignBox"))->setCurrentIndex(2);
+        shot(des, QStringLiteral("designer.png"));
+        click(des, "SaveButton");
+        EXPECT_FALSE(des->isModified());
+        click(des, "CloseButton");
+        return des->result();
+    });
+    r.designReport();
+    EXPECT_EQ(rec->modalCount(), 1);
+    EXPECT_TRUE(rec->messages().isEmpty()) << "saved changes close without a question";
+    ASSERT_TRUE(QFileInfo::exists(path));
+
+    Report again;
+    ASSERT_TRUE(again.loadFromFile(path));
+    const ReportObject* o = again.findObject(QStringLiteral("Memo22"));
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->text, QStringLiteral("单号: [djbh]"));
+    EXPECT_DOUBLE_EQ(o->geometry.x(), 33.5);
+    EXPECT_DOUBLE_EQ(o->fontSize, 12);
+    EXPECT_TRUE(o->bold);
+    EXPECT_TRUE(o->alignment & Qt::AlignRight);
+    EXPECT_EQ(r.findObject(QStringLiteral("Memo22"))->text, o->text) << "the open report takes the saved layout";
+}
+
+TEST_F(ReportWindows, DesignerAddsAndRemovesColumnsAndMemos) {
+    Report r;
+    r.setLayout(defaultListLayout(QStringLiteral("商品列表"), lineColumns().mid(0, 2), {QStringLiteral("Memo100")}));
+    rec->onModal([&](QDialog* d) {
+        if (d->objectName() == QStringLiteral("ColumnDialog")) {
+            d->findChild<QLineEdit*>(QStringLiteral("FieldEdit"))->setText(QStringLiteral("je"));
+            d->findChild<QLineEdit*>(QStringLiteral("TitleEdit"))->setText(QStringLiteral("金额"));
+            d->findChild<QSpinBox*>(QStringLiteral("WidthSpin"))->setValue(100);
+            d->findChild<QLineEdit*>(QStringLiteral("MaskEdit"))->setText(QStringLiteral("0.00"));
+            d->findChild<QCheckBox*>(QStringLiteral("SumCheck"))->setChecked(true);
+            return int(QDialog::Accepted);
+        }
+        auto* des = qobject_cast<DesignerDialog*>(d);
+        if (!des) return int(QDialog::Rejected);
+        click(des, "AddColumnButton");
+        des->selectBand(Band::Type::ReportTitle);
+        click(des, "AddMemoButton");
+        des->findChild<QLineEdit*>(QStringLiteral("NameEdit"))->setText(QStringLiteral("Memo18"));
+        des->findChild<QLineEdit*>(QStringLiteral("NameEdit"))->textEdited(QStringLiteral("Memo18"));
+        // The first column goes, the others move left into its place.
+        EXPECT_TRUE(des->selectObject(QStringLiteral("Data1")));
+        click(des, "DeleteColumnButton");
+        click(des, "SaveButton");
+        return int(QDialog::Accepted);
+    });
+    r.designReport();
+    auto lines = reportLines(3);
+    r.setDataSet(QStringLiteral("master"), lines.get());
+    EXPECT_TRUE(r.setMemoText(QStringLiteral("Memo18"), QStringLiteral("李四")));
+    ASSERT_TRUE(r.prepare());
+    const QStringList texts = pageTexts(r, 0);
+    for (const char* t : {"金额", "7.50", "15.00", "李四", "商品名称"}) EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
+    EXPECT_FALSE(texts.contains(QStringLiteral("商品编号")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("P0001")));
+    const Band* md = r.layout().band(Band::Type::MasterData);
+    ASSERT_EQ(md->objects.size(), 2);
+    EXPECT_DOUBLE_EQ(md->objects[0].geometry.x(), 0);
+    EXPECT_NEAR(md->objects[1].geometry.x(), md->objects[0].geometry.width(), 0.01);
+    EXPECT_TRUE(QFileInfo::exists(layoutPath("商品列表.frf")));
+}
+
+TEST_F(ReportWindows, ClosingWithChangesAsksAndNoKeepsTheFile) {
+    const QString path = layoutPath("sp_cgzhgl.frf");
+    Report r;
+    ASSERT_TRUE(r.loadFromFile(path));
+    ASSERT_TRUE(r.saveToFile(path));
+    const QByteArray before = readAll(path);
+    rec->answerNo();
+    rec->onModal([&](QDialog* d) {
+        auto* des = qobject_cast<DesignerDialog*>(d);
+        if (!des) return int(QDialog::Rejected);
+        des->selectObject(QStringLiteral("Memo100"));
+        des->moveSelected(50, 1);
+        click(des, "CloseButton");
+        return des->result();
+    });
+    r.designReport();
+    EXPECT_TRUE(rec->saw(QStringLiteral("报表格式已修改, 是否保存?")));
+    EXPECT_EQ(readAll(path), before);
+    EXPECT_NE(r.findObject(QStringLiteral("Memo100"))->geometry.x(), 50);
+}
+
+TEST_F(ReportWindows, DesignerAsksBeforeReplacingAnUnreadableFile) {
+    const QString path = layoutPath("sp_cgzhgl.frf");
+    QDir().mkpath(ui::AppPaths::reportDir());
+    writeAll(path, "garbage");
+    Report r;
+    r.setLayout(defaultListLayout(QStringLiteral("sp_cgzhgl"), lineColumns(), {}));
+    EXPECT_FALSE(r.loadFromFile(path));
+    rec->clear();
+    rec->answerNo();
+    rec->onModal([&](QDialog* d) {
+        auto* des = qobject_cast<DesignerDialog*>(d);
+        if (!des) return int(QDialog::Rejected);
+        EXPECT_FALSE(des->save());
+        return int(QDialog::Rejected);
+    });
+    r.designReport();
+    ASSERT_EQ(rec->messages().size(), 1);
+    EXPECT_EQ(rec->messages()[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(readAll(path), QByteArray("garbage"));
+}
+
+TEST_F(ReportWindows, PreviewPagesZoomsPrintsAndExports) {
+    auto lines = reportLines(120);
+    Report r;
+    r.setLayout(defaultListLayout(QStringLiteral("采购进货单"), lineColumns(), {QStringLiteral("Memo100"), QStringLiteral("Memo18")}));
+    r.setMemoText(QStringLiteral("Memo100"), QStringLiteral("华北测试商贸有限公司"));
+    r.setMemoText(QStringLiteral("Memo18"), QStringLiteral("张三"));
+    r.setDataSet(QStringLiteral("master"), lines.get());
+    const QString printed = homeFile(QStringLiteral("printed.pdf"));
+    const QString exported = homeFile(QStringLiteral("exported"));
+    rec->chooseFile(exported);
+    rec->onModal([&](QDialog* d) {
+        if (auto* pd = qobject_cast<QPrintDialog*>(d)) {
+            pd->printer()->setOutputFormat(QPrinter::PdfFormat);
+            pd->printer()->setOutputFileName(printed);
+            return int(QDialog::Accepted);
+        }
+        auto* pv = qobject_cast<PreviewDialog*>(d);
+        if (!pv) return int(QDialog::Rejected);
+        auto* label = pv->findChild<QLabel*>(QStringLiteral("PageLabel"));
+        const int n = r.pageCount();
+        EXPECT_GE(n, 3);
+        EXPECT_EQ(label->text(), QStringLiteral("第 1 / %1 页").arg(n));
+        EXPECT_FALSE(pv->findChild<QPushButton*>(QStringLiteral("PriorButton"))->isEnabled());
+        click(pv, "NextButton");
+        click(pv, "NextButton");
+        EXPECT_EQ(pv->currentPage(), 2);
+        click(pv, "LastButton");
+        EXPECT_EQ(label->text(), QStringLiteral("第 %1 / %1 页").arg(n));
+        EXPECT_FALSE(pv->findChild<QPushButton*>(QStringLiteral("NextButton"))->isEnabled());
+        click(pv, "FirstButton");
+        auto* view = pv->findChild<QLabel*>(QStringLiteral("PageView"));
+        const int w100 = view->pixmap().width();
+        pv->findChild<QComboBox*>(QStringLiteral("ZoomBox"))->setCurrentIndex(5); // 200 %
+        EXPECT_NEAR(view->pixmap().width(), 2 * w100, 2);
+        pv->findChild<QComboBox*>(QStringLiteral("ZoomBox"))->setCurrentIndex(2);
+        shot(pv, QStringLiteral("preview.png"));
+        click(pv, "PrintButton");
+        click(pv, "PdfButton");
+        return int(QDialog::Rejected);
+    });
+    r.showReport();
+    EXPECT_EQ(rec->modalCount(), 2);
+    EXPECT_TRUE(rec->saw(QStringLiteral("PDF文件导出成功!")));
+    for (const QString& pdf : {printed, exported + QStringLiteral(".pdf")}) {
+        ASSERT_TRUE(QFileInfo::exists(pdf)) << pdf.toStdString();
+        const QString text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).remove(QRegularExpression(QStringLiteral("\\s")));
+        EXPECT_TRUE(text.contains(QStringLiteral("华北测试商贸有限公司"))) << pdf.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("第%1页").arg(r.pageCount()))) << pdf.toStdString();
+    }
+}
+
+TEST_F(ReportWindows, PageImageShowsTheRows) {
+    auto lines = reportLines(25);
+    Report r;
+    r.setLayout(defaultListLayout(QStringLiteral("采购进货单"), lineColumns(),
+                                  {QStringLiteral("Memo100"), QStringLiteral("Memo22:单据编号"), QStringLiteral("Memo15:进货日期"),
+                                   QStringLiteral("Memo25:供应商"), QStringLiteral("Memo18"), QStringLiteral("Memo88")}));
+    r.setMemoText(QStringLiteral("Memo100"), QStringLiteral("华北测试商贸有限公司"));
+    r.setMemoText(QStringLiteral("Memo22"), QStringLiteral("CGZH20260001"));
+    r.setMemoText(QStringLiteral("Memo15"), QStringLiteral("2026-12-30"));
+    r.setMemoText(QStringLiteral("Memo25"), QStringLiteral("上海五金有限公司"));
+    r.setMemoText(QStringLiteral("Memo18"), QStringLiteral("张三"));
+    r.setMemoText(QStringLiteral("Memo88"), QStringLiteral("捌佰壹拾贰元伍角"));
+    r.setDataSet(QStringLiteral("master"), lines.get());
+    ASSERT_TRUE(r.prepare());
+    const QImage img = r.renderPage(0, 100);
+    ASSERT_FALSE(img.isNull());
+    // Ink in the table area: something other than white was drawn.
+    int dark = 0;
+    for (int y = img.height() / 5; y < img.height() / 2; y += 3)
+        for (int x = 0; x < img.width(); x += 3) dark += qGray(img.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 200);
+    const QByteArray dir = qgetenv("REPORT_SHOTS");
+    if (!dir.isEmpty()) img.save(QString::fromLocal8Bit(dir) + QStringLiteral("/page.png"));
+}
