@@ -163,6 +163,10 @@ int DataSet::fieldCount() const { return int(d->fields.size()); }
 const FieldDef& DataSet::fieldDef(int index) const { return d->fields.at(index); }
 
 int DataSet::fieldIndex(const QString& name) const {
+    // Windows nearly always spell a name as the table does: try that first.
+    for (int i = 0; i < d->fields.size(); ++i)
+        if (d->fields[i].name == name)
+            return i;
     for (int i = 0; i < d->fields.size(); ++i)
         if (d->fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
             return i;
@@ -456,13 +460,18 @@ void DataSet::post() {
     if (beforePost)
         beforePost(*this);
     int s = d->storageOfCurrent();
-    QVector<QVariant> values = d->rows[s];
-    if (d->state == State::Insert)
-        writeInsert(values);
-    else
-        writeUpdate(d->before, values);
-    // The writer may have filled an autonumber or normalised values.
-    d->rows[s] = values;
+    // The writer may fill an autonumber or normalise values in place.
+    QVector<QVariant> values = std::move(d->rows[s]);
+    try {
+        if (d->state == State::Insert)
+            writeInsert(values);
+        else
+            writeUpdate(d->before, values);
+    } catch (...) {
+        d->rows[s] = std::move(values);
+        throw;
+    }
+    d->rows[s] = std::move(values);
     d->before.clear();
     d->state = State::Browse;
     if (!d->disabled)
