@@ -275,10 +275,18 @@ DesignerDialog::DesignerDialog(Report* report, QWidget* parent)
     m_landscape = new QCheckBox(QStringLiteral("横向"), this);
     m_landscape->setObjectName(QStringLiteral("LandscapeCheck"));
     m_landscape->setChecked(m_layout.landscape);
+    m_bandType = new QComboBox(this);
+    m_bandType->setObjectName(QStringLiteral("BandTypeBox"));
+    for (Band::Type t : {Band::Type::ReportTitle, Band::Type::PageHeader, Band::Type::ColumnHeader, Band::Type::MasterData,
+                         Band::Type::DetailData, Band::Type::Summary, Band::Type::PageFooter})
+        m_bandType->addItem(bandTypeTitle(t), int(t));
+    auto* addBandB = button(QStringLiteral("添加数据带"), QStringLiteral("AddBandButton"), this);
+    auto* delBandB = button(QStringLiteral("删除数据带"), QStringLiteral("DeleteBandButton"), this);
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("StatusLabel"));
     for (QWidget* w : {static_cast<QWidget*>(addMemoB), static_cast<QWidget*>(addColB), static_cast<QWidget*>(delB),
-                       static_cast<QWidget*>(delColB), static_cast<QWidget*>(m_landscape)})
+                       static_cast<QWidget*>(delColB), static_cast<QWidget*>(m_bandType), static_cast<QWidget*>(addBandB),
+                       static_cast<QWidget*>(delBandB), static_cast<QWidget*>(m_landscape)})
         tools->addWidget(w);
     tools->addStretch();
     tools->addWidget(m_status);
@@ -384,6 +392,8 @@ DesignerDialog::DesignerDialog(Report* report, QWidget* parent)
     connect(addColB, &QPushButton::clicked, this, &DesignerDialog::addColumn);
     connect(delB, &QPushButton::clicked, this, &DesignerDialog::deleteSelected);
     connect(delColB, &QPushButton::clicked, this, &DesignerDialog::deleteColumn);
+    connect(addBandB, &QPushButton::clicked, this, &DesignerDialog::addBand);
+    connect(delBandB, &QPushButton::clicked, this, &DesignerDialog::deleteBand);
     connect(saveB, &QPushButton::clicked, this, &DesignerDialog::save);
     connect(closeB, &QPushButton::clicked, this, &DesignerDialog::reject);
     connect(m_landscape, &QCheckBox::toggled, this, [this](bool on) {
@@ -524,7 +534,10 @@ void DesignerDialog::applyProperties() {
     }
     o->geometry = QRectF(m_x->value(), m_y->value(), m_w->value(), m_h->value());
     if (o->kind == ReportObject::Kind::Memo) {
-        o->text = m_text->toPlainText();
+        if (o->text != m_text->toPlainText()) {
+            o->text = m_text->toPlainText();
+            o->literal = false;
+        }
         o->fontFamily = m_font->currentText().trimmed().isEmpty() ? kDefaultFont : m_font->currentText().trimmed();
         o->fontSize = m_size->value();
         o->bold = m_bold->isChecked();
@@ -663,6 +676,30 @@ void DesignerDialog::deleteColumn() {
     const int band = m_band;
     rebuildTree();
     select(band, -1);
+    changed();
+}
+
+void DesignerDialog::addBand() {
+    const auto type = Band::Type(m_bandType->currentData().toInt());
+    if (m_layout.band(type)) {
+        ui::info(QStringLiteral("报表中已有数据带“%1”!").arg(bandTypeTitle(type)), this);
+        return;
+    }
+    m_layout.ensureBand(type, 8);
+    rebuildTree();
+    selectBand(type);
+    changed();
+}
+
+void DesignerDialog::deleteBand() {
+    const Band* b = selectedBand();
+    if (!b) return;
+    if (!b->objects.isEmpty() &&
+        !ui::ask(QStringLiteral("数据带“%1”中有 %2 个对象, 是否一起删除?").arg(bandTypeTitle(b->type)).arg(b->objects.size()), this))
+        return;
+    m_layout.bands.removeAt(m_band);
+    rebuildTree();
+    select(m_layout.bands.isEmpty() ? -1 : 0, -1);
     changed();
 }
 

@@ -43,6 +43,8 @@ public slots:
     void addColumnSpec(const ColumnSpec& c);
     void deleteSelected();
     void deleteColumn();                  // the data column under the selected object
+    void addBand();                       // the type chosen in the band box
+    void deleteBand();                    // the selected band
     bool save();
     void reject() override;
 
@@ -79,6 +81,7 @@ private:
     QLineEdit* m_mask;
     QDoubleSpinBox* m_bandHeight;
     QCheckBox* m_landscape;
+    QComboBox* m_bandType;
     QLabel* m_status;
     QWidget* m_objectBox;
 };

@@ -41,7 +41,7 @@ bool isPageToken(QStringView t) { return t == u"PAGE#" || t == u"TOTALPAGES"; }
 
 QString resolveText(const ReportObject& o, db::DataSet* ds, int row, db::DataSet* master, db::DataSet* detail) {
     const QString& text = o.text;
-    if (!text.contains(QLatin1Char('['))) return text;
+    if (o.literal || !text.contains(QLatin1Char('['))) return text;
     QString out;
     out.reserve(text.size());
     int i = 0;
@@ -216,7 +216,8 @@ void paintPage(QPainter& p, const Layout& layout, const PreparedPage& page, int 
         return QRectF(r.x() * pxPerMm, r.y() * pxPerMm, r.width() * pxPerMm, r.height() * pxPerMm);
     };
     p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
+    // Frames stay crisp on screen; text is smoothed.
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     for (const ReportObject& o : page.items) {
         const QRectF r = px(o.geometry);
@@ -227,7 +228,7 @@ void paintPage(QPainter& p, const Layout& layout, const PreparedPage& page, int 
         switch (o.kind) {
         case ReportObject::Kind::Memo: {
             if (o.frame) p.drawRect(r);
-            const QString t = report::pageText(o.text, pageNo, totalPages);
+            const QString t = o.literal ? o.text : report::pageText(o.text, pageNo, totalPages);
             if (t.isEmpty()) break;
             QFont f(o.fontFamily.isEmpty() ? kDefaultFont : o.fontFamily);
             f.setPointSizeF(o.fontSize);

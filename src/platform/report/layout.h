@@ -30,6 +30,9 @@ struct ReportObject {
     bool frame = false;       // memo border
     double lineWidth = 0.2;   // mm, lines, rectangles and frames
     QByteArray picture;       // PNG bytes
+    // Set by Report::setMemoText and not saved: the text is data and prints as it stands,
+    // brackets included.
+    bool literal = false;
 
     QString memoText() const { return text; }
     void setText(const QString& t) { text = t; }

@@ -135,6 +135,7 @@ bool Report::setMemoText(const QString& name, const QString& text) {
     ReportObject* o = m_layout.findObject(name);
     if (!o || o->kind != ReportObject::Kind::Memo) return false;
     o->text = text;
+    o->literal = true;
     m_dirty = true;
     return true;
 }

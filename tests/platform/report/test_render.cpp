@@ -44,10 +44,14 @@ TEST_F(ReportRender, CompanyMemoAndThreeDataRows) {
     Report r;
     ASSERT_TRUE(r.loadFromFile(writeLayout(QStringLiteral("sp_test.frf"), kSmallLayout)));
     EXPECT_TRUE(r.setMemoText(QStringLiteral("Memo100"), QStringLiteral("华北测试商贸有限公司")));
+    // A text set by the program is data: brackets in it are not field references.
+    EXPECT_TRUE(r.setMemoText(QStringLiteral("Memo22"), QStringLiteral("[spmc] 加急 [PAGE#]")));
     r.setDataSet(QStringLiteral("master"), lines.get());
     ASSERT_TRUE(r.prepare());
     ASSERT_EQ(r.pageCount(), 1);
-    const QStringList texts = pageTexts(r, 0);
+    QStringList texts;
+    for (const auto& o : r.pages()[0].items) texts << o.text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("[spmc] 加急 [PAGE#]")));
     EXPECT_EQ(texts.count(QStringLiteral("华北测试商贸有限公司")), 1);
     EXPECT_EQ(texts.filter(QRegularExpression(QStringLiteral("^商品\\d$"))),
               (QStringList{"商品1", "商品2", "商品3"}));

@@ -238,3 +238,39 @@ TEST_F(ReportWindows, PageImageShowsTheRows) {
     const QByteArray dir = qgetenv("REPORT_SHOTS");
     if (!dir.isEmpty()) img.save(QString::fromLocal8Bit(dir) + QStringLiteral("/page.png"));
 }
+
+TEST_F(ReportWindows, DesignerAddsAndRemovesBands) {
+    Report r;
+    r.setLayout(defaultListLayout(QStringLiteral("商品列表"), lineColumns(), {QStringLiteral("Memo100")}));
+    rec->onModal([&](QDialog* d) {
+        auto* des = qobject_cast<DesignerDialog*>(d);
+        if (!des) return int(QDialog::Rejected);
+        auto* types = des->findChild<QComboBox*>(QStringLiteral("BandTypeBox"));
+        types->setCurrentIndex(types->findText(QStringLiteral("页眉")));
+        click(des, "AddBandButton");
+        EXPECT_EQ(des->selectedBand()->type, Band::Type::PageHeader);
+        click(des, "AddMemoButton");
+        des->findChild<QPlainTextEdit*>(QStringLiteral("TextEdit"))->setPlainText(QStringLiteral("商品清单 第[PAGE#]页"));
+        click(des, "AddBandButton"); // a second page header is refused
+        rec->answerNo();  // keep the page footer with its page number
+        rec->answerYes(); // drop the summary with its sums
+        des->selectBand(Band::Type::PageFooter);
+        click(des, "DeleteBandButton");
+        des->selectBand(Band::Type::Summary);
+        click(des, "DeleteBandButton");
+        click(des, "SaveButton");
+        return int(QDialog::Accepted);
+    });
+    r.designReport();
+    EXPECT_TRUE(rec->saw(QStringLiteral("报表中已有数据带“页眉”!")));
+    EXPECT_TRUE(r.layout().band(Band::Type::PageFooter));
+    EXPECT_FALSE(r.layout().band(Band::Type::Summary));
+    auto lines = reportLines(300);
+    r.setDataSet(QStringLiteral("master"), lines.get());
+    ASSERT_TRUE(r.prepare());
+    ASSERT_GE(r.pageCount(), 2);
+    EXPECT_TRUE(pageTexts(r, 1).contains(QStringLiteral("商品清单 第2页")));
+    // The page header comes before the column titles on every page.
+    const auto& items = r.pages()[1].items;
+    EXPECT_EQ(items.first().text, QStringLiteral("商品清单 第[PAGE#]页"));
+}

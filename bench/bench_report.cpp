@@ -1,0 +1,65 @@
+#include "platform/db/memtable.h"
+#include "platform/report/report.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+std::unique_ptr<db::MemTable> lines(int n) {
+    auto t = std::make_unique<db::MemTable>();
+    t->addField(QStringLiteral("spbh"), db::FieldType::Text);
+    t->addField(QStringLiteral("spmc"), db::FieldType::Text);
+    t->addField(QStringLiteral("sl"), db::FieldType::Float);
+    t->addField(QStringLiteral("je"), db::FieldType::Float);
+    t->createDataSet();
+    for (int i = 0; i < n; ++i) {
+        t->append();
+        t->fieldByName(QStringLiteral("spbh")).setValue(QStringLiteral("P%1").arg(i));
+        t->fieldByName(QStringLiteral("spmc")).setValue(QStringLiteral("不锈钢螺丝%1").arg(i));
+        t->fieldByName(QStringLiteral("sl")).setValue(double(i));
+        t->fieldByName(QStringLiteral("je")).setValue(i * 2.5);
+        t->post();
+    }
+    return t;
+}
+
+report::Layout layout() {
+    return report::defaultListLayout(QStringLiteral("采购进货单"),
+                                     {{QStringLiteral("spbh"), QStringLiteral("商品编号"), 90, {}, false},
+                                      {QStringLiteral("spmc"), QStringLiteral("商品名称"), 160, {}, false},
+                                      {QStringLiteral("sl"), QStringLiteral("数量"), 70, QStringLiteral("0.00"), true},
+                                      {QStringLiteral("je"), QStringLiteral("金额"), 90, QStringLiteral("#,##0.00"), true}},
+                                     {QStringLiteral("Memo100"), QStringLiteral("Memo18")});
+}
+
+void PrepareTwoThousandLines(benchmark::State& state) {
+    auto t = lines(2000);
+    report::Report r;
+    r.setLayout(layout());
+    r.setDataSet(QStringLiteral("master"), t.get());
+    for (auto _ : state) benchmark::DoNotOptimize(r.prepare());
+    state.counters["pages"] = r.pageCount();
+}
+BENCHMARK(PrepareTwoThousandLines)->Unit(benchmark::kMillisecond);
+
+void ExportTwoThousandLinesToPdf(benchmark::State& state) {
+    auto t = lines(2000);
+    report::Report r;
+    r.setLayout(layout());
+    r.setDataSet(QStringLiteral("master"), t.get());
+    QTemporaryDir dir;
+    for (auto _ : state) benchmark::DoNotOptimize(r.exportPdf(dir.filePath(QStringLiteral("out.pdf"))));
+}
+BENCHMARK(ExportTwoThousandLinesToPdf)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
