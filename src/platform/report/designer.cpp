@@ -158,7 +158,8 @@ private:
             p.setPen(Qt::black);
             p.save();
             p.setClipRect(r);
-            const QString t = o.text.isEmpty() ? o.name : o.text;
+            // Empty memos show their name so the designer can find them; empty table cells stay blank.
+            const QString t = o.text.isEmpty() && !o.frame ? o.name : o.text;
             if (o.text.isEmpty()) p.setPen(QColor(0x99, 0x99, 0x99));
             p.drawText(r.adjusted(2, 0, -2, 0), int(o.alignment) | (o.wordWrap ? Qt::TextWordWrap : 0), t);
             p.restore();
@@ -261,7 +262,7 @@ DesignerDialog::DesignerDialog(Report* report, QWidget* parent)
     : QDialog(parent), m_report(report), m_layout(report->layout()) {
     setObjectName(QStringLiteral("DesignerDialog"));
     setWindowTitle(QStringLiteral("报表设计 - %1").arg(QFileInfo(report->fileName()).fileName()));
-    resize(1200, 820);
+    resize(1320, 860);
     setSizeGripEnabled(true);
 
     // Tool row
@@ -376,7 +377,7 @@ DesignerDialog::DesignerDialog(Report* report, QWidget* parent)
     split->addWidget(area);
     split->addWidget(props);
     split->setStretchFactor(1, 1);
-    split->setSizes({260, 660, 280});
+    split->setSizes({220, 830, 270});
 
     auto* main = new QVBoxLayout(this);
     main->addLayout(tools);
@@ -401,7 +402,8 @@ DesignerDialog::DesignerDialog(Report* report, QWidget* parent)
         m_layout.landscape = on;
         changed();
     });
-    for (QLineEdit* e : {m_name, m_mask}) connect(e, &QLineEdit::textEdited, this, &DesignerDialog::applyProperties);
+    connect(m_mask, &QLineEdit::textEdited, this, &DesignerDialog::applyProperties);
+    connect(m_name, &QLineEdit::editingFinished, this, &DesignerDialog::applyName);
     connect(m_text, &QPlainTextEdit::textChanged, this, &DesignerDialog::applyProperties);
     for (QDoubleSpinBox* s : {m_x, m_y, m_w, m_h, m_size})
         connect(s, &QDoubleSpinBox::valueChanged, this, &DesignerDialog::applyProperties);
@@ -526,12 +528,6 @@ void DesignerDialog::applyProperties() {
     if (m_loading) return;
     ReportObject* o = selectedObject();
     if (!o) return;
-    const QString name = m_name->text().trimmed();
-    // Names identify memos for the windows: keep them unique and non-empty.
-    if (!name.isEmpty() && name != o->name) {
-        const ReportObject* other = m_layout.findObject(name);
-        if (!other || other == o) o->name = name;
-    }
     o->geometry = QRectF(m_x->value(), m_y->value(), m_w->value(), m_h->value());
     if (o->kind == ReportObject::Kind::Memo) {
         if (o->text != m_text->toPlainText()) {
@@ -553,6 +549,27 @@ void DesignerDialog::applyProperties() {
             it->setText(0, o->name);
             it->setText(1, itemText(*o));
         }
+    changed();
+}
+
+void DesignerDialog::applyName() {
+    if (m_loading) return;
+    ReportObject* o = selectedObject();
+    if (!o) return;
+    const QString name = m_name->text().trimmed();
+    if (name == o->name) return;
+    // Names are how the windows find their memos: unique and never empty.
+    const ReportObject* other = m_layout.findObject(name);
+    if (name.isEmpty() || (other && other != o)) {
+        if (!name.isEmpty()) ui::warning(QStringLiteral("对象名称“%1”已被使用!").arg(name), this);
+        m_loading = true;
+        m_name->setText(o->name);
+        m_loading = false;
+        return;
+    }
+    o->name = name;
+    if (QTreeWidgetItem* top = m_tree->topLevelItem(m_band))
+        if (QTreeWidgetItem* it = top->child(m_object)) it->setText(0, o->name);
     changed();
 }
 

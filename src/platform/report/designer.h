@@ -53,6 +53,7 @@ private:
     void rebuildTree();
     void loadProperties();
     void applyProperties();
+    void applyName();
     void changed();
     QString itemText(const ReportObject& o) const;
 

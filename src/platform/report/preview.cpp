@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace report {
@@ -80,6 +81,13 @@ PreviewDialog::PreviewDialog(Report* report, QWidget* parent) : QDialog(parent),
     layout->addLayout(bar);
     layout->addWidget(m_area, 1);
 
+    auto key = [this](QKeySequence k, void (PreviewDialog::*slot)()) {
+        connect(new QShortcut(k, this), &QShortcut::activated, this, slot);
+    };
+    key(QKeySequence(Qt::Key_PageDown), &PreviewDialog::nextPage);
+    key(QKeySequence(Qt::Key_PageUp), &PreviewDialog::priorPage);
+    key(QKeySequence(Qt::CTRL | Qt::Key_Home), &PreviewDialog::firstPage);
+    key(QKeySequence(Qt::CTRL | Qt::Key_End), &PreviewDialog::lastPage);
     connect(m_first, &QPushButton::clicked, this, &PreviewDialog::firstPage);
     connect(m_prior, &QPushButton::clicked, this, &PreviewDialog::priorPage);
     connect(m_next, &QPushButton::clicked, this, &PreviewDialog::nextPage);

@@ -97,8 +97,14 @@ TEST_F(ReportWindows, DesignerAddsAndRemovesColumnsAndMemos) {
         click(des, "AddColumnButton");
         des->selectBand(Band::Type::ReportTitle);
         click(des, "AddMemoButton");
-        des->findChild<QLineEdit*>(QStringLiteral("NameEdit"))->setText(QStringLiteral("Memo18"));
-        des->findChild<QLineEdit*>(QStringLiteral("NameEdit"))->textEdited(QStringLiteral("Memo18"));
+        auto* name = des->findChild<QLineEdit*>(QStringLiteral("NameEdit"));
+        name->setText(QStringLiteral("Memo100")); // taken
+        emit name->editingFinished();
+        EXPECT_TRUE(rec->saw(QStringLiteral("对象名称“Memo100”已被使用!")));
+        EXPECT_NE(name->text(), QStringLiteral("Memo100"));
+        name->setText(QStringLiteral("Memo18"));
+        emit name->editingFinished();
+        EXPECT_EQ(des->selectedObject()->name, QStringLiteral("Memo18"));
         // The first column goes, the others move left into its place.
         EXPECT_TRUE(des->selectObject(QStringLiteral("Data1")));
         click(des, "DeleteColumnButton");
