@@ -38,7 +38,8 @@ QPageLayout pageLayoutOf(const Layout& l) {
 }
 
 Layout emptyListLayout(const QString& name) {
-    Layout l = defaultListLayout(name, {}, {QStringLiteral("Memo100")});
+    // No title: a file name would mean nothing on paper.
+    Layout l = defaultListLayout(QString(), {}, {QStringLiteral("Memo100"), QStringLiteral("Memo18")});
     l.name = name;
     l.autoColumns = true;
     return l;

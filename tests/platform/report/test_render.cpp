@@ -5,6 +5,7 @@
 #include "platform/report/report.h"
 #include "platform/ui/apppaths.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -166,10 +167,13 @@ TEST_F(ReportRender, MissingFileFallsBackToTheBuiltInLayoutOrAnEmptyList) {
     Report e;
     ASSERT_TRUE(e.loadFromFile(ui::AppPaths::reportDir() + QStringLiteral("/sp_nosuchlist.frf")));
     EXPECT_TRUE(e.setMemoText(QStringLiteral("Memo100"), QStringLiteral("公司乙")));
+    EXPECT_TRUE(e.setMemoText(QStringLiteral("Memo18"), QStringLiteral("王五")));
     e.setDataSet(QStringLiteral("master"), lines.get());
     ASSERT_TRUE(e.prepare());
     const QStringList texts = pageTexts(e, 0);
-    for (const char* t : {"公司乙", "商品名称", "金额", "商品4", "P0004"}) EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
+    for (const char* t : {"公司乙", "王五", "商品名称", "金额", "商品4", "P0004"}) EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
+    const QByteArray shots = qgetenv("REPORT_SHOTS");
+    if (!shots.isEmpty()) e.renderPage(0, 80).save(QString::fromLocal8Bit(shots) + QStringLiteral("/fallback.png"));
     EXPECT_TRUE(rec->messages().isEmpty());
 }
 
@@ -226,4 +230,44 @@ TEST(PdfTextMapping, RadicalsBecomeTheirIdeographsInPlace) {
                               "endbfrange\n"
                               "1 beginbfchar\n<000A> <4E00>\nendbfchar\n"
                               "<2EDA> outside stays\n"));
+}
+
+TEST(ReportShapes, LinesRectanglesAndPicturesAreDrawn) {
+    QImage red(20, 10, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    {
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        red.save(&b, "PNG");
+    }
+    Layout l;
+    l.marginLeft = l.marginTop = 0;
+    Band& t = l.ensureBand(Band::Type::ReportTitle, 100);
+    ReportObject line;
+    line.kind = ReportObject::Kind::Line;
+    line.geometry = QRectF(10, 10, 100, 0);
+    line.lineWidth = 1;
+    ReportObject rect = line;
+    rect.kind = ReportObject::Kind::Rect;
+    rect.geometry = QRectF(10, 30, 50, 20);
+    ReportObject pic;
+    pic.kind = ReportObject::Kind::Picture;
+    pic.geometry = QRectF(100, 30, 40, 20);
+    pic.picture = png;
+    t.objects << line << rect << pic;
+    // Through the file format, so the picture's bytes survive saving.
+    QString err;
+    const Layout back = Layout::fromXml(l.toXml(), &err);
+    ASSERT_TRUE(err.isEmpty());
+    Report r;
+    r.setLayout(back);
+    const QImage img = r.renderPage(0, 254); // 10 px per mm
+    auto at = [&](double xmm, double ymm) { return img.pixelColor(int(xmm * 10), int(ymm * 10)); };
+    EXPECT_EQ(at(50, 10), QColor(Qt::black));        // on the line
+    EXPECT_EQ(at(50, 12), QColor(Qt::white));        // beside it
+    EXPECT_EQ(at(10, 40), QColor(Qt::black));        // rectangle's left edge
+    EXPECT_EQ(at(35, 40), QColor(Qt::white));        // its inside is not filled
+    EXPECT_EQ(at(120, 40), QColor(Qt::red));         // the picture
+    EXPECT_EQ(at(150, 40), QColor(Qt::white));
 }
