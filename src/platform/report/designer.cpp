@@ -256,6 +256,13 @@ public:
 
 const char* kAlignNames[] = {"左对齐", "居中", "右对齐"};
 
+struct Paper {
+    const char* name;
+    double width, height; // portrait, mm
+};
+const Paper kPapers[] = {{"A4 (210×297)", 210, 297}, {"A5 (148×210)", 148, 210}, {"B5 (176×250)", 176, 250},
+                         {"A3 (297×420)", 297, 420}, {"Letter (216×279)", 215.9, 279.4}};
+
 } // namespace
 
 DesignerDialog::DesignerDialog(Report* report, QWidget* parent)
@@ -364,11 +371,26 @@ DesignerDialog::DesignerDialog(Report* report, QWidget* parent)
     auto* bf = new QFormLayout(bandBox);
     m_bandHeight = mmSpin(QStringLiteral("BandHeightSpin"), bandBox, 500);
     bf->addRow(QStringLiteral("高度:"), m_bandHeight);
+    // Page: paper, margins (orientation sits in the tool row).
+    auto* pageBox = new QGroupBox(QStringLiteral("页面"), props);
+    auto* pf = new QFormLayout(pageBox);
+    m_paper = new QComboBox(pageBox);
+    m_paper->setObjectName(QStringLiteral("PaperBox"));
+    for (const auto& p : kPapers) m_paper->addItem(QString::fromUtf8(p.name));
+    m_paper->addItem(QStringLiteral("自定义"));
+    pf->addRow(QStringLiteral("纸张:"), m_paper);
+    const char* marginNames[] = {"LeftMarginSpin", "TopMarginSpin", "RightMarginSpin", "BottomMarginSpin"};
+    const char* marginTitles[] = {"左边距:", "上边距:", "右边距:", "下边距:"};
+    for (int i = 0; i < 4; ++i) {
+        m_margins[i] = mmSpin(QString::fromLatin1(marginNames[i]), pageBox, 100);
+        pf->addRow(QString::fromUtf8(marginTitles[i]), m_margins[i]);
+    }
     auto* hint = new QLabel(QStringLiteral("文本中可用 [字段名]、[字段名:0.00]、[SUM(字段名)]、[PAGE#]、[TOTALPAGES]"), props);
     hint->setWordWrap(true);
     hint->setStyleSheet(QStringLiteral("color: #666"));
     pl->addWidget(m_objectBox);
     pl->addWidget(bandBox);
+    pl->addWidget(pageBox);
     pl->addWidget(hint);
     pl->addStretch();
 
@@ -418,8 +440,33 @@ DesignerDialog::DesignerDialog(Report* report, QWidget* parent)
         }
     });
 
+    connect(m_paper, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (m_loading || i < 0 || i >= int(std::size(kPapers))) return;
+        m_layout.pageWidth = kPapers[i].width;
+        m_layout.pageHeight = kPapers[i].height;
+        changed();
+    });
+    for (QDoubleSpinBox* m : m_margins)
+        connect(m, &QDoubleSpinBox::valueChanged, this, &DesignerDialog::applyPage);
+
     rebuildTree();
     select(m_layout.bands.isEmpty() ? -1 : 0, -1);
+}
+
+void DesignerDialog::applyPage() {
+    if (m_loading) return;
+    const double l = m_margins[0]->value(), t = m_margins[1]->value(), r = m_margins[2]->value(),
+                 b = m_margins[3]->value();
+    // The printable area must keep some room; a margin that would leave none is refused.
+    if (m_layout.paperWidth() - l - r < 20 || m_layout.paperHeight() - t - b < 20) {
+        loadProperties();
+        return;
+    }
+    m_layout.marginLeft = l;
+    m_layout.marginTop = t;
+    m_layout.marginRight = r;
+    m_layout.marginBottom = b;
+    changed();
 }
 
 DesignerDialog::~DesignerDialog() = default;
@@ -521,6 +568,13 @@ void DesignerDialog::loadProperties() {
     m_bandHeight->setEnabled(b != nullptr);
     m_bandHeight->setValue(b ? b->height : 0);
     m_landscape->setChecked(m_layout.landscape);
+    int paper = int(std::size(kPapers));
+    for (int i = 0; i < int(std::size(kPapers)); ++i)
+        if (qFuzzyCompare(kPapers[i].width, m_layout.pageWidth) && qFuzzyCompare(kPapers[i].height, m_layout.pageHeight))
+            paper = i;
+    m_paper->setCurrentIndex(paper);
+    const double margins[] = {m_layout.marginLeft, m_layout.marginTop, m_layout.marginRight, m_layout.marginBottom};
+    for (int i = 0; i < 4; ++i) m_margins[i]->setValue(margins[i]);
     m_loading = false;
 }
 

@@ -54,6 +54,7 @@ private:
     void loadProperties();
     void applyProperties();
     void applyName();
+    void applyPage();
     void changed();
     QString itemText(const ReportObject& o) const;
 
@@ -83,6 +84,8 @@ private:
     QDoubleSpinBox* m_bandHeight;
     QCheckBox* m_landscape;
     QComboBox* m_bandType;
+    QComboBox* m_paper;
+    QDoubleSpinBox* m_margins[4];
     QLabel* m_status;
     QWidget* m_objectBox;
 };

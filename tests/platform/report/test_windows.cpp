@@ -280,3 +280,28 @@ TEST_F(ReportWindows, DesignerAddsAndRemovesBands) {
     const auto& items = r.pages()[1].items;
     EXPECT_EQ(items.first().text, QStringLiteral("商品清单 第[PAGE#]页"));
 }
+
+TEST_F(ReportWindows, DesignerChangesPaperAndMargins) {
+    Report r;
+    r.setLayout(defaultListLayout(QStringLiteral("小票"), lineColumns(), {}));
+    rec->onModal([&](QDialog* d) {
+        auto* des = qobject_cast<DesignerDialog*>(d);
+        if (!des) return int(QDialog::Rejected);
+        auto* paper = des->findChild<QComboBox*>(QStringLiteral("PaperBox"));
+        EXPECT_EQ(paper->currentIndex(), 0);
+        paper->setCurrentIndex(1); // A5
+        des->findChild<QDoubleSpinBox*>(QStringLiteral("LeftMarginSpin"))->setValue(60);
+        des->findChild<QDoubleSpinBox*>(QStringLiteral("RightMarginSpin"))->setValue(80); // 8 mm left: refused
+        EXPECT_DOUBLE_EQ(des->findChild<QDoubleSpinBox*>(QStringLiteral("RightMarginSpin"))->value(), 10);
+        click(des, "SaveButton");
+        return int(QDialog::Accepted);
+    });
+    r.designReport();
+    EXPECT_DOUBLE_EQ(r.layout().pageWidth, 148);
+    EXPECT_DOUBLE_EQ(r.layout().pageHeight, 210);
+    EXPECT_DOUBLE_EQ(r.layout().marginLeft, 60);
+    EXPECT_DOUBLE_EQ(r.layout().marginRight, 10);
+    ASSERT_TRUE(r.prepare());
+    EXPECT_EQ(r.renderPage(0, 254).size(), QSize(1480, 2100));
+    for (const auto& o : r.pages()[0].items) EXPECT_GE(o.geometry.left(), 60 - 0.01);
+}
