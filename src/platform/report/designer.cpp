@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -46,7 +47,7 @@ class DesignCanvas : public QWidget {
 public:
     explicit DesignCanvas(Layout& layout, QWidget* parent) : QWidget(parent), m_layout(layout) {
         setObjectName(QStringLiteral("DesignCanvas"));
-        setMouseTracking(false);
+        setFocusPolicy(Qt::StrongFocus);
         setAutoFillBackground(true);
         QPalette pal = palette();
         pal.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
@@ -56,6 +57,7 @@ public:
 
     std::function<void(int band, int object)> onSelect;
     std::function<void(double x, double y)> onMove;
+    std::function<void(QKeyEvent*)> onKey;
     int selBand = -1;
     int selObject = -1;
 
@@ -140,6 +142,11 @@ protected:
     }
 
     void mouseReleaseEvent(QMouseEvent*) override { m_dragging = false; }
+
+    void keyPressEvent(QKeyEvent* e) override {
+        if (onKey) onKey(e);
+        if (!e->isAccepted()) QWidget::keyPressEvent(e);
+    }
 
 private:
     static QString bandTitle(Band::Type t) { return bandTypeTitle(t); }
@@ -407,6 +414,23 @@ DesignerDialog::DesignerDialog(Report* report, QWidget* parent)
 
     m_canvas->onSelect = [this](int b, int o) { select(b, o); };
     m_canvas->onMove = [this](double x, double y) { moveSelected(x, y); };
+    m_canvas->onKey = [this](QKeyEvent* e) {
+        const ReportObject* o = selectedObject();
+        const double step = e->modifiers() & Qt::ShiftModifier ? 5.0 : 0.5;
+        e->accept();
+        if (e->key() == Qt::Key_Delete && o)
+            deleteSelected();
+        else if (e->key() == Qt::Key_Left && o)
+            moveSelected(o->geometry.x() - step, o->geometry.y());
+        else if (e->key() == Qt::Key_Right && o)
+            moveSelected(o->geometry.x() + step, o->geometry.y());
+        else if (e->key() == Qt::Key_Up && o)
+            moveSelected(o->geometry.x(), o->geometry.y() - step);
+        else if (e->key() == Qt::Key_Down && o)
+            moveSelected(o->geometry.x(), o->geometry.y() + step);
+        else
+            e->ignore();
+    };
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (m_loading || !item) return;
         select(item->data(0, Qt::UserRole).toInt(), item->data(0, Qt::UserRole + 1).toInt());

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace report;
@@ -304,4 +305,46 @@ TEST_F(ReportWindows, DesignerChangesPaperAndMargins) {
     ASSERT_TRUE(r.prepare());
     EXPECT_EQ(r.renderPage(0, 254).size(), QSize(1480, 2100));
     for (const auto& o : r.pages()[0].items) EXPECT_GE(o.geometry.left(), 60 - 0.01);
+}
+
+TEST_F(ReportWindows, DesignerCanvasSelectsDragsAndNudges) {
+    Report r;
+    r.setLayout(defaultListLayout(QStringLiteral("商品列表"), lineColumns(), {QStringLiteral("Memo100"), QStringLiteral("Memo22:单据编号")}));
+    rec->onModal([&](QDialog* d) {
+        auto* des = qobject_cast<DesignerDialog*>(d);
+        if (!des) return int(QDialog::Rejected);
+        des->show();
+        auto* canvas = des->findChild<QWidget*>(QStringLiteral("DesignCanvas"));
+        if (!canvas) return int(QDialog::Rejected);
+        des->selectObject(QStringLiteral("Memo22"));
+        const QRectF g = des->selectedObject()->geometry;
+        des->selectBand(Band::Type::PageFooter);
+        EXPECT_EQ(des->selectedObject(), nullptr);
+        // Click inside Memo22 on the page: 96 px per inch, page offset 12, margins 10 mm, title band strip 16.
+        const double s = 96.0 / 25.4;
+        const QPoint at(int(12 + (10 + g.center().x()) * s), int(12 + 10 * s + 16 + g.center().y() * s));
+        QTest::mousePress(canvas, Qt::LeftButton, {}, at);
+        EXPECT_TRUE(des->selectedObject());
+        if (!des->selectedObject()) return int(QDialog::Rejected);
+        EXPECT_EQ(des->selectedObject()->name, QStringLiteral("Memo22"));
+        QMouseEvent move(QEvent::MouseMove, QPointF(at + QPoint(int(10 * s), 0)), canvas->mapToGlobal(QPointF(at + QPoint(int(10 * s), 0))),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &move);
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, at + QPoint(int(10 * s), 0));
+        EXPECT_NEAR(des->selectedObject()->geometry.x(), g.x() + 10, 0.6);
+        const double x = des->selectedObject()->geometry.x();
+        QTest::keyClick(canvas, Qt::Key_Right);
+        QTest::keyClick(canvas, Qt::Key_Down, Qt::ShiftModifier);
+        EXPECT_DOUBLE_EQ(des->selectedObject()->geometry.x(), x + 0.5);
+        EXPECT_DOUBLE_EQ(des->selectedObject()->geometry.y(), g.y() + 5);
+        EXPECT_DOUBLE_EQ(des->findChild<QDoubleSpinBox*>(QStringLiteral("XSpin"))->value(), x + 0.5);
+        QTest::keyClick(canvas, Qt::Key_Delete);
+        EXPECT_FALSE(des->layout().findObject(QStringLiteral("Memo22")));
+        des->reject();
+        return des->result();
+    });
+    rec->answerNo(); // do not save on close
+    r.designReport();
+    EXPECT_TRUE(rec->saw(QStringLiteral("报表格式已修改, 是否保存?")));
+    EXPECT_TRUE(r.findObject(QStringLiteral("Memo22"))) << "unsaved edits stay in the designer";
 }
