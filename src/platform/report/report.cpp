@@ -177,7 +177,7 @@ bool Report::prepare() {
         return true;
     } catch (const db::Error& e) {
         m_pages.clear();
-        ui::error(QStringLiteral("报表准备时发生错误: %1").arg(QString::fromUtf8(e.what())));
+        ui::error(QStringLiteral("报表准备时发生错误: %1").arg(e.text()));
         return false;
     }
 }
