@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <bit>
+
 namespace ui {
 
 Recorder::Recorder() { m_previous = installSeam(this); }
@@ -18,6 +20,13 @@ QMessageBox::StandardButton Recorder::message(QWidget*, QMessageBox::Icon icon, 
                                               const QString& text, QMessageBox::StandardButtons buttons,
                                               QMessageBox::StandardButton) {
     m_messages.append({icon, title, text, buttons});
+    // A box with one button is no question: it keeps the script's answers for the next one,
+    // unless the script answers it explicitly.
+    if (std::popcount(uint(buttons)) == 1) {
+        if (!m_answers.isEmpty() && m_answers.head() == QMessageBox::StandardButton(uint(buttons)))
+            m_answers.dequeue();
+        return QMessageBox::StandardButton(uint(buttons));
+    }
     while (!m_answers.isEmpty()) {
         const QMessageBox::StandardButton b = m_answers.dequeue();
         if (buttons & b) return b;

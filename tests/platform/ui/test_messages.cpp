@@ -28,6 +28,16 @@ TEST_F(UiSeam, QuestionFollowsScriptedAnswer) {
     EXPECT_EQ(rec->messages()[0].buttons, QMessageBox::Yes | QMessageBox::No);
 }
 
+TEST_F(UiSeam, InfoBoxesBetweenQuestionsKeepTheScript) {
+    rec->answerYes();
+    rec->answerNo();
+    ui::info(QStringLiteral("请先选择商品!"));
+    EXPECT_TRUE(ui::ask(QStringLiteral("第一问?")));
+    ui::info(QStringLiteral("已保存"));
+    EXPECT_FALSE(ui::ask(QStringLiteral("第二问?")));
+    EXPECT_EQ(rec->messages().size(), 4);
+}
+
 TEST_F(UiSeam, RecordedMessageCarriesTitleTextAndIcon) {
     ui::info(QStringLiteral("公司名称不能为空!"));
     ui::warning(QStringLiteral("磁盘已满"));
