@@ -49,8 +49,8 @@ QString AmountToCapitals(double amount) {
     std::fesetround(oldMode);
     // Half a fen rounds to nothing; without this the text would come out empty.
     if (fen == 0) return QStringLiteral("零元");
-    // The unit table ends at 仟亿; a longer amount has no unit word to take.
-    if (fen >= 1e14) return QStringLiteral("输入参数超出范围。");
+    // The unit table ends at 仟亿; a longer amount (or no number at all) has no unit word to take.
+    if (!(fen < 1e14)) return QStringLiteral("输入参数超出范围。");
 
     const QString number = QString::number(qint64(fen));
     const int len = int(number.size());

@@ -72,11 +72,12 @@ struct Tlszfc {
     QString text4;
 };
 
+// Partner codes of the link pickers and the caller codes of the editors that opened them.
 struct Tgl_bs {
     QString khbh;
-    QString khbs;
+    int khbs = 0;
     QString gysbh;
-    QString gysbs;
+    int gysbs = 0;
 };
 
 struct Tsp_spbs {

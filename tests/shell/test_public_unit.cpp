@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #ifdef INVFREE_HAVE_GRID
 #include "platform/grid/dbgrid.h"
 #endif
@@ -33,9 +35,35 @@ TEST(AmountToCapitals, TableOfAmounts) {
         {105000, "壹拾万伍仟元"},
         {999999999999.99, "玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖元玖角玖分"},
         {1e12, "输入参数超出范围。"},
+        {std::numeric_limits<double>::infinity(), "输入参数超出范围。"},
+        {std::numeric_limits<double>::quiet_NaN(), "输入参数超出范围。"},
     };
     for (const AmountCase& c : cases)
         EXPECT_EQ(AmountToCapitals(c.amount), QString::fromUtf8(c.text)) << "amount " << c.amount;
+}
+
+// Designated initialisers only compile with the fields' names in their declared order.
+TEST(SharedRecords, FieldsInTheirOrder) {
+    const QString t = QStringLiteral("t");
+    const Tsp_user user{.czybh = t, .czyxm = t, .czyqx = t};
+    const Tsp_gsxx gsxx{.gsmc = t, .gsdz = t, .lxdh = t, .gscz = t};
+    const Tsp_sz sz{.sn = t, .dj = t, .ze = t, .bh = 1};
+    const Tsp_fl fl{.code = t, .name = t, .close_count = 2};
+    const Tsp_ry ry{.rybh = t, .ryxm = t, .rybm = t, .ryzw = t, .close_count = 2};
+    const Twldw wldw{.wldwbh = t, .wldwmc = t, .dz = t, .dh = t, .cz = t, .hsl = t, .jzfs = t,
+                     .zrbh = t, .zrxm = t, .kfybh = t, .kfyxm = t, .gdybh = t, .gdyxm = t,
+                     .ywybh = t, .ywyxm = t, .bmbh = t, .bmmc = t, .close_count = 2};
+    const Tsp_ck ck{.name = t, .close_count = 2};
+    const Tgl_bs gl{.khbh = t, .khbs = 18, .gysbh = t, .gysbs = 12};
+    const Tsp_spbs spbs{.spbs = 5, .spkcbs = 13, .djlx = t};
+    const Tsp product{.code = t, .name = t, .counter = 2};
+    EXPECT_EQ(user.czyqx, t);
+    EXPECT_EQ(gsxx.gscz, t);
+    EXPECT_EQ(sz.bh, 1);
+    EXPECT_EQ(fl.close_count + ry.close_count + wldw.close_count + ck.close_count, 8);
+    EXPECT_EQ(gl.khbs + gl.gysbs, 30);
+    EXPECT_EQ(spbs.spkcbs, 13);
+    EXPECT_EQ(product.counter, 2);
 }
 
 TEST(DecimalMask, ZeroToTenAndBeyond) {
