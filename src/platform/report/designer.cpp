@@ -27,6 +27,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace report {
@@ -754,19 +756,40 @@ void DesignerDialog::deleteColumn() {
         ui::info(QStringLiteral("请先选择要删除的数据列中的一个单元!"), this);
         return;
     }
-    // A column is the cells of header, data and summary bands over the same span.
-    const double left = o->geometry.left();
-    const double right = o->geometry.right();
-    const double width = o->geometry.width();
+    // A column is the cells of header, data and summary bands over the same span, each in
+    // its band's table row; other memos of those bands (amount in words, operator) stay.
+    const ReportObject cell = *o;
+    const double left = cell.geometry.left();
+    const double right = cell.geometry.right();
+    const double width = cell.geometry.width();
     for (Band::Type t : {Band::Type::ColumnHeader, Band::Type::MasterData, Band::Type::Summary}) {
         Band* b = m_layout.band(t);
         if (!b) continue;
+        const ReportObject* anchor = nullptr;
+        if (t == sel->type) {
+            anchor = &cell;
+        } else {
+            double best = 0.5; // mm: cells of one column share their edges
+            for (const ReportObject& x : b->objects) {
+                const double off = std::max(std::abs(x.geometry.left() - left), std::abs(x.geometry.right() - right));
+                if (off < best) {
+                    best = off;
+                    anchor = &x;
+                }
+            }
+        }
+        if (!anchor) continue;
+        const double top = anchor->geometry.top();
+        const double bottom = std::max(anchor->geometry.bottom(), top + 0.01);
+        auto inRow = [&](const ReportObject& x) {
+            return x.geometry.top() < bottom - 0.001 && std::max(x.geometry.bottom(), x.geometry.top() + 0.01) > top + 0.001;
+        };
         b->objects.removeIf([&](const ReportObject& x) {
             const double mid = x.geometry.center().x();
-            return mid > left && mid < right;
+            return inRow(x) && mid > left && mid < right;
         });
         for (ReportObject& x : b->objects)
-            if (x.geometry.left() >= right - 0.01) x.geometry.translate(-width, 0);
+            if (inRow(x) && x.geometry.left() >= right - 0.01) x.geometry.translate(-width, 0);
     }
     const int band = m_band;
     rebuildTree();

@@ -12,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -105,6 +106,18 @@ double PreviewDialog::zoom() const {
     const double pagePx = m_report->layout().paperWidth() / 25.4 * 96.0;
     const int avail = m_area->viewport()->width() - 24;
     return pagePx > 0 && avail > 100 ? avail / pagePx : 1.0;
+}
+
+bool PreviewDialog::fitsWidth() const {
+    if (!m_zoom || !m_area) return false;
+    const int i = m_zoom->currentIndex();
+    return i >= 0 && i < int(std::size(kZooms)) && kZooms[i].factor <= 0;
+}
+
+// The page-width zoom follows the window.
+void PreviewDialog::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    if (fitsWidth()) showPage();
 }
 
 void PreviewDialog::firstPage() { setPage(0); }

@@ -30,15 +30,19 @@ public slots:
     void printReport();
     void exportPdfFile();
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     void showPage();
+    bool fitsWidth() const;
 
     Report* m_report;
     int m_page = 0;
-    QScrollArea* m_area;
+    QScrollArea* m_area = nullptr;
     QLabel* m_view;
     QLabel* m_pageLabel;
-    QComboBox* m_zoom;
+    QComboBox* m_zoom = nullptr;
     QPushButton* m_first;
     QPushButton* m_prior;
     QPushButton* m_next;

@@ -75,6 +75,7 @@ bool Report::loadFromFile(const QString& path) {
         QFile f(file);
         if (!f.open(QIODevice::ReadOnly)) {
             m_unreadable.insert(file);
+            m_path = file;
             ui::error(QStringLiteral("报表格式文件“%1”无法打开: %2").arg(QDir::toNativeSeparators(file), f.errorString()));
             return false;
         }
@@ -93,7 +94,9 @@ bool Report::loadFromFile(const QString& path) {
     QString err;
     Layout l = Layout::fromXml(bytes, &err);
     if (!err.isEmpty()) {
+        // The designer still saves to this file, and asks first when it was the broken one.
         if (source == file) m_unreadable.insert(file);
+        m_path = file;
         ui::error(QStringLiteral("报表格式文件“%1”无法读取, 文件未做改动。\n%2").arg(QDir::toNativeSeparators(source), err));
         return false;
     }

@@ -28,7 +28,8 @@ public:
 
     // A missing file takes the built-in layout of the same file name, else an empty list
     // layout (its columns then come from the master dataset). A file that exists but cannot
-    // be read shows why and returns false; the current layout stays.
+    // be read shows why and returns false; the current layout stays, and the designer asks
+    // before saving it over that file.
     bool loadFromFile(const QString& path);
     // Written atomically; false with a message when it cannot be written.
     bool saveToFile(const QString& path);

@@ -348,3 +348,89 @@ TEST_F(ReportWindows, DesignerCanvasSelectsDragsAndNudges) {
     EXPECT_TRUE(rec->saw(QStringLiteral("报表格式已修改, 是否保存?")));
     EXPECT_TRUE(r.findObject(QStringLiteral("Memo22"))) << "unsaved edits stay in the designer";
 }
+
+TEST_F(ReportWindows, DeletingAColumnKeepsTheMemosUnderTheTable) {
+    // The shipped receipt layout: the amount in words and the operator sit in the summary
+    // band below the sums, across several columns.
+    Report r;
+    ASSERT_TRUE(r.loadFromFile(layoutPath("sp_cgzhgl.frf")));
+    const Layout before = r.layout();
+    auto geometry = [](const Layout& l, const char* name) {
+        const ReportObject* o = l.findObject(QString::fromLatin1(name));
+        return o ? o->geometry : QRectF();
+    };
+    const double qtyWidth = geometry(before, "Data5").width();
+    rec->onModal([&](QDialog* d) {
+        auto* des = qobject_cast<DesignerDialog*>(d);
+        if (!des) return int(QDialog::Rejected);
+        // One column picked in the data band, one by its title.
+        EXPECT_TRUE(des->selectObject(QStringLiteral("Data5")));
+        click(des, "DeleteColumnButton");
+        EXPECT_TRUE(des->selectObject(QStringLiteral("Header8")));
+        click(des, "DeleteColumnButton");
+        click(des, "SaveButton");
+        return int(QDialog::Accepted);
+    });
+    r.designReport();
+    const Layout& after = r.layout();
+    for (const char* gone : {"Header5", "Data5", "Sum5", "Header8", "Data8", "Sum8"})
+        EXPECT_FALSE(after.findObject(QString::fromLatin1(gone))) << gone;
+    for (const char* kept : {"Label11", "Memo88", "Label12", "Memo18", "Memo100", "Memo26"})
+        EXPECT_EQ(geometry(after, kept), geometry(before, kept)) << kept;
+    // The columns right of a deleted one close the gap in all three bands.
+    for (const char* moved : {"Header6", "Data6", "Sum6", "Header7", "Data7", "Sum7"})
+        EXPECT_NEAR(geometry(after, moved).x(), geometry(before, moved).x() - qtyWidth, 0.01) << moved;
+    for (const char* still : {"Header4", "Data4", "Sum4"})
+        EXPECT_EQ(geometry(after, still), geometry(before, still)) << still;
+
+    Report again;
+    ASSERT_TRUE(again.loadFromFile(layoutPath("sp_cgzhgl.frf")));
+    EXPECT_TRUE(again.setMemoText(QStringLiteral("Memo88"), QStringLiteral("壹佰元")));
+    EXPECT_TRUE(again.setMemoText(QStringLiteral("Memo18"), QStringLiteral("张三")));
+}
+
+TEST_F(ReportWindows, UnreadableFileOnAFreshReportIsWhereTheDesignerSaves) {
+    const QString path = layoutPath("sp_cgzhgl.frf");
+    QDir().mkpath(ui::AppPaths::reportDir());
+    writeAll(path, "garbage");
+    Report r;
+    EXPECT_FALSE(r.loadFromFile(path));
+    EXPECT_EQ(r.fileName(), QFileInfo(path).absoluteFilePath());
+    rec->clear();
+    rec->answerYes();
+    rec->onModal([&](QDialog* d) {
+        auto* des = qobject_cast<DesignerDialog*>(d);
+        if (!des) return int(QDialog::Rejected);
+        des->addColumnSpec({QStringLiteral("spmc"), QStringLiteral("商品名称"), 160, {}, false});
+        EXPECT_TRUE(des->save());
+        return int(QDialog::Accepted);
+    });
+    r.designReport();
+    EXPECT_TRUE(rec->saw(QStringLiteral("报表格式文件“%1”无法读取, 保存将替换它。是否继续?").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))));
+    EXPECT_FALSE(QFileInfo::exists(layoutPath("report.frf")));
+    Report again;
+    ASSERT_TRUE(again.loadFromFile(path));
+    EXPECT_TRUE(again.findObject(QStringLiteral("Data1")));
+    EXPECT_FALSE(again.isUnreadable(path));
+}
+
+TEST_F(ReportWindows, PageWidthZoomFollowsTheWindow) {
+    auto lines = reportLines(5);
+    Report r;
+    r.setLayout(defaultListLayout(QStringLiteral("采购进货单"), lineColumns(), {QStringLiteral("Memo100")}));
+    r.setDataSet(QStringLiteral("master"), lines.get());
+    rec->onModal([&](QDialog* d) {
+        auto* pv = qobject_cast<PreviewDialog*>(d);
+        if (!pv) return int(QDialog::Rejected);
+        pv->show();
+        auto* zoom = pv->findChild<QComboBox*>(QStringLiteral("ZoomBox"));
+        zoom->setCurrentIndex(zoom->findText(QStringLiteral("页宽")));
+        auto* view = pv->findChild<QLabel*>(QStringLiteral("PageView"));
+        const int narrow = view->pixmap().width();
+        pv->resize(pv->width() + 400, pv->height());
+        EXPECT_GT(view->pixmap().width(), narrow + 300);
+        return int(QDialog::Rejected);
+    });
+    r.showReport();
+    EXPECT_EQ(rec->modalCount(), 1);
+}
