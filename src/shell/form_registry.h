@@ -14,7 +14,7 @@ namespace shell {
 // How a window opened from the main menu lives.
 enum class OpenMode {
     MdiChild, // exists at most once; a second click brings it to the front
-    Modal     // created, shown modally and freed
+    Modal     // created, shown modally and freed; such a window is a QDialog
 };
 
 // What the main window needs to open a window class: a way to make one and a way to
