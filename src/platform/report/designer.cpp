@@ -41,6 +41,11 @@ constexpr int kStrip = 16;             // band title strip above each band
 
 double snap(double mm) { return std::round(mm * 2.0) / 2.0; }
 
+// The printable area must keep some room, or the saved file could not be read back.
+bool leavesRoom(const Layout& l) {
+    return l.contentWidth() >= 20 && l.paperHeight() - l.marginTop - l.marginBottom >= 20;
+}
+
 } // namespace
 
 // The page as the designer draws it: band strips with their titles, objects with their raw
@@ -447,6 +452,12 @@ DesignerDialog::DesignerDialog(Report* report, QWidget* parent)
     connect(closeB, &QPushButton::clicked, this, &DesignerDialog::reject);
     connect(m_landscape, &QCheckBox::toggled, this, [this](bool on) {
         if (m_loading) return;
+        Layout l = m_layout;
+        l.landscape = on;
+        if (!leavesRoom(l)) {
+            loadProperties();
+            return;
+        }
         m_layout.landscape = on;
         changed();
     });
@@ -468,8 +479,15 @@ DesignerDialog::DesignerDialog(Report* report, QWidget* parent)
 
     connect(m_paper, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (m_loading || i < 0 || i >= int(std::size(kPapers))) return;
-        m_layout.pageWidth = kPapers[i].width;
-        m_layout.pageHeight = kPapers[i].height;
+        Layout l = m_layout;
+        l.pageWidth = kPapers[i].width;
+        l.pageHeight = kPapers[i].height;
+        if (!leavesRoom(l)) {
+            loadProperties();
+            return;
+        }
+        m_layout.pageWidth = l.pageWidth;
+        m_layout.pageHeight = l.pageHeight;
         changed();
     });
     for (QDoubleSpinBox* m : m_margins)
@@ -483,8 +501,13 @@ void DesignerDialog::applyPage() {
     if (m_loading) return;
     const double l = m_margins[0]->value(), t = m_margins[1]->value(), r = m_margins[2]->value(),
                  b = m_margins[3]->value();
-    // The printable area must keep some room; a margin that would leave none is refused.
-    if (m_layout.paperWidth() - l - r < 20 || m_layout.paperHeight() - t - b < 20) {
+    // A margin that would leave no printable area is refused.
+    Layout page = m_layout;
+    page.marginLeft = l;
+    page.marginTop = t;
+    page.marginRight = r;
+    page.marginBottom = b;
+    if (!leavesRoom(page)) {
         loadProperties();
         return;
     }

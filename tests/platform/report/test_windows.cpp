@@ -434,3 +434,49 @@ TEST_F(ReportWindows, PageWidthZoomFollowsTheWindow) {
     r.showReport();
     EXPECT_EQ(rec->modalCount(), 1);
 }
+
+TEST_F(ReportWindows, PaperOrOrientationThatLeavesNoRoomIsRefused) {
+    // Margins that fit one paper but not the next: the change is refused, so the file saved
+    // afterwards still reads back.
+    struct Case {
+        const char* what;
+        int paper;                        // index in the paper box
+        double left, top, right, bottom;  // margins set first
+        int nextPaper;                    // -1: tick landscape instead
+    } cases[] = {
+        {"A3 to A5", 3, 90, 10, 90, 10, 1},
+        {"A5 to landscape", 1, 10, 95, 10, 95, -1},
+    };
+    for (const Case& c : cases) {
+        const QString file = layoutPath("page.frf");
+        QFile::remove(file);
+        Report r;
+        r.setLayout(defaultListLayout(QStringLiteral("page"), lineColumns(), {}));
+        rec->onModal([&](QDialog* d) {
+            auto* des = qobject_cast<DesignerDialog*>(d);
+            if (!des) return int(QDialog::Rejected);
+            auto* paper = des->findChild<QComboBox*>(QStringLiteral("PaperBox"));
+            paper->setCurrentIndex(c.paper);
+            const char* spins[] = {"LeftMarginSpin", "TopMarginSpin", "RightMarginSpin", "BottomMarginSpin"};
+            const double values[] = {c.left, c.top, c.right, c.bottom};
+            for (int i = 0; i < 4; ++i) des->findChild<QDoubleSpinBox*>(QString::fromLatin1(spins[i]))->setValue(values[i]);
+            if (c.nextPaper >= 0) {
+                paper->setCurrentIndex(c.nextPaper);
+                EXPECT_EQ(paper->currentIndex(), c.paper) << c.what;
+            } else {
+                auto* landscape = des->findChild<QCheckBox*>(QStringLiteral("LandscapeCheck"));
+                landscape->setChecked(true);
+                EXPECT_FALSE(landscape->isChecked()) << c.what;
+            }
+            click(des, "SaveButton");
+            return int(QDialog::Accepted);
+        });
+        r.designReport();
+        Report again;
+        EXPECT_TRUE(again.loadFromFile(file)) << c.what;
+        EXPECT_DOUBLE_EQ(again.layout().marginLeft, c.left) << c.what;
+        EXPECT_DOUBLE_EQ(again.layout().marginBottom, c.bottom) << c.what;
+        EXPECT_FALSE(again.layout().landscape) << c.what;
+        EXPECT_TRUE(rec->messages().isEmpty()) << c.what;
+    }
+}
