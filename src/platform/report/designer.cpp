@@ -280,7 +280,7 @@ const Paper kPapers[] = {{"A4 (210×297)", 210, 297}, {"A5 (148×210)", 148, 210
 } // namespace
 
 DesignerDialog::DesignerDialog(Report* report, QWidget* parent)
-    : QDialog(parent), m_report(report), m_layout(report->layout()) {
+    : QDialog(parent), m_report(report), m_layout(report->printedLayout()) {
     setObjectName(QStringLiteral("DesignerDialog"));
     setWindowTitle(QStringLiteral("报表设计 - %1").arg(QFileInfo(report->fileName()).fileName()));
     resize(1320, 860);

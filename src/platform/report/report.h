@@ -37,6 +37,9 @@ public:
     QString fileName() const;
 
     const Layout& layout() const { return m_layout; }
+    // The layout as it prints: a fallback list gets its columns from the master dataset.
+    // The designer starts from it, so it shows what the preview shows.
+    Layout printedLayout() const { return effectiveLayout(); }
     void setLayout(const Layout& l);
 
     ReportObject* findObject(const QString& name);

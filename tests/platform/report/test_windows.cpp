@@ -480,3 +480,30 @@ TEST_F(ReportWindows, PaperOrOrientationThatLeavesNoRoomIsRefused) {
         EXPECT_TRUE(rec->messages().isEmpty()) << c.what;
     }
 }
+
+TEST_F(ReportWindows, DesignerShowsTheColumnsTheFallbackListPrints) {
+    // No file and no built-in layout: the list prints the dataset's columns, and the designer
+    // starts from those, so saving keeps them as the user saw them.
+    const QString path = layoutPath("sp_nosuchlist.frf");
+    auto lines = reportLines(3);
+    Report r;
+    ASSERT_TRUE(r.loadFromFile(path));
+    r.setDataSet(QStringLiteral("master"), lines.get());
+    QStringList shown;
+    rec->onModal([&](QDialog* d) {
+        auto* des = qobject_cast<DesignerDialog*>(d);
+        if (!des) return int(QDialog::Rejected);
+        if (const Band* md = des->layout().band(Band::Type::MasterData))
+            for (const ReportObject& o : md->objects) shown << o.text;
+        click(des, "SaveButton");
+        return int(QDialog::Accepted);
+    });
+    r.designReport();
+    EXPECT_EQ(shown, (QStringList{"[djbh]", "[spbh]", "[spmc]", "[sl]", "[je]"}));
+    Report again;
+    ASSERT_TRUE(again.loadFromFile(path));
+    again.setDataSet(QStringLiteral("master"), lines.get());
+    ASSERT_TRUE(again.prepare());
+    const QStringList texts = pageTexts(again, 0);
+    for (const char* t : {"商品名称", "金额", "商品3", "P0003"}) EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
+}
