@@ -52,7 +52,7 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
     m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_frozen->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_frozen->setFrameShape(QFrame::NoFrame);
-    m_frozenHeader->setSectionResizeMode(QHeaderView::Fixed);
+    m_frozenHeader->setMinimumSectionSize(8);
     viewport()->stackUnder(m_frozen);
     m_frozen->hide();
 
@@ -61,6 +61,12 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
 
     connect(m_header, &QHeaderView::sectionResized, this, &DBGrid::sectionResized);
     connect(m_header, &QHeaderView::sectionMoved, this, &DBGrid::sectionMoved);
+    // The frozen titles cover the main ones, so widening a frozen column happens there.
+    connect(m_frozenHeader, &QHeaderView::sectionResized, this, [this](int logical, int, int newSize) {
+        if (!m_applying && logical >= 0 && logical < m_columns.size() && newSize > 0
+            && !m_frozen->isColumnHidden(logical))
+            setColumnWidth(logical, newSize);
+    });
     connect(m_header, &QHeaderView::sectionClicked, this,
             [this](int c) { clickTitle(c, m_header->lastModifiers()); });
     connect(m_frozenHeader, &QHeaderView::sectionClicked, this,
@@ -97,17 +103,13 @@ void DBGrid::setDataSet(db::DataSet* ds) {
         disconnect(m_ds, nullptr, this, nullptr);
     m_ds = ds;
     if (ds) {
-        if (m_columns.isEmpty()) {
-            // Without a column list the grid shows every field under its label.
-            for (int i = 0; i < ds->fieldCount(); ++i) {
-                const auto& def = ds->fieldDef(i);
-                Column c;
-                c.fieldName = def.name;
-                c.title = def.displayLabel.isEmpty() ? def.name : def.displayLabel;
-                m_columns << c;
-            }
+        if (m_columns.isEmpty() || m_autoColumns) {
+            m_autoColumns = true;
+            fillColumnsFromFields();
         }
         connect(ds, &db::DataSet::currentChanged, this, &DBGrid::datasetCurrentChanged);
+        // Before the model's own reset handler, so it reads the new column list.
+        connect(ds, &db::DataSet::reset, this, &DBGrid::datasetReset);
     }
     m_model->setDataSet(ds);
     footerDirty();
@@ -115,6 +117,32 @@ void DBGrid::setDataSet(db::DataSet* ds) {
 }
 
 db::DataSet* DBGrid::dataSet() const { return m_ds; }
+
+// Without a column list the grid shows every field under its label.
+void DBGrid::fillColumnsFromFields() {
+    m_columns.clear();
+    m_sortOrder.clear();
+    if (!m_ds)
+        return;
+    for (int i = 0; i < m_ds->fieldCount(); ++i) {
+        const auto& def = m_ds->fieldDef(i);
+        Column c;
+        c.fieldName = def.name;
+        c.title = def.displayLabel.isEmpty() ? def.name : def.displayLabel;
+        m_columns << c;
+    }
+}
+
+// A query opened after it was handed to the grid only now knows its fields.
+void DBGrid::datasetReset() {
+    if (!m_autoColumns || !m_ds || m_ds->fieldCount() == 0)
+        return;
+    QStringList now;
+    for (const auto& c : std::as_const(m_columns))
+        now << c.fieldName;
+    if (now != m_ds->fieldNames())
+        fillColumnsFromFields();
+}
 
 QVector<DBGrid::Column>& DBGrid::columns() { return m_columns; }
 const QVector<DBGrid::Column>& DBGrid::columns() const { return m_columns; }
@@ -132,6 +160,7 @@ DBGrid::Column* DBGrid::columnByField(const QString& fieldName) {
 }
 
 void DBGrid::setColumns(const QVector<Column>& columns) {
+    m_autoColumns = false;
     m_columns = columns;
     m_sortOrder.clear();
     for (const auto& c : m_columns)
@@ -145,6 +174,11 @@ DBGrid::Column& DBGrid::addColumn(const QString& fieldName, const QString& title
     c.fieldName = fieldName;
     c.title = title.isEmpty() ? fieldName : title;
     c.width = width;
+    if (m_autoColumns) {
+        m_autoColumns = false;
+        m_columns.clear();
+        m_sortOrder.clear();
+    }
     m_columns << c;
     applyColumns();
     return m_columns.last();

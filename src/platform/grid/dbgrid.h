@@ -119,6 +119,8 @@ private:
     int lastFrozenColumn() const; // model column of the last frozen one, -1 when none
     int footerHeight() const;
     void datasetCurrentChanged(int row);
+    void datasetReset();
+    void fillColumnsFromFields();
     void sectionResized(int logical, int oldSize, int newSize);
     void sectionMoved(int logical, int oldVisual, int newVisual);
     bool editCell(int row, int column, const QVariant& value);
@@ -135,6 +137,7 @@ private:
     QStringList m_sortOrder; // field names in marking order
     int m_frozenCols = 0;
     bool m_readOnly = true;
+    bool m_autoColumns = false; // columns made from the dataset's fields, remade when they change
     bool m_footerVisible = true;
     bool m_syncing = false;
     bool m_applying = false;

@@ -238,6 +238,25 @@ TEST_F(GridTest, FrozenColumnsCountVisibleColumnsAndStayWhileScrolling) {
     EXPECT_TRUE(frozen->isHidden());
 }
 
+TEST_F(GridTest, FrozenColumnsCanBeWidenedThroughTheirTitles) {
+    grid->setFrozenCols(2);
+    grid->show();
+    QCoreApplication::processEvents();
+    // The frozen titles lie over the main ones: the user's drag lands on them.
+    QHeaderView* titles = grid->frozenView()->horizontalHeader();
+    EXPECT_NE(titles->sectionResizeMode(1), QHeaderView::Fixed);
+    titles->resizeSection(1, 170);
+    EXPECT_EQ(grid->columns()[1].width, 170);
+    EXPECT_EQ(grid->columnWidth(1), 170);
+    EXPECT_EQ(grid->frozenView()->width(), grid->columnWidth(0) + 170);
+    const QString path = homeFile(QStringLiteral("table/widened"));
+    ASSERT_TRUE(grid->saveLayout(path));
+    grid::DBGrid other;
+    other.setColumns(sampleColumns());
+    ASSERT_TRUE(other.loadLayout(path));
+    EXPECT_EQ(other.columns()[1].width, 170);
+}
+
 TEST_F(GridTest, KeyboardKeepsTheCurrentCellOutFromUnderFrozenColumns) {
     for (auto& c : grid->columns())
         c.width = 150;

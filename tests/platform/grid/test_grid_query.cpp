@@ -69,4 +69,39 @@ TEST_F(GridQueryTest, OpensSortsAndEditsThroughTheQuery) {
     EXPECT_DOUBLE_EQ(check.fieldByName(QStringLiteral("je")).asFloat(), 20.0);
 }
 
+TEST_F(GridQueryTest, GridWithoutColumnsTakesTheFieldsOnceTheQueryOpens) {
+    db::Query q(nullptr, conn.get());
+    q.sql().add(QStringLiteral("select spbh, je from grid_demo order by id"));
+    grid::DBGrid g;
+    g.setDataSet(&q);
+    q.open();
+    ASSERT_EQ(g.columns().size(), 2);
+    EXPECT_EQ(g.columns()[0].fieldName, QStringLiteral("spbh"));
+    ASSERT_EQ(g.model()->columnCount(), 2);
+    EXPECT_EQ(g.model()->index(1, 0).data().toString(), QStringLiteral("A"));
+
+    // Widths the window set survive a reopen of the same statement; other fields replace the columns.
+    g.columns()[1].width = 140;
+    g.updateColumns();
+    q.close();
+    q.open();
+    EXPECT_EQ(g.columns()[1].width, 140);
+    q.close();
+    q.sql().clear();
+    q.sql().add(QStringLiteral("select id, spbh, je from grid_demo"));
+    q.open();
+    ASSERT_EQ(g.model()->columnCount(), 3);
+    EXPECT_EQ(g.columns()[0].fieldName, QStringLiteral("id"));
+    EXPECT_EQ(g.model()->index(0, 2).data().toString(), QStringLiteral("2.5"));
+
+    // A grid given its own columns keeps them whatever the query returns.
+    grid::DBGrid fixed;
+    fixed.addColumn(QStringLiteral("je"), QStringLiteral("金额"));
+    fixed.setDataSet(&q);
+    q.close();
+    q.open();
+    ASSERT_EQ(fixed.model()->columnCount(), 1);
+    EXPECT_EQ(fixed.columns()[0].title, QStringLiteral("金额"));
+}
+
 } // namespace
