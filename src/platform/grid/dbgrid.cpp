@@ -3,7 +3,9 @@
 #include "platform/db/dataset.h"
 #include "platform/db/error.h"
 #include "platform/db/field.h"
+#include "platform/grid/gridfind.h"
 #include "platform/grid/gridparts.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/messages.h"
 
 #include <QDir>
@@ -441,6 +443,20 @@ void DBGrid::setFooterStyle(const QColor& textColor, bool bold) {
 
 QColor DBGrid::footerTextColor() const { return m_footerColor; }
 
+void DBGrid::setTitleStyle(const QColor& background, const QColor& textColor) {
+    for (QHeaderView* h : {static_cast<QHeaderView*>(m_header), static_cast<QHeaderView*>(m_frozenHeader)}) {
+        QPalette pal = palette();
+        if (background.isValid()) {
+            pal.setColor(QPalette::Button, background);
+            pal.setColor(QPalette::Window, background);
+        }
+        if (textColor.isValid())
+            pal.setColor(QPalette::ButtonText, textColor);
+        h->setPalette(pal);
+        h->viewport()->update();
+    }
+}
+
 int DBGrid::footerRowCount() const {
     int rows = 0;
     for (const auto& c : m_columns) {
@@ -594,7 +610,63 @@ void DBGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
 
 void DBGrid::keyPressEvent(QKeyEvent* e) {
     emit keyDown(e->key(), e->modifiers());
+    if (m_findEnabled && e->key() == Qt::Key_F && (e->modifiers() & Qt::ControlModifier)) {
+        showFindDialog();
+        return;
+    }
     QTableView::keyPressEvent(e);
+}
+
+// ---- search ----------------------------------------------------------------------
+
+void DBGrid::showFindDialog() {
+    if (!m_ds || !m_ds->active())
+        return;
+    GridFindDialog dialog(this);
+    ui::execModal(&dialog);
+}
+
+bool DBGrid::findNext(const QString& text, int column, bool wholeCell, bool caseSensitive) {
+    if (!m_ds || !m_ds->active() || text.isEmpty())
+        return false;
+    const int rows = m_model->rowCount();
+    if (rows == 0)
+        return false;
+    QVector<int> scope;
+    if (column >= 0 && column < m_columns.size())
+        scope << column;
+    else
+        for (int c = 0; c < m_columns.size(); ++c)
+            if (m_columns[c].visible)
+                scope << c;
+    const auto cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const int start = m_ds->currentRow();
+    for (int step = 1; step <= rows; ++step) {
+        const int row = ((start < 0 ? -1 : start) + step) % rows;
+        for (int c : std::as_const(scope)) {
+            const QString shown = m_model->displayText(row, c);
+            const bool hit = wholeCell ? shown.compare(text, cs) == 0 : shown.contains(text, cs);
+            if (!hit)
+                continue;
+            try {
+                m_ds->moveTo(row);
+            } catch (const db::Abort&) {
+                return true;
+            } catch (const db::Error& e) {
+                ui::info(e.text(), this);
+                return true;
+            }
+            if (m_ds->currentRow() == row && c < m_model->columnCount()) {
+                const QModelIndex idx = m_model->index(row, c);
+                m_syncing = true;
+                selectionModel()->setCurrentIndex(idx, QItemSelectionModel::NoUpdate);
+                m_syncing = false;
+                scrollTo(idx);
+            }
+            return true;
+        }
+    }
+    return false;
 }
 
 // ---- layout files --------------------------------------------------------------

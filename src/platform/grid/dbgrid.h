@@ -71,6 +71,14 @@ public:
     // alone, Ctrl adds it; a marked column toggles Down/Up. Then titleClick is emitted.
     void clickTitle(int column, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+    // The grid's own search: Ctrl+F opens it where a window enables it.
+    void setFindDialogEnabled(bool enabled) { m_findEnabled = enabled; }
+    bool findDialogEnabled() const { return m_findEnabled; }
+    void showFindDialog();
+    // Moves to the next row (after the current one, wrapping round) whose cell in column
+    // (-1: any visible column) shows text; false when no row does.
+    bool findNext(const QString& text, int column = -1, bool wholeCell = false, bool caseSensitive = false);
+
     // Text colour of a row (invalid colour: the default). Row is a position of the dataset's view.
     void setRowColorHook(std::function<QColor(const db::DataSet&, int row)> hook);
 
@@ -79,6 +87,9 @@ public:
     // Report windows show their footers in bold blue; an invalid colour is the palette's.
     void setFooterStyle(const QColor& textColor, bool bold);
     QColor footerTextColor() const;
+    // Title cells: list and report windows use blue text on sky blue. Invalid colours: the palette's.
+    void setTitleStyle(const QColor& background, const QColor& textColor);
+    static QColor skyBlue() { return QColor(166, 202, 240); }
     int footerRowCount() const; // rows the footer shows (0 when no column has a footer)
     QString footerValue(int column, int footerRow = 0) const;
     // Sum or count behind a footer cell, for exports; invalid for text or no footer.
@@ -137,6 +148,7 @@ private:
     QStringList m_sortOrder; // field names in marking order
     int m_frozenCols = 0;
     bool m_readOnly = true;
+    bool m_findEnabled = false;
     bool m_autoColumns = false; // columns made from the dataset's fields, remade when they change
     bool m_footerVisible = true;
     bool m_syncing = false;

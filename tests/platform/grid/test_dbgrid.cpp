@@ -3,6 +3,7 @@
 #include "gridsample.h"
 
 #include "platform/db/error.h"
+#include "platform/grid/gridfind.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -504,6 +505,104 @@ TEST_F(GridTest, TwoLevelTitlesMakeATallerHeader) {
     EXPECT_GT(grid->horizontalHeader()->sizeHint().height(), flat);
 }
 
+TEST_F(GridTest, TitleStyleColoursFrozenAndScrollingTitles) {
+    grid->setFrozenCols(2);
+    grid->setTitleStyle(grid::DBGrid::skyBlue(), Qt::blue);
+    for (QHeaderView* h : {grid->horizontalHeader(), grid->frozenView()->horizontalHeader()}) {
+        EXPECT_EQ(h->palette().color(QPalette::Button), QColor(166, 202, 240));
+        EXPECT_EQ(h->palette().color(QPalette::ButtonText), QColor(Qt::blue));
+    }
+    // The cells keep the grid's own colours.
+    EXPECT_NE(grid->palette().color(QPalette::Button), QColor(166, 202, 240));
+    grid->resize(600, 200);
+    grid->show();
+    QCoreApplication::processEvents();
+    // Both title rows are drawn on the sky blue, away from their texts.
+    QHeaderView* main = grid->horizontalHeader();
+    const int y = main->height() / 2;
+    const QImage frozen = grid->frozenView()->horizontalHeader()->grab().toImage();
+    const QImage scrolling = main->grab().toImage();
+    for (const QColor c : {frozen.pixelColor(4, y), scrolling.pixelColor(main->sectionViewportPosition(4) + 4, y)}) {
+        EXPECT_GT(c.blue(), c.red() + 40) << c.name().toStdString();
+        EXPECT_GT(c.blue(), 180) << c.name().toStdString();
+    }
+}
+
+TEST_F(GridTest, FindNextMovesToTheNextMatchingRowAndWrapsRound) {
+    for (int i = 0; i < 3; ++i)
+        appendLine(QStringLiteral("p1%1").arg(i), i, i);
+    table->first();
+    // Rows: P003 P001 P002 p10 p11 p12; the current one is P003.
+    const struct {
+        const char* text;
+        int column;
+        bool whole, matchCase;
+        int row; // -1: not found
+    } cases[] = {
+        {"P00", 0, false, false, 1},   // from the row after the current one
+        {"p1", 0, false, true, 3},     // case matters when asked
+        {"P1", 0, false, true, -1},
+        {"p11", 0, true, false, 4},    // whole cell
+        {"p1", 0, true, false, -1},
+        {"钳", -1, false, false, 2},   // any visible column
+        {"钳", 0, false, false, -1},   // not in this one
+        {"14.25", 3, true, false, 2},  // numbers as shown through the mask
+        {"P003", 0, false, false, 0},  // wraps round to the current row itself
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        table->first();
+        const bool found = grid->findNext(QString::fromUtf8(c.text), c.column, c.whole, c.matchCase);
+        EXPECT_EQ(found, c.row >= 0);
+        EXPECT_EQ(table->currentRow(), c.row >= 0 ? c.row : 0);
+        if (found && c.column >= 0) {
+            EXPECT_EQ(grid->currentIndex().column(), c.column);
+        }
+    }
+    // A hidden column is no part of "any column".
+    grid->columns()[1].visible = false;
+    grid->updateColumns();
+    table->first();
+    EXPECT_FALSE(grid->findNext(QStringLiteral("钳")));
+}
+
+TEST_F(GridTest, CtrlFOpensTheFindDialogWhereEnabled) {
+    grid->show();
+    grid->setFocus();
+    QCoreApplication::processEvents();
+    int shown = 0;
+    QStringList scopes;
+    rec->onModal([&](QDialog* d) {
+        ++shown;
+        auto* find = qobject_cast<grid::GridFindDialog*>(d);
+        if (!find)
+            return int(QDialog::Rejected);
+        EXPECT_EQ(find->windowTitle(), QStringLiteral("查找"));
+        for (int i = 0; i < find->ComboBox1->count(); ++i)
+            scopes << find->ComboBox1->itemText(i);
+        find->Edit1->setText(QStringLiteral("扳手"));
+        find->SpeedButton1->click();
+        EXPECT_EQ(table->currentRow(), 1);
+        find->Edit1->setText(QStringLiteral("没有的"));
+        find->SpeedButton1->click();
+        EXPECT_EQ(table->currentRow(), 1);
+        find->SpeedButton2->click();
+        return find->result();
+    });
+    QTest::keyClick(grid.get(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(shown, 0);
+
+    grid->setFindDialogEnabled(true);
+    grid->columns()[4].visible = false;
+    grid->updateColumns();
+    QTest::keyClick(grid.get(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(scopes, (QStringList{"全部列", "商品编号", "商品名称", "数量", "金额"}));
+    ASSERT_EQ(rec->messages().size(), 1);
+    EXPECT_EQ(rec->lastText(), QStringLiteral("没有找到“没有的”。"));
+    EXPECT_EQ(table->currentRow(), 1);
+}
+
 // Not a check: pictures of the grid for a person to look at (INVFREE_SHOTS=<folder>).
 TEST_F(GridTest, Screenshot) {
     const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
@@ -519,6 +618,7 @@ TEST_F(GridTest, Screenshot) {
     grid->clickTitle(3);
     grid->clickTitle(0, Qt::ControlModifier);
     grid->setFooterStyle(Qt::blue, true);
+    grid->setTitleStyle(grid::DBGrid::skyBlue(), Qt::blue);
     grid->resize(420, 220);
     grid->show();
     QCoreApplication::processEvents();
@@ -530,6 +630,13 @@ TEST_F(GridTest, Screenshot) {
     grid->horizontalScrollBar()->setValue(100);
     QCoreApplication::processEvents();
     grid->grab().save(dir + QStringLiteral("/grid-scrolled.png"));
+    rec->onModal([&](QDialog* d) {
+        d->show();
+        QCoreApplication::processEvents();
+        d->grab().save(dir + QStringLiteral("/grid-find.png"));
+        return int(QDialog::Rejected);
+    });
+    grid->showFindDialog();
 }
 
 } // namespace
