@@ -123,6 +123,27 @@ void BM_GridScrollPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_GridScrollPaint)->Unit(benchmark::kMillisecond);
 
+// A search for a text no row shows reads every visible cell once.
+void BM_GridFindMissing(benchmark::State& state) {
+    auto& t = bigTable();
+    grid::DBGrid g;
+    g.setColumns(columns());
+    g.setDataSet(&t);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g.findNext(QStringLiteral("没有的")));
+}
+BENCHMARK(BM_GridFindMissing)->Unit(benchmark::kMillisecond);
+
+void BM_GridFindMissingTextColumn(benchmark::State& state) {
+    auto& t = bigTable();
+    grid::DBGrid g;
+    g.setColumns(columns());
+    g.setDataSet(&t);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g.findNext(QStringLiteral("没有的"), 1));
+}
+BENCHMARK(BM_GridFindMissingTextColumn)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

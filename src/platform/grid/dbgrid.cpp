@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace grid {
 
 namespace {
@@ -639,6 +641,30 @@ bool DBGrid::findNext(const QString& text, int column, bool wholeCell, bool case
         for (int c = 0; c < m_columns.size(); ++c)
             if (m_columns[c].visible)
                 scope << c;
+    // Formatting numbers is the slow part; a text no number can show (a name, say) skips those columns.
+    auto onlyNumberChars = [](const QString& s, const QString& allowed) {
+        for (const QChar ch : s)
+            if (!ch.isDigit() && !allowed.contains(ch))
+                return false;
+        return true;
+    };
+    const bool numberLike = onlyNumberChars(text, QStringLiteral(".,-+eE"));
+    scope.erase(std::remove_if(scope.begin(), scope.end(),
+                               [&](int c) {
+                                   const int f = m_model->fieldOf(c);
+                                   if (f < 0)
+                                       return true;
+                                   const auto& def = m_ds->fieldDef(f);
+                                   if (def.type != db::FieldType::Integer && def.type != db::FieldType::Float)
+                                       return false;
+                                   const QString mask = m_columns[c].displayFormat.isEmpty()
+                                                            ? def.displayFormat
+                                                            : m_columns[c].displayFormat;
+                                   return !numberLike && onlyNumberChars(mask, QStringLiteral("#.,;"));
+                               }),
+                scope.end());
+    if (scope.isEmpty())
+        return false;
     const auto cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     const int start = m_ds->currentRow();
     for (int step = 1; step <= rows; ++step) {

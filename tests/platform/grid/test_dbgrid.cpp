@@ -559,6 +559,13 @@ TEST_F(GridTest, FindNextMovesToTheNextMatchingRowAndWrapsRound) {
             EXPECT_EQ(grid->currentIndex().column(), c.column);
         }
     }
+    // A mask with words of its own makes a number column searchable for them.
+    grid->columns()[3].displayFormat = QStringLiteral("0.00元");
+    grid->updateColumns();
+    table->first();
+    ASSERT_EQ(grid->displayText(1, 3), QStringLiteral("60.00元"));
+    EXPECT_TRUE(grid->findNext(QStringLiteral("0元"), 3));
+    EXPECT_EQ(table->currentRow(), 1);
     // A hidden column is no part of "any column".
     grid->columns()[1].visible = false;
     grid->updateColumns();
