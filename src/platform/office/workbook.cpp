@@ -192,6 +192,10 @@ int columnOfRef(QStringView ref) {
     return letters ? col - 1 : -1;
 }
 
+// The largest sheet a workbook can hold.
+constexpr int kMaxSheetRows = 1048576;
+constexpr int kMaxSheetCols = 16384;
+
 void pad(SheetRows& rows) {
     qsizetype width = 0;
     for (const auto& r : rows)
@@ -216,6 +220,7 @@ SheetRows readXlsx(const QString& path, bool* ok) {
 
     QXmlStreamReader x(sheet);
     int rowIndex = -1;
+    int nextCol = 0;
     while (!x.atEnd()) {
         x.readNext();
         if (!x.isStartElement())
@@ -224,17 +229,16 @@ SheetRows readXlsx(const QString& path, bool* ok) {
             bool rok = false;
             const int r = x.attributes().value(QLatin1String("r")).toInt(&rok);
             rowIndex = rok && r > 0 ? r - 1 : rowIndex + 1;
-            if (rows.size() <= rowIndex)
-                rows.resize(rowIndex + 1);
+            nextCol = 0;
             continue;
         }
         if (x.name() != QLatin1String("c") || rowIndex < 0)
             continue;
         const QString type = x.attributes().value(QLatin1String("t")).toString();
         int col = columnOfRef(x.attributes().value(QLatin1String("r")));
-        auto& row = rows[rowIndex];
         if (col < 0)
-            col = int(row.size());
+            col = nextCol;
+        nextCol = col + 1;
         QVariant value;
         QString raw;
         bool haveRaw = false;
@@ -265,6 +269,12 @@ SheetRows readXlsx(const QString& path, bool* ok) {
                 value = nok ? QVariant(d) : QVariant(raw);
             }
         }
+        // Formatted but empty cells (often far down or right) add no rows or columns.
+        if (value.isNull() || !value.isValid() || rowIndex >= kMaxSheetRows || col >= kMaxSheetCols)
+            continue;
+        if (rows.size() <= rowIndex)
+            rows.resize(rowIndex + 1);
+        auto& row = rows[rowIndex];
         if (row.size() <= col)
             row.resize(col + 1);
         row[col] = value;
@@ -288,26 +298,34 @@ SheetRows readXls(const QString& path, bool* ok) {
     unsigned short maxCols = 0;
     if (freexl_select_active_worksheet(handle, 0) == FREEXL_OK
         && freexl_worksheet_dimensions(handle, &maxRows, &maxCols) == FREEXL_OK) {
-        rows.resize(int(maxRows));
+        // The sheet's dimensions count formatted empty cells; only cells with values make rows.
         for (unsigned int r = 0; r < maxRows; ++r) {
-            auto& row = rows[int(r)];
-            row.resize(maxCols);
             for (unsigned short c = 0; c < maxCols; ++c) {
                 FreeXL_CellValue cell;
                 if (freexl_get_cell_value(handle, r, c, &cell) != FREEXL_OK)
                     continue;
+                QVariant value;
                 switch (cell.type) {
-                case FREEXL_CELL_INT: row[c] = double(cell.value.int_value); break;
-                case FREEXL_CELL_DOUBLE: row[c] = cell.value.double_value; break;
+                case FREEXL_CELL_INT: value = double(cell.value.int_value); break;
+                case FREEXL_CELL_DOUBLE: value = cell.value.double_value; break;
                 case FREEXL_CELL_TEXT:
                 case FREEXL_CELL_SST_TEXT:
                 case FREEXL_CELL_DATE:
                 case FREEXL_CELL_DATETIME:
-                case FREEXL_CELL_TIME: row[c] = QString::fromUtf8(cell.value.text_value); break;
+                case FREEXL_CELL_TIME: value = QString::fromUtf8(cell.value.text_value); break;
                 default: break;
                 }
+                if (!value.isValid())
+                    continue;
+                if (rows.size() <= qsizetype(r))
+                    rows.resize(qsizetype(r) + 1);
+                auto& row = rows[qsizetype(r)];
+                if (row.size() <= c)
+                    row.resize(c + 1);
+                row[c] = value;
             }
         }
+        pad(rows);
         if (ok)
             *ok = true;
     }

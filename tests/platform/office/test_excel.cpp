@@ -11,6 +11,8 @@
 
 #include <unistd.h>
 
+#include <xlsxwriter.h>
+
 namespace {
 
 class ExcelTest : public HomeTest {
@@ -33,8 +35,6 @@ protected:
 
 TEST_F(ExcelTest, WorkbookHoldsVisibleColumnsAndRowsInGridOrder) {
     grid->columns().move(3, 1); // je before spmc
-    grid->columns()[4].visible = false; // sl is now at 2... hide the voided flag instead below
-    grid->columns()[4].visible = true;
     grid->columnByField(QStringLiteral("sfzf"))->visible = false;
     grid->updateColumns();
     table->setSort(QStringLiteral("spbh"));
@@ -156,6 +156,31 @@ TEST_F(ExcelTest, ReaderRejectsWhatIsNoWorkbook) {
     ok = true;
     EXPECT_TRUE(office::readWorkbook(homeFile(QStringLiteral("missing.xls")), &ok).isEmpty());
     EXPECT_FALSE(ok);
+}
+
+TEST_F(ExcelTest, FormattedEmptyCellsAddNoRowsOrColumns) {
+    const QString path = homeFile(QStringLiteral("styled.xlsx"));
+    const QByteArray name = QFile::encodeName(path);
+    lxw_workbook* wb = workbook_new(name.constData());
+    ASSERT_NE(wb, nullptr);
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    lxw_format* bold = workbook_add_format(wb);
+    format_set_bold(bold);
+    worksheet_write_string(ws, 0, 0, "商品编号", nullptr);
+    worksheet_write_number(ws, 2, 1, 12.5, nullptr);
+    // Blank but formatted cells, as a sheet formatted down to its last row has.
+    worksheet_write_blank(ws, 2, 5, bold);
+    worksheet_write_blank(ws, 1048575, 16383, bold);
+    ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+
+    bool ok = false;
+    const auto rows = office::readXlsx(path, &ok);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(rows.size(), 3);
+    ASSERT_EQ(rows[0].size(), 2);
+    EXPECT_EQ(rows[0][0].toString(), QStringLiteral("商品编号"));
+    EXPECT_TRUE(rows[1][1].isNull());
+    EXPECT_DOUBLE_EQ(rows[2][1].toDouble(), 12.5);
 }
 
 TEST_F(ExcelTest, ReaderChoosesByContents) {
