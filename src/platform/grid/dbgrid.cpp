@@ -611,7 +611,11 @@ void DBGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
 }
 
 void DBGrid::keyPressEvent(QKeyEvent* e) {
+    // A window may close itself on Esc from this signal.
+    const QPointer<DBGrid> alive(this);
     emit keyDown(e->key(), e->modifiers());
+    if (!alive)
+        return;
     if (m_findEnabled && e->key() == Qt::Key_F && (e->modifiers() & Qt::ControlModifier)) {
         showFindDialog();
         return;

@@ -489,6 +489,21 @@ TEST_F(GridTest, KeysAndClicksMoveTheDatasetAndSignal) {
     EXPECT_EQ(keys.at(0).at(0).toInt(), int(Qt::Key_Escape));
 }
 
+TEST_F(GridTest, AWindowMayDestroyTheGridFromItsKeyHandler) {
+    auto* g = new grid::DBGrid;
+    g->setColumns(sampleColumns());
+    g->setDataSet(table.get());
+    g->show();
+    g->setFocus();
+    QObject::connect(g, &grid::DBGrid::keyDown, g, [g](int key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Escape)
+            delete g;
+    });
+    QPointer<grid::DBGrid> watch(g);
+    QTest::keyClick(g, Qt::Key_Escape);
+    EXPECT_TRUE(watch.isNull());
+}
+
 TEST_F(GridTest, ClosingTheDatasetEmptiesTheGrid) {
     table->close();
     EXPECT_EQ(grid->model()->rowCount(), 0);
