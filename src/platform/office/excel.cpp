@@ -110,8 +110,9 @@ bool SaveDialog::execute(QWidget* parent) {
 
 bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid& grid, QString* error) {
     const QFileInfo target(path);
+    // Not built from the chosen name: a long name must not make the temporary one too long.
     const QString tmp = target.absoluteDir().filePath(
-        QStringLiteral(".~%1.%2.xlsx").arg(target.completeBaseName(), QUuid::createUuid().toString(QUuid::Id128)));
+        QStringLiteral(".~export-%1.xlsx").arg(QUuid::createUuid().toString(QUuid::Id128)));
     const QByteArray tmpName = QFile::encodeName(tmp);
 
     lxw_workbook* wb = workbook_new(tmpName.constData());
@@ -203,8 +204,12 @@ bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid
     const lxw_error rc = workbook_close(wb);
     if (rc != LXW_NO_ERROR) {
         QFile::remove(tmp);
-        if (error)
-            *error = QString::fromUtf8(lxw_strerror(rc));
+        if (error) {
+            if (rc == LXW_ERROR_CREATING_XLSX_FILE || rc == LXW_ERROR_CREATING_TMPFILE)
+                *error = QStringLiteral("无法在%1创建文件").arg(QDir::toNativeSeparators(target.absolutePath()));
+            else
+                *error = QStringLiteral("写入文件时出错(%1)").arg(QString::fromUtf8(lxw_strerror(rc)));
+        }
         return false;
     }
     // rename() replaces the old file in one step, so it is never half-written.

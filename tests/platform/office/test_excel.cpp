@@ -103,6 +103,16 @@ TEST_F(ExcelTest, NameWithoutExtensionGetsXlsx) {
     EXPECT_TRUE(QFileInfo::exists(homeFile(QStringLiteral("list.xlsx"))));
 }
 
+TEST_F(ExcelTest, LongFileNameIsWritten) {
+    // 80 Chinese characters: 240 bytes, close to the longest name a folder allows.
+    const QString path = homeFile(QString(80, QChar(0x8868)) + QStringLiteral(".xlsx"));
+    ASSERT_TRUE(office::writeGridXlsx(path, QStringLiteral("表"), *grid));
+    bool ok = false;
+    office::readXlsx(path, &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(QDir(home()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
 TEST_F(ExcelTest, ExistingFileIsReplacedWhole) {
     const QString path = homeFile(QStringLiteral("old.xlsx"));
     {
@@ -136,7 +146,7 @@ TEST_F(ExcelTest, FailureIsReportedAndLeavesTheOldFile) {
     office::SaveDialog dialog;
     EXPECT_FALSE(office::dc_excel_01(QStringLiteral("表"), dialog, grid.get()));
     ASSERT_EQ(rec->messages().size(), 1);
-    EXPECT_TRUE(rec->lastText().startsWith(QStringLiteral("导出Excel文件失败")));
+    EXPECT_TRUE(rec->lastText().startsWith(QStringLiteral("导出Excel文件失败: 无法在"))) << rec->lastText().toStdString();
     QFile::setPermissions(homeFile(QStringLiteral("locked")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
