@@ -237,8 +237,9 @@ void DBGrid::applyFrozen() {
     m_footer->update();
     m_header->viewport()->update();
     m_frozenHeader->viewport()->update();
-    if (m_ds && m_ds->currentRow() >= 0)
-        datasetCurrentChanged(m_ds->currentRow());
+    // Columns changed, not the row: windows that follow the row are not told again.
+    if (m_ds && m_ds->currentRow() >= 0 && !m_syncing)
+        syncCurrent(m_ds->currentRow());
 }
 
 int DBGrid::lastFrozenColumn() const {
@@ -343,6 +344,12 @@ void DBGrid::clickTitle(int column, Qt::KeyboardModifiers modifiers) {
 void DBGrid::datasetCurrentChanged(int row) {
     if (m_syncing)
         return;
+    syncCurrent(row);
+    emit currentRowChanged(row);
+}
+
+// The view's current cell follows the dataset's row.
+void DBGrid::syncCurrent(int row) {
     m_syncing = true;
     m_model->currentMoved(row);
     if (row >= 0 && row < m_model->rowCount()) {
@@ -356,7 +363,6 @@ void DBGrid::datasetCurrentChanged(int row) {
             selectionModel()->setCurrentIndex(m_model->index(row, col), QItemSelectionModel::NoUpdate);
     }
     m_syncing = false;
-    emit currentRowChanged(row);
 }
 
 void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -131,6 +131,7 @@ private:
     int footerHeight() const;
     void datasetCurrentChanged(int row);
     void datasetReset();
+    void syncCurrent(int row);
     void fillColumnsFromFields();
     void sectionResized(int logical, int oldSize, int newSize);
     void sectionMoved(int logical, int oldVisual, int newVisual);

@@ -489,6 +489,28 @@ TEST_F(GridTest, KeysAndClicksMoveTheDatasetAndSignal) {
     EXPECT_EQ(keys.at(0).at(0).toInt(), int(Qt::Key_Escape));
 }
 
+TEST_F(GridTest, ColumnChangesDoNotReportARowChange) {
+    table->next();
+    const QString path = homeFile(QStringLiteral("table/rows"));
+    ASSERT_TRUE(grid->saveLayout(path));
+    QSignalSpy rows(grid.get(), &grid::DBGrid::currentRowChanged);
+    // What a list window does when it opens, and what the column chooser does.
+    grid->setFrozenCols(0);
+    ASSERT_TRUE(grid->loadLayout(path));
+    grid->setFrozenCols(2);
+    grid->columns()[4].visible = false;
+    grid->updateColumns();
+    EXPECT_EQ(rows.count(), 0);
+    EXPECT_EQ(grid->currentIndex().row(), 1);
+    // Moving still does.
+    table->first();
+    EXPECT_EQ(rows.count(), 1);
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+    table->last();
+    EXPECT_EQ(rows.last().at(0).toInt(), 2);
+    EXPECT_EQ(grid->currentIndex().row(), 2);
+}
+
 TEST_F(GridTest, AWindowMayDestroyTheGridFromItsKeyHandler) {
     auto* g = new grid::DBGrid;
     g->setColumns(sampleColumns());
