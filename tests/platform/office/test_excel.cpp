@@ -4,6 +4,7 @@
 
 #include "platform/office/excel.h"
 #include "platform/office/workbook.h"
+#include "xlsfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -191,6 +192,35 @@ TEST_F(ExcelTest, FormattedEmptyCellsAddNoRowsOrColumns) {
     EXPECT_EQ(rows[0][0].toString(), QStringLiteral("商品编号"));
     EXPECT_TRUE(rows[1][1].isNull());
     EXPECT_DOUBLE_EQ(rows[2][1].toDouble(), 12.5);
+}
+
+TEST_F(ExcelTest, OldBinaryWorkbookIsRead) {
+    QVector<QVector<QVariant>> cells;
+    cells << QVector<QVariant>{QStringLiteral("商品编号"), QStringLiteral("商品名称"), QStringLiteral("进价")};
+    // Enough rows that the sheet fills ordinary sectors of its file.
+    for (int i = 0; i < 250; ++i)
+        cells << QVector<QVariant>{QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("扳手"),
+                                   12.5 + i};
+    cells[2][1] = QVariant(); // an empty cell
+    const QString path = homeFile(QStringLiteral("import.xls"));
+    ASSERT_TRUE(xlsfixture::write(path, cells));
+
+    for (bool byContents : {false, true}) {
+        SCOPED_TRACE(byContents);
+        bool ok = false;
+        const auto rows = byContents ? office::readWorkbook(path, &ok) : office::readXls(path, &ok);
+        ASSERT_TRUE(ok);
+        ASSERT_EQ(rows.size(), 251);
+        ASSERT_EQ(rows[0].size(), 3);
+        EXPECT_EQ(rows[0][0].toString(), QStringLiteral("商品编号"));
+        EXPECT_EQ(rows[0][2].toString(), QStringLiteral("进价"));
+        EXPECT_EQ(rows[1][0].toString(), QStringLiteral("P000"));
+        EXPECT_EQ(rows[1][1].toString(), QStringLiteral("扳手"));
+        EXPECT_EQ(rows[1][2].typeId(), QMetaType::Double);
+        EXPECT_DOUBLE_EQ(rows[1][2].toDouble(), 12.5);
+        EXPECT_TRUE(rows[2][1].isNull());
+        EXPECT_DOUBLE_EQ(rows[250][2].toDouble(), 12.5 + 249);
+    }
 }
 
 TEST_F(ExcelTest, ReaderChoosesByContents) {

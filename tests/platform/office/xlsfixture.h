@@ -1,0 +1,205 @@
+#pragma once
+
+// Writes a small old-style binary workbook (one sheet of texts and numbers) for the
+// reader's tests: no program here can make one.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+namespace xlsfixture {
+
+inline void put16(QByteArray& b, quint16 v) {
+    b.append(char(v & 0xff));
+    b.append(char(v >> 8));
+}
+inline void put32(QByteArray& b, quint32 v) {
+    put16(b, quint16(v & 0xffff));
+    put16(b, quint16(v >> 16));
+}
+inline void record(QByteArray& b, quint16 type, const QByteArray& body) {
+    put16(b, type);
+    put16(b, quint16(body.size()));
+    b.append(body);
+}
+inline QByteArray utf16(const QString& s) {
+    QByteArray out;
+    for (QChar c : s)
+        put16(out, c.unicode());
+    return out;
+}
+
+// The Workbook stream: globals (codepage, cell formats, the sheet, the shared texts), then the sheet.
+inline QByteArray workbookStream(const QVector<QVector<QVariant>>& cells) {
+    auto bof = [](quint16 kind) {
+        QByteArray b;
+        put16(b, 0x0600);
+        put16(b, kind);
+        put16(b, 0x0DBB);
+        put16(b, 0x07CC);
+        put32(b, 0);
+        put32(b, 0x06);
+        return b;
+    };
+    QStringList texts;
+    for (const auto& row : cells)
+        for (const auto& v : row)
+            if (v.typeId() == QMetaType::QString && !texts.contains(v.toString()))
+                texts << v.toString();
+
+    QByteArray g;
+    record(g, 0x0809, bof(0x0005));
+    {
+        QByteArray cp;
+        put16(cp, 1200);
+        record(g, 0x0042, cp);
+    }
+    for (int i = 0; i < 16; ++i) {
+        QByteArray xf;
+        put16(xf, 0);                          // font
+        put16(xf, 0);                          // number format: general
+        put16(xf, i < 15 ? 0xFFF5 : 0x0001);   // style or cell
+        xf.append(QByteArray(14, '\0'));
+        record(g, 0x00E0, xf);
+    }
+    const int boundSheetAt = int(g.size());
+    {
+        QByteArray bs;
+        put32(bs, 0); // the sheet's place, set below
+        bs.append(char(0));
+        bs.append(char(0));
+        bs.append(char(6));
+        bs.append(char(1));
+        bs.append(utf16(QStringLiteral("Sheet1")));
+        record(g, 0x0085, bs);
+    }
+    {
+        QByteArray sst;
+        put32(sst, quint32(texts.size()));
+        put32(sst, quint32(texts.size()));
+        for (const QString& t : texts) {
+            put16(sst, quint16(t.size()));
+            sst.append(char(1));
+            sst.append(utf16(t));
+        }
+        record(g, 0x00FC, sst);
+    }
+    record(g, 0x000A, {});
+
+    const quint32 sheetAt = quint32(g.size());
+    for (int i = 0; i < 4; ++i)
+        g[boundSheetAt + 4 + i] = char((sheetAt >> (8 * i)) & 0xff);
+
+    int width = 0;
+    for (const auto& row : cells)
+        width = std::max(width, int(row.size()));
+    record(g, 0x0809, bof(0x0010));
+    {
+        QByteArray dim;
+        put32(dim, 0);
+        put32(dim, quint32(cells.size()));
+        put16(dim, 0);
+        put16(dim, quint16(width));
+        put16(dim, 0);
+        record(g, 0x0200, dim);
+    }
+    for (int r = 0; r < cells.size(); ++r) {
+        for (int c = 0; c < cells[r].size(); ++c) {
+            const QVariant& v = cells[r][c];
+            if (!v.isValid())
+                continue;
+            QByteArray cell;
+            put16(cell, quint16(r));
+            put16(cell, quint16(c));
+            put16(cell, 15);
+            if (v.typeId() == QMetaType::QString) {
+                put32(cell, quint32(texts.indexOf(v.toString())));
+                record(g, 0x00FD, cell);
+            } else {
+                const double d = v.toDouble();
+                QByteArray raw(reinterpret_cast<const char*>(&d), 8);
+                cell.append(raw);
+                record(g, 0x0203, cell);
+            }
+        }
+    }
+    record(g, 0x000A, {});
+    return g;
+}
+
+// The stream in a compound file of 512-byte sectors: FAT, directory, then the stream.
+// The stream is padded to 4096 bytes so it lies in ordinary sectors.
+inline bool write(const QString& path, const QVector<QVector<QVariant>>& cells) {
+    QByteArray stream = workbookStream(cells);
+    const quint32 streamSize = quint32(std::max<qsizetype>(stream.size(), 4096));
+    stream.resize(((streamSize + 511) / 512) * 512, '\0');
+    const quint32 streamSectors = quint32(stream.size() / 512);
+
+    QByteArray header;
+    header.append(QByteArray::fromHex("D0CF11E0A1B11AE1"));
+    header.append(QByteArray(16, '\0'));
+    put16(header, 0x003E);
+    put16(header, 0x0003);
+    put16(header, 0xFFFE);
+    put16(header, 9);
+    put16(header, 6);
+    header.append(QByteArray(6, '\0'));
+    put32(header, 0);          // directory sectors (always 0 here)
+    put32(header, 1);          // FAT sectors
+    put32(header, 1);          // first directory sector
+    put32(header, 0);
+    put32(header, 4096);       // mini stream cutoff
+    put32(header, 0xFFFFFFFE); // no mini FAT
+    put32(header, 0);
+    put32(header, 0xFFFFFFFE); // no DIFAT sectors
+    put32(header, 0);
+    put32(header, 0);          // the FAT is sector 0
+    for (int i = 1; i < 109; ++i)
+        put32(header, 0xFFFFFFFF);
+
+    QByteArray fat;
+    put32(fat, 0xFFFFFFFD);
+    put32(fat, 0xFFFFFFFE);
+    for (quint32 s = 0; s < streamSectors; ++s)
+        put32(fat, s + 1 < streamSectors ? 2 + s + 1 : 0xFFFFFFFE);
+    while (fat.size() < 512)
+        put32(fat, 0xFFFFFFFF);
+
+    auto entry = [](const QString& name, quint8 type, quint32 child, quint32 start, quint32 size) {
+        QByteArray e;
+        QByteArray n = utf16(name);
+        if (!name.isEmpty())
+            put16(n, 0);
+        e.append(n);
+        e.append(QByteArray(64 - n.size(), '\0'));
+        put16(e, quint16(n.size()));
+        e.append(char(type));
+        e.append(char(1));
+        put32(e, 0xFFFFFFFF);
+        put32(e, 0xFFFFFFFF);
+        put32(e, child);
+        e.append(QByteArray(16 + 4 + 16, '\0'));
+        put32(e, start);
+        put32(e, size);
+        put32(e, 0);
+        return e;
+    };
+    QByteArray dir;
+    dir.append(entry(QStringLiteral("Root Entry"), 5, 1, 0xFFFFFFFE, 0));
+    dir.append(entry(QStringLiteral("Workbook"), 2, 0xFFFFFFFF, 2, streamSize));
+    dir.append(entry(QString(), 0, 0xFFFFFFFF, 0, 0));
+    dir.append(entry(QString(), 0, 0xFFFFFFFF, 0, 0));
+
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(header);
+    f.write(fat);
+    f.write(dir);
+    f.write(stream);
+    return f.flush();
+}
+
+} // namespace xlsfixture
