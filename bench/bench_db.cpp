@@ -25,6 +25,9 @@ constexpr int kRows = 100000;
 constexpr int kAppends = 10000;
 
 QTemporaryDir* g_dir = nullptr;
+// The document numbers of the appends, made once so that neither side times its formatting.
+std::vector<QString> g_numbers;
+std::vector<std::string> g_rawNumbers;
 db::Connection* g_conn = nullptr;
 
 void check(int rc, sqlite3* h) {
@@ -71,6 +74,10 @@ void setUp() {
     }
     sqlite3_finalize(st);
     g_conn->commitTrans();
+    for (int i = 0; i < kAppends; ++i) {
+        g_numbers.push_back(QStringLiteral("XC%1").arg(i, 8, 10, QLatin1Char('0')));
+        g_rawNumbers.push_back(g_numbers.back().toStdString());
+    }
 }
 
 using Cell = std::variant<std::monostate, sqlite3_int64, double, std::string>;
@@ -165,7 +172,7 @@ void BM_Append_Query(benchmark::State& state) {
         g_conn->beginTrans();
         for (int i = 0; i < kAppends; ++i) {
             q.append();
-            q.fieldByName("djbh").setAsString(QStringLiteral("XC%1").arg(i, 8, 10, QLatin1Char('0')));
+            q.fieldByName("djbh").setAsString(g_numbers[size_t(i)]);
             q.fieldByName("spbh").setAsString(QStringLiteral("SP000001"));
             q.fieldByName("spmc").setAsString(QStringLiteral("商品名称"));
             q.fieldByName("sl").setAsFloat(i % 10);
@@ -194,7 +201,7 @@ void BM_Append_MemoryOnly(benchmark::State& state) {
         const QDateTime when(QDate(2026, 1, 1), QTime(10, 0));
         for (int i = 0; i < kAppends; ++i) {
             q.append();
-            q.fieldByName("djbh").setAsString(QStringLiteral("XC%1").arg(i, 8, 10, QLatin1Char('0')));
+            q.fieldByName("djbh").setAsString(g_numbers[size_t(i)]);
             q.fieldByName("spbh").setAsString(QStringLiteral("SP000001"));
             q.fieldByName("spmc").setAsString(QStringLiteral("商品名称"));
             q.fieldByName("sl").setAsFloat(i % 10);
@@ -217,9 +224,8 @@ void BM_Append_Raw(benchmark::State& state) {
         check(sqlite3_prepare_v2(h, "insert into bench_a (djbh, spbh, spmc, sl, dj, je, ckbh, kdrq) "
                                     "values (?,?,?,?,?,?,?,?)", -1, &st, nullptr), h);
         for (int i = 0; i < kAppends; ++i) {
-            char djbh[32];
-            std::snprintf(djbh, sizeof djbh, "XC%08d", i);
-            sqlite3_bind_text(st, 1, djbh, -1, SQLITE_TRANSIENT);
+            const std::string& djbh = g_rawNumbers[size_t(i)];
+            sqlite3_bind_text(st, 1, djbh.c_str(), int(djbh.size()), SQLITE_TRANSIENT);
             sqlite3_bind_text(st, 2, "SP000001", -1, SQLITE_STATIC);
             sqlite3_bind_text(st, 3, "商品名称", -1, SQLITE_STATIC);
             sqlite3_bind_double(st, 4, i % 10);

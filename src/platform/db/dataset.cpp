@@ -92,6 +92,12 @@ struct DataSet::Private {
     QVector<SortKey> sortKeys;
     RowFilter filter;
     int disabled = 0;
+    // Literal names a window looks up again and again, by address; always re-checked.
+    struct NameHit {
+        const char* name = nullptr;
+        int index = -1;
+    };
+    NameHit nameHits[64]; // indexed by the top six bits of a hash of the address
 
     int storageOfCurrent() const { return cur >= 0 && cur < view.size() ? view[cur] : -1; }
 };
@@ -164,11 +170,59 @@ const FieldDef& DataSet::fieldDef(int index) const { return d->fields.at(index);
 
 int DataSet::fieldIndex(const QString& name) const {
     // Windows nearly always spell a name as the table does: try that first.
-    for (int i = 0; i < d->fields.size(); ++i)
-        if (d->fields[i].name == name)
+    const qsizetype n = name.size();
+    for (int i = 0; i < d->fields.size(); ++i) {
+        const QString& f = d->fields[i].name;
+        if (f.size() == n && (n == 0 || f.front() == name.front()) && f == name)
             return i;
+    }
     for (int i = 0; i < d->fields.size(); ++i)
         if (d->fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+namespace {
+// An ASCII name against a field name: as spelt, or without case.
+bool sameName(const QString& f, const char* name, bool anyCase) {
+    const QChar* c = f.constData();
+    const qsizetype n = f.size();
+    qsizetype k = 0;
+    for (; k < n && name[k]; ++k) {
+        char16_t a = c[k].unicode();
+        char16_t b = uchar(name[k]);
+        if (a == b)
+            continue;
+        if (!anyCase || a >= 0x80)
+            return false;
+        if (a >= 'A' && a <= 'Z')
+            a += 'a' - 'A';
+        if (b >= 'A' && b <= 'Z')
+            b += 'a' - 'A';
+        if (a != b)
+            return false;
+    }
+    return k == n && !name[k];
+}
+} // namespace
+
+int DataSet::fieldIndex(const char* name) const {
+    if (!name)
+        return -1;
+    auto& hit = d->nameHits[(quint64(quintptr(name)) * 0x9E3779B97F4A7C15ull) >> 58];
+    if (hit.name == name && hit.index < d->fields.size() && sameName(d->fields[hit.index].name, name, false))
+        return hit.index;
+    for (const char* p = name; *p; ++p)
+        if (uchar(*p) >= 0x80)
+            return fieldIndex(QString::fromUtf8(name));
+    for (int i = 0; i < d->fields.size(); ++i) {
+        if (sameName(d->fields[i].name, name, false)) {
+            hit = {name, i};
+            return i;
+        }
+    }
+    for (int i = 0; i < d->fields.size(); ++i)
+        if (sameName(d->fields[i].name, name, true))
             return i;
     return -1;
 }
@@ -194,12 +248,28 @@ Field DataSet::fieldByName(const QString& name) {
     return Field(this, i);
 }
 
+Field DataSet::fieldByName(const char* name) {
+    int i = fieldIndex(name);
+    if (i < 0)
+        throw Error(QStringLiteral("字段不存在: %1").arg(QString::fromUtf8(name)));
+    return Field(this, i);
+}
+
 Field DataSet::findField(const QString& name) {
     int i = fieldIndex(name);
     return i < 0 ? Field() : Field(this, i);
 }
 
-void DataSet::setFields(QVector<FieldDef> fields) { d->fields = std::move(fields); }
+Field DataSet::findField(const char* name) {
+    int i = fieldIndex(name);
+    return i < 0 ? Field() : Field(this, i);
+}
+
+void DataSet::setFields(QVector<FieldDef> fields) {
+    d->fields = std::move(fields);
+    for (auto& h : d->nameHits)
+        h = {};
+}
 
 void DataSet::setRows(QVector<QVector<QVariant>> rows) {
     d->rows = std::move(rows);
@@ -551,8 +621,11 @@ namespace {
 QVariant normalised(const QVariant& v, FieldType type) {
     if (!v.isValid() || v.isNull())
         return {};
+    // Values that already have the field's type are kept as they are.
     switch (type) {
     case FieldType::Text:
+        if (v.typeId() == QMetaType::QString)
+            return v;
         if (v.typeId() == QMetaType::QDateTime)
             return dateTimeText(v.toDateTime());
         return v.toString();
@@ -566,6 +639,8 @@ QVariant normalised(const QVariant& v, FieldType type) {
         return qint64(qRound64(x));
     }
     case FieldType::Float: {
+        if (v.typeId() == QMetaType::Double)
+            return v;
         if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty())
             return {};
         bool ok = false;

@@ -39,10 +39,13 @@ public:
     int fieldCount() const;
     const FieldDef& fieldDef(int index) const;
     int fieldIndex(const QString& name) const; // -1 when missing; names ignore case
+    int fieldIndex(const char* name) const;    // a literal name, without making a QString
     QStringList fieldNames() const;
     Field field(int index);
     Field fieldByName(const QString& name); // throws Error when missing
+    Field fieldByName(const char* name);
     Field findField(const QString& name);   // invalid Field when missing
+    Field findField(const char* name);
 
     // Navigation over the view
     int recordCount() const;

@@ -132,9 +132,12 @@ struct Query::Private {
     };
     QHash<QByteArray, InsertPlan> inserts; // by which columns are filled
     QByteArray shape;                      // reused key of the row being inserted
+    QByteArray lastShape;                  // the shape of the previous insert and its plan
+    InsertPlan* lastPlan = nullptr;
     void dropStatements() {
         cache.clear();
         inserts.clear();
+        lastPlan = nullptr;
     }
 
     Query* owner = nullptr;
@@ -428,29 +431,36 @@ void Query::writeInsert(QVector<QVariant>& values) {
     // One statement per set of filled columns; appends of the same shape reuse it.
     QByteArray& shape = q->shape;
     shape.fill('0', t.cols.size());
+    char* sp = shape.data();
     for (int c = 0; c < t.cols.size(); ++c)
         if (!t.cols[c].isEmpty() && !isNull(values[c]))
-            shape[c] = '1';
-    auto plan = q->inserts.find(shape);
-    if (plan == q->inserts.end()) {
-        Private::InsertPlan p;
-        QStringList names;
-        for (int c = 0; c < t.cols.size(); ++c) {
-            if (shape[c] == '1') {
-                names << t.cols[c];
-                p.cols << c;
+            sp[c] = '1';
+    Private::InsertPlan* plan = q->lastPlan && q->lastShape == shape ? q->lastPlan : nullptr;
+    if (!plan) {
+        auto found = q->inserts.find(shape);
+        if (found == q->inserts.end()) {
+            Private::InsertPlan p;
+            QStringList names;
+            for (int c = 0; c < t.cols.size(); ++c) {
+                if (sp[c] == '1') {
+                    names << t.cols[c];
+                    p.cols << c;
+                }
             }
+            QString text;
+            if (names.isEmpty()) {
+                text = QStringLiteral("insert into %1 default values").arg(t.table);
+            } else {
+                QString marks = QStringLiteral("?");
+                marks += QStringLiteral(",?").repeated(int(names.size()) - 1);
+                text = QStringLiteral("insert into %1 (%2) values (%3)").arg(t.table, names.join(QLatin1Char(',')), marks);
+            }
+            p.st = std::make_shared<Statement>(q->handle(), text, true);
+            found = q->inserts.insert(shape, p);
         }
-        QString text;
-        if (names.isEmpty()) {
-            text = QStringLiteral("insert into %1 default values").arg(t.table);
-        } else {
-            QString marks = QStringLiteral("?");
-            marks += QStringLiteral(",?").repeated(int(names.size()) - 1);
-            text = QStringLiteral("insert into %1 (%2) values (%3)").arg(t.table, names.join(QLatin1Char(',')), marks);
-        }
-        p.st = std::make_shared<Statement>(q->handle(), text, true);
-        plan = q->inserts.insert(shape, p);
+        plan = &*found;
+        q->lastPlan = plan;
+        q->lastShape = QByteArray(shape.constData(), shape.size()); // unshared, so shape stays writable
     }
     Statement& st = *plan->st;
     st.reset();
@@ -461,7 +471,7 @@ void Query::writeInsert(QVector<QVariant>& values) {
     if (t.rowidCol >= 0 && isNull(values[t.rowidCol]))
         values[t.rowidCol] = qint64(sqlite3_last_insert_rowid(h));
     for (int c = 0; c < t.cols.size(); ++c)
-        if (shape[c] == '0' && c != t.rowidCol && !t.cols[c].isEmpty())
+        if (sp[c] == '0' && c != t.rowidCol && !t.cols[c].isEmpty())
             values[c] = t.defaults[c];
 }
 
