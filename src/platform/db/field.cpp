@@ -3,6 +3,7 @@
 #include "platform/db/dataset.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -39,10 +40,42 @@ QString formatNumber(double v, const QString& mask) {
             suffix = m.mid(lastDigit + 1);
     }
     const int decimals = required + optional;
-    // Round half away from zero, as money masks expect.
-    double scale = std::pow(10.0, decimals);
-    double r = std::round(std::fabs(v) * scale + 1e-7) / scale;
-    QString text = QString::number(r, 'f', decimals);
+    if (!std::isfinite(v))
+        return QString::number(v);
+    // Round half away from zero on the decimal text of the value (the digits a user typed
+    // or a sum shows), not on its binary neighbour: 1.005 with "0.00" gives 1.01.
+    QString text = QString::number(std::fabs(v), 'f', QLocale::FloatingPointShortest);
+    qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point < 0) {
+        point = text.size();
+        text += QLatin1Char('.');
+    }
+    const qsizetype keep = point + 1 + decimals;
+    const bool up = text.size() > keep && text[keep] >= QLatin1Char('5');
+    if (text.size() > keep)
+        text.truncate(keep);
+    while (text.size() < keep)
+        text += QLatin1Char('0');
+    if (up) {
+        qsizetype i = text.size() - 1;
+        for (; i >= 0; --i) {
+            if (text[i] == QLatin1Char('.'))
+                continue;
+            if (text[i] == QLatin1Char('9')) {
+                text[i] = QLatin1Char('0');
+                continue;
+            }
+            text[i] = QChar(text[i].unicode() + 1);
+            break;
+        }
+        if (i < 0)
+            text.prepend(QLatin1Char('1'));
+    }
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    bool zero = true;
+    for (const QChar c : std::as_const(text))
+        zero = zero && (c == QLatin1Char('0') || c == QLatin1Char('.'));
     if (optional > 0 && text.contains(QLatin1Char('.'))) {
         int keep = int(text.size()) - optional;
         while (text.size() > keep && text.endsWith(QLatin1Char('0')))
@@ -56,7 +89,7 @@ QString formatNumber(double v, const QString& mask) {
         for (int i = intEnd - 3; i > 0; i -= 3)
             text.insert(i, QLatin1Char(','));
     }
-    bool negative = v < 0 && r != 0;
+    bool negative = v < 0 && !zero;
     return (negative ? QStringLiteral("-") : QString()) + prefix + text + suffix;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/db/memtable.h"
 
 #include <QSignalSpy>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using db::FieldType;
@@ -246,9 +247,32 @@ TEST(FormatNumber, Masks) {
         {2.10, "0.##", "2.1"},         {1234567.891, "#,##0.0", "1,234,567.9"},
         {-0.001, "0.00", "0.00"},      {12, "", "12"},                   {0.1 + 0.2, "", "0.3"},
         {5, "￥0.00元", "￥5.00元"},
+        // Halves are rounded on the decimal digits, away from zero.
+        {1.005, "0.00", "1.01"},       {2.675, "0.##", "2.68"},          {0.285, "0.##", "0.29"},
+        {-1.005, "0.##", "-1.01"},     {0.0149999999, "0.##", "0.01"},   {9.995, "0.00", "10.00"},
+        {99.5, "0", "100"},            {1.0000000005, "0.#########", "1.000000001"},
+        {123456789012.345, "0.##", "123456789012.35"}, {1e-12, "0.##", "0"}, {-0.004, "0.##", "0"},
+        {0.5, "#,##0", "1"},           {999999.995, "#,##0.00", "1,000,000.00"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(db::formatNumber(c.v, QString::fromUtf8(c.mask)), QString::fromUtf8(c.text)) << c.mask << " " << c.v;
+}
+
+// Values to be stored are rounded by formatting with the settings' mask and reading the
+// text back: the text must read back as the number it shows.
+TEST(FormatNumber, DecimalMasksReadBack) {
+    const double values[] = {0.125, 1.005, 2.5, -2.5, 1234.5678, 0.1 + 0.2, 1e-9, 7, 1e12 + 0.5};
+    for (int places = 0; places <= 9; ++places) {
+        const QString mask = places == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(places, QLatin1Char('#'));
+        for (double v : values) {
+            const QString text = db::formatNumber(v, mask);
+            bool ok = false;
+            const double back = text.toDouble(&ok);
+            ASSERT_TRUE(ok) << text.toStdString();
+            EXPECT_EQ(db::formatNumber(back, mask), text) << mask.toStdString() << " " << v;
+            EXPECT_LE(std::fabs(back - v), 0.5 * std::pow(10.0, -places) + 1e-9) << mask.toStdString() << " " << v;
+        }
+    }
 }
 
 TEST(FormatNumber, DatesRoundTrip) {
@@ -258,4 +282,38 @@ TEST(FormatNumber, DatesRoundTrip) {
     EXPECT_EQ(db::parseDateTime("2026-12-31"), QDateTime(QDate(2026, 12, 31), QTime(0, 0)));
     EXPECT_EQ(db::parseDateTime("2026/1/5"), QDateTime(QDate(2026, 1, 5), QTime(0, 0)));
     EXPECT_FALSE(db::parseDateTime("2026-13-40").isValid());
+}
+
+// Names given as literals find the same fields as names given as texts, also after the
+// fields change under the same literals.
+TEST(DataSet, FieldNamesAsLiteralsAndTexts) {
+    MemTable t;
+    auto define = [&](const QStringList& names) {
+        QVector<db::FieldDef> defs;
+        for (const QString& n : names)
+            defs.push_back({n, FieldType::Text, 0, {}, {}});
+        t.setFieldDefs(defs);
+        t.createDataSet();
+    };
+    auto lookups = [&] {
+        // The same literal, looked up twice, as the loops of a window do.
+        QStringList out;
+        for (int pass = 0; pass < 2; ++pass)
+            out << QString::number(t.fieldIndex("spbh")) + QLatin1Char(',') + QString::number(t.fieldIndex("SPMC")) +
+                       QLatin1Char(',') + QString::number(t.fieldIndex("名称")) + QLatin1Char(',') +
+                       QString::number(t.fieldIndex("nosuch"));
+        out << QString::number(t.fieldIndex(QStringLiteral("spbh"))) + QLatin1Char(',') +
+                   QString::number(t.fieldIndex(QStringLiteral("SPMC"))) + QLatin1Char(',') +
+                   QString::number(t.fieldIndex(QStringLiteral("名称"))) + QLatin1Char(',') +
+                   QString::number(t.fieldIndex(QStringLiteral("nosuch")));
+        return out.join(QLatin1Char(' '));
+    };
+    // Exact spelling wins over a name that differs only in case; the first of two equal names counts.
+    define({"id", "SPBH", "spmc", "spbh", "名称", "spbh"});
+    EXPECT_EQ(lookups(), "3,2,4,-1 3,2,4,-1 3,2,4,-1");
+    define({"名称", "spbh", "id", "SpMc"});
+    EXPECT_EQ(lookups(), "1,3,0,-1 1,3,0,-1 1,3,0,-1");
+    EXPECT_THROW(t.fieldByName("nosuch"), db::Error);
+    EXPECT_FALSE(t.findField("nosuch").isValid());
+    EXPECT_EQ(t.findField("SPBH").index(), 1);
 }
