@@ -221,10 +221,34 @@ QDateTime localDateTime(const QDate& d, const QTime& t) {
     return QDateTime(d, t, Qt::OffsetFromUTC, offset);
 }
 
-int twoDigits(const QChar* p) {
-    if (!p[0].isDigit() || !p[1].isDigit())
+template <typename Ch>
+int twoDigits(const Ch* p) {
+    const unsigned a = unsigned(p[0]) - '0', b = unsigned(p[1]) - '0';
+    if (a > 9 || b > 9)
         return -1;
-    return p[0].digitValue() * 10 + p[1].digitValue();
+    return int(a * 10 + b);
+}
+
+// "yyyy-MM-dd HH:mm:ss" or "yyyy-MM-dd" in 8- or 16-bit characters; invalid otherwise.
+template <typename Ch>
+QDateTime readFixedDate(const Ch* p, int n) {
+    if ((n != 19 && n != 10) || p[4] != '-' || p[7] != '-')
+        return {};
+    const int y1 = twoDigits(p), y2 = twoDigits(p + 2), mo = twoDigits(p + 5), d = twoDigits(p + 8);
+    if (y1 < 0 || y2 < 0 || mo < 0 || d < 0)
+        return {};
+    const QDate date(y1 * 100 + y2, mo, d);
+    if (!date.isValid())
+        return {};
+    if (n == 10)
+        return localDateTime(date, QTime(0, 0));
+    if (p[10] != ' ' || p[13] != ':' || p[16] != ':')
+        return {};
+    const int h = twoDigits(p + 11), mi = twoDigits(p + 14), sec = twoDigits(p + 17);
+    if (h < 0 || mi < 0 || sec < 0)
+        return {};
+    const QTime time(h, mi, sec);
+    return time.isValid() ? localDateTime(date, time) : QDateTime();
 }
 
 } // namespace
@@ -307,23 +331,11 @@ QString dateText(const QDateTime& dt) {
 }
 
 QDateTime readDateText(const QString& text) {
-    const int n = int(text.size());
-    if ((n == 19 || n == 10) && text[4] == QLatin1Char('-') && text[7] == QLatin1Char('-')) {
-        const QChar* p = text.constData();
-        int y1 = twoDigits(p), y2 = twoDigits(p + 2), mo = twoDigits(p + 5), d = twoDigits(p + 8);
-        if (y1 >= 0 && y2 >= 0 && mo >= 0 && d >= 0) {
-            QDate date(y1 * 100 + y2, mo, d);
-            if (n == 10 && date.isValid())
-                return localDateTime(date, QTime(0, 0));
-            if (date.isValid() && p[10] == QLatin1Char(' ') && p[13] == QLatin1Char(':') && p[16] == QLatin1Char(':')) {
-                QTime time(twoDigits(p + 11), twoDigits(p + 14), twoDigits(p + 17));
-                if (time.isValid())
-                    return localDateTime(date, time);
-            }
-        }
-    }
-    return parseDateTime(text);
+    const QDateTime fixed = readFixedDate(reinterpret_cast<const char16_t*>(text.constData()), int(text.size()));
+    return fixed.isValid() ? fixed : parseDateTime(text);
 }
+
+QDateTime readDateText(const char* utf8, int bytes) { return readFixedDate(utf8, bytes); }
 
 QVariant bindable(const QVariant& v) {
     if (!v.isValid() || v.isNull())

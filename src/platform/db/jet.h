@@ -23,6 +23,9 @@ QString dateText(const QDateTime& dt);
 int writeDateText(const QDateTime& dt, char* out);
 // Reads that form quickly; other forms through the general parser. Invalid when not a date.
 QDateTime readDateText(const QString& text);
+// Only that form (or the date alone), straight from the bytes a statement returns;
+// invalid for anything else (read those through the text version).
+QDateTime readDateText(const char* utf8, int bytes);
 
 // A value as it is bound to a statement: dates as text, booleans as 1/0.
 QVariant bindable(const QVariant& v);

@@ -269,15 +269,21 @@ void Query::open() {
                 seen[c] |= 2;
                 break;
             case SQLITE_TEXT: {
-                QString t = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)),
-                                              sqlite3_column_bytes(s, c));
+                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+                const int bytes = sqlite3_column_bytes(s, c);
+                seen[c] |= 4;
                 if (declared[c] && fields[c].type == FieldType::DateTime) {
-                    QDateTime dt = jet::readDateText(t);
+                    QDateTime dt = jet::readDateText(text, bytes);
+                    if (dt.isValid()) {
+                        out[c] = std::move(dt);
+                        break;
+                    }
+                    QString t = QString::fromUtf8(text, bytes);
+                    dt = jet::readDateText(t);
                     out[c] = dt.isValid() ? QVariant(dt) : QVariant(t);
                 } else {
-                    out[c] = std::move(t);
+                    out[c] = QString::fromUtf8(text, bytes);
                 }
-                seen[c] |= 4;
                 break;
             }
             case SQLITE_BLOB:

@@ -314,3 +314,39 @@ TEST_F(DbTest, TextsOfEveryLengthAndScriptSurviveAppends) {
         EXPECT_EQ(back.value(i, 1).toString(), texts[texts.size() - 1 - i]) << i;
     }
 }
+
+// Dates come back as date-times whatever form a row holds them in; what is no date stays text.
+TEST_F(DbTest, DateColumnsReadEveryStoredForm) {
+    struct Case {
+        const char* stored;
+        QDateTime expected; // invalid: kept as the stored text
+    } cases[] = {
+        {"2026-01-02 08:09:10", QDateTime(QDate(2026, 1, 2), QTime(8, 9, 10))},
+        {"2026-01-02", QDateTime(QDate(2026, 1, 2), QTime(0, 0))},
+        {"2026/1/2", QDateTime(QDate(2026, 1, 2), QTime(0, 0))},
+        {"2026-02-30 00:00:00", {}},
+        {"2026-01-02 24:00:00", {}},
+        {"２０２６-01-02", {}},
+        {"unknown", {}},
+    };
+    for (const auto& c : cases) {
+        Query w;
+        w.sql().add("insert into sp_czrzb (czrq, nrms) values (:d, :n)");
+        w.paramByName("d").setValue(QString::fromUtf8(c.stored));
+        w.paramByName("n").setValue(QString::fromUtf8(c.stored));
+        w.execSql();
+    }
+    Query q;
+    openSql(q, "select czrq, nrms from sp_czrzb order by id");
+    ASSERT_EQ(q.recordCount(), int(std::size(cases)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        if (c.expected.isValid()) {
+            EXPECT_EQ(q.value(q.recNo() - 1, 0).typeId(), QMetaType::QDateTime);
+            EXPECT_EQ(q.fieldByName("czrq").asDateTime(), c.expected);
+        } else {
+            EXPECT_EQ(q.fieldByName("czrq").asString(), QString::fromUtf8(c.stored));
+        }
+        q.next();
+    }
+}
