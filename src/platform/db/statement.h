@@ -43,7 +43,8 @@ private:
 
     std::vector<QByteArray> m_keep; // texts bound since the last reset
     size_t m_used = 0;
-    QStringEncoder m_encoder{QStringEncoder::Utf8};
+    // Stateless: half a surrogate pair at the end of one text must not carry into the next.
+    QStringEncoder m_encoder{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
 };
 
 // SQLite's text of the last failure on a handle, with the statement it concerns.

@@ -350,3 +350,15 @@ TEST_F(DbTest, DateColumnsReadEveryStoredForm) {
         q.next();
     }
 }
+
+// A text ending in half of a surrogate pair (cut off by hand) must not spill into the next value.
+TEST_F(DbTest, BrokenTextDoesNotSpillIntoTheNextValue) {
+    Query q;
+    openSql(q, "select * from sp_czrzb where 1=2 order by id ");
+    q.append();
+    q.fieldByName("czybh").setAsString(QStringLiteral("a") + QChar(0xD83D));
+    q.fieldByName("czyxm").setAsString(QStringLiteral("管理员"));
+    q.post();
+    EXPECT_EQ(scalar("select czyxm from sp_czrzb").toString(), QStringLiteral("管理员"));
+    EXPECT_TRUE(scalar("select czybh from sp_czrzb").toString().startsWith(QLatin1Char('a')));
+}
