@@ -496,9 +496,10 @@ QString rowCondition(const Target& t, QVector<int>& cols) {
     for (int c = 0; c < t.cols.size(); ++c) {
         if (t.cols[c].isEmpty())
             continue;
-        // A date written in a shorter form elsewhere still finds its row.
+        // A date written in a shorter form elsewhere still finds its row; texts compare
+        // exactly, so that of "Box" and "box" the row that was read is the one written.
         parts << (t.dates[c] ? QStringLiteral("datetime(%1) is datetime(?)").arg(t.cols[c])
-                             : t.cols[c] + QStringLiteral(" is ?"));
+                             : t.cols[c] + QStringLiteral(" is ? collate binary"));
         cols << c;
     }
     return QStringLiteral(" where rowid=(select rowid from %1 where %2 limit 1)")

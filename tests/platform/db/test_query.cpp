@@ -362,3 +362,18 @@ TEST_F(DbTest, BrokenTextDoesNotSpillIntoTheNextValue) {
     EXPECT_EQ(scalar("select czyxm from sp_czrzb").toString(), QStringLiteral("管理员"));
     EXPECT_TRUE(scalar("select czybh from sp_czrzb").toString().startsWith(QLatin1Char('a')));
 }
+
+// Without a key a row is found by its values; two rows that differ only in case stay apart.
+TEST_F(DbTest, RowsDifferingOnlyInCaseAreWrittenApart) {
+    conn->exec("insert into sp_dwb (dwmc) values ('Box'), ('box'), ('BOX')");
+    Query q;
+    openSql(q, "select * from sp_dwb");
+    ASSERT_TRUE(q.locate("dwmc", "box"));
+    q.edit();
+    q.fieldByName("dwmc").setAsString("carton");
+    q.post();
+    ASSERT_TRUE(q.locate("dwmc", "BOX"));
+    q.remove();
+    EXPECT_EQ(scalar("select group_concat(dwmc, ',') from (select dwmc from sp_dwb order by rowid)").toString(),
+              "Box,carton");
+}
