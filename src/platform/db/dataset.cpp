@@ -43,9 +43,25 @@ KeyValue keyOf(const QVariant& v) {
         k.kind = 1;
         k.num = double(v.toDate().startOfDay().toMSecsSinceEpoch());
         break;
-    default:
+    default: {
         k.kind = 2;
-        k.text = v.toString().toCaseFolded();
+        k.text = v.toString();
+        // Codes and names are mostly ASCII: fold those by hand, the rest by the full rules.
+        bool ascii = true, upper = false;
+        for (const QChar c : std::as_const(k.text)) {
+            const char16_t u = c.unicode();
+            ascii = ascii && u < 0x80;
+            upper = upper || (u >= 'A' && u <= 'Z');
+        }
+        if (!ascii) {
+            k.text = k.text.toCaseFolded();
+        } else if (upper) {
+            QChar* p = k.text.data();
+            for (qsizetype i = 0, n = k.text.size(); i < n; ++i)
+                if (p[i].unicode() >= 'A' && p[i].unicode() <= 'Z')
+                    p[i] = QChar(p[i].unicode() + ('a' - 'A'));
+        }
+    }
     }
     return k;
 }
@@ -712,11 +728,13 @@ void DataSet::setSort(const QString& sortText) {
             for (int s : d->view)
                 cache[k][s] = keyOf(d->rows[s][keys[k].column]);
         }
+        const auto& cc = cache;
+        const auto& kk = keys;
         std::stable_sort(d->view.begin(), d->view.end(), [&](int a, int b) {
-            for (int k = 0; k < keys.size(); ++k) {
-                int c = compareKeys(cache[k][a], cache[k][b]);
+            for (int k = 0; k < kk.size(); ++k) {
+                int c = compareKeys(cc[k][a], cc[k][b]);
                 if (c != 0)
-                    return keys[k].desc ? c > 0 : c < 0;
+                    return kk[k].desc ? c > 0 : c < 0;
             }
             return false;
         });
