@@ -398,7 +398,10 @@ int Query::execSql() {
     sqlite3* h = q->handle();
     Statement st(h, jet::translate(q->sql.text()));
     q->bindParams(st);
-    return st.run();
+    // SQLite keeps the count of the last writing statement; one that wrote nothing reports 0.
+    const sqlite3_int64 before = sqlite3_total_changes64(h);
+    const int n = st.run();
+    return sqlite3_total_changes64(h) == before ? 0 : n;
 }
 
 void Query::requery() {

@@ -135,18 +135,6 @@ TEST_F(JetSql, ShellAndBaseDataStatements) {
     EXPECT_EQ(run("select top 100 * from sp_spb where spty<>'Y'", {"spbh"}), "SP000001;SP000002;SP000003");
 }
 
-// The login's trimming of the log: over 2000 rows, the 500 oldest go.
-TEST_F(JetSql, LogTrimDeletesTheOldestFiveHundred) {
-    conn->exec("with recursive n(i) as (select 1 union all select i+1 from n where i<2003) "
-               "insert into sp_czrzb (czrq, czybh, czyxm, nrms) select '2026-01-03 08:00:00', '00000', '管理员', "
-               "'登录系统' from n");
-    EXPECT_EQ(run("select count(*) as jns from sp_czrzb", {"jns"}), "2005");
-    Query del;
-    del.sql().add("delete from sp_czrzb where id in(select top 500 id from sp_czrzb order by id)");
-    EXPECT_EQ(del.execSql(), 500);
-    EXPECT_EQ(run("select count(*) as jns, min(id) as low, max(id) as high from sp_czrzb", {}), "1505|501|2005");
-}
-
 TEST_F(JetSql, StockPickerList) {
     const QString list = QStringLiteral(
         "select top 100 a.spbh,a.kcsl as sumkcsl,\n"

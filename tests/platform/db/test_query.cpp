@@ -140,6 +140,13 @@ TEST_F(DbTest, ExecSqlReportsRowsAffected) {
     q.paramByName("A").setAsString("x");
     q.paramByName("B").setAsInteger(590);
     EXPECT_EQ(q.execSql(), 10);
+    // Statements that change no rows report none, not the count of the statement before.
+    for (const char* sql : {"create index if not exists sp_czrzb_czyxm on sp_czrzb(czyxm)",
+                            "select count(*) from sp_czrzb", "delete from sp_czrzb where 1=2"}) {
+        q.sql().clear();
+        q.sql().add(sql);
+        EXPECT_EQ(q.execSql(), 0) << sql;
+    }
 }
 
 TEST_F(DbTest, SortOfAQueryResult) {
