@@ -3,7 +3,6 @@
 #include "platform/db/dataset.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -32,8 +31,15 @@ QString formatNumber(double v, const QString& mask) {
     const bool thousands = m.left(dot < 0 ? m.size() : dot).contains(QLatin1Char(','));
     QString prefix, suffix;
     {
-        int firstDigit = int(m.indexOf(QRegularExpression(QStringLiteral("[0#]"))));
-        int lastDigit = int(m.lastIndexOf(QRegularExpression(QStringLiteral("[0#]"))));
+        auto isDigit = [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('#'); };
+        int firstDigit = -1, lastDigit = -1;
+        for (int i = 0; i < m.size(); ++i) {
+            if (isDigit(m[i])) {
+                if (firstDigit < 0)
+                    firstDigit = i;
+                lastDigit = i;
+            }
+        }
         if (firstDigit > 0)
             prefix = m.left(firstDigit);
         if (lastDigit >= 0 && lastDigit + 1 < m.size())
