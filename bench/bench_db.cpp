@@ -163,6 +163,18 @@ void BM_Sort_Raw(benchmark::State& state) {
 }
 BENCHMARK(BM_Sort_Raw)->Unit(benchmark::kMillisecond);
 
+// One appended line, as a document editor fills it.
+void fillLine(db::DataSet& q, int i, const QDateTime& when) {
+    q.fieldByName("djbh").setAsString(g_numbers[size_t(i)]);
+    q.fieldByName("spbh").setAsString(QStringLiteral("SP000001"));
+    q.fieldByName("spmc").setAsString(QStringLiteral("商品名称"));
+    q.fieldByName("sl").setAsFloat(i % 10);
+    q.fieldByName("dj").setAsFloat(2.5);
+    q.fieldByName("je").setAsFloat((i % 10) * 2.5);
+    q.fieldByName("ckbh").setAsString(QStringLiteral("CK0001"));
+    q.fieldByName("kdrq").setAsDateTime(when);
+}
+
 void BM_Append_Query(benchmark::State& state) {
     for (auto _ : state) {
         db::Query q;
@@ -172,14 +184,7 @@ void BM_Append_Query(benchmark::State& state) {
         g_conn->beginTrans();
         for (int i = 0; i < kAppends; ++i) {
             q.append();
-            q.fieldByName("djbh").setAsString(g_numbers[size_t(i)]);
-            q.fieldByName("spbh").setAsString(QStringLiteral("SP000001"));
-            q.fieldByName("spmc").setAsString(QStringLiteral("商品名称"));
-            q.fieldByName("sl").setAsFloat(i % 10);
-            q.fieldByName("dj").setAsFloat(2.5);
-            q.fieldByName("je").setAsFloat((i % 10) * 2.5);
-            q.fieldByName("ckbh").setAsString(QStringLiteral("CK0001"));
-            q.fieldByName("kdrq").setAsDateTime(when);
+            fillLine(q, i, when);
             q.post();
         }
         g_conn->commitTrans();
@@ -201,14 +206,7 @@ void BM_Append_MemoryOnly(benchmark::State& state) {
         const QDateTime when(QDate(2026, 1, 1), QTime(10, 0));
         for (int i = 0; i < kAppends; ++i) {
             q.append();
-            q.fieldByName("djbh").setAsString(g_numbers[size_t(i)]);
-            q.fieldByName("spbh").setAsString(QStringLiteral("SP000001"));
-            q.fieldByName("spmc").setAsString(QStringLiteral("商品名称"));
-            q.fieldByName("sl").setAsFloat(i % 10);
-            q.fieldByName("dj").setAsFloat(2.5);
-            q.fieldByName("je").setAsFloat((i % 10) * 2.5);
-            q.fieldByName("ckbh").setAsString(QStringLiteral("CK0001"));
-            q.fieldByName("kdrq").setAsDateTime(when);
+            fillLine(q, i, when);
             q.post();
         }
         benchmark::DoNotOptimize(q.recordCount());

@@ -484,7 +484,12 @@ void requireActive(bool active) {
 }
 } // namespace
 
-void DataSet::append() {
+void DataSet::append() { addRow(true); }
+
+void DataSet::insert() { addRow(false); }
+
+// A new row at the end (append) or before the current one (insert), in insert state.
+void DataSet::addRow(bool atEnd) {
     requireActive(d->active);
     if (d->state == State::Edit || d->state == State::Insert)
         post();
@@ -492,8 +497,8 @@ void DataSet::append() {
         beforeInsert(*this);
     d->rows.push_back(QVector<QVariant>(d->fields.size()));
     d->ids.push_back(d->nextId++);
-    int row = int(d->view.size());
-    d->view.push_back(int(d->rows.size()) - 1);
+    const int row = atEnd ? int(d->view.size()) : std::max(d->cur, 0);
+    d->view.insert(row, int(d->rows.size()) - 1);
     d->cur = row;
     d->eof = d->bof = false;
     d->state = State::Insert;
@@ -506,26 +511,22 @@ void DataSet::append() {
         onNewRecord(*this);
 }
 
-void DataSet::insert() {
-    requireActive(d->active);
-    if (d->state == State::Edit || d->state == State::Insert)
-        post();
-    if (beforeInsert)
-        beforeInsert(*this);
-    d->rows.push_back(QVector<QVariant>(d->fields.size()));
-    d->ids.push_back(d->nextId++);
-    int row = d->cur < 0 ? 0 : d->cur;
-    d->view.insert(row, int(d->rows.size()) - 1);
-    d->cur = row;
-    d->eof = d->bof = false;
-    d->state = State::Insert;
+// Takes the current row out of storage and view; the next row becomes current.
+void DataSet::dropCurrentRow() {
+    const int s = d->storageOfCurrent();
+    const int row = d->cur;
+    d->view.remove(row);
+    d->rows.remove(s);
+    d->ids.remove(s);
+    for (int& v : d->view)
+        if (v > s)
+            --v;
+    d->cur = d->view.isEmpty() ? -1 : std::min(row, int(d->view.size()) - 1);
+    d->eof = d->bof = d->view.isEmpty();
     if (!d->disabled) {
-        emit rowInserted(row);
-        emit currentChanged(row);
+        emit rowRemoved(row);
+        emit currentChanged(d->cur);
     }
-    emit stateChanged();
-    if (onNewRecord)
-        onNewRecord(*this);
 }
 
 void DataSet::edit() {
@@ -568,21 +569,8 @@ void DataSet::post() {
 
 void DataSet::cancel() {
     if (d->state == State::Insert) {
-        int s = d->storageOfCurrent();
-        int row = d->cur;
         d->state = State::Browse;
-        d->view.remove(row);
-        d->rows.remove(s);
-        d->ids.remove(s);
-        for (int& v : d->view)
-            if (v > s)
-                --v;
-        d->cur = d->view.isEmpty() ? -1 : std::min(row, int(d->view.size()) - 1);
-        d->eof = d->bof = d->view.isEmpty();
-        if (!d->disabled) {
-            emit rowRemoved(row);
-            emit currentChanged(d->cur);
-        }
+        dropCurrentRow();
         emit stateChanged();
     } else if (d->state == State::Edit) {
         int s = d->storageOfCurrent();
@@ -609,20 +597,7 @@ void DataSet::remove() {
     if (beforeDelete)
         beforeDelete(*this);
     writeDelete(d->rows[s]);
-    int row = d->cur;
-    d->view.remove(row);
-    d->rows.remove(s);
-    d->ids.remove(s);
-    for (int& v : d->view)
-        if (v > s)
-            --v;
-    d->cur = d->view.isEmpty() ? -1 : std::min(row, int(d->view.size()) - 1);
-    d->eof = d->view.isEmpty();
-    d->bof = d->view.isEmpty();
-    if (!d->disabled) {
-        emit rowRemoved(row);
-        emit currentChanged(d->cur);
-    }
+    dropCurrentRow();
     emit afterDelete();
 }
 

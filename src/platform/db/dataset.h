@@ -115,6 +115,10 @@ signals:
     void afterDelete();
     void afterScroll();
 
+private:
+    void addRow(bool atEnd);
+    void dropCurrentRow();
+
 protected:
     struct Private;
     Private* d;

@@ -2,6 +2,7 @@
 
 #include "platform/db/memtable.h"
 #include "platform/grid/dbgrid.h"
+#include "support/fixture.h"
 
 #include <memory>
 
@@ -68,3 +69,22 @@ inline QVector<grid::DBGrid::Column> sampleColumns() {
     cols[4].title = QStringLiteral("作废");
     return cols;
 }
+
+// A fresh program folder with the sample lines shown in a grid of the sample columns.
+class SampleGridTest : public HomeTest {
+protected:
+    void SetUp() override {
+        HomeTest::SetUp();
+        table = sampleLines();
+        grid = std::make_unique<grid::DBGrid>();
+        grid->setColumns(sampleColumns());
+        grid->setDataSet(table.get());
+    }
+    void TearDown() override {
+        grid.reset();
+        table.reset();
+        HomeTest::TearDown();
+    }
+    std::unique_ptr<db::MemTable> table;
+    std::unique_ptr<grid::DBGrid> grid;
+};

@@ -13,20 +13,11 @@
 
 namespace {
 
-class GridTest : public HomeTest {
+class GridTest : public SampleGridTest {
 protected:
     void SetUp() override {
-        HomeTest::SetUp();
-        table = sampleLines();
-        grid = std::make_unique<grid::DBGrid>();
+        SampleGridTest::SetUp();
         grid->resize(600, 300);
-        grid->setColumns(sampleColumns());
-        grid->setDataSet(table.get());
-    }
-    void TearDown() override {
-        grid.reset();
-        table.reset();
-        HomeTest::TearDown();
     }
     QStringList order(const grid::DBGrid& g) const {
         QStringList out;
@@ -42,8 +33,6 @@ protected:
         table->post();
     }
 
-    std::unique_ptr<db::MemTable> table;
-    std::unique_ptr<grid::DBGrid> grid;
 };
 
 TEST_F(GridTest, CellsShowTheDatasetThroughTheMasks) {

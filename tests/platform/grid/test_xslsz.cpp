@@ -11,21 +11,12 @@
 
 namespace {
 
-class ChooserTest : public HomeTest {
+class ChooserTest : public SampleGridTest {
 protected:
-    void SetUp() override {
-        HomeTest::SetUp();
-        table = sampleLines();
-        grid = std::make_unique<grid::DBGrid>();
-        grid->setColumns(sampleColumns());
-        grid->setDataSet(table.get());
-    }
     void TearDown() override {
         delete sp_xslsz_frm;
         ColumnChooserGrid = nullptr;
-        grid.reset();
-        table.reset();
-        HomeTest::TearDown();
+        SampleGridTest::TearDown();
     }
     // The callers' sequence, with the dialog shown so its boxes exist.
     Tsp_xslsz_frm* open() {
@@ -47,15 +38,21 @@ protected:
             out << b->isChecked();
         return out;
     }
+    // n columns f0, f1, … titled 列0, 列1, …
+    static QVector<grid::DBGrid::Column> plainColumns(int n) {
+        QVector<grid::DBGrid::Column> cols(n);
+        for (int i = 0; i < n; ++i) {
+            cols[i].fieldName = QStringLiteral("f%1").arg(i);
+            cols[i].title = QStringLiteral("列%1").arg(i);
+        }
+        return cols;
+    }
     QList<bool> visibility() const {
         QList<bool> out;
         for (const auto& c : grid->columns())
             out << c.visible;
         return out;
     }
-
-    std::unique_ptr<db::MemTable> table;
-    std::unique_ptr<grid::DBGrid> grid;
 };
 
 TEST_F(ChooserTest, DialogHasItsCaptionsAndSize) {
@@ -81,14 +78,7 @@ TEST_F(ChooserTest, BoxesShowTitlesAndVisibility) {
 }
 
 TEST_F(ChooserTest, FourteenColumnsMakeTwoColumnsOfBoxes) {
-    QVector<grid::DBGrid::Column> cols;
-    for (int i = 0; i < 14; ++i) {
-        grid::DBGrid::Column c;
-        c.fieldName = QStringLiteral("f%1").arg(i);
-        c.title = QStringLiteral("列%1").arg(i);
-        cols << c;
-    }
-    grid->setColumns(cols);
+    grid->setColumns(plainColumns(14));
     open();
     const auto b = boxes();
     ASSERT_EQ(b.size(), 14);
@@ -107,14 +97,7 @@ TEST_F(ChooserTest, FourteenColumnsMakeTwoColumnsOfBoxes) {
 }
 
 TEST_F(ChooserTest, WiderSpacingMovesTheSecondColumn) {
-    QVector<grid::DBGrid::Column> cols;
-    for (int i = 0; i < 14; ++i) {
-        grid::DBGrid::Column c;
-        c.fieldName = QStringLiteral("f%1").arg(i);
-        c.title = QStringLiteral("列%1").arg(i);
-        cols << c;
-    }
-    grid->setColumns(cols);
+    grid->setColumns(plainColumns(14));
     ColumnChooserGrid = grid.get();
     sp_xslsz_frm = new Tsp_xslsz_frm();
     sp_xslsz_frm->ColumnChooserColumnWidth = 180;

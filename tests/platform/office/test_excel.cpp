@@ -16,23 +16,7 @@
 
 namespace {
 
-class ExcelTest : public HomeTest {
-protected:
-    void SetUp() override {
-        HomeTest::SetUp();
-        table = sampleLines();
-        grid = std::make_unique<grid::DBGrid>();
-        grid->setColumns(sampleColumns());
-        grid->setDataSet(table.get());
-    }
-    void TearDown() override {
-        grid.reset();
-        table.reset();
-        HomeTest::TearDown();
-    }
-    std::unique_ptr<db::MemTable> table;
-    std::unique_ptr<grid::DBGrid> grid;
-};
+using ExcelTest = SampleGridTest;
 
 TEST_F(ExcelTest, WorkbookHoldsVisibleColumnsAndRowsInGridOrder) {
     grid->columns().move(3, 1); // je before spmc
