@@ -1,4 +1,2 @@
 # Grid over 100,000 rows: building the model, sorting, footers, scrolling.
-if(TARGET platform_grid)
-  invfree_bench(bench_grid SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_grid.cpp DEPS platform_grid Qt6::Widgets)
-endif()
+invfree_bench(bench_grid SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_grid.cpp DEPS platform_grid Qt6::Widgets)

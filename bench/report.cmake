@@ -1,4 +1,2 @@
 # Report pagination and PDF export over a long document.
-if(TARGET platform_report)
-  invfree_bench(bench_report SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_report.cpp DEPS platform_report)
-endif()
+invfree_bench(bench_report SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_report.cpp DEPS platform_report)

@@ -3,9 +3,7 @@
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
 
-#ifdef INVFREE_HAVE_DB_CONNECTION
 #include "platform/db/query.h"
-#endif
 
 namespace shell {
 namespace {
@@ -15,7 +13,6 @@ LoginStarter& starter() {
     return s;
 }
 
-#ifdef INVFREE_HAVE_DB_CONNECTION
 int settingOf(db::Connection* c, const QString& key, int def) {
     try {
         db::Query q(nullptr, c);
@@ -27,7 +24,6 @@ int settingOf(db::Connection* c, const QString& key, int def) {
     }
     return def;
 }
-#endif
 
 } // namespace
 
@@ -44,7 +40,6 @@ void standInLogin(Tsp_main_frm& main) {
     sp_user = {QStringLiteral("00000"), QStringLiteral("管理员"), QString()};
     sp_gsxx = {};
     int sn = 2, dj = 2, ze = 2, bh = 1;
-#ifdef INVFREE_HAVE_DB_CONNECTION
     if (main.ADOConnection1 && main.ADOConnection1->connected()) {
         try {
             db::Query q(nullptr, main.ADOConnection1);
@@ -62,7 +57,6 @@ void standInLogin(Tsp_main_frm& main) {
         ze = settingOf(main.ADOConnection1, QStringLiteral("ze"), ze);
         bh = settingOf(main.ADOConnection1, QStringLiteral("bh"), bh);
     }
-#endif
     sp_sz = {DecimalMask(sn), DecimalMask(dj), DecimalMask(ze), bh};
     main.setStatusPanel(0, QStringLiteral("公司名称:") + sp_gsxx.gsmc);
     main.setStatusPanel(1, QStringLiteral("服务器:") + LocalComputerName() + QStringLiteral("  账套名称:sp_data"));

@@ -9,14 +9,9 @@
 #include "platform/ui/inifile.h"
 #include "platform/ui/messages.h"
 
-#ifdef INVFREE_HAVE_DB_CONNECTION
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
-#endif
-#if __has_include("platform/report/report.h") && defined(INVFREE_HAVE_REPORT)
 #include "platform/report/report.h"
-#define INVFREE_USE_REPORT 1
-#endif
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -84,13 +79,11 @@ Tsp_main_frm::Tsp_main_frm(QWidget* parent) : QMainWindow(parent) {
     connect(Timer1, &QTimer::timeout, this, &Tsp_main_frm::Timer1Timer);
     Timer1->start();
 
-#ifdef INVFREE_HAVE_DB_CONNECTION
     ADOConnection1 = new db::Connection(this);
     ADOConnection1->setObjectName(QStringLiteral("ADOConnection1"));
     db::Connection::setDefaultConnection(ADOConnection1);
     ADOQ_temp = new db::Query(this, ADOConnection1);
     ADOQ_temp->setObjectName(QStringLiteral("ADOQ_temp"));
-#endif
 
     resize(753, 432 + menuBar()->sizeHint().height() + StatusBar1->sizeHint().height());
     if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -101,9 +94,7 @@ Tsp_main_frm::Tsp_main_frm(QWidget* parent) : QMainWindow(parent) {
 Tsp_main_frm::~Tsp_main_frm() {
     // Children go first, while the connection they query still exists.
     for (QMdiSubWindow* s : MDIClient->subWindowList()) delete s;
-#ifdef INVFREE_HAVE_DB_CONNECTION
     if (db::Connection::defaultConnection() == ADOConnection1) db::Connection::setDefaultConnection(nullptr);
-#endif
     if (sp_main_frm == this) sp_main_frm = nullptr;
 }
 
@@ -201,7 +192,6 @@ QString Tsp_main_frm::clockText(const QDateTime& at) {
 }
 
 void Tsp_main_frm::FormCreate() {
-#ifdef INVFREE_HAVE_DB_CONNECTION
     try {
         ADOConnection1->close();
         ADOConnection1->open(ui::AppPaths::database());
@@ -210,7 +200,6 @@ void Tsp_main_frm::FormCreate() {
         ui::error(e.text(), this);
         return;
     }
-#endif
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -231,7 +220,6 @@ void Tsp_main_frm::closeEvent(QCloseEvent* event) {
 }
 
 void Tsp_main_frm::LogSystemExit() {
-#ifdef INVFREE_HAVE_DB_CONNECTION
     try {
         ADOQ_temp->close();
         ADOQ_temp->sql().clear();
@@ -251,18 +239,13 @@ void Tsp_main_frm::LogSystemExit() {
         } catch (...) {
         }
     }
-#endif
 }
 
 void Tsp_main_frm::SetReportCompanyMemo(report::Report& report) {
-#ifdef INVFREE_USE_REPORT
     try {
         report.setMemoText(QStringLiteral("Memo100"), sp_gsxx.gsmc);
     } catch (...) {
     }
-#else
-    Q_UNUSED(report);
-#endif
 }
 
 QMdiSubWindow* Tsp_main_frm::showMdiChild(QWidget* w) {

@@ -1,6 +1,5 @@
 #include "shell/sp_public_unit.h"
 
-#if defined(INVFREE_HAVE_GRID) && __has_include("platform/grid/dbgrid.h")
 #include "platform/db/dataset.h"
 #include "platform/grid/dbgrid.h"
 
@@ -14,6 +13,3 @@ void SortGridByTitle(grid::DBGrid& grid) {
     }
     if (db::DataSet* ds = grid.dataSet()) ds->setSort(SortTextOf(keys));
 }
-#else
-void SortGridByTitle(grid::DBGrid&) {}
-#endif

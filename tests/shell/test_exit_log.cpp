@@ -1,4 +1,3 @@
-#ifdef INVFREE_HAVE_DB_CONNECTION
 
 #include "shell/login.h"
 #include "shell/sp_main.h"
@@ -139,4 +138,3 @@ TEST_F(ExitLogTest, StandInLoginFillsTheRecordsAndTheStatusBar) {
 
 } // namespace
 
-#endif

@@ -6,9 +6,7 @@
 
 #include <limits>
 
-#ifdef INVFREE_HAVE_GRID
 #include "platform/grid/dbgrid.h"
-#endif
 
 namespace {
 
@@ -116,7 +114,6 @@ TEST(TrimDataSetRows, KeepsTheFirstRows) {
     }
 }
 
-#ifdef INVFREE_HAVE_GRID
 TEST(SortGridByTitle, SetsTheSortOfTheGridsDataSet) {
     QObject owner;
     auto* t = new db::MemTable(&owner);
@@ -150,6 +147,5 @@ TEST(SortGridByTitle, SetsTheSortOfTheGridsDataSet) {
     SortGridByTitle(g);
     EXPECT_EQ(t->sort(), QString());
 }
-#endif
 
 } // namespace

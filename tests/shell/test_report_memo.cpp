@@ -1,4 +1,3 @@
-#if defined(INVFREE_HAVE_REPORT) && __has_include("platform/report/report.h")
 
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
@@ -42,4 +41,3 @@ TEST_F(ReportMemoTest, CompanyNameGoesIntoMemo100) {
 
 } // namespace
 
-#endif
