@@ -1,6 +1,7 @@
 #include "platform/db/field.h"
 
 #include "platform/db/dataset.h"
+#include "platform/db/jet.h"
 
 #include <QLocale>
 
@@ -100,6 +101,8 @@ QString formatNumber(double v, const QString& mask) {
 }
 
 QDateTime parseDateTime(const QString& text) {
+    if (QDateTime stored = jet::readDateText(text); stored.isValid())
+        return stored;
     const QString t = text.trimmed();
     if (t.isEmpty())
         return {};
@@ -118,7 +121,11 @@ QDateTime parseDateTime(const QString& text) {
 }
 
 QString dateTimeText(const QDateTime& dt) {
-    return dt.isValid() ? dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+    char buf[19];
+    const int n = jet::writeDateText(dt, buf);
+    if (n < 0)
+        return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return QString::fromLatin1(buf, n);
 }
 
 QString Field::fieldName() const { return isValid() ? m_ds->fieldDef(m_index).name : QString(); }

@@ -322,17 +322,8 @@ int writeDateText(const QDateTime& dt, char* out) {
     return 19;
 }
 
-QString dateText(const QDateTime& dt) {
-    char buf[19];
-    const int n = writeDateText(dt, buf);
-    if (n < 0)
-        return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    return QString::fromLatin1(buf, n);
-}
-
 QDateTime readDateText(const QString& text) {
-    const QDateTime fixed = readFixedDate(reinterpret_cast<const char16_t*>(text.constData()), int(text.size()));
-    return fixed.isValid() ? fixed : parseDateTime(text);
+    return readFixedDate(reinterpret_cast<const char16_t*>(text.constData()), int(text.size()));
 }
 
 QDateTime readDateText(const char* utf8, int bytes) { return readFixedDate(utf8, bytes); }
@@ -342,7 +333,7 @@ QVariant bindable(const QVariant& v) {
         return {};
     switch (v.typeId()) {
     case QMetaType::QDateTime:
-        return dateText(v.toDateTime());
+        return dateTimeText(v.toDateTime());
     case QMetaType::QDate:
         return v.toDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00");
     case QMetaType::Bool:

@@ -16,15 +16,14 @@ QString translate(const QString& sql);
 // Registers the functions the statements use (len, left, right) on a handle.
 void registerFunctions(sqlite3* handle);
 
-// The one text form of dates and date-times in the database: "yyyy-MM-dd HH:mm:ss".
-QString dateText(const QDateTime& dt);
+// The one text form of dates and date-times in the database is "yyyy-MM-dd HH:mm:ss"
+// (db::dateTimeText / db::parseDateTime). These are its fast paths.
 // Writes that form into out (room for 19 bytes); 0 for an invalid date-time, -1 when
-// the year has not four digits (use dateText then).
+// the year has not four digits.
 int writeDateText(const QDateTime& dt, char* out);
-// Reads that form quickly; other forms through the general parser. Invalid when not a date.
+// Only that form (or the date alone), from a text or straight from the bytes a statement
+// returns; invalid for anything else.
 QDateTime readDateText(const QString& text);
-// Only that form (or the date alone), straight from the bytes a statement returns;
-// invalid for anything else (read those through the text version).
 QDateTime readDateText(const char* utf8, int bytes);
 
 // A value as it is bound to a statement: dates as text, booleans as 1/0.

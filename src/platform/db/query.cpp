@@ -82,7 +82,7 @@ QVariant typed(const QVariant& v, FieldType type) {
     switch (type) {
     case FieldType::DateTime: {
         if (v.typeId() == QMetaType::QString) {
-            QDateTime dt = jet::readDateText(v.toString());
+            QDateTime dt = parseDateTime(v.toString());
             return dt.isValid() ? QVariant(dt) : v;
         }
         return v;
@@ -279,7 +279,7 @@ void Query::open() {
                         break;
                     }
                     QString t = QString::fromUtf8(text, bytes);
-                    dt = jet::readDateText(t);
+                    dt = parseDateTime(t);
                     out[c] = dt.isValid() ? QVariant(dt) : QVariant(t);
                 } else {
                     out[c] = QString::fromUtf8(text, bytes);
