@@ -636,7 +636,7 @@ TEST_F(GridTest, CtrlFOpensTheFindDialogWhereEnabled) {
     EXPECT_EQ(table->currentRow(), 1);
 }
 
-// Not a check: pictures of the grid for a person to look at (INVFREE_SHOTS=<folder>).
+// Pictures of the grid for a person to look at (INVFREE_SHOTS=<folder>).
 TEST_F(GridTest, Screenshot) {
     const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
     if (dir.isEmpty())
@@ -657,16 +657,16 @@ TEST_F(GridTest, Screenshot) {
     QCoreApplication::processEvents();
     grid->horizontalScrollBar()->setValue(60);
     QCoreApplication::processEvents();
-    grid->grab().save(dir + QStringLiteral("/grid.png"));
+    ASSERT_TRUE(grid->grab().save(dir + QStringLiteral("/grid.png")));
     grid->columns()[4].width = 200;
     grid->updateColumns();
     grid->horizontalScrollBar()->setValue(100);
     QCoreApplication::processEvents();
-    grid->grab().save(dir + QStringLiteral("/grid-scrolled.png"));
+    ASSERT_TRUE(grid->grab().save(dir + QStringLiteral("/grid-scrolled.png")));
     rec->onModal([&](QDialog* d) {
         d->show();
         QCoreApplication::processEvents();
-        d->grab().save(dir + QStringLiteral("/grid-find.png"));
+        EXPECT_TRUE(d->grab().save(dir + QStringLiteral("/grid-find.png")));
         return int(QDialog::Rejected);
     });
     grid->showFindDialog();

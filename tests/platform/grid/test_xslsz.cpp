@@ -193,7 +193,7 @@ TEST_F(ChooserTest, CallersRoutineShowsModallyAndFreesTheDialog) {
     EXPECT_EQ(grid->frozenCols(), 2);
 }
 
-// Not a check: a picture of the dialog for a person to look at (INVFREE_SHOTS=<folder>).
+// A picture of the dialog for a person to look at (INVFREE_SHOTS=<folder>).
 TEST_F(ChooserTest, Screenshot) {
     const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
     if (dir.isEmpty())
@@ -207,7 +207,7 @@ TEST_F(ChooserTest, Screenshot) {
         cols << c;
     }
     grid->setColumns(cols);
-    open()->grab().save(dir + QStringLiteral("/chooser.png"));
+    ASSERT_TRUE(open()->grab().save(dir + QStringLiteral("/chooser.png")));
 }
 
 } // namespace

@@ -50,7 +50,7 @@ TEST_F(AboutBox, Screenshot) {
         GTEST_SKIP();
     Tsp_gyxt_frm dlg;
     dlg.show();
-    dlg.grab().save(dir + QStringLiteral("/about.png"));
+    ASSERT_TRUE(dlg.grab().save(dir + QStringLiteral("/about.png")));
 }
 
 } // namespace
