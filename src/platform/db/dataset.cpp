@@ -20,10 +20,7 @@ struct KeyValue {
     QString text;
 };
 
-KeyValue keyOf(const QVariant& v) {
-    KeyValue k;
-    if (!v.isValid() || v.isNull())
-        return k;
+bool isNumber(const QVariant& v) {
     switch (v.typeId()) {
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -31,10 +28,22 @@ KeyValue keyOf(const QVariant& v) {
     case QMetaType::ULongLong:
     case QMetaType::Double:
     case QMetaType::Float:
-    case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+KeyValue keyOf(const QVariant& v) {
+    KeyValue k;
+    if (!v.isValid() || v.isNull())
+        return k;
+    if (isNumber(v) || v.typeId() == QMetaType::Bool) {
         k.kind = 1;
         k.num = v.toDouble();
-        break;
+        return k;
+    }
+    switch (v.typeId()) {
     case QMetaType::QDateTime:
         k.kind = 1;
         k.num = double(v.toDateTime().toMSecsSinceEpoch());
@@ -74,20 +83,6 @@ int compareKeys(const KeyValue& a, const KeyValue& b) {
     if (a.kind == 2)
         return a.text.compare(b.text);
     return 0;
-}
-
-bool isNumber(const QVariant& v) {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
 }
 
 } // namespace
