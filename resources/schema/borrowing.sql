@@ -1,7 +1,7 @@
 -- Borrowing and lending: borrow-in, return of borrowed goods, lend-out and return of lent goods.
 
--- Borrow-in documents: goods borrowed from a partner into warehouse ckbh.
 create table if not exists sp_jrdb (
+  -- Borrow-in documents: goods borrowed from a partner into warehouse ckbh.
   djbh TEXT(100) COLLATE NOCASE,
   kdrq DATETEXT,
   czrq DATETEXT,
@@ -36,8 +36,8 @@ create index if not exists sp_jrdb_djbh on sp_jrdb(djbh);
 create index if not exists sp_jrdb_wldwbh on sp_jrdb(wldwbh);
 create index if not exists sp_jrdb_kdrq on sp_jrdb(kdrq);
 
--- Lines of borrow-in documents, in entry order by id.
 create table if not exists sp_jrdjlb (
+  -- Lines of borrow-in documents, in entry order by id.
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   djbh TEXT(100) COLLATE NOCASE,
   spbh TEXT(100) COLLATE NOCASE,
@@ -55,8 +55,8 @@ create table if not exists sp_jrdjlb (
 create index if not exists sp_jrdjlb_djbh on sp_jrdjlb(djbh);
 create index if not exists sp_jrdjlb_spbh on sp_jrdjlb(spbh);
 
--- Returns of borrowed goods to the partner, out of warehouse ckbh.
 create table if not exists sp_jrghdb (
+  -- Returns of borrowed goods to the partner, out of warehouse ckbh.
   djbh TEXT(100) COLLATE NOCASE,
   kdrq DATETEXT,
   czrq DATETEXT,
@@ -91,8 +91,8 @@ create index if not exists sp_jrghdb_djbh on sp_jrghdb(djbh);
 create index if not exists sp_jrghdb_wldwbh on sp_jrghdb(wldwbh);
 create index if not exists sp_jrghdb_kdrq on sp_jrghdb(kdrq);
 
--- Lines of returns of borrowed goods, in entry order by id.
 create table if not exists sp_jrghdjlb (
+  -- Lines of returns of borrowed goods, in entry order by id.
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   djbh TEXT(100) COLLATE NOCASE,
   spbh TEXT(100) COLLATE NOCASE,
@@ -110,8 +110,8 @@ create table if not exists sp_jrghdjlb (
 create index if not exists sp_jrghdjlb_djbh on sp_jrghdjlb(djbh);
 create index if not exists sp_jrghdjlb_spbh on sp_jrghdjlb(spbh);
 
--- Lend-out documents: goods lent to a partner out of warehouse ckbh.
 create table if not exists sp_jcdb (
+  -- Lend-out documents: goods lent to a partner out of warehouse ckbh.
   djbh TEXT(100) COLLATE NOCASE,
   kdrq DATETEXT,
   czrq DATETEXT,
@@ -146,8 +146,8 @@ create index if not exists sp_jcdb_djbh on sp_jcdb(djbh);
 create index if not exists sp_jcdb_wldwbh on sp_jcdb(wldwbh);
 create index if not exists sp_jcdb_kdrq on sp_jcdb(kdrq);
 
--- Lines of lend-out documents, in entry order by id.
 create table if not exists sp_jcdjlb (
+  -- Lines of lend-out documents, in entry order by id.
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   djbh TEXT(100) COLLATE NOCASE,
   spbh TEXT(100) COLLATE NOCASE,
@@ -165,8 +165,8 @@ create table if not exists sp_jcdjlb (
 create index if not exists sp_jcdjlb_djbh on sp_jcdjlb(djbh);
 create index if not exists sp_jcdjlb_spbh on sp_jcdjlb(spbh);
 
--- Returns of lent goods from the partner into warehouse ckbh.
 create table if not exists sp_jcghdb (
+  -- Returns of lent goods from the partner into warehouse ckbh.
   djbh TEXT(100) COLLATE NOCASE,
   kdrq DATETEXT,
   czrq DATETEXT,
@@ -201,8 +201,8 @@ create index if not exists sp_jcghdb_djbh on sp_jcghdb(djbh);
 create index if not exists sp_jcghdb_wldwbh on sp_jcghdb(wldwbh);
 create index if not exists sp_jcghdb_kdrq on sp_jcghdb(kdrq);
 
--- Lines of returns of lent goods, in entry order by id.
 create table if not exists sp_jcghdjlb (
+  -- Lines of returns of lent goods, in entry order by id.
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   djbh TEXT(100) COLLATE NOCASE,
   spbh TEXT(100) COLLATE NOCASE,

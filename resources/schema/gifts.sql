@@ -1,7 +1,7 @@
 -- Gifts received and given, requisitions by departments and their returns.
 
--- Gifts received: goods a partner gives into warehouse ckbh.
 create table if not exists sp_hzdb (
+  -- Gifts received: goods a partner gives into warehouse ckbh.
   djbh TEXT(100) COLLATE NOCASE,
   kdrq DATETEXT,
   czrq DATETEXT,
@@ -36,8 +36,8 @@ create index if not exists sp_hzdb_djbh on sp_hzdb(djbh);
 create index if not exists sp_hzdb_wldwbh on sp_hzdb(wldwbh);
 create index if not exists sp_hzdb_kdrq on sp_hzdb(kdrq);
 
--- Lines of gifts received, in entry order by id.
 create table if not exists sp_hzdjlb (
+  -- Lines of gifts received, in entry order by id.
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   djbh TEXT(100) COLLATE NOCASE,
   spbh TEXT(100) COLLATE NOCASE,
@@ -55,8 +55,8 @@ create table if not exists sp_hzdjlb (
 create index if not exists sp_hzdjlb_djbh on sp_hzdjlb(djbh);
 create index if not exists sp_hzdjlb_spbh on sp_hzdjlb(spbh);
 
--- Gifts given: goods given to a partner out of warehouse ckbh.
 create table if not exists sp_zsdb (
+  -- Gifts given: goods given to a partner out of warehouse ckbh.
   djbh TEXT(100) COLLATE NOCASE,
   kdrq DATETEXT,
   czrq DATETEXT,
@@ -91,8 +91,8 @@ create index if not exists sp_zsdb_djbh on sp_zsdb(djbh);
 create index if not exists sp_zsdb_wldwbh on sp_zsdb(wldwbh);
 create index if not exists sp_zsdb_kdrq on sp_zsdb(kdrq);
 
--- Lines of gifts given, in entry order by id.
 create table if not exists sp_zsdjlb (
+  -- Lines of gifts given, in entry order by id.
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   djbh TEXT(100) COLLATE NOCASE,
   spbh TEXT(100) COLLATE NOCASE,
@@ -110,8 +110,8 @@ create table if not exists sp_zsdjlb (
 create index if not exists sp_zsdjlb_djbh on sp_zsdjlb(djbh);
 create index if not exists sp_zsdjlb_spbh on sp_zsdjlb(spbh);
 
--- Requisitions: goods department bmbh takes out of warehouse ckbh.
 create table if not exists sp_lydb (
+  -- Requisitions: goods department bmbh takes out of warehouse ckbh.
   djbh TEXT(100) COLLATE NOCASE,
   kdrq DATETEXT,
   czrq DATETEXT,
@@ -137,8 +137,8 @@ create index if not exists sp_lydb_djbh on sp_lydb(djbh);
 create index if not exists sp_lydb_bmbh on sp_lydb(bmbh);
 create index if not exists sp_lydb_kdrq on sp_lydb(kdrq);
 
--- Lines of requisitions, quantities only, in entry order by id.
 create table if not exists sp_lydjlb (
+  -- Lines of requisitions, quantities only, in entry order by id.
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   djbh TEXT(100) COLLATE NOCASE,
   spbh TEXT(100) COLLATE NOCASE,
@@ -154,8 +154,8 @@ create table if not exists sp_lydjlb (
 create index if not exists sp_lydjlb_djbh on sp_lydjlb(djbh);
 create index if not exists sp_lydjlb_spbh on sp_lydjlb(spbh);
 
--- Requisition returns: goods department bmbh brings back into warehouse ckbh.
 create table if not exists sp_lyghdb (
+  -- Requisition returns: goods department bmbh brings back into warehouse ckbh.
   djbh TEXT(100) COLLATE NOCASE,
   kdrq DATETEXT,
   czrq DATETEXT,
@@ -181,8 +181,8 @@ create index if not exists sp_lyghdb_djbh on sp_lyghdb(djbh);
 create index if not exists sp_lyghdb_bmbh on sp_lyghdb(bmbh);
 create index if not exists sp_lyghdb_kdrq on sp_lyghdb(kdrq);
 
--- Lines of requisition returns, quantities only, in entry order by id.
 create table if not exists sp_lyghdjlb (
+  -- Lines of requisition returns, quantities only, in entry order by id.
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   djbh TEXT(100) COLLATE NOCASE,
   spbh TEXT(100) COLLATE NOCASE,

@@ -1,7 +1,7 @@
 -- Payments received from customers and paid to suppliers: headers keyed by djbh and their lines.
 
--- Payments received: one row per document; approval raises yje of the sales deliveries its lines name.
 create table if not exists sp_skdb (
+  -- Payments received: one row per document; approval raises yje of the sales deliveries its lines name.
   djbh TEXT(100) COLLATE NOCASE,
   kdrq DATETEXT,
   czrq DATETEXT,
@@ -36,8 +36,8 @@ create index if not exists sp_skdb_djbh on sp_skdb(djbh);
 create index if not exists sp_skdb_wldwbh on sp_skdb(wldwbh);
 create index if not exists sp_skdb_kdrq on sp_skdb(kdrq);
 
--- Lines of payments received, one per sales delivery dh, in entry order by id.
 create table if not exists sp_skdjlb (
+  -- Lines of payments received, one per sales delivery dh, in entry order by id.
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   djbh TEXT(100) COLLATE NOCASE,
   dh TEXT(250) COLLATE NOCASE,
@@ -52,8 +52,8 @@ create table if not exists sp_skdjlb (
 create index if not exists sp_skdjlb_djbh on sp_skdjlb(djbh);
 create index if not exists sp_skdjlb_dh on sp_skdjlb(dh);
 
--- Payments made: one row per document; approval raises yje of the purchase receipts its lines name.
 create table if not exists sp_fkdb (
+  -- Payments made: one row per document; approval raises yje of the purchase receipts its lines name.
   djbh TEXT(100) COLLATE NOCASE,
   kdrq DATETEXT,
   czrq DATETEXT,
@@ -88,8 +88,8 @@ create index if not exists sp_fkdb_djbh on sp_fkdb(djbh);
 create index if not exists sp_fkdb_wldwbh on sp_fkdb(wldwbh);
 create index if not exists sp_fkdb_kdrq on sp_fkdb(kdrq);
 
--- Lines of payments made, one per purchase receipt dh, in entry order by id.
 create table if not exists sp_fkdjlb (
+  -- Lines of payments made, one per purchase receipt dh, in entry order by id.
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   djbh TEXT(100) COLLATE NOCASE,
   dh TEXT(250) COLLATE NOCASE,

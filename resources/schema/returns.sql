@@ -1,7 +1,7 @@
 -- Sales returns and exchanges: headers keyed by djbh and their lines; chdh of a line names the delivery it comes from.
 
--- Sales returns: one row per document; approval puts the lines back into stock of ckbh.
 create table if not exists sp_xsthb (
+  -- Sales returns: one row per document; approval puts the lines back into stock of ckbh.
   djbh TEXT(100) COLLATE NOCASE,
   kdrq DATETEXT,
   czrq DATETEXT,
@@ -48,8 +48,8 @@ create index if not exists sp_xsthb_djbh on sp_xsthb(djbh);
 create index if not exists sp_xsthb_wldwbh on sp_xsthb(wldwbh);
 create index if not exists sp_xsthb_kdrq on sp_xsthb(kdrq);
 
--- Lines of sales returns, in entry order by id.
 create table if not exists sp_xsthjlb (
+  -- Lines of sales returns, in entry order by id.
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   djbh TEXT(100) COLLATE NOCASE,
   spbh TEXT(100) COLLATE NOCASE,
@@ -69,8 +69,8 @@ create table if not exists sp_xsthjlb (
 create index if not exists sp_xsthjlb_djbh on sp_xsthjlb(djbh);
 create index if not exists sp_xsthjlb_spbh on sp_xsthjlb(spbh);
 
--- Sales exchanges: one row per document; approval takes the lines out of stock of ckbh.
 create table if not exists sp_xshhb (
+  -- Sales exchanges: one row per document; approval takes the lines out of stock of ckbh.
   djbh TEXT(100) COLLATE NOCASE,
   kdrq DATETEXT,
   czrq DATETEXT,
@@ -117,8 +117,8 @@ create index if not exists sp_xshhb_djbh on sp_xshhb(djbh);
 create index if not exists sp_xshhb_wldwbh on sp_xshhb(wldwbh);
 create index if not exists sp_xshhb_kdrq on sp_xshhb(kdrq);
 
--- Lines of sales exchanges, in entry order by id.
 create table if not exists sp_xshhjlb (
+  -- Lines of sales exchanges, in entry order by id.
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   djbh TEXT(100) COLLATE NOCASE,
   spbh TEXT(100) COLLATE NOCASE,

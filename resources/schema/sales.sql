@@ -1,7 +1,7 @@
 -- Sales: quotations, orders and deliveries, each a header keyed by djbh and its lines.
 
--- Sales quotations: one row per document.
 create table if not exists sp_xsbjb (
+  -- Sales quotations: one row per document.
   djbh TEXT(100) COLLATE NOCASE,
   kdrq DATETEXT,
   czrq DATETEXT,
@@ -45,8 +45,8 @@ create index if not exists sp_xsbjb_djbh on sp_xsbjb(djbh);
 create index if not exists sp_xsbjb_wldwbh on sp_xsbjb(wldwbh);
 create index if not exists sp_xsbjb_kdrq on sp_xsbjb(kdrq);
 
--- Lines of sales quotations, in entry order by id.
 create table if not exists sp_xsbjjlb (
+  -- Lines of sales quotations, in entry order by id.
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   djbh TEXT(100) COLLATE NOCASE,
   spbh TEXT(100) COLLATE NOCASE,
@@ -64,8 +64,8 @@ create table if not exists sp_xsbjjlb (
 create index if not exists sp_xsbjjlb_djbh on sp_xsbjjlb(djbh);
 create index if not exists sp_xsbjjlb_spbh on sp_xsbjjlb(spbh);
 
--- Sales orders: one row per document; fkqx is the payment due date, wldwdh the customer's own order number.
 create table if not exists sp_xsddb (
+  -- Sales orders: one row per document; fkqx is the payment due date, wldwdh the customer's own order number.
   djbh TEXT(100) COLLATE NOCASE,
   kdrq DATETEXT,
   czrq DATETEXT,
@@ -111,8 +111,8 @@ create index if not exists sp_xsddb_djbh on sp_xsddb(djbh);
 create index if not exists sp_xsddb_wldwbh on sp_xsddb(wldwbh);
 create index if not exists sp_xsddb_kdrq on sp_xsddb(kdrq);
 
--- Lines of sales orders, in entry order by id.
 create table if not exists sp_xsddjlb (
+  -- Lines of sales orders, in entry order by id.
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   djbh TEXT(100) COLLATE NOCASE,
   spbh TEXT(100) COLLATE NOCASE,
@@ -130,8 +130,8 @@ create table if not exists sp_xsddjlb (
 create index if not exists sp_xsddjlb_djbh on sp_xsddjlb(djbh);
 create index if not exists sp_xsddjlb_spbh on sp_xsddjlb(spbh);
 
--- Sales deliveries: one row per document; approval takes the lines out of stock of ckbh. yje is what payments received have settled so far; sfone and sftwo turn Y once a return or an exchange has taken lines of the delivery.
 create table if not exists sp_xschb (
+  -- Sales deliveries: one row per document; approval takes the lines out of stock of ckbh. yje is what payments received have settled so far; sfone and sftwo turn Y once a return or an exchange has taken lines of the delivery. The delivery editors write no contact, tax, due date, customer order number or staff columns; the pickers and reports read them.
   djbh TEXT(100) COLLATE NOCASE,
   kdrq DATETEXT,
   czrq DATETEXT,
@@ -182,8 +182,8 @@ create index if not exists sp_xschb_djbh on sp_xschb(djbh);
 create index if not exists sp_xschb_wldwbh on sp_xschb(wldwbh);
 create index if not exists sp_xschb_kdrq on sp_xschb(kdrq);
 
--- Lines of sales deliveries, in entry order by id; dddh names the sales order a line comes from; sqdh and zk are read by the modify editor and written by none.
 create table if not exists sp_xschjlb (
+  -- Lines of sales deliveries, in entry order by id; dddh names the sales order a line comes from; sqdh and zk are read by the modify editor and written by none.
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   djbh TEXT(100) COLLATE NOCASE,
   spbh TEXT(100) COLLATE NOCASE,

@@ -1,7 +1,7 @@
 -- Stock documents outside purchasing and sales: other receipts and issues, loss write-offs and surplus write-ons.
 
--- Other receipts: one row per document; approval adds the lines to stock of ckbh. wldwdh, the partner's own number, is read by the detail reports though no editor writes it.
 create table if not exists sp_qtrkb (
+  -- Other receipts: one row per document; approval adds the lines to stock of ckbh. wldwdh, the partner's own number, is read by the detail reports though no editor writes it.
   djbh TEXT(100) COLLATE NOCASE,
   kdrq DATETEXT,
   czrq DATETEXT,
@@ -32,8 +32,8 @@ create index if not exists sp_qtrkb_djbh on sp_qtrkb(djbh);
 create index if not exists sp_qtrkb_wldwbh on sp_qtrkb(wldwbh);
 create index if not exists sp_qtrkb_kdrq on sp_qtrkb(kdrq);
 
--- Lines of other receipts, in entry order by id.
 create table if not exists sp_qtrkjlb (
+  -- Lines of other receipts, in entry order by id.
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   djbh TEXT(100) COLLATE NOCASE,
   spbh TEXT(100) COLLATE NOCASE,
@@ -51,8 +51,8 @@ create table if not exists sp_qtrkjlb (
 create index if not exists sp_qtrkjlb_djbh on sp_qtrkjlb(djbh);
 create index if not exists sp_qtrkjlb_spbh on sp_qtrkjlb(spbh);
 
--- Other issues: one row per document; approval takes the lines out of stock of ckbh. wldwdh, the partner's own number, is read by the detail reports though no editor writes it.
 create table if not exists sp_qtckb (
+  -- Other issues: one row per document; approval takes the lines out of stock of ckbh. wldwdh, the partner's own number, is read by the detail reports though no editor writes it.
   djbh TEXT(100) COLLATE NOCASE,
   kdrq DATETEXT,
   czrq DATETEXT,
@@ -83,8 +83,8 @@ create index if not exists sp_qtckb_djbh on sp_qtckb(djbh);
 create index if not exists sp_qtckb_wldwbh on sp_qtckb(wldwbh);
 create index if not exists sp_qtckb_kdrq on sp_qtckb(kdrq);
 
--- Lines of other issues, in entry order by id.
 create table if not exists sp_qtckjlb (
+  -- Lines of other issues, in entry order by id.
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   djbh TEXT(100) COLLATE NOCASE,
   spbh TEXT(100) COLLATE NOCASE,
@@ -102,8 +102,8 @@ create table if not exists sp_qtckjlb (
 create index if not exists sp_qtckjlb_djbh on sp_qtckjlb(djbh);
 create index if not exists sp_qtckjlb_spbh on sp_qtckjlb(spbh);
 
--- Loss write-offs: one row per document; approval takes the lines out of stock of ckbh.
 create table if not exists sp_spbsb (
+  -- Loss write-offs: one row per document; approval takes the lines out of stock of ckbh.
   djbh TEXT(100) COLLATE NOCASE,
   kdrq DATETEXT,
   czrq DATETEXT,
@@ -128,8 +128,8 @@ create index if not exists sp_spbsb_djbh on sp_spbsb(djbh);
 create index if not exists sp_spbsb_ckbh on sp_spbsb(ckbh);
 create index if not exists sp_spbsb_kdrq on sp_spbsb(kdrq);
 
--- Lines of loss write-offs, in entry order by id.
 create table if not exists sp_spbsjlb (
+  -- Lines of loss write-offs, in entry order by id.
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   djbh TEXT(100) COLLATE NOCASE,
   spbh TEXT(100) COLLATE NOCASE,
@@ -147,8 +147,8 @@ create table if not exists sp_spbsjlb (
 create index if not exists sp_spbsjlb_djbh on sp_spbsjlb(djbh);
 create index if not exists sp_spbsjlb_spbh on sp_spbsjlb(spbh);
 
--- Surplus write-ons: one row per document; approval adds the lines to stock of ckbh.
 create table if not exists sp_spbyb (
+  -- Surplus write-ons: one row per document; approval adds the lines to stock of ckbh.
   djbh TEXT(100) COLLATE NOCASE,
   kdrq DATETEXT,
   czrq DATETEXT,
@@ -173,8 +173,8 @@ create index if not exists sp_spbyb_djbh on sp_spbyb(djbh);
 create index if not exists sp_spbyb_ckbh on sp_spbyb(ckbh);
 create index if not exists sp_spbyb_kdrq on sp_spbyb(kdrq);
 
--- Lines of surplus write-ons, in entry order by id.
 create table if not exists sp_spbyjlb (
+  -- Lines of surplus write-ons, in entry order by id.
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   djbh TEXT(100) COLLATE NOCASE,
   spbh TEXT(100) COLLATE NOCASE,

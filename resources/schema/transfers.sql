@@ -1,7 +1,7 @@
 -- Transfers between warehouses and stock counts.
 
--- Transfers: one row per document; approval moves the lines from ckckbh to rkckbh.
 create table if not exists sp_spdbb (
+  -- Transfers: one row per document; approval moves the lines from ckckbh to rkckbh.
   djbh TEXT(100) COLLATE NOCASE,
   kdrq DATETEXT,
   czrq DATETEXT,
@@ -29,8 +29,8 @@ create index if not exists sp_spdbb_ckckbh on sp_spdbb(ckckbh);
 create index if not exists sp_spdbb_rkckbh on sp_spdbb(rkckbh);
 create index if not exists sp_spdbb_kdrq on sp_spdbb(kdrq);
 
--- Lines of transfers, in entry order by id.
 create table if not exists sp_spdbjlb (
+  -- Lines of transfers, in entry order by id.
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   djbh TEXT(100) COLLATE NOCASE,
   spbh TEXT(100) COLLATE NOCASE,
@@ -48,8 +48,8 @@ create table if not exists sp_spdbjlb (
 create index if not exists sp_spdbjlb_djbh on sp_spdbjlb(djbh);
 create index if not exists sp_spdbjlb_spbh on sp_spdbjlb(spbh);
 
--- Stock counts: one row per count of warehouse ckbh; while one is not approved, other documents of that warehouse cannot be approved.
 create table if not exists sp_sppdb (
+  -- Stock counts: one row per count of warehouse ckbh; while one is not approved, other documents of that warehouse cannot be approved.
   djbh TEXT(100) COLLATE NOCASE,
   kdrq DATETEXT,
   czrq DATETEXT,
@@ -74,8 +74,8 @@ create index if not exists sp_sppdb_djbh on sp_sppdb(djbh);
 create index if not exists sp_sppdb_ckbh on sp_sppdb(ckbh);
 create index if not exists sp_sppdb_kdrq on sp_sppdb(kdrq);
 
--- Lines of stock counts: book quantity kcsl, counted pdsl and their difference sysl, with amounts at price dj.
 create table if not exists sp_sppdjlb (
+  -- Lines of stock counts: book quantity kcsl, counted pdsl and their difference sysl, with amounts at price dj.
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   djbh TEXT(100) COLLATE NOCASE,
   spbh TEXT(100) COLLATE NOCASE,
