@@ -66,8 +66,7 @@ TEST_F(DbTest, EveryStatementOfTheWindowsFindsItsTablesAndColumns) {
     for (const Statement& s : statements) {
         ++perArea[s.area];
         const QString err = prepareError(conn->handle(), s.sql);
-        // Functions and syntax are the translator's business; this checks the schema.
-        if (!err.startsWith(QLatin1String("no such table")) && !err.startsWith(QLatin1String("no such column")))
+        if (err.isEmpty())
             continue;
         const QString table = err.section(QLatin1String(": "), 1).trimmed();
         if (err.startsWith(QLatin1String("no such table")) && purchaseTables.contains(table) &&
