@@ -1,7 +1,8 @@
 -- Payments received from customers and paid to suppliers: headers keyed by djbh and their lines.
 
 create table if not exists sp_skdb (
-  -- Payments received: one row per document; approval raises yje of the sales deliveries its lines name.
+  -- Payments received: one row per document; approval raises yje of the sales deliveries its lines
+  -- name.
   djbh TEXT(100) COLLATE NOCASE,
   kdrq DATETEXT,
   czrq DATETEXT,
@@ -53,7 +54,8 @@ create index if not exists sp_skdjlb_djbh on sp_skdjlb(djbh);
 create index if not exists sp_skdjlb_dh on sp_skdjlb(dh);
 
 create table if not exists sp_fkdb (
-  -- Payments made: one row per document; approval raises yje of the purchase receipts its lines name.
+  -- Payments made: one row per document; approval raises yje of the purchase receipts its lines
+  -- name.
   djbh TEXT(100) COLLATE NOCASE,
   kdrq DATETEXT,
   czrq DATETEXT,

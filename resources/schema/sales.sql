@@ -65,7 +65,8 @@ create index if not exists sp_xsbjjlb_djbh on sp_xsbjjlb(djbh);
 create index if not exists sp_xsbjjlb_spbh on sp_xsbjjlb(spbh);
 
 create table if not exists sp_xsddb (
-  -- Sales orders: one row per document; fkqx is the payment due date, wldwdh the customer's own order number.
+  -- Sales orders: one row per document; fkqx is the payment due date, wldwdh the customer's own
+  -- order number.
   djbh TEXT(100) COLLATE NOCASE,
   kdrq DATETEXT,
   czrq DATETEXT,
@@ -131,7 +132,10 @@ create index if not exists sp_xsddjlb_djbh on sp_xsddjlb(djbh);
 create index if not exists sp_xsddjlb_spbh on sp_xsddjlb(spbh);
 
 create table if not exists sp_xschb (
-  -- Sales deliveries: one row per document; approval takes the lines out of stock of ckbh. yje is what payments received have settled so far; sfone and sftwo turn Y once a return or an exchange has taken lines of the delivery. The delivery editors write no contact, tax, due date, customer order number or staff columns; the pickers and reports read them.
+  -- Sales deliveries: one row per document; approval takes the lines out of stock of ckbh. yje is
+  -- what payments received have settled so far; sfone and sftwo turn Y once a return or an exchange
+  -- has taken lines of the delivery. The delivery editors write no contact, tax, due date, customer
+  -- order number or staff columns; the pickers and reports read them.
   djbh TEXT(100) COLLATE NOCASE,
   kdrq DATETEXT,
   czrq DATETEXT,
@@ -183,7 +187,8 @@ create index if not exists sp_xschb_wldwbh on sp_xschb(wldwbh);
 create index if not exists sp_xschb_kdrq on sp_xschb(kdrq);
 
 create table if not exists sp_xschjlb (
-  -- Lines of sales deliveries, in entry order by id; dddh names the sales order a line comes from; sqdh and zk are read by the modify editor and written by none.
+  -- Lines of sales deliveries, in entry order by id; dddh names the sales order a line comes from;
+  -- sqdh and zk are read by the modify editor and written by none.
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   djbh TEXT(100) COLLATE NOCASE,
   spbh TEXT(100) COLLATE NOCASE,

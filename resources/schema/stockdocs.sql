@@ -1,7 +1,8 @@
 -- Stock documents outside purchasing and sales: other receipts and issues, loss write-offs and surplus write-ons.
 
 create table if not exists sp_qtrkb (
-  -- Other receipts: one row per document; approval adds the lines to stock of ckbh. wldwdh, the partner's own number, is read by the detail reports though no editor writes it.
+  -- Other receipts: one row per document; approval adds the lines to stock of ckbh. wldwdh, the
+  -- partner's own number, is read by the detail reports though no editor writes it.
   djbh TEXT(100) COLLATE NOCASE,
   kdrq DATETEXT,
   czrq DATETEXT,
@@ -52,7 +53,8 @@ create index if not exists sp_qtrkjlb_djbh on sp_qtrkjlb(djbh);
 create index if not exists sp_qtrkjlb_spbh on sp_qtrkjlb(spbh);
 
 create table if not exists sp_qtckb (
-  -- Other issues: one row per document; approval takes the lines out of stock of ckbh. wldwdh, the partner's own number, is read by the detail reports though no editor writes it.
+  -- Other issues: one row per document; approval takes the lines out of stock of ckbh. wldwdh, the
+  -- partner's own number, is read by the detail reports though no editor writes it.
   djbh TEXT(100) COLLATE NOCASE,
   kdrq DATETEXT,
   czrq DATETEXT,

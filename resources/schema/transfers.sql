@@ -49,7 +49,8 @@ create index if not exists sp_spdbjlb_djbh on sp_spdbjlb(djbh);
 create index if not exists sp_spdbjlb_spbh on sp_spdbjlb(spbh);
 
 create table if not exists sp_sppdb (
-  -- Stock counts: one row per count of warehouse ckbh; while one is not approved, other documents of that warehouse cannot be approved.
+  -- Stock counts: one row per count of warehouse ckbh; while one is not approved, other documents of
+  -- that warehouse cannot be approved.
   djbh TEXT(100) COLLATE NOCASE,
   kdrq DATETEXT,
   czrq DATETEXT,
@@ -75,7 +76,8 @@ create index if not exists sp_sppdb_ckbh on sp_sppdb(ckbh);
 create index if not exists sp_sppdb_kdrq on sp_sppdb(kdrq);
 
 create table if not exists sp_sppdjlb (
-  -- Lines of stock counts: book quantity kcsl, counted pdsl and their difference sysl, with amounts at price dj.
+  -- Lines of stock counts: book quantity kcsl, counted pdsl and their difference sysl, with amounts
+  -- at price dj.
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   djbh TEXT(100) COLLATE NOCASE,
   spbh TEXT(100) COLLATE NOCASE,
