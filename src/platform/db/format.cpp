@@ -2,9 +2,10 @@
 
 #include "platform/db/field.h"
 
-#include <QLocale>
-
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace db {
 
@@ -12,53 +13,57 @@ namespace {
 
 bool isDigitMark(QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('#'); }
 
-// |v| rounded to the mask's decimals, half away from zero on the decimal text of the value
-// (the digits a user typed or a sum shows), not on its binary neighbour: 1.005 with "0.00"
-// gives 1.01. Trailing optional zeros are dropped; no sign, no grouping.
-QString roundedDigits(double v, const DisplayMask& m) {
+// Room for the longest fixed text of a double (309 digits) with nine decimals and a carry.
+constexpr int kDigitsRoom = 400;
+
+// |v| rounded to the mask's decimals into buf, half away from zero on the decimal text of the
+// value (the digits a user typed or a sum shows), not on its binary neighbour: 1.005 with
+// "0.00" gives 1.01. Trailing optional zeros are dropped; no sign, no grouping. v is finite.
+int roundedDigits(double v, const DisplayMask& m, char* buf) {
     const int decimals = m.required + m.optional;
-    QString text = QString::number(std::fabs(v), 'f', QLocale::FloatingPointShortest);
-    qsizetype point = text.indexOf(QLatin1Char('.'));
-    if (point < 0) {
-        point = text.size();
-        text += QLatin1Char('.');
-    }
-    const qsizetype keep = point + 1 + decimals;
-    const bool up = text.size() > keep && text[keep] >= QLatin1Char('5');
-    if (text.size() > keep)
-        text.truncate(keep);
-    while (text.size() < keep)
-        text += QLatin1Char('0');
+    int n = int(std::to_chars(buf, buf + kDigitsRoom - 16, std::fabs(v), std::chars_format::fixed).ptr - buf);
+    int point = int(std::find(buf, buf + n, '.') - buf);
+    if (point == n)
+        buf[n++] = '.';
+    const int keep = point + 1 + decimals;
+    const bool up = n > keep && buf[keep] >= '5';
+    if (n > keep)
+        n = keep;
+    while (n < keep)
+        buf[n++] = '0';
     if (up) {
-        qsizetype i = text.size() - 1;
+        int i = n - 1;
         for (; i >= 0; --i) {
-            if (text[i] == QLatin1Char('.'))
+            if (buf[i] == '.')
                 continue;
-            if (text[i] == QLatin1Char('9')) {
-                text[i] = QLatin1Char('0');
+            if (buf[i] == '9') {
+                buf[i] = '0';
                 continue;
             }
-            text[i] = QChar(text[i].unicode() + 1);
+            ++buf[i];
             break;
         }
-        if (i < 0)
-            text.prepend(QLatin1Char('1'));
+        if (i < 0) {
+            std::memmove(buf + 1, buf, size_t(n));
+            buf[0] = '1';
+            ++n;
+        }
     }
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    if (m.optional > 0 && text.contains(QLatin1Char('.'))) {
-        const qsizetype least = text.size() - m.optional;
-        while (text.size() > least && text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
+    if (buf[n - 1] == '.')
+        --n;
+    if (m.optional > 0 && std::find(buf, buf + n, '.') != buf + n) {
+        const int least = n - m.optional;
+        while (n > least && buf[n - 1] == '0')
+            --n;
+        if (buf[n - 1] == '.')
+            --n;
     }
-    return text;
+    return n;
 }
 
-bool isZeroText(const QString& digits) {
-    for (const QChar c : digits)
-        if (c != QLatin1Char('0') && c != QLatin1Char('.'))
+bool isZeroText(const char* digits, int n) {
+    for (int i = 0; i < n; ++i)
+        if (digits[i] != '0' && digits[i] != '.')
             return false;
     return true;
 }
@@ -81,6 +86,26 @@ bool isWholeNumberType(int typeId) {
     default:
         return false;
     }
+}
+
+QString numberText(const QVariant& v, const DisplayMask& mask) {
+    if (mask.isEmpty() && isWholeNumberType(v.typeId()))
+        return v.toString();
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok ? formatNumber(d, mask) : v.toString();
+}
+
+QString otherText(const QVariant& v, FieldType type, const QString& mask) {
+    const int id = v.typeId();
+    if (type == FieldType::DateTime || id == QMetaType::QDateTime || id == QMetaType::QDate) {
+        const QDateTime dt = id == QMetaType::QDateTime ? v.toDateTime()
+                             : id == QMetaType::QDate   ? QDateTime(v.toDate(), QTime(0, 0))
+                                                        : parseDateTime(v.toString());
+        if (dt.isValid())
+            return formatDateTime(dt, mask);
+    }
+    return v.toString();
 }
 
 } // namespace
@@ -123,17 +148,29 @@ QString formatNumber(double v, const DisplayMask& m) {
         return plainNumber(v);
     if (!std::isfinite(v))
         return QString::number(v);
-    QString text = roundedDigits(v, m);
-    const bool negative = v < 0 && !isZeroText(text);
-    if (m.thousands) {
-        const qsizetype point = text.indexOf(QLatin1Char('.'));
-        const qsizetype intEnd = point < 0 ? text.size() : point;
-        for (qsizetype i = intEnd - 3; i > 0; i -= 3)
-            text.insert(i, QLatin1Char(','));
+    char buf[kDigitsRoom];
+    const int n = roundedDigits(v, m, buf);
+    const bool negative = v < 0 && !isZeroText(buf, n);
+    const int intEnd = int(std::find(buf, buf + n, '.') - buf);
+    const int groups = m.thousands ? (intEnd - 1) / 3 : 0;
+    QString text;
+    text.reserve(int(negative) + m.prefix.size() + n + groups + m.suffix.size());
+    if (negative)
+        text += QLatin1Char('-');
+    text += m.prefix;
+    if (groups == 0) {
+        text += QLatin1StringView(buf, n);
+    } else {
+        int lead = intEnd - 3 * groups;
+        text += QLatin1StringView(buf, lead);
+        for (int i = lead; i < intEnd; i += 3) {
+            text += QLatin1Char(',');
+            text += QLatin1StringView(buf + i, 3);
+        }
+        text += QLatin1StringView(buf + intEnd, n - intEnd);
     }
-    if (!negative && m.prefix.isEmpty() && m.suffix.isEmpty())
-        return text;
-    return (negative ? QStringLiteral("-") : QString()) + m.prefix + text + m.suffix;
+    text += m.suffix;
+    return text;
 }
 
 QString formatNumber(double v, const QString& mask) { return formatNumber(v, parseMask(mask)); }
@@ -141,7 +178,10 @@ QString formatNumber(double v, const QString& mask) { return formatNumber(v, par
 double roundToMask(double v, const DisplayMask& m) {
     if (m.isEmpty() || !std::isfinite(v))
         return v;
-    const double r = roundedDigits(v, m).toDouble();
+    char buf[kDigitsRoom];
+    const int n = roundedDigits(v, m, buf);
+    double r = 0;
+    std::from_chars(buf, buf + n, r);
     return v < 0 && r != 0 ? -r : r;
 }
 
@@ -155,32 +195,18 @@ QString formatDateTime(const QDateTime& dt, const QString& mask) {
 QString displayText(const QVariant& v, FieldType type, const DisplayMask& mask) {
     if (!v.isValid() || v.isNull())
         return {};
-    const int id = v.typeId();
-    switch (type) {
-    case FieldType::Integer:
-    case FieldType::Float: {
-        if (mask.isEmpty() && isWholeNumberType(id))
-            return v.toString();
-        bool ok = false;
-        const double d = v.toDouble(&ok);
-        return ok ? formatNumber(d, mask) : v.toString();
-    }
-    case FieldType::DateTime:
-    case FieldType::Text:
-        break;
-    }
-    if (type == FieldType::DateTime || id == QMetaType::QDateTime || id == QMetaType::QDate) {
-        const QDateTime dt = id == QMetaType::QDateTime ? v.toDateTime()
-                             : id == QMetaType::QDate   ? QDateTime(v.toDate(), QTime(0, 0))
-                                                        : parseDateTime(v.toString());
-        if (dt.isValid())
-            return formatDateTime(dt, mask.text);
-    }
-    return v.toString();
+    if (type == FieldType::Integer || type == FieldType::Float)
+        return numberText(v, mask);
+    return otherText(v, type, mask.text);
 }
 
+// Parses the mask only for numbers: the grid asks for every cell on every paint.
 QString displayText(const QVariant& v, FieldType type, const QString& mask) {
-    return displayText(v, type, parseMask(mask));
+    if (!v.isValid() || v.isNull())
+        return {};
+    if (type == FieldType::Integer || type == FieldType::Float)
+        return numberText(v, parseMask(mask));
+    return otherText(v, type, mask);
 }
 
 } // namespace db
