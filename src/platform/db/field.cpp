@@ -68,14 +68,10 @@ QString Field::asString() const {
     if (!v.isValid() || v.isNull())
         return {};
     switch (v.typeId()) {
-    case QMetaType::QDateTime: {
-        QDateTime dt = v.toDateTime();
-        return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("yyyy-MM-dd")) : dateTimeText(dt);
-    }
-    case QMetaType::Double: {
-        double x = v.toDouble();
-        return formatNumber(x, QString());
-    }
+    case QMetaType::QDateTime:
+        return formatDateTime(v.toDateTime(), QString());
+    case QMetaType::Double:
+        return formatNumber(v.toDouble(), QString());
     default:
         return v.toString();
     }

@@ -79,6 +79,7 @@ bool isWholeNumberType(int typeId) {
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
+    case QMetaType::ULongLong:
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Long:
@@ -161,7 +162,7 @@ QString formatNumber(double v, const DisplayMask& m) {
     if (groups == 0) {
         text += QLatin1StringView(buf, n);
     } else {
-        int lead = intEnd - 3 * groups;
+        const int lead = intEnd - 3 * groups;
         text += QLatin1StringView(buf, lead);
         for (int i = lead; i < intEnd; i += 3) {
             text += QLatin1Char(',');
@@ -189,7 +190,7 @@ QString formatDateTime(const QDateTime& dt, const QString& mask) {
     if (!mask.isEmpty())
         return dt.toString(mask);
     const QString full = dateTimeText(dt);
-    return dt.time() == QTime(0, 0) ? full.left(10) : full;
+    return dt.time() == QTime(0, 0) ? full.left(full.lastIndexOf(QLatin1Char(' '))) : full;
 }
 
 QString displayText(const QVariant& v, FieldType type, const DisplayMask& mask) {
