@@ -76,6 +76,7 @@ inline QList<FormatCase> formatCases() {
         // Big numbers keep their digits.
         num(123456789012.345, "0.##", "123456789012.35"),
         num(98765432109.5, "#,##0", "98,765,432,110"),
+        num(845189486419337200.0, "#,##0", "845,189,486,419,337,200"),
         // No mask: the plain value, without trailing noise.
         num(12, "", "12"),
         num(0.1 + 0.2, "", "0.3"),

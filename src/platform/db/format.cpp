@@ -2,6 +2,8 @@
 
 #include "platform/db/field.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -21,7 +23,17 @@ constexpr int kDigitsRoom = 400;
 // "0.00" gives 1.01. Trailing optional zeros are dropped; no sign, no grouping. v is finite.
 int roundedDigits(double v, const DisplayMask& m, char* buf) {
     const int decimals = m.required + m.optional;
-    int n = int(std::to_chars(buf, buf + kDigitsRoom - 16, std::fabs(v), std::chars_format::fixed).ptr - buf);
+    const double a = std::fabs(v);
+    int n = 0;
+    if (a < 1e16) {
+        n = int(std::to_chars(buf, buf + kDigitsRoom - 16, a, std::chars_format::fixed).ptr - buf);
+    } else {
+        // Past 17 digits the fixed form above spells out the binary value; the shortest digits
+        // padded with zeros are what the number was.
+        const QByteArray t = QByteArray::number(a, 'f', QLocale::FloatingPointShortest);
+        n = int(std::min<qsizetype>(t.size(), kDigitsRoom - 16));
+        std::memcpy(buf, t.constData(), size_t(n));
+    }
     int point = int(std::find(buf, buf + n, '.') - buf);
     if (point == n)
         buf[n++] = '.';
