@@ -167,3 +167,17 @@ TEST_F(DbTest, LookupsByNumberUseAnIndex) {
         EXPECT_TRUE(detail.contains(QLatin1String("INDEX"))) << sql << ": " << detail.toStdString();
     }
 }
+
+TEST_F(HomeTest, OlderProductsWithoutTheFlagColumnStayPickable) {
+    const QString path = homeFile("old.pdb");
+    rawExec(path, "create table sp_xtbb (xtmc TEXT, xtbb TEXT);"
+                  "insert into sp_xtbb values ('norvaleinvfree', 'V2.06.07');"
+                  "create table sp_spb (spbh TEXT, spmc TEXT);"
+                  "insert into sp_spb values ('SP000001', '螺丝');");
+    Connection c;
+    c.open(path);
+    Connection::setDefaultConnection(&c);
+    EXPECT_EQ(scalar("select group_concat(spbh || spty) from sp_spb where spty<>'Y'").toString(), "SP000001N");
+    Connection::setDefaultConnection(nullptr);
+    c.close();
+}
