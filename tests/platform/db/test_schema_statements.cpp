@@ -132,3 +132,52 @@ TEST_F(HomeTest, OlderFileGetsTheDocumentTablesAndColumnsWithoutLosingRows) {
     again.open(path);
     EXPECT_EQ(db::schema::columns(again.handle(), "sp_xschb"), cols);
 }
+
+TEST_F(DbTest, NewBaseDataRowsStayInUseAndPickableWithoutTheirFlag) {
+    // The pickers keep only rows whose flag is not "Y"; a null flag would hide the row from them.
+    conn->exec("insert into sp_spb (spbh, spmc) values ('SP000001', '螺丝')");
+    conn->exec("insert into sp_ryb (rybh, ryxm) values ('RY000001', '张三')");
+    conn->exec("insert into sp_wldwb (wldwbh, wldwmc) values ('DW000001', '甲公司')");
+    EXPECT_EQ(scalar("select spty || ryty || ty from sp_spb, sp_ryb, sp_wldwb").toString(), "NNN");
+    for (const char* sql : {"select count(*) from sp_spb where spty<>'Y'", "select count(*) from sp_ryb where ryty<>'Y'",
+                            "select count(*) from sp_wldwb where ty<>'Y'"})
+        EXPECT_EQ(scalar(sql).toInt(), 1) << sql;
+}
+
+TEST_F(DbTest, PaymentLinesStartWithNothingSettled) {
+    for (const char* table : {"sp_skdjlb", "sp_fkdjlb"}) {
+        conn->exec(QStringLiteral("insert into %1 (djbh, dh, ze) values ('D1', 'XC2401010001', 50)")
+                       .arg(QLatin1String(table)));
+        EXPECT_EQ(scalar(QStringLiteral("select ze - yje from %1").arg(QLatin1String(table))).toDouble(), 50.0)
+            << table;
+    }
+}
+
+TEST_F(DbTest, LookupsByNumberUseAnIndex) {
+    // Every save and every picker looks these up by their number or name.
+    for (const char* sql : {"select * from sp_lsh where dh='XC'", "select id,xm from sp_wldw_lxrb where wldwbh='DW000001'",
+                            "select * from sp_ckb where ckmc='A库'", "select * from sp_ckb where ckbh='CK0001'"}) {
+        sqlite3_stmt* st = nullptr;
+        const QByteArray plan = QByteArray("explain query plan ") + sql;
+        ASSERT_EQ(sqlite3_prepare_v2(conn->handle(), plan.constData(), -1, &st, nullptr), SQLITE_OK);
+        QString detail;
+        while (sqlite3_step(st) == SQLITE_ROW)
+            detail += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+        sqlite3_finalize(st);
+        EXPECT_TRUE(detail.contains(QLatin1String("INDEX"))) << sql << ": " << detail.toStdString();
+    }
+}
+
+TEST_F(HomeTest, OlderProductsWithoutTheFlagColumnStayPickable) {
+    const QString path = homeFile("old.pdb");
+    rawExec(path, "create table sp_xtbb (xtmc TEXT, xtbb TEXT);"
+                  "insert into sp_xtbb values ('norvaleinvfree', 'V2.06.07');"
+                  "create table sp_spb (spbh TEXT, spmc TEXT);"
+                  "insert into sp_spb values ('SP000001', '螺丝');");
+    Connection c;
+    c.open(path);
+    Connection::setDefaultConnection(&c);
+    EXPECT_EQ(scalar("select group_concat(spbh || spty) from sp_spb where spty<>'Y'").toString(), "SP000001N");
+    Connection::setDefaultConnection(nullptr);
+    c.close();
+}
