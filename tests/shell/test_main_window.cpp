@@ -1,4 +1,5 @@
 #include "shell/form_registry.h"
+#include "shell/menu_table.h"
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
 
@@ -191,7 +192,7 @@ TEST_F(MainWindowTest, AModalThatFailsWhileShownIsDroppedAndFreed) {
     EXPECT_EQ(rec->modalCount(), 1);
     EXPECT_TRUE(shown.isNull());
     EXPECT_EQ(sp_fakedialog_frm, nullptr);
-    EXPECT_TRUE(rec->messages().isEmpty());
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("无法打开窗口: failed while shown")});
 }
 
 TEST_F(MainWindowTest, AMaximisedChildStaysMaximisedOnTheNextClick) {
@@ -212,18 +213,27 @@ TEST_F(MainWindowTest, AMaximisedChildStaysMaximisedOnTheNextClick) {
     EXPECT_FALSE(list->isMinimized());
 }
 
-TEST_F(MainWindowTest, UnregisteredAndFailingWindowsDoNothing) {
-    main->N302Click(); // its window throws while being made
+TEST_F(MainWindowTest, AWindowNotBuiltInIsLoggedAndOneThatFailsSaysWhy) {
+    LogCapture log;
     main->N646Click(); // not registered
     main->N300Click(); // modal, not registered
+    EXPECT_TRUE(rec->messages().isEmpty());
+    for (const char* h : {"N646Click", "N300Click"}) {
+        const QString cls = QString::fromUtf16(shell::findFormCommand(QString::fromLatin1(h))->formClass);
+        EXPECT_TRUE(log.logged(cls)) << cls.toStdString();
+    }
+
+    main->N302Click(); // its window throws while being made
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("无法打开窗口: cannot open")});
+    EXPECT_TRUE(log.logged(QStringLiteral("cannot open")));
     EXPECT_TRUE(main->MDIClient->subWindowList().isEmpty());
     EXPECT_EQ(rec->modalCount(), 0);
-    EXPECT_TRUE(rec->messages().isEmpty());
     EXPECT_EQ(sp_broken_frm, nullptr);
 }
 
 TEST_F(MainWindowTest, RegisteredCommandsRunInsteadOfTheTable) {
     int runs = 0;
+    LogCapture log;
     shell::registerCommand(QStringLiteral("N805Click"), [&](Tsp_main_frm& m) {
         EXPECT_EQ(&m, main.get());
         ++runs;
@@ -233,6 +243,7 @@ TEST_F(MainWindowTest, RegisteredCommandsRunInsteadOfTheTable) {
     shell::unregisterCommand(QStringLiteral("N805Click"));
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(rec->messages().isEmpty());
+    EXPECT_TRUE(log.logged(QStringLiteral("dropped"))) << log.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(MainWindowTest, WindowListShowsTheOpenChildren) {
@@ -250,11 +261,23 @@ TEST_F(MainWindowTest, WindowListShowsTheOpenChildren) {
 }
 
 TEST_F(MainWindowTest, DesktopCommands) {
+    // The calculator named in the settings; no text editor on this PATH.
+    const QString calc = homeFile(QStringLiteral("mycalc"));
+    QFile script(calc);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ui::IniFile(ui::AppPaths::iniFile()).writeString(QStringLiteral("程序"), QStringLiteral("计算器"), calc);
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", home().toUtf8());
     main->N903Click();
     main->N904Click();
-    // Whatever is installed: each command starts at most one program, and asks nothing.
-    EXPECT_LE(rec->launches().size(), 2);
-    EXPECT_TRUE(rec->messages().isEmpty());
+    qputenv("PATH", oldPath);
+    ASSERT_EQ(rec->launches().size(), 1);
+    EXPECT_EQ(rec->launches().first().first, calc);
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("无法打开记事本!")});
+    rec->clear();
 
     main->menuItem(QStringLiteral("N905"))->trigger();
     ASSERT_EQ(rec->openedUrls().size(), 1);
@@ -271,6 +294,13 @@ TEST_F(MainWindowTest, DesktopCommands) {
     main->N907Click();
     ASSERT_EQ(rec->openedUrls().size(), 2);
     EXPECT_EQ(rec->openedUrls().last(), QStringLiteral("https://example.org/invfree"));
+    EXPECT_TRUE(rec->messages().isEmpty());
+
+    // A desktop that opens nothing: the user is told instead of left waiting.
+    rec->failLaunches();
+    main->N905Click();
+    main->N907Click();
+    EXPECT_EQ(rec->texts(), (QStringList{QStringLiteral("无法打开帮助文件!"), QStringLiteral("无法打开系统网站!")}));
 }
 
 TEST_F(MainWindowTest, DatabasePasswordIsASettingWithItsDefault) {

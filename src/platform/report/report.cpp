@@ -37,9 +37,14 @@ QPageLayout pageLayoutOf(const Layout& l) {
                        QPageLayout::Millimeter);
 }
 
+QList<LayoutMemo>& fallbackMemoList() {
+    static QList<LayoutMemo> memos;
+    return memos;
+}
+
 Layout emptyListLayout(const QString& name) {
     // No title: a file name would mean nothing on paper.
-    Layout l = defaultListLayout(QString(), {}, {QStringLiteral("Memo100"), QStringLiteral("Memo18")});
+    Layout l = defaultListLayout(QString(), {}, fallbackMemoList());
     l.name = name;
     l.autoColumns = true;
     return l;
@@ -134,6 +139,9 @@ void Report::setLayout(const Layout& l) {
 }
 
 ReportObject* Report::findObject(const QString& name) { return m_layout.findObject(name); }
+
+void Report::setFallbackMemos(const QList<LayoutMemo>& memos) { fallbackMemoList() = memos; }
+QList<LayoutMemo> Report::fallbackMemos() { return fallbackMemoList(); }
 
 bool Report::setMemoText(const QString& name, const QString& text) {
     ReportObject* o = m_layout.findObject(name);

@@ -71,9 +71,15 @@ TEST_F(HomeTest, DatabaseOfAnotherProgramIsRefusedAndLeftAsItIs) {
         scratch.exec("detach o");
     }
     const QByteArray before = readAll(path);
-    Connection c;
-    EXPECT_THROW(c.open(path), db::Error);
-    EXPECT_FALSE(c.connected());
+    auto c = programConnection();
+    EXPECT_THROW(c->open(path), db::Error);
+    EXPECT_FALSE(c->connected());
+    EXPECT_EQ(readAll(path), before);
+    // Without a schema any database opens, and nothing is added to it.
+    Connection bare;
+    bare.open(path);
+    EXPECT_TRUE(bare.connected());
+    bare.close();
     EXPECT_EQ(readAll(path), before);
 }
 

@@ -1,4 +1,4 @@
-#include "platform/grid/sp_xslsz.h"
+#include "shell/sp_xslsz.h"
 
 #include "platform/grid/dbgrid.h"
 #include "platform/ui/dialogs.h"
