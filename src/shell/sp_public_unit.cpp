@@ -29,6 +29,28 @@ Tsp_cklb sp_cklb;
 Tsp_rklb sp_rklb;
 db::DataSet* PaymentLinesDataSet = nullptr;
 
+void resetSharedRecords() {
+    sp_user = {};
+    sp_gsxx = {};
+    sp_sz = {};
+    fl_select = {};
+    bm_select = {};
+    dq_select = {};
+    hy_select = {};
+    wldwfl_select = {};
+    ry_select = {};
+    wldw_select = {};
+    ck_select = {};
+    lszfc = {};
+    gl_bs = {};
+    sp_spbs = {};
+    PickedProduct = {};
+    sp_czy = {};
+    sp_cklb = {};
+    sp_rklb = {};
+    PaymentLinesDataSet = nullptr;
+}
+
 QString DecimalMask(int places) {
     if (places < 1 || places > 9) return QStringLiteral("0");
     return QStringLiteral("0.") + QString(places, QLatin1Char('#'));

@@ -7,23 +7,21 @@
 #include "platform/db/query.h"
 #include "platform/ui/apppaths.h"
 
-#include "support/fixture.h"
+#include "support/shellfixture.h"
 
 #include <QAction>
 #include <QFile>
 
 namespace {
 
-class ExitLogTest : public HomeTest {
+class ExitLogTest : public ShellTest {
 protected:
     void SetUp() override {
-        HomeTest::SetUp();
+        ShellTest::SetUp();
         sp_user = {QStringLiteral("00012"), QStringLiteral("张三"), QString()};
     }
     void TearDown() override {
-        sp_user = {};
-        sp_gsxx = {};
-        HomeTest::TearDown();
+        ShellTest::TearDown();
     }
 
     static QList<QStringList> logRows(db::Connection* c) {

@@ -6,7 +6,7 @@
 #include "platform/ui/apppaths.h"
 #include "platform/ui/inifile.h"
 
-#include "support/fixture.h"
+#include "support/shellfixture.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -53,10 +53,10 @@ void flushDeletes() {
     for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-class MainWindowTest : public HomeTest {
+class MainWindowTest : public ShellTest {
 protected:
     void SetUp() override {
-        HomeTest::SetUp();
+        ShellTest::SetUp();
         shell::registerFormClass<FakeList>(QStringLiteral("Tsp_sp_frm"), sp_fakelist_frm);
         shell::registerFormClass<FakeStaff>(QStringLiteral("Tsp_ry_frm"), sp_fakestaff_frm);
         shell::registerFormClass<FakeDialog>(QStringLiteral("Tsp_fl_frm"), sp_fakedialog_frm);
@@ -69,7 +69,7 @@ protected:
         flushDeletes();
         for (const char* c : {"Tsp_sp_frm", "Tsp_ry_frm", "Tsp_fl_frm", "Tsp_ck_frm"})
             shell::unregisterForm(QString::fromLatin1(c));
-        HomeTest::TearDown();
+        ShellTest::TearDown();
     }
     std::unique_ptr<Tsp_main_frm> main;
 };

@@ -216,7 +216,7 @@ bool Report::print(QPrinter& printer) {
     }
     for (int i = first; i <= last; ++i) {
         if (i > first && !printer.newPage()) return false;
-        paintPage(p, m_preparedLayout, m_pages[i], i + 1, pageCount(), pxPerMm);
+        paintPage(p, m_pages[i], i + 1, pageCount(), pxPerMm);
     }
     if (!p.end()) return false;
     // Printing to a PDF file gets the same text mapping as an export.
@@ -245,7 +245,7 @@ bool Report::exportPdf(const QString& path) {
         const double pxPerMm = w.resolution() / 25.4;
         for (int i = 0; i < m_pages.size(); ++i) {
             if (i > 0) w.newPage();
-            paintPage(p, m_preparedLayout, m_pages[i], i + 1, pageCount(), pxPerMm);
+            paintPage(p, m_pages[i], i + 1, pageCount(), pxPerMm);
         }
         if (!p.end()) return false;
     }
