@@ -373,8 +373,8 @@ void Tsp_main_frm::runHandler(const QString& handler) {
 }
 
 QString Tsp_main_frm::databasePassword() {
-    return ui::IniFile(ui::AppPaths::iniFile())
-        .readString(QStringLiteral("数据库"), QStringLiteral("密码"), QStringLiteral("qormafelt"));
+    const QString section = QStringLiteral("数据库"), key = QStringLiteral("密码");
+    return ui::IniFile(ui::AppPaths::iniFile()).readString(section, key, shell::settingDefault(section, key));
 }
 
 QString Tsp_main_frm::websiteAddress() {

@@ -30,7 +30,7 @@ public:
     explicit Tsp_main_frm(QWidget* parent = nullptr);
     ~Tsp_main_frm() override;
 
-    // The program's one connection; null when the database layer is not built in.
+    // The program's one connection, the default of every query.
     db::Connection* ADOConnection1 = nullptr;
     db::Query* ADOQ_temp = nullptr;
     QStatusBar* StatusBar1 = nullptr;
@@ -60,8 +60,7 @@ public:
     // Runs the handler slot of that name ("N314Click"); false when there is none.
     bool invokeHandler(const QString& handler);
 
-    // The database password of the connection settings (kept for the file format; SQLite
-    // does not use it).
+    // The database password setting; the SQLite file does not use it.
     static QString databasePassword();
     // The help page copied out of the resources into the program folder.
     static QString helpFilePath();

@@ -64,7 +64,7 @@ QString AmountToCapitals(double amount) {
     if (amount < 0) return QStringLiteral("输入参数不应小于零。");
     if (QString::number(amount, 'f', 2).toDouble() == 0) return QStringLiteral("零元");
 
-    // Fen rounded half to even, as the printed documents always did.
+    // Fen rounded half to even.
     const int oldMode = std::fegetround();
     std::fesetround(FE_TONEAREST);
     const double fen = std::nearbyint(amount * 100.0);

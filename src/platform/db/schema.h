@@ -7,7 +7,8 @@ struct sqlite3;
 
 namespace db::schema {
 
-// A schema is a folder of *.sql files (the program's are resources), one file per area. A file's "create table if not exists" statements create missing tables and
+// A schema is a folder of *.sql files (the program's are resources), one file per area.
+// A file's "create table if not exists" statements create missing tables and
 // add the columns an existing table lacks; nothing is ever dropped. Other statements
 // (indexes, idempotent inserts) run at every open. Files named "*_seed.sql" run once,
 // after all schema files, when the database file is created. Files run in name order.
