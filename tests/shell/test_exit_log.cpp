@@ -86,11 +86,13 @@ TEST_F(ExitLogTest, ReloginWritesTheExitRowAndAsksNothing) {
     EXPECT_FALSE(main.isVisible());
 }
 
-TEST_F(ExitLogTest, AFailingLogIsDroppedWithoutAMessage) {
+TEST_F(ExitLogTest, AFailingLogIsLoggedWithoutAMessage) {
     Tsp_main_frm main;
     main.ADOConnection1->exec(QStringLiteral("drop table sp_czrzb"));
+    LogCapture log;
     main.LogSystemExit();
     EXPECT_TRUE(rec->messages().isEmpty());
+    EXPECT_TRUE(log.logged(QStringLiteral("sp_czrzb"))) << log.warnings().join(QLatin1Char('\n')).toStdString();
     rec->answerYes();
     main.show();
     main.close();

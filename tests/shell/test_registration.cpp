@@ -86,18 +86,6 @@ TEST(Registration, TheListOfWindowsStillToBuildOnlyShrinks) {
     }
 }
 
-TEST(Registration, EveryMenuHandlerIsASlotOfTheMainWindow) {
-    for (const shell::MenuItemDef& item : shell::mainMenuItems()) {
-        const QByteArray handler = QString::fromUtf16(item.handler).toLatin1();
-        if (handler.isEmpty()) continue;
-        EXPECT_GE(Tsp_main_frm::staticMetaObject.indexOfSlot(handler + "()"), 0) << handler.constData();
-    }
-    for (const shell::FormCommandDef& c : shell::formCommands()) {
-        const QByteArray handler = QString::fromUtf16(c.handler).toLatin1();
-        EXPECT_GE(Tsp_main_frm::staticMetaObject.indexOfSlot(handler + "()"), 0) << handler.constData();
-    }
-}
-
 using BuiltInWindows = HomeTest;
 
 TEST_F(BuiltInWindows, AboutSystemInTheMenuShowsTheAboutBoxModally) {

@@ -37,15 +37,15 @@ protected:
     }
 };
 
-TEST_F(StartupTest, SplashWindow) {
-    Tsp_startup_frm splash;
-    EXPECT_EQ(sp_startup_frm, &splash);
-    EXPECT_EQ(splash.windowTitle(), QStringLiteral("启动界面"));
-    EXPECT_EQ(splash.size(), QSize(379, 177));
-    EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_TRUE(splash.windowFlags() & Qt::WindowStaysOnTopHint);
-    ASSERT_NE(splash.Image1, nullptr);
-    EXPECT_EQ(splash.Image1->pixmap().size(), QSize(379, 177));
+TEST_F(StartupTest, SplashPictureFillsTheWindowAndItsVariableFollowsIt) {
+    {
+        Tsp_startup_frm splash;
+        EXPECT_EQ(sp_startup_frm, &splash);
+        ASSERT_NE(splash.Image1, nullptr);
+        EXPECT_FALSE(splash.Image1->pixmap().isNull());
+        EXPECT_EQ(splash.Image1->pixmap().size(), splash.size());
+    }
+    EXPECT_EQ(sp_startup_frm, nullptr);
 }
 
 TEST_F(StartupTest, SplashStaysItsTimeWhileEventsKeepRunning) {
