@@ -324,6 +324,13 @@ TEST_F(MainWindowTest, ExitQuestionNoKeepsTheWindow) {
     EXPECT_EQ(rec->messages().size(), 2);
 }
 
+TEST_F(MainWindowTest, ARestartThatCannotStartKeepsTheProgramAndSaysSo) {
+    rec->failLaunches();
+    main->menuItem(QStringLiteral("N900"))->trigger();
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("无法重新启动本系统!")});
+    EXPECT_TRUE(main->isVisible());
+}
+
 TEST_F(MainWindowTest, ReloginStartsTheProgramAgainWithoutAsking) {
     main->menuItem(QStringLiteral("N900"))->trigger();
     ASSERT_EQ(rec->launches().size(), 1);

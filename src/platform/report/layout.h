@@ -73,7 +73,7 @@ struct Layout {
     ReportObject* findObject(const QString& name);
     const ReportObject* findObject(const QString& name) const;
     QStringList objectNames() const;
-    // "Memo1", "Memo2", ...: the first prefix+number not yet used.
+    // prefix + "1", prefix + "2", ...: the first such name not yet used.
     QString uniqueName(const QString& prefix = QStringLiteral("Memo")) const;
 
     QByteArray toXml() const;
