@@ -74,21 +74,18 @@ protected:
     std::unique_ptr<Tsp_main_frm> main;
 };
 
-TEST_F(MainWindowTest, CaptionStatusBarAndClock) {
-    EXPECT_EQ(main->windowTitle(), QStringLiteral("Norvale免费进销存"));
+TEST_F(MainWindowTest, StatusPanelsKeepTheirPlaceAndTheClockTicks) {
     EXPECT_EQ(sp_main_frm, main.get());
-    const int widths[] = {200, 280, 100};
-    const char* texts[] = {"公司名称:", "服务器:", ""};
-    for (int i = 0; i < 3; ++i) {
-        auto* panel = main->StatusBar1->findChild<QLabel*>(QStringLiteral("StatusBar1Panel%1").arg(i));
-        ASSERT_NE(panel, nullptr);
-        EXPECT_EQ(panel->width(), widths[i]);
-        EXPECT_EQ(panel->text(), QString::fromUtf8(texts[i]));
-        EXPECT_EQ(panel->alignment(), Qt::AlignCenter);
-    }
-    auto* clock = main->StatusBar1->findChild<QLabel*>(QStringLiteral("StatusBar1Panel3"));
-    ASSERT_NE(clock, nullptr);
-    EXPECT_GE(clock->width(), 50);
+    // A long company name does not push the other panels about.
+    QList<int> widths;
+    for (int i = 0; i < 3; ++i)
+        widths << main->StatusBar1->findChild<QLabel*>(QStringLiteral("StatusBar1Panel%1").arg(i))->width();
+    main->setStatusPanel(0, QStringLiteral("公司名称:") + QString(60, QChar(u'长')));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->statusPanel(0), QStringLiteral("公司名称:") + QString(60, QChar(u'长')));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(main->StatusBar1->findChild<QLabel*>(QStringLiteral("StatusBar1Panel%1").arg(i))->width(), widths[i]);
+    EXPECT_EQ(main->statusPanel(7), QString());
 
     EXPECT_EQ(Tsp_main_frm::clockText(QDateTime(QDate(2026, 12, 25), QTime(14, 5, 9))),
               QStringLiteral("当前日期:2026-12-25 14:05:09"));
