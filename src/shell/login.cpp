@@ -21,8 +21,8 @@ int settingOf(db::Connection* c, const QString& key, int def) {
         q.paramByName(QStringLiteral("gjz")).setAsString(key);
         q.open();
         if (!q.isEmpty()) return int(q.fieldByName(QStringLiteral("sz")).asInteger());
-    } catch (const db::Error& e) {
-        qCWarning(lcApp) << "setting" << key << "not read, default" << def << "used:" << e.text();
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "setting" << key << "not read, default" << def << "used:" << QString::fromUtf8(e.what());
     }
     return def;
 }
@@ -52,8 +52,8 @@ void standInLogin(Tsp_main_frm& main) {
                            q.fieldByName(QStringLiteral("gsdz")).asString(),
                            q.fieldByName(QStringLiteral("lxdh")).asString(),
                            q.fieldByName(QStringLiteral("gscz")).asString()};
-        } catch (const db::Error& e) {
-            qCWarning(lcApp) << "company not read:" << e.text();
+        } catch (const std::exception& e) {
+            qCWarning(lcApp) << "company not read:" << QString::fromUtf8(e.what());
         }
         sn = settingOf(main.ADOConnection1, QStringLiteral("sn"), sn);
         dj = settingOf(main.ADOConnection1, QStringLiteral("dj"), dj);

@@ -240,12 +240,13 @@ void Tsp_main_frm::LogSystemExit() {
         ADOQ_temp->fieldByName(QStringLiteral("jsjmc")).setValue(LocalComputerName());
         ADOQ_temp->fieldByName(QStringLiteral("ipdz")).setValue(LocalIpAddress());
         ADOQ_temp->post();
-    } catch (const db::Error& e) {
-        qCWarning(lcApp) << "exit not logged:" << e.text();
+    } catch (const std::exception& e) {
+        // The exit goes on: a missing log row is no reason to keep the program open.
+        qCWarning(lcApp) << "exit not logged:" << QString::fromUtf8(e.what());
         try {
             ADOQ_temp->cancel();
-        } catch (const db::Error& again) {
-            qCWarning(lcApp) << "exit row not dropped:" << again.text();
+        } catch (const std::exception& again) {
+            qCWarning(lcApp) << "exit row not dropped:" << QString::fromUtf8(again.what());
         }
     }
 }
@@ -330,11 +331,9 @@ void Tsp_main_frm::openForm(const QString& className, shell::OpenMode mode) {
             } free{w};
             if (auto* dialog = qobject_cast<QDialog*>(w.data())) ui::execModal(dialog);
         }
-    } catch (const db::Error& e) {
-        // The main window stays usable.
-        windowFailed(className, e.text());
     } catch (const std::exception& e) {
-        windowFailed(className, QString::fromLocal8Bit(e.what()));
+        // The main window stays usable.
+        windowFailed(className, QString::fromUtf8(e.what()));
     } catch (...) {
         windowFailed(className, QStringLiteral("未知错误"));
     }
@@ -357,10 +356,8 @@ void Tsp_main_frm::runHandler(const QString& handler) {
         const shell::Command run = *command;
         try {
             run(*this);
-        } catch (const db::Error& e) {
-            qCWarning(lcApp) << "command" << handler << "failed:" << e.text();
         } catch (const std::exception& e) {
-            qCWarning(lcApp) << "command" << handler << "failed:" << e.what();
+            qCWarning(lcApp) << "command" << handler << "failed:" << QString::fromUtf8(e.what());
         } catch (...) {
             qCWarning(lcApp) << "command" << handler << "failed";
         }
