@@ -23,7 +23,7 @@
 
 namespace {
 
-// Stand-ins for windows that later parts of the program register.
+// Stand-ins registered under class names that the menu opens.
 class FakeList : public QWidget {
 public:
     FakeList() { setWindowTitle(QStringLiteral("商品信息")); }
