@@ -31,7 +31,8 @@ report::Layout layout() {
                                       {QStringLiteral("spmc"), QStringLiteral("商品名称"), 160, {}, false},
                                       {QStringLiteral("sl"), QStringLiteral("数量"), 70, QStringLiteral("0.00"), true},
                                       {QStringLiteral("je"), QStringLiteral("金额"), 90, QStringLiteral("#,##0.00"), true}},
-                                     {QStringLiteral("Memo100"), QStringLiteral("Memo18")});
+                                     {{QStringLiteral("Memo100"), {}, report::LayoutMemo::Place::Company},
+                                      {QStringLiteral("Memo18"), QStringLiteral("操作员"), report::LayoutMemo::Place::BelowRight}});
 }
 
 void PrepareTwoThousandLines(benchmark::State& state) {

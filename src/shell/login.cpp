@@ -4,6 +4,7 @@
 #include "shell/sp_public_unit.h"
 
 #include "platform/db/query.h"
+#include "platform/log.h"
 
 namespace shell {
 namespace {
@@ -20,7 +21,8 @@ int settingOf(db::Connection* c, const QString& key, int def) {
         q.paramByName(QStringLiteral("gjz")).setAsString(key);
         q.open();
         if (!q.isEmpty()) return int(q.fieldByName(QStringLiteral("sz")).asInteger());
-    } catch (...) {
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "setting" << key << "not read, default" << def << "used:" << QString::fromUtf8(e.what());
     }
     return def;
 }
@@ -50,7 +52,8 @@ void standInLogin(Tsp_main_frm& main) {
                            q.fieldByName(QStringLiteral("gsdz")).asString(),
                            q.fieldByName(QStringLiteral("lxdh")).asString(),
                            q.fieldByName(QStringLiteral("gscz")).asString()};
-        } catch (...) {
+        } catch (const std::exception& e) {
+            qCWarning(lcApp) << "company not read:" << QString::fromUtf8(e.what());
         }
         sn = settingOf(main.ADOConnection1, QStringLiteral("sn"), sn);
         dj = settingOf(main.ADOConnection1, QStringLiteral("dj"), dj);

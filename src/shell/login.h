@@ -10,7 +10,7 @@ namespace shell {
 // and the status bar and calls main.loginSucceeded(); otherwise it ends the program.
 using LoginStarter = std::function<void(Tsp_main_frm& main)>;
 
-// The login window registers itself here; until then the stand-in below is used.
+// The login window registers itself here; without one the stand-in below signs in.
 void setLoginStarter(LoginStarter starter);
 void startLogin(Tsp_main_frm& main);
 

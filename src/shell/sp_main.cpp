@@ -1,7 +1,12 @@
 #include "shell/sp_main.h"
 
 #include "shell/menu_table.h"
+#include "shell/report_memos.h"
+#include "shell/schema/program_schema.h"
+#include "shell/startup.h"
 #include "shell/sp_public_unit.h"
+
+#include "platform/log.h"
 
 #include "platform/ui/apppaths.h"
 #include "platform/ui/desktop.h"
@@ -81,6 +86,8 @@ Tsp_main_frm::Tsp_main_frm(QWidget* parent) : QMainWindow(parent) {
 
     ADOConnection1 = new db::Connection(this);
     ADOConnection1->setObjectName(QStringLiteral("ADOConnection1"));
+    ADOConnection1->setSchema(shell::programSchema());
+    shell::installReportMemos();
     db::Connection::setDefaultConnection(ADOConnection1);
     ADOQ_temp = new db::Query(this, ADOConnection1);
     ADOQ_temp->setObjectName(QStringLiteral("ADOQ_temp"));
@@ -233,19 +240,19 @@ void Tsp_main_frm::LogSystemExit() {
         ADOQ_temp->fieldByName(QStringLiteral("jsjmc")).setValue(LocalComputerName());
         ADOQ_temp->fieldByName(QStringLiteral("ipdz")).setValue(LocalIpAddress());
         ADOQ_temp->post();
-    } catch (...) {
+    } catch (const std::exception& e) {
+        // The exit goes on: a missing log row is no reason to keep the program open.
+        qCWarning(lcApp) << "exit not logged:" << QString::fromUtf8(e.what());
         try {
             ADOQ_temp->cancel();
-        } catch (...) {
+        } catch (const std::exception& again) {
+            qCWarning(lcApp) << "exit row not dropped:" << QString::fromUtf8(again.what());
         }
     }
 }
 
 void Tsp_main_frm::SetReportCompanyMemo(report::Report& report) {
-    try {
-        report.setMemoText(QStringLiteral("Memo100"), sp_gsxx.gsmc);
-    } catch (...) {
-    }
+    report.setMemoText(shell::kCompanyMemo, sp_gsxx.gsmc);
 }
 
 QMdiSubWindow* Tsp_main_frm::showMdiChild(QWidget* w) {
@@ -293,9 +300,17 @@ bool Tsp_main_frm::closeAllChildren() {
     return all;
 }
 
+void Tsp_main_frm::windowFailed(const QString& className, const QString& reason) {
+    qCWarning(lcApp) << "window" << className << "failed:" << reason;
+    ui::error(QStringLiteral("无法打开窗口: %1").arg(reason), this);
+}
+
 void Tsp_main_frm::openForm(const QString& className, shell::OpenMode mode) {
     const shell::FormFactory* found = shell::findForm(className);
-    if (!found || !found->create) return;
+    if (!found || !found->create) {
+        qCWarning(lcApp) << "window not built in:" << className;
+        return;
+    }
     const shell::FormFactory factory = *found;
     try {
         if (mode == shell::OpenMode::MdiChild) {
@@ -316,8 +331,11 @@ void Tsp_main_frm::openForm(const QString& className, shell::OpenMode mode) {
             } free{w};
             if (auto* dialog = qobject_cast<QDialog*>(w.data())) ui::execModal(dialog);
         }
+    } catch (const std::exception& e) {
+        // The main window stays usable.
+        windowFailed(className, QString::fromUtf8(e.what()));
     } catch (...) {
-        // Menu handlers drop failures; the main window stays usable.
+        windowFailed(className, QStringLiteral("未知错误"));
     }
 }
 
@@ -338,17 +356,22 @@ void Tsp_main_frm::runHandler(const QString& handler) {
         const shell::Command run = *command;
         try {
             run(*this);
+        } catch (const std::exception& e) {
+            qCWarning(lcApp) << "command" << handler << "failed:" << QString::fromUtf8(e.what());
         } catch (...) {
+            qCWarning(lcApp) << "command" << handler << "failed";
         }
         return;
     }
     if (const shell::FormCommandDef* c = shell::findFormCommand(handler))
         openForm(QString::fromUtf16(c->formClass), c->mode);
+    else
+        qCWarning(lcApp) << "no window for the menu handler" << handler;
 }
 
 QString Tsp_main_frm::databasePassword() {
-    return ui::IniFile(ui::AppPaths::iniFile())
-        .readString(QStringLiteral("数据库"), QStringLiteral("密码"), QStringLiteral("qormafelt"));
+    const QString section = QStringLiteral("数据库"), key = QStringLiteral("密码");
+    return ui::IniFile(ui::AppPaths::iniFile()).readString(section, key, shell::settingDefault(section, key));
 }
 
 QString Tsp_main_frm::websiteAddress() {
@@ -385,26 +408,37 @@ void Tsp_main_frm::N43Click() { close(); }
 void Tsp_main_frm::N4Click() { closeAllChildren(); }
 
 void Tsp_main_frm::N900Click() {
-    try {
-        hide();
-        ui::Shell::start(QCoreApplication::applicationFilePath());
-        LogSystemExit();
-        m_leaving = true;
-        close();
-        QCoreApplication::exit(0);
-    } catch (...) {
+    // The new copy takes the program folder over from this one.
+    const bool locked = shell::ProgramLock::held();
+    shell::ProgramLock::release();
+    if (!ui::Desktop::start(QCoreApplication::applicationFilePath())) {
+        if (locked) shell::ProgramLock::acquire();
+        ui::error(QStringLiteral("无法重新启动本系统!"), this);
+        return;
     }
+    hide();
+    LogSystemExit();
+    m_leaving = true;
+    close();
+    QCoreApplication::exit(0);
 }
 
-void Tsp_main_frm::N903Click() { ui::Shell::startCalculator(); }
+void Tsp_main_frm::N903Click() {
+    if (!ui::Desktop::startCalculator()) ui::error(QStringLiteral("无法打开计算器!"), this);
+}
 
-void Tsp_main_frm::N904Click() { ui::Shell::startNotepad(); }
+void Tsp_main_frm::N904Click() {
+    if (!ui::Desktop::startNotepad()) ui::error(QStringLiteral("无法打开记事本!"), this);
+}
 
-void Tsp_main_frm::N905Click() { ui::Shell::open(helpFilePath()); }
+void Tsp_main_frm::N905Click() {
+    if (!ui::Desktop::open(helpFilePath())) ui::error(QStringLiteral("无法打开帮助文件!"), this);
+}
 
 void Tsp_main_frm::N907Click() {
     const QString address = websiteAddress();
-    if (!address.isEmpty()) ui::Shell::open(address);
+    if (address.isEmpty()) return;
+    if (!ui::Desktop::open(address)) ui::error(QStringLiteral("无法打开系统网站!"), this);
 }
 
 #define INVFREE_FORM_HANDLERS(X) \

@@ -30,7 +30,7 @@ public:
     explicit Tsp_main_frm(QWidget* parent = nullptr);
     ~Tsp_main_frm() override;
 
-    // The program's one connection; null when the database layer is not built in.
+    // The program's one connection, the default of every query.
     db::Connection* ADOConnection1 = nullptr;
     db::Query* ADOQ_temp = nullptr;
     QStatusBar* StatusBar1 = nullptr;
@@ -38,12 +38,7 @@ public:
     QMenuBar* MainMenu1 = nullptr;
     QMdiArea* MDIClient = nullptr;
 
-    // Used by the maintenance commands.
-    QString ExeDir;
-    QString MaintenanceFile;
-    QString MaintenanceResult;
-
-    // The exit row of the operation log; failures are dropped.
+    // The exit row of the operation log; a failure is logged, the exit goes on.
     void LogSystemExit();
     // Puts the company name into the report's "Memo100"; nothing happens without one.
     void SetReportCompanyMemo(report::Report& report);
@@ -52,7 +47,7 @@ public:
     QString statusPanel(int panel) const;
     static QString clockText(const QDateTime& at);
 
-    // Opens a registered window the way its menu item does; unknown classes do nothing.
+    // Opens a registered window the way its menu item does; an unknown class is logged.
     void openForm(const QString& className, shell::OpenMode mode);
     // Shows w as an MDI child (adding it on first use) and brings it to the front.
     QMdiSubWindow* showMdiChild(QWidget* w);
@@ -65,8 +60,7 @@ public:
     // Runs the handler slot of that name ("N314Click"); false when there is none.
     bool invokeHandler(const QString& handler);
 
-    // The database password of the connection settings (kept for the file format; SQLite
-    // does not use it).
+    // The database password setting; the SQLite file does not use it.
     static QString databasePassword();
     // The help page copied out of the resources into the program folder.
     static QString helpFilePath();
@@ -237,6 +231,7 @@ private:
     void buildStatusBar();
     void fillWindowList();
     void runHandler(const QString& handler);
+    void windowFailed(const QString& className, const QString& reason);
 
     QList<QLabel*> m_panels;
     QMenu* m_windowMenu = nullptr;

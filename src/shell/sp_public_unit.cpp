@@ -29,6 +29,28 @@ Tsp_cklb sp_cklb;
 Tsp_rklb sp_rklb;
 db::DataSet* PaymentLinesDataSet = nullptr;
 
+void resetSharedRecords() {
+    sp_user = {};
+    sp_gsxx = {};
+    sp_sz = {};
+    fl_select = {};
+    bm_select = {};
+    dq_select = {};
+    hy_select = {};
+    wldwfl_select = {};
+    ry_select = {};
+    wldw_select = {};
+    ck_select = {};
+    lszfc = {};
+    gl_bs = {};
+    sp_spbs = {};
+    PickedProduct = {};
+    sp_czy = {};
+    sp_cklb = {};
+    sp_rklb = {};
+    PaymentLinesDataSet = nullptr;
+}
+
 QString DecimalMask(int places) {
     if (places < 1 || places > 9) return QStringLiteral("0");
     return QStringLiteral("0.") + QString(places, QLatin1Char('#'));
@@ -42,7 +64,7 @@ QString AmountToCapitals(double amount) {
     if (amount < 0) return QStringLiteral("输入参数不应小于零。");
     if (QString::number(amount, 'f', 2).toDouble() == 0) return QStringLiteral("零元");
 
-    // Fen rounded half to even, as the printed documents always did.
+    // Fen rounded half to even.
     const int oldMode = std::fegetround();
     std::fesetround(FE_TONEAREST);
     const double fen = std::nearbyint(amount * 100.0);

@@ -125,6 +125,9 @@ extern Tsp_rklb sp_rklb;
 // Set by the payment windows before they show the receipt picker.
 extern db::DataSet* PaymentLinesDataSet;
 
+// Empties every record above, as at start-up (each test starts from this).
+void resetSharedRecords();
+
 // Display mask for a number of decimal places: "0", "0.#" … "0.#########".
 QString DecimalMask(int places);
 

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <memory>
+
 Tsp_startup_frm* sp_startup_frm = nullptr;
 
 namespace {
@@ -75,7 +77,7 @@ int Tsp_startup_frm::durationMs() {
 }
 
 void Tsp_startup_frm::showFor(int ms) {
-    auto* splash = new Tsp_startup_frm();
+    const auto splash = std::make_unique<Tsp_startup_frm>();
     splash->show();
     splash->repaint();
     QElapsedTimer clock;
@@ -87,5 +89,4 @@ void Tsp_startup_frm::showFor(int ms) {
         loop.exec();
     }
     splash->close();
-    delete splash;
 }

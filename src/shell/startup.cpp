@@ -4,25 +4,87 @@
 #include "shell/sp_main.h"
 #include "shell/sp_startup.h"
 
+#include "platform/log.h"
+#include "platform/ui/apppaths.h"
+#include "platform/ui/inifile.h"
+#include "platform/ui/messages.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QLockFile>
 
+#include <memory>
+
 namespace shell {
+namespace {
+
+std::unique_ptr<QLockFile>& lockFile() {
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
+}
+
+} // namespace
+
+bool ProgramLock::acquire() {
+    if (held()) return true;
+    auto lock = std::make_unique<QLockFile>(ui::AppPaths::lockFile());
+    // A lock whose process died is taken over; a live one holds however long it runs.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) {
+        qCWarning(lcApp) << "program folder in use:" << lock->fileName() << "error" << int(lock->error());
+        return false;
+    }
+    lockFile() = std::move(lock);
+    return true;
+}
+
+void ProgramLock::release() { lockFile().reset(); }
+
+bool ProgramLock::held() { return lockFile() && lockFile()->isLocked(); }
+
+const QList<SettingDefault>& settingDefaults() {
+    static const QList<SettingDefault> defaults = {
+        {QStringLiteral("数据库"), QStringLiteral("密码"), QStringLiteral("qormafelt")},
+        {QStringLiteral("系统"), QStringLiteral("网站"), QString()},
+        {QStringLiteral("程序"), QStringLiteral("计算器"), QString()},
+        {QStringLiteral("程序"), QStringLiteral("记事本"), QString()},
+    };
+    return defaults;
+}
+
+QString settingDefault(const QString& section, const QString& key) {
+    for (const SettingDefault& s : settingDefaults())
+        if (s.section == section && s.key == key) return s.value;
+    return {};
+}
+
+void writeDefaultSettings() {
+    ui::IniFile ini(ui::AppPaths::iniFile());
+    for (const SettingDefault& s : settingDefaults()) {
+        if (ini.valueExists(s.section, s.key)) continue;
+        if (!ini.writeString(s.section, s.key, s.value)) {
+            qCWarning(lcApp) << "settings file not written:" << ini.path();
+            return;
+        }
+    }
+}
 
 int runProgram(QApplication& app) {
-    // Held while the program runs; a second copy starts all the same (re-login relies on it).
-    QLockFile lock(QDir::temp().filePath(QStringLiteral("norvaleinvfree.lock")));
-    lock.tryLock(0);
+    QApplication::setApplicationName(QStringLiteral("Norvale免费进销存"));
+    if (!ProgramLock::acquire()) {
+        ui::error(QStringLiteral("本系统已经在运行, 同一程序文件夹(%1)不能同时运行两个!")
+                      .arg(QDir::toNativeSeparators(ui::AppPaths::home())));
+        return 1;
+    }
+    writeDefaultSettings();
 
     Tsp_startup_frm::showFor(Tsp_startup_frm::durationMs());
 
-    QApplication::setApplicationName(QStringLiteral("Norvale免费进销存"));
-    auto* main = new Tsp_main_frm();
+    auto main = std::make_unique<Tsp_main_frm>();
     startLogin(*main);
     const int rc = app.exec();
-    delete main;
-    if (lock.isLocked()) lock.unlock();
+    main.reset();
+    ProgramLock::release();
     return rc;
 }
 

@@ -1,10 +1,36 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+
 class QApplication;
 
 namespace shell {
 
-// The whole run: named lock, splash, main window, login, event loop.
+// The whole run: program-folder lock, settings file, splash, main window, login, event loop.
+// Returns 1 without starting when another copy runs on the same program folder.
 int runProgram(QApplication& app);
+
+// One running copy per program folder: two copies writing one database and one ini file
+// would overwrite each other's settings and layouts.
+class ProgramLock {
+public:
+    // False while another process holds the folder's lock.
+    static bool acquire();
+    static void release();
+    static bool held();
+};
+
+// A key of VezAR.ini that the program reads, with the value it uses when the key is missing.
+struct SettingDefault {
+    QString section;
+    QString key;
+    QString value;
+};
+const QList<SettingDefault>& settingDefaults();
+QString settingDefault(const QString& section, const QString& key);
+// Adds the missing keys with their defaults, so a user sees what can be set; keeps every
+// value that is there.
+void writeDefaultSettings();
 
 } // namespace shell

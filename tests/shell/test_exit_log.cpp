@@ -7,23 +7,21 @@
 #include "platform/db/query.h"
 #include "platform/ui/apppaths.h"
 
-#include "support/fixture.h"
+#include "support/shellfixture.h"
 
 #include <QAction>
 #include <QFile>
 
 namespace {
 
-class ExitLogTest : public HomeTest {
+class ExitLogTest : public ShellTest {
 protected:
     void SetUp() override {
-        HomeTest::SetUp();
+        ShellTest::SetUp();
         sp_user = {QStringLiteral("00012"), QStringLiteral("张三"), QString()};
     }
     void TearDown() override {
-        sp_user = {};
-        sp_gsxx = {};
-        HomeTest::TearDown();
+        ShellTest::TearDown();
     }
 
     static QList<QStringList> logRows(db::Connection* c) {
@@ -88,11 +86,13 @@ TEST_F(ExitLogTest, ReloginWritesTheExitRowAndAsksNothing) {
     EXPECT_FALSE(main.isVisible());
 }
 
-TEST_F(ExitLogTest, AFailingLogIsDroppedWithoutAMessage) {
+TEST_F(ExitLogTest, AFailingLogIsLoggedWithoutAMessage) {
     Tsp_main_frm main;
     main.ADOConnection1->exec(QStringLiteral("drop table sp_czrzb"));
+    LogCapture log;
     main.LogSystemExit();
     EXPECT_TRUE(rec->messages().isEmpty());
+    EXPECT_TRUE(log.logged(QStringLiteral("sp_czrzb"))) << log.warnings().join(QLatin1Char('\n')).toStdString();
     rec->answerYes();
     main.show();
     main.close();

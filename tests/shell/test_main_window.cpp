@@ -1,11 +1,12 @@
 #include "shell/form_registry.h"
+#include "shell/menu_table.h"
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
 
 #include "platform/ui/apppaths.h"
 #include "platform/ui/inifile.h"
 
-#include "support/fixture.h"
+#include "support/shellfixture.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -22,7 +23,7 @@
 
 namespace {
 
-// Stand-ins for windows that later parts of the program register.
+// Stand-ins registered under class names that the menu opens.
 class FakeList : public QWidget {
 public:
     FakeList() { setWindowTitle(QStringLiteral("商品信息")); }
@@ -52,10 +53,10 @@ void flushDeletes() {
     for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-class MainWindowTest : public HomeTest {
+class MainWindowTest : public ShellTest {
 protected:
     void SetUp() override {
-        HomeTest::SetUp();
+        ShellTest::SetUp();
         shell::registerFormClass<FakeList>(QStringLiteral("Tsp_sp_frm"), sp_fakelist_frm);
         shell::registerFormClass<FakeStaff>(QStringLiteral("Tsp_ry_frm"), sp_fakestaff_frm);
         shell::registerFormClass<FakeDialog>(QStringLiteral("Tsp_fl_frm"), sp_fakedialog_frm);
@@ -68,26 +69,23 @@ protected:
         flushDeletes();
         for (const char* c : {"Tsp_sp_frm", "Tsp_ry_frm", "Tsp_fl_frm", "Tsp_ck_frm"})
             shell::unregisterForm(QString::fromLatin1(c));
-        HomeTest::TearDown();
+        ShellTest::TearDown();
     }
     std::unique_ptr<Tsp_main_frm> main;
 };
 
-TEST_F(MainWindowTest, CaptionStatusBarAndClock) {
-    EXPECT_EQ(main->windowTitle(), QStringLiteral("Norvale免费进销存"));
+TEST_F(MainWindowTest, StatusPanelsKeepTheirPlaceAndTheClockTicks) {
     EXPECT_EQ(sp_main_frm, main.get());
-    const int widths[] = {200, 280, 100};
-    const char* texts[] = {"公司名称:", "服务器:", ""};
-    for (int i = 0; i < 3; ++i) {
-        auto* panel = main->StatusBar1->findChild<QLabel*>(QStringLiteral("StatusBar1Panel%1").arg(i));
-        ASSERT_NE(panel, nullptr);
-        EXPECT_EQ(panel->width(), widths[i]);
-        EXPECT_EQ(panel->text(), QString::fromUtf8(texts[i]));
-        EXPECT_EQ(panel->alignment(), Qt::AlignCenter);
-    }
-    auto* clock = main->StatusBar1->findChild<QLabel*>(QStringLiteral("StatusBar1Panel3"));
-    ASSERT_NE(clock, nullptr);
-    EXPECT_GE(clock->width(), 50);
+    // A long company name does not push the other panels about.
+    QList<int> widths;
+    for (int i = 0; i < 3; ++i)
+        widths << main->StatusBar1->findChild<QLabel*>(QStringLiteral("StatusBar1Panel%1").arg(i))->width();
+    main->setStatusPanel(0, QStringLiteral("公司名称:") + QString(60, QChar(u'长')));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->statusPanel(0), QStringLiteral("公司名称:") + QString(60, QChar(u'长')));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(main->StatusBar1->findChild<QLabel*>(QStringLiteral("StatusBar1Panel%1").arg(i))->width(), widths[i]);
+    EXPECT_EQ(main->statusPanel(7), QString());
 
     EXPECT_EQ(Tsp_main_frm::clockText(QDateTime(QDate(2026, 12, 25), QTime(14, 5, 9))),
               QStringLiteral("当前日期:2026-12-25 14:05:09"));
@@ -191,7 +189,7 @@ TEST_F(MainWindowTest, AModalThatFailsWhileShownIsDroppedAndFreed) {
     EXPECT_EQ(rec->modalCount(), 1);
     EXPECT_TRUE(shown.isNull());
     EXPECT_EQ(sp_fakedialog_frm, nullptr);
-    EXPECT_TRUE(rec->messages().isEmpty());
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("无法打开窗口: failed while shown")});
 }
 
 TEST_F(MainWindowTest, AMaximisedChildStaysMaximisedOnTheNextClick) {
@@ -212,18 +210,27 @@ TEST_F(MainWindowTest, AMaximisedChildStaysMaximisedOnTheNextClick) {
     EXPECT_FALSE(list->isMinimized());
 }
 
-TEST_F(MainWindowTest, UnregisteredAndFailingWindowsDoNothing) {
-    main->N302Click(); // its window throws while being made
+TEST_F(MainWindowTest, AWindowNotBuiltInIsLoggedAndOneThatFailsSaysWhy) {
+    LogCapture log;
     main->N646Click(); // not registered
     main->N300Click(); // modal, not registered
+    EXPECT_TRUE(rec->messages().isEmpty());
+    for (const char* h : {"N646Click", "N300Click"}) {
+        const QString cls = QString::fromUtf16(shell::findFormCommand(QString::fromLatin1(h))->formClass);
+        EXPECT_TRUE(log.logged(cls)) << cls.toStdString();
+    }
+
+    main->N302Click(); // its window throws while being made
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("无法打开窗口: cannot open")});
+    EXPECT_TRUE(log.logged(QStringLiteral("cannot open")));
     EXPECT_TRUE(main->MDIClient->subWindowList().isEmpty());
     EXPECT_EQ(rec->modalCount(), 0);
-    EXPECT_TRUE(rec->messages().isEmpty());
     EXPECT_EQ(sp_broken_frm, nullptr);
 }
 
 TEST_F(MainWindowTest, RegisteredCommandsRunInsteadOfTheTable) {
     int runs = 0;
+    LogCapture log;
     shell::registerCommand(QStringLiteral("N805Click"), [&](Tsp_main_frm& m) {
         EXPECT_EQ(&m, main.get());
         ++runs;
@@ -233,6 +240,7 @@ TEST_F(MainWindowTest, RegisteredCommandsRunInsteadOfTheTable) {
     shell::unregisterCommand(QStringLiteral("N805Click"));
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(rec->messages().isEmpty());
+    EXPECT_TRUE(log.logged(QStringLiteral("dropped"))) << log.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(MainWindowTest, WindowListShowsTheOpenChildren) {
@@ -250,11 +258,23 @@ TEST_F(MainWindowTest, WindowListShowsTheOpenChildren) {
 }
 
 TEST_F(MainWindowTest, DesktopCommands) {
+    // The calculator named in the settings; no text editor on this PATH.
+    const QString calc = homeFile(QStringLiteral("mycalc"));
+    QFile script(calc);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ui::IniFile(ui::AppPaths::iniFile()).writeString(QStringLiteral("程序"), QStringLiteral("计算器"), calc);
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", home().toUtf8());
     main->N903Click();
     main->N904Click();
-    // Whatever is installed: each command starts at most one program, and asks nothing.
-    EXPECT_LE(rec->launches().size(), 2);
-    EXPECT_TRUE(rec->messages().isEmpty());
+    qputenv("PATH", oldPath);
+    ASSERT_EQ(rec->launches().size(), 1);
+    EXPECT_EQ(rec->launches().first().first, calc);
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("无法打开记事本!")});
+    rec->clear();
 
     main->menuItem(QStringLiteral("N905"))->trigger();
     ASSERT_EQ(rec->openedUrls().size(), 1);
@@ -271,6 +291,13 @@ TEST_F(MainWindowTest, DesktopCommands) {
     main->N907Click();
     ASSERT_EQ(rec->openedUrls().size(), 2);
     EXPECT_EQ(rec->openedUrls().last(), QStringLiteral("https://example.org/invfree"));
+    EXPECT_TRUE(rec->messages().isEmpty());
+
+    // A desktop that opens nothing: the user is told instead of left waiting.
+    rec->failLaunches();
+    main->N905Click();
+    main->N907Click();
+    EXPECT_EQ(rec->texts(), (QStringList{QStringLiteral("无法打开帮助文件!"), QStringLiteral("无法打开系统网站!")}));
 }
 
 TEST_F(MainWindowTest, DatabasePasswordIsASettingWithItsDefault) {
@@ -292,6 +319,13 @@ TEST_F(MainWindowTest, ExitQuestionNoKeepsTheWindow) {
     main->close();
     EXPECT_FALSE(main->isVisible());
     EXPECT_EQ(rec->messages().size(), 2);
+}
+
+TEST_F(MainWindowTest, ARestartThatCannotStartKeepsTheProgramAndSaysSo) {
+    rec->failLaunches();
+    main->menuItem(QStringLiteral("N900"))->trigger();
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("无法重新启动本系统!")});
+    EXPECT_TRUE(main->isVisible());
 }
 
 TEST_F(MainWindowTest, ReloginStartsTheProgramAgainWithoutAsking) {

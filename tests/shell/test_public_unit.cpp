@@ -40,28 +40,29 @@ TEST(AmountToCapitals, TableOfAmounts) {
         EXPECT_EQ(AmountToCapitals(c.amount), QString::fromUtf8(c.text)) << "amount " << c.amount;
 }
 
-// Designated initialisers only compile with the fields' names in their declared order.
-TEST(SharedRecords, FieldsInTheirOrder) {
-    const QString t = QStringLiteral("t");
-    const Tsp_user user{.czybh = t, .czyxm = t, .czyqx = t};
-    const Tsp_gsxx gsxx{.gsmc = t, .gsdz = t, .lxdh = t, .gscz = t};
-    const Tsp_sz sz{.sn = t, .dj = t, .ze = t, .bh = 1};
-    const Tsp_fl fl{.code = t, .name = t, .close_count = 2};
-    const Tsp_ry ry{.rybh = t, .ryxm = t, .rybm = t, .ryzw = t, .close_count = 2};
-    const Twldw wldw{.wldwbh = t, .wldwmc = t, .dz = t, .dh = t, .cz = t, .hsl = t, .jzfs = t,
-                     .zrbh = t, .zrxm = t, .kfybh = t, .kfyxm = t, .gdybh = t, .gdyxm = t,
-                     .ywybh = t, .ywyxm = t, .bmbh = t, .bmmc = t, .close_count = 2};
-    const Tsp_ck ck{.name = t, .close_count = 2};
-    const Tgl_bs gl{.khbh = t, .khbs = 18, .gysbh = t, .gysbs = 12};
-    const Tsp_spbs spbs{.spbs = 5, .spkcbs = 13, .djlx = t};
-    const Tsp product{.code = t, .name = t, .counter = 2};
-    EXPECT_EQ(user.czyqx, t);
-    EXPECT_EQ(gsxx.gscz, t);
-    EXPECT_EQ(sz.bh, 1);
-    EXPECT_EQ(fl.close_count + ry.close_count + wldw.close_count + ck.close_count, 8);
-    EXPECT_EQ(gl.khbs + gl.gysbs, 30);
-    EXPECT_EQ(spbs.spkcbs, 13);
-    EXPECT_EQ(product.counter, 2);
+TEST(SharedRecords, ResetEmptiesWhatTheLastOperatorLeft) {
+    sp_user = {QStringLiteral("00001"), QStringLiteral("张三"), QStringLiteral("01_0")};
+    sp_gsxx.gsmc = QStringLiteral("北方商行");
+    sp_sz = {DecimalMask(2), DecimalMask(2), DecimalMask(2), 3};
+    wldw_select.wldwbh = QStringLiteral("GYS0001");
+    wldw_select.close_count = 2;
+    gl_bs.khbs = 18;
+    PickedProduct.counter = 4;
+    sp_cklb = {QStringLiteral("出库"), 2};
+    db::MemTable lines;
+    PaymentLinesDataSet = &lines;
+
+    resetSharedRecords();
+    EXPECT_TRUE(sp_user.czybh.isEmpty());
+    EXPECT_TRUE(sp_user.czyqx.isEmpty());
+    EXPECT_TRUE(sp_gsxx.gsmc.isEmpty());
+    EXPECT_TRUE(sp_sz.sn.isEmpty());
+    EXPECT_TRUE(wldw_select.wldwbh.isEmpty());
+    EXPECT_EQ(wldw_select.close_count, Twldw{}.close_count);
+    EXPECT_EQ(gl_bs.khbs, Tgl_bs{}.khbs);
+    EXPECT_EQ(PickedProduct.counter, Tsp{}.counter);
+    EXPECT_EQ(sp_cklb.count, 0);
+    EXPECT_EQ(PaymentLinesDataSet, nullptr);
 }
 
 TEST(DecimalMask, ZeroToTenAndBeyond) {

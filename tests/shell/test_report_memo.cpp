@@ -1,20 +1,15 @@
 
+#include "shell/report_memos.h"
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
 
 #include "platform/report/report.h"
 
-#include "support/fixture.h"
+#include "support/shellfixture.h"
 
 namespace {
 
-class ReportMemoTest : public HomeTest {
-protected:
-    void TearDown() override {
-        sp_gsxx = {};
-        HomeTest::TearDown();
-    }
-};
+using ReportMemoTest = ShellTest;
 
 TEST_F(ReportMemoTest, CompanyNameGoesIntoMemo100) {
     Tsp_main_frm main;
@@ -36,6 +31,44 @@ TEST_F(ReportMemoTest, CompanyNameGoesIntoMemo100) {
     empty.setLayout(report::Layout{});
     main.SetReportCompanyMemo(empty);
     EXPECT_EQ(empty.findObject(QStringLiteral("Memo100")), nullptr);
+    EXPECT_TRUE(rec->messages().isEmpty());
+}
+
+TEST_F(ReportMemoTest, TheSharedMemosTakeTheirPlacesInAListLayout) {
+    using Place = report::LayoutMemo::Place;
+    const QList<report::LayoutMemo> memos = shell::listLayoutMemos(
+        {QStringLiteral("Memo100"), QStringLiteral("Memo22:单据编号"), QStringLiteral("Memo88"), QStringLiteral("Memo18"),
+         QStringLiteral("Memo40"), QStringLiteral(" : 空")});
+    ASSERT_EQ(memos.size(), 5);
+    const struct {
+        const char* name;
+        const char* caption;
+        Place place;
+    } expected[] = {{"Memo100", "", Place::Company},      {"Memo22", "单据编号", Place::Header},
+                    {"Memo88", "金额大写", Place::Below}, {"Memo18", "操作员", Place::BelowRight},
+                    {"Memo40", "", Place::Title}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(memos[i].name, QString::fromLatin1(expected[i].name));
+        EXPECT_EQ(memos[i].caption, QString::fromUtf8(expected[i].caption)) << expected[i].name;
+        EXPECT_EQ(memos[i].place, expected[i].place) << expected[i].name;
+    }
+
+    const report::Layout l = report::defaultListLayout(QStringLiteral("采购进货单"), {}, memos);
+    EXPECT_EQ(l.findObject(QStringLiteral("Memo40"))->text, QStringLiteral("采购进货单"));
+    QStringList below;
+    for (const auto& o : l.band(report::Band::Type::Summary)->objects) below << (o.text.isEmpty() ? o.name : o.text);
+    EXPECT_EQ(below, (QStringList{QStringLiteral("金额大写:"), QStringLiteral("Memo88"), QStringLiteral("操作员:"),
+                                  QStringLiteral("Memo18")}));
+}
+
+TEST_F(ReportMemoTest, AReportWithoutALayoutFilePrintsTheCompanyAndTheOperator) {
+    Tsp_main_frm main; // installs the program's memos
+    report::Report r;
+    ASSERT_TRUE(r.loadFromFile(homeFile(QStringLiteral("report/sp_nosuchlist.frf"))));
+    EXPECT_TRUE(r.setMemoText(QStringLiteral("Memo18"), QStringLiteral("张三")));
+    sp_gsxx.gsmc = QStringLiteral("北方商行");
+    main.SetReportCompanyMemo(r);
+    EXPECT_EQ(r.findObject(QStringLiteral("Memo100"))->text, QStringLiteral("北方商行"));
     EXPECT_TRUE(rec->messages().isEmpty());
 }
 

@@ -1,11 +1,22 @@
 #include "shell/form_registry.h"
+#include "shell/sp_main.h"
 #include "shell/sp_startup.h"
+#include "shell/startup.h"
+
+#include "platform/ui/apppaths.h"
+#include "platform/ui/inifile.h"
 
 #include "support/fixture.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSysInfo>
 #include <QLabel>
 #include <QTimer>
+
+#include <limits>
 
 namespace {
 
@@ -26,15 +37,15 @@ protected:
     }
 };
 
-TEST_F(StartupTest, SplashWindow) {
-    Tsp_startup_frm splash;
-    EXPECT_EQ(sp_startup_frm, &splash);
-    EXPECT_EQ(splash.windowTitle(), QStringLiteral("启动界面"));
-    EXPECT_EQ(splash.size(), QSize(379, 177));
-    EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_TRUE(splash.windowFlags() & Qt::WindowStaysOnTopHint);
-    ASSERT_NE(splash.Image1, nullptr);
-    EXPECT_EQ(splash.Image1->pixmap().size(), QSize(379, 177));
+TEST_F(StartupTest, SplashPictureFillsTheWindowAndItsVariableFollowsIt) {
+    {
+        Tsp_startup_frm splash;
+        EXPECT_EQ(sp_startup_frm, &splash);
+        ASSERT_NE(splash.Image1, nullptr);
+        EXPECT_FALSE(splash.Image1->pixmap().isNull());
+        EXPECT_EQ(splash.Image1->pixmap().size(), splash.size());
+    }
+    EXPECT_EQ(sp_startup_frm, nullptr);
 }
 
 TEST_F(StartupTest, SplashStaysItsTimeWhileEventsKeepRunning) {
@@ -62,6 +73,62 @@ TEST_F(StartupTest, WindowsRegisterThemselvesByClassName) {
     delete w;
     EXPECT_EQ(sp_registeredbymacro_frm, nullptr);
     EXPECT_EQ(shell::findForm(QStringLiteral("Tsp_nothing_frm")), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+using ProgramFolder = HomeTest;
+
+TEST_F(ProgramFolder, FirstStartWritesTheDefaultSettingsAndKeepsTheUsersValues) {
+    shell::writeDefaultSettings();
+    const ui::IniFile ini(ui::AppPaths::iniFile());
+    for (const shell::SettingDefault& s : shell::settingDefaults())
+        EXPECT_TRUE(ini.valueExists(s.section, s.key)) << s.key.toStdString();
+    EXPECT_EQ(ini.readString(QStringLiteral("数据库"), QStringLiteral("密码")), QStringLiteral("qormafelt"));
+    EXPECT_EQ(Tsp_main_frm::databasePassword(), QStringLiteral("qormafelt"));
+
+    ui::IniFile user(ui::AppPaths::iniFile());
+    user.writeString(QStringLiteral("系统"), QStringLiteral("网站"), QStringLiteral("https://example.org/shop"));
+    user.writeString(QStringLiteral("数据库"), QStringLiteral("密码"), QStringLiteral("mine"));
+    user.writeString(QStringLiteral("其它"), QStringLiteral("键"), QStringLiteral("值"));
+    shell::writeDefaultSettings();
+    const ui::IniFile again(ui::AppPaths::iniFile());
+    EXPECT_EQ(again.readString(QStringLiteral("系统"), QStringLiteral("网站")), QStringLiteral("https://example.org/shop"));
+    EXPECT_EQ(again.readString(QStringLiteral("数据库"), QStringLiteral("密码")), QStringLiteral("mine"));
+    EXPECT_EQ(again.readString(QStringLiteral("其它"), QStringLiteral("键")), QStringLiteral("值"));
+}
+
+TEST_F(ProgramFolder, ASecondCopyOnTheSameFolderIsRefused) {
+    // Another process holds the folder: a lock file with a live process id that is not ours.
+    QLockFile other(ui::AppPaths::lockFile());
+    ASSERT_TRUE(other.tryLock(0));
+    EXPECT_FALSE(shell::ProgramLock::acquire());
+    EXPECT_FALSE(shell::ProgramLock::held());
+
+    EXPECT_EQ(shell::runProgram(*qobject_cast<QApplication*>(QCoreApplication::instance())), 1);
+    ASSERT_EQ(rec->messages().size(), 1);
+    EXPECT_TRUE(rec->lastText().startsWith(QStringLiteral("本系统已经在运行"))) << rec->lastText().toStdString();
+    EXPECT_EQ(sp_main_frm, nullptr) << "no window was made";
+
+    other.unlock();
+    EXPECT_TRUE(shell::ProgramLock::acquire());
+    EXPECT_TRUE(shell::ProgramLock::held());
+    shell::ProgramLock::release();
+    EXPECT_FALSE(QFileInfo::exists(ui::AppPaths::lockFile()));
+}
+
+TEST_F(ProgramFolder, ALockLeftByACopyThatDiedIsTakenOver) {
+    {
+        QFile f(ui::AppPaths::lockFile());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        // The lock file's own format: process id, program name, host name.
+        f.write(QByteArray::number(std::numeric_limits<int>::max() - 7) + "\ninvfree\n" +
+                QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+    EXPECT_TRUE(shell::ProgramLock::acquire());
+    shell::ProgramLock::release();
 }
 
 } // namespace

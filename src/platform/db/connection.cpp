@@ -33,12 +33,12 @@ bool looksLikeDatabase(const QString& path) {
     const QByteArray head = f.read(16);
     return head == QByteArray("SQLite format 3", 16);
 }
-bool hasTable(sqlite3* h, const char* name) {
+bool hasTable(sqlite3* h, const QByteArray& name) {
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(h, "select 1 from sqlite_master where type='table' and name=?", -1, &st, nullptr) !=
         SQLITE_OK)
         throw Error(QString::fromUtf8(sqlite3_errmsg(h)));
-    sqlite3_bind_text(st, 1, name, -1, SQLITE_STATIC);
+    sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_STATIC);
     const int rc = sqlite3_step(st);
     sqlite3_finalize(st);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
@@ -51,16 +51,19 @@ struct Connection::Private {
     sqlite3* handle = nullptr;
     QString path;
     int depth = 0; // transaction nesting; inner levels are savepoints
+    SchemaSource schema;
 };
 
-Connection::Connection(QObject* parent) : QObject(parent), d(new Private) {}
+Connection::Connection(QObject* parent) : QObject(parent), d(std::make_unique<Private>()) {}
 
 Connection::~Connection() {
     close();
     if (g_default == this)
         g_default = nullptr;
-    delete d;
 }
+
+void Connection::setSchema(const SchemaSource& source) { d->schema = source; }
+SchemaSource Connection::schema() const { return d->schema; }
 
 void Connection::open(const QString& path) {
     close();
@@ -81,12 +84,14 @@ void Connection::open(const QString& path) {
         sqlite3_busy_timeout(h, kBusyTimeoutMs);
         // Reading the schema first makes a damaged file fail before anything is written,
         // and a database of some other program is left as it is.
-        if (!created && !hasTable(h, "sp_xtbb"))
+        const QString identity = d->schema.identityTable;
+        if (!created && !identity.isEmpty() && !hasTable(h, identity.toUtf8()))
             throw Error(QStringLiteral("“%1”不是本程序的数据库文件。").arg(QDir::toNativeSeparators(path)));
         execRaw(h, "pragma journal_mode=DELETE");
         execRaw(h, "pragma synchronous=FULL");
         jet::registerFunctions(h);
-        schema::upgrade(h, created);
+        if (!d->schema.directory.isEmpty())
+            schema::upgrade(h, created, d->schema.directory);
     } catch (const Error& e) {
         sqlite3_close_v2(h);
         if (created)

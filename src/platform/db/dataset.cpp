@@ -113,9 +113,9 @@ struct DataSet::Private {
     int storageOfCurrent() const { return cur >= 0 && cur < view.size() ? view[cur] : -1; }
 };
 
-DataSet::DataSet(QObject* parent) : QObject(parent), d(new Private) {}
+DataSet::DataSet(QObject* parent) : QObject(parent), d(std::make_unique<Private>()) {}
 
-DataSet::~DataSet() { delete d; }
+DataSet::~DataSet() = default;
 
 // ---- lifecycle -------------------------------------------------------------
 

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+#include <memory>
+
 namespace db {
 
 enum class LocateOption { None = 0, CaseInsensitive = 1, PartialKey = 2 };
@@ -121,7 +123,7 @@ private:
 
 protected:
     struct Private;
-    Private* d;
+    std::unique_ptr<Private> d;
     // Implemented by Query and MemTable.
     virtual void writeInsert(QVector<QVariant>& values);             // may fill the autonumber
     virtual void writeUpdate(const QVector<QVariant>& before, QVector<QVariant>& after);

@@ -21,9 +21,9 @@ struct MemTable::Private {
     }
 };
 
-MemTable::MemTable(QObject* parent) : DataSet(parent), m(new Private) {}
+MemTable::MemTable(QObject* parent) : DataSet(parent), m(std::make_unique<Private>()) {}
 
-MemTable::~MemTable() { delete m; }
+MemTable::~MemTable() = default;
 
 void MemTable::addField(const QString& name, FieldType type, int size, const QString& label) {
     FieldDef f;

@@ -2,6 +2,8 @@
 
 #include "platform/db/dataset.h"
 
+#include <memory>
+
 namespace db {
 
 class Connection;
@@ -40,7 +42,7 @@ protected:
 
 private:
     struct Private;
-    Private* m;
+    std::unique_ptr<Private> m;
 };
 
 } // namespace db

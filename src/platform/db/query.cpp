@@ -178,14 +178,13 @@ struct Query::Private {
     }
 };
 
-Query::Query(QObject* parent, Connection* connection) : DataSet(parent), q(new Private) {
+Query::Query(QObject* parent, Connection* connection) : DataSet(parent), q(std::make_unique<Private>()) {
     q->owner = this;
     setConnection(connection ? connection : Connection::defaultConnection());
 }
 
 Query::~Query() {
     q->dropStatements();
-    delete q;
 }
 
 Connection* Query::connection() const { return q->conn; }

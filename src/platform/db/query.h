@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <memory>
+
 namespace db {
 
 // The lines of a statement, as windows fill them (clear/add/text).
@@ -70,7 +72,7 @@ protected:
 
 private:
     struct Private;
-    Private* q;
+    std::unique_ptr<Private> q;
 };
 
 } // namespace db

@@ -126,8 +126,8 @@ void exec(sqlite3* handle, const QString& sql) {
     }
 }
 
-QStringList resourceFiles(bool seeds) {
-    QDir dir(QStringLiteral(":/schema"));
+QStringList schemaFiles(const QString& directory, bool seeds) {
+    QDir dir(directory);
     QStringList out;
     const QStringList names = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     for (const QString& n : names)
@@ -200,13 +200,15 @@ void applyScript(sqlite3* handle, const QString& script) {
     }
 }
 
-void upgrade(sqlite3* handle, bool created) {
+void upgrade(sqlite3* handle, bool created, const QString& directory) {
+    if (schemaFiles(directory, false).isEmpty())
+        throw Error(QStringLiteral("找不到数据库结构文件: %1").arg(directory));
     exec(handle, QStringLiteral("begin immediate"));
     try {
-        for (const QString& f : resourceFiles(false))
+        for (const QString& f : schemaFiles(directory, false))
             applyScript(handle, readFile(f));
         if (created)
-            for (const QString& f : resourceFiles(true))
+            for (const QString& f : schemaFiles(directory, true))
                 applyScript(handle, readFile(f));
         exec(handle, QStringLiteral("commit"));
     } catch (...) {

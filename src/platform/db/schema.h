@@ -7,8 +7,8 @@ struct sqlite3;
 
 namespace db::schema {
 
-// The schema lives in resources/schema/*.sql (resources ":/schema/<name>.sql"), one file
-// per area. A file's "create table if not exists" statements create missing tables and
+// A schema is a folder of *.sql files (the program's are resources), one file per area.
+// A file's "create table if not exists" statements create missing tables and
 // add the columns an existing table lacks; nothing is ever dropped. Other statements
 // (indexes, idempotent inserts) run at every open. Files named "*_seed.sql" run once,
 // after all schema files, when the database file is created. Files run in name order.
@@ -20,7 +20,7 @@ namespace db::schema {
 // "yyyy-MM-dd HH:mm:ss"), flags 'Y'/'N' text.
 
 // Brings the database up to the schema files; seeds too when created. One transaction.
-void upgrade(sqlite3* handle, bool created);
+void upgrade(sqlite3* handle, bool created, const QString& directory);
 
 // Applies one script the same way (used by upgrade and by tests).
 void applyScript(sqlite3* handle, const QString& script);

@@ -83,7 +83,13 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
             m_header->viewport()->update();
     });
     connect(m_frozen->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, m_frozen->verticalScrollBar(), &QScrollBar::setValue);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        // The frozen part lays out after the grid: its stale range must not pull the grid back.
+        QScrollBar* frozen = m_frozen->verticalScrollBar();
+        if (frozen->maximum() < value)
+            frozen->setMaximum(value);
+        frozen->setValue(value);
+    });
     connect(m_frozen, &QAbstractItemView::doubleClicked, this, &QAbstractItemView::doubleClicked);
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { applyFrozen(); });
 }

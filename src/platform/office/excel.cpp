@@ -213,7 +213,7 @@ bool dc_excel_01(const QString& title, SaveDialog& saveDialog, grid::DBGrid* gri
     return true;
 }
 
-bool exportGridToExcel(const QString& title, grid::DBGrid* grid, QWidget*) {
+bool exportGridToExcel(const QString& title, grid::DBGrid* grid) {
     SaveDialog dialog;
     return dc_excel_01(title, dialog, grid);
 }

@@ -26,7 +26,7 @@ struct SaveDialog {
 // grid's order), then its footers, under a title row, to a workbook the user names through
 // the dialog. Cancelling writes nothing. The file appears complete or not at all.
 bool dc_excel_01(const QString& title, SaveDialog& saveDialog, grid::DBGrid* grid);
-bool exportGridToExcel(const QString& title, grid::DBGrid* grid, QWidget* parent = nullptr);
+bool exportGridToExcel(const QString& title, grid::DBGrid* grid);
 // The writing alone, for a known path.
 bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid& grid, QString* error = nullptr);
 

@@ -196,9 +196,7 @@ QString pageText(const QString& text, int pageNo, int totalPages) {
     return t;
 }
 
-void paintPage(QPainter& p, const Layout& layout, const PreparedPage& page, int pageNo, int totalPages,
-               double pxPerMm) {
-    Q_UNUSED(layout);
+void paintPage(QPainter& p, const PreparedPage& page, int pageNo, int totalPages, double pxPerMm) {
     auto px = [&](const QRectF& r) {
         return QRectF(r.x() * pxPerMm, r.y() * pxPerMm, r.width() * pxPerMm, r.height() * pxPerMm);
     };
@@ -258,7 +256,7 @@ QImage pageImage(const Layout& layout, const PreparedPage& page, int pageNo, int
     img.setDotsPerMeterY(qRound(dpi / 0.0254));
     img.fill(Qt::white);
     QPainter p(&img);
-    paintPage(p, layout, page, pageNo, totalPages, pxPerMm);
+    paintPage(p, page, pageNo, totalPages, pxPerMm);
     return img;
 }
 

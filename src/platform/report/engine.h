@@ -27,8 +27,7 @@ QString pageText(const QString& text, int pageNo, int totalPages);
 
 // Paints one page (1-based pageNo) on a device whose resolution is pxPerMm; the device's
 // logical DPI must match it so point sizes come out right.
-void paintPage(QPainter& p, const Layout& layout, const PreparedPage& page, int pageNo, int totalPages,
-               double pxPerMm);
+void paintPage(QPainter& p, const PreparedPage& page, int pageNo, int totalPages, double pxPerMm);
 
 // A white page image at dpi.
 QImage pageImage(const Layout& layout, const PreparedPage& page, int pageNo, int totalPages, int dpi);

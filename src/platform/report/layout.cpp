@@ -305,38 +305,16 @@ ReportObject memo(const QString& name, const QRectF& g, const QString& text, dou
     return o;
 }
 
-struct MemoEntry {
-    QString name;
-    QString caption;
-};
-
-QString knownCaption(const QString& name) {
-    if (name.compare(QLatin1String("Memo18"), Qt::CaseInsensitive) == 0) return QStringLiteral("操作员");
-    if (name.compare(QLatin1String("Memo88"), Qt::CaseInsensitive) == 0) return QStringLiteral("金额大写");
-    return {};
-}
-
 } // namespace
 
-Layout defaultListLayout(const QString& title, const QList<ColumnSpec>& columns, const QStringList& memoNames) {
+Layout defaultListLayout(const QString& title, const QList<ColumnSpec>& columns, const QList<LayoutMemo>& memos) {
     Layout l;
     l.name = title;
-
-    QList<MemoEntry> memos;
-    for (const QString& m : memoNames) {
-        const int colon = m.indexOf(QLatin1Char(':'));
-        MemoEntry e{colon < 0 ? m.trimmed() : m.left(colon).trimmed(), colon < 0 ? QString() : m.mid(colon + 1).trimmed()};
-        if (e.caption.isEmpty()) e.caption = knownCaption(e.name);
-        if (!e.name.isEmpty()) memos << e;
-    }
-    auto has = [&](const char* n) {
-        return std::any_of(memos.begin(), memos.end(),
-                           [&](const MemoEntry& e) { return e.name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; });
-    };
-    auto isSpecial = [](const QString& n) {
-        for (const char* s : {"Memo100", "Memo40", "Memo18", "Memo88"})
-            if (n.compare(QLatin1String(s), Qt::CaseInsensitive) == 0) return true;
-        return false;
+    using Place = LayoutMemo::Place;
+    auto nameOf = [&](Place place) {
+        for (const LayoutMemo& m : memos)
+            if (m.place == place && !m.name.isEmpty()) return m.name;
+        return QString();
     };
 
     // Landscape when the columns do not fit a portrait page; then they share out the width
@@ -351,11 +329,14 @@ Layout defaultListLayout(const QString& title, const QList<ColumnSpec>& columns,
     // Title band: company, title, then the header memos two to a line.
     Band& tb = l.ensureBand(Band::Type::ReportTitle);
     double y = 0;
-    ReportObject company = memo(QStringLiteral("Memo100"), QRectF(0, y, width, 9), QString(), 15, Qt::AlignCenter);
+    const QString companyName = nameOf(Place::Company);
+    ReportObject company = memo(companyName.isEmpty() ? l.uniqueName(QStringLiteral("Company")) : companyName,
+                                QRectF(0, y, width, 9), QString(), 15, Qt::AlignCenter);
     company.bold = true;
     tb.objects << company;
     y += 9;
-    ReportObject t = memo(has("Memo40") ? QStringLiteral("Memo40") : l.uniqueName(QStringLiteral("Title")),
+    const QString titleName = nameOf(Place::Title);
+    ReportObject t = memo(titleName.isEmpty() ? l.uniqueName(QStringLiteral("Title")) : titleName,
                           QRectF(0, y, width, 9), title, 13, Qt::AlignCenter);
     t.bold = true;
     tb.objects << t;
@@ -363,8 +344,8 @@ Layout defaultListLayout(const QString& title, const QList<ColumnSpec>& columns,
     int slot = 0;
     const double half = width / 2;
     const double capW = 24;
-    for (const MemoEntry& e : memos) {
-        if (isSpecial(e.name)) continue;
+    for (const LayoutMemo& e : memos) {
+        if (e.place != Place::Header || e.name.isEmpty()) continue;
         const double x = (slot % 2) * half;
         if (!e.caption.isEmpty())
             tb.objects << memo(l.uniqueName(QStringLiteral("Label")), QRectF(x, y, capW, 6), e.caption + QStringLiteral(":"), 9);
@@ -410,14 +391,14 @@ Layout defaultListLayout(const QString& title, const QList<ColumnSpec>& columns,
     }
     if (!anySum) sb.objects.clear();
     double sy = sb.objects.isEmpty() ? 0 : rowH + 1;
-    if (has("Memo88")) {
-        sb.objects << memo(l.uniqueName(QStringLiteral("Label")), QRectF(0, sy, capW, 6), QStringLiteral("金额大写:"), 9);
-        sb.objects << memo(QStringLiteral("Memo88"), QRectF(capW, sy, width - capW, 6), QString(), 9);
-        sy += 6;
-    }
-    if (has("Memo18")) {
-        sb.objects << memo(l.uniqueName(QStringLiteral("Label")), QRectF(half, sy, capW, 6), QStringLiteral("操作员:"), 9);
-        sb.objects << memo(QStringLiteral("Memo18"), QRectF(half + capW, sy, half - capW, 6), QString(), 9);
+    for (const LayoutMemo& e : memos) {
+        if ((e.place != Place::Below && e.place != Place::BelowRight) || e.name.isEmpty()) continue;
+        const double x = e.place == Place::BelowRight ? half : 0;
+        const double w = e.place == Place::BelowRight ? half : width;
+        const double cw = e.caption.isEmpty() ? 0 : capW;
+        if (cw > 0)
+            sb.objects << memo(l.uniqueName(QStringLiteral("Label")), QRectF(x, sy, cw, 6), e.caption + QStringLiteral(":"), 9);
+        sb.objects << memo(e.name, QRectF(x + cw, sy, w - cw, 6), QString(), 9);
         sy += 6;
     }
     sb.height = sy;

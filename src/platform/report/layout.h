@@ -73,7 +73,7 @@ struct Layout {
     ReportObject* findObject(const QString& name);
     const ReportObject* findObject(const QString& name) const;
     QStringList objectNames() const;
-    // "Memo1", "Memo2", ...: the first prefix+number not yet used.
+    // prefix + "1", prefix + "2", ...: the first such name not yet used.
     QString uniqueName(const QString& prefix = QStringLiteral("Memo")) const;
 
     QByteArray toXml() const;
@@ -93,11 +93,24 @@ struct ColumnSpec {
     bool sum = false; // adds [SUM(field)] under the column
 };
 
+// A memo that a list layout places by its role; its name and caption come from the caller.
+struct LayoutMemo {
+    enum class Place {
+        Company,    // the line above the title
+        Title,      // the title line, filled with the layout's title
+        Header,     // two to a line under the title
+        Below,      // a full line under the table
+        BelowRight, // the right half of a line under the table
+    };
+    QString name;
+    QString caption; // printed before the memo as "caption:"; empty for none
+    Place place = Place::Header;
+};
+
 // A plain list layout: company and title on top, header memos, a framed table of the
-// columns, sums and the operator below, page numbers in the footer.
-// memoNames may carry a caption after a colon: "Memo22:单据编号". Memo100 becomes the company
-// line, Memo40 the title line (filled with title), Memo18 and Memo88 go under the table.
+// columns, sums and the memos below it, page numbers in the footer. The company and title
+// lines get generated names when no memo of that place is given.
 Layout defaultListLayout(const QString& title, const QList<ColumnSpec>& columns,
-                         const QStringList& memoNames = {});
+                         const QList<LayoutMemo>& memos = {});
 
 } // namespace report

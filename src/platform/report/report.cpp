@@ -37,9 +37,14 @@ QPageLayout pageLayoutOf(const Layout& l) {
                        QPageLayout::Millimeter);
 }
 
+QList<LayoutMemo>& fallbackMemoList() {
+    static QList<LayoutMemo> memos;
+    return memos;
+}
+
 Layout emptyListLayout(const QString& name) {
     // No title: a file name would mean nothing on paper.
-    Layout l = defaultListLayout(QString(), {}, {QStringLiteral("Memo100"), QStringLiteral("Memo18")});
+    Layout l = defaultListLayout(QString(), {}, fallbackMemoList());
     l.name = name;
     l.autoColumns = true;
     return l;
@@ -135,6 +140,9 @@ void Report::setLayout(const Layout& l) {
 
 ReportObject* Report::findObject(const QString& name) { return m_layout.findObject(name); }
 
+void Report::setFallbackMemos(const QList<LayoutMemo>& memos) { fallbackMemoList() = memos; }
+QList<LayoutMemo> Report::fallbackMemos() { return fallbackMemoList(); }
+
 bool Report::setMemoText(const QString& name, const QString& text) {
     ReportObject* o = m_layout.findObject(name);
     if (!o || o->kind != ReportObject::Kind::Memo) return false;
@@ -208,7 +216,7 @@ bool Report::print(QPrinter& printer) {
     }
     for (int i = first; i <= last; ++i) {
         if (i > first && !printer.newPage()) return false;
-        paintPage(p, m_preparedLayout, m_pages[i], i + 1, pageCount(), pxPerMm);
+        paintPage(p, m_pages[i], i + 1, pageCount(), pxPerMm);
     }
     if (!p.end()) return false;
     // Printing to a PDF file gets the same text mapping as an export.
@@ -237,7 +245,7 @@ bool Report::exportPdf(const QString& path) {
         const double pxPerMm = w.resolution() / 25.4;
         for (int i = 0; i < m_pages.size(); ++i) {
             if (i > 0) w.newPage();
-            paintPage(p, m_preparedLayout, m_pages[i], i + 1, pageCount(), pxPerMm);
+            paintPage(p, m_pages[i], i + 1, pageCount(), pxPerMm);
         }
         if (!p.end()) return false;
     }

@@ -31,6 +31,9 @@ public:
     // be read shows why and returns false; the current layout stays, and the designer asks
     // before saving it over that file.
     bool loadFromFile(const QString& path);
+    // The memos (company line, operator and the like) of that empty list layout.
+    static void setFallbackMemos(const QList<LayoutMemo>& memos);
+    static QList<LayoutMemo> fallbackMemos();
     // Written atomically; false with a message when it cannot be written.
     bool saveToFile(const QString& path);
     // Where the designer saves: the loaded path, else report/<name>.frf.

@@ -7,7 +7,9 @@ namespace ui {
 // The program folder and the files in it. Nothing else builds these paths.
 class AppPaths {
 public:
-    // $INVFREE_HOME, else the executable's folder when writable, else ~/.local/share/invfree; created when missing.
+    // $INVFREE_HOME when set, else the executable's folder when it already holds the
+    // database (a portable copy), else $XDG_DATA_HOME/invfree (~/.local/share/invfree).
+    // Created when missing.
     static QString home();
     static QString database();   // sp_data.pdb
     static QString userFile();   // user.txt
@@ -15,6 +17,7 @@ public:
     static QString tableDir();   // table/  (grid layouts)
     static QString reportDir();  // report/ (report layouts)
     static QString excelDir();   // excel/  (import template)
+    static QString lockFile();   // invfree.lock, held while the program runs
     // A path below the home folder; backslashes of the stored texts ("table\\spxx") become '/'.
     static QString file(const QString& relative);
 };

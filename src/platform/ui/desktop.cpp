@@ -14,27 +14,27 @@ namespace {
 bool startConfigured(const QString& key, const QStringList& candidates) {
     const QString configured = IniFile(AppPaths::iniFile()).readString(QStringLiteral("程序"), key).trimmed();
     QString program;
-    if (!configured.isEmpty()) program = Shell::findProgram({configured});
-    if (program.isEmpty()) program = Shell::findProgram(candidates);
+    if (!configured.isEmpty()) program = Desktop::findProgram({configured});
+    if (program.isEmpty()) program = Desktop::findProgram(candidates);
     if (program.isEmpty()) return false;
     return seam().startDetached(program, {});
 }
 
 } // namespace
 
-bool Shell::open(const QString& addressOrFile) {
+bool Desktop::open(const QString& addressOrFile) {
     if (addressOrFile.trimmed().isEmpty()) return false;
     const QFileInfo fi(addressOrFile);
     if (fi.exists()) return seam().openUrl(QUrl::fromLocalFile(fi.absoluteFilePath()).toString());
     return seam().openUrl(addressOrFile.trimmed());
 }
 
-bool Shell::start(const QString& program, const QStringList& args) {
+bool Desktop::start(const QString& program, const QStringList& args) {
     if (program.isEmpty()) return false;
     return seam().startDetached(program, args);
 }
 
-QString Shell::findProgram(const QStringList& names) {
+QString Desktop::findProgram(const QStringList& names) {
     for (const QString& n : names) {
         if (n.isEmpty()) continue;
         if (n.contains(QLatin1Char('/'))) {
@@ -48,19 +48,19 @@ QString Shell::findProgram(const QStringList& names) {
     return {};
 }
 
-QStringList Shell::calculatorCandidates() {
+QStringList Desktop::calculatorCandidates() {
     return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"), QStringLiteral("galculator"),
             QStringLiteral("mate-calc"), QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc")};
 }
 
-QStringList Shell::notepadCandidates() {
+QStringList Desktop::notepadCandidates() {
     return {QStringLiteral("gnome-text-editor"), QStringLiteral("gedit"), QStringLiteral("kate"),
             QStringLiteral("kwrite"), QStringLiteral("mousepad"), QStringLiteral("pluma"),
             QStringLiteral("xed"), QStringLiteral("featherpad"), QStringLiteral("leafpad")};
 }
 
-bool Shell::startCalculator() { return startConfigured(QStringLiteral("计算器"), calculatorCandidates()); }
+bool Desktop::startCalculator() { return startConfigured(QStringLiteral("计算器"), calculatorCandidates()); }
 
-bool Shell::startNotepad() { return startConfigured(QStringLiteral("记事本"), notepadCandidates()); }
+bool Desktop::startNotepad() { return startConfigured(QStringLiteral("记事本"), notepadCandidates()); }
 
 } // namespace ui

@@ -6,7 +6,7 @@
 namespace ui {
 
 // Opening addresses and files and starting programs, through the seam.
-class Shell {
+class Desktop {
 public:
     static bool open(const QString& addressOrFile);
     static bool start(const QString& program, const QStringList& args = {});

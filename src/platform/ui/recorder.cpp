@@ -62,12 +62,12 @@ int Recorder::execModal(QDialog* dialog) {
 
 bool Recorder::startDetached(const QString& program, const QStringList& args) {
     m_launches.append({program, args});
-    return true;
+    return !m_failLaunches;
 }
 
 bool Recorder::openUrl(const QString& url) {
     m_urls << url;
-    return true;
+    return !m_failLaunches;
 }
 
 } // namespace ui

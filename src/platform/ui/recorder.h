@@ -49,6 +49,8 @@ public:
     const QList<QPair<QString, QStringList>>& launches() const { return m_launches; }
     const QStringList& openedUrls() const { return m_urls; }
     int modalCount() const { return m_modalCount; }
+    // A desktop without a launcher: launches and addresses are recorded and fail.
+    void failLaunches(bool fail = true) { m_failLaunches = fail; }
 
     QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                         const QString& text, QMessageBox::StandardButtons buttons,
@@ -74,6 +76,7 @@ private:
     QStringList m_urls;
     std::function<int(QDialog*)> m_modal;
     int m_modalCount = 0;
+    bool m_failLaunches = false;
 };
 
 } // namespace ui

@@ -4,6 +4,7 @@
 #include "sql_helpers.h"
 #include "support/dbfixture.h"
 
+#include <QDir>
 #include <QFile>
 
 using db::Connection;
@@ -71,10 +72,30 @@ TEST_F(HomeTest, DatabaseOfAnotherProgramIsRefusedAndLeftAsItIs) {
         scratch.exec("detach o");
     }
     const QByteArray before = readAll(path);
-    Connection c;
-    EXPECT_THROW(c.open(path), db::Error);
-    EXPECT_FALSE(c.connected());
+    auto c = programConnection();
+    EXPECT_THROW(c->open(path), db::Error);
+    EXPECT_FALSE(c->connected());
     EXPECT_EQ(readAll(path), before);
+    // Without a schema any database opens, and nothing is added to it.
+    Connection bare;
+    bare.open(path);
+    EXPECT_TRUE(bare.connected());
+    bare.close();
+    EXPECT_EQ(readAll(path), before);
+}
+
+TEST_F(HomeTest, ASchemaFolderWithoutFilesFailsAndCreatesNothing) {
+    QDir().mkpath(homeFile("empty"));
+    Connection c;
+    c.setSchema({homeFile("empty"), QString()});
+    try {
+        c.open(homeFile("new.pdb"));
+        FAIL() << "opened without its schema";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("找不到数据库结构文件"))) << e.text().toStdString();
+    }
+    EXPECT_FALSE(c.connected());
+    EXPECT_FALSE(QFile::exists(homeFile("new.pdb")));
 }
 
 TEST_F(DbTest, TransactionsCommitRollBackAndNest) {

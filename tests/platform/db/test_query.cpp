@@ -277,9 +277,9 @@ TEST_F(HomeTest, QueryMadeBeforeTheConnectionUsesItOnceItExists) {
     Query q; // no connection yet, as for forms made before the main window opens the file
     q.sql().add("select * from sp_xtbb");
     EXPECT_THROW(q.open(), db::Error);
-    db::Connection c;
-    c.open(homeFile("sp_data.pdb"));
-    db::Connection::setDefaultConnection(&c);
+    auto c = programConnection();
+    c->open(homeFile("sp_data.pdb"));
+    db::Connection::setDefaultConnection(c.get());
     q.open();
     EXPECT_EQ(q.recordCount(), 1);
     db::Connection::setDefaultConnection(nullptr);

@@ -27,6 +27,7 @@ TEST_F(HomeTest, UpgradeAddsMissingTablesAndColumnsAndKeepsData) {
                   "create table sp_xtbb (xtmc TEXT, xtbb TEXT);"
                   "insert into sp_xtbb values ('norvaleinvfree', 'V2.06.07');");
     Connection c;
+    c.setSchema(shell::programSchema());
     c.open(path);
     Connection::setDefaultConnection(&c);
     const QStringList cols = db::schema::columns(c.handle(), "sp_spb");

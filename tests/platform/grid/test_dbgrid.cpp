@@ -290,6 +290,41 @@ TEST_F(GridTest, LastRowsScrollClearOfTheFooter) {
     EXPECT_EQ(grid->frozenView()->visualRect(last).top(), grid->visualRect(last).top());
 }
 
+// Ctrl+End shows the last row above the footer whatever the grid's width, frozen part or
+// the column it starts from.
+TEST_F(GridTest, CtrlEndShowsTheLastRowAboveTheFooter) {
+    for (int i = 0; i < 60; ++i)
+        appendLine(QStringLiteral("X%1").arg(i), 1, 1);
+    const struct {
+        int width, height, frozen, startColumn;
+    } cases[] = {
+        {500, 260, 2, 0}, {260, 260, 2, 0}, {260, 260, 2, 3}, {260, 200, 1, 4}, {500, 300, 0, 1}, {220, 180, 3, 2},
+    };
+    grid->show();
+    grid->setFocus();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " frozen " << c.frozen << " from " << c.startColumn);
+        grid->setFrozenCols(c.frozen);
+        grid->resize(c.width, c.height);
+        QCoreApplication::processEvents();
+        grid->setCurrentIndex(grid->model()->index(0, c.startColumn));
+        grid->verticalScrollBar()->setValue(0);
+        // Rows added while it shows count at once.
+        appendLine(QStringLiteral("Y%1").arg(c.width), 1, 1);
+        const int last = grid->model()->rowCount() - 1;
+        grid->setCurrentIndex(grid->model()->index(0, c.startColumn));
+        QTest::keyClick(grid.get(), Qt::Key_End, Qt::ControlModifier);
+        const QModelIndex cur = grid->currentIndex();
+        ASSERT_EQ(cur.row(), last);
+        const int footerTop = grid->viewport()->height() - 2 * (grid->fontMetrics().height() + 6);
+        const QRect r = grid->visualRect(cur);
+        EXPECT_LE(r.bottom(), footerTop) << "row bottom " << r.bottom() << " footer top " << footerTop;
+        EXPECT_GE(r.top(), 0);
+        if (c.frozen > 0) EXPECT_GE(r.left(), grid->frozenView()->width() - 1);
+        EXPECT_EQ(grid->frozenView()->verticalScrollBar()->value(), grid->verticalScrollBar()->value());
+    }
+}
+
 TEST_F(GridTest, CtrlClickBuildsATwoColumnSort) {
     QList<QList<int>> seen;
     QObject::connect(grid.get(), &grid::DBGrid::titleClick, [&](int) { seen << grid->sortMarkedColumns(); });

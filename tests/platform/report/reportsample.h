@@ -8,6 +8,23 @@
 
 #include <memory>
 
+// Memos as a window names them: "Memo22:单据编号" is a header memo with its caption; the
+// company, title, operator and amount-in-words memos take their places.
+inline QList<report::LayoutMemo> listMemos(const QStringList& names) {
+    using Place = report::LayoutMemo::Place;
+    QList<report::LayoutMemo> out;
+    for (const QString& n : names) {
+        const QString name = n.section(QLatin1Char(':'), 0, 0);
+        const QString caption = n.section(QLatin1Char(':'), 1);
+        if (name == QLatin1String("Memo100")) out.append({name, {}, Place::Company});
+        else if (name == QLatin1String("Memo40")) out.append({name, {}, Place::Title});
+        else if (name == QLatin1String("Memo18")) out.append({name, QStringLiteral("操作员"), Place::BelowRight});
+        else if (name == QLatin1String("Memo88")) out.append({name, QStringLiteral("金额大写"), Place::Below});
+        else out.append({name, caption, Place::Header});
+    }
+    return out;
+}
+
 // Document lines: code, name, quantity, amount; n rows, quantity i+1, amount 2.5*(i+1).
 inline std::unique_ptr<db::MemTable> reportLines(int n, const QString& namePrefix = QStringLiteral("商品")) {
     auto t = std::make_unique<db::MemTable>();

@@ -83,8 +83,8 @@ TEST(ReportLayout, BadFilesGiveAReason) {
 
 TEST(ReportLayout, DefaultListLayoutHasTheMemosAndColumns) {
     const Layout l = defaultListLayout(QStringLiteral("采购进货单"), lineColumns(),
-                                       {QStringLiteral("Memo100"), QStringLiteral("Memo18"), QStringLiteral("Memo22:单据编号"),
-                                        QStringLiteral("Memo15:进货日期"), QStringLiteral("Memo88")});
+                                       listMemos({QStringLiteral("Memo100"), QStringLiteral("Memo18"), QStringLiteral("Memo22:单据编号"),
+                                        QStringLiteral("Memo15:进货日期"), QStringLiteral("Memo88")}));
     for (const char* n : {"Memo100", "Memo18", "Memo22", "Memo15", "Memo88"})
         EXPECT_TRUE(l.findObject(QString::fromLatin1(n))) << n;
     // The caption of a memo is a separate fixed text beside it.

@@ -91,7 +91,7 @@ TEST_F(ReportRender, MissingMemoIsReportedAndTheOthersStillFill) {
 TEST_F(ReportRender, TwoThousandRowsPaginateWithPageNumbersAndASumOnTheLastPage) {
     auto lines = reportLines(2000);
     Report r;
-    r.setLayout(defaultListLayout(QStringLiteral("采购进货单"), lineColumns(), {QStringLiteral("Memo100")}));
+    r.setLayout(defaultListLayout(QStringLiteral("采购进货单"), lineColumns(), listMemos({QStringLiteral("Memo100")})));
     r.setDataSet(QStringLiteral("master"), lines.get());
     ASSERT_TRUE(r.prepare());
     const int n = r.pageCount();
@@ -116,7 +116,7 @@ TEST_F(ReportRender, TwoThousandRowsPaginateWithPageNumbersAndASumOnTheLastPage)
 TEST_F(ReportRender, PdfCarriesTheChineseTextInAnEmbeddedFont) {
     auto lines = reportLines(60, QStringLiteral("不锈钢螺丝"));
     Report r;
-    r.setLayout(defaultListLayout(QStringLiteral("采购进货单"), lineColumns(), {QStringLiteral("Memo100")}));
+    r.setLayout(defaultListLayout(QStringLiteral("采购进货单"), lineColumns(), listMemos({QStringLiteral("Memo100")})));
     // Characters whose glyphs the font shares with radicals (一 ⼀, 金 ⾦, 页 ⻚, 门 ⻔, 长 ⻓).
     r.setMemoText(QStringLiteral("Memo100"), QStringLiteral("华北测试商贸有限公司 一号门店 长江路"));
     r.setDataSet(QStringLiteral("master"), lines.get());
@@ -143,7 +143,7 @@ TEST_F(ReportRender, UnreadableFileIsReportedAndKept) {
     const QByteArray broken = "<report version=\"1\"><band type=\"masterData\"><memo name=\"A\">oops";
     const QString path = writeLayout(QStringLiteral("sp_cgzhgl.frf"), broken);
     Report r;
-    r.setLayout(defaultListLayout(QStringLiteral("前一个"), {}, {QStringLiteral("Memo100")}));
+    r.setLayout(defaultListLayout(QStringLiteral("前一个"), {}, listMemos({QStringLiteral("Memo100")})));
     EXPECT_FALSE(r.loadFromFile(path));
     ASSERT_EQ(rec->messages().size(), 1);
     EXPECT_EQ(rec->messages()[0].icon, QMessageBox::Critical);
@@ -162,8 +162,11 @@ TEST_F(ReportRender, MissingFileFallsBackToTheBuiltInLayoutOrAnEmptyList) {
     EXPECT_TRUE(r.findObject(QStringLiteral("Memo100")));
     EXPECT_FALSE(QFileInfo::exists(ui::AppPaths::reportDir() + QStringLiteral("/sp_spxx.frf"))) << "loading writes nothing";
 
-    // No built-in either: an empty list whose columns come from the dataset.
+    // No built-in either: an empty list whose columns come from the dataset, with the
+    // memos the program asked for.
     auto lines = reportLines(4);
+    const auto memosWere = Report::fallbackMemos();
+    Report::setFallbackMemos(listMemos({QStringLiteral("Memo100"), QStringLiteral("Memo18")}));
     Report e;
     ASSERT_TRUE(e.loadFromFile(ui::AppPaths::reportDir() + QStringLiteral("/sp_nosuchlist.frf")));
     EXPECT_TRUE(e.setMemoText(QStringLiteral("Memo100"), QStringLiteral("公司乙")));
@@ -171,7 +174,8 @@ TEST_F(ReportRender, MissingFileFallsBackToTheBuiltInLayoutOrAnEmptyList) {
     e.setDataSet(QStringLiteral("master"), lines.get());
     ASSERT_TRUE(e.prepare());
     const QStringList texts = pageTexts(e, 0);
-    for (const char* t : {"公司乙", "王五", "商品名称", "金额", "商品4", "P0004"}) EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
+    for (const char* t : {"公司乙", "王五", "操作员:", "商品名称", "金额", "商品4", "P0004"}) EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
+    Report::setFallbackMemos(memosWere);
     const QByteArray shots = qgetenv("REPORT_SHOTS");
     if (!shots.isEmpty()) e.renderPage(0, 80).save(QString::fromLocal8Bit(shots) + QStringLiteral("/fallback.png"));
     EXPECT_TRUE(rec->messages().isEmpty());

@@ -83,7 +83,7 @@ TEST_F(ReportWindows, DesignerEditOfAMemoIsSavedAndReloaded) {
 
 TEST_F(ReportWindows, DesignerAddsAndRemovesColumnsAndMemos) {
     Report r;
-    r.setLayout(defaultListLayout(QStringLiteral("商品列表"), lineColumns().mid(0, 2), {QStringLiteral("Memo100")}));
+    r.setLayout(defaultListLayout(QStringLiteral("商品列表"), lineColumns().mid(0, 2), listMemos({QStringLiteral("Memo100")})));
     rec->onModal([&](QDialog* d) {
         if (d->objectName() == QStringLiteral("ColumnDialog")) {
             d->findChild<QLineEdit*>(QStringLiteral("FieldEdit"))->setText(QStringLiteral("je"));
@@ -173,7 +173,7 @@ TEST_F(ReportWindows, DesignerAsksBeforeReplacingAnUnreadableFile) {
 TEST_F(ReportWindows, PreviewPagesZoomsPrintsAndExports) {
     auto lines = reportLines(120);
     Report r;
-    r.setLayout(defaultListLayout(QStringLiteral("采购进货单"), lineColumns(), {QStringLiteral("Memo100"), QStringLiteral("Memo18")}));
+    r.setLayout(defaultListLayout(QStringLiteral("采购进货单"), lineColumns(), listMemos({QStringLiteral("Memo100"), QStringLiteral("Memo18")})));
     r.setMemoText(QStringLiteral("Memo100"), QStringLiteral("华北测试商贸有限公司"));
     r.setMemoText(QStringLiteral("Memo18"), QStringLiteral("张三"));
     r.setDataSet(QStringLiteral("master"), lines.get());
@@ -225,8 +225,8 @@ TEST_F(ReportWindows, PageImageShowsTheRows) {
     auto lines = reportLines(25);
     Report r;
     r.setLayout(defaultListLayout(QStringLiteral("采购进货单"), lineColumns(),
-                                  {QStringLiteral("Memo100"), QStringLiteral("Memo22:单据编号"), QStringLiteral("Memo15:进货日期"),
-                                   QStringLiteral("Memo25:供应商"), QStringLiteral("Memo18"), QStringLiteral("Memo88")}));
+                                  listMemos({QStringLiteral("Memo100"), QStringLiteral("Memo22:单据编号"), QStringLiteral("Memo15:进货日期"),
+                                   QStringLiteral("Memo25:供应商"), QStringLiteral("Memo18"), QStringLiteral("Memo88")})));
     r.setMemoText(QStringLiteral("Memo100"), QStringLiteral("华北测试商贸有限公司"));
     r.setMemoText(QStringLiteral("Memo22"), QStringLiteral("CGZH20260001"));
     r.setMemoText(QStringLiteral("Memo15"), QStringLiteral("2026-12-30"));
@@ -248,7 +248,7 @@ TEST_F(ReportWindows, PageImageShowsTheRows) {
 
 TEST_F(ReportWindows, DesignerAddsAndRemovesBands) {
     Report r;
-    r.setLayout(defaultListLayout(QStringLiteral("商品列表"), lineColumns(), {QStringLiteral("Memo100")}));
+    r.setLayout(defaultListLayout(QStringLiteral("商品列表"), lineColumns(), listMemos({QStringLiteral("Memo100")})));
     rec->onModal([&](QDialog* d) {
         auto* des = qobject_cast<DesignerDialog*>(d);
         if (!des) return int(QDialog::Rejected);
@@ -309,7 +309,7 @@ TEST_F(ReportWindows, DesignerChangesPaperAndMargins) {
 
 TEST_F(ReportWindows, DesignerCanvasSelectsDragsAndNudges) {
     Report r;
-    r.setLayout(defaultListLayout(QStringLiteral("商品列表"), lineColumns(), {QStringLiteral("Memo100"), QStringLiteral("Memo22:单据编号")}));
+    r.setLayout(defaultListLayout(QStringLiteral("商品列表"), lineColumns(), listMemos({QStringLiteral("Memo100"), QStringLiteral("Memo22:单据编号")})));
     rec->onModal([&](QDialog* d) {
         auto* des = qobject_cast<DesignerDialog*>(d);
         if (!des) return int(QDialog::Rejected);
@@ -417,7 +417,7 @@ TEST_F(ReportWindows, UnreadableFileOnAFreshReportIsWhereTheDesignerSaves) {
 TEST_F(ReportWindows, PageWidthZoomFollowsTheWindow) {
     auto lines = reportLines(5);
     Report r;
-    r.setLayout(defaultListLayout(QStringLiteral("采购进货单"), lineColumns(), {QStringLiteral("Memo100")}));
+    r.setLayout(defaultListLayout(QStringLiteral("采购进货单"), lineColumns(), listMemos({QStringLiteral("Memo100")})));
     r.setDataSet(QStringLiteral("master"), lines.get());
     rec->onModal([&](QDialog* d) {
         auto* pv = qobject_cast<PreviewDialog*>(d);

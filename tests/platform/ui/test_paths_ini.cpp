@@ -3,6 +3,7 @@
 #include "platform/ui/apppaths.h"
 #include "platform/ui/inifile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +23,41 @@ TEST_F(Paths, HonoursHomeAndCreatesFolders) {
     EXPECT_TRUE(QFileInfo(ui::AppPaths::reportDir()).isDir());
     EXPECT_TRUE(QFileInfo(ui::AppPaths::excelDir()).isDir());
     EXPECT_EQ(ui::AppPaths::file(QStringLiteral("table\\spxx")), home() + QStringLiteral("/table/spxx"));
+}
+
+// Without INVFREE_HOME: the user's data folder, unless the executable's folder already
+// holds a database (a portable copy).
+TEST_F(Paths, WithoutHomeTheDataFolderOrAPortableCopy) {
+    const QByteArray oldXdg = qgetenv("XDG_DATA_HOME");
+    const bool hadXdg = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    qunsetenv("INVFREE_HOME");
+    qputenv("XDG_DATA_HOME", (home() + QStringLiteral("/data")).toUtf8());
+    const QString exeDb = QCoreApplication::applicationDirPath() + QStringLiteral("/sp_data.pdb");
+    ASSERT_FALSE(QFileInfo::exists(exeDb)) << "a database beside the test executable";
+
+    EXPECT_EQ(ui::AppPaths::home(), home() + QStringLiteral("/data/invfree"));
+    EXPECT_TRUE(QFileInfo(home() + QStringLiteral("/data/invfree")).isDir());
+    EXPECT_EQ(ui::AppPaths::database(), home() + QStringLiteral("/data/invfree/sp_data.pdb"));
+
+    // A relative XDG_DATA_HOME is ignored, as the XDG rules say.
+    qputenv("XDG_DATA_HOME", "relative/data");
+    EXPECT_EQ(ui::AppPaths::home(), QDir::homePath() + QStringLiteral("/.local/share/invfree"));
+
+    {
+        QFile db(exeDb);
+        ASSERT_TRUE(db.open(QIODevice::WriteOnly));
+    }
+    const QString portable = ui::AppPaths::home();
+    QFile::remove(exeDb);
+    EXPECT_EQ(portable, QCoreApplication::applicationDirPath());
+
+    // INVFREE_HOME wins over both.
+    qputenv("INVFREE_HOME", (home() + QStringLiteral("/mine")).toUtf8());
+    EXPECT_EQ(ui::AppPaths::home(), home() + QStringLiteral("/mine"));
+    if (hadXdg)
+        qputenv("XDG_DATA_HOME", oldXdg);
+    else
+        qunsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(Paths, MissingHomeIsCreated) {

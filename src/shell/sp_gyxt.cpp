@@ -1,6 +1,9 @@
-#include "platform/office/sp_gyxt.h"
+#include "shell/sp_gyxt.h"
+
+#include "shell/form_registry.h"
 
 #include "platform/ui/desktop.h"
+#include "platform/ui/messages.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -81,8 +84,14 @@ Tsp_gyxt_frm::~Tsp_gyxt_frm() {
 
 void Tsp_gyxt_frm::SpeedButton1Click() { close(); }
 void Tsp_gyxt_frm::SpeedButton2Click() { close(); }
-void Tsp_gyxt_frm::Image1Click() { ui::Shell::open(webAddress()); }
-void Tsp_gyxt_frm::Label5Click() { ui::Shell::open(webAddress()); }
+namespace {
+void openWebsite(QWidget* parent) {
+    if (!ui::Desktop::open(Tsp_gyxt_frm::webAddress())) ui::error(QStringLiteral("无法打开系统网站!"), parent);
+}
+} // namespace
+
+void Tsp_gyxt_frm::Image1Click() { openWebsite(this); }
+void Tsp_gyxt_frm::Label5Click() { openWebsite(this); }
 
 void Tsp_gyxt_frm::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
@@ -105,3 +114,5 @@ bool Tsp_gyxt_frm::eventFilter(QObject* watched, QEvent* e) {
     }
     return QDialog::eventFilter(watched, e);
 }
+
+INVFREE_REGISTER_FORM(Tsp_gyxt_frm, sp_gyxt_frm)

@@ -1,8 +1,8 @@
 #include "support/fixture.h"
 
-#include "gridsample.h"
+#include "platform/grid/gridsample.h"
 
-#include "platform/grid/sp_xslsz.h"
+#include "shell/sp_xslsz.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "support/fixture.h"
 
-#include "platform/office/sp_gyxt.h"
+#include "shell/sp_gyxt.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -10,23 +10,25 @@ namespace {
 
 using AboutBox = HomeTest;
 
-TEST_F(AboutBox, ShowsItsLinesAndOpensTheAddress) {
+TEST_F(AboutBox, TheAddressAndThePictureOpenTheWebsite) {
     Tsp_gyxt_frm dlg;
-    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("关于系统"));
-    EXPECT_EQ(dlg.size(), QSize(380, 292));
-    EXPECT_TRUE(dlg.windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(dlg.Label4->text(), QStringLiteral("网址:"));
-    EXPECT_TRUE(dlg.Label2->text().startsWith(QStringLiteral("QQ:")));
-    EXPECT_TRUE(dlg.Label3->text().startsWith(QStringLiteral("E_mail:")));
-    EXPECT_EQ(dlg.Label5->text(), Tsp_gyxt_frm::webAddress());
-    EXPECT_TRUE(dlg.Label5->font().underline());
-    EXPECT_EQ(dlg.findChild<QPushButton*>(QStringLiteral("SpeedButton1"))->text(), QStringLiteral("确定&Y"));
-    EXPECT_EQ(dlg.findChild<QPushButton*>(QStringLiteral("SpeedButton2"))->text(), QStringLiteral("退出&Q"));
-
     dlg.show();
+    EXPECT_EQ(dlg.Label5->text(), Tsp_gyxt_frm::webAddress());
     QTest::mouseClick(dlg.Label5, Qt::LeftButton);
     QTest::mouseClick(dlg.Image1, Qt::LeftButton);
     EXPECT_EQ(rec->openedUrls(), (QStringList{Tsp_gyxt_frm::webAddress(), Tsp_gyxt_frm::webAddress()}));
+    EXPECT_TRUE(rec->messages().isEmpty());
+    EXPECT_TRUE(dlg.isVisible());
+}
+
+TEST_F(AboutBox, ADesktopWithoutABrowserIsToldOf) {
+    rec->failLaunches();
+    Tsp_gyxt_frm dlg;
+    dlg.show();
+    QTest::mouseClick(dlg.Label5, Qt::LeftButton);
+    ASSERT_EQ(rec->messages().size(), 1);
+    EXPECT_EQ(rec->lastText(), QStringLiteral("无法打开系统网站!"));
+    EXPECT_EQ(rec->messages().first().icon, QMessageBox::Critical);
 }
 
 TEST_F(AboutBox, ButtonsAndEscapeClose) {

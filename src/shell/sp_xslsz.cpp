@@ -1,4 +1,4 @@
-#include "platform/grid/sp_xslsz.h"
+#include "shell/sp_xslsz.h"
 
 #include "platform/grid/dbgrid.h"
 #include "platform/ui/dialogs.h"
@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
+
+#include <memory>
 
 Tsp_xslsz_frm* sp_xslsz_frm = nullptr;
 grid::DBGrid* ColumnChooserGrid = nullptr;
@@ -127,11 +129,10 @@ void Tsp_xslsz_frm::SpeedButton_cancelClick() { reject(); }
 
 void showColumnChooser(grid::DBGrid* grid, int columnWidth, QWidget* parent) {
     ColumnChooserGrid = grid;
-    if (!sp_xslsz_frm)
-        sp_xslsz_frm = new Tsp_xslsz_frm(parent);
+    // Freed when it closes, also when showing it fails; its destructor clears the variable.
+    const std::unique_ptr<Tsp_xslsz_frm> dialog(sp_xslsz_frm ? sp_xslsz_frm : new Tsp_xslsz_frm(parent));
+    sp_xslsz_frm = dialog.get();
     if (columnWidth > 0)
-        sp_xslsz_frm->ColumnChooserColumnWidth = columnWidth;
-    ui::execModal(sp_xslsz_frm);
-    delete sp_xslsz_frm;
-    sp_xslsz_frm = nullptr;
+        dialog->ColumnChooserColumnWidth = columnWidth;
+    ui::execModal(dialog.get());
 }
