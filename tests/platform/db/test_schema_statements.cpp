@@ -109,7 +109,8 @@ TEST_F(HomeTest, OlderFileGetsTheDocumentTablesAndColumnsWithoutLosingRows) {
                   "insert into sp_xschb values ('XC2401010002', '2024-01-02 00:00:00', 'KH0002', 80, 'N', 'N');"
                   "create table sp_xschjlb (id INTEGER PRIMARY KEY AUTOINCREMENT, djbh TEXT, spbh TEXT, sl REAL);"
                   "insert into sp_xschjlb (djbh, spbh, sl) values ('XC2401010001', 'SP000001', 3);");
-    Connection c;
+    auto conn = programConnection();
+    Connection& c = *conn;
     c.open(path);
     Connection::setDefaultConnection(&c);
     const QStringList cols = db::schema::columns(c.handle(), "sp_xschb");
@@ -174,7 +175,8 @@ TEST_F(HomeTest, OlderProductsWithoutTheFlagColumnStayPickable) {
                   "insert into sp_xtbb values ('norvaleinvfree', 'V2.06.07');"
                   "create table sp_spb (spbh TEXT, spmc TEXT);"
                   "insert into sp_spb values ('SP000001', '螺丝');");
-    Connection c;
+    auto conn = programConnection();
+    Connection& c = *conn;
     c.open(path);
     Connection::setDefaultConnection(&c);
     EXPECT_EQ(scalar("select group_concat(spbh || spty) from sp_spb where spty<>'Y'").toString(), "SP000001N");
