@@ -211,7 +211,11 @@ QDateTime localDateTime(const QDate& d, const QTime& t) {
     auto it = offsets.constFind(key);
     int offset;
     if (it == offsets.constEnd()) {
-        offset = QDateTime(d, t).offsetFromUtc();
+        const QDateTime local(d, t);
+        // A time the clocks skipped (summer time began) still names a moment: read it with the
+        // offset in force before the change, as the clock would have shown without the jump.
+        offset = local.isValid() ? local.offsetFromUtc()
+                                 : QDateTime(d, t, Qt::UTC).addDays(-1).toLocalTime().offsetFromUtc();
         if (offsets.size() > 100000)
             offsets.clear();
         offsets.insert(key, offset);

@@ -10,6 +10,7 @@
 #include "platform/ui/messages.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>

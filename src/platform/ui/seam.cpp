@@ -1,5 +1,6 @@
 #include "platform/ui/seam.h"
 
+#include <QAbstractButton>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>

@@ -2,6 +2,7 @@
 
 #include <QSignalSpy>
 #include <cmath>
+#include <ctime>
 #include <gtest/gtest.h>
 
 using db::FieldType;
@@ -282,6 +283,27 @@ TEST(FormatNumber, DatesRoundTrip) {
     EXPECT_EQ(db::parseDateTime("2026-12-31"), QDateTime(QDate(2026, 12, 31), QTime(0, 0)));
     EXPECT_EQ(db::parseDateTime("2026/1/5"), QDateTime(QDate(2026, 1, 5), QTime(0, 0)));
     EXPECT_FALSE(db::parseDateTime("2026-13-40").isValid());
+}
+
+// China kept summer time from 1986 to 1991: on 1988-04-17 the clocks went from 02:00 to 03:00.
+// A stored time in the skipped hour keeps its text and sorts between its neighbours.
+TEST(FormatNumber, DatesInASkippedHourKeepTheirPlace) {
+    const QByteArray oldTz = qgetenv("TZ");
+    const bool hadTz = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "Asia/Shanghai");
+    tzset();
+    const QDateTime before = db::parseDateTime("1988-04-17 01:30:00");
+    const QDateTime skipped = db::parseDateTime("1988-04-17 02:30:00");
+    const QDateTime after = db::parseDateTime("1988-04-17 03:30:00");
+    if (hadTz)
+        qputenv("TZ", oldTz);
+    else
+        qunsetenv("TZ");
+    tzset();
+    ASSERT_TRUE(skipped.isValid());
+    EXPECT_EQ(db::dateTimeText(skipped), "1988-04-17 02:30:00");
+    EXPECT_EQ(before.secsTo(skipped), 3600);
+    EXPECT_LE(skipped, after);
 }
 
 // Names given as literals find the same fields as names given as texts, also after the

@@ -5,9 +5,12 @@
 #include "platform/db/error.h"
 #include "platform/grid/gridfind.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
