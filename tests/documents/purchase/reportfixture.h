@@ -71,8 +71,8 @@ protected:
         const bool wh = m.warehouse;
         for (const Doc& d : docs)
             run(QStringLiteral("insert into %1 (djbh,kdrq,%2sfsh,sfzf,wldwbh,wldwmc,jbrbh,jbrxm) "
-                               "values (:a,:b,%3:d,:e,'W1','华通五金','R1','李四')")
-                    .arg(h, wh ? QStringLiteral("ckmc,") : QString(), wh ? QStringLiteral(":c,") : QString()),
+                               "values (:a,:b,%3,'W1','华通五金','R1','李四')")
+                    .arg(h, wh ? QStringLiteral("ckmc,") : QString(), wh ? QStringLiteral(":c,:d,:e") : QStringLiteral(":c,:d")),
                 wh ? QVariantList{QString::fromUtf8(d.djbh), QDateTime(d.day, QTime(0, 0)), QString::fromUtf8(d.ckmc),
                                   QString::fromUtf8(d.sfsh), QString::fromUtf8(d.sfzf)}
                    : QVariantList{QString::fromUtf8(d.djbh), QDateTime(d.day, QTime(0, 0)), QString::fromUtf8(d.sfsh),

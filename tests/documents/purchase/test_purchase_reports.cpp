@@ -14,7 +14,12 @@
 namespace {
 
 const ReportMember kMembers[] = {
+    {"Tsp_cgddmx_frm", "Tsp_cgddmxfind_frm", "sp_cgddb", "sp_cgddjlb", false, false, "", "04a2f2k1z", "04a2f2k4z"},
+    {"Tsp_cgddhz_frm", "Tsp_cgddhzfind_frm", "sp_cgddb", "sp_cgddjlb", true, false, "", "04a2f3k1z", "04a2f3k4z"},
     {"Tsp_cgzhmx_frm", "Tsp_cgzhmxfind_frm", "sp_cgzhb", "sp_cgzhjlb", false, true, "入库仓库不规范!", "04a3f2k1z", ""},
+    {"Tsp_cgzhhz_frm", "Tsp_cgzhhzfind_frm", "sp_cgzhb", "sp_cgzhjlb", true, true, "入库仓库不规范!", "04a3f3k1z", ""},
+    {"Tsp_cghhmx_frm", "Tsp_cghhmxfind_frm", "sp_cghhb", "sp_cghhjlb", false, true, "出库仓库不规范!", "04a5f2k1z", "04a5f2k4z"},
+    {"Tsp_cghhhz_frm", "Tsp_cghhhzfind_frm", "sp_cghhb", "sp_cghhjlb", true, true, "出库仓库不规范!", "04a5f3k1z", "04a5f3k4z"},
 };
 
 using PurchaseReport = ReportTest;
@@ -48,6 +53,7 @@ TEST_P(PurchaseReport, DefaultsCoverTheMonthWithoutVoided) {
     auto d = dialog();
     runQuery(d.get());
     EXPECT_TRUE(rec->messages().isEmpty()) << rec->lastText().toStdString();
+    EXPECT_TRUE(w->ADOQuery1->active()) << w->ADOQuery1->sql().text().toStdString();
     if (GetParam().summary) {
         EXPECT_EQ(column(w, "spbh"), (QStringList{"", "P1", "P2", "P3"}));
         EXPECT_EQ(column(w, "sumsl"), (QStringList{"", "5", "1", "0"}));
@@ -331,7 +337,9 @@ INSTANTIATE_TEST_SUITE_P(Members, PurchaseReport, ::testing::ValuesIn(kMembers),
 class MenuTest : public LoggedInTest {};
 
 TEST_F(MenuTest, RegisteredForTheMenu) {
-    for (const char* c : {"Tsp_cgzhmx_frm", "Tsp_cgzhmxfind_frm"})
+    for (const char* c : {"Tsp_cgddmx_frm", "Tsp_cgddmxfind_frm", "Tsp_cgddhz_frm", "Tsp_cgddhzfind_frm",
+                          "Tsp_cgzhmx_frm", "Tsp_cgzhmxfind_frm", "Tsp_cgzhhz_frm", "Tsp_cgzhhzfind_frm",
+                          "Tsp_cghhmx_frm", "Tsp_cghhmxfind_frm", "Tsp_cghhhz_frm", "Tsp_cghhhzfind_frm"})
         EXPECT_NE(shell::findForm(QString::fromLatin1(c)), nullptr) << c;
     EXPECT_EQ(sp_cgzhmx_frm, nullptr);
 }
