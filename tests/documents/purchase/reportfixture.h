@@ -91,7 +91,7 @@ protected:
             run(QStringLiteral("insert into %1 (djbh,spbh,spmc,spgg,spflbh,spdwmc,sl,dj,je,bz) values (:a,:b,:c,:d,:e,'个',:f,:g,:h,'')")
                     .arg(l),
                 {QString::fromUtf8(x.djbh), QString::fromUtf8(x.spbh), QString::fromUtf8(x.spmc), QString::fromUtf8(x.spgg),
-                 QStringLiteral("0001") + QString::fromUtf8(x.spbh).right(1).rightJustified(4, QLatin1Char('0')),
+                 QString::fromLatin1(x.spbh[1] == '3' ? "00020001" : x.spbh[1] == '2' ? "00010002" : "00010001"),
                  x.sl, x.dj, x.je});
     }
 
