@@ -102,7 +102,8 @@ ReportWindowFrame::ReportWindowFrame(ReportSpec spec, QWidget* parent) : QWidget
         g.width = c.width;
         g.displayFormat = maskText(c.mask);
         g.readOnly = true;
-        g.blankNull = c.blankWhenNull;
+        // A document without lines, or an average over no quantity, has no number to show.
+        g.blankNull = true;
         if (c.footer != Footer::None) {
             g.footerKind = grid::DBGrid::Column::Text;
             g.footerText = c.footerLabel;
