@@ -155,7 +155,7 @@ void ReportWindowFrame::FormShow() {
     try {
         ADOQuery1->close();
         ADOQuery1->sql().clear();
-        ADOQuery1->sql().add(m_spec.selectPrefix + m_spec.initialCondition + m_spec.tail);
+        ADOQuery1->sql().add(statement(m_spec.initialCondition));
         ADOQuery1->open();
     } catch (const std::exception& e) {
         qWarning() << "report query did not open:" << m_spec.className << e.what();
@@ -193,10 +193,17 @@ QColor ReportWindowFrame::DBGridEh1DrawColumnCell(const db::DataSet& ds, int row
     return {};
 }
 
-void ReportWindowFrame::runStatement(const QString& condition, const QVector<QPair<QString, QVariant>>& params) {
+QString ReportWindowFrame::statement(const QString& condition, const QString& outerCondition) const {
+    const QString rows = m_spec.selectPrefix + condition + m_spec.tail;
+    if (m_spec.outerPrefix.isEmpty()) return rows;
+    return m_spec.outerPrefix + rows + m_spec.outerSuffix + outerCondition + m_spec.outerTail;
+}
+
+void ReportWindowFrame::runStatement(const QString& condition, const QVector<QPair<QString, QVariant>>& params,
+                                     const QString& outerCondition) {
     ADOQuery1->close();
     ADOQuery1->sql().clear();
-    ADOQuery1->sql().add(m_spec.selectPrefix + condition + m_spec.tail);
+    ADOQuery1->sql().add(statement(condition, outerCondition));
     for (const auto& p : params)
         ADOQuery1->paramByName(p.first).setValue(p.second);
     ADOQuery1->open();
