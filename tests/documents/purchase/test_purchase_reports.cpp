@@ -3,6 +3,7 @@
 #include "documents/purchase/sp_cgzhmx.h"
 #include "frames/report_query.h"
 #include "platform/office/workbook.h"
+#include "platform/report/report.h"
 #include "platform/ui/apppaths.h"
 
 #include <QAction>
@@ -414,6 +415,27 @@ TEST_P(PurchaseReport, SummaryGivesTheRowsOfTheJoinedStatement) {
             setText(d.get(), name, QString());
         setText(d.get(), "ComboBox52", QStringLiteral("N"));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_P(PurchaseReport, PrintShowsTheRowsUnderTheShippedLayout) {
+    sp_gsxx.gsmc = QStringLiteral("华北贸易公司");
+    auto* w = open();
+    auto d = dialog();
+    d->SpeedButton1Click();
+    w->N1Click();
+    EXPECT_EQ(rec->modalCount(), 1);
+    ASSERT_NE(w->frReport1->findObject(QStringLiteral("Memo18")), nullptr);
+    EXPECT_EQ(w->frReport1->findObject(QStringLiteral("Memo18"))->memoText(), QStringLiteral("管理员"));
+    EXPECT_EQ(w->frReport1->layout().name, QFileInfo(w->printLayoutPath()).completeBaseName());
+    EXPECT_GE(w->frReport1->pageCount(), 1);
+    EXPECT_TRUE(w->frReport1->exportPdf(homeFile(QStringLiteral("report.pdf"))));
+    // The designer opens on the same layout.
+    w->N3Click();
+    EXPECT_EQ(rec->modalCount(), 2);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "documents/purchase/sp_cgzhmx.h"
 #include "documents/purchase/sp_cgzhmxfind.h"
 #include "frames/picker.h"
+#include "platform/report/report.h"
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
 
@@ -224,6 +225,8 @@ TEST_P(ReportShots, Screenshot) {
     const QString name = QString::fromLatin1(GetParam().report);
     EXPECT_TRUE(w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
     EXPECT_TRUE(d->grab().save(dir + QLatin1Char('/') + QString::fromLatin1(GetParam().dialog) + QStringLiteral(".png")));
+    w->N1Click();
+    EXPECT_TRUE(w->frReport1->renderPage(0, 60).save(dir + QLatin1Char('/') + name + QStringLiteral("_print.png")));
 }
 
 const ReportMember kOrderDetail{"Tsp_cgddmx_frm", "Tsp_cgddmxfind_frm", "sp_cgddb", "sp_cgddjlb", false, false,
