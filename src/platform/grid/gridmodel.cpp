@@ -119,6 +119,8 @@ QString GridModel::displayText(int row, int column) const {
         return {};
     const auto& def = m_ds->fieldDef(f);
     const auto& col = m_grid->columns()[column];
+    if (col.blankNull && (v.isNull() || !v.isValid()))
+        return {};
     const QString& format = col.displayFormat.isEmpty() ? def.displayFormat : col.displayFormat;
     return db::displayText(v, def.type, format);
 }
