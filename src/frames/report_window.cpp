@@ -4,7 +4,7 @@
 
 #include "platform/db/error.h"
 #include "platform/db/query.h"
-#include "platform/grid/sp_xslsz.h"
+#include "shell/sp_xslsz.h"
 #include "platform/report/report.h"
 #include "platform/ui/apppaths.h"
 #include "platform/ui/dialogs.h"

@@ -6,6 +6,8 @@
 #include "platform/report/report.h"
 #include "platform/ui/apppaths.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>

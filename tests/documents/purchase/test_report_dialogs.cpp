@@ -6,11 +6,13 @@
 #include "documents/purchase/sp_cgzhmx.h"
 #include "documents/purchase/sp_cgzhmxfind.h"
 #include "frames/picker.h"
-#include "platform/grid/sp_xslsz.h"
+#include "shell/sp_xslsz.h"
 #include "platform/report/report.h"
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
