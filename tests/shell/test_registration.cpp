@@ -17,9 +17,9 @@ namespace {
 // that registers it.
 const char16_t* const kStillToBuild[] = {
     u"Tsp_bfsjk_frm", u"Tsp_bm_frm", u"Tsp_bmyjhz_frm", u"Tsp_bmyjmx_frm",
-    u"Tsp_cgddgl_frm", u"Tsp_cgddhz_frm", u"Tsp_cgddmx_frm", u"Tsp_cghhgl_frm",
-    u"Tsp_cghhhz_frm", u"Tsp_cghhmx_frm", u"Tsp_cgjgfxb_frm", u"Tsp_cgzhgl_frm",
-    u"Tsp_cgzhhz_frm", u"Tsp_cgzhmx_frm", u"Tsp_chskfxb_frm", u"Tsp_ck_frm",
+    u"Tsp_cgddgl_frm", u"Tsp_cghhgl_frm",
+    u"Tsp_cgjgfxb_frm", u"Tsp_cgzhgl_frm",
+    u"Tsp_chskfxb_frm", u"Tsp_ck_frm",
     u"Tsp_czrz_frm", u"Tsp_dq_frm", u"Tsp_dw_frm", u"Tsp_fkdgl_frm",
     u"Tsp_fkdhz_frm", u"Tsp_fkdmx_frm", u"Tsp_fl_frm", u"Tsp_gdyyjhz_frm",
     u"Tsp_gdyyjmx_frm", u"Tsp_gsxxsz_frm", u"Tsp_gysnfcgeb_frm", u"Tsp_hfsjk_frm",
