@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "support/dbfixture.h"
+
+#include <QDateTime>
+#include <QString>
+
+// Purchase documents entered straight into the tables, for the report tests.
+class ReceiptsTest : public DbTest {
+protected:
+    struct Line {
+        const char* spbh;
+        double sl, dj;
+        double je = -1; // -1: sl * dj
+    };
+    struct Doc {
+        QString table = QStringLiteral("sp_cgzhb"); // header; lines in its "jlb" twin
+        QString djbh;
+        QString kdrq; // "yyyy-MM-dd HH:mm:ss"
+        QString wldwbh = QStringLiteral("G001");
+        QString wldwmc = QStringLiteral("甲供应商");
+        QString ckmc = QStringLiteral("主仓");
+        QString sfsh = QStringLiteral("N");
+        QString sfzf = QStringLiteral("N");
+    };
+
+    void SetUp() override {
+        DbTest::SetUp();
+        if (HasFailure())
+            return;
+        // The receipt tables, in case the schema of this build does not have them yet.
+        for (const char* t : {"sp_cgzhb", "sp_cgddb", "sp_cghhb"})
+            conn->exec(QStringLiteral("create table if not exists %1 (djbh TEXT(100) COLLATE NOCASE, kdrq DATETIME, "
+                                      "wldwbh TEXT(100) COLLATE NOCASE, wldwmc TEXT(100) COLLATE NOCASE, "
+                                      "ckmc TEXT(100) COLLATE NOCASE, sfsh TEXT(100) COLLATE NOCASE, "
+                                      "sfzf TEXT(100) COLLATE NOCASE)")
+                           .arg(QLatin1String(t)));
+        for (const char* t : {"sp_cgzhjlb", "sp_cgddjlb", "sp_cghhjlb"})
+            conn->exec(QStringLiteral("create table if not exists %1 (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                      "djbh TEXT(100) COLLATE NOCASE, spbh TEXT(100) COLLATE NOCASE, "
+                                      "spmc TEXT(100) COLLATE NOCASE, sptxm TEXT(100) COLLATE NOCASE, "
+                                      "spgg TEXT(100) COLLATE NOCASE, spdwmc TEXT(100) COLLATE NOCASE, "
+                                      "spflbh TEXT(250) COLLATE NOCASE, spflmc TEXT(100) COLLATE NOCASE, "
+                                      "sl REAL, dj REAL, je REAL, bz TEXT(250) COLLATE NOCASE)")
+                           .arg(QLatin1String(t)));
+    }
+
+    void product(const QString& spbh, const QString& spmc, const QString& spflbh = QString(),
+                 const QString& spgg = QString()) {
+        db::Query q;
+        q.sql().add(QStringLiteral("insert into sp_spb (spbh,spmc,sptxm,spgg,spdwmc,spflbh,spflmc,spbz) "
+                                   "values (:a,:b,:c,:d,'个',:e,'分类','备注')"));
+        q.paramByName("a").setValue(spbh);
+        q.paramByName("b").setValue(spmc);
+        q.paramByName("c").setValue(QStringLiteral("69") + spbh);
+        q.paramByName("d").setValue(spgg);
+        q.paramByName("e").setValue(spflbh);
+        q.execSql();
+    }
+
+    void partner(const QString& wldwbh, const QString& wldwmc, const QString& dqmc = QStringLiteral("华东")) {
+        db::Query q;
+        q.sql().add(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,dqmc,hymc) values (:a,:b,:c,'五金')"));
+        q.paramByName("a").setValue(wldwbh);
+        q.paramByName("b").setValue(wldwmc);
+        q.paramByName("c").setValue(dqmc);
+        q.execSql();
+    }
+
+    // Lines keep the product's name as "<spbh>名", unless the product table says otherwise later.
+    void doc(const Doc& d, std::initializer_list<Line> lines) {
+        db::Query h;
+        h.sql().add(QStringLiteral("insert into %1 (djbh,kdrq,wldwbh,wldwmc,ckmc,sfsh,sfzf) values "
+                                   "(:a,:b,:c,:d,:e,:f,:g)")
+                        .arg(d.table));
+        h.paramByName("a").setValue(d.djbh);
+        h.paramByName("b").setValue(d.kdrq);
+        h.paramByName("c").setValue(d.wldwbh);
+        h.paramByName("d").setValue(d.wldwmc);
+        h.paramByName("e").setValue(d.ckmc);
+        h.paramByName("f").setValue(d.sfsh);
+        h.paramByName("g").setValue(d.sfzf);
+        h.execSql();
+        const QString lineTable = d.table.left(d.table.size() - 1) + QStringLiteral("jlb");
+        for (const Line& l : lines) {
+            db::Query q;
+            q.sql().add(QStringLiteral("insert into %1 (djbh,spbh,spmc,sptxm,spgg,spflbh,sl,dj,je) values "
+                                       "(:a,:b,:c,:d,'',:e,:f,:g,:h)")
+                            .arg(lineTable));
+            const QString spbh = QString::fromUtf8(l.spbh);
+            q.paramByName("a").setValue(d.djbh);
+            q.paramByName("b").setValue(spbh);
+            q.paramByName("c").setValue(spbh + QStringLiteral("名"));
+            q.paramByName("d").setValue(QStringLiteral("69") + spbh);
+            q.paramByName("e").setValue(QString());
+            q.paramByName("f").setValue(l.sl);
+            q.paramByName("g").setValue(l.dj);
+            q.paramByName("h").setValue(l.je < 0 ? l.sl * l.dj : l.je);
+            q.execSql();
+        }
+    }
+
+    // Shorthand: a receipt of one line on a day.
+    void receipt(const QString& djbh, const QString& kdrq, const char* spbh, double sl, double dj) {
+        Doc d;
+        d.djbh = djbh;
+        d.kdrq = kdrq;
+        doc(d, {{spbh, sl, dj}});
+    }
+};
