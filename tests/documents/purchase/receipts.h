@@ -26,27 +26,6 @@ protected:
         QString sfzf = QStringLiteral("N");
     };
 
-    void SetUp() override {
-        DbTest::SetUp();
-        if (HasFailure())
-            return;
-        // The receipt tables, in case the schema of this build does not have them yet.
-        for (const char* t : {"sp_cgzhb", "sp_cgddb", "sp_cghhb"})
-            conn->exec(QStringLiteral("create table if not exists %1 (djbh TEXT(100) COLLATE NOCASE, kdrq DATETIME, "
-                                      "wldwbh TEXT(100) COLLATE NOCASE, wldwmc TEXT(100) COLLATE NOCASE, "
-                                      "ckmc TEXT(100) COLLATE NOCASE, sfsh TEXT(100) COLLATE NOCASE, "
-                                      "sfzf TEXT(100) COLLATE NOCASE)")
-                           .arg(QLatin1String(t)));
-        for (const char* t : {"sp_cgzhjlb", "sp_cgddjlb", "sp_cghhjlb"})
-            conn->exec(QStringLiteral("create table if not exists %1 (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                      "djbh TEXT(100) COLLATE NOCASE, spbh TEXT(100) COLLATE NOCASE, "
-                                      "spmc TEXT(100) COLLATE NOCASE, sptxm TEXT(100) COLLATE NOCASE, "
-                                      "spgg TEXT(100) COLLATE NOCASE, spdwmc TEXT(100) COLLATE NOCASE, "
-                                      "spflbh TEXT(250) COLLATE NOCASE, spflmc TEXT(100) COLLATE NOCASE, "
-                                      "sl REAL, dj REAL, je REAL, bz TEXT(250) COLLATE NOCASE)")
-                           .arg(QLatin1String(t)));
-    }
-
     void product(const QString& spbh, const QString& spmc, const QString& spflbh = QString(),
                  const QString& spgg = QString()) {
         db::Query q;
@@ -72,9 +51,12 @@ protected:
     // Lines keep the product's name as "<spbh>名", unless the product table says otherwise later.
     void doc(const Doc& d, std::initializer_list<Line> lines) {
         db::Query h;
-        h.sql().add(QStringLiteral("insert into %1 (djbh,kdrq,wldwbh,wldwmc,ckmc,sfsh,sfzf) values "
-                                   "(:a,:b,:c,:d,:e,:f,:g)")
-                        .arg(d.table));
+        // Orders have no warehouse.
+        const bool stocked = d.table != QLatin1String("sp_cgddb");
+        h.sql().add(QStringLiteral("insert into %1 (djbh,kdrq,wldwbh,wldwmc,sfsh,sfzf%2) values "
+                                   "(:a,:b,:c,:d,:f,:g%3)")
+                        .arg(d.table, stocked ? QStringLiteral(",ckmc") : QString(),
+                             stocked ? QStringLiteral(",:e") : QString()));
         h.paramByName("a").setValue(d.djbh);
         h.paramByName("b").setValue(d.kdrq);
         h.paramByName("c").setValue(d.wldwbh);
