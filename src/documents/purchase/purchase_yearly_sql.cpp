@@ -142,14 +142,3 @@ Statement yearlySupplierEmpty() {
 }
 
 } // namespace purchase
-
-namespace purchase {
-
-QString chartPictureName(const QString& chosen) {
-    const bool bmp = chosen.right(3).compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0;
-    if (bmp && chosen.size() > 3 && chosen.at(chosen.size() - 4) == QLatin1Char('.'))
-        return chosen;
-    return chosen + QStringLiteral(".bmp");
-}
-
-} // namespace purchase

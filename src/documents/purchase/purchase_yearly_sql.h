@@ -25,11 +25,3 @@ std::optional<Statement> yearlySupplierStatement(int year, const ReceiptFilter& 
 Statement yearlySupplierEmpty();
 
 } // namespace purchase
-
-namespace purchase {
-
-// The file a chosen picture name is saved under: ".bmp" is added unless the name already
-// ends in ".bmp" (any case).
-QString chartPictureName(const QString& chosen);
-
-} // namespace purchase

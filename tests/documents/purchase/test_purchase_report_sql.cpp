@@ -2,6 +2,7 @@
 
 #include "documents/purchase/purchase_price_sql.h"
 #include "documents/purchase/purchase_yearly_sql.h"
+#include "documents/purchase/yearly_chart_export.h"
 #include "platform/db/sql_helpers.h"
 
 using namespace purchase;
