@@ -27,6 +27,8 @@ void addRangeParams(Statement& s, const DateRange& range, const QString& from, c
         s.params.push_back({to, QDateTime(range.to.addDays(1), QTime(0, 0))});
 }
 
+// The latest date is taken from the line side of its join (the two are equal there), so the
+// result keeps the column's date type.
 QString analysisSql(const QString& f, const QString& f2, const QString& f3) {
     return QStringLiteral(
                "select a.spbh,a.spmc,a.sptxm,a.spgg,a.spdwmc,a.spflmc,a.spbz,"
@@ -37,7 +39,7 @@ QString analysisSql(const QString& f, const QString& f2, const QString& f3) {
            joins + f +
            QStringLiteral(" group by b.spbh,c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz) as a"
                           " inner join (select a.spbh,a.zjkdrq,max(a.avgwqsdj) as avgwqszjdj"
-                          " from (select a.spbh,a.zjkdrq,b.avgwqsdj"
+                          " from (select a.spbh,b.kdrq as zjkdrq,b.avgwqsdj"
                           " from (select b.spbh, max(a.kdrq) as zjkdrq from") +
            joins + f2 +
            QStringLiteral(" group by b.spbh) as a"

@@ -356,3 +356,11 @@ TEST_F(ReceiptsTest, YearlySupplierNameFiltersDifferBetweenTheReports) {
     f.productNo = "P2";
     EXPECT_EQ(run(yearlySupplierStatement(2024, f), {"wldwbh", "allyear", "month04", "month09"}), "G001|5|~|5");
 }
+
+TEST_F(ReceiptsTest, LatestReceiptDateReadsAsADate) {
+    receipt("CJ1", "2024-03-01 00:00:00", "P1", 1, 1);
+    db::Query q;
+    priceAnalysisStatement({}, allDates)->load(q);
+    ASSERT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(q.value(0, q.fieldIndex("zjkdrq")).typeId(), QMetaType::QDateTime);
+}
