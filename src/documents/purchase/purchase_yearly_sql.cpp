@@ -77,11 +77,7 @@ const Shape supplierShape{
                    " left join sp_spb as e on e.spbh=b.spbh"),
 };
 
-std::optional<Statement> matrixStatement(const Shape& shape, int year, const ReceiptFilter& f,
-                                         const FilterColumns& cols) {
-    db::Condition filter;
-    if (!addReceiptFilter(filter, f, cols))
-        return std::nullopt;
+Statement matrixStatement(const Shape& shape, int year, const db::Condition& filter) {
     const QString text = filter.andText();
     Statement s;
     s.sql = matrixSql(shape, [&](int m) { return m == 0 ? yearWhere(text) : monthWhere(m, text); });
@@ -106,10 +102,7 @@ QVector<QPair<QString, QVariant>> yearParams(int year) {
             {QStringLiteral("AALL02"), QDateTime(QDate(year + 1, 1, 1), QTime(0, 0))}};
 }
 
-std::optional<Statement> yearlyOverallStatement(int year, const QString& warehouse) {
-    db::Condition filter;
-    if (!addWarehouseCondition(filter, QStringLiteral("a.ckmc"), warehouse))
-        return std::nullopt;
+Statement yearlyOverallStatement(int year, const db::Condition& filter) {
     const QString text = filter.andText();
     Statement s;
     s.sql = overallSql([&](int m) { return monthWhere(m, text); });
@@ -117,28 +110,24 @@ std::optional<Statement> yearlyOverallStatement(int year, const QString& warehou
     return s;
 }
 
-Statement yearlyOverallEmpty() {
-    return {overallSql([](int) { return nothing; }), {}};
+Statement yearlyProductStatement(int year, const db::Condition& filter) {
+    return matrixStatement(productShape, year, filter);
 }
 
-std::optional<Statement> yearlyProductStatement(int year, const ReceiptFilter& f) {
-    return matrixStatement(productShape, year, f,
-                           {QStringLiteral("e.spmc"), QStringLiteral("e.sptxm"), QStringLiteral("e.spgg"),
-                            QStringLiteral("e.spflbh"), QStringLiteral("a.wldwmc")});
+Statement yearlySupplierStatement(int year, const db::Condition& filter) {
+    return matrixStatement(supplierShape, year, filter);
 }
 
-Statement yearlyProductEmpty() {
-    return {matrixSql(productShape, [](int) { return nothing; }), {}};
+QString yearlyOverallEmpty() {
+    return overallSql([](int) { return nothing; });
 }
 
-std::optional<Statement> yearlySupplierStatement(int year, const ReceiptFilter& f) {
-    return matrixStatement(supplierShape, year, f,
-                           {QStringLiteral("e.spmc"), QStringLiteral("e.sptxm"), QStringLiteral("e.spgg"),
-                            QStringLiteral("e.spflbh"), QStringLiteral("c.wldwmc")});
+QString yearlyProductEmpty() {
+    return matrixSql(productShape, [](int) { return nothing; });
 }
 
-Statement yearlySupplierEmpty() {
-    return {matrixSql(supplierShape, [](int) { return nothing; }), {}};
+QString yearlySupplierEmpty() {
+    return matrixSql(supplierShape, [](int) { return nothing; });
 }
 
 } // namespace purchase

@@ -2,20 +2,40 @@
 
 #include "documents/purchase/purchase_price_sql.h"
 #include "documents/purchase/purchase_yearly_sql.h"
-#include "documents/purchase/yearly_chart_export.h"
+#include "frames/report_query.h"
 #include "platform/db/sql_helpers.h"
 
 using namespace purchase;
 
 namespace {
 
-QString run(const std::optional<Statement>& s, const QStringList& columns = {}) {
-    EXPECT_TRUE(s.has_value());
-    if (!s)
-        return QStringLiteral("<no statement>");
+QString run(const Statement& s, const QStringList& columns = {}) {
     db::Query q;
-    s->load(q);
+    s.load(q);
     return rowsText(q, columns);
+}
+
+// Filters as the query dialogs make them.
+db::Condition none() { return db::Condition(QStringLiteral("p")); }
+db::Condition dates(const QDate& from, const QDate& to) {
+    db::Condition c(QStringLiteral("p"));
+    c.dateRange(QStringLiteral("a.kdrq"), from, to);
+    return c;
+}
+db::Condition contains(const char* column, const char* text) {
+    db::Condition c(QStringLiteral("p"));
+    c.like(QString::fromLatin1(column), QString::fromUtf8(text));
+    return c;
+}
+db::Condition equals(const char* column, const char* text) {
+    db::Condition c(QStringLiteral("p"));
+    c.equals(QString::fromLatin1(column), QString::fromUtf8(text));
+    return c;
+}
+db::Condition warehouse(const char* text) {
+    db::Condition c(QStringLiteral("p"));
+    EXPECT_TRUE(frames::ReportQueryFrame::warehouseCondition(QString::fromUtf8(text), QStringLiteral("a.ckmc"), c));
+    return c;
 }
 
 QString monthsOf(db::Query& q, int row) {
@@ -27,52 +47,7 @@ QString monthsOf(db::Query& q, int row) {
     return cells.join(QLatin1Char(','));
 }
 
-const DateRange allDates{};
-
 } // namespace
-
-TEST(PurchaseReportSql, WarehouseTextsBecomeBoundConditions) {
-    struct Case {
-        const char* text;
-        bool ok;
-        const char* where;
-        QStringList values;
-    } cases[] = {
-        {"", true, "", {}},
-        {"主仓", true, " where a.ckmc=:c1", {"主仓"}},
-        {"/A/B/", true, " where ((a.ckmc=:c1)or(a.ckmc=:c2))", {"A", "B"}},
-        {"\\A\\B\\", true, " where ((a.ckmc<>:c1)and(a.ckmc<>:c2))", {"A", "B"}},
-        {"/", true, " where a.ckmc=:c1", {""}},
-        {"//", true, " where a.ckmc=:c1", {""}},
-        {"\\", true, " where a.ckmc=:c1", {""}},
-        {"/A\\B/", true, " where ((a.ckmc=:c1))", {"A\\B"}},
-        {"A/", false, "", {}},
-        {"/A", false, "", {}},
-        {"\\A", false, "", {}},
-        {"A\\B", false, "", {}},
-    };
-    for (const Case& k : cases) {
-        db::Condition c;
-        EXPECT_EQ(addWarehouseCondition(c, QStringLiteral("a.ckmc"), QString::fromUtf8(k.text)), k.ok) << k.text;
-        if (!k.ok)
-            continue;
-        EXPECT_EQ(c.where(), QString::fromUtf8(k.where)) << k.text;
-        QStringList values;
-        for (const auto& p : c.params())
-            values << p.second.toString();
-        EXPECT_EQ(values, k.values) << k.text;
-    }
-}
-
-TEST(PurchaseReportSql, ChartPictureNames) {
-    const char* cases[][2] = {
-        {"chart", "chart.bmp"},           {"chart.BMP", "chart.BMP"},   {"chartbmp", "chartbmp.bmp"},
-        {"chart.png", "chart.png.bmp"},   {"chart.bmp", "chart.bmp"},   {"bmp", "bmp.bmp"},
-        {"/tmp/图表.Bmp", "/tmp/图表.Bmp"}, {"", ".bmp"},
-    };
-    for (const auto& k : cases)
-        EXPECT_EQ(chartPictureName(QString::fromUtf8(k[0])), QString::fromUtf8(k[1])) << k[0];
-}
 
 TEST(PurchaseReportSql, MonthWindowsRunFromFirstDayToTheFirstOfTheNext) {
     const auto p = monthParams(2024);
@@ -106,7 +81,7 @@ TEST_F(ReceiptsTest, PriceAnalysisAveragesHighestLowestAndLatest) {
     d.djbh = "CJ3";
     d.kdrq = "2024-03-05 00:00:00";
     doc(d, {{"P2", 1, 8}, {"P2", 1, 9}});
-    EXPECT_EQ(run(priceAnalysisStatement({}, allDates),
+    EXPECT_EQ(run(priceAnalysisStatement(none()),
                   {"spbh", "spmc", "wavgdj", "wmaxdj", "wmindj", "avgwqszjdj", "zjkdrq"}),
               "P1|螺丝|6.5|7|5|7|2024-03-01 00:00:00;"
               "P2|螺母|9|10|8|9|2024-03-05 00:00:00");
@@ -133,8 +108,8 @@ TEST_F(ReceiptsTest, PriceReportsCountOnlyReceiptsThatAreNotVoided) {
     other.table = "sp_cghhb";
     other.djbh = "CH1";
     doc(other, {{"P1", 1, 300}});
-    EXPECT_EQ(run(priceAnalysisStatement({}, allDates), {"spbh", "wavgdj", "wmaxdj", "wmindj"}), "P1|5|6|4");
-    EXPECT_EQ(run(priceHistoryStatement({}, allDates), {"djbh", "avgwqsdj"}), "CJ1|4;CJ2|6");
+    EXPECT_EQ(run(priceAnalysisStatement(none()), {"spbh", "wavgdj", "wmaxdj", "wmindj"}), "P1|5|6|4");
+    EXPECT_EQ(run(priceHistoryStatement(none()), {"djbh", "avgwqsdj"}), "CJ1|4;CJ2|6");
 }
 
 TEST_F(ReceiptsTest, PriceDateRangeIncludesBothEndDaysWhole) {
@@ -143,14 +118,14 @@ TEST_F(ReceiptsTest, PriceDateRangeIncludesBothEndDaysWhole) {
     receipt("CJ1", "2024-03-01 00:00:00", "P1", 1, 2);
     receipt("CJ2", "2024-03-31 23:59:00", "P1", 1, 3);
     receipt("CJ3", "2024-04-01 00:00:00", "P1", 1, 4);
-    const DateRange march{QDate(2024, 3, 1), QDate(2024, 3, 31)};
-    EXPECT_EQ(run(priceHistoryStatement({}, march), {"djbh"}), "CJ2;CJ1");
-    EXPECT_EQ(run(priceAnalysisStatement({}, march), {"wmaxdj", "wmindj", "avgwqszjdj"}), "3|2|3");
-    EXPECT_EQ(run(priceHistoryStatement({}, {QDate(2024, 3, 1), {}}), {"djbh"}), "CJ3;CJ2;CJ1");
-    EXPECT_EQ(run(priceHistoryStatement({}, {{}, QDate(2024, 3, 1)}), {"djbh"}), "CJ1;CJ0");
-    EXPECT_EQ(run(priceHistoryStatement({}, {QDate(2024, 4, 1), QDate(2024, 3, 1)}), {"djbh"}), "");
+    const db::Condition march = dates(QDate(2024, 3, 1), QDate(2024, 3, 31));
+    EXPECT_EQ(run(priceHistoryStatement(march), {"djbh"}), "CJ2;CJ1");
+    EXPECT_EQ(run(priceAnalysisStatement(march), {"wmaxdj", "wmindj", "avgwqszjdj"}), "3|2|3");
+    EXPECT_EQ(run(priceHistoryStatement(dates(QDate(2024, 3, 1), {})), {"djbh"}), "CJ3;CJ2;CJ1");
+    EXPECT_EQ(run(priceHistoryStatement(dates({}, QDate(2024, 3, 1))), {"djbh"}), "CJ1;CJ0");
+    EXPECT_EQ(run(priceHistoryStatement(dates(QDate(2024, 4, 1), QDate(2024, 3, 1))), {"djbh"}), "");
     // The latest-price parts use the same range as the figures.
-    EXPECT_EQ(run(priceAnalysisStatement({}, {{}, QDate(2024, 3, 1)}), {"zjkdrq", "avgwqszjdj"}),
+    EXPECT_EQ(run(priceAnalysisStatement(dates({}, QDate(2024, 3, 1))), {"zjkdrq", "avgwqszjdj"}),
               "2024-03-01 00:00:00|2");
 }
 
@@ -165,27 +140,19 @@ TEST_F(ReceiptsTest, PriceHistoryListsNewestFirstAndFiltersOnWhatTheLinesKeep) {
     d.kdrq = "2024-03-09 00:00:00";
     d.wldwbh = "G000";
     doc(d, {{"P1", 1, 6}, {"P2", 4, 2.5}});
-    EXPECT_EQ(run(priceHistoryStatement({}, allDates), {"spbh", "djbh", "wldwbh", "sl", "avgwqsdj", "sumwqsje"}),
+    EXPECT_EQ(run(priceHistoryStatement(none()), {"spbh", "djbh", "wldwbh", "sl", "avgwqsdj", "sumwqsje"}),
               "P1|CJ2|G000|1|6|6;P1|CJ1|G001|2|5|10;P2|CJ2|G000|4|2.5|10");
 
-    ReceiptFilter f;
-    f.productName = "P1名"; // the stored line name, not the product's current one
-    EXPECT_EQ(run(priceHistoryStatement(f, allDates), {"djbh"}), "CJ2;CJ1");
-    EXPECT_EQ(run(priceAnalysisStatement(f, allDates), {"spbh"}), "");
-    f.productName = "新名";
-    EXPECT_EQ(run(priceHistoryStatement(f, allDates), {"djbh"}), "");
-    EXPECT_EQ(run(priceAnalysisStatement(f, allDates), {"spbh"}), "P1");
-
-    ReceiptFilter s;
-    s.supplierName = "甲供"; // the name stored on the receipt
-    EXPECT_EQ(run(priceHistoryStatement(s, allDates), {"djbh"}), "CJ2;CJ1;CJ2");
-    EXPECT_EQ(run(priceAnalysisStatement(s, allDates), {"spbh"}), "");
-    s.supplierName = "现在"; // the partner's current name
-    EXPECT_EQ(run(priceHistoryStatement(s, allDates), {"djbh"}), "");
-    EXPECT_EQ(run(priceAnalysisStatement(s, allDates), {"spbh", "wmaxdj"}), "P1|5");
+    // The history reads the names the lines and receipts keep, the analysis the current ones.
+    EXPECT_EQ(run(priceHistoryStatement(contains("b.spmc", "P1名")), {"djbh"}), "CJ2;CJ1");
+    EXPECT_EQ(run(priceAnalysisStatement(contains("c.spmc", "P1名")), {"spbh"}), "");
+    EXPECT_EQ(run(priceAnalysisStatement(contains("c.spmc", "新名")), {"spbh"}), "P1");
+    EXPECT_EQ(run(priceHistoryStatement(contains("a.wldwmc", "甲供")), {"djbh"}), "CJ2;CJ1;CJ2");
+    EXPECT_EQ(run(priceAnalysisStatement(contains("d.wldwmc", "甲供")), {"spbh"}), "");
+    EXPECT_EQ(run(priceAnalysisStatement(contains("d.wldwmc", "现在")), {"spbh", "wmaxdj"}), "P1|5");
 }
 
-TEST_F(ReceiptsTest, PriceFiltersBindTypedTextAndMatchSubcategories) {
+TEST_F(ReceiptsTest, PriceFiltersTakeTypedTextAsValuesAndMatchSubcategories) {
     product("P1", "O'Brien", "0101");
     product("P2", "螺母", "01");
     product("P3", "垫片", "02");
@@ -193,27 +160,18 @@ TEST_F(ReceiptsTest, PriceFiltersBindTypedTextAndMatchSubcategories) {
     d.djbh = "CJ1";
     d.kdrq = "2024-03-01 00:00:00";
     doc(d, {{"P1", 1, 1}, {"P2", 1, 2}, {"P3", 1, 3}});
-    ReceiptFilter f;
-    f.categoryCode = "01";
-    EXPECT_EQ(run(priceAnalysisStatement(f, allDates), {"spbh"}), "P1;P2");
-    f = {};
-    f.productName = "O'B";
-    EXPECT_EQ(run(priceAnalysisStatement(f, allDates), {"spbh"}), "P1");
-    f = {};
-    f.productNo = "P2' or '1'='1";
-    EXPECT_EQ(run(priceAnalysisStatement(f, allDates), {"spbh"}), "");
-    f.productNo = "P2";
-    EXPECT_EQ(run(priceAnalysisStatement(f, allDates), {"spbh"}), "P2");
-    f = {};
-    f.warehouse = "A/";
-    EXPECT_FALSE(priceAnalysisStatement(f, allDates).has_value());
-    EXPECT_FALSE(priceHistoryStatement(f, allDates).has_value());
+    db::Condition category(QStringLiteral("p"));
+    category.like(QStringLiteral("c.spflbh"), QStringLiteral("01"), db::Condition::Like::Prefix);
+    EXPECT_EQ(run(priceAnalysisStatement(category), {"spbh"}), "P1;P2");
+    EXPECT_EQ(run(priceAnalysisStatement(contains("c.spmc", "O'B")), {"spbh"}), "P1");
+    EXPECT_EQ(run(priceAnalysisStatement(equals("b.spbh", "P2' or '1'='1")), {"spbh"}), "");
+    EXPECT_EQ(run(priceAnalysisStatement(equals("b.spbh", "P2")), {"spbh"}), "P2");
 }
 
 TEST_F(ReceiptsTest, EmptyStatementsOpenWithTheirColumns) {
     receipt("CJ1", "2024-03-01 00:00:00", "P1", 1, 1);
     struct Case {
-        Statement s;
+        QString sql;
         int rows;
         const char* column;
     } cases[] = {{priceAnalysisEmpty(), 0, "avgwqszjdj"}, {priceHistoryEmpty(), 0, "sumwqsje"},
@@ -221,12 +179,12 @@ TEST_F(ReceiptsTest, EmptyStatementsOpenWithTheirColumns) {
                  {yearlyOverallEmpty(), 12, "sumwqsje"}};
     for (const Case& k : cases) {
         db::Query q;
-        k.s.load(q);
+        Statement{k.sql, {}}.load(q);
         EXPECT_EQ(q.recordCount(), k.rows) << k.column;
         EXPECT_GE(q.fieldIndex(QString::fromLatin1(k.column)), 0) << k.column;
     }
     db::Query q;
-    yearlyOverallEmpty().load(q);
+    Statement{yearlyOverallEmpty(), {}}.load(q);
     EXPECT_EQ(rowsText(q), "01月|~;02月|~;03月|~;04月|~;05月|~;06月|~;07月|~;08月|~;09月|~;10月|~;11月|~;12月|~");
 }
 
@@ -249,10 +207,10 @@ TEST_F(ReceiptsTest, YearlyOverallHasTwelveMonthsInOrderWithTheirBoundaries) {
     v.table = "sp_cghhb";
     v.djbh = "CH1";
     doc(v, {{"P1", 1, 1000}});
-    EXPECT_EQ(run(yearlyOverallStatement(2024, QString())),
+    EXPECT_EQ(run(yearlyOverallStatement(2024, none())),
               "01月|1;02月|2;03月|4;04月|~;05月|~;06月|~;07月|~;08月|~;09月|~;10月|~;11月|~;12月|8");
-    EXPECT_EQ(run(yearlyOverallStatement(2023, QString()), {"sumwqsje"}), "~;~;~;~;~;~;~;~;~;~;~;10");
-    EXPECT_EQ(run(yearlyOverallStatement(2025, QString()), {"sumwqsje"}), "100;~;~;~;~;~;~;~;~;~;~;~");
+    EXPECT_EQ(run(yearlyOverallStatement(2023, none()), {"sumwqsje"}), "~;~;~;~;~;~;~;~;~;~;~;10");
+    EXPECT_EQ(run(yearlyOverallStatement(2025, none()), {"sumwqsje"}), "100;~;~;~;~;~;~;~;~;~;~;~");
 }
 
 TEST_F(ReceiptsTest, YearlyOverallFollowsTheWarehouseText) {
@@ -264,11 +222,8 @@ TEST_F(ReceiptsTest, YearlyOverallFollowsTheWarehouseText) {
         doc(d, {{"P1", 1, w[0] == 'A' ? 1.0 : w[0] == 'B' ? 2.0 : 4.0}});
     }
     auto june = [&](const char* text) {
-        auto s = yearlyOverallStatement(2024, QString::fromUtf8(text));
-        if (!s)
-            return QStringLiteral("bad");
         db::Query q;
-        s->load(q);
+        yearlyOverallStatement(2024, warehouse(text)).load(q);
         EXPECT_EQ(q.recordCount(), 12);
         return rowsText(q, {"sumwqsje"}).split(QLatin1Char(';')).value(5);
     };
@@ -277,7 +232,6 @@ TEST_F(ReceiptsTest, YearlyOverallFollowsTheWarehouseText) {
     EXPECT_EQ(june("/A/B/"), "3");
     EXPECT_EQ(june("\\A\\"), "6");
     EXPECT_EQ(june("/"), "~");
-    EXPECT_EQ(june("A/"), "bad");
 }
 
 TEST_F(ReceiptsTest, YearlyProductRowsSumTheirMonths) {
@@ -292,10 +246,8 @@ TEST_F(ReceiptsTest, YearlyProductRowsSumTheirMonths) {
     receipt("CJ6", "2023-03-03 00:00:00", "P3", 1, 9);    // other years only
     receipt("CJ7", "2025-01-01 00:00:00", "P3", 1, 9);
     receipt("CJ8", "2024-05-05 00:00:00", "PX", 1, 7);    // no longer in the product table
-    auto s = yearlyProductStatement(2024, {});
-    ASSERT_TRUE(s);
     db::Query q;
-    s->load(q);
+    yearlyProductStatement(2024, none()).load(q);
     EXPECT_EQ(rowsText(q, {"spbh", "spmc", "allyear"}), "P1|螺丝|14.75;P2|螺母|8;PX|~|7");
     EXPECT_EQ(monthsOf(q, 0), "11,~,~,~,~,~,3.5,~,~,~,~,0.25");
     EXPECT_EQ(monthsOf(q, 1), "~,~,8,~,~,~,~,~,~,~,~,~");
@@ -307,15 +259,13 @@ TEST_F(ReceiptsTest, YearlyProductRowsSumTheirMonths) {
     }
     // Without filters, the month sums equal the overall report's months.
     db::Query overall;
-    yearlyOverallStatement(2024, QString())->load(overall);
+    yearlyOverallStatement(2024, none()).load(overall);
     for (int m = 1; m <= 12; ++m)
         EXPECT_DOUBLE_EQ(q.sum(QStringLiteral("month%1").arg(m, 2, 10, QLatin1Char('0'))),
                          overall.value(m - 1, 1).toDouble())
             << m;
     // A product attribute filter drops the number missing from the product table.
-    ReceiptFilter f;
-    f.productName = "螺";
-    EXPECT_EQ(run(yearlyProductStatement(2024, f), {"spbh"}), "P1;P2");
+    EXPECT_EQ(run(yearlyProductStatement(2024, contains("e.spmc", "螺")), {"spbh"}), "P1;P2");
 }
 
 TEST_F(ReceiptsTest, YearlySupplierNameFiltersDifferBetweenTheReports) {
@@ -338,29 +288,24 @@ TEST_F(ReceiptsTest, YearlySupplierNameFiltersDifferBetweenTheReports) {
     d.wldwmc = "无档案";
     d.sfzf = "Y";
     doc(d, {{"P1", 2, 1}});
-    auto s = yearlySupplierStatement(2024, {});
-    ASSERT_TRUE(s);
     db::Query q;
-    s->load(q);
+    yearlySupplierStatement(2024, none()).load(q);
     EXPECT_EQ(rowsText(q, {"wldwbh", "wldwmc", "dqmc", "hymc", "allyear", "month04", "month09"}),
               "G001|现名一|华南|五金|15|10|5;G002|现名二|华东|五金|2|~|2");
 
-    ReceiptFilter f;
-    f.supplierName = "旧名一";
-    EXPECT_EQ(run(yearlySupplierStatement(2024, f), {"wldwbh"}), "");
-    EXPECT_EQ(run(yearlyProductStatement(2024, f), {"spbh", "allyear"}), "P1|10;P2|5");
-    f.supplierName = "现名";
-    EXPECT_EQ(run(yearlySupplierStatement(2024, f), {"wldwbh"}), "G001;G002");
-    EXPECT_EQ(run(yearlyProductStatement(2024, f), {"spbh"}), "");
-    f = {};
-    f.productNo = "P2";
-    EXPECT_EQ(run(yearlySupplierStatement(2024, f), {"wldwbh", "allyear", "month04", "month09"}), "G001|5|~|5");
+    // The product report compares the name on the receipt, the supplier report the current one.
+    EXPECT_EQ(run(yearlySupplierStatement(2024, contains("c.wldwmc", "旧名一")), {"wldwbh"}), "");
+    EXPECT_EQ(run(yearlyProductStatement(2024, contains("a.wldwmc", "旧名一")), {"spbh", "allyear"}), "P1|10;P2|5");
+    EXPECT_EQ(run(yearlySupplierStatement(2024, contains("c.wldwmc", "现名")), {"wldwbh"}), "G001;G002");
+    EXPECT_EQ(run(yearlyProductStatement(2024, contains("a.wldwmc", "现名")), {"spbh"}), "");
+    EXPECT_EQ(run(yearlySupplierStatement(2024, equals("b.spbh", "P2")), {"wldwbh", "allyear", "month04", "month09"}),
+              "G001|5|~|5");
 }
 
 TEST_F(ReceiptsTest, LatestReceiptDateReadsAsADate) {
     receipt("CJ1", "2024-03-01 00:00:00", "P1", 1, 1);
     db::Query q;
-    priceAnalysisStatement({}, allDates)->load(q);
+    priceAnalysisStatement(none()).load(q);
     ASSERT_EQ(q.recordCount(), 1);
     EXPECT_EQ(q.value(0, q.fieldIndex("zjkdrq")).typeId(), QMetaType::QDateTime);
 }

@@ -81,3 +81,13 @@ TEST_F(ChartExportTest, CancelSaysNothingAndAFailureIsReported) {
     exportChartPicture(chart);
     EXPECT_EQ(rec->texts(), QStringList{"图像导出时发生错误!"});
 }
+
+TEST(ChartPictureName, AddsTheBitmapExtensionUnlessThereIsOne) {
+    const char* cases[][2] = {
+        {"chart", "chart.bmp"},         {"chart.BMP", "chart.BMP"}, {"chartbmp", "chartbmp.bmp"},
+        {"chart.png", "chart.png.bmp"}, {"chart.bmp", "chart.bmp"}, {"bmp", "bmp.bmp"},
+        {"/tmp/图表.Bmp", "/tmp/图表.Bmp"}, {"", ".bmp"},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(purchase::chartPictureName(QString::fromUtf8(k[0])), QString::fromUtf8(k[1])) << k[0];
+}
