@@ -2,13 +2,14 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
-#include "support/dbfixture.h"
+#include "support/logintest.h"
 
 #include <QDateTime>
 #include <QString>
 
-// Purchase documents entered straight into the tables, for the report tests.
-class ReceiptsTest : public DbTest {
+// Purchase documents entered straight into the tables, for the report tests (the
+// administrator is logged in).
+class ReceiptsTest : public LoggedInTest {
 protected:
     struct Line {
         const char* spbh;

@@ -9,7 +9,7 @@ using namespace purchase;
 
 namespace {
 
-QString run(const Statement& s, const QStringList& columns = {}) {
+QString rowsOf(const Statement& s, const QStringList& columns = {}) {
     db::Query q;
     s.load(q);
     return rowsText(q, columns);
@@ -81,7 +81,7 @@ TEST_F(ReceiptsTest, PriceAnalysisAveragesHighestLowestAndLatest) {
     d.djbh = "CJ3";
     d.kdrq = "2024-03-05 00:00:00";
     doc(d, {{"P2", 1, 8}, {"P2", 1, 9}});
-    EXPECT_EQ(run(priceAnalysisStatement(none()),
+    EXPECT_EQ(rowsOf(priceAnalysisStatement(none()),
                   {"spbh", "spmc", "wavgdj", "wmaxdj", "wmindj", "avgwqszjdj", "zjkdrq"}),
               "P1|螺丝|6.5|7|5|7|2024-03-01 00:00:00;"
               "P2|螺母|9|10|8|9|2024-03-05 00:00:00");
@@ -108,8 +108,8 @@ TEST_F(ReceiptsTest, PriceReportsCountOnlyReceiptsThatAreNotVoided) {
     other.table = "sp_cghhb";
     other.djbh = "CH1";
     doc(other, {{"P1", 1, 300}});
-    EXPECT_EQ(run(priceAnalysisStatement(none()), {"spbh", "wavgdj", "wmaxdj", "wmindj"}), "P1|5|6|4");
-    EXPECT_EQ(run(priceHistoryStatement(none()), {"djbh", "avgwqsdj"}), "CJ1|4;CJ2|6");
+    EXPECT_EQ(rowsOf(priceAnalysisStatement(none()), {"spbh", "wavgdj", "wmaxdj", "wmindj"}), "P1|5|6|4");
+    EXPECT_EQ(rowsOf(priceHistoryStatement(none()), {"djbh", "avgwqsdj"}), "CJ1|4;CJ2|6");
 }
 
 TEST_F(ReceiptsTest, PriceDateRangeIncludesBothEndDaysWhole) {
@@ -119,13 +119,13 @@ TEST_F(ReceiptsTest, PriceDateRangeIncludesBothEndDaysWhole) {
     receipt("CJ2", "2024-03-31 23:59:00", "P1", 1, 3);
     receipt("CJ3", "2024-04-01 00:00:00", "P1", 1, 4);
     const db::Condition march = dates(QDate(2024, 3, 1), QDate(2024, 3, 31));
-    EXPECT_EQ(run(priceHistoryStatement(march), {"djbh"}), "CJ2;CJ1");
-    EXPECT_EQ(run(priceAnalysisStatement(march), {"wmaxdj", "wmindj", "avgwqszjdj"}), "3|2|3");
-    EXPECT_EQ(run(priceHistoryStatement(dates(QDate(2024, 3, 1), {})), {"djbh"}), "CJ3;CJ2;CJ1");
-    EXPECT_EQ(run(priceHistoryStatement(dates({}, QDate(2024, 3, 1))), {"djbh"}), "CJ1;CJ0");
-    EXPECT_EQ(run(priceHistoryStatement(dates(QDate(2024, 4, 1), QDate(2024, 3, 1))), {"djbh"}), "");
+    EXPECT_EQ(rowsOf(priceHistoryStatement(march), {"djbh"}), "CJ2;CJ1");
+    EXPECT_EQ(rowsOf(priceAnalysisStatement(march), {"wmaxdj", "wmindj", "avgwqszjdj"}), "3|2|3");
+    EXPECT_EQ(rowsOf(priceHistoryStatement(dates(QDate(2024, 3, 1), {})), {"djbh"}), "CJ3;CJ2;CJ1");
+    EXPECT_EQ(rowsOf(priceHistoryStatement(dates({}, QDate(2024, 3, 1))), {"djbh"}), "CJ1;CJ0");
+    EXPECT_EQ(rowsOf(priceHistoryStatement(dates(QDate(2024, 4, 1), QDate(2024, 3, 1))), {"djbh"}), "");
     // The latest-price parts use the same range as the figures.
-    EXPECT_EQ(run(priceAnalysisStatement(dates({}, QDate(2024, 3, 1))), {"zjkdrq", "avgwqszjdj"}),
+    EXPECT_EQ(rowsOf(priceAnalysisStatement(dates({}, QDate(2024, 3, 1))), {"zjkdrq", "avgwqszjdj"}),
               "2024-03-01 00:00:00|2");
 }
 
@@ -140,16 +140,16 @@ TEST_F(ReceiptsTest, PriceHistoryListsNewestFirstAndFiltersOnWhatTheLinesKeep) {
     d.kdrq = "2024-03-09 00:00:00";
     d.wldwbh = "G000";
     doc(d, {{"P1", 1, 6}, {"P2", 4, 2.5}});
-    EXPECT_EQ(run(priceHistoryStatement(none()), {"spbh", "djbh", "wldwbh", "sl", "avgwqsdj", "sumwqsje"}),
+    EXPECT_EQ(rowsOf(priceHistoryStatement(none()), {"spbh", "djbh", "wldwbh", "sl", "avgwqsdj", "sumwqsje"}),
               "P1|CJ2|G000|1|6|6;P1|CJ1|G001|2|5|10;P2|CJ2|G000|4|2.5|10");
 
     // The history reads the names the lines and receipts keep, the analysis the current ones.
-    EXPECT_EQ(run(priceHistoryStatement(contains("b.spmc", "P1名")), {"djbh"}), "CJ2;CJ1");
-    EXPECT_EQ(run(priceAnalysisStatement(contains("c.spmc", "P1名")), {"spbh"}), "");
-    EXPECT_EQ(run(priceAnalysisStatement(contains("c.spmc", "新名")), {"spbh"}), "P1");
-    EXPECT_EQ(run(priceHistoryStatement(contains("a.wldwmc", "甲供")), {"djbh"}), "CJ2;CJ1;CJ2");
-    EXPECT_EQ(run(priceAnalysisStatement(contains("d.wldwmc", "甲供")), {"spbh"}), "");
-    EXPECT_EQ(run(priceAnalysisStatement(contains("d.wldwmc", "现在")), {"spbh", "wmaxdj"}), "P1|5");
+    EXPECT_EQ(rowsOf(priceHistoryStatement(contains("b.spmc", "P1名")), {"djbh"}), "CJ2;CJ1");
+    EXPECT_EQ(rowsOf(priceAnalysisStatement(contains("c.spmc", "P1名")), {"spbh"}), "");
+    EXPECT_EQ(rowsOf(priceAnalysisStatement(contains("c.spmc", "新名")), {"spbh"}), "P1");
+    EXPECT_EQ(rowsOf(priceHistoryStatement(contains("a.wldwmc", "甲供")), {"djbh"}), "CJ2;CJ1;CJ2");
+    EXPECT_EQ(rowsOf(priceAnalysisStatement(contains("d.wldwmc", "甲供")), {"spbh"}), "");
+    EXPECT_EQ(rowsOf(priceAnalysisStatement(contains("d.wldwmc", "现在")), {"spbh", "wmaxdj"}), "P1|5");
 }
 
 TEST_F(ReceiptsTest, PriceFiltersTakeTypedTextAsValuesAndMatchSubcategories) {
@@ -162,10 +162,10 @@ TEST_F(ReceiptsTest, PriceFiltersTakeTypedTextAsValuesAndMatchSubcategories) {
     doc(d, {{"P1", 1, 1}, {"P2", 1, 2}, {"P3", 1, 3}});
     db::Condition category(QStringLiteral("p"));
     category.like(QStringLiteral("c.spflbh"), QStringLiteral("01"), db::Condition::Like::Prefix);
-    EXPECT_EQ(run(priceAnalysisStatement(category), {"spbh"}), "P1;P2");
-    EXPECT_EQ(run(priceAnalysisStatement(contains("c.spmc", "O'B")), {"spbh"}), "P1");
-    EXPECT_EQ(run(priceAnalysisStatement(equals("b.spbh", "P2' or '1'='1")), {"spbh"}), "");
-    EXPECT_EQ(run(priceAnalysisStatement(equals("b.spbh", "P2")), {"spbh"}), "P2");
+    EXPECT_EQ(rowsOf(priceAnalysisStatement(category), {"spbh"}), "P1;P2");
+    EXPECT_EQ(rowsOf(priceAnalysisStatement(contains("c.spmc", "O'B")), {"spbh"}), "P1");
+    EXPECT_EQ(rowsOf(priceAnalysisStatement(equals("b.spbh", "P2' or '1'='1")), {"spbh"}), "");
+    EXPECT_EQ(rowsOf(priceAnalysisStatement(equals("b.spbh", "P2")), {"spbh"}), "P2");
 }
 
 TEST_F(ReceiptsTest, EmptyStatementsOpenWithTheirColumns) {
@@ -207,10 +207,10 @@ TEST_F(ReceiptsTest, YearlyOverallHasTwelveMonthsInOrderWithTheirBoundaries) {
     v.table = "sp_cghhb";
     v.djbh = "CH1";
     doc(v, {{"P1", 1, 1000}});
-    EXPECT_EQ(run(yearlyOverallStatement(2024, none())),
+    EXPECT_EQ(rowsOf(yearlyOverallStatement(2024, none())),
               "01月|1;02月|2;03月|4;04月|~;05月|~;06月|~;07月|~;08月|~;09月|~;10月|~;11月|~;12月|8");
-    EXPECT_EQ(run(yearlyOverallStatement(2023, none()), {"sumwqsje"}), "~;~;~;~;~;~;~;~;~;~;~;10");
-    EXPECT_EQ(run(yearlyOverallStatement(2025, none()), {"sumwqsje"}), "100;~;~;~;~;~;~;~;~;~;~;~");
+    EXPECT_EQ(rowsOf(yearlyOverallStatement(2023, none()), {"sumwqsje"}), "~;~;~;~;~;~;~;~;~;~;~;10");
+    EXPECT_EQ(rowsOf(yearlyOverallStatement(2025, none()), {"sumwqsje"}), "100;~;~;~;~;~;~;~;~;~;~;~");
 }
 
 TEST_F(ReceiptsTest, YearlyOverallFollowsTheWarehouseText) {
@@ -265,7 +265,7 @@ TEST_F(ReceiptsTest, YearlyProductRowsSumTheirMonths) {
                          overall.value(m - 1, 1).toDouble())
             << m;
     // A product attribute filter drops the number missing from the product table.
-    EXPECT_EQ(run(yearlyProductStatement(2024, contains("e.spmc", "螺")), {"spbh"}), "P1;P2");
+    EXPECT_EQ(rowsOf(yearlyProductStatement(2024, contains("e.spmc", "螺")), {"spbh"}), "P1;P2");
 }
 
 TEST_F(ReceiptsTest, YearlySupplierNameFiltersDifferBetweenTheReports) {
@@ -294,11 +294,11 @@ TEST_F(ReceiptsTest, YearlySupplierNameFiltersDifferBetweenTheReports) {
               "G001|现名一|华南|五金|15|10|5;G002|现名二|华东|五金|2|~|2");
 
     // The product report compares the name on the receipt, the supplier report the current one.
-    EXPECT_EQ(run(yearlySupplierStatement(2024, contains("c.wldwmc", "旧名一")), {"wldwbh"}), "");
-    EXPECT_EQ(run(yearlyProductStatement(2024, contains("a.wldwmc", "旧名一")), {"spbh", "allyear"}), "P1|10;P2|5");
-    EXPECT_EQ(run(yearlySupplierStatement(2024, contains("c.wldwmc", "现名")), {"wldwbh"}), "G001;G002");
-    EXPECT_EQ(run(yearlyProductStatement(2024, contains("a.wldwmc", "现名")), {"spbh"}), "");
-    EXPECT_EQ(run(yearlySupplierStatement(2024, equals("b.spbh", "P2")), {"wldwbh", "allyear", "month04", "month09"}),
+    EXPECT_EQ(rowsOf(yearlySupplierStatement(2024, contains("c.wldwmc", "旧名一")), {"wldwbh"}), "");
+    EXPECT_EQ(rowsOf(yearlyProductStatement(2024, contains("a.wldwmc", "旧名一")), {"spbh", "allyear"}), "P1|10;P2|5");
+    EXPECT_EQ(rowsOf(yearlySupplierStatement(2024, contains("c.wldwmc", "现名")), {"wldwbh"}), "G001;G002");
+    EXPECT_EQ(rowsOf(yearlyProductStatement(2024, contains("a.wldwmc", "现名")), {"spbh"}), "");
+    EXPECT_EQ(rowsOf(yearlySupplierStatement(2024, equals("b.spbh", "P2")), {"wldwbh", "allyear", "month04", "month09"}),
               "G001|5|~|5");
 }
 
