@@ -115,6 +115,12 @@ ReportQueryFrame::ReportQueryFrame(ReportQuerySpec spec, QWidget* parent) : QDia
             box = c;
             break;
         }
+        case InputKind::Year: {
+            auto* y = new QDateEdit(pair);
+            y->setDisplayFormat(QStringLiteral("yyyy年"));
+            box = y;
+            break;
+        }
         case InputKind::DateRange: {
             auto* from = new DateTimePicker(pair);
             from->setObjectName(in.widget);
@@ -221,6 +227,10 @@ void ReportQueryFrame::FormShow() {
             }
             continue;
         }
+        if (in.kind == InputKind::Year) {
+            if (auto* y = findChild<QDateEdit*>(in.widget)) y->setDate(first);
+            continue;
+        }
         if (in.fill == Fill::OnShow) fillCombo(in);
         if (auto* c = findChild<QComboBox*>(in.widget)) {
             c->setCurrentIndex(-1);
@@ -270,6 +280,7 @@ bool ReportQueryFrame::buildCondition(db::Condition& c) {
     for (const QueryInput& in : m_spec.inputs) {
         switch (in.kind) {
         case InputKind::DateRange:
+        case InputKind::Year:
             break;
         case InputKind::Category:
             if (!categoryCode.isEmpty()) c.like(in.column, categoryCode, db::Condition::Like::Prefix);
@@ -319,7 +330,10 @@ void ReportQueryFrame::SpeedButton1Click() {
     ReportWindowFrame* r = report();
     try {
         if (!r) throw std::runtime_error("report window is not open");
-        r->runStatement(c.where(), c.params());
+        if (m_spec.run)
+            m_spec.run(*this, c);
+        else
+            r->runStatement(c.where(), c.params());
     } catch (const std::exception& e) {
         qWarning() << "report query failed:" << m_spec.reportClass << e.what();
         ui::info(QStringLiteral("查询过程中出现错误!"), this);

@@ -53,6 +53,10 @@ struct ReportSpec {
     ReportRights rights;
     QString queryDialog;       // class name of the query dialog
     bool statusColours = false; // audited rows blue, voided rows red
+    int chooserWidth = 0;       // check column of the column chooser; 0: the chooser's own
+    bool columnChooser = true;  // false: no "网格列&T" button, and the exit button is SpeedButton4
+    bool exportMenu = false;    // "导出&C" pops up PopupMenu2, whose items the member adds; the
+                                // export right guards those items instead of the button
 };
 
 // The report window: a read-only grid with footers and frozen columns over ADOQuery1, a
@@ -78,6 +82,7 @@ public:
     QAction* N1 = nullptr;
     QAction* N2 = nullptr;
     QAction* N3 = nullptr;
+    QMenu* PopupMenu2 = nullptr; // with exportMenu
     report::Report* frReport1 = nullptr;
     office::SaveDialog SaveDialog1;
 
@@ -88,6 +93,12 @@ public:
     // Closes ADOQuery1, sets prefix + condition + tail, binds the values, opens it.
     // Throws db::Error; the query stays closed after a failure.
     void runStatement(const QString& condition, const QVector<QPair<QString, QVariant>>& params);
+
+    // Puts the grid into a group box of the given width on the left and side into a second
+    // group box that takes the rest.
+    void placeBesideGrid(QWidget* side, const QString& gridBox, int gridWidth, const QString& sideBox);
+    // Whether the operator holds the right of the code (an empty code always).
+    bool allowed(const QString& code) const;
 
     QString layoutPath() const;
     QString printLayoutPath() const;
@@ -107,6 +118,9 @@ public slots:
     void N3Click();
 
 protected:
+    // Runs before the print preview, after the company and operator memos are set.
+    virtual void beforePreview(report::Report&) {}
+
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
@@ -114,7 +128,6 @@ protected:
 
 private:
     void applyRights();
-    bool allowed(const QString& code) const;
 
     ReportSpec m_spec;
     bool m_shown = false;

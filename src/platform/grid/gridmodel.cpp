@@ -122,7 +122,7 @@ QString GridModel::displayText(int row, int column) const {
     const auto& def = m_ds->fieldDef(f);
     const auto& col = m_grid->columns()[column];
     const QString format = col.displayFormat.isEmpty() ? def.displayFormat : col.displayFormat;
-    if (isNumber(def.type)) {
+    if (col.number || isNumber(def.type)) {
         // With a mask an empty number reads as the mask's zero.
         if (v.isNull() || !v.isValid())
             return format.isEmpty() || col.blankNull ? QString() : db::formatNumber(0, format);
