@@ -167,7 +167,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         if (col.alignment)
             return int(col.alignment | Qt::AlignVCenter);
         const int f = fieldOf(index.column());
-        const bool num = f >= 0 && isNumber(m_ds->fieldDef(f).type);
+        const bool num = col.number || (f >= 0 && isNumber(m_ds->fieldDef(f).type));
         return int((num ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
     case Qt::ForegroundRole:
