@@ -150,6 +150,8 @@ ReportQueryFrame::ReportQueryFrame(ReportQuerySpec spec, QWidget* parent) : QDia
             b->setFocusPolicy(Qt::NoFocus);
             h->addWidget(b);
             connect(b, &QPushButton::clicked, this, [this, i] { pickerClick(i); });
+        } else if (box) {
+            h->addSpacing(26); // boxes line up with those that carry a picker button
         }
         auto* label = new QLabel(in.label, this);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

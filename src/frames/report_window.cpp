@@ -111,7 +111,8 @@ ReportWindowFrame::ReportWindowFrame(ReportSpec spec, QWidget* parent) : QWidget
         g.width = c.width;
         g.displayFormat = maskText(c.mask);
         g.readOnly = true;
-        g.blankNull = c.blankWhenNull;
+        // A document without lines, or an average over no quantity, has no number to show.
+        g.blankNull = true;
         g.number = c.mask == Mask::Quantity || c.mask == Mask::Price || c.mask == Mask::Amount;
         if (c.footer != Footer::None) {
             g.footerKind = grid::DBGrid::Column::Text;

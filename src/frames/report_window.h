@@ -30,7 +30,6 @@ struct ReportColumn {
     Mask mask = Mask::Plain;
     Footer footer = Footer::None;
     QString footerLabel; // "记录数", "总计", "总额"
-    bool blankWhenNull = false; // a computed value with no result shows empty, not 0
 };
 
 // The rights codes of a report's guarded controls; an empty code is never disabled.

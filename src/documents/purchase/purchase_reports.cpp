@@ -111,7 +111,6 @@ ReportColumn column(const QString& field, const TypeInfo& t) {
     ReportColumn c{field, u(d.title), d.width, d.mask, d.footer, u(d.footerLabel)};
     if (field == QLatin1String("kdrq")) c.title = u(t.dateTitle);
     if (field == QLatin1String("ckmc")) c.title = u(t.warehouse);
-    c.blankWhenNull = field == QLatin1String("avgwqsdj");
     return c;
 }
 

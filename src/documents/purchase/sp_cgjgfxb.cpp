@@ -33,8 +33,6 @@ frames::ReportSpec windowSpec() {
         column(QStringLiteral("sptxm"), QStringLiteral("条形码"), 100),
         column(QStringLiteral("spbz"), QStringLiteral("备注"), 150),
     };
-    // A product whose quantities sum to zero has no average: shown empty rather than as 0.
-    s.columns[5].blankWhenNull = true;
     s.layoutFile = QStringLiteral("table/cgjgfxb");
     s.printLayout = QStringLiteral("report/sp_cgjgfxb.frf");
     s.printCaption = QStringLiteral("采购价格分析表打印");

@@ -34,8 +34,6 @@ frames::ReportSpec windowSpec() {
         column(QStringLiteral("sptxm"), QStringLiteral("条形码"), 100),
         column(QStringLiteral("bz"), QStringLiteral("备注"), 150),
     };
-    // A line of quantity zero has no unit price: shown empty rather than as 0.
-    s.columns[9].blankWhenNull = true;
     s.layoutFile = QStringLiteral("table/splsjgb");
     s.printLayout = QStringLiteral("report/sp_splsjgb.frf");
     s.printCaption = QStringLiteral("商品历史价格表打印");

@@ -63,6 +63,11 @@ TEST_P(PurchaseReport, DefaultsCoverTheMonthWithoutVoided) {
     } else {
         EXPECT_EQ(column(w, "djbh"), (QStringList{"D001", "D001", "D002", "D002", "D004"}));
         EXPECT_EQ(column(w, "spbh"), (QStringList{"P1", "P2", "P1", "P3", ""}));
+        // The document without lines shows empty product columns, numbers included.
+        grid::DBGrid* g = w->DBGridEh1;
+        EXPECT_EQ(g->displayText(4, g->columnIndex(QStringLiteral("sl"))), QString());
+        EXPECT_EQ(g->displayText(4, g->columnIndex(QStringLiteral("je"))), QString());
+        EXPECT_EQ(g->displayText(3, g->columnIndex(QStringLiteral("sl"))), QStringLiteral("0"));
     }
 }
 

@@ -204,3 +204,34 @@ TEST_F(ReportMenu, MenuItemOpensTheReportOnce) {
 }
 
 } // namespace
+
+namespace {
+
+class ReportShots : public ReportTest {};
+
+// Pictures of a report with rows and of its dialog, written where INVFREE_SHOTS points.
+TEST_P(ReportShots, Screenshot) {
+    const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
+    if (dir.isEmpty()) GTEST_SKIP();
+    auto* w = open();
+    auto d = dialog();
+    auto* voided = d->findChild<QComboBox*>(QStringLiteral("ComboBox52"));
+    voided->setEditText(QString());
+    d->SpeedButton1Click();
+    w->resize(1000, 420);
+    w->DBGridEh1->setFocus();
+    QCoreApplication::processEvents();
+    const QString name = QString::fromLatin1(GetParam().report);
+    EXPECT_TRUE(w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
+    EXPECT_TRUE(d->grab().save(dir + QLatin1Char('/') + QString::fromLatin1(GetParam().dialog) + QStringLiteral(".png")));
+}
+
+const ReportMember kOrderDetail{"Tsp_cgddmx_frm", "Tsp_cgddmxfind_frm", "sp_cgddb", "sp_cgddjlb", false, false,
+                                "", "04a2f2k1z", "04a2f2k4z"};
+const ReportMember kExchangeSummary{"Tsp_cghhhz_frm", "Tsp_cghhhzfind_frm", "sp_cghhb", "sp_cghhjlb", true, true,
+                                    "出库仓库不规范!", "04a5f3k1z", "04a5f3k4z"};
+
+INSTANTIATE_TEST_SUITE_P(Shots, ReportShots, ::testing::Values(kReceiptDetail, kReceiptSummary, kOrderDetail, kExchangeSummary),
+                         [](const ::testing::TestParamInfo<ReportMember>& i) { return std::string(i.param.report); });
+
+} // namespace
