@@ -112,7 +112,7 @@ ReportWindowFrame::ReportWindowFrame(ReportSpec spec, QWidget* parent) : QWidget
         g.displayFormat = maskText(c.mask);
         g.readOnly = true;
         // A document without lines, or an average over no quantity, has no number to show.
-        g.blankNull = true;
+        g.blankNull = !c.zeroWhenNull;
         g.number = c.mask == Mask::Quantity || c.mask == Mask::Price || c.mask == Mask::Amount;
         if (c.footer != Footer::None) {
             g.footerKind = grid::DBGrid::Column::Text;

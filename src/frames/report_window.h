@@ -30,6 +30,7 @@ struct ReportColumn {
     Mask mask = Mask::Plain;
     Footer footer = Footer::None;
     QString footerLabel; // "记录数", "总计", "总额"
+    bool zeroWhenNull = false; // an amount with nothing to sum shows the mask's zero
 };
 
 // The rights codes of a report's guarded controls; an empty code is never disabled.

@@ -80,6 +80,9 @@ QList<frames::ReportColumn> monthColumns() {
         out << column(QStringLiteral("month") + mm, QStringLiteral("采购额|") + mm + QStringLiteral("月"), 60,
                       frames::Mask::Amount, frames::Footer::Sum, QStringLiteral("总额"));
     }
+    // A month without purchases reads as zero.
+    for (frames::ReportColumn& c : out)
+        c.zeroWhenNull = true;
     return out;
 }
 

@@ -36,6 +36,7 @@ frames::ReportSpec windowSpec() {
         column(QStringLiteral("sumwqsje"), QStringLiteral("采购额"), 80, Mask::Amount, Footer::Sum,
                QStringLiteral("总额")),
     };
+    s.columns[1].zeroWhenNull = true; // a month without purchases reads as zero
     s.frozenCols = 0;
     s.layoutFile = QStringLiteral("table/nfcgeb");
     s.printLayout = QStringLiteral("report/sp_nfcgeb.frf");

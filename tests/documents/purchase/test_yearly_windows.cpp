@@ -23,6 +23,13 @@ QString footer(grid::DBGrid& g, const char* field) {
     return QStringLiteral("<no column>");
 }
 
+QString cell(grid::DBGrid& g, int row, const char* field) {
+    for (int c = 0; c < g.columns().size(); ++c)
+        if (g.columns()[c].fieldName == QLatin1String(field))
+            return g.model()->index(row, c).data().toString();
+    return QStringLiteral("<no column>");
+}
+
 } // namespace
 
 class YearlyWindowsTest : public ReportWindowsTest {
@@ -62,7 +69,7 @@ TEST_F(YearlyWindowsTest, OverallOpensWithTwelveEmptyMonths) {
     EXPECT_EQ(sp_nfcgeb_frm, w);
     EXPECT_EQ(w->windowTitle(), "年份采购额表");
     EXPECT_EQ(rowsText(*w->ADOQuery1), "01月|~;02月|~;03月|~;04月|~;05月|~;06月|~;07月|~;08月|~;09月|~;10月|~;11月|~;12月|~");
-    EXPECT_EQ(w->DBGridEh1->model()->index(0, 1).data().toString(), "0");
+    EXPECT_EQ(cell(*w->DBGridEh1, 0, "sumwqsje"), "0");
     EXPECT_EQ(footer(*w->DBGridEh1, "yearmonth"), "12");
     EXPECT_EQ(w->DBChart1->title(), "采购额图表");
     EXPECT_EQ(w->DBChart1->categories().size(), 12);
@@ -175,6 +182,8 @@ TEST_F(YearlyWindowsTest, ProductReportRowsPerProductWithTwoLevelTitles) {
     query(*w, [](frames::ReportQueryFrame& d) { setYear(d, 2023); });
     EXPECT_EQ(rowsText(*w->ADOQuery1, {"spbh", "spmc", "allyear", "month01", "month03", "month12"}),
               "P1|螺丝|70|50|20|~;P2|螺母|16|6|~|10");
+    // A month without purchases reads as zero.
+    EXPECT_EQ(cell(*w->DBGridEh1, 0, "month12"), "0");
     EXPECT_EQ(w->DBGridEh1->columnByField("month03")->title, "采购额|03月");
     EXPECT_EQ(w->DBGridEh1->columnByField("allyear")->title, "采购额|全年");
     EXPECT_EQ(footer(*w->DBGridEh1, "allyear"), "86");
