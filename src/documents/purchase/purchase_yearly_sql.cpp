@@ -18,7 +18,7 @@ QString yearWhere(const QString& filter) {
 
 const QString nothing = QStringLiteral(" where 1=2 ");
 
-// where(m) gives the condition of month m (1..12), or of the year for 0.
+// where(m) gives the condition of month m (1..12).
 template <class Where>
 QString overallSql(Where where) {
     QStringList selects;
@@ -41,6 +41,9 @@ struct Shape {
     QString joins;       // from clause of every part
 };
 
+// One row per key with its year and month sums; where(m) gives the condition of month m, or
+// of the whole year for 0. The year table is the left side of every join, so a month never
+// adds or removes rows.
 template <class Where>
 QString matrixSql(const Shape& s, Where where) {
     QString sql = QStringLiteral("select ") + s.head +
