@@ -6,6 +6,7 @@
 #include "platform/chart/barchart.h"
 #include "platform/db/sql_helpers.h"
 #include "platform/report/report.h"
+#include "platform/grid/sp_xslsz.h"
 #include "platform/ui/apppaths.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QImageReader>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -209,4 +211,27 @@ TEST_F(YearlyWindowsTest, SupplierReportRowsPerSupplier) {
     EXPECT_EQ(rowsText(*w->ADOQuery1, {"wldwbh", "wldwmc", "dqmc", "allyear", "month01", "month03"}),
               "G001|甲供应商|华东|50|50|~;G002|乙供应商|华北|20|~|20");
     EXPECT_EQ(footer(*w->DBGridEh1, "month01"), "50");
+}
+
+TEST_F(YearlyWindowsTest, EnterInTheYearBoxRunsTheQueryAndTheChooserIsWider) {
+    auto* w = open<Tsp_spnfcgeb_frm>("Tsp_spnfcgeb_frm");
+    ASSERT_NE(w, nullptr);
+    rec->onModal([&](QDialog* d) {
+        d->show();
+        setYear(*d, 2023);
+        QTest::keyClick(d->findChild<QDateEdit*>("DateTimePicker1"), Qt::Key_Return);
+        return int(QDialog::Rejected);
+    });
+    w->SpeedButton1Click();
+    EXPECT_EQ(w->ADOQuery1->recordCount(), 2);
+
+    int width = 0;
+    rec->onModal([&](QDialog* d) {
+        if (auto* c = qobject_cast<Tsp_xslsz_frm*>(d))
+            width = c->ColumnChooserColumnWidth;
+        return int(QDialog::Rejected);
+    });
+    w->SpeedButton4Click();
+    EXPECT_EQ(width, 180);
+    rec->onModal({});
 }
