@@ -1,7 +1,10 @@
 // Opening a 100,000-row, 10-column result, sorting it by two columns, and appending
 // 10,000 rows in one transaction: through Query, and through the SQLite C API doing
-// the same work. The summary prints the ratios.
+// the same work. Also the display text of 100,000 amounts under "0.00", as the grid asks
+// on every paint, against Qt's own fixed-point text. The summary prints the ratios.
 #include "platform/db/connection.h"
+#include "platform/db/format.h"
+#include "platform/db/field.h"
 #include "platform/db/memtable.h"
 #include "platform/db/query.h"
 
@@ -244,6 +247,32 @@ void BM_Append_Raw(benchmark::State& state) {
 }
 BENCHMARK(BM_Append_Raw)->Unit(benchmark::kMillisecond);
 
+std::vector<QVariant> amounts() {
+    std::vector<QVariant> v;
+    v.reserve(kRows);
+    for (int i = 0; i < kRows; ++i)
+        v.emplace_back((i % 1013) * 1.25 + i / 7.0);
+    return v;
+}
+
+void BM_DisplayText_Mask(benchmark::State& state) {
+    const std::vector<QVariant> values = amounts();
+    const QString mask = QStringLiteral("0.00");
+    for (auto _ : state)
+        for (const QVariant& v : values)
+            benchmark::DoNotOptimize(db::displayText(v, db::FieldType::Float, mask));
+}
+BENCHMARK(BM_DisplayText_Mask)->Unit(benchmark::kMillisecond);
+
+// Qt's text rounds the binary value, not its decimal digits, and knows no mask: a floor.
+void BM_DisplayText_Raw(benchmark::State& state) {
+    const std::vector<QVariant> values = amounts();
+    for (auto _ : state)
+        for (const QVariant& v : values)
+            benchmark::DoNotOptimize(QString::number(v.toDouble(), 'f', 2));
+}
+BENCHMARK(BM_DisplayText_Raw)->Unit(benchmark::kMillisecond);
+
 // Keeps each benchmark's time per iteration for the summary.
 class Collector : public benchmark::ConsoleReporter {
 public:
@@ -278,6 +307,7 @@ int main(int argc, char** argv) {
     ratio("open", "BM_Open_Query", "BM_Open_Raw", "goal: within 2x");
     ratio("sort", "BM_Sort_Query", "BM_Sort_Raw", "goal: under 100 ms");
     ratio("append", "BM_Append_Query", "BM_Append_Raw", "goal: within 2x");
+    ratio("format", "BM_DisplayText_Mask", "BM_DisplayText_Raw", "mask and decimal rounding over a fixed text");
     benchmark::Shutdown();
     delete g_conn;
     delete g_dir;

@@ -23,7 +23,7 @@ create table if not exists sp_spb (
   sppfj REAL,
   spsj REAL,
   spbz TEXT(250) COLLATE NOCASE,
-  spty TEXT(100) COLLATE NOCASE
+  spty TEXT(100) COLLATE NOCASE DEFAULT 'N'
 );
 create index if not exists sp_spb_spbh on sp_spb(spbh);
 create index if not exists sp_spb_spflbh on sp_spb(spflbh);
@@ -34,7 +34,7 @@ create table if not exists sp_ryb (
   bmbh TEXT(100) COLLATE NOCASE,
   rybm TEXT(100) COLLATE NOCASE,
   ryzw TEXT(100) COLLATE NOCASE,
-  ryty TEXT(100) COLLATE NOCASE,
+  ryty TEXT(100) COLLATE NOCASE DEFAULT 'N',
   rybz TEXT(250) COLLATE NOCASE
 );
 create index if not exists sp_ryb_rybh on sp_ryb(rybh);
@@ -49,7 +49,7 @@ create table if not exists sp_wldwb (
   bz TEXT(250) COLLATE NOCASE,
   dqbh TEXT(250) COLLATE NOCASE,
   dqmc TEXT(100) COLLATE NOCASE,
-  ty TEXT(100) COLLATE NOCASE,
+  ty TEXT(100) COLLATE NOCASE DEFAULT 'N',
   jzfs TEXT(100) COLLATE NOCASE,
   qygm TEXT(100) COLLATE NOCASE,
   qyxz TEXT(100) COLLATE NOCASE,
@@ -87,9 +87,12 @@ create table if not exists sp_wldw_lxrb (
   bm TEXT(100) COLLATE NOCASE,
   lxdh TEXT(100) COLLATE NOCASE
 );
+create index if not exists sp_wldw_lxrb_wldwbh on sp_wldw_lxrb(wldwbh);
 
 create table if not exists sp_dwb (dwmc TEXT(100) COLLATE NOCASE);
 create table if not exists sp_ckb (ckbh TEXT(100) COLLATE NOCASE, ckmc TEXT(100) COLLATE NOCASE);
+create index if not exists sp_ckb_ckbh on sp_ckb(ckbh);
+create index if not exists sp_ckb_ckmc on sp_ckb(ckmc);
 create table if not exists sp_jzfsb (jzfs TEXT(100) COLLATE NOCASE);
 create table if not exists sp_wldwlyb (wldwly TEXT(100) COLLATE NOCASE);
 create table if not exists sp_zffsb (zffs TEXT(100) COLLATE NOCASE);

@@ -1,5 +1,6 @@
 -- Stock on hand per product and warehouse, and the partner-product links.
 create table if not exists sp_spkcb (
+  -- Stock of each product spbh in each warehouse ckbh: kcsl on hand, qcsl opening, rksl received, cksl issued.
   spbh TEXT(100) COLLATE NOCASE,
   ckbh TEXT(100) COLLATE NOCASE,
   kcsl REAL DEFAULT 0,

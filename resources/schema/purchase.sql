@@ -1,7 +1,7 @@
 -- Purchasing: orders, receipts and exchanges, each a header table keyed by djbh and a line table.
 
--- Purchase orders: one row per document.
 create table if not exists sp_cgddb (
+  -- Purchase orders: one row per document.
   djbh TEXT(100) COLLATE NOCASE,
   kdrq DATETEXT,
   czrq DATETEXT,
@@ -36,8 +36,8 @@ create index if not exists sp_cgddb_djbh on sp_cgddb(djbh);
 create index if not exists sp_cgddb_wldwbh on sp_cgddb(wldwbh);
 create index if not exists sp_cgddb_kdrq on sp_cgddb(kdrq);
 
--- Lines of purchase orders, in entry order by id.
 create table if not exists sp_cgddjlb (
+  -- Lines of purchase orders, in entry order by id.
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   djbh TEXT(100) COLLATE NOCASE,
   spbh TEXT(100) COLLATE NOCASE,
@@ -56,8 +56,8 @@ create table if not exists sp_cgddjlb (
 create index if not exists sp_cgddjlb_djbh on sp_cgddjlb(djbh);
 create index if not exists sp_cgddjlb_spbh on sp_cgddjlb(spbh);
 
--- Purchase receipts: one row per document.
 create table if not exists sp_cgzhb (
+  -- Purchase receipts: one row per document.
   djbh TEXT(100) COLLATE NOCASE,
   kdrq DATETEXT,
   czrq DATETEXT,
@@ -97,8 +97,8 @@ create index if not exists sp_cgzhb_djbh on sp_cgzhb(djbh);
 create index if not exists sp_cgzhb_wldwbh on sp_cgzhb(wldwbh);
 create index if not exists sp_cgzhb_kdrq on sp_cgzhb(kdrq);
 
--- Lines of purchase receipts, in entry order by id.
 create table if not exists sp_cgzhjlb (
+  -- Lines of purchase receipts, in entry order by id.
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   djbh TEXT(100) COLLATE NOCASE,
   spbh TEXT(100) COLLATE NOCASE,
@@ -118,8 +118,8 @@ create table if not exists sp_cgzhjlb (
 create index if not exists sp_cgzhjlb_djbh on sp_cgzhjlb(djbh);
 create index if not exists sp_cgzhjlb_spbh on sp_cgzhjlb(spbh);
 
--- Purchase exchanges: one row per document.
 create table if not exists sp_cghhb (
+  -- Purchase exchanges: one row per document.
   djbh TEXT(100) COLLATE NOCASE,
   kdrq DATETEXT,
   czrq DATETEXT,
@@ -156,8 +156,8 @@ create index if not exists sp_cghhb_djbh on sp_cghhb(djbh);
 create index if not exists sp_cghhb_wldwbh on sp_cghhb(wldwbh);
 create index if not exists sp_cghhb_kdrq on sp_cghhb(kdrq);
 
--- Lines of purchase exchanges, in entry order by id.
 create table if not exists sp_cghhjlb (
+  -- Lines of purchase exchanges, in entry order by id.
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   djbh TEXT(100) COLLATE NOCASE,
   spbh TEXT(100) COLLATE NOCASE,
@@ -177,11 +177,3 @@ create table if not exists sp_cghhjlb (
 );
 create index if not exists sp_cghhjlb_djbh on sp_cghhjlb(djbh);
 create index if not exists sp_cghhjlb_spbh on sp_cghhjlb(spbh);
-
--- Stock counts: an unaudited count of a warehouse blocks purchase audits there.
-create table if not exists sp_sppdb (
-  djbh TEXT(100) COLLATE NOCASE,
-  ckbh TEXT(100) COLLATE NOCASE,
-  sfsh TEXT(100) COLLATE NOCASE DEFAULT 'N'
-);
-create index if not exists sp_sppdb_ckbh on sp_sppdb(ckbh);

@@ -61,3 +61,4 @@ create table if not exists sp_lsh (
   mc TEXT(100) COLLATE NOCASE,
   zhdh TEXT(100) COLLATE NOCASE
 );
+create index if not exists sp_lsh_dh on sp_lsh(dh);

@@ -277,9 +277,10 @@ bool ReportQueryFrame::warehouseCondition(const QString& text, const QString& co
     return true;
 }
 
-bool ReportQueryFrame::buildCondition(db::Condition& c) {
+bool ReportQueryFrame::buildCondition(db::Condition& rows, db::Condition* outer, const QString& outerAlias) {
     // Dates come last, as in the statement the user knows.
     for (const QueryInput& in : m_spec.inputs) {
+        db::Condition& c = outer && !outerAlias.isEmpty() && in.column.startsWith(outerAlias) ? *outer : rows;
         switch (in.kind) {
         case InputKind::DateRange:
         case InputKind::Year:
@@ -309,7 +310,7 @@ bool ReportQueryFrame::buildCondition(db::Condition& c) {
         if (in.kind != InputKind::DateRange) continue;
         auto* from = findChild<DateTimePicker*>(in.widget);
         auto* to = findChild<DateTimePicker*>(in.widget2);
-        c.dateRange(in.column, from && from->checked() ? from->date() : QDate(),
+        rows.dateRange(in.column, from && from->checked() ? from->date() : QDate(),
                     to && to->checked() ? to->date() : QDate());
     }
     return true;
@@ -327,15 +328,15 @@ void ReportQueryFrame::SpeedButton1Click() {
         e->setEnabled(true);
         e->setFocus();
     }
-    db::Condition c(QStringLiteral("p"));
-    if (!buildCondition(c)) return;
     ReportWindowFrame* r = report();
+    db::Condition c(QStringLiteral("p")), outer(QStringLiteral("q"));
+    if (!buildCondition(c, &outer, r ? r->spec().outerAlias : QString())) return;
     try {
         if (!r) throw std::runtime_error("report window is not open");
         if (m_spec.run)
             m_spec.run(*this, c);
         else
-            r->runStatement(c.where(), c.params());
+            r->runStatement(c.where(), c.params() + outer.params(), outer.where());
     } catch (const std::exception& e) {
         qWarning() << "report query failed:" << m_spec.reportClass << e.what();
         ui::info(QStringLiteral("查询过程中出现错误!"), this);

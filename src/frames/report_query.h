@@ -93,7 +93,8 @@ public:
     QString categoryCode;
 
     // Builds the condition; false (with the warehouse message shown) for a bad warehouse text.
-    bool buildCondition(db::Condition& condition);
+    // Inputs on columns of outerAlias go into outer instead, when given.
+    bool buildCondition(db::Condition& condition, db::Condition* outer = nullptr, const QString& outerAlias = {});
     ReportWindowFrame* report() const;
 
     // The warehouse text rule: the piece it adds, or false when the text is not well formed.

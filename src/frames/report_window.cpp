@@ -112,8 +112,8 @@ ReportWindowFrame::ReportWindowFrame(ReportSpec spec, QWidget* parent) : QWidget
         g.displayFormat = maskText(c.mask);
         g.readOnly = true;
         // A document without lines, or an average over no quantity, has no number to show.
-        g.blankNull = !c.zeroWhenNull;
-        g.number = c.mask == Mask::Quantity || c.mask == Mask::Price || c.mask == Mask::Amount;
+        g.blankNull = true;
+        g.zeroNull = c.zeroWhenNull;
         if (c.footer != Footer::None) {
             g.footerKind = grid::DBGrid::Column::Text;
             g.footerText = c.footerLabel;
@@ -169,7 +169,7 @@ void ReportWindowFrame::FormShow() {
     try {
         ADOQuery1->close();
         ADOQuery1->sql().clear();
-        ADOQuery1->sql().add(m_spec.selectPrefix + m_spec.initialCondition + m_spec.tail);
+        ADOQuery1->sql().add(statement(m_spec.initialCondition));
         ADOQuery1->open();
     } catch (const std::exception& e) {
         qWarning() << "report query did not open:" << m_spec.className << e.what();
@@ -232,10 +232,17 @@ QColor ReportWindowFrame::DBGridEh1DrawColumnCell(const db::DataSet& ds, int row
     return {};
 }
 
-void ReportWindowFrame::runStatement(const QString& condition, const QVector<QPair<QString, QVariant>>& params) {
+QString ReportWindowFrame::statement(const QString& condition, const QString& outerCondition) const {
+    const QString rows = m_spec.selectPrefix + condition + m_spec.tail;
+    if (m_spec.outerPrefix.isEmpty()) return rows;
+    return m_spec.outerPrefix + rows + m_spec.outerSuffix + outerCondition + m_spec.outerTail;
+}
+
+void ReportWindowFrame::runStatement(const QString& condition, const QVector<QPair<QString, QVariant>>& params,
+                                     const QString& outerCondition) {
     ADOQuery1->close();
     ADOQuery1->sql().clear();
-    ADOQuery1->sql().add(m_spec.selectPrefix + condition + m_spec.tail);
+    ADOQuery1->sql().add(statement(condition, outerCondition));
     for (const auto& p : params)
         ADOQuery1->paramByName(p.first).setValue(p.second);
     ADOQuery1->open();

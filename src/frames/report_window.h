@@ -45,6 +45,13 @@ struct ReportSpec {
     QString selectPrefix;      // the statement up to its condition
     QString initialCondition = QStringLiteral(" where 1=2");
     QString tail;              // after the condition: " order by a.djbh,b.id "
+    // Totals per product: the statement above groups the lines alone and an outer one
+    // joins the product table to the totals, so that the lines are not each joined to
+    // their product before grouping. Conditions on outerAlias ("c.") go into the outer one.
+    QString outerPrefix;       // "select s.spbh,c.spmc,... from ("
+    QString outerSuffix;       // ") as s left join sp_spb as c on s.spbh=c.spbh "
+    QString outerTail;         // " order by s.spbh "
+    QString outerAlias;
     QList<ReportColumn> columns;
     int frozenCols = 2;
     QString layoutFile;        // "table/cgzhmx"
@@ -92,7 +99,10 @@ public:
 
     // Closes ADOQuery1, sets prefix + condition + tail, binds the values, opens it.
     // Throws db::Error; the query stays closed after a failure.
-    void runStatement(const QString& condition, const QVector<QPair<QString, QVariant>>& params);
+    void runStatement(const QString& condition, const QVector<QPair<QString, QVariant>>& params,
+                      const QString& outerCondition = {});
+    // The whole statement around the two conditions.
+    QString statement(const QString& condition, const QString& outerCondition = {}) const;
 
     // Puts the grid into a group box of the given width on the left and side into a second
     // group box that takes the rest.

@@ -19,7 +19,7 @@ struct TypeInfo {
     const char* rightsBase; // "04a3f"
     bool exportRight;
     const char* detailPrefix;
-    const char* summaryPrefix;
+    const char* summaryPrefix; // the lines grouped by product; the product table joins outside
     const char* detailColumns;
     const char* summaryColumns;
 };
@@ -30,9 +30,8 @@ const TypeInfo& info(DocType t) {
          "select  a.djbh,a.kdrq,a.jbrxm,a.wldwbh,a.wldwmc,a.dz,a.dh,a.cz,a.lxr_xm,a.lxr_bm,a.lxr_lxdh,a.sfsh,a.sfzf,"
          "a.fkqx,a.hsl,a.jzfs,  b.spbh,b.spmc,b.sptxm,b.spgg,b.spdwmc,b.spflmc,b.sl,b.dj,b.je,b.bz,b.sqdh  from  "
          "( sp_cgddb as a left join sp_cgddjlb as b  on a.djbh=b.djbh) ",
-         "select  b.spbh,c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz,  sum(b.sl) as sumsl,  sum(b.je) as sumwqsje,  "
-         "sum(b.je)/sum(b.sl) as avgwqsdj  from  (( sp_cgddb as a left join sp_cgddjlb as b  on a.djbh=b.djbh)  "
-         "left join sp_spb as c  on b.spbh=c.spbh) ",
+         "select  b.spbh,  sum(b.sl) as sumsl,  sum(b.je) as sumwqsje  from  "
+         "( sp_cgddb as a left join sp_cgddjlb as b  on a.djbh=b.djbh) ",
          "djbh,kdrq,spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,hsl,jzfs,sptxm,wldwbh,wldwmc,fkqx,dz,dh,cz,lxr_xm,lxr_bm,"
          "lxr_lxdh,jbrxm,sfsh,sfzf,sqdh,bz",
          "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,sptxm,spbz"},
@@ -40,18 +39,16 @@ const TypeInfo& info(DocType t) {
          "select  a.djbh,a.kdrq,a.jbrxm,a.wldwbh,a.wldwmc,a.dz,a.dh,a.cz,a.sfsh,a.sfzf,a.ckmc,a.wldwdh,  "
          "b.spbh,b.spmc,b.spgg,b.spdwmc,b.spflmc,b.sl,b.dj,b.je,b.bz  from  "
          "( sp_cgzhb as a left join sp_cgzhjlb as b  on a.djbh=b.djbh) ",
-         "select  b.spbh,c.spmc,c.spgg,c.spdwmc,c.spflmc,c.spbz,  sum(b.sl) as sumsl,  sum(b.je) as sumwqsje,  "
-         "sum(b.je)/sum(b.sl) as avgwqsdj  from  (( sp_cgzhb as a left join sp_cgzhjlb as b  on a.djbh=b.djbh)  "
-         "left join sp_spb as c  on b.spbh=c.spbh) ",
+         "select  b.spbh,  sum(b.sl) as sumsl,  sum(b.je) as sumwqsje  from  "
+         "( sp_cgzhb as a left join sp_cgzhjlb as b  on a.djbh=b.djbh) ",
          "djbh,kdrq,ckmc,spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,wldwbh,wldwmc,dz,dh,cz,jbrxm,sfsh,sfzf,bz",
          "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,spbz"},
         {"cghh", "采购换货", "sp_cghhb", "sp_cghhjlb", "换货日期", "出库仓库", "04a5f", true,
          "select  a.djbh,a.kdrq,a.jbrxm,a.wldwbh,a.wldwmc,a.dz,a.dh,a.cz,a.lxr_xm,a.lxr_bm,a.lxr_lxdh,a.sfsh,a.sfzf,"
          "a.ckmc,a.hsl,a.jzfs,a.wldwdh,  b.spbh,b.spmc,b.sptxm,b.spgg,b.spdwmc,b.spflmc,b.sl,b.dj,b.je,b.bz,b.sqdh,"
          "b.dddh,b.zhdh  from  ( sp_cghhb as a left join sp_cghhjlb as b  on a.djbh=b.djbh) ",
-         "select  b.spbh,c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz,  sum(b.sl) as sumsl,  sum(b.je) as sumwqsje,  "
-         "sum(b.je)/sum(b.sl) as avgwqsdj  from  (( sp_cghhb as a left join sp_cghhjlb as b  on a.djbh=b.djbh)  "
-         "left join sp_spb as c  on b.spbh=c.spbh) ",
+         "select  b.spbh,  sum(b.sl) as sumsl,  sum(b.je) as sumwqsje  from  "
+         "( sp_cghhb as a left join sp_cghhjlb as b  on a.djbh=b.djbh) ",
          "djbh,kdrq,ckmc,spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,hsl,jzfs,sptxm,wldwbh,wldwmc,wldwdh,dz,dh,cz,lxr_xm,"
          "lxr_bm,lxr_lxdh,jbrxm,sfsh,sfzf,sqdh,dddh,zhdh,bz",
          "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,sptxm,spbz"},
@@ -126,8 +123,16 @@ frames::ReportSpec reportSpec(DocType type, bool summary) {
     s.caption = title;
     s.exportTitle = title;
     s.selectPrefix = u(summary ? t.summaryPrefix : t.detailPrefix);
-    s.tail = summary ? QStringLiteral(" group by  b.spbh,c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz  order by b.spbh ")
-                     : QStringLiteral(" order by a.djbh,b.id ");
+    s.tail = summary ? QStringLiteral(" group by b.spbh ") : QStringLiteral(" order by a.djbh,b.id ");
+    if (summary) {
+        // The receipt summary leaves out the barcode.
+        s.outerPrefix = QStringLiteral("select  s.spbh,c.spmc,%1c.spgg,c.spdwmc,c.spflmc,c.spbz,  s.sumsl,  s.sumwqsje,  "
+                                       "s.sumwqsje/s.sumsl as avgwqsdj  from  (")
+                            .arg(type == DocType::Receipt ? QString() : QStringLiteral("c.sptxm,"));
+        s.outerSuffix = QStringLiteral(") as s  left join sp_spb as c  on s.spbh=c.spbh ");
+        s.outerTail = QStringLiteral(" order by s.spbh ");
+        s.outerAlias = QStringLiteral("c.");
+    }
     for (const QString& f : u(summary ? t.summaryColumns : t.detailColumns).split(QLatin1Char(','))) {
         ReportColumn c = column(f, t);
         // The summary counts products in its first column.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/format.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
@@ -8,9 +10,6 @@ namespace db {
 
 class DataSet;
 
-// A number through a display mask: "0.00", "#,##0.00", "0.##", "0"; an empty mask
-// gives the shortest exact text.
-QString formatNumber(double v, const QString& mask);
 // Dates travel as "yyyy-MM-dd HH:mm:ss"; this reads that form and the usual variants.
 QDateTime parseDateTime(const QString& text);
 QString dateTimeText(const QDateTime& dt);
@@ -47,7 +46,7 @@ public:
     double asFloat() const;
     qint64 asInteger() const;
     QDateTime asDateTime() const;
-    // The value as a grid shows it: numbers through the display mask.
+    // The value as a grid shows it, through the display mask.
     QString displayText() const;
 
     void setValue(const QVariant& v);

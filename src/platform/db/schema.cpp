@@ -44,6 +44,41 @@ QStringList topLevelItems(const QString& body) {
     return items;
 }
 
+// The statement without its "--" and "/* */" comments, so that a comment above a table
+// or beside a column is not taken for part of a name.
+QString withoutComments(const QString& sql) {
+    QString out;
+    out.reserve(sql.size());
+    QChar quote;
+    for (int i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (!quote.isNull()) {
+            out += c;
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('-') && i + 1 < sql.size() && sql[i + 1] == QLatin1Char('-')) {
+            while (i < sql.size() && sql[i] != QLatin1Char('\n'))
+                ++i;
+            out += QLatin1Char('\n');
+            continue;
+        }
+        if (c == QLatin1Char('/') && i + 1 < sql.size() && sql[i + 1] == QLatin1Char('*')) {
+            const int end = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = end < 0 ? int(sql.size()) : end + 1;
+            out += QLatin1Char(' ');
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`'))
+            quote = c;
+        else if (c == QLatin1Char('['))
+            quote = QLatin1Char(']');
+        out += c;
+    }
+    return out;
+}
+
 QString unquote(QString name) {
     if (name.size() >= 2 && (name.startsWith(QLatin1Char('"')) || name.startsWith(QLatin1Char('`')) ||
                              name.startsWith(QLatin1Char('['))))
@@ -139,7 +174,7 @@ void applyScript(sqlite3* handle, const QString& script) {
         sqlite3_finalize(probe);
 
         CreateTable ct;
-        if (parseCreateTable(sql, ct)) {
+        if (parseCreateTable(withoutComments(sql), ct)) {
             const QStringList have = columns(handle, ct.table);
             if (have.isEmpty()) {
                 exec(handle, sql);

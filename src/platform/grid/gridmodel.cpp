@@ -3,8 +3,6 @@
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
 
-#include <QDateTime>
-
 namespace grid {
 
 namespace {
@@ -121,26 +119,14 @@ QString GridModel::displayText(int row, int column) const {
         return {};
     const auto& def = m_ds->fieldDef(f);
     const auto& col = m_grid->columns()[column];
-    const QString format = col.displayFormat.isEmpty() ? def.displayFormat : col.displayFormat;
-    if (col.number || isNumber(def.type)) {
-        // With a mask an empty number reads as the mask's zero.
-        if (v.isNull() || !v.isValid())
-            return format.isEmpty() || col.blankNull ? QString() : db::formatNumber(0, format);
-        return db::formatNumber(v.toDouble(), format);
+    const QString& format = col.displayFormat.isEmpty() ? def.displayFormat : col.displayFormat;
+    if (v.isNull() || !v.isValid()) {
+        if (col.zeroNull && !format.isEmpty())
+            return db::displayText(QVariant(0.0), db::FieldType::Float, format);
+        if (col.blankNull)
+            return {};
     }
-    if (v.isNull() || !v.isValid())
-        return {};
-    if (def.type == db::FieldType::DateTime || v.typeId() == QMetaType::QDateTime) {
-        const QDateTime dt = v.typeId() == QMetaType::QDateTime ? v.toDateTime() : db::parseDateTime(v.toString());
-        if (!dt.isValid())
-            return v.toString();
-        if (!format.isEmpty())
-            return dt.toString(format);
-        if (dt.time() == QTime(0, 0))
-            return dt.toString(QStringLiteral("yyyy-MM-dd"));
-        return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    }
-    return v.toString();
+    return db::displayText(v, def.type, format);
 }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
@@ -167,7 +153,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         if (col.alignment)
             return int(col.alignment | Qt::AlignVCenter);
         const int f = fieldOf(index.column());
-        const bool num = col.number || (f >= 0 && isNumber(m_ds->fieldDef(f).type));
+        const bool num = col.zeroNull || (f >= 0 && isNumber(m_ds->fieldDef(f).type));
         return int((num ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
     case Qt::ForegroundRole:

@@ -1,6 +1,7 @@
 #include "platform/office/excel.h"
 
 #include "platform/db/dataset.h"
+#include "platform/db/format.h"
 #include "platform/grid/dbgrid.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/messages.h"
@@ -13,7 +14,6 @@
 
 #include <xlsxwriter.h>
 
-#include <cmath>
 #include <cstdio>
 
 namespace office {
@@ -39,50 +39,21 @@ QString maskOf(const db::DataSet* ds, const grid::DBGrid::Column& c) {
     return f < 0 ? QString() : ds->fieldDef(f).displayFormat;
 }
 
-// Decimals a mask shows at most; -1 for no mask.
-int maskDecimals(const QString& mask, bool* optionalOnly = nullptr) {
-    if (optionalOnly)
-        *optionalOnly = false;
-    if (mask.isEmpty())
-        return -1;
-    const QString m = mask.section(QLatin1Char(';'), 0, 0);
-    const int dot = int(m.indexOf(QLatin1Char('.')));
-    if (dot < 0)
-        return 0;
-    int n = 0;
-    bool required = false;
-    for (int i = dot + 1; i < m.size() && (m[i] == QLatin1Char('0') || m[i] == QLatin1Char('#')); ++i, ++n)
-        required = required || m[i] == QLatin1Char('0');
-    if (optionalOnly)
-        *optionalOnly = n > 0 && !required;
-    return n;
-}
-
-// The value as the mask rounds it (half away from zero).
-double roundTo(double v, int decimals) {
-    if (decimals < 0)
-        return v;
-    const double scale = std::pow(10.0, decimals);
-    const double r = std::round(std::fabs(v) * scale + 1e-7) / scale;
-    return v < 0 ? -r : r;
-}
-
 // Number formats are shared per mask, as the writer wants.
 class Formats {
 public:
     explicit Formats(lxw_workbook* wb) : m_wb(wb) {}
-    lxw_format* number(const QString& mask) {
-        bool optionalOnly = false;
+    lxw_format* number(const db::DisplayMask& mask) {
         // Optional decimals would leave a bare point on whole numbers; the rounded value shows right as it is.
-        if (mask.isEmpty() || (maskDecimals(mask, &optionalOnly), optionalOnly))
+        if (mask.isEmpty() || mask.optionalOnly())
             return nullptr;
-        auto it = m_formats.find(mask);
+        auto it = m_formats.find(mask.text);
         if (it != m_formats.end())
             return it.value();
         lxw_format* f = workbook_add_format(m_wb);
-        const QByteArray m = mask.toUtf8();
+        const QByteArray m = mask.text.toUtf8();
         format_set_num_format(f, m.constData());
-        m_formats.insert(mask, f);
+        m_formats.insert(mask.text, f);
         return f;
     }
 
@@ -161,12 +132,11 @@ bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid
 
     QVector<bool> numeric(shown.size());
     QVector<lxw_format*> numFormats(shown.size());
-    QVector<int> decimals(shown.size(), -1);
+    QVector<db::DisplayMask> masks(shown.size());
     for (int k = 0; k < shown.size(); ++k) {
         numeric[k] = isNumberField(ds, cols[shown[k]].fieldName);
-        const QString mask = maskOf(ds, cols[shown[k]]);
-        numFormats[k] = numeric[k] ? formats.number(mask) : nullptr;
-        decimals[k] = maskDecimals(mask);
+        masks[k] = db::parseMask(maskOf(ds, cols[shown[k]]));
+        numFormats[k] = numeric[k] ? formats.number(masks[k]) : nullptr;
     }
     const int rows = ds && ds->active() ? ds->recordCount() : 0;
     for (int r = 0; r < rows; ++r, ++row) {
@@ -176,7 +146,7 @@ bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid
                 const QVariant v = grid.cellValue(r, c);
                 if (v.isNull() || !v.isValid())
                     continue;
-                worksheet_write_number(ws, row, lxw_col_t(k), roundTo(v.toDouble(), decimals[k]), numFormats[k]);
+                worksheet_write_number(ws, row, lxw_col_t(k), db::roundToMask(v.toDouble(), masks[k]), numFormats[k]);
             } else {
                 const QString s = grid.displayText(r, c);
                 if (!s.isEmpty())
@@ -189,11 +159,10 @@ bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid
             const int c = shown[k];
             const auto kind = fr == 0 ? cols[c].footerKind : cols[c].footerKind2;
             if (kind == grid::DBGrid::Column::Sum || kind == grid::DBGrid::Column::Count) {
-                const QString mask = kind == grid::DBGrid::Column::Sum
-                                         ? (fr == 0 ? cols[c].footerFormat : cols[c].footerFormat2)
-                                         : QString();
-                worksheet_write_number(ws, row, lxw_col_t(k),
-                                       roundTo(grid.footerNumber(c, fr).toDouble(), maskDecimals(mask)),
+                const db::DisplayMask mask = db::parseMask(kind == grid::DBGrid::Column::Sum
+                                                               ? (fr == 0 ? cols[c].footerFormat : cols[c].footerFormat2)
+                                                               : QString());
+                worksheet_write_number(ws, row, lxw_col_t(k), db::roundToMask(grid.footerNumber(c, fr).toDouble(), mask),
                                        formats.number(mask));
             } else if (kind == grid::DBGrid::Column::Text) {
                 text(row, lxw_col_t(k), grid.footerValue(c, fr));

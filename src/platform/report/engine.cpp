@@ -11,28 +11,15 @@ namespace report {
 
 namespace {
 
-QString valueText(db::DataSet* ds, int row, int col, const QString& mask) {
-    const QVariant v = ds->value(row, col);
-    if (v.isNull()) return {};
+// The memo's mask is a number format: a date takes only a mask written in its reference,
+// else the field's own.
+QString valueText(db::DataSet* ds, int row, int col, const QString& mask, bool inlineMask) {
     const db::FieldDef& def = ds->fieldDef(col);
-    switch (def.type) {
-    case db::FieldType::Float:
-    case db::FieldType::Integer: {
-        bool ok = false;
-        const double d = v.toDouble(&ok);
-        if (!ok) return v.toString();
-        return db::formatNumber(d, mask.isEmpty() ? def.displayFormat : mask);
-    }
-    case db::FieldType::DateTime: {
-        const QDateTime dt = v.typeId() == QMetaType::QDateTime ? v.toDateTime() : db::parseDateTime(v.toString());
-        if (!dt.isValid()) return v.toString();
-        if (!def.displayFormat.isEmpty()) return dt.toString(def.displayFormat);
-        return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("yyyy-MM-dd"))
-                                        : dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    }
-    case db::FieldType::Text: break;
-    }
-    return v.toString();
+    const QVariant v = ds->value(row, col);
+    const bool date = def.type == db::FieldType::DateTime || v.typeId() == QMetaType::QDateTime
+                      || v.typeId() == QMetaType::QDate;
+    const bool own = !mask.isEmpty() && (inlineMask || !date);
+    return db::displayText(v, def.type, own ? mask : def.displayFormat);
 }
 
 bool isPageToken(QStringView t) { return t == u"PAGE#" || t == u"TOTALPAGES"; }
@@ -91,7 +78,7 @@ QString resolveText(const ReportObject& o, db::DataSet* ds, int row, db::DataSet
             if (!src || !src->active() || r < 0 || r >= src->recordCount()) continue;
             const int col = src->fieldIndex(name);
             if (col < 0) continue;
-            out += valueText(src, r, col, mask);
+            out += valueText(src, r, col, mask, colon > 0);
             done = true;
             break;
         }

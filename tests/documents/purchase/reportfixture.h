@@ -2,6 +2,7 @@
 
 #include "frames/report_query.h"
 #include "frames/report_window.h"
+#include "platform/db/condition.h"
 #include "platform/db/query.h"
 #include "shell/form_registry.h"
 #include "support/logintest.h"

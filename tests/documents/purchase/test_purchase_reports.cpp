@@ -3,6 +3,7 @@
 #include "documents/purchase/sp_cgzhmx.h"
 #include "frames/report_query.h"
 #include "platform/office/workbook.h"
+#include "platform/report/report.h"
 #include "platform/ui/apppaths.h"
 
 #include <QAction>
@@ -347,6 +348,94 @@ TEST_F(MenuTest, RegisteredForTheMenu) {
                           "Tsp_cghhmx_frm", "Tsp_cghhmxfind_frm", "Tsp_cghhhz_frm", "Tsp_cghhhzfind_frm"})
         EXPECT_NE(shell::findForm(QString::fromLatin1(c)), nullptr) << c;
     EXPECT_EQ(sp_cgzhmx_frm, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The per-product totals as one grouped join, as the statement was first written; the
+// report groups the lines before it joins the products, and must give the same rows.
+QString joinedSummary(const ReportMember& m) {
+    const bool receipt = QByteArray(m.header) == "sp_cgzhb";
+    return QStringLiteral("select  b.spbh,c.spmc,%1c.spgg,c.spdwmc,c.spflmc,c.spbz,  sum(b.sl) as sumsl,  "
+                          "sum(b.je) as sumwqsje,  sum(b.je)/sum(b.sl) as avgwqsdj  from  (( %2 as a left join %3 as b  "
+                          "on a.djbh=b.djbh)  left join sp_spb as c  on b.spbh=c.spbh) ")
+               .arg(receipt ? QString() : QStringLiteral("c.sptxm,"), QString::fromLatin1(m.header),
+                    QString::fromLatin1(m.lines)) +
+           QStringLiteral("%1 group by  b.spbh,c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz  order by b.spbh ");
+}
+
+QStringList rowsOf(db::DataSet& q) {
+    QStringList out;
+    for (int r = 0; r < q.recordCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < q.fieldCount(); ++c)
+            cells << q.fieldDef(c).name + QLatin1Char('=') + q.value(r, c).toString();
+        out << cells.join(QLatin1Char(' '));
+    }
+    return out;
+}
+
+TEST_P(PurchaseReport, SummaryGivesTheRowsOfTheJoinedStatement) {
+    if (!GetParam().summary) GTEST_SKIP() << "detail reports run their statement as it is";
+    run(QStringLiteral("insert into sp_spb (spbh,spmc,spgg) values ('P1','螺丝','M8')"), {}); // a number twice
+    run(QStringLiteral("insert into %1 (djbh,spbh,sl,je) values ('D002','P9',4,8),('D002','p2',1,1)")
+            .arg(QString::fromLatin1(GetParam().lines)),
+        {});
+    auto* w = open();
+    auto d = dialog();
+    const std::vector<std::vector<std::pair<const char*, QString>>> inputs = {
+        {}, {{"ComboBox52", ""}}, {{"Edit53", "M6"}}, {{"Edit51", "螺"}, {"Edit61", "D002"}}, {{"Edit50", "P1"}},
+        {{"Edit62", "常用"}}, {{"ComboBox50", "个"}}};
+    for (const auto& set : inputs) {
+        for (const auto& [name, text] : set)
+            setText(d.get(), name, text);
+        d->SpeedButton1Click();
+        ASSERT_TRUE(w->ADOQuery1->active());
+        db::Condition c(QStringLiteral("x"));
+        ASSERT_TRUE(d->buildCondition(c));
+        db::Query joined(nullptr, conn.get());
+        joined.sql().add(joinedSummary(GetParam()).arg(c.where()));
+        c.bind(joined);
+        joined.open();
+        // Rows of one product number stand in no given order in either.
+        QStringList ours = rowsOf(*w->ADOQuery1), theirs = rowsOf(joined);
+        EXPECT_EQ(ours.size(), theirs.size());
+        ours.sort();
+        theirs.sort();
+        EXPECT_EQ(ours.join(QLatin1Char('\n')).toStdString(), theirs.join(QLatin1Char('\n')).toStdString());
+        EXPECT_EQ(column(w, "spbh"), [&] {
+            QStringList s;
+            for (int r = 0; r < joined.recordCount(); ++r) s << joined.value(r, 0).toString();
+            return s;
+        }());
+        EXPECT_GT(joined.recordCount(), 0);
+        for (const auto& [name, text] : set)
+            setText(d.get(), name, QString());
+        setText(d.get(), "ComboBox52", QStringLiteral("N"));
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_P(PurchaseReport, PrintShowsTheRowsUnderTheShippedLayout) {
+    sp_gsxx.gsmc = QStringLiteral("华北贸易公司");
+    auto* w = open();
+    auto d = dialog();
+    d->SpeedButton1Click();
+    w->N1Click();
+    EXPECT_EQ(rec->modalCount(), 1);
+    ASSERT_NE(w->frReport1->findObject(QStringLiteral("Memo18")), nullptr);
+    EXPECT_EQ(w->frReport1->findObject(QStringLiteral("Memo18"))->memoText(), QStringLiteral("管理员"));
+    EXPECT_EQ(w->frReport1->layout().name, QFileInfo(w->printLayoutPath()).completeBaseName());
+    EXPECT_GE(w->frReport1->pageCount(), 1);
+    EXPECT_TRUE(w->frReport1->exportPdf(homeFile(QStringLiteral("report.pdf"))));
+    // The designer opens on the same layout.
+    w->N3Click();
+    EXPECT_EQ(rec->modalCount(), 2);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "documents/purchase/sp_cgzhmx.h"
 #include "documents/purchase/sp_cgzhmxfind.h"
 #include "frames/picker.h"
+#include "platform/grid/sp_xslsz.h"
+#include "platform/report/report.h"
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
 
@@ -151,6 +153,28 @@ TEST_P(ReportDialog, EnterInATextBoxRunsTheQuery) {
     EXPECT_TRUE(d->isVisible());
 }
 
+TEST_P(ReportDialog, EnterInAClosedComboRunsTheQuery) {
+    auto* w = open();
+    auto d = dialog();
+    auto* c = d->findChild<QComboBox*>(QStringLiteral("ComboBox120"));
+    c->setEditText(QStringLiteral("B库"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(c->lineEdit(), &enter);
+    EXPECT_DOUBLE_EQ(w->ADOQuery1->sum(GetParam().summary ? "sumsl" : "sl"), 3);
+}
+
+TEST_P(ReportDialog, ColumnChooserWorksOnTheGrid) {
+    auto* w = open();
+    grid::DBGrid* seen = nullptr;
+    rec->onModal([&seen](QDialog*) {
+        seen = ColumnChooserGrid;
+        return int(QDialog::Accepted);
+    });
+    w->SpeedButton4Click();
+    EXPECT_EQ(seen, w->DBGridEh1);
+    EXPECT_EQ(sp_xslsz_frm, nullptr);
+}
+
 TEST_P(ReportDialog, RunningTwiceGivesTheSameRows) {
     auto* w = open();
     auto d = dialog();
@@ -193,7 +217,10 @@ TEST_F(ReportMenu, MenuItemOpensTheReportOnce) {
     ASSERT_NE(sp_cgzhmx_frm, nullptr);
     Tsp_cgzhmx_frm* first = sp_cgzhmx_frm;
     EXPECT_EQ(first->windowTitle(), QStringLiteral("采购进货明细表"));
-    EXPECT_NE(qobject_cast<QMdiSubWindow*>(first->parentWidget()), nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(first->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sub->isMaximized());
     main->invokeHandler(QStringLiteral("N407Click"));
     EXPECT_EQ(sp_cgzhmx_frm, first);
     main->invokeHandler(QStringLiteral("N405Click"));
@@ -224,6 +251,8 @@ TEST_P(ReportShots, Screenshot) {
     const QString name = QString::fromLatin1(GetParam().report);
     EXPECT_TRUE(w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
     EXPECT_TRUE(d->grab().save(dir + QLatin1Char('/') + QString::fromLatin1(GetParam().dialog) + QStringLiteral(".png")));
+    w->N1Click();
+    EXPECT_TRUE(w->frReport1->renderPage(0, 60).save(dir + QLatin1Char('/') + name + QStringLiteral("_print.png")));
 }
 
 const ReportMember kOrderDetail{"Tsp_cgddmx_frm", "Tsp_cgddmxfind_frm", "sp_cgddb", "sp_cgddjlb", false, false,

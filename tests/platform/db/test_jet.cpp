@@ -52,14 +52,11 @@ protected:
             "('DW000002', 'SP000002', 1.2, 'X', null)",
             "insert into sp_czrzb (czrq, czybh, czyxm, nrms) values ('2026-01-02 08:00:00', '00000', '管理员', '登录系统'), "
             "('2026-01-02 18:00:00', '00000', '管理员', '退出系统')",
-            // A narrow stand-in for the purchasing tables keeps the rows below short.
-            "drop table if exists sp_cgzhb",
-            "drop table if exists sp_cgzhjlb",
-            "create table sp_cgzhb (djbh TEXT COLLATE NOCASE, kdrq DATETEXT, wldwbh TEXT COLLATE NOCASE, "
+            "create table if not exists sp_cgzhb (djbh TEXT COLLATE NOCASE, kdrq DATETEXT, wldwbh TEXT COLLATE NOCASE, "
             "sfzf TEXT COLLATE NOCASE, sfsh TEXT COLLATE NOCASE, ze REAL, yje REAL DEFAULT 0)",
-            "create table sp_cgzhjlb (id INTEGER PRIMARY KEY AUTOINCREMENT, djbh TEXT COLLATE NOCASE, "
+            "create table if not exists sp_cgzhjlb (id INTEGER PRIMARY KEY AUTOINCREMENT, djbh TEXT COLLATE NOCASE, "
             "spbh TEXT COLLATE NOCASE, sl REAL, dj REAL, je REAL)",
-            "insert into sp_cgzhb values ('CJ0001', '2025-12-31 23:59:59', 'DW000003', 'N', 'Y', 10, 0), "
+            "insert into sp_cgzhb (djbh, kdrq, wldwbh, sfzf, sfsh, ze, yje) values ('CJ0001', '2025-12-31 23:59:59', 'DW000003', 'N', 'Y', 10, 0), "
             "('CJ0002', '2026-01-01 00:00:00', 'DW000003', 'N', 'Y', 50, 20), "
             "('CJ0003', '2026-01-31 23:00:00', 'DW000004', 'N', 'N', 30, 30), "
             "('CJ0004', '2026-02-10 09:00:00', 'DW000003', 'Y', 'N', 99, 0), "
@@ -68,11 +65,11 @@ protected:
             "('CJ0002', 'SP000001', 10, 2.5, 25), ('CJ0002', 'SP000003', 1, 25, 25), "
             "('CJ0003', 'SP000002', 30, 1, 30), ('CJ0004', 'SP000001', 40, 2.5, 99), "
             "('CJ0005', 'SP000009', 1, 7, 7)",
-            "create table sp_xschb (djbh TEXT COLLATE NOCASE, kdrq DATETEXT, wldwbh TEXT COLLATE NOCASE, "
+            "create table if not exists sp_xschb (djbh TEXT COLLATE NOCASE, kdrq DATETEXT, wldwbh TEXT COLLATE NOCASE, "
             "sfzf TEXT COLLATE NOCASE)",
-            "create table sp_xschjlb (id INTEGER PRIMARY KEY AUTOINCREMENT, djbh TEXT COLLATE NOCASE, "
+            "create table if not exists sp_xschjlb (id INTEGER PRIMARY KEY AUTOINCREMENT, djbh TEXT COLLATE NOCASE, "
             "spbh TEXT COLLATE NOCASE, sl REAL, je REAL)",
-            "insert into sp_xschb values ('XC0001', '2026-03-01 10:00:00', 'DW000001', 'N'), "
+            "insert into sp_xschb (djbh, kdrq, wldwbh, sfzf) values ('XC0001', '2026-03-01 10:00:00', 'DW000001', 'N'), "
             "('XC0002', '2026-03-05 10:00:00', 'DW000001', 'N')",
             "insert into sp_xschjlb (djbh, spbh, sl, je) values ('XC0001', 'SP000001', 10, 40), "
             "('XC0001', 'SP000002', 5, 10), ('XC0002', 'SP000001', 5, 20), ('XC0002', 'SP000003', 1, 30)",

@@ -1,0 +1,41 @@
+#include "support/fixture.h"
+#include "support/format_cases.h"
+
+#include "platform/grid/dbgrid.h"
+
+namespace {
+
+class GridFormat : public ::testing::TestWithParam<FormatCase> {};
+
+QString shown(const grid::DBGrid& g) { return g.model()->data(g.model()->index(0, 0), Qt::DisplayRole).toString(); }
+
+grid::DBGrid::Column column(const QString& mask) {
+    grid::DBGrid::Column c;
+    c.fieldName = QStringLiteral("v");
+    c.title = QStringLiteral("值");
+    c.displayFormat = mask;
+    return c;
+}
+
+TEST_P(GridFormat, ColumnMask) {
+    const FormatCase& c = GetParam();
+    auto t = formatCaseTable(c);
+    grid::DBGrid g;
+    g.setColumns({column(c.mask)});
+    g.setDataSet(t.get());
+    EXPECT_EQ(shown(g), c.text);
+}
+
+// A column without a mask of its own shows the field's.
+TEST_P(GridFormat, FieldMask) {
+    const FormatCase& c = GetParam();
+    auto t = formatCaseTable(c, c.mask);
+    grid::DBGrid g;
+    g.setColumns({column({})});
+    g.setDataSet(t.get());
+    EXPECT_EQ(shown(g), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GridFormat, ::testing::ValuesIn(formatCases()));
+
+} // namespace
