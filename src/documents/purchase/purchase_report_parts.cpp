@@ -36,7 +36,7 @@ QList<QueryInput> receiptFilterInputs(const FilterColumns& c) {
                Picker::Product, QStringLiteral("SpeedButton6")),
         input(InputKind::Text, QStringLiteral("商品名称%"), QStringLiteral("Edit51"), c.productName, Match::Contains),
         input(InputKind::Text, QStringLiteral("条形码%"), QStringLiteral("Edit52"), c.barcode, Match::Contains),
-        input(InputKind::Text, QStringLiteral("商品规格%"), QStringLiteral("Edit53"), c.spec, Match::Contains),
+        input(InputKind::Text, QStringLiteral("商品规格%"), QStringLiteral("Edit53"), c.size, Match::Contains),
         picked(input(InputKind::Category, QStringLiteral("分类名称"), QStringLiteral("Edit54"), c.category),
                Picker::Category, QStringLiteral("SpeedButton8")),
         picked(input(InputKind::Text, QStringLiteral("供应商编号"), QStringLiteral("Edit55"), QStringLiteral("a.wldwbh")),

@@ -8,7 +8,7 @@ namespace purchase {
 // Where the price and yearly reports look for the product and supplier inputs: the product's
 // current data or what the lines keep, the partner's current name or the one on the receipt.
 struct FilterColumns {
-    QString productName, barcode, spec, category, supplierName;
+    QString productName, barcode, size, category, supplierName;
 };
 
 // The product, supplier and warehouse inputs of their query dialogs, in the order their
