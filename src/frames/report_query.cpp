@@ -115,6 +115,12 @@ ReportQueryFrame::ReportQueryFrame(ReportQuerySpec spec, QWidget* parent) : QDia
             box = c;
             break;
         }
+        case InputKind::Year: {
+            auto* y = new QDateEdit(pair);
+            y->setDisplayFormat(QStringLiteral("yyyy年"));
+            box = y;
+            break;
+        }
         case InputKind::DateRange: {
             auto* from = new DateTimePicker(pair);
             from->setObjectName(in.widget);
@@ -223,6 +229,10 @@ void ReportQueryFrame::FormShow() {
             }
             continue;
         }
+        if (in.kind == InputKind::Year) {
+            if (auto* y = findChild<QDateEdit*>(in.widget)) y->setDate(first);
+            continue;
+        }
         if (in.fill == Fill::OnShow) fillCombo(in);
         if (auto* c = findChild<QComboBox*>(in.widget)) {
             c->setCurrentIndex(-1);
@@ -273,6 +283,7 @@ bool ReportQueryFrame::buildCondition(db::Condition& rows, db::Condition* outer,
         db::Condition& c = outer && !outerAlias.isEmpty() && in.column.startsWith(outerAlias) ? *outer : rows;
         switch (in.kind) {
         case InputKind::DateRange:
+        case InputKind::Year:
             break;
         case InputKind::Category:
             if (!categoryCode.isEmpty()) c.like(in.column, categoryCode, db::Condition::Like::Prefix);
@@ -322,7 +333,10 @@ void ReportQueryFrame::SpeedButton1Click() {
     if (!buildCondition(c, &outer, r ? r->spec().outerAlias : QString())) return;
     try {
         if (!r) throw std::runtime_error("report window is not open");
-        r->runStatement(c.where(), c.params() + outer.params(), outer.where());
+        if (m_spec.run)
+            m_spec.run(*this, c);
+        else
+            r->runStatement(c.where(), c.params() + outer.params(), outer.where());
     } catch (const std::exception& e) {
         qWarning() << "report query failed:" << m_spec.reportClass << e.what();
         ui::info(QStringLiteral("查询过程中出现错误!"), this);

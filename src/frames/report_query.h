@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -19,6 +21,7 @@ class Query;
 namespace frames {
 
 class ReportWindowFrame;
+class ReportQueryFrame;
 
 // A date box with its tick box; unticked, the date makes no condition.
 class DateTimePicker : public QWidget {
@@ -38,7 +41,8 @@ enum class InputKind {
     Combo,     // a combo box that takes typing; items fixed or from a statement
     Category,  // read-only name filled by the category picker; the condition uses its code
     Warehouse, // warehouse text: a name, "/A/B/" any of them or "\A\B\" none of them
-    DateRange  // two ticked date boxes: from 0:00 of the first day, before the day after the second
+    DateRange, // two ticked date boxes: from 0:00 of the first day, before the day after the second
+    Year       // a year box ("yyyy年", up-down) at the current year; makes no condition
 };
 enum class Match { Equals, Contains, Prefix };
 enum class Picker { None, Product, Partner, Staff, Category, Warehouses };
@@ -66,6 +70,9 @@ struct ReportQuerySpec {
     QString reportClass;   // the report window it fills
     QList<QueryInput> inputs;
     QString warehouseMessage; // "入库仓库不规范!"
+    // A member's own run, for statements that use the condition in several places;
+    // by default the report runs its prefix, the condition and its tail. May throw.
+    std::function<void(ReportQueryFrame& dialog, const db::Condition& condition)> run;
 };
 
 // The report query dialog: its inputs make a condition with every value bound, and OK

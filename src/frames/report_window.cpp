@@ -18,6 +18,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
@@ -72,8 +73,12 @@ ReportWindowFrame::ReportWindowFrame(ReportSpec spec, QWidget* parent) : QWidget
     SpeedButton1 = toolButton(Panel1, row, "SpeedButton1", QStringLiteral("查询&F"));
     SpeedButton2 = toolButton(Panel1, row, "SpeedButton2", QStringLiteral("打印&P"));
     SpeedButton3 = toolButton(Panel1, row, "SpeedButton3", QStringLiteral("导出&C"));
-    SpeedButton4 = toolButton(Panel1, row, "SpeedButton4", QStringLiteral("网格列&T"));
-    SpeedButton5 = toolButton(Panel1, row, "SpeedButton5", QStringLiteral("退出&Q"));
+    if (m_spec.columnChooser) {
+        SpeedButton4 = toolButton(Panel1, row, "SpeedButton4", QStringLiteral("网格列&T"));
+        SpeedButton5 = toolButton(Panel1, row, "SpeedButton5", QStringLiteral("退出&Q"));
+    } else {
+        SpeedButton4 = toolButton(Panel1, row, "SpeedButton4", QStringLiteral("退出&Q"));
+    }
     row->addStretch(1);
     layout->addWidget(Panel1);
 
@@ -89,6 +94,10 @@ ReportWindowFrame::ReportWindowFrame(ReportSpec spec, QWidget* parent) : QWidget
     N2->setObjectName(QStringLiteral("N2"));
     N3 = PopupMenu1->addAction(m_spec.designCaption);
     N3->setObjectName(QStringLiteral("N3"));
+    if (m_spec.exportMenu) {
+        PopupMenu2 = new QMenu(this);
+        PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    }
 
     frReport1 = new report::Report(this);
     frReport1->setObjectName(QStringLiteral("frReport1"));
@@ -104,6 +113,7 @@ ReportWindowFrame::ReportWindowFrame(ReportSpec spec, QWidget* parent) : QWidget
         g.readOnly = true;
         // A document without lines, or an average over no quantity, has no number to show.
         g.blankNull = true;
+        g.zeroNull = c.zeroWhenNull;
         if (c.footer != Footer::None) {
             g.footerKind = grid::DBGrid::Column::Text;
             g.footerText = c.footerLabel;
@@ -127,8 +137,12 @@ ReportWindowFrame::ReportWindowFrame(ReportSpec spec, QWidget* parent) : QWidget
     connect(SpeedButton1, &QPushButton::clicked, this, &ReportWindowFrame::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &ReportWindowFrame::SpeedButton2Click);
     connect(SpeedButton3, &QPushButton::clicked, this, &ReportWindowFrame::SpeedButton3Click);
-    connect(SpeedButton4, &QPushButton::clicked, this, &ReportWindowFrame::SpeedButton4Click);
-    connect(SpeedButton5, &QPushButton::clicked, this, &ReportWindowFrame::SpeedButton5Click);
+    if (SpeedButton5) {
+        connect(SpeedButton4, &QPushButton::clicked, this, &ReportWindowFrame::SpeedButton4Click);
+        connect(SpeedButton5, &QPushButton::clicked, this, &ReportWindowFrame::SpeedButton5Click);
+    } else {
+        connect(SpeedButton4, &QPushButton::clicked, this, &ReportWindowFrame::SpeedButton5Click);
+    }
     connect(N1, &QAction::triggered, this, &ReportWindowFrame::N1Click);
     connect(N3, &QAction::triggered, this, &ReportWindowFrame::N3Click);
 
@@ -181,7 +195,32 @@ void ReportWindowFrame::applyRights() {
     SpeedButton1->setEnabled(allowed(r.query));
     N1->setEnabled(allowed(r.print));
     N3->setEnabled(allowed(r.design));
-    SpeedButton3->setEnabled(allowed(r.exportGrid));
+    if (PopupMenu2) {
+        for (QAction* a : PopupMenu2->actions())
+            if (!a->isSeparator()) a->setEnabled(allowed(r.exportGrid));
+    } else {
+        SpeedButton3->setEnabled(allowed(r.exportGrid));
+    }
+}
+
+void ReportWindowFrame::placeBesideGrid(QWidget* side, const QString& gridBox, int gridWidth, const QString& sideBox) {
+    auto* outer = static_cast<QVBoxLayout*>(layout());
+    auto* area = new QWidget(this);
+    auto* row = new QHBoxLayout(area);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* left = new QGroupBox(gridBox, area);
+    left->setFixedWidth(gridWidth);
+    auto* l = new QVBoxLayout(left);
+    l->setContentsMargins(2, 2, 2, 2);
+    outer->removeWidget(DBGridEh1);
+    l->addWidget(DBGridEh1);
+    auto* right = new QGroupBox(sideBox, area);
+    auto* r = new QVBoxLayout(right);
+    r->setContentsMargins(2, 2, 2, 2);
+    r->addWidget(side);
+    row->addWidget(left);
+    row->addWidget(right, 1);
+    outer->addWidget(area, 1);
 }
 
 QColor ReportWindowFrame::DBGridEh1DrawColumnCell(const db::DataSet& ds, int row) const {
@@ -236,6 +275,10 @@ void ReportWindowFrame::SpeedButton2Click() {
 }
 
 void ReportWindowFrame::SpeedButton3Click() {
+    if (PopupMenu2) {
+        PopupMenu2->popup(SpeedButton3->mapToGlobal(QPoint(0, SpeedButton3->height())));
+        return;
+    }
     if (!allowed(m_spec.rights.exportGrid)) {
         ui::info(QStringLiteral("您没有此项操作的权限!"), this);
         return;
@@ -243,7 +286,7 @@ void ReportWindowFrame::SpeedButton3Click() {
     office::dc_excel_01(m_spec.exportTitle, SaveDialog1, DBGridEh1);
 }
 
-void ReportWindowFrame::SpeedButton4Click() { showColumnChooser(DBGridEh1, 0, this); }
+void ReportWindowFrame::SpeedButton4Click() { showColumnChooser(DBGridEh1, m_spec.chooserWidth, this); }
 
 void ReportWindowFrame::SpeedButton5Click() { close(); }
 
@@ -256,6 +299,7 @@ void ReportWindowFrame::N1Click() {
         frReport1->loadFromFile(printLayoutPath());
         if (sp_main_frm) sp_main_frm->SetReportCompanyMemo(*frReport1);
         frReport1->setMemoText(QStringLiteral("Memo18"), sp_user.czyxm);
+        beforePreview(*frReport1);
         frReport1->showReport(this);
     } catch (const std::exception& e) {
         qWarning() << "report print failed:" << m_spec.printLayout << e.what();

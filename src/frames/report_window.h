@@ -30,6 +30,7 @@ struct ReportColumn {
     Mask mask = Mask::Plain;
     Footer footer = Footer::None;
     QString footerLabel; // "记录数", "总计", "总额"
+    bool zeroWhenNull = false; // an amount with nothing to sum shows the mask's zero
 };
 
 // The rights codes of a report's guarded controls; an empty code is never disabled.
@@ -59,6 +60,10 @@ struct ReportSpec {
     ReportRights rights;
     QString queryDialog;       // class name of the query dialog
     bool statusColours = false; // audited rows blue, voided rows red
+    int chooserWidth = 0;       // check column of the column chooser; 0: the chooser's own
+    bool columnChooser = true;  // false: no "网格列&T" button, and the exit button is SpeedButton4
+    bool exportMenu = false;    // "导出&C" pops up PopupMenu2, whose items the member adds; the
+                                // export right guards those items instead of the button
 };
 
 // The report window: a read-only grid with footers and frozen columns over ADOQuery1, a
@@ -84,6 +89,7 @@ public:
     QAction* N1 = nullptr;
     QAction* N2 = nullptr;
     QAction* N3 = nullptr;
+    QMenu* PopupMenu2 = nullptr; // with exportMenu
     report::Report* frReport1 = nullptr;
     office::SaveDialog SaveDialog1;
 
@@ -97,6 +103,12 @@ public:
                       const QString& outerCondition = {});
     // The whole statement around the two conditions.
     QString statement(const QString& condition, const QString& outerCondition = {}) const;
+
+    // Puts the grid into a group box of the given width on the left and side into a second
+    // group box that takes the rest.
+    void placeBesideGrid(QWidget* side, const QString& gridBox, int gridWidth, const QString& sideBox);
+    // Whether the operator holds the right of the code (an empty code always).
+    bool allowed(const QString& code) const;
 
     QString layoutPath() const;
     QString printLayoutPath() const;
@@ -116,6 +128,9 @@ public slots:
     void N3Click();
 
 protected:
+    // Runs before the print preview, after the company and operator memos are set.
+    virtual void beforePreview(report::Report&) {}
+
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
@@ -123,7 +138,6 @@ protected:
 
 private:
     void applyRights();
-    bool allowed(const QString& code) const;
 
     ReportSpec m_spec;
     bool m_shown = false;
