@@ -7,6 +7,8 @@
 #include "documents/purchase/sp_splsjgb.h"
 #include "shell/sp_main.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>

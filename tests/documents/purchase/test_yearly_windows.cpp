@@ -6,7 +6,7 @@
 #include "platform/chart/barchart.h"
 #include "platform/db/sql_helpers.h"
 #include "platform/report/report.h"
-#include "platform/grid/sp_xslsz.h"
+#include "shell/sp_xslsz.h"
 #include "platform/ui/apppaths.h"
 
 #include <QAction>
