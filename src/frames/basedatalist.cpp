@@ -47,6 +47,18 @@ QToolButton* toolButton(QWidget* parent, const char* name, const QString& captio
 
 } // namespace
 
+// Database failures of the list's own commands end in a box with the database's text,
+// never in an exception through the event loop.
+template <class Work>
+void BaseDataListFrame::guarded(const char* what, Work&& work) {
+    try {
+        work();
+    } catch (const std::exception& e) {
+        qWarning("%s: %s failed: %s", qPrintable(m_spec.caption), what, e.what());
+        ui::error(QString::fromUtf8(e.what()), this);
+    }
+}
+
 BaseDataListFrame::BaseDataListFrame(BaseDataSpec spec, Mode mode, QWidget* parent)
     : QWidget(parent), m_spec(std::move(spec)), m_mode(mode) {
     setWindowTitle(m_spec.caption);
@@ -64,7 +76,7 @@ BaseDataListFrame::BaseDataListFrame(BaseDataSpec spec, Mode mode, QWidget* pare
     bar->setContentsMargins(0, 0, 0, 0);
     bar->setSpacing(0);
     SpeedButton1 = toolButton(Panel1, "SpeedButton1", QStringLiteral("全部&A"), QStyle::SP_BrowserReload);
-    SpeedButton2 = toolButton(Panel1, "SpeedButton2", QStringLiteral("添加&N"), QStyle::SP_FileIcon);
+    SpeedButton2 = toolButton(Panel1, "SpeedButton2", QStringLiteral("添加&N"), QStyle::SP_FileDialogNewFolder);
     SpeedButton3 = toolButton(Panel1, "SpeedButton3", QStringLiteral("修改&E"), QStyle::SP_FileDialogDetailedView);
     SpeedButton4 = toolButton(Panel1, "SpeedButton4", QStringLiteral("删除&D"), QStyle::SP_TrashIcon);
     if (m_mode == Mode::Picker)
@@ -136,8 +148,10 @@ void BaseDataListFrame::showEvent(QShowEvent* e) {
 
 void BaseDataListFrame::FormShow() {
     applyRights();
-    ADOQuery1->close();
-    ADOQuery1->open();
+    guarded("opening", [this] {
+        ADOQuery1->close();
+        ADOQuery1->open();
+    });
 }
 
 bool BaseDataListFrame::allowed(const QString& code) const { return code.isEmpty() || HasRight(code); }
@@ -162,7 +176,7 @@ void BaseDataListFrame::reopen(const QString& sql) {
 
 void BaseDataListFrame::SpeedButton1Click() {
     if (!allowed(m_spec.rights.all)) return;
-    reopen(m_spec.allSql);
+    guarded("reading all rows", [this] { reopen(m_spec.allSql); });
 }
 
 void BaseDataListFrame::runDialog(DialogKind kind) {
@@ -197,9 +211,11 @@ void BaseDataListFrame::SpeedButton4Click() {
         ui::info(QStringLiteral("没有要删除的数据!"), this);
         return;
     }
-    if (!canDelete()) return;
-    if (!ui::ask(QStringLiteral("真的要删除这条数据吗?"), this)) return;
-    ADOQuery1->remove();
+    guarded("deleting", [this] {
+        if (!canDelete()) return;
+        if (!ui::ask(QStringLiteral("真的要删除这条数据吗?"), this)) return;
+        ADOQuery1->remove();
+    });
 }
 
 void BaseDataListFrame::SpeedButton5Click() {

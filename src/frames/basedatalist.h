@@ -114,6 +114,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    template <class Work>
+    void guarded(const char* what, Work&& work);
     void applyRights();
     void closeWindow();
     bool allowed(const QString& code) const;

@@ -10,6 +10,7 @@
 #include "frames/basedatalist.h"
 #include "platform/db/query.h"
 #include "platform/grid/dbgrid.h"
+#include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
 
 #include "support/logintest.h"
@@ -478,6 +479,22 @@ INSTANTIATE_TEST_SUITE_P(
                       Wide{"gsxx", 6, {"gsmc", "frdb", "lxdh", "gscz", "gsdz", "yzbm", "gswz", "bz"}}),
     [](const auto& info) { return std::string(info.param.id); });
 
+TEST_F(ListTest, DatabaseFailuresEndInMessages) {
+    exec(QStringLiteral("drop table sp_jzfsb"));
+    open(members()[2]);
+    ASSERT_EQ(rec->messages().size(), 1);
+    EXPECT_EQ(rec->messages()[0].icon, QMessageBox::Critical);
+    list->SpeedButton1->click();
+    EXPECT_EQ(rec->messages().size(), 2);
+    rec->clear();
+    withDialog(list->SpeedButton2, [&](frames::BaseDataDialog& d) {
+        type(d.Edit1, QStringLiteral("月结"));
+        d.SpeedButton1->click();
+        EXPECT_TRUE(d.isVisible());
+    });
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("保存数据时出现错误!")});
+}
+
 TEST_F(ListTest, AccountLayoutIsSavedAtClosingAndLoadedAtOpening) {
     const Member& m = members()[5];
     ASSERT_FALSE(QDir(homeFile("table")).exists());
@@ -517,6 +534,50 @@ TEST_F(ListTest, PickerModeHandsBackTheChosenRow) {
     picker->DBGridEh1DblClick();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.choice().value("dwmc").toString(), QStringLiteral("箱"));
+}
+
+} // namespace
+
+namespace {
+
+void flushDeletes() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(ListTest, MainWindowOpensEachListOnceAndFreesItOnClosing) {
+    struct Case {
+        const char* handler;
+        std::function<QWidget*()> variable;
+        QString caption;
+    };
+    const QList<Case> cases = {
+        {"N313Click", [] { return sp_dw_frm; }, QStringLiteral("商品单位信息")},
+        {"N302Click", [] { return sp_ck_frm; }, QStringLiteral("仓库信息")},
+        {"N307Click", [] { return sp_jzfs_frm; }, QStringLiteral("结帐方式")},
+        {"N316Click", [] { return sp_wldwly_frm; }, QStringLiteral("往来单位来源")},
+        {"N305Click", [] { return sp_zffs_frm; }, QStringLiteral("支付方式")},
+        {"N306Click", [] { return sp_zhxx_frm; }, QStringLiteral("账户信息")},
+        {"N801Click", [] { return sp_gsxxsz_frm; }, QStringLiteral("公司信息设置")},
+    };
+    auto main = std::make_unique<Tsp_main_frm>();
+    main->show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.handler);
+        ASSERT_TRUE(main->invokeHandler(QString::fromLatin1(c.handler)));
+        QWidget* w = c.variable();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->windowTitle(), c.caption);
+        EXPECT_TRUE(main->mdiChildren().contains(w));
+        main->invokeHandler(QString::fromLatin1(c.handler));
+        EXPECT_EQ(c.variable(), w);
+        auto* list = qobject_cast<frames::BaseDataListFrame*>(w);
+        ASSERT_NE(list, nullptr);
+        list->SpeedButton7->click();
+        flushDeletes();
+        EXPECT_EQ(c.variable(), nullptr);
+    }
+    main.reset();
+    flushDeletes();
 }
 
 } // namespace
