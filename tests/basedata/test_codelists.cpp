@@ -52,8 +52,6 @@ class ListTest : public LoggedInTest {
 protected:
     void SetUp() override {
         LoggedInTest::SetUp();
-        // The login puts a default company into a fresh table; these tests start empty.
-        exec(QStringLiteral("delete from sp_gsxxb"));
     }
     void TearDown() override {
         list.reset();
@@ -268,6 +266,14 @@ TEST_P(MemberTest, SuggestionsListNamesContainingTheText) {
         QTest::keyClick(d.Edit1, Qt::Key_F1);
         EXPECT_TRUE(d.DBGridEh1->isVisible());
         EXPECT_EQ(d.ADOQuery2->recordCount(), 5);
+        QTest::keyClick(d.Edit1, Qt::Key_Down);
+        const QString second = d.ADOQuery2->value(1, 0).toString();
+        EXPECT_EQ(d.ADOQuery2->recNo(), 2);
+        QTest::keyClick(d.Edit1, Qt::Key_Return);
+        EXPECT_EQ(d.Edit1->text(), second);
+        EXPECT_FALSE(d.DBGridEh1->isVisible());
+        QTest::keyClick(d.Edit1, Qt::Key_F1);
+        EXPECT_TRUE(d.DBGridEh1->isVisible());
         QTest::keyClick(d.Edit1, Qt::Key_F2);
         EXPECT_FALSE(d.DBGridEh1->isVisible());
 
