@@ -75,7 +75,6 @@ BaseDataDialog::BaseDataDialog(BaseDataListFrame* list, Kind kind, QWidget* pare
         DBGridEh1->installEventFilter(this);
         connect(DBGridEh1, &QAbstractItemView::doubleClicked, this, &BaseDataDialog::DBGridEh1DblClick);
     }
-    // Enter and Esc are the boxes' own: no button of the dialog is a default.
     setFocusProxy(Edit1);
 }
 

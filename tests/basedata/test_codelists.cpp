@@ -294,6 +294,18 @@ TEST_P(MemberTest, SuggestionsListNamesContainingTheText) {
     EXPECT_EQ(column("select * from " + m.table).size(), 7);
 }
 
+TEST_P(MemberTest, TitleClicksSortTheList) {
+    const Member& m = GetParam();
+    for (const char* n : {"b", "c", "a"})
+        exec("insert into " + m.table + "(" + m.field + ") values (:p1)", {QString::fromLatin1(n)});
+    open(m);
+    const int name = list->DBGridEh1->columnIndex(m.field);
+    list->DBGridEh1->clickTitle(name);
+    list->DBGridEh1->clickTitle(name);
+    EXPECT_EQ(list->ADOQuery1->sort(), m.field + " DESC");
+    EXPECT_EQ(list->DBGridEh1->displayText(0, name), "c");
+}
+
 TEST_P(MemberTest, EscOnTheGridClosesTheList) {
     open(GetParam());
     QPointer<frames::BaseDataListFrame> alive(list.get());
