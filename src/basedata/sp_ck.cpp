@@ -23,9 +23,10 @@ bool warehouseNameAllowed(const QString& name, QWidget* parent) {
 } // namespace
 
 frames::BaseDataSpec Tsp_ck_frm::spec() {
-    frames::BaseDataSpec s = basedata::codeListSpec(
-        QStringLiteral("仓库信息"), QStringLiteral("sp_ckb"), QStringLiteral("ckmc"), QStringLiteral("仓库名称"), 118,
-        103, QStringLiteral("03a3"), QStringLiteral("select top 100  * from sp_ckb order by ckmc"));
+    frames::BaseDataSpec s =
+        basedata::codeListSpec(QStringLiteral("仓库信息"), QStringLiteral("sp_ckb"), QStringLiteral("ckmc"),
+                               QStringLiteral("仓库名称"), 118, 103, QStringLiteral("03a3"),
+                               QStringLiteral("select top 100  * from sp_ckb order by ckmc"));
     s.modifySuggestWidth = 100;
     s.modifyWritesUnchanged = true;
     s.queryDialogSize = QSize(322, 172);
@@ -40,9 +41,12 @@ Tsp_ck_frm::Tsp_ck_frm(QWidget* parent) : BaseDataListFrame(spec(), Mode::List, 
 
 frames::BaseDataDialog* Tsp_ck_frm::createDialog(DialogKind kind) {
     switch (kind) {
-    case DialogKind::Add: return new Tsp_ckadd_frm(this);
-    case DialogKind::Modify: return new Tsp_ckupdate_frm(this);
-    case DialogKind::Query: return new Tsp_ckfind_frm(this);
+    case DialogKind::Add:
+        return new Tsp_ckadd_frm(this);
+    case DialogKind::Modify:
+        return new Tsp_ckupdate_frm(this);
+    case DialogKind::Query:
+        return new Tsp_ckfind_frm(this);
     }
     return nullptr;
 }
@@ -66,7 +70,9 @@ Tsp_ckadd_frm::Tsp_ckadd_frm(frames::BaseDataListFrame* list) : BaseDataDialog(l
     ADOQuery_temp->setObjectName(QStringLiteral("ADOQuery_temp"));
 }
 
-bool Tsp_ckadd_frm::checkName(const QString& name) { return warehouseNameAllowed(name, this); }
+bool Tsp_ckadd_frm::checkName(const QString& name) {
+    return warehouseNameAllowed(name, this);
+}
 
 QString Tsp_ckadd_frm::nextCode(db::Query& query) {
     // The longest code first, so that "CK10000" counts as greater than "CK9999".
@@ -94,4 +100,6 @@ bool Tsp_ckadd_frm::newRowValues(QVariantMap& values) {
     return true;
 }
 
-bool Tsp_ckupdate_frm::checkName(const QString& name) { return warehouseNameAllowed(name, this); }
+bool Tsp_ckupdate_frm::checkName(const QString& name) {
+    return warehouseNameAllowed(name, this);
+}

@@ -39,9 +39,12 @@ Tsp_zhxx_frm::Tsp_zhxx_frm(QWidget* parent) : BaseDataListFrame(spec(), Mode::Li
 
 frames::BaseDataDialog* Tsp_zhxx_frm::createDialog(DialogKind kind) {
     switch (kind) {
-    case DialogKind::Add: return new Tsp_zhxxadd_frm(this);
-    case DialogKind::Modify: return new Tsp_zhxxupdate_frm(this);
-    case DialogKind::Query: return new Tsp_zhxxfind_frm(this);
+    case DialogKind::Add:
+        return new Tsp_zhxxadd_frm(this);
+    case DialogKind::Modify:
+        return new Tsp_zhxxupdate_frm(this);
+    case DialogKind::Query:
+        return new Tsp_zhxxfind_frm(this);
     }
     return nullptr;
 }

@@ -23,7 +23,9 @@ namespace {
 
 const QString kSaveFailed = QStringLiteral("保存数据时出现错误!");
 
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+bool isEnter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 QToolButton* dialogButton(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new QToolButton(parent);
@@ -39,7 +41,9 @@ QToolButton* dialogButton(QWidget* parent, const char* name, const QString& capt
 BaseDataDialog::BaseDataDialog(BaseDataListFrame* list, Kind kind, QWidget* parent)
     : QDialog(parent), m_list(list), m_kind(kind) {
     const BaseDataSpec& s = list->spec();
-    setWindowTitle(kind == Kind::Add ? s.addCaption : kind == Kind::Modify ? s.modifyCaption : s.queryCaption);
+    setWindowTitle(kind == Kind::Add      ? s.addCaption
+                   : kind == Kind::Modify ? s.modifyCaption
+                                          : s.queryCaption);
     setFixedSize(kind == Kind::Query ? s.queryDialogSize : s.dialogSize);
 
     ADOQuery1 = new db::Query(this);
@@ -177,7 +181,8 @@ void BaseDataDialog::showEvent(QShowEvent* e) {
 void BaseDataDialog::FormShow() {
     if (m_kind == Kind::Modify) {
         const QVariantMap row = m_list->currentValues();
-        for (const BaseDataField& f : m_list->spec().fields) setText(f.field, row.value(f.field).toString());
+        for (const BaseDataField& f : m_list->spec().fields)
+            setText(f.field, row.value(f.field).toString());
         m_oldName = row.value(m_list->spec().nameField()).toString();
     }
     focusName();
@@ -188,13 +193,18 @@ void BaseDataDialog::focusName() {
 }
 
 void BaseDataDialog::clearBoxes() {
-    for (QLineEdit* e : edits) e->clear();
+    for (QLineEdit* e : edits)
+        e->clear();
     if (Memo1) Memo1->clear();
 }
 
-bool BaseDataDialog::checkName(const QString&) { return true; }
+bool BaseDataDialog::checkName(const QString&) {
+    return true;
+}
 
-bool BaseDataDialog::newRowValues(QVariantMap&) { return true; }
+bool BaseDataDialog::newRowValues(QVariantMap&) {
+    return true;
+}
 
 bool BaseDataDialog::refuseName() {
     const QString name = Edit1->text();
@@ -226,13 +236,21 @@ bool BaseDataDialog::nameTaken(const QString& name) {
 
 void BaseDataDialog::SpeedButton1Click() {
     switch (m_kind) {
-    case Kind::Add: add(); break;
-    case Kind::Modify: modify(); break;
-    case Kind::Query: query(); break;
+    case Kind::Add:
+        add();
+        break;
+    case Kind::Modify:
+        modify();
+        break;
+    case Kind::Query:
+        query();
+        break;
     }
 }
 
-void BaseDataDialog::SpeedButton2Click() { reject(); }
+void BaseDataDialog::SpeedButton2Click() {
+    reject();
+}
 
 void BaseDataDialog::add() {
     const BaseDataSpec& s = m_list->spec();
@@ -253,8 +271,10 @@ void BaseDataDialog::add() {
     db::Query& ds = *m_list->ADOQuery1;
     try {
         ds.append();
-        for (auto it = values.cbegin(); it != values.cend(); ++it) ds.fieldByName(it.key()).setValue(it.value());
-        for (const BaseDataField& f : s.fields) ds.fieldByName(f.field).setAsString(text(f.field));
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            ds.fieldByName(it.key()).setValue(it.value());
+        for (const BaseDataField& f : s.fields)
+            ds.fieldByName(f.field).setAsString(text(f.field));
         ds.post();
     } catch (const std::exception& e) {
         qWarning("%s: append failed: %s", qPrintable(windowTitle()), e.what());
@@ -293,7 +313,8 @@ void BaseDataDialog::modify() {
             return;
         }
         ds.edit();
-        for (const BaseDataField& f : s.fields) ds.fieldByName(f.field).setAsString(text(f.field));
+        for (const BaseDataField& f : s.fields)
+            ds.fieldByName(f.field).setAsString(text(f.field));
         ds.post();
         posted = true;
         if (tx) conn->commitTrans();
@@ -322,7 +343,8 @@ void BaseDataDialog::query() {
         // The user's % and _ keep their meaning: these boxes take patterns.
         for (const BaseDataField& f : s.fields) {
             const QString t = text(f.field);
-            if (!t.isEmpty()) c.add(f.field + QStringLiteral(" like ?"), {QStringLiteral("%") + t + QStringLiteral("%")});
+            if (!t.isEmpty())
+                c.add(f.field + QStringLiteral(" like ?"), {QStringLiteral("%") + t + QStringLiteral("%")});
         }
     }
     db::Query& ds = *m_list->ADOQuery1;
@@ -379,9 +401,13 @@ void BaseDataDialog::takeSuggestion() {
     focusName();
 }
 
-void BaseDataDialog::DBGridEh1DblClick() { takeSuggestion(); }
+void BaseDataDialog::DBGridEh1DblClick() {
+    takeSuggestion();
+}
 
-void BaseDataDialog::FormClick() { hideSuggestions(); }
+void BaseDataDialog::FormClick() {
+    hideSuggestions();
+}
 
 void BaseDataDialog::mousePressEvent(QMouseEvent* e) {
     FormClick();

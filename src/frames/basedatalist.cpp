@@ -31,7 +31,8 @@ BaseDataRights BaseDataRights::ofPrefix(const QString& prefix) {
 
 namespace {
 
-QToolButton* toolButton(QWidget* parent, const char* name, const QString& caption, QStyle::StandardPixmap icon) {
+QToolButton* toolButton(QWidget* parent, const char* name, const QString& caption,
+                        QStyle::StandardPixmap icon) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setText(caption);
@@ -49,8 +50,7 @@ QToolButton* toolButton(QWidget* parent, const char* name, const QString& captio
 
 // Database failures of the list's own commands end in a box with the database's text,
 // never in an exception through the event loop.
-template <class Work>
-void BaseDataListFrame::guarded(const char* what, Work&& work) {
+template <class Work> void BaseDataListFrame::guarded(const char* what, Work&& work) {
     try {
         work();
     } catch (const std::exception& e) {
@@ -76,15 +76,19 @@ BaseDataListFrame::BaseDataListFrame(BaseDataSpec spec, Mode mode, QWidget* pare
     bar->setContentsMargins(0, 0, 0, 0);
     bar->setSpacing(0);
     SpeedButton1 = toolButton(Panel1, "SpeedButton1", QStringLiteral("全部&A"), QStyle::SP_BrowserReload);
-    SpeedButton2 = toolButton(Panel1, "SpeedButton2", QStringLiteral("添加&N"), QStyle::SP_FileDialogNewFolder);
-    SpeedButton3 = toolButton(Panel1, "SpeedButton3", QStringLiteral("修改&E"), QStyle::SP_FileDialogDetailedView);
+    SpeedButton2 =
+        toolButton(Panel1, "SpeedButton2", QStringLiteral("添加&N"), QStyle::SP_FileDialogNewFolder);
+    SpeedButton3 =
+        toolButton(Panel1, "SpeedButton3", QStringLiteral("修改&E"), QStyle::SP_FileDialogDetailedView);
     SpeedButton4 = toolButton(Panel1, "SpeedButton4", QStringLiteral("删除&D"), QStyle::SP_TrashIcon);
     if (m_mode == Mode::Picker)
-        SpeedButton10 = toolButton(Panel1, "SpeedButton10", QStringLiteral("选中&S"), QStyle::SP_DialogApplyButton);
-    SpeedButton5 = toolButton(Panel1, "SpeedButton5", QStringLiteral("查询&F"), QStyle::SP_FileDialogContentsView);
+        SpeedButton10 =
+            toolButton(Panel1, "SpeedButton10", QStringLiteral("选中&S"), QStyle::SP_DialogApplyButton);
+    SpeedButton5 =
+        toolButton(Panel1, "SpeedButton5", QStringLiteral("查询&F"), QStyle::SP_FileDialogContentsView);
     SpeedButton7 = toolButton(Panel1, "SpeedButton7", QStringLiteral("退出&Q"), QStyle::SP_DialogCloseButton);
-    for (QToolButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton10, SpeedButton5,
-                           SpeedButton7})
+    for (QToolButton* b :
+         {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton10, SpeedButton5, SpeedButton7})
         if (b) bar->addWidget(b);
     bar->addStretch();
 
@@ -94,7 +98,8 @@ BaseDataListFrame::BaseDataListFrame(BaseDataSpec spec, Mode mode, QWidget* pare
     connect(SpeedButton4, &QToolButton::clicked, this, &BaseDataListFrame::SpeedButton4Click);
     connect(SpeedButton5, &QToolButton::clicked, this, &BaseDataListFrame::SpeedButton5Click);
     connect(SpeedButton7, &QToolButton::clicked, this, &BaseDataListFrame::SpeedButton7Click);
-    if (SpeedButton10) connect(SpeedButton10, &QToolButton::clicked, this, &BaseDataListFrame::SpeedButton10Click);
+    if (SpeedButton10)
+        connect(SpeedButton10, &QToolButton::clicked, this, &BaseDataListFrame::SpeedButton10Click);
 
     DBGridEh1 = new grid::DBGrid(this);
     DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
@@ -120,7 +125,8 @@ BaseDataListFrame::BaseDataListFrame(BaseDataSpec spec, Mode mode, QWidget* pare
     DBGridEh1->setDataSet(ADOQuery1);
     connect(DBGridEh1, &QAbstractItemView::doubleClicked, this, &BaseDataListFrame::DBGridEh1DblClick);
     connect(DBGridEh1, &grid::DBGrid::titleClick, this, &BaseDataListFrame::DBGridEh1TitleClick);
-    connect(DBGridEh1, &grid::DBGrid::keyDown, this, [this](int key, Qt::KeyboardModifiers) { DBGridEh1KeyDown(key); });
+    connect(DBGridEh1, &grid::DBGrid::keyDown, this,
+            [this](int key, Qt::KeyboardModifiers) { DBGridEh1KeyDown(key); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -154,7 +160,9 @@ void BaseDataListFrame::FormShow() {
     });
 }
 
-bool BaseDataListFrame::allowed(const QString& code) const { return code.isEmpty() || HasRight(code); }
+bool BaseDataListFrame::allowed(const QString& code) const {
+    return code.isEmpty() || HasRight(code);
+}
 
 void BaseDataListFrame::applyRights() {
     const BaseDataRights& r = m_spec.rights;
@@ -231,7 +239,9 @@ void BaseDataListFrame::closeWindow() {
         close();
 }
 
-void BaseDataListFrame::SpeedButton7Click() { closeWindow(); }
+void BaseDataListFrame::SpeedButton7Click() {
+    closeWindow();
+}
 
 void BaseDataListFrame::SpeedButton10Click() {
     if (m_mode != Mode::Picker || ADOQuery1->isEmpty()) return;
@@ -246,7 +256,9 @@ void BaseDataListFrame::DBGridEh1DblClick() {
     if (m_modifyByDoubleClick) SpeedButton3Click();
 }
 
-void BaseDataListFrame::DBGridEh1TitleClick(int) { SortGridByTitle(*DBGridEh1); }
+void BaseDataListFrame::DBGridEh1TitleClick(int) {
+    SortGridByTitle(*DBGridEh1);
+}
 
 void BaseDataListFrame::DBGridEh1KeyDown(int key) {
     if (key == Qt::Key_Escape) closeWindow();

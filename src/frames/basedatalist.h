@@ -43,13 +43,13 @@ enum class BaseDataQuery { ExactName, ContainsEach };
 struct BaseDataSpec {
     QString caption, addCaption, modifyCaption, queryCaption;
     QString table;
-    QList<BaseDataField> fields;      // the first is the name; also the order of writing
-    QString listSql, allSql;          // the first 100 by name; all rows by name
+    QList<BaseDataField> fields; // the first is the name; also the order of writing
+    QString listSql, allSql;     // the first 100 by name; all rows by name
     BaseDataRights rights;
     QString emptyMessage, duplicateMessage;
-    int suggestWidth = 120;           // the name column of the suggestion list
-    int modifySuggestWidth = 0;       // 0: as in the add dialog
-    QString layoutFile;               // "table\\zhxx"; empty: the list keeps its design columns
+    int suggestWidth = 120;     // the name column of the suggestion list
+    int modifySuggestWidth = 0; // 0: as in the add dialog
+    QString layoutFile;         // "table\\zhxx"; empty: the list keeps its design columns
     BaseDataQuery query = BaseDataQuery::ExactName;
     bool modifyInTransaction = true;
     bool modifyWritesUnchanged = false; // false: an unchanged name closes without writing
@@ -114,8 +114,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    template <class Work>
-    void guarded(const char* what, Work&& work);
+    template <class Work> void guarded(const char* what, Work&& work);
     void applyRights();
     void closeWindow();
     bool allowed(const QString& code) const;

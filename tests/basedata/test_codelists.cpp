@@ -33,7 +33,9 @@ struct Member {
     QString table, field, rightPrefix;
 };
 
-std::ostream& operator<<(std::ostream& os, const Member& m) { return os << m.id; }
+std::ostream& operator<<(std::ostream& os, const Member& m) {
+    return os << m.id;
+}
 
 const QList<Member>& members() {
     static const QList<Member> list = {
@@ -50,9 +52,7 @@ const QList<Member>& members() {
 
 class ListTest : public LoggedInTest {
 protected:
-    void SetUp() override {
-        LoggedInTest::SetUp();
-    }
+    void SetUp() override { LoggedInTest::SetUp(); }
     void TearDown() override {
         list.reset();
         LoggedInTest::TearDown();
@@ -61,7 +61,8 @@ protected:
     void exec(const QString& sql, const QVariantList& values = {}) {
         db::Query q;
         q.sql().add(sql);
-        for (int i = 0; i < values.size(); ++i) q.paramByName(QStringLiteral("p%1").arg(i + 1)).setValue(values[i]);
+        for (int i = 0; i < values.size(); ++i)
+            q.paramByName(QStringLiteral("p%1").arg(i + 1)).setValue(values[i]);
         q.execSql();
     }
     QStringList column(const QString& sql) {
@@ -69,7 +70,8 @@ protected:
         q.sql().add(sql);
         q.open();
         QStringList out;
-        for (q.first(); !q.eof(); q.next()) out << q.field(0).asString();
+        for (q.first(); !q.eof(); q.next())
+            out << q.field(0).asString();
         return out;
     }
     void open(const Member& m) {
@@ -184,7 +186,8 @@ TEST_P(MemberTest, DeletesOnlyOnYes) {
     rec->answerYes();
     list->SpeedButton4->click();
     EXPECT_TRUE(column("select * from " + m.table).isEmpty());
-    EXPECT_EQ(rec->texts(), (QStringList{QStringLiteral("真的要删除这条数据吗?"), QStringLiteral("真的要删除这条数据吗?")}));
+    EXPECT_EQ(rec->texts(), (QStringList{QStringLiteral("真的要删除这条数据吗?"),
+                                         QStringLiteral("真的要删除这条数据吗?")}));
     EXPECT_EQ(list->DBGridEh1->footerValue(0, 1), QStringLiteral("0"));
 }
 
@@ -195,14 +198,16 @@ TEST_P(MemberTest, EmptyListSaysSoForModifyAndDelete) {
     EXPECT_EQ(list->DBGridEh1->footerValue(0, 1), QStringLiteral("0"));
     list->SpeedButton3->click();
     list->SpeedButton4->click();
-    EXPECT_EQ(rec->texts(), (QStringList{QStringLiteral("没有要修改的数据!"), QStringLiteral("没有要删除的数据!")}));
+    EXPECT_EQ(rec->texts(),
+              (QStringList{QStringLiteral("没有要修改的数据!"), QStringLiteral("没有要删除的数据!")}));
     EXPECT_EQ(rec->modalCount(), 0);
 }
 
 TEST_P(MemberTest, FirstHundredThenAllAndQuery) {
     const Member& m = GetParam();
     for (int i = 0; i < 120; ++i)
-        exec("insert into " + m.table + "(" + m.field + ") values (:p1)", {QStringLiteral("N%1").arg(i, 3, 10, QChar('0'))});
+        exec("insert into " + m.table + "(" + m.field + ") values (:p1)",
+             {QStringLiteral("N%1").arg(i, 3, 10, QChar('0'))});
     exec("insert into " + m.table + "(" + m.field + ") values (:p1)", {QStringLiteral("it's")});
     open(m);
     EXPECT_EQ(list->ADOQuery1->recordCount(), 100);
@@ -229,7 +234,8 @@ TEST_P(MemberTest, RightsDisableButtonsAndGuardTheCommands) {
     const Member& m = GetParam();
     exec("insert into " + m.table + "(" + m.field + ") values ('甲')");
     // Modify granted, add stored as refused ("1"), delete and the f4z code missing.
-    login(QStringLiteral("00001"), QStringLiteral("张三"), m.rightPrefix + "f2z_0," + m.rightPrefix + "f1z_1");
+    login(QStringLiteral("00001"), QStringLiteral("张三"),
+          m.rightPrefix + "f2z_0," + m.rightPrefix + "f1z_1");
     open(m);
     EXPECT_TRUE(list->SpeedButton3->isEnabled());
     EXPECT_TRUE(list->SpeedButton7->isEnabled());
@@ -338,17 +344,14 @@ TEST_F(WarehouseTest, CodesFollowTheGreatest) {
         QString next;
     };
     const QList<Case> cases = {
-        {{}, "CK0001"},
-        {{"CK0009"}, "CK0010"},
-        {{"CK0001", "CK0007", "CK0003"}, "CK0008"},
-        {{"CK0123"}, "CK0124"},
-        {{"CK9999"}, "CK10000"},
-        {{"CK9999", "CK10000"}, "CK10001"},
+        {{}, "CK0001"},         {{"CK0009"}, "CK0010"},  {{"CK0001", "CK0007", "CK0003"}, "CK0008"},
+        {{"CK0123"}, "CK0124"}, {{"CK9999"}, "CK10000"}, {{"CK9999", "CK10000"}, "CK10001"},
     };
     for (const Case& c : cases) {
         exec("delete from sp_ckb");
         for (int i = 0; i < c.existing.size(); ++i)
-            exec("insert into sp_ckb(ckbh, ckmc) values (:p1, :p2)", {c.existing[i], QStringLiteral("旧%1").arg(i)});
+            exec("insert into sp_ckb(ckbh, ckmc) values (:p1, :p2)",
+                 {c.existing[i], QStringLiteral("旧%1").arg(i)});
         open(Member{members()[1]});
         addWarehouse(QStringLiteral("新仓"));
         EXPECT_EQ(codeOf(QStringLiteral("新仓")), c.next) << c.existing.join(',').toStdString();
@@ -425,7 +428,9 @@ struct Wide {
     QStringList fields;
 };
 
-std::ostream& operator<<(std::ostream& os, const Wide& w) { return os << w.id; }
+std::ostream& operator<<(std::ostream& os, const Wide& w) {
+    return os << w.id;
+}
 
 class WideTest : public ListTest, public ::testing::WithParamInterface<Wide> {};
 
@@ -434,7 +439,8 @@ TEST_P(WideTest, EveryFieldIsWrittenAndModifiedAlsoUnderTheSameName) {
     const Member& m = members()[w.member];
     open(m);
     withDialog(list->SpeedButton2, [&](frames::BaseDataDialog& d) {
-        for (const QString& f : w.fields) d.setText(f, f + "1");
+        for (const QString& f : w.fields)
+            d.setText(f, f + "1");
         d.Memo1->setFocus();
         d.Memo1->moveCursor(QTextCursor::End);
         QTest::keyClick(d.Memo1, Qt::Key_Return); // a new line, no save
@@ -444,17 +450,20 @@ TEST_P(WideTest, EveryFieldIsWrittenAndModifiedAlsoUnderTheSameName) {
     });
     const QString all = "select " + w.fields.join(" || '|' || ") + " from " + m.table;
     QStringList expected;
-    for (const QString& f : w.fields) expected << (f == "bz" ? "bz1\n" : f + "1");
+    for (const QString& f : w.fields)
+        expected << (f == "bz" ? "bz1\n" : f + "1");
     EXPECT_EQ(column(all), QStringList{expected.join('|')});
 
     withDialog(list->SpeedButton3, [&](frames::BaseDataDialog& d) {
         EXPECT_EQ(d.text("bz"), "bz1\n");
-        for (const QString& f : w.fields.mid(1)) d.setText(f, f + "2");
+        for (const QString& f : w.fields.mid(1))
+            d.setText(f, f + "2");
         d.SpeedButton1->click();
         EXPECT_FALSE(d.isVisible());
     });
     expected.clear();
-    for (const QString& f : w.fields) expected << (f == w.fields[0] ? f + "1" : f + "2");
+    for (const QString& f : w.fields)
+        expected << (f == w.fields[0] ? f + "1" : f + "2");
     EXPECT_EQ(column(all), QStringList{expected.join('|')});
 }
 
@@ -469,7 +478,8 @@ TEST_P(WideTest, QueryMatchesEveryFilledBoxAnywhere) {
     open(m);
     auto names = [&] {
         QStringList out;
-        for (int r = 0; r < list->ADOQuery1->recordCount(); ++r) out << list->ADOQuery1->value(r, list->ADOQuery1->fieldIndex(w.fields[0])).toString();
+        for (int r = 0; r < list->ADOQuery1->recordCount(); ++r)
+            out << list->ADOQuery1->value(r, list->ADOQuery1->fieldIndex(w.fields[0])).toString();
         return out;
     };
     withDialog(list->SpeedButton5, [&](frames::BaseDataDialog& d) {
@@ -559,7 +569,8 @@ TEST_F(ListTest, PickerModeHandsBackTheChosenRow) {
 namespace {
 
 void flushDeletes() {
-    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(ListTest, MainWindowOpensEachListOnceAndFreesItOnClosing) {
