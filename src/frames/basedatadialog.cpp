@@ -22,6 +22,7 @@ namespace frames {
 namespace {
 
 const QString kSaveFailed = QStringLiteral("保存数据时出现错误!");
+const int kSuggestions = 5;
 
 bool isEnter(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -74,7 +75,13 @@ BaseDataDialog::BaseDataDialog(BaseDataListFrame* list, Kind kind, QWidget* pare
         c.width = width;
         DBGridEh1->setColumns({c});
         DBGridEh1->setDataSet(ADOQuery2);
-        DBGridEh1->setGeometry(Edit1->x(), Edit1->y() + Edit1->height(), width + 24, 120);
+        // Room for the title and all five suggestions: no scroll bar hides the last one.
+        DBGridEh1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        DBGridEh1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        const int frame = 2 * DBGridEh1->frameWidth();
+        const int height = DBGridEh1->horizontalHeader()->sizeHint().height() +
+                           kSuggestions * DBGridEh1->verticalHeader()->defaultSectionSize() + frame;
+        DBGridEh1->setGeometry(Edit1->x(), Edit1->y() + Edit1->height(), width + frame, height);
         DBGridEh1->hide();
         DBGridEh1->installEventFilter(this);
         connect(DBGridEh1, &QAbstractItemView::doubleClicked, this, &BaseDataDialog::DBGridEh1DblClick);
@@ -372,7 +379,8 @@ void BaseDataDialog::showSuggestions() {
     c.add(s.nameField() + QStringLiteral(" like ?"), {QStringLiteral("%") + t + QStringLiteral("%")});
     ADOQuery2->close();
     ADOQuery2->sql().clear();
-    ADOQuery2->sql().add(QStringLiteral("select top 5 %1 from %2").arg(s.nameField(), s.table) + c.where());
+    ADOQuery2->sql().add(
+        QStringLiteral("select top %1 %2 from %3").arg(kSuggestions).arg(s.nameField(), s.table) + c.where());
     c.bind(*ADOQuery2);
     try {
         ADOQuery2->open();
