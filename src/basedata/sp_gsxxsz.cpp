@@ -27,6 +27,7 @@ frames::BaseDataSpec Tsp_gsxxsz_frm::spec() {
     s.emptyMessage = QStringLiteral("公司名称不能为空!");
     s.duplicateMessage = QStringLiteral("已经存在这个公司名称,请输入另外一个!");
     s.suggestWidth = 180;
+    s.duplicateQueryName = QStringLiteral("ADOQuery_temp");
     s.query = frames::BaseDataQuery::ContainsEach;
     s.modifyInTransaction = false;
     s.modifyWritesUnchanged = true;

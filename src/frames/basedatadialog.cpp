@@ -48,7 +48,7 @@ BaseDataDialog::BaseDataDialog(BaseDataListFrame* list, Kind kind, QWidget* pare
     setFixedSize(kind == Kind::Query ? s.queryDialogSize : s.dialogSize);
 
     ADOQuery1 = new db::Query(this);
-    ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
+    ADOQuery1->setObjectName(s.duplicateQueryName);
     buildBoxes();
 
     SpeedButton1 = dialogButton(this, "SpeedButton1", QStringLiteral("确定&Y"));

@@ -39,7 +39,7 @@ public:
     QPlainTextEdit* Memo1 = nullptr;
     QList<QLabel*> labels;
     grid::DBGrid* DBGridEh1 = nullptr; // name suggestions (add and modify)
-    db::Query* ADOQuery1 = nullptr;    // duplicate test
+    db::Query* ADOQuery1 = nullptr;    // duplicate test (objectName from the descriptor)
     db::Query* ADOQuery2 = nullptr;    // suggestions
     QToolButton* SpeedButton1 = nullptr;
     QToolButton* SpeedButton2 = nullptr;

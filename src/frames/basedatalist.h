@@ -50,6 +50,7 @@ struct BaseDataSpec {
     int suggestWidth = 120;     // the name column of the suggestion list
     int modifySuggestWidth = 0; // 0: as in the add dialog
     QString layoutFile;         // "table\\zhxx"; empty: the list keeps its design columns
+    QString duplicateQueryName = QStringLiteral("ADOQuery1"); // the dialogs' duplicate-test query
     BaseDataQuery query = BaseDataQuery::ExactName;
     bool modifyInTransaction = true;
     bool modifyWritesUnchanged = false; // false: an unchanged name closes without writing
