@@ -244,7 +244,11 @@ void BaseDataListFrame::SpeedButton7Click() {
 }
 
 void BaseDataListFrame::SpeedButton10Click() {
-    if (m_mode != Mode::Picker || ADOQuery1->isEmpty()) return;
+    if (m_mode != Mode::Picker) return;
+    if (!ADOQuery1->active() || ADOQuery1->isEmpty()) {
+        ui::info(QStringLiteral("没有选中数据!"), this);
+        return;
+    }
     emit chosen(currentValues());
 }
 

@@ -564,6 +564,23 @@ TEST_F(ListTest, PickerModeHandsBackTheChosenRow) {
     EXPECT_EQ(dialog.choice().value("dwmc").toString(), QStringLiteral("箱"));
 }
 
+TEST_F(ListTest, PickerOnAnEmptyListSaysSoAndStaysOpen) {
+    class UnitPicker : public frames::BaseDataListFrame {
+    public:
+        UnitPicker() : BaseDataListFrame(Tsp_dw_frm::spec(), Mode::Picker) {}
+
+    protected:
+        frames::BaseDataDialog* createDialog(DialogKind) override { return nullptr; }
+    };
+    auto* picker = new UnitPicker;
+    frames::BaseDataPicker dialog(picker);
+    dialog.show();
+    picker->SpeedButton10->click();
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("没有选中数据!")});
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.choice().isEmpty());
+}
+
 } // namespace
 
 namespace {
