@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QStyle>
 #include <QToolButton>
@@ -148,8 +149,17 @@ void BaseDataListFrame::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (!m_shown) {
         m_shown = true;
+        // Activation of an MDI child is the subwindow's, not a window activation of the list.
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            connect(sub, &QMdiSubWindow::aboutToActivate, this, &BaseDataListFrame::FormActivate);
         FormShow();
     }
+}
+
+void BaseDataListFrame::FormActivate() {
+    if (m_mode != Mode::List) return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !sub->isMaximized())
+        sub->showMaximized();
 }
 
 void BaseDataListFrame::FormShow() {

@@ -94,6 +94,7 @@ signals:
     void chosen(const QVariantMap& values);
 
 public slots:
+    void FormActivate();
     void FormShow();
     void SpeedButton1Click();
     void SpeedButton2Click();

@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
@@ -622,6 +624,29 @@ TEST_F(ListTest, MainWindowOpensEachListOnceAndFreesItOnClosing) {
         flushDeletes();
         EXPECT_EQ(c.variable(), nullptr);
     }
+    main.reset();
+    flushDeletes();
+}
+
+TEST_F(ListTest, EveryActivationMaximisesTheList) {
+    auto main = std::make_unique<Tsp_main_frm>();
+    main->show();
+    ASSERT_TRUE(main->invokeHandler(QStringLiteral("N313Click")));
+    ASSERT_TRUE(main->invokeHandler(QStringLiteral("N302Click")));
+    auto subOf = [&](QWidget* w) {
+        for (QMdiSubWindow* s : main->MDIClient->subWindowList())
+            if (s->widget() == w) return s;
+        return static_cast<QMdiSubWindow*>(nullptr);
+    };
+    QMdiSubWindow* units = subOf(sp_dw_frm);
+    QMdiSubWindow* stores = subOf(sp_ck_frm);
+    ASSERT_TRUE(units && stores);
+    stores->showNormal();
+    units->showNormal();
+    EXPECT_FALSE(units->isMaximized());
+    main->MDIClient->setActiveSubWindow(stores);
+    main->MDIClient->setActiveSubWindow(units);
+    EXPECT_TRUE(units->isMaximized());
     main.reset();
     flushDeletes();
 }
