@@ -387,6 +387,8 @@ void BaseDataDialog::showSuggestions() {
     } catch (const std::exception& e) {
         qWarning("%s: suggestions failed: %s", qPrintable(windowTitle()), e.what());
         hideSuggestions();
+        // Not finding any is an answer too: a failure must not look like one.
+        ui::error(QString::fromUtf8(e.what()), this);
         return;
     }
     if (ADOQuery2->isEmpty()) {

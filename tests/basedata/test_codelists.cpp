@@ -525,6 +525,20 @@ TEST_F(ListTest, DatabaseFailuresEndInMessages) {
     EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("保存数据时出现错误!")});
 }
 
+TEST_F(ListTest, FailedSuggestionsAreReportedNotTakenForNone) {
+    exec("insert into sp_zffsb(zffs) values ('现金')");
+    open(members()[4]);
+    withDialog(list->SpeedButton2, [&](frames::BaseDataDialog& d) {
+        exec(QStringLiteral("drop table sp_zffsb"));
+        type(d.Edit1, QStringLiteral("现"));
+        QTest::keyClick(d.Edit1, Qt::Key_F1);
+        EXPECT_FALSE(d.DBGridEh1->isVisible());
+        EXPECT_TRUE(d.isVisible());
+    });
+    ASSERT_EQ(rec->messages().size(), 1);
+    EXPECT_EQ(rec->messages()[0].icon, QMessageBox::Critical);
+}
+
 TEST_F(ListTest, AccountLayoutIsSavedAtClosingAndLoadedAtOpening) {
     const Member& m = members()[5];
     ASSERT_FALSE(QDir(homeFile("table")).exists());
