@@ -139,6 +139,7 @@ void BaseDataDialog::buildBoxes() {
             Memo1 = new QPlainTextEdit(this);
             Memo1->setObjectName(QStringLiteral("Memo1"));
             Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            Memo1->setTabChangesFocus(true); // Tab leaves the remarks as it leaves every other box
             Memo1->setGeometry(margin, y + 17, width() - 2 * margin, height() - 50 - (y + 17));
             Memo1->installEventFilter(this);
         }

@@ -447,6 +447,8 @@ TEST_P(WideTest, EveryFieldIsWrittenAndModifiedAlsoUnderTheSameName) {
         d.Memo1->moveCursor(QTextCursor::End);
         QTest::keyClick(d.Memo1, Qt::Key_Return); // a new line, no save
         EXPECT_TRUE(rec->texts().isEmpty());
+        QTest::keyClick(d.Memo1, Qt::Key_Tab); // moves on, adds no tab to the remarks
+        EXPECT_FALSE(d.Memo1->hasFocus());
         rec->answerNo();
         QTest::keyClick(d.edits.last(), Qt::Key_Return);
     });
