@@ -119,31 +119,8 @@ QString GridModel::displayText(int row, int column) const {
         return {};
     const auto& def = m_ds->fieldDef(f);
     const auto& col = m_grid->columns()[column];
-<<<<<<< HEAD
     const QString& format = col.displayFormat.isEmpty() ? def.displayFormat : col.displayFormat;
     return db::displayText(v, def.type, format);
-=======
-    const QString format = col.displayFormat.isEmpty() ? def.displayFormat : col.displayFormat;
-    if (isNumber(def.type)) {
-        // With a mask an empty number reads as the mask's zero.
-        if (v.isNull() || !v.isValid())
-            return format.isEmpty() || col.blankNull ? QString() : db::formatNumber(0, format);
-        return db::formatNumber(v.toDouble(), format);
-    }
-    if (v.isNull() || !v.isValid())
-        return {};
-    if (def.type == db::FieldType::DateTime || v.typeId() == QMetaType::QDateTime) {
-        const QDateTime dt = v.typeId() == QMetaType::QDateTime ? v.toDateTime() : db::parseDateTime(v.toString());
-        if (!dt.isValid())
-            return v.toString();
-        if (!format.isEmpty())
-            return dt.toString(format);
-        if (dt.time() == QTime(0, 0))
-            return dt.toString(QStringLiteral("yyyy-MM-dd"));
-        return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    }
-    return v.toString();
->>>>>>> wip-reports
 }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
