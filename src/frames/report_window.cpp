@@ -204,10 +204,7 @@ void ReportWindowFrame::runStatement(const QString& condition, const QVector<QPa
 void ReportWindowFrame::DBGridEh1TitleClick(int) { SortGridByTitle(*DBGridEh1); }
 
 void ReportWindowFrame::SpeedButton1Click() {
-    if (!allowed(m_spec.rights.query)) {
-        ui::info(QStringLiteral("您没有此项操作的权限!"), this);
-        return;
-    }
+    if (!RequireRight(m_spec.rights.query, this)) return;
     const shell::FormFactory* f = shell::findForm(m_spec.queryDialog);
     if (!f) {
         qWarning() << "query dialog not available:" << m_spec.queryDialog;
@@ -228,10 +225,7 @@ void ReportWindowFrame::SpeedButton2Click() {
 }
 
 void ReportWindowFrame::SpeedButton3Click() {
-    if (!allowed(m_spec.rights.exportGrid)) {
-        ui::info(QStringLiteral("您没有此项操作的权限!"), this);
-        return;
-    }
+    if (!RequireRight(m_spec.rights.exportGrid, this)) return;
     office::dc_excel_01(m_spec.exportTitle, SaveDialog1, DBGridEh1);
 }
 
@@ -240,10 +234,7 @@ void ReportWindowFrame::SpeedButton4Click() { showColumnChooser(DBGridEh1, 0, th
 void ReportWindowFrame::SpeedButton5Click() { close(); }
 
 void ReportWindowFrame::N1Click() {
-    if (!allowed(m_spec.rights.print)) {
-        ui::info(QStringLiteral("您没有此项操作的权限!"), this);
-        return;
-    }
+    if (!RequireRight(m_spec.rights.print, this)) return;
     try {
         frReport1->loadFromFile(printLayoutPath());
         if (sp_main_frm) sp_main_frm->SetReportCompanyMemo(*frReport1);
@@ -255,10 +246,7 @@ void ReportWindowFrame::N1Click() {
 }
 
 void ReportWindowFrame::N3Click() {
-    if (!allowed(m_spec.rights.design)) {
-        ui::info(QStringLiteral("您没有此项操作的权限!"), this);
-        return;
-    }
+    if (!RequireRight(m_spec.rights.design, this)) return;
     try {
         frReport1->loadFromFile(printLayoutPath());
         frReport1->designReport(this);
