@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
@@ -49,6 +50,9 @@ QTreeWidget* listTree(QWidget* parent, const char* name) {
     t->setHeaderHidden(true);
     t->setRootIsDecorated(false);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Captions fit the box (a long one is elided) rather than scrolling sideways.
+    t->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return t;
 }
 
@@ -144,7 +148,7 @@ Tsp_qxsz_frm::Tsp_qxsz_frm(QWidget* parent) : QWidget(parent) {
         row->addWidget(GroupBox1, 3);
         row->addWidget(g2, 4);
         row->addWidget(g3);
-        row->addWidget(GroupBox4, 2);
+        row->addWidget(GroupBox4, 3);
         row->addWidget(g5, 4);
         auto* l = new QVBoxLayout(TabSheet1);
         l->addLayout(bar);

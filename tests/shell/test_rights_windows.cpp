@@ -412,3 +412,48 @@ TEST_F(RightsWindowTest, TheMenuItemOpensOneInstance) {
 }
 
 } // namespace
+
+namespace {
+
+// Pictures of the windows for a person to look at: INVFREE_SHOTS names the folder.
+class RightsShots : public LoggedInTest {};
+
+TEST_F(RightsShots, Screenshot) {
+    const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
+    if (dir.isEmpty()) GTEST_SKIP();
+    run(QStringLiteral("insert into sp_czyb (czybh,czyxm,czyqx) values ('00001','张三','03z_3/03a1z_2/03a1f1z_2/')"), {});
+    run(QStringLiteral("insert into sp_jsqxb (jsmc) values ('仓库管理员')"), {});
+    Tsp_qxsz_frm w;
+    w.resize(1280, 720);
+    w.show();
+    for (int i = 0; i < w.TreeView1->topLevelItemCount(); ++i)
+        if (w.TreeView1->topLevelItem(i)->text(0).contains(QStringLiteral("张三")))
+            w.TreeView1->setCurrentItem(w.TreeView1->topLevelItem(i));
+    w.SpeedButton2Click();
+    w.TreeView2->topLevelItem(0)->setExpanded(true);
+    w.TreeView2->topLevelItem(0)->child(0)->setExpanded(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.grab().save(dir + QStringLiteral("/qxsz_operators.png")));
+    w.PageControl1->setCurrentIndex(1);
+    w.TreeView5->setCurrentItem(w.TreeView5->topLevelItem(1));
+    w.SpeedButton13Click();
+    w.SpeedButton19Click();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.grab().save(dir + QStringLiteral("/qxsz_roles.png")));
+
+    Tsp_jsadd_frm add(&w);
+    add.show();
+    add.Edit1->setText(QStringLiteral("仓"));
+    add.ShowNameList();
+    QApplication::processEvents();
+    EXPECT_TRUE(add.grab().save(dir + QStringLiteral("/jsadd.png")));
+
+    Tsp_mmxg03_frm pw;
+    pw.setOperator(QStringLiteral("00001"), QStringLiteral("张三"));
+    pw.Edit3->setText(QStringLiteral("abc"));
+    pw.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(pw.grab().save(dir + QStringLiteral("/mmxg03.png")));
+}
+
+} // namespace

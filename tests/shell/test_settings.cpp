@@ -197,3 +197,16 @@ TEST_F(SettingsTest, TheMenuItemOpensItModally) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SettingsTest, Screenshot) {
+    const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
+    if (dir.isEmpty()) GTEST_SKIP();
+    Tsp_xtcssz_frm d;
+    d.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(d.grab().save(dir + QStringLiteral("/xtcssz.png")));
+}
+
+} // namespace
