@@ -274,6 +274,13 @@ void Tsp_qxsz_frm::fillCatalogue() {
         t->fill(*ADOQuery3);
 }
 
+bool Tsp_qxsz_frm::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate)
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            if (!sub->isMaximized()) sub->showMaximized();
+    return QWidget::event(e);
+}
+
 void Tsp_qxsz_frm::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))

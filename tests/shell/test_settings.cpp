@@ -1,6 +1,7 @@
 #include "shell/login.h"
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
+#include "shell/sp_qxsz.h"
 #include "shell/sp_xtcssz.h"
 
 #include "platform/db/query.h"
@@ -194,6 +195,20 @@ TEST_F(SettingsTest, TheMenuItemOpensItModally) {
     main->openForm(QStringLiteral("Tsp_xtcssz_frm"), shell::OpenMode::Modal);
     EXPECT_EQ(seen, 1);
     EXPECT_EQ(sp_xtcssz_frm, nullptr);
+}
+
+TEST_F(SettingsTest, ThePermissionItemOpensOneMaximisedChildThatIsFreedWhenClosed) {
+    main->show();
+    main->openForm(QStringLiteral("Tsp_qxsz_frm"), shell::OpenMode::MdiChild);
+    ASSERT_NE(sp_qxsz_frm, nullptr);
+    Tsp_qxsz_frm* first = sp_qxsz_frm;
+    main->openForm(QStringLiteral("Tsp_qxsz_frm"), shell::OpenMode::MdiChild);
+    EXPECT_EQ(sp_qxsz_frm, first);
+    ASSERT_NE(first->parentWidget(), nullptr);
+    EXPECT_TRUE(first->parentWidget()->isMaximized());
+    first->SpeedButton11Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(sp_qxsz_frm, nullptr);
 }
 
 } // namespace
