@@ -182,7 +182,7 @@ void Tsp_xtcssz_frm::SpeedButton1Click() {
         c->commitTrans();
     } catch (const db::Error& e) {
         qWarning() << "settings could not be saved:" << e.text();
-        if (c->inTransaction()) c->rollbackTrans();
+        if (c && c->inTransaction()) c->rollbackTrans();
         ADOQuery1->close();
         ui::info(QStringLiteral("保存数据时出现错误!"), this);
         return;

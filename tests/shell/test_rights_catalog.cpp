@@ -111,7 +111,11 @@ TEST_F(RightsCatalogTest, CommandsOfTheWindowsAreThere) {
     for (const Known& k : {Known{"03a2f1z", "添加", "03a2f1"}, Known{"03b6f6z", "商品设计", "03b6f6"},
                            Known{"04a3f2k1z", "查询", "04a3f2k1"}, Known{"04a2f1l2z", "设置", "04a2f1l2"},
                            Known{"06a4f1k1z", "添加", "06a4f1k1"}, Known{"07a1f3k1z", "查询", "07a1f3k1"},
-                           Known{"09a8f1z", "查询", "09a8f1"}, Known{"04a3z", "采购进货", "04a3"}}) {
+                           Known{"09a8f1z", "查询", "09a8f1"}, Known{"04a3z", "采购进货", "04a3"},
+                           // Codes that windows share by range or by a changed prefix.
+                           Known{"05a5f2k3z", "设计", "05a5f2k3"}, Known{"06a6f1l2z", "设置", "06a6f1l2"},
+                           Known{"06a8f1k4z", "查询", "06a8f1k4"}, Known{"07a2f1k5z", "审核", "07a2f1k5"},
+                           Known{"07a6f2z", "打印", "07a6f2"}}) {
         const auto it = rows.find(QString::fromLatin1(k.code));
         ASSERT_NE(it, rows.end()) << k.code;
         EXPECT_EQ(it->second.name, QString::fromUtf8(k.name)) << k.code;
@@ -139,6 +143,28 @@ TEST_F(RightsCatalogTest, AnOlderFileGetsTheCatalogueWhenOpened) {
     conn->close();
     conn->open(ui::AppPaths::database());
     EXPECT_EQ(count(), int(full.size()) + 1);
+}
+
+// The header's change counter moves with every commit that writes a page of the file.
+quint32 changeCounter(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray h = f.read(28);
+    if (h.size() < 28) return 0;
+    return quint32(uchar(h[24])) << 24 | quint32(uchar(h[25])) << 16 | quint32(uchar(h[26])) << 8 | uchar(h[27]);
+}
+
+TEST_F(RightsCatalogTest, OpeningAnUpToDateFileWritesNothing) {
+    const QString path = ui::AppPaths::database();
+    conn->close();
+    conn->open(path);
+    conn->close();
+    const quint32 before = changeCounter(path);
+    ASSERT_NE(before, 0u);
+    conn->open(path);
+    conn->close();
+    EXPECT_EQ(changeCounter(path), before);
+    conn->open(path);
 }
 
 } // namespace
