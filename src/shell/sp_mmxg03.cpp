@@ -43,8 +43,10 @@ Tsp_mmxg03_frm::Tsp_mmxg03_frm(QWidget* parent) : QDialog(parent) {
     }
     Edit1->setReadOnly(true);
     Edit2->setReadOnly(true);
-    Edit3->setEchoMode(QLineEdit::Password);
-    Edit4->setEchoMode(QLineEdit::Password);
+    for (QLineEdit* e : {Edit3, Edit4}) {
+        e->setEchoMode(QLineEdit::Password);
+        e->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // "*"
+    }
 
     SpeedButton1 = new QPushButton(QStringLiteral("确定&Y"), this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
