@@ -38,10 +38,9 @@ protected:
     }
 };
 
-// Every rights code in a string literal of the sources under root.
-std::map<QString, QString> codesIn(const QString& root) {
-    static const QRegularExpression literal(QStringLiteral(R"re("([0-9][0-9a-y]{4,9}z)")re"));
-    std::map<QString, QString> out; // code -> file
+// Every string literal of the sources under root that the pattern matches, with its file.
+std::map<QString, QString> literalsIn(const QString& root, const QRegularExpression& literal) {
+    std::map<QString, QString> out; // literal -> file
     QDirIterator it(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -53,6 +52,19 @@ std::map<QString, QString> codesIn(const QString& root) {
             out.emplace(m.next().captured(1), path);
     }
     return out;
+}
+
+// Every rights code in a string literal of the sources under root.
+std::map<QString, QString> codesIn(const QString& root) {
+    static const QRegularExpression literal(QStringLiteral(R"re("([0-9][0-9a-y]{4,9}z)")re"));
+    return literalsIn(root, literal);
+}
+
+// Literals that look like the head or the tail of a code: a code glued from them escapes the scan.
+std::map<QString, QString> codePiecesIn(const QString& root) {
+    static const QRegularExpression piece(
+        QStringLiteral(R"re("([0-9]{2}[a-y][0-9](?:[fg][0-9]?(?:[kl][0-9]?)?)?|[fg]?[0-9](?:[kl][0-9])?z|[0-9]?[kl][0-9]z)")re"));
+    return literalsIn(root, piece);
 }
 
 TEST_F(RightsCatalogTest, EveryCodeTheSourcesNameIsInTheCatalogue) {
@@ -74,6 +86,23 @@ TEST_F(RightsCatalogTest, TheScanFindsCodesInCallsAndDescriptors) {
         found.insert(code);
     EXPECT_EQ(found, (std::set<QString>{QStringLiteral("05a1f1k3z"), QStringLiteral("06b6f2z"),
                                         QStringLiteral("04a2f1l1z")}));
+}
+
+TEST_F(RightsCatalogTest, NoCodeIsGluedFromPieces) {
+    for (const auto& [piece, file] : codePiecesIn(QStringLiteral(INVFREE_SOURCE_DIR)))
+        ADD_FAILURE() << "\"" << piece.toStdString() << "\" in " << file.toStdString()
+                      << ": write the whole code so the catalogue check sees it";
+    QDir(home()).mkpath(QStringLiteral("src/x"));
+    QFile f(homeFile(QStringLiteral("src/x/w.cpp")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("const QString r = u\"04a3f\" + QStringLiteral(\"2k\") + \"1z\"; // \"04a3f2k1z\" \"sp_cgzhb\" \"z\"\n"
+            "const char* s = \"06a9f2\"; const char* t = \"k4z\";\n");
+    f.close();
+    std::set<QString> found;
+    for (const auto& [piece, file] : codePiecesIn(homeFile(QStringLiteral("src"))))
+        found.insert(piece);
+    EXPECT_EQ(found, (std::set<QString>{QStringLiteral("04a3f"), QStringLiteral("1z"), QStringLiteral("06a9f2"),
+                                        QStringLiteral("k4z")}));
 }
 
 TEST_F(RightsCatalogTest, EveryRowFollowsItsParentAndNoCodeHoldsAnother) {
