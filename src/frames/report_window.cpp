@@ -251,10 +251,7 @@ void ReportWindowFrame::runStatement(const QString& condition, const QVector<QPa
 void ReportWindowFrame::DBGridEh1TitleClick(int) { SortGridByTitle(*DBGridEh1); }
 
 void ReportWindowFrame::SpeedButton1Click() {
-    if (!allowed(m_spec.rights.query)) {
-        ui::info(QStringLiteral("您没有此项操作的权限!"), this);
-        return;
-    }
+    if (!RequireRight(m_spec.rights.query, this)) return;
     const shell::FormFactory* f = shell::findForm(m_spec.queryDialog);
     if (!f) {
         qWarning() << "query dialog not available:" << m_spec.queryDialog;
@@ -279,10 +276,7 @@ void ReportWindowFrame::SpeedButton3Click() {
         PopupMenu2->popup(SpeedButton3->mapToGlobal(QPoint(0, SpeedButton3->height())));
         return;
     }
-    if (!allowed(m_spec.rights.exportGrid)) {
-        ui::info(QStringLiteral("您没有此项操作的权限!"), this);
-        return;
-    }
+    if (!RequireRight(m_spec.rights.exportGrid, this)) return;
     office::dc_excel_01(m_spec.exportTitle, SaveDialog1, DBGridEh1);
 }
 
@@ -291,10 +285,7 @@ void ReportWindowFrame::SpeedButton4Click() { showColumnChooser(DBGridEh1, m_spe
 void ReportWindowFrame::SpeedButton5Click() { close(); }
 
 void ReportWindowFrame::N1Click() {
-    if (!allowed(m_spec.rights.print)) {
-        ui::info(QStringLiteral("您没有此项操作的权限!"), this);
-        return;
-    }
+    if (!RequireRight(m_spec.rights.print, this)) return;
     try {
         frReport1->loadFromFile(printLayoutPath());
         if (sp_main_frm) sp_main_frm->SetReportCompanyMemo(*frReport1);
@@ -307,10 +298,7 @@ void ReportWindowFrame::N1Click() {
 }
 
 void ReportWindowFrame::N3Click() {
-    if (!allowed(m_spec.rights.design)) {
-        ui::info(QStringLiteral("您没有此项操作的权限!"), this);
-        return;
-    }
+    if (!RequireRight(m_spec.rights.design, this)) return;
     try {
         frReport1->loadFromFile(printLayoutPath());
         frReport1->designReport(this);

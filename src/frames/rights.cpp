@@ -2,6 +2,8 @@
 
 #include "shell/sp_public_unit.h"
 
+#include "platform/ui/messages.h"
+
 namespace frames {
 
 bool HasRight(const QString& operatorNumber, const QString& rightsText, const QString& code) {
@@ -15,5 +17,11 @@ bool HasRight(const QString& operatorNumber, const QString& rightsText, const QS
 }
 
 bool HasRight(const QString& code) { return HasRight(sp_user.czybh, sp_user.czyqx, code); }
+
+bool RequireRight(const QString& code, QWidget* parent) {
+    if (code.isEmpty() || HasRight(code)) return true;
+    ui::info(kNoRightMessage, parent);
+    return false;
+}
 
 } // namespace frames

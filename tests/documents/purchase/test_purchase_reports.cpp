@@ -2,6 +2,7 @@
 
 #include "documents/purchase/sp_cgzhmx.h"
 #include "frames/report_query.h"
+#include "frames/rights.h"
 #include "platform/office/workbook.h"
 #include "platform/report/report.h"
 #include "platform/ui/apppaths.h"
@@ -337,6 +338,32 @@ TEST_P(PurchaseReport, Rights) {
         EXPECT_EQ(rec->messages().isEmpty(), c.enabled);
         delete w;
     }
+}
+
+TEST_P(PurchaseReport, DeniedCommandsCalledDirectlyDoNothingAndSaySo) {
+    const ReportMember& m = GetParam();
+    const QString base = QString::fromLatin1(m.queryRight).left(7);
+    QString rights;
+    for (const char* k : {"1z", "2z", "3z", "4z"})
+        rights += base + QLatin1String(k) + QStringLiteral("_1/");
+    login(QStringLiteral("00001"), QStringLiteral("王五"), rights);
+    auto* w = open();
+    std::vector<std::pair<const char*, void (frames::ReportWindowFrame::*)()>> commands = {
+        {"query", &frames::ReportWindowFrame::SpeedButton1Click},
+        {"print", &frames::ReportWindowFrame::N1Click},
+        {"design", &frames::ReportWindowFrame::N3Click}};
+    if (*m.exportRight) commands.push_back({"export", &frames::ReportWindowFrame::SpeedButton3Click});
+    for (const auto& [name, command] : commands) {
+        rec->clear();
+        const int modals = rec->modalCount();
+        const auto files = rec->fileRequests().size();
+        (w->*command)();
+        EXPECT_EQ(rec->texts(), QStringList{frames::kNoRightMessage}) << name;
+        EXPECT_EQ(rec->modalCount(), modals) << name;
+        EXPECT_EQ(rec->fileRequests().size(), files) << name;
+    }
+    EXPECT_EQ(shell::findForm(QString::fromLatin1(m.dialog))->current(), nullptr);
+    delete w;
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, PurchaseReport, ::testing::ValuesIn(kMembers),
