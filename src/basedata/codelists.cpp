@@ -4,7 +4,7 @@ namespace basedata {
 
 frames::BaseDataSpec codeListSpec(const QString& caption, const QString& table, const QString& field,
                                   const QString& label, int listWidth, int suggestWidth,
-                                  const QString& rightPrefix, const QString& listSql) {
+                                  const frames::BaseDataRights& rights, const QString& listSql) {
     frames::BaseDataSpec s;
     s.caption = caption;
     s.addCaption = QStringLiteral("添加") + caption;
@@ -14,7 +14,7 @@ frames::BaseDataSpec codeListSpec(const QString& caption, const QString& table, 
     s.fields = {{field, label, listWidth}};
     s.listSql = listSql;
     s.allSql = QStringLiteral("select * from %1 order by %2").arg(table, field);
-    s.rights = frames::BaseDataRights::ofPrefix(rightPrefix);
+    s.rights = rights;
     s.emptyMessage = label + QStringLiteral("不能为空!");
     s.duplicateMessage = QStringLiteral("已经存在这个%1,请输入另外一个!").arg(label);
     s.suggestWidth = suggestWidth;

@@ -8,6 +8,6 @@ namespace basedata {
 // payment methods): the messages and statements follow from its table, column and label.
 frames::BaseDataSpec codeListSpec(const QString& caption, const QString& table, const QString& field,
                                   const QString& label, int listWidth, int suggestWidth,
-                                  const QString& rightPrefix, const QString& listSql);
+                                  const frames::BaseDataRights& rights, const QString& listSql);
 
 } // namespace basedata

@@ -25,7 +25,8 @@ bool warehouseNameAllowed(const QString& name, QWidget* parent) {
 frames::BaseDataSpec Tsp_ck_frm::spec() {
     frames::BaseDataSpec s =
         basedata::codeListSpec(QStringLiteral("仓库信息"), QStringLiteral("sp_ckb"), QStringLiteral("ckmc"),
-                               QStringLiteral("仓库名称"), 118, 103, QStringLiteral("03a3"),
+                               QStringLiteral("仓库名称"), 118, 103, frames::BaseDataRights::of(QStringLiteral("03a3f1z"), QStringLiteral("03a3f2z"),
+                                  QStringLiteral("03a3f3z"), QStringLiteral("03a3f4z")),
                                QStringLiteral("select top 100  * from sp_ckb order by ckmc"));
     s.modifySuggestWidth = 100;
     s.modifyWritesUnchanged = true;

@@ -10,7 +10,8 @@ INVFREE_REGISTER_FORM(Tsp_dw_frm, sp_dw_frm)
 frames::BaseDataSpec Tsp_dw_frm::spec() {
     return basedata::codeListSpec(QStringLiteral("商品单位信息"), QStringLiteral("sp_dwb"),
                                   QStringLiteral("dwmc"), QStringLiteral("单位名称"), 150, 120,
-                                  QStringLiteral("03b5"),
+                                  frames::BaseDataRights::of(QStringLiteral("03b5f1z"), QStringLiteral("03b5f2z"),
+                                  QStringLiteral("03b5f3z"), QStringLiteral("03b5f4z")),
                                   QStringLiteral("select top 100 * from sp_dwb order by dwmc"));
 }
 

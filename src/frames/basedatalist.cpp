@@ -25,9 +25,9 @@
 
 namespace frames {
 
-BaseDataRights BaseDataRights::ofPrefix(const QString& prefix) {
-    return {prefix + QLatin1String("f1z"), prefix + QLatin1String("f2z"), prefix + QLatin1String("f3z"),
-            prefix + QLatin1String("f4z"), prefix + QLatin1String("f4z")};
+BaseDataRights BaseDataRights::of(const QString& add, const QString& modify, const QString& remove,
+                                  const QString& query) {
+    return {add, modify, remove, query, query};
 }
 
 namespace {

@@ -32,8 +32,10 @@ struct BaseDataField {
 // Right codes of the tool bar; an empty code leaves its command unrestricted.
 struct BaseDataRights {
     QString add, modify, remove, all, query;
-    // The usual four codes: prefix + "f1z" (添加), "f2z" (修改), "f3z" (删除), "f4z" (全部 and 查询).
-    static BaseDataRights ofPrefix(const QString& prefix);
+    // The usual four codes: 添加, 修改, 删除, and one for 全部 and 查询. Written out whole by
+    // each list so the rights catalogue check finds them.
+    static BaseDataRights of(const QString& add, const QString& modify, const QString& remove,
+                             const QString& query);
 };
 
 // What the query dialog asks: the whole name, or every box as a part of its column.
