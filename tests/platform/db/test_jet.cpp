@@ -52,6 +52,9 @@ protected:
             "('DW000002', 'SP000002', 1.2, 'X', null)",
             "insert into sp_czrzb (czrq, czybh, czyxm, nrms) values ('2026-01-02 08:00:00', '00000', '管理员', '登录系统'), "
             "('2026-01-02 18:00:00', '00000', '管理员', '退出系统')",
+            // A narrow stand-in for the purchasing tables keeps the rows below short.
+            "drop table if exists sp_cgzhb",
+            "drop table if exists sp_cgzhjlb",
             "create table sp_cgzhb (djbh TEXT COLLATE NOCASE, kdrq DATETEXT, wldwbh TEXT COLLATE NOCASE, "
             "sfzf TEXT COLLATE NOCASE, sfsh TEXT COLLATE NOCASE, ze REAL, yje REAL DEFAULT 0)",
             "create table sp_cgzhjlb (id INTEGER PRIMARY KEY AUTOINCREMENT, djbh TEXT COLLATE NOCASE, "
