@@ -20,6 +20,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace frames {
 
 namespace {
@@ -145,7 +147,8 @@ CodeTreeFrame::CodeTreeFrame(CodeTreeSpec spec, Tsp_fl* pickerResult, QWidget* p
     DBGridEh1->setReadOnly(true);
     DBGridEh1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridEh1->setDataSet(ADOQuery2);
-    DBGridEh1->addColumn(m_spec.nameField, m_spec.nameLabel, 150);
+    DBGridEh1->addColumn(m_spec.nameField, m_spec.nameLabel, 120);
+    DBGridEh1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DBGridEh1->hide();
 
     connect(SpeedButton1, &QPushButton::clicked, this, &CodeTreeFrame::SpeedButton1Click);
@@ -431,7 +434,11 @@ void CodeTreeFrame::fillList() {
         return;
     }
     const QRect box = Edit1->geometry();
-    DBGridEh1->setGeometry(box.left(), box.bottom() + 2, box.width(), 150);
+    // Over the add, rename and delete buttons, which the operator does not need meanwhile.
+    const int bottom = std::max(SpeedButton4->geometry().bottom(), box.bottom() + 120);
+    DBGridEh1->setGeometry(box.left(), box.bottom() + 2, box.width(), bottom - box.bottom() - 1);
+    DBGridEh1->columns()[0].width = box.width() - 2 * DBGridEh1->frameWidth() - 2;
+    DBGridEh1->updateColumns();
     DBGridEh1->raise();
     DBGridEh1->show();
 }
