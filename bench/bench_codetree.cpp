@@ -3,6 +3,7 @@
 #include "platform/db/query.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -51,6 +52,33 @@ Data& data() {
 
 const char* kSelect = "select * from sp_flb order by flbh";
 
+// Raw SQLite stepping through the same rows into strings: the yardstick.
+void rawRead(sqlite3* handle) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(handle, kSelect, -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        QString c = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        QString m = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+        benchmark::DoNotOptimize(c);
+        benchmark::DoNotOptimize(m);
+    }
+    sqlite3_finalize(st);
+}
+
+double rawReadMs(sqlite3* handle) {
+    QElapsedTimer t;
+    t.start();
+    constexpr int kRuns = 20;
+    for (int i = 0; i < kRuns; ++i) rawRead(handle);
+    return t.nsecsElapsed() / 1e6 / kRuns;
+}
+
+// Time per iteration of the loop against the raw read of the rows.
+void setRatio(benchmark::State& state, const QElapsedTimer& loop, sqlite3* handle) {
+    const double perIteration = loop.nsecsElapsed() / 1e6 / double(state.iterations());
+    state.counters["x_raw_read"] = perIteration / rawReadMs(handle);
+}
+
 // The tree from an open query: the routine's own work.
 void BM_FillCodeTree(benchmark::State& state) {
     auto& d = data();
@@ -58,10 +86,13 @@ void BM_FillCodeTree(benchmark::State& state) {
     q.sql().add(QLatin1String(kSelect));
     q.open();
     QTreeWidget tree;
+    QElapsedTimer loop;
+    loop.start();
     for (auto _ : state) {
         frames::FillCodeTree(&tree, q, QStringLiteral("商品分类信息"), QStringLiteral("flbh"), QStringLiteral("flmc"));
         benchmark::DoNotOptimize(tree.topLevelItemCount());
     }
+    setRatio(state, loop, d.conn.handle());
     state.counters["rows"] = d.rows;
 }
 BENCHMARK(BM_FillCodeTree)->Unit(benchmark::kMillisecond);
@@ -70,6 +101,8 @@ BENCHMARK(BM_FillCodeTree)->Unit(benchmark::kMillisecond);
 void BM_OpenFillExpand(benchmark::State& state) {
     auto& d = data();
     QTreeWidget tree;
+    QElapsedTimer loop;
+    loop.start();
     for (auto _ : state) {
         db::Query q(nullptr, &d.conn);
         q.sql().add(QLatin1String(kSelect));
@@ -77,27 +110,14 @@ void BM_OpenFillExpand(benchmark::State& state) {
         frames::FillCodeTree(&tree, q, QStringLiteral("商品分类信息"), QStringLiteral("flbh"), QStringLiteral("flmc"));
         tree.expandAll();
     }
+    setRatio(state, loop, d.conn.handle());
     state.counters["rows"] = d.rows;
 }
 BENCHMARK(BM_OpenFillExpand)->Unit(benchmark::kMillisecond);
 
-// Baseline: raw SQLite stepping through the same rows into strings.
 void BM_RawSqliteRead(benchmark::State& state) {
     auto& d = data();
-    for (auto _ : state) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(d.conn.handle(), kSelect, -1, &st, nullptr);
-        int n = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            QString c = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-            QString m = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
-            benchmark::DoNotOptimize(c);
-            benchmark::DoNotOptimize(m);
-            ++n;
-        }
-        sqlite3_finalize(st);
-        benchmark::DoNotOptimize(n);
-    }
+    for (auto _ : state) rawRead(d.conn.handle());
 }
 BENCHMARK(BM_RawSqliteRead)->Unit(benchmark::kMillisecond);
 

@@ -18,6 +18,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -385,7 +386,23 @@ TEST_P(CodeTreeTest, PickerHandsBackItsChoice) {
     EXPECT_EQ(record.close_count, 1);
     EXPECT_EQ(record.code, code({1, 1}));
 
-    choose = frames::kRootCode;
+    // Esc in the tree is a close without a choice too.
+    rec->onModal([&](QDialog* d) {
+        d->show();
+        auto* w = static_cast<frames::CodeTreeFrame*>(d);
+        QTest::keyClick(w->TreeView1, Qt::Key_Escape);
+        EXPECT_FALSE(w->isVisible());
+        return w->result();
+    });
+    EXPECT_FALSE(run());
+    EXPECT_EQ(record.close_count, 1);
+    rec->onModal([&](QDialog* d) {
+        d->show();
+        auto* w = static_cast<frames::CodeTreeFrame*>(d);
+        w->TreeView1->setCurrentItem(frames::findCodeNode(w->TreeView1, frames::kRootCode));
+        w->SpeedButton6Click();
+        return w->result();
+    });
     EXPECT_TRUE(run());
     EXPECT_TRUE(record.code.isEmpty());
     EXPECT_TRUE(record.name.isEmpty());
@@ -479,6 +496,19 @@ TEST_P(CodeTreeTest, LookUpListShowsMatchingNames) {
     EXPECT_TRUE(grid->isVisible());
     w->Edit1KeyDown(Qt::Key_F2);
     EXPECT_FALSE(grid->isVisible());
+
+    // Keys typed in the name box: F1 opens the list, Down and Enter pick from it.
+    w->Edit1->setText(QStringLiteral("华东"));
+    QTest::keyClick(w->Edit1, Qt::Key_F1);
+    ASSERT_TRUE(grid->isVisible());
+    const int before = w->ADOQuery2->currentRow();
+    QTest::keyClick(w->Edit1, Qt::Key_Down);
+    EXPECT_EQ(w->ADOQuery2->currentRow(), before + 1);
+    const QString picked = w->ADOQuery2->fieldByName(spec.nameField).asString();
+    QTest::keyClick(w->Edit1, Qt::Key_Return);
+    EXPECT_EQ(w->Edit1->text(), picked);
+    EXPECT_FALSE(grid->isVisible());
+    EXPECT_TRUE(w->isVisible());
 
     // A typed wildcard is taken literally.
     w->Edit1->setText(QStringLiteral("%"));
