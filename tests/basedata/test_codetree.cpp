@@ -13,6 +13,7 @@
 #include "platform/db/query.h"
 #include "platform/grid/dbgrid.h"
 #include "shell/form_registry.h"
+#include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
 #include "support/dbfixture.h"
 
@@ -524,6 +525,47 @@ TEST(CodeTreeRegistration, EditorsAndPickersAreRegistered) {
                              "Tsp_dqselect_frm", "Tsp_hy_frm", "Tsp_hyselect_frm", "Tsp_wldwfl_frm",
                              "Tsp_wldwflselect_frm"})
         EXPECT_NE(shell::findForm(QString::fromLatin1(name)), nullptr) << name;
+}
+
+} // namespace
+
+namespace {
+
+class CodeTreeMenuTest : public HomeTest {};
+
+// The main window's handlers open the editors modally and free them afterwards.
+TEST_F(CodeTreeMenuTest, MenuHandlersOpenTheEditors) {
+    sp_user = {QStringLiteral("00000"), QStringLiteral("管理员"), QString()};
+    Tsp_main_frm main;
+    const struct {
+        const char* handler;
+        const char* caption;
+        QWidget* (*variable)();
+    } cases[] = {
+        {"N312Click", "商品分类信息", []() -> QWidget* { return sp_fl_frm; }},
+        {"N300Click", "部门信息", []() -> QWidget* { return sp_bm_frm; }},
+        {"N308Click", "地区信息", []() -> QWidget* { return sp_dq_frm; }},
+        {"N309Click", "行业信息", []() -> QWidget* { return sp_hy_frm; }},
+        {"N310Click", "往来单位分类", []() -> QWidget* { return sp_wldwfl_frm; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handler);
+        QString seen;
+        bool wasVariable = false;
+        rec->onModal([&](QDialog* d) {
+            d->show();
+            seen = d->windowTitle() + QLatin1Char('|') +
+                   static_cast<frames::CodeTreeFrame*>(d)->TreeView1->topLevelItem(0)->text(0);
+            wasVariable = c.variable() == d;
+            return int(QDialog::Rejected);
+        });
+        main.invokeHandler(QString::fromLatin1(c.handler));
+        const QString caption = QString::fromUtf8(c.caption);
+        EXPECT_EQ(seen, caption + QLatin1Char('|') + caption);
+        EXPECT_TRUE(wasVariable);
+        EXPECT_EQ(c.variable(), nullptr);
+    }
+    sp_user = {};
 }
 
 } // namespace
