@@ -247,9 +247,32 @@ TEST_P(CodeTreeTest, TreeBuiltFromRowsInAnyOrder) {
     EXPECT_EQ(w->TreeView1->currentItem(), w->TreeView1->topLevelItem(0));
     EXPECT_TRUE(w->TreeView1->topLevelItem(0)->child(0)->child(0)->isExpanded());
 
-    // Filling again gives the same tree.
+    // Filling again, or filling a second tree from the same rows, gives the same tree.
     w->FillTree();
     EXPECT_EQ(shape(w->TreeView1), expected);
+    QTreeWidget second;
+    frames::BuildCategoryTree(&second, *w->ADOQuery1, spec.caption, spec.codeField, spec.nameField);
+    EXPECT_EQ(shape(&second), expected);
+
+    // No rows: the root alone.
+    exec(QStringLiteral("delete from %1").arg(spec.table));
+    w->FillTree();
+    EXPECT_EQ(shape(w->TreeView1), QStringList{expected.first()});
+}
+
+// Only the region picker expands its whole tree again each time it is shown.
+TEST_P(CodeTreeTest, PickerExpandsOnShowOnlyWhereConfigured) {
+    addRow(code({1}), QStringLiteral("甲"));
+    addRow(code({1, 1}), QStringLiteral("甲一"));
+    std::unique_ptr<frames::CodeTreeFrame> w(GetParam().picker());
+    w->show();
+    QTreeWidgetItem* node = frames::findCodeNode(w->TreeView1, code({1}));
+    EXPECT_TRUE(node->isExpanded());
+    node->setExpanded(false);
+    w->reject();
+    w->show();
+    EXPECT_EQ(node->isExpanded(), spec.expandOnShow);
+    EXPECT_EQ(spec.expandOnShow, QString::fromUtf8(GetParam().label) == QLatin1String("regions"));
 }
 
 TEST_P(CodeTreeTest, DeleteOfANodeWithChildren) {
