@@ -29,6 +29,7 @@ public:
         Qt::Alignment alignment;  // none: numbers right, everything else left
         QString displayFormat;    // number mask ("0.00") or date format; empty: the field's own
         bool visible = true, readOnly = false;
+        bool blankNull = false;   // an empty number shows empty even under a mask
         enum SortMarker { None, Up, Down } sortMarker = None;
         enum FooterKind { NoFooter, Sum, Count, Text } footerKind = NoFooter;
         QString footerText, footerFormat; // footerFormat: mask of a sum; empty shows it unformatted

@@ -125,7 +125,7 @@ QString GridModel::displayText(int row, int column) const {
     if (isNumber(def.type)) {
         // With a mask an empty number reads as the mask's zero.
         if (v.isNull() || !v.isValid())
-            return format.isEmpty() ? QString() : db::formatNumber(0, format);
+            return format.isEmpty() || col.blankNull ? QString() : db::formatNumber(0, format);
         return db::formatNumber(v.toDouble(), format);
     }
     if (v.isNull() || !v.isValid())
