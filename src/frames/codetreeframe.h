@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/ui/dialogs.h"
 #include "shell/sp_public_unit.h"
 
 #include <QDialog>
@@ -51,6 +50,8 @@ QString NextChildCode(db::Connection* connection, const CodeTreeSpec& spec, cons
 
 // The editor (tree, add beside, add below, rename, delete) and, with a result record,
 // the picker, which adds "选中&S" and hands the chosen code and name back through it.
+// Callers open a picker with frames::runPicker on its class name and the record's
+// close_count, and free it with frames::freePickers when they close.
 class CodeTreeFrame : public QDialog {
     Q_OBJECT
 public:
@@ -106,21 +107,5 @@ private:
     CodeTreeSpec m_spec;
     Tsp_fl* m_result = nullptr;
 };
-
-// The callers' side of a picker: made on first use into its form variable, shown
-// modally; true (and the record holds code and name) only after a choice.
-template <class T>
-bool RunCodePicker(T*& form, const Tsp_fl& record) {
-    if (!form) form = new T();
-    ui::execModal(form);
-    return record.close_count == 2;
-}
-
-// A calling dialog frees its picker when it closes, so the next one reads afresh.
-template <class T>
-void FreeCodePicker(T*& form) {
-    delete form;
-    form = nullptr;
-}
 
 } // namespace frames

@@ -10,6 +10,8 @@
 #include "basedata/sp_wldwfl.h"
 #include "basedata/sp_wldwflselect.h"
 #include "frames/codetree.h"
+#include "frames/picker.h"
+#include "platform/ui/dialogs.h"
 #include "platform/db/query.h"
 #include "platform/grid/dbgrid.h"
 #include "shell/form_registry.h"
@@ -35,21 +37,22 @@ struct Member {
     std::function<frames::CodeTreeFrame*()> editor;
     std::function<frames::CodeTreeFrame*()> picker;
     Tsp_fl* record;
+    const char* pickerClass;
 };
 
 void PrintTo(const Member& m, std::ostream* os) { *os << m.label; }
 
 const Member kMembers[] = {
     {"categories", basedata::categoryTreeSpec, [] { return new Tsp_fl_frm; }, [] { return new Tsp_flselect_frm; },
-     &fl_select},
+     &fl_select, "Tsp_flselect_frm"},
     {"departments", basedata::departmentTreeSpec, [] { return new Tsp_bm_frm; },
-     [] { return new Tsp_bmselect_frm; }, &bm_select},
+     [] { return new Tsp_bmselect_frm; }, &bm_select, "Tsp_bmselect_frm"},
     {"regions", basedata::regionTreeSpec, [] { return new Tsp_dq_frm; }, [] { return new Tsp_dqselect_frm; },
-     &dq_select},
+     &dq_select, "Tsp_dqselect_frm"},
     {"industries", basedata::industryTreeSpec, [] { return new Tsp_hy_frm; }, [] { return new Tsp_hyselect_frm; },
-     &hy_select},
+     &hy_select, "Tsp_hyselect_frm"},
     {"partner_categories", basedata::partnerCategoryTreeSpec, [] { return new Tsp_wldwfl_frm; },
-     [] { return new Tsp_wldwflselect_frm; }, &wldwfl_select},
+     [] { return new Tsp_wldwflselect_frm; }, &wldwfl_select, "Tsp_wldwflselect_frm"},
 };
 
 QString code(std::initializer_list<int> numbers) {
@@ -442,25 +445,14 @@ TEST_P(CodeTreeTest, PickerServesItsCallerThroughTheFormVariable) {
         w->SpeedButton6Click();
         return w->result();
     });
-    const Tsp_fl& record = *GetParam().record;
-    bool chosen = false;
-    const QString name = QString::fromUtf8(GetParam().label);
-    if (name == QLatin1String("categories")) {
-        chosen = frames::RunCodePicker(sp_flselect_frm, fl_select);
-        frames::FreeCodePicker(sp_flselect_frm);
-    } else if (name == QLatin1String("departments")) {
-        chosen = frames::RunCodePicker(sp_bmselect_frm, bm_select);
-        frames::FreeCodePicker(sp_bmselect_frm);
-    } else if (name == QLatin1String("regions")) {
-        chosen = frames::RunCodePicker(sp_dqselect_frm, dq_select);
-        frames::FreeCodePicker(sp_dqselect_frm);
-    } else if (name == QLatin1String("industries")) {
-        chosen = frames::RunCodePicker(sp_hyselect_frm, hy_select);
-        frames::FreeCodePicker(sp_hyselect_frm);
-    } else {
-        chosen = frames::RunCodePicker(sp_wldwflselect_frm, wldwfl_select);
-        frames::FreeCodePicker(sp_wldwflselect_frm);
-    }
+    Tsp_fl& record = *GetParam().record;
+    const QString pickerClass = QString::fromLatin1(GetParam().pickerClass);
+    const bool chosen = frames::runPicker(pickerClass, record.close_count);
+    const shell::FormFactory* factory = shell::findForm(pickerClass);
+    ASSERT_NE(factory, nullptr);
+    EXPECT_NE(factory->current(), nullptr); // kept for the caller's next use
+    frames::freePickers({pickerClass});
+    EXPECT_EQ(factory->current(), nullptr);
     EXPECT_TRUE(chosen);
     EXPECT_EQ(record.code, code({7}));
     EXPECT_EQ(record.name, QStringLiteral("柒"));
