@@ -3,11 +3,9 @@
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
 
-#include <QLoggingCategory>
 #include <QTreeWidget>
 
 #include <array>
-#include <exception>
 
 namespace frames {
 
