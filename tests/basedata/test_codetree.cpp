@@ -197,6 +197,29 @@ TEST_P(CodeTreeTest, AddGuards) {
     EXPECT_TRUE(codes().isEmpty());
 }
 
+// The rows of the tree are not open (their read failed when the window was shown): the add
+// reads them again and keeps the tree and the selection it was made on.
+TEST_P(CodeTreeTest, AddWhileTheRowsAreClosed) {
+    addRow(code({1}), QStringLiteral("甲"));
+    addRow(code({1, 1}), QStringLiteral("甲一"));
+    auto w = openEditor();
+    w->ADOQuery1->close();
+    select(*w, code({1, 1}));
+    QTreeWidgetItem* selected = w->TreeView1->currentItem();
+    w->Edit1->setText(QStringLiteral("甲二"));
+    w->SpeedButton1Click();
+    EXPECT_TRUE(rec->texts().isEmpty()) << rec->lastText().toStdString();
+    EXPECT_EQ(codes(), (QStringList{code({1}), code({1, 1}), code({1, 2})}));
+    EXPECT_EQ(w->TreeView1->currentItem(), selected);
+    const QStringList expected = {
+        QStringLiteral("0 0000 ") + spec.caption,
+        QStringLiteral("1 %1 甲").arg(code({1})),
+        QStringLiteral("2 %1 甲一").arg(code({1, 1})),
+        QStringLiteral("2 %1 甲二").arg(code({1, 2})),
+    };
+    EXPECT_EQ(shape(w->TreeView1), expected);
+}
+
 TEST_P(CodeTreeTest, AddRefusedAtTenThousandRows) {
     conn->beginTrans();
     for (int i = 1; i <= frames::kMaxCodeRows; ++i) addRow(code({i % 9999 + 1, i / 9999 + 1}), QStringLiteral("x"));
