@@ -17,7 +17,7 @@
 #include "shell/form_registry.h"
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
-#include "support/dbfixture.h"
+#include "support/logintest.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,32 +61,20 @@ QString code(std::initializer_list<int> numbers) {
     return c;
 }
 
-class CodeTreeTest : public DbTest, public ::testing::WithParamInterface<Member> {
+class CodeTreeTest : public LoggedInTest, public ::testing::WithParamInterface<Member> {
 protected:
     void SetUp() override {
-        DbTest::SetUp();
-        sp_user = {QStringLiteral("00000"), QStringLiteral("管理员"), QString()};
+        LoggedInTest::SetUp();
         spec = GetParam().spec();
     }
-    void TearDown() override {
-        sp_user = {};
-        DbTest::TearDown();
-    }
 
-    void exec(const QString& sql, const QVariantList& values = {}) {
-        db::Query q(nullptr, conn.get());
-        q.sql().add(sql);
-        for (int i = 0; i < values.size(); ++i)
-            q.paramByName(QStringLiteral("p%1").arg(i)).setValue(values[i]);
-        q.execSql();
-    }
     void addRow(const QString& c, const QString& name) {
-        exec(QStringLiteral("insert into %1 (%2,%3) values (:p0,:p1)").arg(spec.table, spec.codeField, spec.nameField),
+        run(QStringLiteral("insert into %1 (%2,%3) values (:a,:b)").arg(spec.table, spec.codeField, spec.nameField),
              {c, name});
     }
     // A row elsewhere that refers to the node, as a product, staff member or partner does.
     void addUser(const QString& c, const QString& name) {
-        exec(QStringLiteral("insert into %1 (%2,%3) values (:p0,:p1)")
+        run(QStringLiteral("insert into %1 (%2,%3) values (:a,:b)")
                  .arg(spec.usedTable, spec.usedCodeField, spec.usedNameField),
              {c, name});
     }
@@ -153,7 +141,7 @@ TEST_P(CodeTreeTest, AddHandsOutTheNextCode) {
     };
     for (const AddCase& c : cases) {
         SCOPED_TRACE(c.what);
-        exec(QStringLiteral("delete from %1").arg(spec.table));
+        run(QStringLiteral("delete from %1").arg(spec.table), {});
         for (const QString& e : c.existing) addRow(e, QStringLiteral("已有"));
         auto w = openEditor();
         select(*w, c.selected);
@@ -189,7 +177,7 @@ TEST_P(CodeTreeTest, AddGuards) {
     // A row that another window deleted since the tree was read.
     addRow(code({1}), QStringLiteral("甲"));
     w->FillTree();
-    exec(QStringLiteral("delete from %1").arg(spec.table));
+    run(QStringLiteral("delete from %1").arg(spec.table), {});
     select(*w, code({1}));
     w->Edit1->setText(QStringLiteral("乙"));
     w->SpeedButton1Click();
@@ -236,7 +224,7 @@ TEST_P(CodeTreeTest, AllNumbersOfALevelTaken) {
     for (int i = 1; i <= 9999; ++i) addRow(code({1, i}), QStringLiteral("x"));
     conn->commitTrans();
     EXPECT_EQ(frames::NextChildCode(conn.get(), spec, code({1})), QString());
-    exec(QStringLiteral("delete from %1 where %2=:p0").arg(spec.table, spec.codeField), {code({1, 4321})});
+    run(QStringLiteral("delete from %1 where %2=:a").arg(spec.table, spec.codeField), {code({1, 4321})});
     EXPECT_EQ(frames::NextChildCode(conn.get(), spec, code({1})), code({1, 4321}));
 }
 
@@ -281,7 +269,7 @@ TEST_P(CodeTreeTest, TreeBuiltFromRowsInAnyOrder) {
     EXPECT_EQ(shape(&second), expected);
 
     // No rows: the root alone.
-    exec(QStringLiteral("delete from %1").arg(spec.table));
+    run(QStringLiteral("delete from %1").arg(spec.table), {});
     w->FillTree();
     EXPECT_EQ(shape(w->TreeView1), QStringList{expected.first()});
 }
@@ -316,7 +304,7 @@ TEST_P(CodeTreeTest, DeleteOfANodeWithChildren) {
     EXPECT_EQ(codes().size(), 4);
 
     // Unused: asked; No keeps everything, Yes removes the subtree.
-    exec(QStringLiteral("delete from %1").arg(spec.usedTable));
+    run(QStringLiteral("delete from %1").arg(spec.usedTable), {});
     rec->clear();
     rec->answerNo();
     w->SpeedButton4Click();
@@ -386,7 +374,7 @@ TEST_P(CodeTreeTest, FailureInTheMiddleOfACascadeChangesNothing) {
     EXPECT_EQ(w->TreeView1->currentItem()->text(0), QStringLiteral("甲"));
     EXPECT_FALSE(conn->inTransaction());
 
-    exec(QStringLiteral("delete from %1").arg(spec.usedTable));
+    run(QStringLiteral("delete from %1").arg(spec.usedTable), {});
     conn->exec(QStringLiteral("create trigger fail_delete before delete on %1 when old.%2='%3' begin "
                               "select raise(abort, 'injected'); end")
                    .arg(spec.table, spec.codeField, code({1, 2})));
@@ -420,19 +408,19 @@ TEST_P(CodeTreeTest, PickerHandsBackItsChoice) {
         EXPECT_FALSE(w->isVisible());
         return w->result();
     });
-    auto run = [&] {
+    auto pick = [&] {
         if (!picker) picker = m.picker();
         ui::execModal(picker);
         return record.close_count == 2;
     };
 
     choose = code({1, 1});
-    EXPECT_TRUE(run());
+    EXPECT_TRUE(pick());
     EXPECT_EQ(record.code, code({1, 1}));
     EXPECT_EQ(record.name, QStringLiteral("甲一"));
 
     choose.clear();
-    EXPECT_FALSE(run());
+    EXPECT_FALSE(pick());
     EXPECT_EQ(record.close_count, 1);
     EXPECT_EQ(record.code, code({1, 1}));
 
@@ -444,7 +432,7 @@ TEST_P(CodeTreeTest, PickerHandsBackItsChoice) {
         EXPECT_FALSE(w->isVisible());
         return w->result();
     });
-    EXPECT_FALSE(run());
+    EXPECT_FALSE(pick());
     EXPECT_EQ(record.close_count, 1);
     rec->onModal([&](QDialog* d) {
         d->show();
@@ -453,7 +441,7 @@ TEST_P(CodeTreeTest, PickerHandsBackItsChoice) {
         w->SpeedButton6Click();
         return w->result();
     });
-    EXPECT_TRUE(run());
+    EXPECT_TRUE(pick());
     EXPECT_TRUE(record.code.isEmpty());
     EXPECT_TRUE(record.name.isEmpty());
     delete picker;
@@ -483,7 +471,7 @@ TEST_P(CodeTreeTest, PickerServesItsCallerThroughTheFormVariable) {
 
 TEST_P(CodeTreeTest, RightsEnableTheButtons) {
     const QString keys = spec.addRight + QStringLiteral("_0,") + spec.renameRight + QStringLiteral("_1,");
-    sp_user = {QStringLiteral("00007"), QStringLiteral("张三"), keys};
+    login(QStringLiteral("00007"), QStringLiteral("张三"), keys);
     for (auto make : {GetParam().editor, GetParam().picker}) {
         std::unique_ptr<frames::CodeTreeFrame> w(make());
         w->show();
@@ -502,7 +490,7 @@ TEST_P(CodeTreeTest, RightsEnableTheButtons) {
         rec->answerYes();
         w->SpeedButton4Click();
         EXPECT_EQ(codes().size(), 1);
-        exec(QStringLiteral("delete from %1").arg(spec.table));
+        run(QStringLiteral("delete from %1").arg(spec.table), {});
     }
 }
 
