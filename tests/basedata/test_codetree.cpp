@@ -353,6 +353,36 @@ TEST_P(CodeTreeTest, RenameRewritesTheCopiesOfTheName) {
     EXPECT_TRUE(w->Edit1->text().isEmpty());
 }
 
+// The same name again: nothing is written (a write would fail here), the box is cleared.
+TEST_P(CodeTreeTest, RenameToTheSameNameWritesNothing) {
+    addRow(code({1}), QStringLiteral("甲"));
+    auto w = openEditor();
+    conn->exec(QStringLiteral("create trigger no_update before update on %1 begin "
+                              "select raise(abort, 'written'); end")
+                   .arg(spec.table));
+    select(*w, code({1}));
+    w->Edit1->setText(QStringLiteral("甲"));
+    w->SpeedButton3Click();
+    EXPECT_TRUE(rec->texts().isEmpty()) << rec->lastText().toStdString();
+    EXPECT_EQ(w->TreeView1->currentItem()->text(0), QStringLiteral("甲"));
+    EXPECT_TRUE(w->Edit1->text().isEmpty());
+}
+
+// The root stands for every node: one row in use anywhere refuses its delete.
+TEST_P(CodeTreeTest, RootDeleteRefusedWhileAnyNodeIsUsed) {
+    addRow(code({1}), QStringLiteral("甲"));
+    addRow(code({2}), QStringLiteral("乙"));
+    addRow(code({2, 1}), QStringLiteral("乙一"));
+    addUser(code({2, 1}), QStringLiteral("乙一"));
+    auto w = openEditor();
+    select(*w, frames::kRootCode);
+    rec->answerYes();
+    w->SpeedButton4Click();
+    EXPECT_EQ(rec->texts(), QStringList{spec.inUse});
+    EXPECT_EQ(codes().size(), 3);
+    EXPECT_EQ(w->TreeView1->topLevelItem(0)->childCount(), 2);
+}
+
 // A failure between the two statements of a rename, or inside the delete of a subtree,
 // leaves every table as it was.
 TEST_P(CodeTreeTest, FailureInTheMiddleOfACascadeChangesNothing) {
