@@ -28,7 +28,7 @@ int codeDepth(const QString& code);
 void FillCodeTree(QTreeWidget* tree, db::DataSet& rows, const QString& rootCaption,
                   const QString& codeField, const QString& nameField);
 
-// The name the product picker's chapters use for the same routine.
+// The product picker's name for the same routine.
 inline void BuildCategoryTree(QTreeWidget* tree, db::DataSet& rows, const QString& rootCaption,
                               const QString& codeField, const QString& nameField) {
     FillCodeTree(tree, rows, rootCaption, codeField, nameField);

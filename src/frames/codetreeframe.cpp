@@ -177,12 +177,16 @@ db::Connection* CodeTreeFrame::connection() const {
     return ADOQuery_temp->connection();
 }
 
+void CodeTreeFrame::openRows() {
+    ADOQuery1->close();
+    ADOQuery1->sql().clear();
+    ADOQuery1->sql().add(QStringLiteral("select * from %1 order by %2").arg(m_spec.table, m_spec.codeField));
+    ADOQuery1->open();
+}
+
 void CodeTreeFrame::FillTree() {
     try {
-        ADOQuery1->close();
-        ADOQuery1->sql().clear();
-        ADOQuery1->sql().add(QStringLiteral("select * from %1 order by %2").arg(m_spec.table, m_spec.codeField));
-        ADOQuery1->open();
+        openRows();
         FillCodeTree(TreeView1, *ADOQuery1, m_spec.caption, m_spec.codeField, m_spec.nameField);
     } catch (const std::exception& e) {
         qWarning("code tree %s: %s", qPrintable(m_spec.table), e.what());
@@ -274,7 +278,8 @@ void CodeTreeFrame::addNode(bool below) {
             ui::info(kLevelFull, this);
             return;
         }
-        if (!ADOQuery1->active()) FillTree();
+        // Refilling the tree here would free the selected node; the rows alone will do.
+        if (!ADOQuery1->active()) openRows();
         ADOQuery1->append();
         ADOQuery1->fieldByName(m_spec.codeField).setValue(newCode);
         ADOQuery1->fieldByName(m_spec.nameField).setValue(name);

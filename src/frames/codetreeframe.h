@@ -97,6 +97,7 @@ protected:
 
 private:
     void addNode(bool below);
+    void openRows();
     void applyRights();
     void hideList();
     void fillList();

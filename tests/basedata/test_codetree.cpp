@@ -17,7 +17,7 @@
 #include "shell/form_registry.h"
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
-#include "support/dbfixture.h"
+#include "support/logintest.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,32 +61,20 @@ QString code(std::initializer_list<int> numbers) {
     return c;
 }
 
-class CodeTreeTest : public DbTest, public ::testing::WithParamInterface<Member> {
+class CodeTreeTest : public LoggedInTest, public ::testing::WithParamInterface<Member> {
 protected:
     void SetUp() override {
-        DbTest::SetUp();
-        sp_user = {QStringLiteral("00000"), QStringLiteral("管理员"), QString()};
+        LoggedInTest::SetUp();
         spec = GetParam().spec();
     }
-    void TearDown() override {
-        sp_user = {};
-        DbTest::TearDown();
-    }
 
-    void exec(const QString& sql, const QVariantList& values = {}) {
-        db::Query q(nullptr, conn.get());
-        q.sql().add(sql);
-        for (int i = 0; i < values.size(); ++i)
-            q.paramByName(QStringLiteral("p%1").arg(i)).setValue(values[i]);
-        q.execSql();
-    }
     void addRow(const QString& c, const QString& name) {
-        exec(QStringLiteral("insert into %1 (%2,%3) values (:p0,:p1)").arg(spec.table, spec.codeField, spec.nameField),
+        run(QStringLiteral("insert into %1 (%2,%3) values (:a,:b)").arg(spec.table, spec.codeField, spec.nameField),
              {c, name});
     }
     // A row elsewhere that refers to the node, as a product, staff member or partner does.
     void addUser(const QString& c, const QString& name) {
-        exec(QStringLiteral("insert into %1 (%2,%3) values (:p0,:p1)")
+        run(QStringLiteral("insert into %1 (%2,%3) values (:a,:b)")
                  .arg(spec.usedTable, spec.usedCodeField, spec.usedNameField),
              {c, name});
     }
@@ -153,7 +141,7 @@ TEST_P(CodeTreeTest, AddHandsOutTheNextCode) {
     };
     for (const AddCase& c : cases) {
         SCOPED_TRACE(c.what);
-        exec(QStringLiteral("delete from %1").arg(spec.table));
+        run(QStringLiteral("delete from %1").arg(spec.table), {});
         for (const QString& e : c.existing) addRow(e, QStringLiteral("已有"));
         auto w = openEditor();
         select(*w, c.selected);
@@ -189,12 +177,35 @@ TEST_P(CodeTreeTest, AddGuards) {
     // A row that another window deleted since the tree was read.
     addRow(code({1}), QStringLiteral("甲"));
     w->FillTree();
-    exec(QStringLiteral("delete from %1").arg(spec.table));
+    run(QStringLiteral("delete from %1").arg(spec.table), {});
     select(*w, code({1}));
     w->Edit1->setText(QStringLiteral("乙"));
     w->SpeedButton1Click();
     EXPECT_EQ(rec->lastText(), spec.gone);
     EXPECT_TRUE(codes().isEmpty());
+}
+
+// The rows of the tree are not open (their read failed when the window was shown): the add
+// reads them again and keeps the tree and the selection it was made on.
+TEST_P(CodeTreeTest, AddWhileTheRowsAreClosed) {
+    addRow(code({1}), QStringLiteral("甲"));
+    addRow(code({1, 1}), QStringLiteral("甲一"));
+    auto w = openEditor();
+    w->ADOQuery1->close();
+    select(*w, code({1, 1}));
+    QTreeWidgetItem* selected = w->TreeView1->currentItem();
+    w->Edit1->setText(QStringLiteral("甲二"));
+    w->SpeedButton1Click();
+    EXPECT_TRUE(rec->texts().isEmpty()) << rec->lastText().toStdString();
+    EXPECT_EQ(codes(), (QStringList{code({1}), code({1, 1}), code({1, 2})}));
+    EXPECT_EQ(w->TreeView1->currentItem(), selected);
+    const QStringList expected = {
+        QStringLiteral("0 0000 ") + spec.caption,
+        QStringLiteral("1 %1 甲").arg(code({1})),
+        QStringLiteral("2 %1 甲一").arg(code({1, 1})),
+        QStringLiteral("2 %1 甲二").arg(code({1, 2})),
+    };
+    EXPECT_EQ(shape(w->TreeView1), expected);
 }
 
 TEST_P(CodeTreeTest, AddRefusedAtTenThousandRows) {
@@ -213,7 +224,7 @@ TEST_P(CodeTreeTest, AllNumbersOfALevelTaken) {
     for (int i = 1; i <= 9999; ++i) addRow(code({1, i}), QStringLiteral("x"));
     conn->commitTrans();
     EXPECT_EQ(frames::NextChildCode(conn.get(), spec, code({1})), QString());
-    exec(QStringLiteral("delete from %1 where %2=:p0").arg(spec.table, spec.codeField), {code({1, 4321})});
+    run(QStringLiteral("delete from %1 where %2=:a").arg(spec.table, spec.codeField), {code({1, 4321})});
     EXPECT_EQ(frames::NextChildCode(conn.get(), spec, code({1})), code({1, 4321}));
 }
 
@@ -258,7 +269,7 @@ TEST_P(CodeTreeTest, TreeBuiltFromRowsInAnyOrder) {
     EXPECT_EQ(shape(&second), expected);
 
     // No rows: the root alone.
-    exec(QStringLiteral("delete from %1").arg(spec.table));
+    run(QStringLiteral("delete from %1").arg(spec.table), {});
     w->FillTree();
     EXPECT_EQ(shape(w->TreeView1), QStringList{expected.first()});
 }
@@ -293,7 +304,7 @@ TEST_P(CodeTreeTest, DeleteOfANodeWithChildren) {
     EXPECT_EQ(codes().size(), 4);
 
     // Unused: asked; No keeps everything, Yes removes the subtree.
-    exec(QStringLiteral("delete from %1").arg(spec.usedTable));
+    run(QStringLiteral("delete from %1").arg(spec.usedTable), {});
     rec->clear();
     rec->answerNo();
     w->SpeedButton4Click();
@@ -342,6 +353,36 @@ TEST_P(CodeTreeTest, RenameRewritesTheCopiesOfTheName) {
     EXPECT_TRUE(w->Edit1->text().isEmpty());
 }
 
+// The same name again: nothing is written (a write would fail here), the box is cleared.
+TEST_P(CodeTreeTest, RenameToTheSameNameWritesNothing) {
+    addRow(code({1}), QStringLiteral("甲"));
+    auto w = openEditor();
+    conn->exec(QStringLiteral("create trigger no_update before update on %1 begin "
+                              "select raise(abort, 'written'); end")
+                   .arg(spec.table));
+    select(*w, code({1}));
+    w->Edit1->setText(QStringLiteral("甲"));
+    w->SpeedButton3Click();
+    EXPECT_TRUE(rec->texts().isEmpty()) << rec->lastText().toStdString();
+    EXPECT_EQ(w->TreeView1->currentItem()->text(0), QStringLiteral("甲"));
+    EXPECT_TRUE(w->Edit1->text().isEmpty());
+}
+
+// The root stands for every node: one row in use anywhere refuses its delete.
+TEST_P(CodeTreeTest, RootDeleteRefusedWhileAnyNodeIsUsed) {
+    addRow(code({1}), QStringLiteral("甲"));
+    addRow(code({2}), QStringLiteral("乙"));
+    addRow(code({2, 1}), QStringLiteral("乙一"));
+    addUser(code({2, 1}), QStringLiteral("乙一"));
+    auto w = openEditor();
+    select(*w, frames::kRootCode);
+    rec->answerYes();
+    w->SpeedButton4Click();
+    EXPECT_EQ(rec->texts(), QStringList{spec.inUse});
+    EXPECT_EQ(codes().size(), 3);
+    EXPECT_EQ(w->TreeView1->topLevelItem(0)->childCount(), 2);
+}
+
 // A failure between the two statements of a rename, or inside the delete of a subtree,
 // leaves every table as it was.
 TEST_P(CodeTreeTest, FailureInTheMiddleOfACascadeChangesNothing) {
@@ -363,7 +404,7 @@ TEST_P(CodeTreeTest, FailureInTheMiddleOfACascadeChangesNothing) {
     EXPECT_EQ(w->TreeView1->currentItem()->text(0), QStringLiteral("甲"));
     EXPECT_FALSE(conn->inTransaction());
 
-    exec(QStringLiteral("delete from %1").arg(spec.usedTable));
+    run(QStringLiteral("delete from %1").arg(spec.usedTable), {});
     conn->exec(QStringLiteral("create trigger fail_delete before delete on %1 when old.%2='%3' begin "
                               "select raise(abort, 'injected'); end")
                    .arg(spec.table, spec.codeField, code({1, 2})));
@@ -397,19 +438,19 @@ TEST_P(CodeTreeTest, PickerHandsBackItsChoice) {
         EXPECT_FALSE(w->isVisible());
         return w->result();
     });
-    auto run = [&] {
+    auto pick = [&] {
         if (!picker) picker = m.picker();
         ui::execModal(picker);
         return record.close_count == 2;
     };
 
     choose = code({1, 1});
-    EXPECT_TRUE(run());
+    EXPECT_TRUE(pick());
     EXPECT_EQ(record.code, code({1, 1}));
     EXPECT_EQ(record.name, QStringLiteral("甲一"));
 
     choose.clear();
-    EXPECT_FALSE(run());
+    EXPECT_FALSE(pick());
     EXPECT_EQ(record.close_count, 1);
     EXPECT_EQ(record.code, code({1, 1}));
 
@@ -421,7 +462,7 @@ TEST_P(CodeTreeTest, PickerHandsBackItsChoice) {
         EXPECT_FALSE(w->isVisible());
         return w->result();
     });
-    EXPECT_FALSE(run());
+    EXPECT_FALSE(pick());
     EXPECT_EQ(record.close_count, 1);
     rec->onModal([&](QDialog* d) {
         d->show();
@@ -430,7 +471,7 @@ TEST_P(CodeTreeTest, PickerHandsBackItsChoice) {
         w->SpeedButton6Click();
         return w->result();
     });
-    EXPECT_TRUE(run());
+    EXPECT_TRUE(pick());
     EXPECT_TRUE(record.code.isEmpty());
     EXPECT_TRUE(record.name.isEmpty());
     delete picker;
@@ -460,7 +501,7 @@ TEST_P(CodeTreeTest, PickerServesItsCallerThroughTheFormVariable) {
 
 TEST_P(CodeTreeTest, RightsEnableTheButtons) {
     const QString keys = spec.addRight + QStringLiteral("_0,") + spec.renameRight + QStringLiteral("_1,");
-    sp_user = {QStringLiteral("00007"), QStringLiteral("张三"), keys};
+    login(QStringLiteral("00007"), QStringLiteral("张三"), keys);
     for (auto make : {GetParam().editor, GetParam().picker}) {
         std::unique_ptr<frames::CodeTreeFrame> w(make());
         w->show();
@@ -479,7 +520,7 @@ TEST_P(CodeTreeTest, RightsEnableTheButtons) {
         rec->answerYes();
         w->SpeedButton4Click();
         EXPECT_EQ(codes().size(), 1);
-        exec(QStringLiteral("delete from %1").arg(spec.table));
+        run(QStringLiteral("delete from %1").arg(spec.table), {});
     }
 }
 
