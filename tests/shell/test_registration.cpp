@@ -16,14 +16,14 @@ namespace {
 // Windows the menu names that are not built yet. A window leaves this list in the commit
 // that registers it.
 const char16_t* const kStillToBuild[] = {
-    u"Tsp_bfsjk_frm", u"Tsp_bm_frm", u"Tsp_bmyjhz_frm", u"Tsp_bmyjmx_frm",
+    u"Tsp_bfsjk_frm", u"Tsp_bmyjhz_frm", u"Tsp_bmyjmx_frm",
     u"Tsp_cgddgl_frm", u"Tsp_cghhgl_frm",
     u"Tsp_cgzhgl_frm",
     u"Tsp_chskfxb_frm", 
-    u"Tsp_czrz_frm", u"Tsp_dq_frm", u"Tsp_fkdgl_frm",
-    u"Tsp_fkdhz_frm", u"Tsp_fkdmx_frm", u"Tsp_fl_frm", u"Tsp_gdyyjhz_frm",
+    u"Tsp_czrz_frm", u"Tsp_fkdgl_frm",
+    u"Tsp_fkdhz_frm", u"Tsp_fkdmx_frm", u"Tsp_gdyyjhz_frm",
     u"Tsp_gdyyjmx_frm", u"Tsp_hfsjk_frm",
-    u"Tsp_hy_frm", u"Tsp_hzdgl_frm", u"Tsp_hzdhz_frm", u"Tsp_hzdmx_frm",
+    u"Tsp_hzdgl_frm", u"Tsp_hzdhz_frm", u"Tsp_hzdmx_frm",
     u"Tsp_jcdgl_frm", u"Tsp_jcdhz_frm", u"Tsp_jcdmx_frm", u"Tsp_jcghdgl_frm",
     u"Tsp_jcghdhz_frm", u"Tsp_jcghdmx_frm", u"Tsp_jhfkfxb_frm", u"Tsp_jrdgl_frm",
     u"Tsp_jrdhz_frm", u"Tsp_jrdmx_frm", u"Tsp_jrghdgl_frm", u"Tsp_jrghdhz_frm",
@@ -42,7 +42,7 @@ const char16_t* const kStillToBuild[] = {
     u"Tsp_spnfxseb_frm", u"Tsp_spnfxslb_frm", u"Tsp_spnfxslrb_frm",
     u"Tsp_sppdgl_frm", u"Tsp_sppdhz_frm", u"Tsp_sppdmx_frm", u"Tsp_spxsephb_frm",
     u"Tsp_spxshz_frm", u"Tsp_spxslphb_frm", u"Tsp_spxslrphb_frm", u"Tsp_spxsmx_frm",
-    u"Tsp_wldw_frm", u"Tsp_wldwfl_frm", u"Tsp_wldwnffkeb_frm",
+    u"Tsp_wldw_frm", u"Tsp_wldwnffkeb_frm",
     u"Tsp_wldwnfskeb_frm", u"Tsp_xsbjgl_frm", u"Tsp_xsbjhz_frm", u"Tsp_xsbjmx_frm",
     u"Tsp_xschgl_frm", u"Tsp_xschhz_frm", u"Tsp_xschmx_frm", u"Tsp_xsddgl_frm",
     u"Tsp_xsddhz_frm", u"Tsp_xsddmx_frm", u"Tsp_xshhgl_frm", u"Tsp_xshhhz_frm",
