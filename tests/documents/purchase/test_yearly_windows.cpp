@@ -235,3 +235,35 @@ TEST_F(YearlyWindowsTest, EnterInTheYearBoxRunsTheQueryAndTheChooserIsWider) {
     EXPECT_EQ(width, 180);
     rec->onModal({});
 }
+
+// Pictures of the yearly reports with rows, their dialogs, the printed page and the
+// exported chart, written where INVFREE_SHOTS points.
+TEST_F(YearlyWindowsTest, Screenshots) {
+    const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
+    if (dir.isEmpty())
+        GTEST_SKIP();
+    for (const char* name : {"Tsp_nfcgeb_frm", "Tsp_spnfcgeb_frm", "Tsp_gysnfcgeb_frm"}) {
+        auto* w = open<frames::ReportWindowFrame>(name);
+        ASSERT_NE(w, nullptr);
+        w->resize(1100, 480);
+        rec->onModal([&](QDialog* d) {
+            d->show();
+            setYear(*d, 2023);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(d->grab().save(dir + "/" + d->metaObject()->className() + ".png"));
+            qobject_cast<frames::ReportQueryFrame*>(d)->SpeedButton1Click();
+            d->hide();
+            return int(QDialog::Rejected);
+        });
+        w->SpeedButton1Click();
+        rec->onModal({});
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w->grab().save(dir + "/" + name + ".png"));
+        if (auto* y = qobject_cast<Tsp_nfcgeb_frm*>(w))
+            EXPECT_TRUE(y->DBChart1->savePicture(dir + "/" + name + "_chart.png"));
+        rec->onModal([&](QDialog*) { return int(QDialog::Rejected); });
+        w->N1Click();
+        rec->onModal({});
+        EXPECT_TRUE(w->frReport1->renderPage(0, 60).save(dir + "/" + name + "_print.png"));
+    }
+}
