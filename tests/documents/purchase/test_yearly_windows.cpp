@@ -267,3 +267,39 @@ TEST_F(YearlyWindowsTest, Screenshots) {
         EXPECT_TRUE(w->frReport1->renderPage(0, 60).save(dir + "/" + name + "_print.png"));
     }
 }
+
+// Each report prints its own title, column titles and the operator, not the bare fields.
+TEST_F(YearlyWindowsTest, PrintedReportsCarryTheirTitleAndColumnTitles) {
+    const struct {
+        const char* form;
+        const char* title;
+        const char* lastHeader;
+    } cases[] = {
+        {"Tsp_cgjgfxb_frm", "采购价格分析表", "最近进货日期"},
+        {"Tsp_splsjgb_frm", "商品历史价格表", "金额"},
+        {"Tsp_spnfcgeb_frm", "商品年份采购额表", "12月"},
+        {"Tsp_gysnfcgeb_frm", "供应商年份采购额表", "12月"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        auto* w = open<frames::ReportWindowFrame>(c.form);
+        ASSERT_NE(w, nullptr);
+        QString title, memo18, header;
+        rec->onModal([&](QDialog*) {
+            auto text = [&](const char* name) {
+                auto* o = w->frReport1->findObject(QString::fromLatin1(name));
+                return o ? o->text : QStringLiteral("<none>");
+            };
+            title = text("Title1");
+            memo18 = text("Memo18");
+            for (int i = 1; w->frReport1->findObject(QStringLiteral("Header%1").arg(i)); ++i)
+                header = text(QStringLiteral("Header%1").arg(i).toLatin1().constData());
+            return int(QDialog::Rejected);
+        });
+        w->N1Click();
+        rec->onModal({});
+        EXPECT_EQ(title, QString::fromUtf8(c.title));
+        EXPECT_EQ(memo18, "管理员");
+        EXPECT_EQ(header, QString::fromUtf8(c.lastHeader));
+    }
+}
