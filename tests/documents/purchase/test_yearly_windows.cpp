@@ -5,6 +5,7 @@
 #include "documents/purchase/sp_spnfcgeb.h"
 #include "platform/chart/barchart.h"
 #include "platform/db/sql_helpers.h"
+#include "platform/office/workbook.h"
 #include "platform/report/report.h"
 #include "shell/sp_xslsz.h"
 #include "platform/ui/apppaths.h"
@@ -302,4 +303,25 @@ TEST_F(YearlyWindowsTest, PrintedReportsCarryTheirTitleAndColumnTitles) {
         EXPECT_EQ(memo18, "管理员");
         EXPECT_EQ(header, QString::fromUtf8(c.lastHeader));
     }
+}
+
+// The list export writes the twelve months under its own title.
+TEST_F(YearlyWindowsTest, TheListIsExportedUnderItsTitle) {
+    auto* w = open<Tsp_nfcgeb_frm>("Tsp_nfcgeb_frm");
+    ASSERT_NE(w, nullptr);
+    query(*w, [](frames::ReportQueryFrame& d) { setYear(d, 2023); });
+    const QString path = homeFile("年份采购额列表.xlsx");
+    rec->chooseFile(path);
+    w->MenuItem1->trigger();
+    EXPECT_TRUE(rec->messages().isEmpty()) << rec->lastText().toStdString();
+    bool ok = false;
+    const office::SheetRows rows = office::readXlsx(path, &ok);
+    ASSERT_TRUE(ok);
+    ASSERT_GE(rows.size(), 14);
+    EXPECT_EQ(rows[0][0].toString(), "年份采购额列表");
+    EXPECT_EQ(rows[1][0].toString(), "月份");
+    EXPECT_EQ(rows[2][0].toString(), "01月");
+    EXPECT_DOUBLE_EQ(rows[2][1].toDouble(), 56);
+    EXPECT_EQ(rows[13][0].toString(), "12月");
+    EXPECT_DOUBLE_EQ(rows[13][1].toDouble(), 10);
 }
