@@ -325,3 +325,19 @@ TEST_F(YearlyWindowsTest, TheListIsExportedUnderItsTitle) {
     EXPECT_EQ(rows[13][0].toString(), "12月");
     EXPECT_DOUBLE_EQ(rows[13][1].toDouble(), 10);
 }
+
+// A query that fails once the list has been emptied leaves no bars that the list lacks.
+TEST_F(YearlyWindowsTest, AFailedQueryEmptiesTheChartWithTheList) {
+    auto* w = open<Tsp_nfcgeb_frm>("Tsp_nfcgeb_frm");
+    ASSERT_NE(w, nullptr);
+    query(*w, [](frames::ReportQueryFrame& d) { setYear(d, 2023); });
+    ASSERT_EQ(w->DBChart1->categories().size(), 12);
+    run(QStringLiteral("alter table sp_cgzhjlb rename to sp_cgzhjlb_gone"), {});
+    query(*w, [](frames::ReportQueryFrame& d) { setYear(d, 2024); });
+    EXPECT_EQ(rec->texts(), QStringList{"查询过程中出现错误!"});
+    EXPECT_EQ(w->ADOQuery1->recordCount(), 0);
+    EXPECT_TRUE(w->DBChart1->categories().isEmpty());
+    // The titles stay those of the last query that ran.
+    EXPECT_EQ(w->DBChart1->title(), "2023年采购额图表");
+    EXPECT_EQ(w->YearlyReportTitle, "2023年采购额表");
+}
