@@ -247,6 +247,8 @@ TEST_F(YearlyWindowsTest, Screenshots) {
         auto* w = open<frames::ReportWindowFrame>(name);
         ASSERT_NE(w, nullptr);
         w->resize(1100, 480);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w->grab().save(dir + "/" + name + "_empty.png"));
         rec->onModal([&](QDialog* d) {
             d->show();
             setYear(*d, 2023);
