@@ -117,3 +117,23 @@ TEST_F(PriceWindowsTest, Screenshots) {
         EXPECT_TRUE(w->frReport1->renderPage(0, 60).save(dir + "/" + name + "_print.png"));
     }
 }
+
+// Both date boxes show the long date.
+TEST_F(PriceWindowsTest, DateBoxesShowTheLongDate) {
+    for (const char* name : {"Tsp_cgjgfxb_frm", "Tsp_splsjgb_frm"}) {
+        SCOPED_TRACE(name);
+        auto* w = open<frames::ReportWindowFrame>(name);
+        ASSERT_NE(w, nullptr);
+        QStringList shown;
+        rec->onModal([&](QDialog* d) {
+            d->show();
+            for (const char* box : {"DateTimePicker1", "DateTimePicker2"})
+                shown << d->findChild<frames::DateTimePicker*>(box)->edit->text();
+            return int(QDialog::Rejected);
+        });
+        w->SpeedButton1Click();
+        rec->onModal({});
+        const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+        EXPECT_EQ(shown, (QStringList{first.toString("yyyy年M月d日"), first.addMonths(1).addDays(-1).toString("yyyy年M月d日")}));
+    }
+}
