@@ -343,3 +343,19 @@ TEST_F(YearlyWindowsTest, AFailedQueryEmptiesTheChartWithTheList) {
     EXPECT_EQ(w->DBChart1->title(), "2023年采购额图表");
     EXPECT_EQ(w->YearlyReportTitle, "2023年采购额表");
 }
+
+// Without the export right the export button still opens its menu, whose items are off.
+TEST_F(YearlyWindowsTest, TheExportButtonAlwaysOpensItsMenu) {
+    login("00007", "张三", "04a8f1z_2/");
+    auto* w = open<Tsp_nfcgeb_frm>("Tsp_nfcgeb_frm");
+    ASSERT_NE(w, nullptr);
+    auto* menu = w->findChild<QMenu*>("PopupMenu2");
+    ASSERT_NE(menu, nullptr);
+    w->SpeedButton3->click();
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->actions(), (QList<QAction*>{w->MenuItem1, w->MenuItem3}));
+    EXPECT_EQ(w->MenuItem1->text(), "年份采购额列表");
+    EXPECT_EQ(w->MenuItem3->text(), "年份采购额图表");
+    EXPECT_FALSE(w->MenuItem3->isEnabled());
+    menu->hide();
+}
