@@ -126,6 +126,10 @@ ReportQueryFrame::ReportQueryFrame(ReportQuerySpec spec, QWidget* parent) : QDia
             from->setObjectName(in.widget);
             auto* to = new DateTimePicker(pair);
             to->setObjectName(in.widget2);
+            if (!in.dateFormat.isEmpty()) {
+                from->edit->setDisplayFormat(in.dateFormat);
+                to->edit->setDisplayFormat(in.dateFormat);
+            }
             h->addWidget(from, 1);
             h->addWidget(new QLabel(QStringLiteral("到"), pair));
             h->addWidget(to, 1);
