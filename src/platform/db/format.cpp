@@ -229,7 +229,7 @@ QString formatDateTime(const QDateTime& dt, const QString& mask) {
 QString displayText(const QVariant& v, FieldType type, const DisplayMask& mask) {
     if (!v.isValid() || v.isNull())
         return {};
-    if (type == FieldType::Integer || type == FieldType::Float)
+    if (isNumberType(type))
         return numberText(v, mask);
     return otherText(v, type, mask.text);
 }
@@ -238,7 +238,7 @@ QString displayText(const QVariant& v, FieldType type, const DisplayMask& mask) 
 QString displayText(const QVariant& v, FieldType type, const QString& mask) {
     if (!v.isValid() || v.isNull())
         return {};
-    if (type == FieldType::Integer || type == FieldType::Float)
+    if (isNumberType(type))
         return numberText(v, parseMask(mask));
     return otherText(v, type, mask);
 }
