@@ -134,6 +134,36 @@ void BM_Open_Raw(benchmark::State& state) {
 }
 BENCHMARK(BM_Open_Raw)->Unit(benchmark::kMillisecond);
 
+// Opening an existing, up-to-date database file: the schema check and the catalogue seeds
+// that run on every open, against SQLite opening the file and reading the catalogue.
+void BM_Connect(benchmark::State& state) {
+    const QString path = g_dir->filePath("connect.pdb");
+    { db::Connection first; first.open(path); }
+    for (auto _ : state) {
+        db::Connection c;
+        c.open(path);
+        c.close();
+    }
+}
+BENCHMARK(BM_Connect)->Unit(benchmark::kMillisecond);
+
+void BM_Connect_Raw(benchmark::State& state) {
+    const QByteArray path = g_dir->filePath("connect.pdb").toUtf8();
+    { db::Connection first; first.open(QString::fromUtf8(path)); }
+    for (auto _ : state) {
+        sqlite3* h = nullptr;
+        check(sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE, nullptr), h);
+        sqlite3_stmt* st = nullptr;
+        check(sqlite3_prepare_v2(h, "select qxbh, pxbh, qxmc, px from sp_xtqxb order by px", -1, &st, nullptr), h);
+        int n = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) ++n;
+        sqlite3_finalize(st);
+        benchmark::DoNotOptimize(n);
+        sqlite3_close(h);
+    }
+}
+BENCHMARK(BM_Connect_Raw)->Unit(benchmark::kMillisecond);
+
 void BM_Sort_Query(benchmark::State& state) {
     db::Query q;
     q.sql().add("select * from bench_t");
@@ -306,6 +336,7 @@ int main(int argc, char** argv) {
     std::printf("\n");
     ratio("open", "BM_Open_Query", "BM_Open_Raw", "goal: within 2x");
     ratio("sort", "BM_Sort_Query", "BM_Sort_Raw", "goal: under 100 ms");
+    ratio("connect", "BM_Connect", "BM_Connect_Raw", "schema check and catalogue seeds on every open");
     ratio("append", "BM_Append_Query", "BM_Append_Raw", "goal: within 2x");
     ratio("format", "BM_DisplayText_Mask", "BM_DisplayText_Raw", "mask and decimal rounding over a fixed text");
     benchmark::Shutdown();

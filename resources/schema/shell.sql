@@ -18,6 +18,7 @@ create table if not exists sp_xtqxb (
   qxmc TEXT(100) COLLATE NOCASE,
   px INTEGER
 );
+create index if not exists sp_xtqxb_qxbh on sp_xtqxb(qxbh);
 
 create table if not exists sp_czrzb (
   id INTEGER PRIMARY KEY AUTOINCREMENT,

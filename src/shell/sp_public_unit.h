@@ -107,6 +107,10 @@ using Tsp_rklb = Tsp_cklb;
 extern Tsp_user sp_user;
 extern Tsp_gsxx sp_gsxx;
 extern Tsp_sz sp_sz;
+// The masks under the names the purchasing windows use.
+inline const QString& QuantityMask() { return sp_sz.sn; }
+inline const QString& PriceMask() { return sp_sz.dj; }
+inline const QString& AmountMask() { return sp_sz.ze; }
 extern Tsp_fl fl_select;
 extern Tsp_bm bm_select;
 extern Tsp_dq dq_select;

@@ -152,8 +152,10 @@ void BarChart::rebuild() {
     auto* x = new QBarCategoryAxis;
     x->append(m_categories);
     auto* y = new QValueAxis;
-    y->setRange(0, niceMax(top));
-    y->setLabelFormat(QStringLiteral("%.0f"));
+    const double yMax = niceMax(top);
+    y->setRange(0, yMax);
+    // Whole numbers, unless the steps of a small range would repeat them (0 0 1 1 1).
+    y->setLabelFormat(yMax < 10 ? QStringLiteral("%.3g") : QStringLiteral("%.0f"));
     m_chart->addAxis(x, Qt::AlignBottom);
     m_chart->addAxis(y, Qt::AlignLeft);
     m_bars->attachAxis(x);

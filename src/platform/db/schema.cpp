@@ -207,8 +207,10 @@ void upgrade(sqlite3* handle, bool created, const QString& directory) {
     try {
         for (const QString& f : schemaFiles(directory, false))
             applyScript(handle, readFile(f));
-        if (created)
-            for (const QString& f : schemaFiles(directory, true))
+        // Seeds fill a new file once; catalogue seeds match their rows by key and run on every
+        // open, so an older file gets the rows a newer program knows.
+        for (const QString& f : schemaFiles(directory, true))
+            if (created || f.endsWith(QLatin1String("_catalog_seed.sql")))
                 applyScript(handle, readFile(f));
         exec(handle, QStringLiteral("commit"));
     } catch (...) {

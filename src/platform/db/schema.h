@@ -19,7 +19,8 @@ namespace db::schema {
 // autonumbers "INTEGER PRIMARY KEY AUTOINCREMENT", dates "DATETEXT" (text
 // "yyyy-MM-dd HH:mm:ss"), flags 'Y'/'N' text.
 
-// Brings the database up to the schema files; seeds too when created. One transaction.
+// Brings the database up to the schema files; seeds too when created, and the catalogue
+// seeds (*_catalog_seed.sql, matched by key) on every open. One transaction.
 void upgrade(sqlite3* handle, bool created, const QString& directory);
 
 // Applies one script the same way (used by upgrade and by tests).

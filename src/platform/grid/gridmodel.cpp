@@ -116,6 +116,12 @@ QString GridModel::displayText(int row, int column) const {
     const auto& def = m_ds->fieldDef(f);
     const auto& col = m_grid->columns()[column];
     const QString& format = col.displayFormat.isEmpty() ? def.displayFormat : col.displayFormat;
+    if (v.isNull() || !v.isValid()) {
+        if (col.zeroNull && !format.isEmpty())
+            return db::displayText(QVariant(0.0), db::FieldType::Float, format);
+        if (col.blankNull)
+            return {};
+    }
     return db::displayText(v, def.type, format);
 }
 
@@ -143,7 +149,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         if (col.alignment)
             return int(col.alignment | Qt::AlignVCenter);
         const int f = fieldOf(index.column());
-        const bool num = f >= 0 && db::isNumberType(m_ds->fieldDef(f).type);
+        const bool num = col.zeroNull || (f >= 0 && db::isNumberType(m_ds->fieldDef(f).type));
         return int((num ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
     case Qt::ForegroundRole:

@@ -1,0 +1,51 @@
+#include "basedata/sp_zhxx.h"
+
+#include "shell/form_registry.h"
+
+Tsp_zhxx_frm* sp_zhxx_frm = nullptr;
+
+INVFREE_REGISTER_FORM(Tsp_zhxx_frm, sp_zhxx_frm)
+
+frames::BaseDataSpec Tsp_zhxx_frm::spec() {
+    frames::BaseDataSpec s;
+    s.caption = QStringLiteral("账户信息");
+    s.addCaption = QStringLiteral("添加账户信息");
+    s.modifyCaption = QStringLiteral("修改账户信息");
+    s.queryCaption = QStringLiteral("查询账户信息");
+    s.table = QStringLiteral("sp_zhxxb");
+    s.fields = {{QStringLiteral("zhmc"), QStringLiteral("账户名称"), 120},
+                {QStringLiteral("zh"), QStringLiteral("账号"), 180},
+                {QStringLiteral("khr"), QStringLiteral("开户人"), 60},
+                {QStringLiteral("khh"), QStringLiteral("开户行"), 200},
+                {QStringLiteral("bz"), QStringLiteral("备注"), 150, true}};
+    s.listSql = QStringLiteral("select top 100  * from sp_zhxxb order by zhmc");
+    s.allSql = QStringLiteral("select * from sp_zhxxb order by zhmc");
+    s.rights = frames::BaseDataRights::of(QStringLiteral("03a7f1z"), QStringLiteral("03a7f2z"),
+                                  QStringLiteral("03a7f3z"), QStringLiteral("03a7f4z"));
+    s.emptyMessage = QStringLiteral("账户名称不能为空!");
+    s.duplicateMessage = QStringLiteral("已经存在这个账户名称,请输入另外一个!");
+    s.suggestWidth = 103;
+    s.layoutFile = QStringLiteral("table\\zhxx");
+    s.query = frames::BaseDataQuery::ContainsEach;
+    s.modifyInTransaction = false;
+    s.modifyWritesUnchanged = true;
+    s.queryMemoAsLine = true;
+    s.queryDialogSize = QSize(322, 172);
+    return s;
+}
+
+Tsp_zhxx_frm::Tsp_zhxx_frm(QWidget* parent) : BaseDataListFrame(spec(), Mode::List, parent) {
+    setObjectName(QStringLiteral("sp_zhxx_frm"));
+}
+
+frames::BaseDataDialog* Tsp_zhxx_frm::createDialog(DialogKind kind) {
+    switch (kind) {
+    case DialogKind::Add:
+        return new Tsp_zhxxadd_frm(this);
+    case DialogKind::Modify:
+        return new Tsp_zhxxupdate_frm(this);
+    case DialogKind::Query:
+        return new Tsp_zhxxfind_frm(this);
+    }
+    return nullptr;
+}

@@ -1,0 +1,94 @@
+#include "documents/purchase/purchase_report_parts.h"
+
+#include <QDateEdit>
+
+namespace purchase {
+
+using frames::InputKind;
+using frames::Match;
+using frames::Picker;
+using frames::QueryInput;
+
+namespace {
+
+QueryInput input(InputKind kind, const QString& label, const QString& widget, const QString& column,
+                 Match match = Match::Equals) {
+    QueryInput in;
+    in.kind = kind;
+    in.label = label;
+    in.widget = widget;
+    in.column = column;
+    in.match = match;
+    return in;
+}
+
+QueryInput picked(QueryInput in, Picker picker, const QString& button) {
+    in.picker = picker;
+    in.button = button;
+    return in;
+}
+
+} // namespace
+
+QList<QueryInput> receiptFilterInputs(const FilterColumns& c) {
+    return {
+        picked(input(InputKind::Text, QStringLiteral("商品编号"), QStringLiteral("Edit50"), QStringLiteral("b.spbh")),
+               Picker::Product, QStringLiteral("SpeedButton6")),
+        input(InputKind::Text, QStringLiteral("商品名称%"), QStringLiteral("Edit51"), c.productName, Match::Contains),
+        input(InputKind::Text, QStringLiteral("条形码%"), QStringLiteral("Edit52"), c.barcode, Match::Contains),
+        input(InputKind::Text, QStringLiteral("商品规格%"), QStringLiteral("Edit53"), c.size, Match::Contains),
+        picked(input(InputKind::Category, QStringLiteral("分类名称"), QStringLiteral("Edit54"), c.category),
+               Picker::Category, QStringLiteral("SpeedButton8")),
+        picked(input(InputKind::Text, QStringLiteral("供应商编号"), QStringLiteral("Edit55"), QStringLiteral("a.wldwbh")),
+               Picker::Partner, QStringLiteral("SpeedButton3")),
+        input(InputKind::Text, QStringLiteral("供应商名称%"), QStringLiteral("Edit56"), c.supplierName, Match::Contains),
+        warehouseInput(),
+    };
+}
+
+QueryInput warehouseInput() {
+    QueryInput in = picked(input(InputKind::Warehouse, QStringLiteral("入库仓库"), QStringLiteral("ComboBox120"),
+                                 QStringLiteral("a.ckmc")),
+                           Picker::Warehouses, QStringLiteral("SpeedButton81"));
+    in.itemsSql = QStringLiteral("select ckmc from sp_ckb order by ckmc");
+    in.fill = frames::Fill::OnShow;
+    return in;
+}
+
+QueryInput yearInput() {
+    return input(InputKind::Year, QStringLiteral("年份"), QStringLiteral("DateTimePicker1"), QString());
+}
+
+frames::ReportColumn column(const QString& field, const QString& title, int width, frames::Mask mask,
+                            frames::Footer footer, const QString& footerLabel) {
+    frames::ReportColumn c;
+    c.field = field;
+    c.title = title;
+    c.width = width;
+    c.mask = mask;
+    c.footer = footer;
+    c.footerLabel = footerLabel;
+    return c;
+}
+
+QList<frames::ReportColumn> monthColumns() {
+    QList<frames::ReportColumn> out;
+    out << column(QStringLiteral("allyear"), QStringLiteral("采购额|全年"), 80, frames::Mask::Amount,
+                  frames::Footer::Sum, QStringLiteral("总额"));
+    for (int m = 1; m <= 12; ++m) {
+        const QString mm = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
+        out << column(QStringLiteral("month") + mm, QStringLiteral("采购额|") + mm + QStringLiteral("月"), 60,
+                      frames::Mask::Amount, frames::Footer::Sum, QStringLiteral("总额"));
+    }
+    // A month without purchases reads as zero.
+    for (frames::ReportColumn& c : out)
+        c.zeroWhenNull = true;
+    return out;
+}
+
+int chosenYear(const frames::ReportQueryFrame& dialog) {
+    const auto* box = dialog.findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"));
+    return box ? box->date().year() : QDate::currentDate().year();
+}
+
+} // namespace purchase

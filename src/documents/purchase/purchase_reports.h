@@ -1,0 +1,18 @@
+#pragma once
+
+#include "frames/report_query.h"
+#include "frames/report_window.h"
+
+// What the purchase reports share: the three document types, their columns, rights and
+// the inputs of their query dialogs.
+namespace purchase {
+
+enum class DocType { Order, Receipt, Exchange };
+
+// The report window of a type, detail or summary; the member gives its class and dialog.
+frames::ReportSpec reportSpec(DocType type, bool summary);
+
+// The query dialog's inputs of a type; summary dialogs match product attributes in sp_spb.
+frames::ReportQuerySpec querySpec(DocType type, bool summary);
+
+} // namespace purchase

@@ -1,0 +1,492 @@
+#include "frames/basedatadialog.h"
+
+#include "platform/db/condition.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/grid/dbgrid.h"
+#include "platform/ui/messages.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include <exception>
+
+namespace frames {
+
+namespace {
+
+const QString kSaveFailed = QStringLiteral("保存数据时出现错误!");
+const int kSuggestions = 5;
+
+bool isEnter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+QToolButton* dialogButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setText(caption);
+    b->setFixedSize(65, 30);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+} // namespace
+
+BaseDataDialog::BaseDataDialog(BaseDataListFrame* list, Kind kind, QWidget* parent)
+    : QDialog(parent), m_list(list), m_kind(kind) {
+    const BaseDataSpec& s = list->spec();
+    setWindowTitle(kind == Kind::Add      ? s.addCaption
+                   : kind == Kind::Modify ? s.modifyCaption
+                                          : s.queryCaption);
+    setFixedSize(kind == Kind::Query ? s.queryDialogSize : s.dialogSize);
+
+    ADOQuery1 = new db::Query(this);
+    ADOQuery1->setObjectName(s.duplicateQueryName);
+    buildBoxes();
+
+    SpeedButton1 = dialogButton(this, "SpeedButton1", QStringLiteral("确定&Y"));
+    SpeedButton2 = dialogButton(this, "SpeedButton2", QStringLiteral("退出&Q"));
+    const int y = height() - 42;
+    SpeedButton1->move(width() / 2 - 85, y);
+    SpeedButton2->move(width() / 2 + 20, y);
+    connect(SpeedButton1, &QToolButton::clicked, this, &BaseDataDialog::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &BaseDataDialog::SpeedButton2Click);
+
+    if (kind != Kind::Query) {
+        ADOQuery2 = new db::Query(this);
+        ADOQuery2->setObjectName(QStringLiteral("ADOQuery2"));
+        ADOQuery2->sql().add(QStringLiteral("select %1 from %2").arg(s.nameField(), s.table));
+        DBGridEh1 = new grid::DBGrid(this);
+        DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
+        DBGridEh1->setReadOnly(true);
+        DBGridEh1->setSelectionBehavior(QAbstractItemView::SelectRows);
+        const int width =
+            kind == Kind::Modify && s.modifySuggestWidth > 0 ? s.modifySuggestWidth : s.suggestWidth;
+        grid::DBGrid::Column c;
+        c.fieldName = s.nameField();
+        c.title = s.nameLabel();
+        c.width = width;
+        DBGridEh1->setColumns({c});
+        DBGridEh1->setDataSet(ADOQuery2);
+        // Room for the title and all five suggestions: no scroll bar hides the last one.
+        DBGridEh1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        DBGridEh1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        const int frame = 2 * DBGridEh1->frameWidth();
+        const int height = DBGridEh1->horizontalHeader()->sizeHint().height() +
+                           kSuggestions * DBGridEh1->verticalHeader()->defaultSectionSize() + frame;
+        DBGridEh1->setGeometry(Edit1->x(), Edit1->y() + Edit1->height(), width + frame, height);
+        DBGridEh1->hide();
+        DBGridEh1->installEventFilter(this);
+        connect(DBGridEh1, &QAbstractItemView::doubleClicked, this, &BaseDataDialog::DBGridEh1DblClick);
+    }
+    setFocusProxy(Edit1);
+}
+
+BaseDataDialog::~BaseDataDialog() = default;
+
+void BaseDataDialog::buildBoxes() {
+    const BaseDataSpec& s = m_list->spec();
+    const bool query = m_kind == Kind::Query;
+    const bool compact = height() < 200;
+    const int step = compact ? 40 : 44;
+    const int top = compact ? 6 : 10;
+    const int margin = 24;
+
+    QList<const BaseDataField*> lines;
+    const BaseDataField* memo = nullptr;
+    for (const BaseDataField& f : s.fields) {
+        if (f.memo && !(query && s.queryMemoAsLine))
+            memo = &f;
+        else
+            lines << &f;
+    }
+    const bool single = lines.size() == 1 && !memo;
+    auto makeLabel = [&](const BaseDataField& f, bool first) {
+        auto* l = new QLabel(f.label + (query && !single ? QStringLiteral("%") : QString()), this);
+        l->setObjectName(QStringLiteral("Label%1").arg(labels.size() + 1));
+        if (first) l->setStyleSheet(query ? QStringLiteral("color: blue;") : QStringLiteral("color: red;"));
+        labels << l;
+        return l;
+    };
+
+    if (single) {
+        QLabel* l = makeLabel(*lines.first(), true);
+        l->setGeometry(48, 40, width() - 96, 18);
+        Edit1 = new QLineEdit(this);
+        Edit1->setGeometry(48, 60, width() - 96, 24);
+        edits << Edit1;
+    } else {
+        const int colWidth = width() / 2 - margin - 8;
+        for (int i = 0; i < lines.size(); ++i) {
+            const int x = i % 2 == 0 ? margin : width() / 2 + 8;
+            const int y = top + (i / 2) * step;
+            makeLabel(*lines[i], i == 0)->setGeometry(x, y, colWidth, 16);
+            auto* e = new QLineEdit(this);
+            e->setGeometry(x, y + 17, colWidth, 22);
+            edits << e;
+        }
+        Edit1 = edits.first();
+        if (memo) {
+            const int y = top + ((lines.size() + 1) / 2) * step;
+            makeLabel(*memo, false)->setGeometry(margin, y, width() - 2 * margin, 16);
+            Memo1 = new QPlainTextEdit(this);
+            Memo1->setObjectName(QStringLiteral("Memo1"));
+            Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            Memo1->setTabChangesFocus(true); // Tab leaves the remarks as it leaves every other box
+            Memo1->setGeometry(margin, y + 17, width() - 2 * margin, height() - 50 - (y + 17));
+            Memo1->installEventFilter(this);
+        }
+    }
+    for (int i = 0; i < edits.size(); ++i) {
+        edits[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        edits[i]->installEventFilter(this);
+    }
+}
+
+QString BaseDataDialog::text(const QString& field) const {
+    const BaseDataSpec& s = m_list->spec();
+    int line = 0;
+    for (const BaseDataField& f : s.fields) {
+        const bool inMemo = f.memo && Memo1;
+        if (f.field.compare(field, Qt::CaseInsensitive) == 0)
+            return inMemo ? Memo1->toPlainText() : edits.value(line)->text();
+        if (!inMemo) ++line;
+    }
+    return {};
+}
+
+void BaseDataDialog::setText(const QString& field, const QString& value) {
+    const BaseDataSpec& s = m_list->spec();
+    int line = 0;
+    for (const BaseDataField& f : s.fields) {
+        const bool inMemo = f.memo && Memo1;
+        if (f.field.compare(field, Qt::CaseInsensitive) == 0) {
+            if (inMemo)
+                Memo1->setPlainText(value);
+            else
+                edits.value(line)->setText(value);
+            return;
+        }
+        if (!inMemo) ++line;
+    }
+}
+
+void BaseDataDialog::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void BaseDataDialog::FormShow() {
+    if (m_kind == Kind::Modify) {
+        const QVariantMap row = m_list->currentValues();
+        for (const BaseDataField& f : m_list->spec().fields)
+            setText(f.field, row.value(f.field).toString());
+        m_oldName = row.value(m_list->spec().nameField()).toString();
+    }
+    focusName();
+}
+
+void BaseDataDialog::focusName() {
+    Edit1->setFocus();
+}
+
+void BaseDataDialog::clearBoxes() {
+    for (QLineEdit* e : edits)
+        e->clear();
+    if (Memo1) Memo1->clear();
+}
+
+bool BaseDataDialog::checkName(const QString&) {
+    return true;
+}
+
+bool BaseDataDialog::newRowValues(QVariantMap&) {
+    return true;
+}
+
+bool BaseDataDialog::refuseName() {
+    const QString name = Edit1->text();
+    if (name.isEmpty()) {
+        ui::info(m_list->spec().emptyMessage, this);
+        focusName();
+        return true;
+    }
+    if (!checkName(name)) {
+        focusName();
+        return true;
+    }
+    return false;
+}
+
+bool BaseDataDialog::nameTaken(const QString& name) {
+    const BaseDataSpec& s = m_list->spec();
+    db::Condition c;
+    c.add(s.nameField() + QStringLiteral("=?"), {name});
+    ADOQuery1->close();
+    ADOQuery1->sql().clear();
+    ADOQuery1->sql().add(QStringLiteral("select top 1 * from ") + s.table + c.where());
+    c.bind(*ADOQuery1);
+    ADOQuery1->open();
+    const bool taken = !ADOQuery1->isEmpty();
+    ADOQuery1->close();
+    return taken;
+}
+
+void BaseDataDialog::SpeedButton1Click() {
+    switch (m_kind) {
+    case Kind::Add:
+        add();
+        break;
+    case Kind::Modify:
+        modify();
+        break;
+    case Kind::Query:
+        query();
+        break;
+    }
+}
+
+void BaseDataDialog::SpeedButton2Click() {
+    reject();
+}
+
+void BaseDataDialog::add() {
+    const BaseDataSpec& s = m_list->spec();
+    if (refuseName()) return;
+    try {
+        if (nameTaken(Edit1->text())) {
+            ui::info(s.duplicateMessage, this);
+            focusName();
+            return;
+        }
+    } catch (const std::exception& e) {
+        qWarning("%s: duplicate test failed: %s", qPrintable(windowTitle()), e.what());
+        ui::info(kSaveFailed, this);
+        return;
+    }
+    QVariantMap values;
+    if (!newRowValues(values)) return;
+    db::Query& ds = *m_list->ADOQuery1;
+    try {
+        ds.append();
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            ds.fieldByName(it.key()).setValue(it.value());
+        for (const BaseDataField& f : s.fields)
+            ds.fieldByName(f.field).setAsString(text(f.field));
+        ds.post();
+    } catch (const std::exception& e) {
+        qWarning("%s: append failed: %s", qPrintable(windowTitle()), e.what());
+        if (ds.state() == db::DataSet::State::Insert) ds.cancel();
+        ui::info(kSaveFailed, this);
+        return;
+    }
+    if (ui::ask(QStringLiteral("还要添加数据吗?"), this)) {
+        clearBoxes();
+        hideSuggestions();
+        focusName();
+    } else {
+        accept();
+    }
+}
+
+void BaseDataDialog::modify() {
+    const BaseDataSpec& s = m_list->spec();
+    if (refuseName()) return;
+    const QString name = Edit1->text();
+    const bool changed = name != m_oldName;
+    if (!changed && !s.modifyWritesUnchanged) {
+        accept();
+        return;
+    }
+    db::Query& ds = *m_list->ADOQuery1;
+    db::Connection* conn = ds.connection();
+    const bool tx = s.modifyInTransaction && conn;
+    bool posted = false;
+    try {
+        if (tx) conn->beginTrans();
+        if (changed && nameTaken(name)) {
+            if (tx) conn->rollbackTrans();
+            ui::info(s.duplicateMessage, this);
+            focusName();
+            return;
+        }
+        ds.edit();
+        for (const BaseDataField& f : s.fields)
+            ds.fieldByName(f.field).setAsString(text(f.field));
+        ds.post();
+        posted = true;
+        if (tx) conn->commitTrans();
+    } catch (const std::exception& e) {
+        qWarning("%s: save failed: %s", qPrintable(windowTitle()), e.what());
+        if (ds.state() == db::DataSet::State::Edit) ds.cancel();
+        try {
+            if (tx && conn->inTransaction()) conn->rollbackTrans();
+            // The row on screen showed the rolled-back values: read back what the table holds.
+            if (posted) ds.requery();
+        } catch (const std::exception& again) {
+            qWarning("%s: rollback failed: %s", qPrintable(windowTitle()), again.what());
+        }
+        ui::info(kSaveFailed, this);
+        return;
+    }
+    accept();
+}
+
+void BaseDataDialog::query() {
+    const BaseDataSpec& s = m_list->spec();
+    db::Condition c;
+    if (s.query == BaseDataQuery::ExactName) {
+        c.equals(s.nameField(), Edit1->text());
+    } else {
+        // The user's % and _ keep their meaning: these boxes take patterns.
+        for (const BaseDataField& f : s.fields) {
+            const QString t = text(f.field);
+            if (!t.isEmpty())
+                c.add(f.field + QStringLiteral(" like ?"), {QStringLiteral("%") + t + QStringLiteral("%")});
+        }
+    }
+    db::Query& ds = *m_list->ADOQuery1;
+    ds.close();
+    ds.sql().clear();
+    ds.sql().add(QStringLiteral("select * from ") + s.table + c.where() + QStringLiteral(" order by ") +
+                 s.nameField());
+    c.bind(ds);
+    try {
+        ds.open();
+    } catch (const std::exception& e) {
+        qWarning("%s: query failed: %s", qPrintable(windowTitle()), e.what());
+        ui::error(QString::fromUtf8(e.what()), this);
+    }
+}
+
+void BaseDataDialog::showSuggestions() {
+    const BaseDataSpec& s = m_list->spec();
+    const QString t = Edit1->text();
+    if (t.isEmpty()) {
+        hideSuggestions();
+        return;
+    }
+    db::Condition c;
+    c.add(s.nameField() + QStringLiteral(" like ?"), {QStringLiteral("%") + t + QStringLiteral("%")});
+    ADOQuery2->close();
+    ADOQuery2->sql().clear();
+    ADOQuery2->sql().add(
+        QStringLiteral("select top %1 %2 from %3").arg(kSuggestions).arg(s.nameField(), s.table) + c.where());
+    c.bind(*ADOQuery2);
+    try {
+        ADOQuery2->open();
+    } catch (const std::exception& e) {
+        qWarning("%s: suggestions failed: %s", qPrintable(windowTitle()), e.what());
+        hideSuggestions();
+        // Not finding any is an answer too: a failure must not look like one.
+        ui::error(QString::fromUtf8(e.what()), this);
+        return;
+    }
+    if (ADOQuery2->isEmpty()) {
+        hideSuggestions();
+        return;
+    }
+    ADOQuery2->first();
+    DBGridEh1->show();
+    DBGridEh1->raise();
+}
+
+void BaseDataDialog::hideSuggestions() {
+    if (DBGridEh1) DBGridEh1->hide();
+}
+
+void BaseDataDialog::takeSuggestion() {
+    if (!ADOQuery2->active() || ADOQuery2->isEmpty()) return;
+    Edit1->setText(ADOQuery2->fieldByName(m_list->spec().nameField()).asString());
+    hideSuggestions();
+    focusName();
+}
+
+void BaseDataDialog::DBGridEh1DblClick() {
+    takeSuggestion();
+}
+
+void BaseDataDialog::FormClick() {
+    hideSuggestions();
+}
+
+void BaseDataDialog::mousePressEvent(QMouseEvent* e) {
+    FormClick();
+    QDialog::mousePressEvent(e);
+}
+
+void BaseDataDialog::Edit1Exit() {
+    if (QApplication::focusWidget() != DBGridEh1) hideSuggestions();
+}
+
+bool BaseDataDialog::Edit1KeyDown(QKeyEvent* e) {
+    const int key = e->key();
+    const bool gridShown = DBGridEh1 && DBGridEh1->isVisible();
+    if (gridShown && (isEnter(key) || key == Qt::Key_Up || key == Qt::Key_Down)) {
+        if (isEnter(key)) {
+            takeSuggestion();
+        } else {
+            QKeyEvent copy(e->type(), key, e->modifiers());
+            QCoreApplication::sendEvent(DBGridEh1, &copy);
+        }
+        return true;
+    }
+    if (isEnter(key)) {
+        SpeedButton1Click();
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        reject();
+        return true;
+    }
+    if (m_kind != Kind::Query && key == Qt::Key_F1) {
+        showSuggestions();
+        return true;
+    }
+    if (m_kind != Kind::Query && key == Qt::Key_F2) {
+        hideSuggestions();
+        return true;
+    }
+    return false;
+}
+
+bool BaseDataDialog::fieldKeyDown(QKeyEvent* e, bool memo) {
+    if (e->key() == Qt::Key_Escape) {
+        reject();
+        return true;
+    }
+    if (!memo && isEnter(e->key())) {
+        SpeedButton1Click();
+        return true;
+    }
+    return false;
+}
+
+bool BaseDataDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* e = static_cast<QKeyEvent*>(event);
+        if (watched == Edit1) return Edit1KeyDown(e);
+        if (watched == DBGridEh1 && isEnter(e->key())) {
+            takeSuggestion();
+            return true;
+        }
+        if (watched == Memo1) return fieldKeyDown(e, true);
+        if (auto* line = qobject_cast<QLineEdit*>(watched); line && edits.contains(line))
+            return fieldKeyDown(e, false);
+    } else if (event->type() == QEvent::FocusOut && watched == Edit1) {
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) Edit1Exit();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace frames

@@ -1,0 +1,41 @@
+#include "frames/picker.h"
+
+#include "platform/ui/dialogs.h"
+#include "shell/form_registry.h"
+
+#include <QDialog>
+#include <QtDebug>
+
+namespace frames {
+
+bool runPicker(const QString& className, int& pickCounter) {
+    const shell::FormFactory* f = shell::findForm(className);
+    if (!f) {
+        qWarning() << "picker not available:" << className;
+        return false;
+    }
+    try {
+        QWidget* w = f->current ? f->current() : nullptr;
+        if (!w) w = f->create();
+        auto* dialog = qobject_cast<QDialog*>(w);
+        if (!dialog) {
+            qWarning() << "picker is not a dialog:" << className;
+            return false;
+        }
+        pickCounter = 0;
+        ui::execModal(dialog);
+    } catch (const std::exception& e) {
+        qWarning() << "picker failed:" << className << e.what();
+        return false;
+    }
+    return pickCounter == 2;
+}
+
+void freePickers(const QStringList& classNames) {
+    for (const QString& name : classNames)
+        if (const shell::FormFactory* f = shell::findForm(name))
+            if (f->current)
+                delete f->current();
+}
+
+} // namespace frames

@@ -1,0 +1,123 @@
+#include "shell/sp_mmxg03.h"
+
+#include "platform/db/error.h"
+#include "platform/db/query.h"
+#include "platform/office/password.h"
+#include "platform/ui/messages.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtDebug>
+
+namespace {
+
+constexpr int kMaxPasswordBytes = 20;
+
+// Length as the older code page counted it: one byte for ASCII, two for anything else.
+int codePageLength(const QString& text) {
+    int n = 0;
+    for (const char32_t c : text.toUcs4())
+        n += c < 0x80 ? 1 : 2;
+    return n;
+}
+
+} // namespace
+
+Tsp_mmxg03_frm::Tsp_mmxg03_frm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("sp_mmxg03_frm"));
+    setWindowTitle(QStringLiteral("修改密码"));
+    auto* form = new QFormLayout;
+    QLineEdit** edits[] = {&Edit1, &Edit2, &Edit3, &Edit4};
+    const QString labels[] = {QStringLiteral("操作员编号"), QStringLiteral("操作员姓名"), QStringLiteral("新密码"),
+                              QStringLiteral("确认新密码")};
+    for (int i = 0; i < 4; ++i) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        e->installEventFilter(this);
+        form->addRow(labels[i], e);
+        *edits[i] = e;
+    }
+    Edit1->setReadOnly(true);
+    Edit2->setReadOnly(true);
+    for (QLineEdit* e : {Edit3, Edit4}) {
+        e->setEchoMode(QLineEdit::Password);
+        e->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // "*"
+    }
+
+    SpeedButton1 = new QPushButton(QStringLiteral("确定&Y"), this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton2 = new QPushButton(QStringLiteral("退出&Q"), this);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    for (QPushButton* b : {SpeedButton1, SpeedButton2})
+        b->setAutoDefault(false);
+    connect(SpeedButton1, &QPushButton::clicked, this, &Tsp_mmxg03_frm::SpeedButton1Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &Tsp_mmxg03_frm::SpeedButton2Click);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(SpeedButton1);
+    buttons->addWidget(SpeedButton2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    Edit3->setFocus();
+}
+
+Tsp_mmxg03_frm::~Tsp_mmxg03_frm() = default;
+
+void Tsp_mmxg03_frm::setOperator(const QString& code, const QString& name) {
+    Edit1->setText(code);
+    Edit2->setText(name);
+    Edit3->setFocus();
+}
+
+void Tsp_mmxg03_frm::SpeedButton1Click() {
+    try {
+        db::Query q;
+        q.sql().add(QStringLiteral("select * from sp_czyb where czybh=:czybh"));
+        q.paramByName(QStringLiteral("czybh")).setAsString(Edit1->text());
+        q.open();
+        if (q.isEmpty()) {
+            qWarning() << "password change: no operator" << Edit1->text();
+            reject();
+            return;
+        }
+        if (Edit4->text() != Edit3->text()) {
+            ui::info(QStringLiteral("新密码与确认新密码不相同!"), this);
+            return;
+        }
+        if (codePageLength(Edit3->text()) > kMaxPasswordBytes) {
+            ui::info(QStringLiteral("新密码太长!"), this);
+            return;
+        }
+        q.edit();
+        q.fieldByName("czymm").setValue(office::hashPassword(Edit4->text()));
+        q.post();
+    } catch (const std::exception& e) {
+        qWarning() << "password change failed:" << e.what();
+        ui::info(QStringLiteral("修改密码时出现错误!"), this);
+        return;
+    }
+    ui::info(QStringLiteral("修改密码成功!"), this);
+    accept();
+}
+
+void Tsp_mmxg03_frm::SpeedButton2Click() { reject(); }
+
+bool Tsp_mmxg03_frm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            SpeedButton1Click();
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            reject();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
