@@ -3,6 +3,7 @@
 #include "frames/basedatadialog.h"
 #include "frames/rights.h"
 
+#include "platform/log.h"
 #include "platform/db/query.h"
 #include "platform/grid/dbgrid.h"
 #include "platform/ui/apppaths.h"
@@ -55,7 +56,7 @@ template <class Work> void BaseDataListFrame::guarded(const char* what, Work&& w
     try {
         work();
     } catch (const std::exception& e) {
-        qWarning("%s: %s failed: %s", qPrintable(m_spec.caption), what, e.what());
+        qCWarning(lcApp, "%s: %s failed: %s", qPrintable(m_spec.caption), what, e.what());
         ui::error(QString::fromUtf8(e.what()), this);
     }
 }
@@ -139,7 +140,7 @@ BaseDataListFrame::BaseDataListFrame(BaseDataSpec spec, Mode mode, QWidget* pare
     if (!m_spec.layoutFile.isEmpty()) {
         const QString path = ui::AppPaths::file(m_spec.layoutFile);
         if (QFileInfo::exists(path) && !DBGridEh1->loadLayout(path))
-            qWarning("base-data list: layout %s could not be read, design columns kept", qPrintable(path));
+            qCWarning(lcApp, "base-data list: layout %s could not be read, design columns kept", qPrintable(path));
     }
 }
 
@@ -202,7 +203,7 @@ void BaseDataListFrame::runDialog(DialogKind kind) {
     try {
         dialog.reset(createDialog(kind));
     } catch (const std::exception& e) {
-        qWarning("base-data list %s: dialog not created: %s", qPrintable(m_spec.caption), e.what());
+        qCWarning(lcApp, "base-data list %s: dialog not created: %s", qPrintable(m_spec.caption), e.what());
         return;
     }
     if (!dialog) return;
@@ -291,7 +292,7 @@ void BaseDataListFrame::closeEvent(QCloseEvent* e) {
     if (!m_spec.layoutFile.isEmpty()) {
         const QString path = ui::AppPaths::file(m_spec.layoutFile);
         if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !DBGridEh1->saveLayout(path))
-            qWarning("base-data list: layout %s could not be saved", qPrintable(path));
+            qCWarning(lcApp, "base-data list: layout %s could not be saved", qPrintable(path));
     }
     QWidget::closeEvent(e);
 }

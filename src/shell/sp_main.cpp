@@ -382,17 +382,18 @@ QString Tsp_main_frm::helpFilePath() {
     initShellResources();
     const QString path = ui::AppPaths::file(QStringLiteral("help/index.html"));
     QFile source(QStringLiteral(":/help/index.html"));
-    if (!source.open(QIODevice::ReadOnly)) return path;
+    if (!source.open(QIODevice::ReadOnly)) {
+        qCWarning(lcApp) << "help page missing from the program:" << source.errorString();
+        return path;
+    }
     const QByteArray content = source.readAll();
     QFile current(path);
     if (current.open(QIODevice::ReadOnly) && current.readAll() == content) return path;
     current.close();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly)) {
-        out.write(content);
-        out.commit();
-    }
+    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit())
+        qCWarning(lcApp) << "help page not written:" << path << out.errorString();
     return path;
 }
 
@@ -432,7 +433,8 @@ void Tsp_main_frm::N904Click() {
 }
 
 void Tsp_main_frm::N905Click() {
-    if (!ui::Desktop::open(helpFilePath())) ui::error(QStringLiteral("无法打开帮助文件!"), this);
+    const QString page = helpFilePath();
+    if (!QFileInfo::exists(page) || !ui::Desktop::open(page)) ui::error(QStringLiteral("无法打开帮助文件!"), this);
 }
 
 void Tsp_main_frm::N907Click() {
