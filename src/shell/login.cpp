@@ -2,9 +2,12 @@
 
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
+#include "shell/sp_userenter.h"
 
 #include "platform/db/query.h"
 #include "platform/log.h"
+
+#include <QCoreApplication>
 
 namespace shell {
 namespace {
@@ -35,7 +38,18 @@ void startLogin(Tsp_main_frm& main) {
     if (starter())
         starter()(main);
     else
-        standInLogin(main);
+        windowLogin(main);
+}
+
+void windowLogin(Tsp_main_frm& main) {
+    auto* login = new Tsp_userenter_frm(main);
+    // Queued, so that closing the login ends the program also before the event loop runs.
+    QObject::connect(login, &Tsp_userenter_frm::programEnds, QCoreApplication::instance(),
+                     []() { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    login->show();
+    const QString code = qEnvironmentVariable("INVFREE_AUTOLOGIN");
+    if (!code.isEmpty() && !login->loggedIn() && !login->autoLogin(code))
+        qCWarning(lcApp) << "automatic login refused for operator" << code << "(only an empty password allows it)";
 }
 
 void standInLogin(Tsp_main_frm& main) {

@@ -26,6 +26,13 @@ struct Tsp_gsxx {
     QString gscz; // fax
 };
 
+// The program's own date and time display formats; empty means the system's.
+struct TDateFormats {
+    QString longDate;
+    QString shortDate;
+    QString time;
+};
+
 struct Tsp_sz {
     QString sn; // quantity display mask
     QString dj; // unit-price display mask
@@ -107,6 +114,7 @@ using Tsp_rklb = Tsp_cklb;
 extern Tsp_user sp_user;
 extern Tsp_gsxx sp_gsxx;
 extern Tsp_sz sp_sz;
+extern TDateFormats sp_dateformats;
 extern Tsp_fl fl_select;
 extern Tsp_bm bm_select;
 extern Tsp_dq dq_select;
