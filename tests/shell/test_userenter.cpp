@@ -1,3 +1,4 @@
+#include "shell/login.h"
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
 #include "shell/sp_userenter.h"
@@ -12,6 +13,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -32,6 +34,7 @@ protected:
         QObject::connect(login, &Tsp_userenter_frm::programEnds, [this]() { ++ends; });
     }
     void TearDown() override {
+        qunsetenv("INVFREE_AUTOLOGIN");
         main.reset();
         ShellTest::TearDown();
     }
@@ -329,6 +332,31 @@ TEST_F(LoginTest, EnterLogsInAndEscapeEndsTheProgram) {
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(LoginTest, AFailingSettingStopsTheLoginWithItsMessage) {
+    login->show();
+    db()->exec(QStringLiteral("drop table sp_szb"));
+    enter(Tsp_userenter_frm::administratorText(), QString());
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("处理数量位数时出现错误!")});
+    EXPECT_FALSE(login->loggedIn());
+    EXPECT_TRUE(login->isVisible());
+    EXPECT_FALSE(main->isVisible());
+    // The operator is already set, as the user may simply try again.
+    EXPECT_EQ(sp_user.czybh, QStringLiteral("00000"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from sp_czrzb")), 0);
+    EXPECT_EQ(ends, 0);
+}
+
+TEST_F(LoginTest, AnUnwritableUserFileStopsTheLoginBeforeTheLog) {
+    login->show();
+    ASSERT_TRUE(QDir().mkpath(ui::AppPaths::userFile()));
+    enter(Tsp_userenter_frm::administratorText(), QString());
+    ASSERT_EQ(rec->messages().size(), 1);
+    EXPECT_TRUE(rec->lastText().contains(QStringLiteral("user.txt"))) << rec->lastText().toStdString();
+    EXPECT_FALSE(login->loggedIn());
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(count(QStringLiteral("select count(*) from sp_czrzb")), 0);
+}
+
 TEST_F(LoginTest, ExitButtonEndsTheProgram) {
     login->show();
     login->SpeedButton3->click();
@@ -347,6 +375,35 @@ TEST_F(LoginTest, AutomaticLoginOnlyForAnEmptyPassword) {
     EXPECT_TRUE(login->autoLogin(QStringLiteral("00000")));
     EXPECT_EQ(sp_user.czybh, QStringLiteral("00000"));
     EXPECT_TRUE(main->isVisible());
+}
+
+TEST_F(LoginTest, StartUpSignsInFromTheEnvironmentOnlyWithoutAPassword) {
+    main.reset();
+    qputenv("INVFREE_AUTOLOGIN", "00000");
+    {
+        Tsp_main_frm first;
+        shell::startLogin(first);
+        ASSERT_NE(sp_userenter_frm, nullptr);
+        EXPECT_TRUE(sp_userenter_frm->loggedIn());
+        EXPECT_TRUE(first.isVisible());
+        EXPECT_EQ(first.statusPanel(2), QStringLiteral("操作员:管理员"));
+        first.ADOConnection1->exec(QStringLiteral("delete from sp_czyb"));
+    }
+    ui::IniFile(ui::AppPaths::iniFile()).writeString(QStringLiteral("系统"), QStringLiteral("管理员初始密码"),
+                                                     QStringLiteral("guarded"));
+    LogCapture log;
+    {
+        Tsp_main_frm second;
+        shell::startLogin(second);
+        ASSERT_NE(sp_userenter_frm, nullptr);
+        EXPECT_FALSE(sp_userenter_frm->loggedIn());
+        EXPECT_TRUE(sp_userenter_frm->isVisible());
+        EXPECT_FALSE(second.isVisible());
+        EXPECT_EQ(sp_userenter_frm->attempts(), 1);
+    }
+    EXPECT_TRUE(log.logged(QStringLiteral("automatic login refused")));
+    EXPECT_FALSE(log.logged(QStringLiteral("guarded")));
+    EXPECT_TRUE(rec->messages().isEmpty());
 }
 
 } // namespace
