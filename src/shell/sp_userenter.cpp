@@ -149,13 +149,15 @@ Tsp_userenter_frm::Tsp_userenter_frm(Tsp_main_frm& main)
 }
 
 Tsp_userenter_frm::~Tsp_userenter_frm() {
-    if (sp_userenter_frm == this) sp_userenter_frm = nullptr;
+    if (sp_userenter_frm == this)
+        sp_userenter_frm = nullptr;
 }
 
 QString Tsp_userenter_frm::administratorText() { return QStringLiteral("管理员[00000]"); }
 
 QString Tsp_userenter_frm::initialAdministratorPassword() {
-    return ui::IniFile(ui::AppPaths::iniFile()).readString(QStringLiteral("系统"), QStringLiteral("管理员初始密码"));
+    return ui::IniFile(ui::AppPaths::iniFile())
+        .readString(QStringLiteral("系统"), QStringLiteral("管理员初始密码"));
 }
 
 void Tsp_userenter_frm::FormCreate() {
@@ -170,7 +172,8 @@ void Tsp_userenter_frm::FormCreate() {
 
 void Tsp_userenter_frm::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    if (!e->spontaneous()) FormShow();
+    if (!e->spontaneous())
+        FormShow();
 }
 
 void Tsp_userenter_frm::FormShow() {
@@ -196,7 +199,8 @@ void Tsp_userenter_frm::FormShow() {
         return;
     }
     m_attempts = 1;
-    if (!fillLists()) return;
+    if (!fillLists())
+        return;
     password_EDT->setFocus();
 }
 
@@ -243,7 +247,8 @@ bool Tsp_userenter_frm::fillLists() {
         if (last.open(QIODevice::ReadOnly)) {
             QTextStream in(&last);
             username_CB->setEditText(in.readLine());
-            if (!listHas(username_CB, username_CB->currentText())) username_CB->setEditText(administratorText());
+            if (!listHas(username_CB, username_CB->currentText()))
+                username_CB->setEditText(administratorText());
         } else {
             ui::error(QStringLiteral("无法读取文件%1!").arg(last.fileName()), this);
         }
@@ -252,10 +257,13 @@ bool Tsp_userenter_frm::fillLists() {
 }
 
 bool Tsp_userenter_frm::autoLogin(const QString& czybh) {
-    if (!ADOQuery1->active()) return false;
+    if (!ADOQuery1->active())
+        return false;
     for (ADOQuery1->first(); !ADOQuery1->eof(); ADOQuery1->next()) {
-        if (ADOQuery1->fieldByName("czybh").asString() != czybh) continue;
-        if (!office::verifyPassword(QString(), ADOQuery1->fieldByName("czymm").asString())) return false;
+        if (ADOQuery1->fieldByName("czybh").asString() != czybh)
+            continue;
+        if (!office::verifyPassword(QString(), ADOQuery1->fieldByName("czymm").asString()))
+            return false;
         username_CB->setEditText(ADOQuery1->fieldByName("czyxm").asString() + QLatin1Char('[') + czybh +
                                  QLatin1Char(']'));
         password_EDT->clear();
@@ -295,8 +303,10 @@ void Tsp_userenter_frm::SpeedButton1Click() {
         for (ADOQuery1->first(); !ADOQuery1->eof() && !matched; ADOQuery1->next()) {
             const QString xm = ADOQuery1->fieldByName("czyxm").asString();
             const QString bh = ADOQuery1->fieldByName("czybh").asString();
-            if (!op.startsWith(xm) || op.mid(xm.size() + 1, op.size() - xm.size() - 2) != bh) continue;
-            if (!office::verifyPassword(password_EDT->text(), ADOQuery1->fieldByName("czymm").asString())) continue;
+            if (!op.startsWith(xm) || op.mid(xm.size() + 1, op.size() - xm.size() - 2) != bh)
+                continue;
+            if (!office::verifyPassword(password_EDT->text(), ADOQuery1->fieldByName("czymm").asString()))
+                continue;
             matched = true;
             code = bh;
             name = xm;
@@ -324,7 +334,8 @@ void Tsp_userenter_frm::SpeedButton1Click() {
         ADOQuery_temp->sql().add(QStringLiteral("select top 1 czyqx from sp_czyb where czybh=:czybh"));
         ADOQuery_temp->paramByName(QStringLiteral("czybh")).setAsString(code);
         ADOQuery_temp->open();
-        sp_user = {code, name, ADOQuery_temp->isEmpty() ? QString() : ADOQuery_temp->fieldByName("czyqx").asString()};
+        sp_user = {code, name,
+                   ADOQuery_temp->isEmpty() ? QString() : ADOQuery_temp->fieldByName("czyqx").asString()};
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "operator rights not read:" << QString::fromUtf8(e.what());
         ui::error(QString::fromUtf8(e.what()), this);
@@ -340,8 +351,9 @@ void Tsp_userenter_frm::SpeedButton1Click() {
         if (ADOQuery_temp->isEmpty())
             sp_gsxx = {};
         else
-            sp_gsxx = {ADOQuery_temp->fieldByName("gsmc").asString(), ADOQuery_temp->fieldByName("gsdz").asString(),
-                       ADOQuery_temp->fieldByName("lxdh").asString(), ADOQuery_temp->fieldByName("gscz").asString()};
+            sp_gsxx = {
+                ADOQuery_temp->fieldByName("gsmc").asString(), ADOQuery_temp->fieldByName("gsdz").asString(),
+                ADOQuery_temp->fieldByName("lxdh").asString(), ADOQuery_temp->fieldByName("gscz").asString()};
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "company not read:" << QString::fromUtf8(e.what());
         ui::info(QStringLiteral("处理公司信息时出现错误!"), this);
@@ -379,7 +391,8 @@ void Tsp_userenter_frm::SpeedButton1Click() {
 
     writeLoginLog();
 
-    m_main.setStatusPanel(1, QStringLiteral("服务器:") + LocalComputerName() + QStringLiteral("  账套名称:sp_data"));
+    m_main.setStatusPanel(1,
+                          QStringLiteral("服务器:") + LocalComputerName() + QStringLiteral("  账套名称:sp_data"));
     m_main.setStatusPanel(0, QStringLiteral("公司名称:") + sp_gsxx.gsmc);
     m_main.setStatusPanel(2, QStringLiteral("操作员:") + sp_user.czyxm);
     m_main.setStatusPanel(3, Tsp_main_frm::clockText(QDateTime::currentDateTime()));
@@ -460,15 +473,19 @@ void Tsp_userenter_frm::SpeedButton3Click() { close(); }
 
 void Tsp_userenter_frm::closeEvent(QCloseEvent* e) {
     e->accept();
-    if (!m_loggedIn) emit programEnds();
+    if (!m_loggedIn)
+        emit programEnds();
 }
 
 bool Tsp_userenter_frm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
     QComboBox* box = nullptr;
-    if (watched == ComboBox1 || watched == ComboBox1->lineEdit()) box = ComboBox1;
-    if (watched == username_CB || watched == username_CB->lineEdit()) box = username_CB;
+    if (watched == ComboBox1 || watched == ComboBox1->lineEdit())
+        box = ComboBox1;
+    if (watched == username_CB || watched == username_CB->lineEdit())
+        box = username_CB;
     if (key == Qt::Key_Escape) {
         close();
         return true;

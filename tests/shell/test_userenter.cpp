@@ -61,7 +61,8 @@ protected:
 
     static QStringList items(const QComboBox* box) {
         QStringList l;
-        for (int i = 0; i < box->count(); ++i) l << box->itemText(i);
+        for (int i = 0; i < box->count(); ++i)
+            l << box->itemText(i);
         return l;
     }
 
@@ -103,8 +104,8 @@ TEST_F(LoginTest, EmptyTablesGetTheDefaultCompanyAndAdministrator) {
 }
 
 TEST_F(LoginTest, TheInitialAdministratorPasswordIsAnInstallationSetting) {
-    ui::IniFile(ui::AppPaths::iniFile()).writeString(QStringLiteral("系统"), QStringLiteral("管理员初始密码"),
-                                                     QStringLiteral("k3y-of-site"));
+    ui::IniFile(ui::AppPaths::iniFile())
+        .writeString(QStringLiteral("系统"), QStringLiteral("管理员初始密码"), QStringLiteral("k3y-of-site"));
     login->show();
     db::Query q(nullptr, db());
     q.sql().add(QStringLiteral("select czymm from sp_czyb where czybh='00000'"));
@@ -144,7 +145,8 @@ TEST_F(LoginTest, UserFileChoosesTheLastOperatorAndAStaleOneFallsBack) {
 }
 
 TEST_F(LoginTest, AdministratorLoginFillsRecordsSettingsLogAndStatusBar) {
-    db()->exec(QStringLiteral("insert into sp_gsxxb (gsmc,gsdz,lxdh,gscz) values ('北方商行','长街1号','123','456')"));
+    db()->exec(
+        QStringLiteral("insert into sp_gsxxb (gsmc,gsdz,lxdh,gscz) values ('北方商行','长街1号','123','456')"));
     db()->exec(QStringLiteral("delete from sp_szb"));
     db()->exec(QStringLiteral("insert into sp_szb (gjz,mc,sz) values ('dj','单价',4)"));
     addOperator(QStringLiteral("00000"), QStringLiteral("管理员"), QString(), QStringLiteral("0101"));
@@ -168,7 +170,8 @@ TEST_F(LoginTest, AdministratorLoginFillsRecordsSettingsLogAndStatusBar) {
     // Missing keys got their rows; the present one was left alone.
     EXPECT_EQ(count(QStringLiteral("select count(*) from sp_szb")), 4);
     EXPECT_EQ(count(QStringLiteral("select sz from sp_szb where gjz='dj'")), 4);
-    EXPECT_EQ(count(QStringLiteral("select count(*) from sp_szb where gjz='bh' and mc='自动生成编号' and sz=1")), 1);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from sp_szb where gjz='bh' and mc='自动生成编号' and sz=1")),
+              1);
     EXPECT_EQ(count(QStringLiteral("select count(*) from sp_szb where gjz='sn' and mc='数量' and sz=2")), 1);
 
     QFile f(ui::AppPaths::userFile());
@@ -199,7 +202,8 @@ TEST_F(LoginTest, OperatorsOfOneNameAreToldApartByCode) {
     addOperator(QStringLiteral("00001"), QStringLiteral("张三"), QStringLiteral("aa"), QStringLiteral("r1"));
     addOperator(QStringLiteral("00002"), QStringLiteral("张三"), QStringLiteral("bb"), QStringLiteral("r2"));
     login->show();
-    EXPECT_EQ(items(login->username_CB), (QStringList{QStringLiteral("张三[00001]"), QStringLiteral("张三[00002]")}));
+    EXPECT_EQ(items(login->username_CB),
+              (QStringList{QStringLiteral("张三[00001]"), QStringLiteral("张三[00002]")}));
     // The first one's password does not open the second one.
     enter(QStringLiteral("张三[00002]"), QStringLiteral("aa"));
     EXPECT_EQ(rec->lastText(), kWrong);
@@ -233,8 +237,10 @@ TEST_F(LoginTest, TwoWrongPasswordsAreToldAndTheThirdEndsTheProgram) {
 TEST_F(LoginTest, AFullLogDropsItsOldestFiveHundredRows) {
     db()->beginTrans();
     db::Query ins(nullptr, db());
-    ins.sql().add(QStringLiteral("insert into sp_czrzb (czrq,czybh,czyxm,nrms) values ('2026-01-01 08:00:00','1','甲','登录系统')"));
-    for (int i = 0; i < 2001; ++i) ins.execSql();
+    ins.sql().add(QStringLiteral(
+        "insert into sp_czrzb (czrq,czybh,czyxm,nrms) values ('2026-01-01 08:00:00','1','甲','登录系统')"));
+    for (int i = 0; i < 2001; ++i)
+        ins.execSql();
     db()->commitTrans();
     const qint64 firstId = count(QStringLiteral("select min(id) from sp_czrzb"));
     login->show();
@@ -274,7 +280,8 @@ TEST_F(LoginTest, TextsNotInTheListsAreRefusedInOrder) {
         {QString(), QStringLiteral("管理员[00000]"), QStringLiteral("公司名称不能为空!")},
         {QStringLiteral("南方商行"), QString(), QStringLiteral("没有这个公司名称,请从下拉框中选择!")},
         {QStringLiteral("Norvale软件工作室"), QString(), QStringLiteral("操作员不能为空!")},
-        {QStringLiteral("Norvale软件工作室"), QStringLiteral("管理员"), QStringLiteral("没有这个操作员,请从下拉框中选择!")},
+        {QStringLiteral("Norvale软件工作室"), QStringLiteral("管理员"),
+         QStringLiteral("没有这个操作员,请从下拉框中选择!")},
         {QStringLiteral("Norvale软件工作室"), QStringLiteral("管理员[00001]"),
          QStringLiteral("没有这个操作员,请从下拉框中选择!")},
     };
@@ -389,8 +396,8 @@ TEST_F(LoginTest, StartUpSignsInFromTheEnvironmentOnlyWithoutAPassword) {
         EXPECT_EQ(first.statusPanel(2), QStringLiteral("操作员:管理员"));
         first.ADOConnection1->exec(QStringLiteral("delete from sp_czyb"));
     }
-    ui::IniFile(ui::AppPaths::iniFile()).writeString(QStringLiteral("系统"), QStringLiteral("管理员初始密码"),
-                                                     QStringLiteral("guarded"));
+    ui::IniFile(ui::AppPaths::iniFile())
+        .writeString(QStringLiteral("系统"), QStringLiteral("管理员初始密码"), QStringLiteral("guarded"));
     LogCapture log;
     {
         Tsp_main_frm second;
