@@ -12,6 +12,7 @@
 Tsp_user sp_user;
 Tsp_gsxx sp_gsxx;
 Tsp_sz sp_sz;
+TDateFormats sp_dateformats;
 Tsp_fl fl_select;
 Tsp_bm bm_select;
 Tsp_dq dq_select;
@@ -33,6 +34,7 @@ void resetSharedRecords() {
     sp_user = {};
     sp_gsxx = {};
     sp_sz = {};
+    sp_dateformats = {};
     fl_select = {};
     bm_select = {};
     dq_select = {};

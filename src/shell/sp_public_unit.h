@@ -26,6 +26,13 @@ struct Tsp_gsxx {
     QString gscz; // fax
 };
 
+// The program's own date and time display formats; empty means the system's.
+struct TDateFormats {
+    QString longDate;
+    QString shortDate;
+    QString time;
+};
+
 struct Tsp_sz {
     QString sn; // quantity display mask
     QString dj; // unit-price display mask
@@ -111,6 +118,7 @@ extern Tsp_sz sp_sz;
 inline const QString& QuantityMask() { return sp_sz.sn; }
 inline const QString& PriceMask() { return sp_sz.dj; }
 inline const QString& AmountMask() { return sp_sz.ze; }
+extern TDateFormats sp_dateformats;
 extern Tsp_fl fl_select;
 extern Tsp_bm bm_select;
 extern Tsp_dq dq_select;

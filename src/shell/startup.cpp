@@ -52,6 +52,7 @@ const QList<SettingDefault>& settingDefaults() {
     static const QList<SettingDefault> defaults = {
         {QStringLiteral("数据库"), QStringLiteral("密码"), QStringLiteral("qormafelt")},
         {QStringLiteral("系统"), QStringLiteral("网站"), QString()},
+        {QStringLiteral("系统"), QStringLiteral("管理员初始密码"), QString()},
         {QStringLiteral("程序"), QStringLiteral("计算器"), QString()},
         {QStringLiteral("程序"), QStringLiteral("记事本"), QString()},
     };
