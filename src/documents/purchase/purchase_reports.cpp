@@ -16,8 +16,9 @@ struct TypeInfo {
     const char* lines;     // "sp_cgzhjlb"
     const char* dateTitle; // "进货日期"
     const char* warehouse; // "入库仓库", empty for orders
-    const char* rightsBase; // "04a3f"
-    bool exportRight;
+    // Query, print, design and export codes; no export code leaves export always enabled.
+    const char* detailRights[4];
+    const char* summaryRights[4];
     const char* detailPrefix;
     const char* summaryPrefix; // the lines grouped by product; the product table joins outside
     const char* detailColumns;
@@ -26,7 +27,9 @@ struct TypeInfo {
 
 const TypeInfo& info(DocType t) {
     static const TypeInfo types[] = {
-        {"cgdd", "采购订单", "sp_cgddb", "sp_cgddjlb", "订单日期", "", "04a2f", true,
+        {"cgdd", "采购订单", "sp_cgddb", "sp_cgddjlb", "订单日期", "",
+         {"04a2f2k1z", "04a2f2k2z", "04a2f2k3z", "04a2f2k4z"},
+         {"04a2f3k1z", "04a2f3k2z", "04a2f3k3z", "04a2f3k4z"},
          "select  a.djbh,a.kdrq,a.jbrxm,a.wldwbh,a.wldwmc,a.dz,a.dh,a.cz,a.lxr_xm,a.lxr_bm,a.lxr_lxdh,a.sfsh,a.sfzf,"
          "a.fkqx,a.hsl,a.jzfs,  b.spbh,b.spmc,b.sptxm,b.spgg,b.spdwmc,b.spflmc,b.sl,b.dj,b.je,b.bz,b.sqdh  from  "
          "( sp_cgddb as a left join sp_cgddjlb as b  on a.djbh=b.djbh) ",
@@ -35,7 +38,9 @@ const TypeInfo& info(DocType t) {
          "djbh,kdrq,spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,hsl,jzfs,sptxm,wldwbh,wldwmc,fkqx,dz,dh,cz,lxr_xm,lxr_bm,"
          "lxr_lxdh,jbrxm,sfsh,sfzf,sqdh,bz",
          "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,sptxm,spbz"},
-        {"cgzh", "采购进货", "sp_cgzhb", "sp_cgzhjlb", "进货日期", "入库仓库", "04a3f", false,
+        {"cgzh", "采购进货", "sp_cgzhb", "sp_cgzhjlb", "进货日期", "入库仓库",
+         {"04a3f2k1z", "04a3f2k2z", "04a3f2k3z", ""},
+         {"04a3f3k1z", "04a3f3k2z", "04a3f3k3z", ""},
          "select  a.djbh,a.kdrq,a.jbrxm,a.wldwbh,a.wldwmc,a.dz,a.dh,a.cz,a.sfsh,a.sfzf,a.ckmc,a.wldwdh,  "
          "b.spbh,b.spmc,b.spgg,b.spdwmc,b.spflmc,b.sl,b.dj,b.je,b.bz  from  "
          "( sp_cgzhb as a left join sp_cgzhjlb as b  on a.djbh=b.djbh) ",
@@ -43,7 +48,9 @@ const TypeInfo& info(DocType t) {
          "( sp_cgzhb as a left join sp_cgzhjlb as b  on a.djbh=b.djbh) ",
          "djbh,kdrq,ckmc,spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,wldwbh,wldwmc,dz,dh,cz,jbrxm,sfsh,sfzf,bz",
          "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,spbz"},
-        {"cghh", "采购换货", "sp_cghhb", "sp_cghhjlb", "换货日期", "出库仓库", "04a5f", true,
+        {"cghh", "采购换货", "sp_cghhb", "sp_cghhjlb", "换货日期", "出库仓库",
+         {"04a5f2k1z", "04a5f2k2z", "04a5f2k3z", "04a5f2k4z"},
+         {"04a5f3k1z", "04a5f3k2z", "04a5f3k3z", "04a5f3k4z"},
          "select  a.djbh,a.kdrq,a.jbrxm,a.wldwbh,a.wldwmc,a.dz,a.dh,a.cz,a.lxr_xm,a.lxr_bm,a.lxr_lxdh,a.sfsh,a.sfzf,"
          "a.ckmc,a.hsl,a.jzfs,a.wldwdh,  b.spbh,b.spmc,b.sptxm,b.spgg,b.spdwmc,b.spflmc,b.sl,b.dj,b.je,b.bz,b.sqdh,"
          "b.dddh,b.zhdh  from  ( sp_cghhb as a left join sp_cghhjlb as b  on a.djbh=b.djbh) ",
@@ -117,7 +124,7 @@ frames::ReportSpec reportSpec(DocType type, bool summary) {
     const TypeInfo& t = info(type);
     const QString abbr = u(t.abbr) + (summary ? QStringLiteral("hz") : QStringLiteral("mx"));
     const QString title = u(t.name) + (summary ? QStringLiteral("汇总表") : QStringLiteral("明细表"));
-    const QString rights = u(t.rightsBase) + (summary ? QStringLiteral("3k") : QStringLiteral("2k"));
+    const char* const* rights = summary ? t.summaryRights : t.detailRights;
     frames::ReportSpec s;
     s.className = QStringLiteral("Tsp_%1_frm").arg(abbr);
     s.caption = title;
@@ -147,8 +154,7 @@ frames::ReportSpec reportSpec(DocType type, bool summary) {
     s.printLayout = QStringLiteral("report/sp_%1.frf").arg(abbr);
     s.printCaption = title + QStringLiteral("打印");
     s.designCaption = title + QStringLiteral("设计");
-    s.rights = {rights + QStringLiteral("1z"), rights + QStringLiteral("2z"), rights + QStringLiteral("3z"),
-                t.exportRight ? rights + QStringLiteral("4z") : QString()};
+    s.rights = {u(rights[0]), u(rights[1]), u(rights[2]), u(rights[3])};
     s.queryDialog = QStringLiteral("Tsp_%1find_frm").arg(abbr);
     s.statusColours = !summary;
     return s;
