@@ -89,6 +89,8 @@ void Connection::open(const QString& path) {
             throw Error(QStringLiteral("“%1”不是本程序的数据库文件。").arg(QDir::toNativeSeparators(path)));
         execRaw(h, "pragma journal_mode=DELETE");
         execRaw(h, "pragma synchronous=FULL");
+        // Reports group a million lines through the sorter; helper threads share its work.
+        execRaw(h, "pragma threads=4");
         jet::registerFunctions(h);
         if (!d->schema.directory.isEmpty())
             schema::upgrade(h, created, d->schema.directory);
