@@ -300,6 +300,26 @@ bool Tsp_main_frm::closeAllChildren() {
     return all;
 }
 
+bool Tsp_main_frm::closeDatabase() {
+    if (!closeAllChildren()) {
+        qCWarning(lcApp) << "a child window stayed open; the database stays connected";
+        return false;
+    }
+    ADOQ_temp->close();
+    ADOConnection1->close();
+    return true;
+}
+
+bool Tsp_main_frm::reopenDatabase() {
+    try {
+        ADOConnection1->open(ui::AppPaths::database());
+        return true;
+    } catch (const db::Error& e) {
+        qCWarning(lcApp) << "the database did not open again:" << e.text();
+        return false;
+    }
+}
+
 void Tsp_main_frm::windowFailed(const QString& className, const QString& reason) {
     qCWarning(lcApp) << "window" << className << "failed:" << reason;
     ui::error(QStringLiteral("无法打开窗口: %1").arg(reason), this);

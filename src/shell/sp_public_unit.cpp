@@ -1,6 +1,7 @@
 #include "shell/sp_public_unit.h"
 
 #include "platform/db/dataset.h"
+#include "platform/log.h"
 
 #include <QHostAddress>
 #include <QHostInfo>
@@ -128,4 +129,15 @@ QString LocalIpAddress() {
         return a.toString();
     }
     return loopback.isEmpty() ? QStringLiteral("127.0.0.1") : loopback;
+}
+
+bool CompactJetDatabase(const QString& path, const QString& password, const db::StepHook& hook) {
+    Q_UNUSED(password);
+    try {
+        db::compactDatabaseFile(path, hook);
+        return true;
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "compaction of" << path << "failed:" << QString::fromUtf8(e.what());
+        return false;
+    }
 }

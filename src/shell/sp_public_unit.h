@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/connection.h"
+
 #include <QList>
 #include <QString>
 
@@ -163,3 +165,7 @@ void SortGridByTitle(grid::DBGrid& grid);
 // The local computer's name and its IPv4 address, as the log rows record them.
 QString LocalComputerName();
 QString LocalIpAddress();
+
+// Compacts the closed database file in place; true when the compacted copy replaced it.
+// The SQLite file has no password; the argument is kept for the callers that pass one.
+bool CompactJetDatabase(const QString& path, const QString& password, const db::StepHook& hook = {});

@@ -86,6 +86,11 @@ TEST(Registration, TheListOfWindowsStillToBuildOnlyShrinks) {
     }
 }
 
+TEST(Registration, MaintenanceCommandsAreRegistered) {
+    for (const char* h : {"N804Click", "N805Click", "N806Click"})
+        EXPECT_NE(shell::findCommand(QString::fromLatin1(h)), nullptr) << h;
+}
+
 using BuiltInWindows = HomeTest;
 
 TEST_F(BuiltInWindows, AboutSystemInTheMenuShowsTheAboutBoxModally) {
