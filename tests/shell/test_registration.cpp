@@ -16,13 +16,13 @@ namespace {
 // Windows the menu names that are not built yet. A window leaves this list in the commit
 // that registers it.
 const char16_t* const kStillToBuild[] = {
-    u"Tsp_bfsjk_frm", u"Tsp_bmyjhz_frm", u"Tsp_bmyjmx_frm",
+    u"Tsp_bmyjhz_frm", u"Tsp_bmyjmx_frm",
     u"Tsp_cgddgl_frm", u"Tsp_cghhgl_frm",
     u"Tsp_cgzhgl_frm",
     u"Tsp_chskfxb_frm", 
     u"Tsp_czrz_frm", u"Tsp_fkdgl_frm",
     u"Tsp_fkdhz_frm", u"Tsp_fkdmx_frm", u"Tsp_gdyyjhz_frm",
-    u"Tsp_gdyyjmx_frm", u"Tsp_hfsjk_frm",
+    u"Tsp_gdyyjmx_frm", 
     u"Tsp_hzdgl_frm", u"Tsp_hzdhz_frm", u"Tsp_hzdmx_frm",
     u"Tsp_jcdgl_frm", u"Tsp_jcdhz_frm", u"Tsp_jcdmx_frm", u"Tsp_jcghdgl_frm",
     u"Tsp_jcghdhz_frm", u"Tsp_jcghdmx_frm", u"Tsp_jhfkfxb_frm", u"Tsp_jrdgl_frm",
@@ -47,7 +47,7 @@ const char16_t* const kStillToBuild[] = {
     u"Tsp_xschgl_frm", u"Tsp_xschhz_frm", u"Tsp_xschmx_frm", u"Tsp_xsddgl_frm",
     u"Tsp_xsddhz_frm", u"Tsp_xsddmx_frm", u"Tsp_xshhgl_frm", u"Tsp_xshhhz_frm",
     u"Tsp_xshhmx_frm", u"Tsp_xsthgl_frm", u"Tsp_xsthhz_frm", u"Tsp_xsthmx_frm",
-    u"Tsp_yfklb_frm", u"Tsp_ysklb_frm", u"Tsp_yssjk_frm",
+    u"Tsp_yfklb_frm", u"Tsp_ysklb_frm", 
     u"Tsp_ywyyjhz_frm", u"Tsp_ywyyjmx_frm", 
     u"Tsp_zryjhz_frm", u"Tsp_zryjmx_frm", u"Tsp_zsdgl_frm", u"Tsp_zsdhz_frm",
     u"Tsp_zsdmx_frm",
