@@ -403,7 +403,7 @@ void ProductsBrowser::openDialog(DialogKind kind) {
 ProductDialog::ProductDialog(ProductsBrowser* list, Kind kind, QWidget* parent)
     : QDialog(parent), m_list(list), m_kind(kind) {
     setWindowTitle(kind == Kind::Add ? QStringLiteral("添加商品信息") : QStringLiteral("修改商品信息"));
-    setFixedSize(470, 330);
+    setFixedSize(470, 262);
     ADOQuery1 = named(new db::Query(this), "ADOQuery1");
     ADOQuery2 = named(new db::Query(this), "ADOQuery2");
 
@@ -933,6 +933,7 @@ Tsp_sp_frm::Tsp_sp_frm(QWidget* parent) : ProductsBrowser(Mode::List, parent) {
     frReport1->setDataSet(QStringLiteral("master"), ADOQuery1);
     SpeedButton6 = basedata::barButton(Panel1, "SpeedButton6", QStringLiteral("打印&P"), QStyle::SP_FileIcon);
     SpeedButton9 = basedata::barButton(Panel1, "SpeedButton9", QStringLiteral("网格列&T"), QStyle::SP_FileDialogListView);
+    SpeedButton9->setFixedWidth(60); // room for the four-character caption
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     N1 = PopupMenu1->addAction(QStringLiteral("商品打印"));
