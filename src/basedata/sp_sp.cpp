@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -304,6 +305,20 @@ void ProductsBrowser::showEvent(QShowEvent* e) {
         applyOwnRights();
         Edit2->setFocus();
     }
+}
+
+bool ProductsBrowser::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return BaseDataListFrame::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Escape) {
+        SpeedButton7Click();
+        return true;
+    }
+    if ((watched == Edit1 || watched == Edit2) && isEnter(key)) {
+        SpeedButton20Click();
+        return true;
+    }
+    return BaseDataListFrame::eventFilter(watched, event);
 }
 
 void ProductsBrowser::RadioGroup1Click() {
@@ -1008,15 +1023,11 @@ void Tsp_sp_frm::N3Click() {
     }
 }
 
-Tsp_spselect_frm::Tsp_spselect_frm(QWidget* parent) : ProductsBrowser(Mode::Picker, parent) {
-    setObjectName(QStringLiteral("sp_spselect_frm"));
+ProductPickerList::ProductPickerList(QWidget* parent) : ProductsBrowser(Mode::Picker, parent) {
+    setObjectName(QStringLiteral("ProductPickerList"));
 }
 
-Tsp_spselect_frm::~Tsp_spselect_frm() = default;
-
-void Tsp_spselect_frm::applyOwnRights() {}
-
-QDialog* Tsp_spselect_frm::productDialog(DialogKind kind) {
+QDialog* ProductPickerList::productDialog(DialogKind kind) {
     switch (kind) {
     case DialogKind::Add:
         return new Tsp_spselectadd_frm(this);
@@ -1026,4 +1037,20 @@ QDialog* Tsp_spselect_frm::productDialog(DialogKind kind) {
         return new Tsp_spselectfind_frm(this);
     }
     return nullptr;
+}
+
+Tsp_spselect_frm::Tsp_spselect_frm(QWidget* parent)
+    : BaseDataPicker(new ProductPickerList, parent), browser(static_cast<ProductPickerList*>(list())) {
+    setObjectName(QStringLiteral("sp_spselect_frm"));
+    setWindowTitle(QStringLiteral("商品信息"));
+}
+
+Tsp_spselect_frm::~Tsp_spselect_frm() = default;
+
+void Tsp_spselect_frm::showEvent(QShowEvent* e) {
+    if (const QScreen* screen = this->screen()) {
+        const QSize avail = screen->size();
+        resize(avail.width() - 100, avail.height() - 100);
+    }
+    BaseDataPicker::showEvent(e);
 }

@@ -63,6 +63,7 @@ public slots:
 
 protected:
     void removeCurrent() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void openDialog(DialogKind kind) override;
     frames::BaseDataDialog* createDialog(DialogKind) override { return nullptr; }
     void showEvent(QShowEvent* e) override;
@@ -189,15 +190,27 @@ protected:
     QDialog* productDialog(DialogKind kind) override;
 };
 
-class Tsp_spselect_frm : public basedata::ProductsBrowser {
+// The picker mode of the products: its dialogs write the picker's own dataset.
+class ProductPickerList : public basedata::ProductsBrowser {
+    Q_OBJECT
+public:
+    explicit ProductPickerList(QWidget* parent = nullptr);
+
+protected:
+    QDialog* productDialog(DialogKind kind) override;
+};
+
+// The product picker: a modal dialog around the picker list; 选中 chooses the current row.
+class Tsp_spselect_frm : public frames::BaseDataPicker {
     Q_OBJECT
 public:
     explicit Tsp_spselect_frm(QWidget* parent = nullptr);
     ~Tsp_spselect_frm() override;
 
+    ProductPickerList* const browser;
+
 protected:
-    void applyOwnRights() override;
-    QDialog* productDialog(DialogKind kind) override;
+    void showEvent(QShowEvent* e) override;
 };
 
 class Tsp_spadd_frm : public basedata::ProductDialog {

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -318,8 +319,10 @@ TEST_F(ProductsTest, PrintingFillsCompanyAndOperator) {
 
 TEST_F(ProductsTest, PickerOffersMaintenanceOnItsOwnDataset) {
     product(QStringLiteral("A"), QStringLiteral("a"));
-    auto picker = std::make_unique<Tsp_spselect_frm>();
-    picker->show();
+    auto dialog = std::make_unique<Tsp_spselect_frm>();
+    dialog->show();
+    ProductPickerList* picker = dialog->browser;
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("商品信息"));
     ASSERT_NE(picker->SpeedButton10, nullptr);
     EXPECT_FALSE(picker->DBGridEh1->columnByField(QStringLiteral("spjj"))->visible);
     rec->onModal([&](QDialog* d) {
@@ -337,6 +340,20 @@ TEST_F(ProductsTest, PickerOffersMaintenanceOnItsOwnDataset) {
     rec->onModal({});
     EXPECT_EQ(picker->ADOQuery1->recordCount(), 2);
     EXPECT_EQ(column(QStringLiteral("select count(*) from sp_spb")), QStringList{QStringLiteral("2")});
+    picker->SpeedButton10->click();
+    EXPECT_EQ(dialog->result(), int(QDialog::Accepted));
+    EXPECT_FALSE(dialog->choice().value(QStringLiteral("spbh")).toString().isEmpty());
+}
+
+TEST_F(ProductsTest, KeysOfTheQuickQuery) {
+    product(QStringLiteral("A1"), QStringLiteral("扳手"));
+    product(QStringLiteral("A2"), QStringLiteral("螺丝"));
+    openList();
+    list->Edit2->setText(QStringLiteral("螺"));
+    QTest::keyClick(list->Edit2, Qt::Key_Return);
+    EXPECT_EQ(listed(), QStringList{"A2"});
+    QTest::keyClick(list->TreeView1, Qt::Key_Escape);
+    EXPECT_FALSE(list->isVisible());
 }
 
 } // namespace
