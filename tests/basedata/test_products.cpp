@@ -357,3 +357,29 @@ TEST_F(ProductsTest, KeysOfTheQuickQuery) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProductsTest, CategoryMustStillExistAndEmptyPricesAreZero) {
+    sp_sz.bh = 0;
+    exec(QStringLiteral("insert into sp_flb (flbh,flmc) values ('00000001','五金')"));
+    openList();
+    withDialog<basedata::ProductDialog>(list->SpeedButton2, [&](basedata::ProductDialog& d) {
+        d.Edit1->setText(QStringLiteral("P9"));
+        d.Edit2->setText(QStringLiteral("锤子"));
+        d.ComboBox1->setEditText(QStringLiteral("个"));
+        d.categoryCode = QStringLiteral("00000009"); // chosen, then deleted through the picker
+        d.Edit12->setText(QStringLiteral("已删分类"));
+        d.SpeedButton1->click();
+        EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("没有这个分类名称!")});
+        d.categoryCode = QStringLiteral("00000001");
+        d.Edit12->setText(QStringLiteral("五金"));
+        rec->answerNo();
+        d.SpeedButton1->click();
+        EXPECT_EQ(d.Edit8->text(), QStringLiteral("0"));
+    });
+    EXPECT_EQ(column(QStringLiteral("select spflbh||'/'||spflmc||'/'||spjj||'/'||spsj from sp_spb")),
+              QStringList{QStringLiteral("00000001/五金/0.0/0.0")});
+}
+
+} // namespace
