@@ -1052,5 +1052,7 @@ void Tsp_spselect_frm::showEvent(QShowEvent* e) {
         const QSize avail = screen->size();
         resize(avail.width() - 100, avail.height() - 100);
     }
+    // Caller code 0 browses and maintains products: nothing to choose.
+    browser->SpeedButton10->setVisible(sp_spbs.spbs != 0);
     BaseDataPicker::showEvent(e);
 }

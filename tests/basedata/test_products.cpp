@@ -319,8 +319,10 @@ TEST_F(ProductsTest, PrintingFillsCompanyAndOperator) {
 
 TEST_F(ProductsTest, PickerOffersMaintenanceOnItsOwnDataset) {
     product(QStringLiteral("A"), QStringLiteral("a"));
+    sp_spbs.spbs = 5;
     auto dialog = std::make_unique<Tsp_spselect_frm>();
     dialog->show();
+    EXPECT_TRUE(dialog->browser->SpeedButton10->isVisible());
     ProductPickerList* picker = dialog->browser;
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("商品信息"));
     ASSERT_NE(picker->SpeedButton10, nullptr);
@@ -343,6 +345,10 @@ TEST_F(ProductsTest, PickerOffersMaintenanceOnItsOwnDataset) {
     picker->SpeedButton10->click();
     EXPECT_EQ(dialog->result(), int(QDialog::Accepted));
     EXPECT_FALSE(dialog->choice().value(QStringLiteral("spbh")).toString().isEmpty());
+    sp_spbs.spbs = 0;
+    Tsp_spselect_frm browsing;
+    browsing.show();
+    EXPECT_FALSE(browsing.browser->SpeedButton10->isVisible());
 }
 
 TEST_F(ProductsTest, KeysOfTheQuickQuery) {
