@@ -116,6 +116,7 @@ BaseDataListFrame::BaseDataListFrame(BaseDataSpec spec, Mode mode, QWidget* pare
         c.fieldName = f.field;
         c.title = f.label;
         c.width = f.listWidth;
+        c.displayFormat = f.mask;
         if (columns.isEmpty()) {
             c.footerKind = grid::DBGrid::Column::Text;
             c.footerText = QStringLiteral("记录数");
@@ -199,6 +200,26 @@ void BaseDataListFrame::SpeedButton1Click() {
 }
 
 void BaseDataListFrame::runDialog(DialogKind kind) {
+    openDialog(kind);
+}
+
+void BaseDataListFrame::removeCurrent() {
+    ADOQuery1->remove();
+}
+
+void BaseDataListFrame::setSideColumn(QWidget* column) {
+    auto* layout = static_cast<QVBoxLayout*>(this->layout());
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    layout->removeWidget(DBGridEh1);
+    column->setParent(this);
+    row->addWidget(column);
+    row->addWidget(DBGridEh1, 1);
+    layout->addLayout(row, 1);
+}
+
+void BaseDataListFrame::openDialog(DialogKind kind) {
     std::unique_ptr<BaseDataDialog> dialog;
     try {
         dialog.reset(createDialog(kind));
@@ -233,7 +254,7 @@ void BaseDataListFrame::SpeedButton4Click() {
     guarded("deleting", [this] {
         if (!canDelete()) return;
         if (!ui::ask(QStringLiteral("真的要删除这条数据吗?"), this)) return;
-        ADOQuery1->remove();
+        removeCurrent();
     });
 }
 
