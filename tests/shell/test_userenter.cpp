@@ -103,6 +103,13 @@ TEST_F(LoginTest, EmptyTablesGetTheDefaultCompanyAndAdministrator) {
     EXPECT_FALSE(q.fieldByName("czymm").asString().isEmpty());
 }
 
+TEST_F(LoginTest, ThePasswordShowsEachCharacterAsAStar) {
+    login->show();
+    login->password_EDT->setText(QStringLiteral("密码ab"));
+    EXPECT_EQ(login->password_EDT->displayText(), QStringLiteral("****"));
+    EXPECT_EQ(login->password_EDT->text(), QStringLiteral("密码ab"));
+}
+
 TEST_F(LoginTest, TheInitialAdministratorPasswordIsAnInstallationSetting) {
     ui::IniFile(ui::AppPaths::iniFile())
         .writeString(QStringLiteral("系统"), QStringLiteral("管理员初始密码"), QStringLiteral("k3y-of-site"));
