@@ -52,7 +52,8 @@ void windowLogin(Tsp_main_frm& main) {
     login->show();
     const QString code = qEnvironmentVariable("INVFREE_AUTOLOGIN");
     if (!code.isEmpty() && !login->loggedIn() && !login->autoLogin(code))
-        qCWarning(lcApp) << "automatic login refused for operator" << code << "(only an empty password allows it)";
+        qCWarning(lcApp) << "automatic login refused for operator" << code
+                         << "(no such operator, no usable database, or a password is set)";
 }
 
 void standInLogin(Tsp_main_frm& main) {

@@ -111,6 +111,8 @@ Tsp_userenter_frm::Tsp_userenter_frm(Tsp_main_frm& main)
     password_EDT = new QLineEdit(this);
     password_EDT->setObjectName(QStringLiteral("password_EDT"));
     password_EDT->setEchoMode(QLineEdit::Password);
+    // Each typed character shows as "*", whatever the style's own mask is.
+    password_EDT->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     password_EDT->setGeometry(150, 148, 230, 24);
 
     auto button = [this](QPushButton*& b, const char* name, const QString& caption, int left) {

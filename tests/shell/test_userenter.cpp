@@ -103,6 +103,13 @@ TEST_F(LoginTest, EmptyTablesGetTheDefaultCompanyAndAdministrator) {
     EXPECT_FALSE(q.fieldByName("czymm").asString().isEmpty());
 }
 
+TEST_F(LoginTest, ThePasswordShowsEachCharacterAsAStar) {
+    login->show();
+    login->password_EDT->setText(QStringLiteral("密码ab"));
+    EXPECT_EQ(login->password_EDT->displayText(), QStringLiteral("****"));
+    EXPECT_EQ(login->password_EDT->text(), QStringLiteral("密码ab"));
+}
+
 TEST_F(LoginTest, TheInitialAdministratorPasswordIsAnInstallationSetting) {
     ui::IniFile(ui::AppPaths::iniFile())
         .writeString(QStringLiteral("系统"), QStringLiteral("管理员初始密码"), QStringLiteral("k3y-of-site"));
@@ -270,6 +277,17 @@ TEST_F(LoginTest, AnotherDatabaseVersionLeavesEmptyListsAndNobodyGetsIn) {
     EXPECT_EQ(count(QStringLiteral("select count(*) from sp_czyb")), 0);
 }
 
+TEST_F(LoginTest, AnotherDatabaseVersionRefusesEvenTheAutomaticLogin) {
+    addOperator(QStringLiteral("00000"), QStringLiteral("管理员"), QString());
+    db()->exec(QStringLiteral("update sp_xtbb set xtbb='V1.00.00'"));
+    login->show();
+    EXPECT_FALSE(login->autoLogin(QStringLiteral("00000")));
+    EXPECT_FALSE(login->loggedIn());
+    EXPECT_TRUE(sp_user.czybh.isEmpty());
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(count(QStringLiteral("select count(*) from sp_czrzb")), 0);
+}
+
 TEST_F(LoginTest, TextsNotInTheListsAreRefusedInOrder) {
     addOperator(QStringLiteral("00000"), QStringLiteral("管理员"), QString());
     login->show();
@@ -317,6 +335,10 @@ TEST_F(LoginTest, WithoutADatabaseTheListsStayEmpty) {
     enter(Tsp_userenter_frm::administratorText(), QString());
     EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("没有这个公司名称,请从下拉框中选择!")});
     EXPECT_FALSE(login->loggedIn());
+    // Nor does the automatic login of the empty-password administrator.
+    EXPECT_FALSE(login->autoLogin(QStringLiteral("00000")));
+    EXPECT_FALSE(login->loggedIn());
+    EXPECT_TRUE(sp_user.czybh.isEmpty());
     EXPECT_FALSE(main->isVisible());
 }
 
