@@ -354,13 +354,19 @@ SheetRows readXlsx(const QString& path, bool* ok, QString* error) {
         }
         if (x.x.name() != QLatin1String("c") || rowIndex < 0)
             continue;
-        const QString type = x.x.attributes().value(QLatin1String("t")).toString();
-        const auto ref = x.x.attributes().value(QLatin1String("r"));
+        const QXmlStreamAttributes attrs = x.x.attributes();
+        const QStringView type = attrs.value(QLatin1String("t"));
+        const QStringView ref = attrs.value(QLatin1String("r"));
         int col = columnOfRef(ref);
-        if (col == -1)
+        if (col == -1) {
             col = nextCol;
-        if (col < 0 || col >= kMaxSheetCols) {
-            x.fail(QStringLiteral("单元格引用“%1”不正确").arg(ref.left(20).toString()));
+            if (col >= kMaxSheetCols) {
+                x.fail(QStringLiteral("第%1行超过%2列").arg(rowIndex + 1).arg(kMaxSheetCols));
+                break;
+            }
+        }
+        if (col < 0) {
+            x.fail(QStringLiteral("单元格引用“%1”不正确").arg(ref.left(20)));
             break;
         }
         nextCol = col + 1;
