@@ -100,4 +100,48 @@ inline bool writeSheet(const QString& path, const QByteArray& rows, const QByteA
     return writeZip(path, e);
 }
 
+inline quint32 get32(const QByteArray& b, qsizetype at) {
+    const auto* p = reinterpret_cast<const uchar*>(b.constData() + at);
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
+inline quint16 get16(const QByteArray& b, qsizetype at) {
+    const auto* p = reinterpret_cast<const uchar*>(b.constData() + at);
+    return quint16(p[0] | p[1] << 8);
+}
+
+// One entry of a written workbook, unpacked; empty when it is missing.
+inline QByteArray entry(const QString& path, const QString& name) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray zip = f.readAll();
+    const qsizetype eocd = zip.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    if (eocd < 0)
+        return {};
+    qsizetype at = get32(zip, eocd + 16);
+    for (int i = 0, n = get16(zip, eocd + 10); i < n; ++i) {
+        const quint16 method = get16(zip, at + 10);
+        const quint32 packed = get32(zip, at + 20), size = get32(zip, at + 24);
+        const int nameLen = get16(zip, at + 28);
+        const qsizetype local = get32(zip, at + 42);
+        if (QString::fromUtf8(zip.mid(at + 46, nameLen)) == name) {
+            const qsizetype start = local + 30 + get16(zip, local + 26) + get16(zip, local + 28);
+            if (method == 0)
+                return zip.mid(start, packed);
+            QByteArray out(qsizetype(size), '\0');
+            z_stream z{};
+            inflateInit2(&z, -MAX_WBITS);
+            z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zip.constData() + start));
+            z.avail_in = packed;
+            z.next_out = reinterpret_cast<Bytef*>(out.data());
+            z.avail_out = size;
+            inflate(&z, Z_FINISH);
+            inflateEnd(&z);
+            return out;
+        }
+        at += 46 + nameLen + get16(zip, at + 30) + get16(zip, at + 32);
+    }
+    return {};
+}
+
 } // namespace xlsxfixture
