@@ -1,4 +1,5 @@
 #include "platform/db/memtable.h"
+#include "platform/report/layout.h"
 #include "platform/report/report.h"
 
 #include <QApplication>
@@ -54,6 +55,22 @@ void ExportTwoThousandLinesToPdf(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(r.exportPdf(dir.filePath(QStringLiteral("out.pdf"))));
 }
 BENCHMARK(ExportTwoThousandLinesToPdf)->Unit(benchmark::kMillisecond);
+
+// A layout file of unnamed memos: each gets a generated name as it loads.
+void LoadUnnamedMemos(benchmark::State& state) {
+    const int count = int(state.range(0));
+    QByteArray xml = "<report version=\"1\"><band type=\"masterData\">";
+    for (int i = 0; i < count; ++i)
+        xml += "<memo/>";
+    xml += "</band></report>";
+    for (auto _ : state) {
+        QString err;
+        const report::Layout l = report::Layout::fromXml(xml, &err);
+        benchmark::DoNotOptimize(l.bands.size());
+    }
+    state.SetComplexityN(count);
+}
+BENCHMARK(LoadUnnamedMemos)->Arg(2000)->Arg(4000)->Arg(16000)->Complexity()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -107,6 +107,54 @@ private:
 
 bool readEntry(const ZipArchive& zip, const QString& name, QByteArray& out) { return zip.read(name, out); }
 
+// The largest sheet a workbook can hold.
+constexpr int kMaxSheetRows = 1048576;
+constexpr int kMaxSheetCols = 16384;
+// Far past any product or customer list, yet a refused file costs little memory: a read
+// sheet holds at most this many cells (rows times the widest row, as rows are padded).
+constexpr qsizetype kMaxCells = 4'000'000;
+constexpr qsizetype kMaxSharedStrings = 1'000'000;
+// Real workbooks nest a handful of tags; the stream reader keeps every open one.
+constexpr int kMaxDepth = 64;
+
+const QString& notAWorkbook() {
+    static const QString s = QStringLiteral("文件不是Excel工作簿或已损坏");
+    return s;
+}
+
+// A stream reader that refuses nesting past kMaxDepth; `reason` keeps the Chinese text of
+// the first refusal.
+class Xml {
+public:
+    Xml(const QByteArray& data, QString& reason) : x(data), m_reason(reason) {}
+    QXmlStreamReader x;
+    void next() {
+        x.readNext();
+        if (x.isStartElement()) {
+            if (++m_depth > kMaxDepth)
+                fail(QStringLiteral("工作簿的XML嵌套超过%1层,文件可能已损坏").arg(kMaxDepth));
+        } else if (x.isEndElement()) {
+            --m_depth;
+        }
+    }
+    bool more() const { return !x.atEnd() && !x.hasError(); }
+    // On a start tag; reads to its end tag.
+    QString text() {
+        const QString t = x.readElementText();
+        --m_depth;
+        return t;
+    }
+    void fail(const QString& why) {
+        if (m_reason.isEmpty())
+            m_reason = why;
+        x.raiseError(why);
+    }
+
+private:
+    int m_depth = 0;
+    QString& m_reason;
+};
+
 QString resolveTarget(const QString& target) {
     if (target.startsWith(QLatin1Char('/')))
         return target.mid(1);
@@ -116,15 +164,15 @@ QString resolveTarget(const QString& target) {
 }
 
 // The worksheet part of the first sheet of the workbook.
-QString firstSheetPart(const ZipArchive& zip) {
+QString firstSheetPart(const ZipArchive& zip, QString& reason) {
     QByteArray wb, rels;
     QString rid;
     if (readEntry(zip, QStringLiteral("xl/workbook.xml"), wb)) {
-        QXmlStreamReader x(wb);
-        while (!x.atEnd() && rid.isEmpty()) {
-            x.readNext();
-            if (x.isStartElement() && x.name() == QLatin1String("sheet")) {
-                for (const auto& a : x.attributes())
+        Xml x(wb, reason);
+        while (x.more() && rid.isEmpty()) {
+            x.next();
+            if (x.x.isStartElement() && x.x.name() == QLatin1String("sheet")) {
+                for (const auto& a : x.x.attributes())
                     if (a.name() == QLatin1String("id"))
                         rid = a.value().toString();
                 break;
@@ -132,126 +180,209 @@ QString firstSheetPart(const ZipArchive& zip) {
         }
     }
     if (!rid.isEmpty() && readEntry(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), rels)) {
-        QXmlStreamReader x(rels);
-        while (!x.atEnd()) {
-            x.readNext();
-            if (x.isStartElement() && x.name() == QLatin1String("Relationship")
-                && x.attributes().value(QLatin1String("Id")) == rid)
-                return resolveTarget(x.attributes().value(QLatin1String("Target")).toString());
+        Xml x(rels, reason);
+        while (x.more()) {
+            x.next();
+            if (x.x.isStartElement() && x.x.name() == QLatin1String("Relationship")
+                && x.x.attributes().value(QLatin1String("Id")) == rid)
+                return resolveTarget(x.x.attributes().value(QLatin1String("Target")).toString());
         }
     }
     return QStringLiteral("xl/worksheets/sheet1.xml");
 }
 
 // Text of an <si> or <is> element: all its <t> pieces (rich runs included), phonetic runs left out.
-QString readStringItem(QXmlStreamReader& x) {
+QString readStringItem(Xml& x) {
     QString text;
-    const QString end = x.name().toString();
+    const QString end = x.x.name().toString();
     int depthRph = 0;
-    while (!x.atEnd()) {
-        x.readNext();
-        if (x.isStartElement()) {
-            if (x.name() == QLatin1String("rPh"))
+    while (x.more()) {
+        x.next();
+        if (x.x.isStartElement()) {
+            if (x.x.name() == QLatin1String("rPh"))
                 ++depthRph;
-            else if (x.name() == QLatin1String("t") && depthRph == 0)
-                text += x.readElementText();
-        } else if (x.isEndElement()) {
-            if (x.name() == QLatin1String("rPh"))
+            else if (x.x.name() == QLatin1String("t") && depthRph == 0)
+                text += x.text();
+        } else if (x.x.isEndElement()) {
+            if (x.x.name() == QLatin1String("rPh"))
                 --depthRph;
-            else if (x.name() == end)
+            else if (x.x.name() == end)
                 break;
         }
     }
     return text;
 }
 
-QStringList readSharedStrings(const ZipArchive& zip) {
-    QStringList out;
+bool readSharedStrings(const ZipArchive& zip, QStringList& out, QString& reason) {
     QByteArray data;
     if (!readEntry(zip, QStringLiteral("xl/sharedStrings.xml"), data))
-        return out;
-    QXmlStreamReader x(data);
-    while (!x.atEnd()) {
-        x.readNext();
-        if (x.isStartElement() && x.name() == QLatin1String("si"))
+        return true;
+    Xml x(data, reason);
+    while (x.more()) {
+        x.next();
+        if (x.x.isStartElement() && x.x.name() == QLatin1String("si")) {
+            if (out.size() >= kMaxSharedStrings) {
+                x.fail(QStringLiteral("工作簿的文本超过%1条,无法读取").arg(kMaxSharedStrings));
+                break;
+            }
             out << readStringItem(x);
+        }
     }
-    return out;
+    return !x.x.hasError();
 }
 
-// "BC12" -> column 54 (0-based); -1 when there are no letters.
+// "BC12" -> column 54 (0-based); -1 when there is no reference, -2 when it is no cell of a sheet.
 int columnOfRef(QStringView ref) {
+    if (ref.isEmpty())
+        return -1;
     int col = 0;
-    int letters = 0;
-    for (QChar c : ref) {
-        if (!c.isLetter())
+    qsizetype i = 0;
+    for (; i < ref.size(); ++i) {
+        const char16_t c = ref[i].unicode();
+        int letter;
+        if (c >= u'A' && c <= u'Z')
+            letter = c - u'A' + 1;
+        else if (c >= u'a' && c <= u'z')
+            letter = c - u'a' + 1;
+        else
             break;
-        col = col * 26 + (c.toUpper().unicode() - 'A' + 1);
-        ++letters;
+        col = col * 26 + letter;
+        if (col > kMaxSheetCols)
+            return -2;
     }
-    return letters ? col - 1 : -1;
+    if (i == 0)
+        return -2;
+    for (; i < ref.size(); ++i)
+        if (ref[i] < u'0' || ref[i] > u'9')
+            return -2;
+    return col - 1;
 }
 
-// The largest sheet a workbook can hold.
-constexpr int kMaxSheetRows = 1048576;
-constexpr int kMaxSheetCols = 16384;
+// Collects the cells with values, refusing before the padded rows would pass kMaxCells.
+class SheetBuilder {
+public:
+    explicit SheetBuilder(SheetRows& rows) : m_rows(rows) {}
+    // False (with the reason) when the sheet grows past what is read.
+    bool put(int row, int col, const QVariant& value, QString& reason) {
+        if (++m_values > kMaxCells) {
+            reason = QStringLiteral("工作表的单元格超过%1个,无法读取").arg(kMaxCells);
+            return false;
+        }
+        const qsizetype rows = std::max(m_rows.size(), qsizetype(row) + 1);
+        const qsizetype width = std::max(m_width, qsizetype(col) + 1);
+        if (rows * width > kMaxCells) {
+            reason = QStringLiteral("工作表的数据范围过大(%1行×%2列),超过可读取的%3个单元格;"
+                                    "请删去远处多余的内容后再试")
+                         .arg(rows)
+                         .arg(width)
+                         .arg(kMaxCells);
+            return false;
+        }
+        m_width = width;
+        if (m_rows.size() < rows)
+            m_rows.resize(rows);
+        auto& r = m_rows[row];
+        if (r.size() <= col)
+            r.resize(col + 1);
+        r[col] = value;
+        return true;
+    }
+    void pad() {
+        for (auto& r : m_rows)
+            r.resize(m_width);
+    }
 
-void pad(SheetRows& rows) {
-    qsizetype width = 0;
-    for (const auto& r : rows)
-        width = std::max(width, r.size());
-    for (auto& r : rows)
-        r.resize(width);
+private:
+    SheetRows& m_rows;
+    qsizetype m_width = 0;
+    qsizetype m_values = 0;
+};
+
+void setResult(bool* ok, QString* error, bool good, const QString& reason) {
+    if (ok)
+        *ok = good;
+    if (error)
+        *error = good ? QString() : reason.isEmpty() ? notAWorkbook() : reason;
 }
 
 } // namespace
 
-SheetRows readXlsx(const QString& path, bool* ok) {
-    if (ok)
-        *ok = false;
+SheetRows readXlsx(const QString& path, bool* ok, QString* error) {
+    setResult(ok, error, false, {});
     SheetRows rows;
     ZipArchive zip;
-    if (!zip.open(path))
-        return rows;
-    const QStringList shared = readSharedStrings(zip);
+    QString reason;
+    QStringList shared;
+    if (!zip.open(path) || !readSharedStrings(zip, shared, reason)) {
+        setResult(ok, error, false, reason);
+        return {};
+    }
     QByteArray sheet;
-    if (!readEntry(zip, firstSheetPart(zip), sheet))
-        return rows;
+    const QString part = firstSheetPart(zip, reason);
+    if (!reason.isEmpty() || !readEntry(zip, part, sheet)) {
+        setResult(ok, error, false, reason);
+        return {};
+    }
 
-    QXmlStreamReader x(sheet);
+    SheetBuilder builder(rows);
+    Xml x(sheet, reason);
     int rowIndex = -1;
     int nextCol = 0;
-    while (!x.atEnd()) {
-        x.readNext();
-        if (!x.isStartElement())
+    while (x.more()) {
+        x.next();
+        if (!x.x.isStartElement())
             continue;
-        if (x.name() == QLatin1String("row")) {
-            bool rok = false;
-            const int r = x.attributes().value(QLatin1String("r")).toInt(&rok);
-            rowIndex = rok && r > 0 ? r - 1 : rowIndex + 1;
+        if (x.x.name() == QLatin1String("row")) {
+            const auto r = x.x.attributes().value(QLatin1String("r"));
+            if (r.isEmpty()) {
+                ++rowIndex;
+            } else {
+                bool rok = false;
+                const qlonglong n = r.toLongLong(&rok);
+                if (!rok || n < 1 || n > kMaxSheetRows) {
+                    x.fail(QStringLiteral("行号“%1”超出工作表的范围(1至%2)").arg(r.left(20).toString()).arg(kMaxSheetRows));
+                    break;
+                }
+                rowIndex = int(n - 1);
+            }
+            if (rowIndex >= kMaxSheetRows) {
+                x.fail(QStringLiteral("工作表超过%1行").arg(kMaxSheetRows));
+                break;
+            }
             nextCol = 0;
             continue;
         }
-        if (x.name() != QLatin1String("c") || rowIndex < 0)
+        if (x.x.name() != QLatin1String("c") || rowIndex < 0)
             continue;
-        const QString type = x.attributes().value(QLatin1String("t")).toString();
-        int col = columnOfRef(x.attributes().value(QLatin1String("r")));
-        if (col < 0)
+        const QXmlStreamAttributes attrs = x.x.attributes();
+        const QStringView type = attrs.value(QLatin1String("t"));
+        const QStringView ref = attrs.value(QLatin1String("r"));
+        int col = columnOfRef(ref);
+        if (col == -1) {
             col = nextCol;
+            if (col >= kMaxSheetCols) {
+                x.fail(QStringLiteral("第%1行超过%2列").arg(rowIndex + 1).arg(kMaxSheetCols));
+                break;
+            }
+        }
+        if (col < 0) {
+            x.fail(QStringLiteral("单元格引用“%1”不正确").arg(ref.left(20)));
+            break;
+        }
         nextCol = col + 1;
         QVariant value;
         QString raw;
         bool haveRaw = false;
-        while (!x.atEnd()) {
-            x.readNext();
-            if (x.isStartElement()) {
-                if (x.name() == QLatin1String("v")) {
-                    raw = x.readElementText();
+        while (x.more()) {
+            x.next();
+            if (x.x.isStartElement()) {
+                if (x.x.name() == QLatin1String("v")) {
+                    raw = x.text();
                     haveRaw = true;
-                } else if (x.name() == QLatin1String("is")) {
+                } else if (x.x.name() == QLatin1String("is")) {
                     value = readStringItem(x);
                 }
-            } else if (x.isEndElement() && x.name() == QLatin1String("c")) {
+            } else if (x.x.isEndElement() && x.x.name() == QLatin1String("c")) {
                 break;
             }
         }
@@ -270,36 +401,43 @@ SheetRows readXlsx(const QString& path, bool* ok) {
             }
         }
         // Formatted but empty cells (often far down or right) add no rows or columns.
-        if (value.isNull() || !value.isValid() || rowIndex >= kMaxSheetRows || col >= kMaxSheetCols)
+        if (value.isNull() || !value.isValid())
             continue;
-        if (rows.size() <= rowIndex)
-            rows.resize(rowIndex + 1);
-        auto& row = rows[rowIndex];
-        if (row.size() <= col)
-            row.resize(col + 1);
-        row[col] = value;
+        QString why;
+        if (!builder.put(rowIndex, col, value, why)) {
+            x.fail(why);
+            break;
+        }
     }
-    if (x.hasError())
+    if (x.x.hasError()) {
+        setResult(ok, error, false, reason);
         return {};
-    pad(rows);
-    if (ok)
-        *ok = true;
+    }
+    builder.pad();
+    setResult(ok, error, true, {});
     return rows;
 }
 
-SheetRows readXls(const QString& path, bool* ok) {
-    if (ok)
-        *ok = false;
+SheetRows readXls(const QString& path, bool* ok, QString* error) {
+    setResult(ok, error, false, {});
     SheetRows rows;
     const void* handle = nullptr;
-    if (freexl_open(QFile::encodeName(path).constData(), &handle) != FREEXL_OK)
+    if (freexl_open(QFile::encodeName(path).constData(), &handle) != FREEXL_OK) {
+        // The library keeps what it read so far even when it refuses the file.
+        if (handle)
+            freexl_close(handle);
         return rows;
+    }
     unsigned int maxRows = 0;
     unsigned short maxCols = 0;
+    QString reason;
+    bool good = false;
     if (freexl_select_active_worksheet(handle, 0) == FREEXL_OK
         && freexl_worksheet_dimensions(handle, &maxRows, &maxCols) == FREEXL_OK) {
+        good = true;
+        SheetBuilder builder(rows);
         // The sheet's dimensions count formatted empty cells; only cells with values make rows.
-        for (unsigned int r = 0; r < maxRows; ++r) {
+        for (unsigned int r = 0; good && r < maxRows && r < unsigned(kMaxSheetRows); ++r) {
             for (unsigned short c = 0; c < maxCols; ++c) {
                 FreeXL_CellValue cell;
                 if (freexl_get_cell_value(handle, r, c, &cell) != FREEXL_OK)
@@ -317,30 +455,29 @@ SheetRows readXls(const QString& path, bool* ok) {
                 }
                 if (!value.isValid())
                     continue;
-                if (rows.size() <= qsizetype(r))
-                    rows.resize(qsizetype(r) + 1);
-                auto& row = rows[qsizetype(r)];
-                if (row.size() <= c)
-                    row.resize(c + 1);
-                row[c] = value;
+                if (!builder.put(int(r), c, value, reason)) {
+                    good = false;
+                    rows.clear();
+                    break;
+                }
             }
         }
-        pad(rows);
-        if (ok)
-            *ok = true;
+        if (good)
+            builder.pad();
     }
     freexl_close(handle);
+    setResult(ok, error, good, reason);
     return rows;
 }
 
-SheetRows readWorkbook(const QString& path, bool* ok) {
+SheetRows readWorkbook(const QString& path, bool* ok, QString* error) {
     QFile f(path);
     QByteArray magic;
     if (f.open(QIODevice::ReadOnly))
         magic = f.read(2);
     if (magic == "PK")
-        return readXlsx(path, ok);
-    return readXls(path, ok);
+        return readXlsx(path, ok, error);
+    return readXls(path, ok, error);
 }
 
 } // namespace office

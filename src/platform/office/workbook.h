@@ -10,11 +10,13 @@ using SheetRows = QVector<QVector<QVariant>>;
 
 // The cells of the first worksheet, row by row: numbers as double, texts as QString,
 // booleans as bool, empty cells as a null QVariant. Rows are padded to the same width.
-// ok (when given) tells a readable workbook from a missing or broken file.
-SheetRows readXlsx(const QString& path, bool* ok = nullptr);
+// ok (when given) tells a readable workbook from a missing or broken file; error (when
+// given) then says in Chinese why it was refused. Sheets far larger than any list the
+// program imports (see the limits in the reader) are refused rather than read.
+SheetRows readXlsx(const QString& path, bool* ok = nullptr, QString* error = nullptr);
 // Old binary workbooks (.xls), same shape.
-SheetRows readXls(const QString& path, bool* ok = nullptr);
+SheetRows readXls(const QString& path, bool* ok = nullptr, QString* error = nullptr);
 // Picks the reader by the file's contents (a zip is .xlsx, anything else is tried as .xls).
-SheetRows readWorkbook(const QString& path, bool* ok = nullptr);
+SheetRows readWorkbook(const QString& path, bool* ok = nullptr, QString* error = nullptr);
 
 } // namespace office

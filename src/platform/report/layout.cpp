@@ -1,5 +1,7 @@
 #include "platform/report/layout.h"
 
+#include <QHash>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -58,6 +60,31 @@ Qt::Alignment alignmentOf(QStringView h, QStringView v) {
 }
 
 int printOrder(Band::Type t) { return static_cast<int>(t); }
+
+// Hands out the names uniqueName() would, keeping the names in use in a set so that a file
+// of thousands of unnamed objects loads in linear time.
+class NameAllocator {
+public:
+    void use(const QString& name) { m_used.insert(name.toCaseFolded()); }
+    QString next(const QString& prefix) {
+        // The set only grows, so the lowest free number for a prefix never goes down.
+        int& i = m_next[prefix];
+        for (;;) {
+            const QString n = prefix + QString::number(++i);
+            if (!m_used.contains(n.toCaseFolded())) {
+                use(n);
+                return n;
+            }
+        }
+    }
+
+private:
+    QSet<QString> m_used;
+    QHash<QString, int> m_next;
+};
+
+// Room for A0 and banner paper, small enough that a previewed page fits in memory.
+constexpr double kMaxPageMm = 1500;
 
 } // namespace
 
@@ -194,6 +221,7 @@ Layout Layout::fromXml(const QByteArray& xml, QString* error) {
 
     bool sawRoot = false;
     Band* current = nullptr;
+    NameAllocator names;
     while (!r.atEnd() && !r.hasError()) {
         if (!r.readNextStartElement()) {
             if (r.isEndDocument() || (r.isEndElement() && r.name() == u"report")) break;
@@ -228,7 +256,12 @@ Layout Layout::fromXml(const QByteArray& xml, QString* error) {
             l.marginRight = dbl(a, "right", 10);
             l.marginBottom = dbl(a, "bottom", 10);
             l.autoColumns = flag(a, "autoColumns");
-            if (l.pageWidth < 20 || l.pageHeight < 20 || l.contentWidth() <= 0 ||
+            if (l.pageWidth > kMaxPageMm || l.pageHeight > kMaxPageMm)
+                r.raiseError(QStringLiteral("纸张尺寸 %1×%2 毫米过大(最大 %3 毫米)")
+                                 .arg(num(l.pageWidth), num(l.pageHeight), num(kMaxPageMm)));
+            else if (l.marginLeft < 0 || l.marginTop < 0 || l.marginRight < 0 || l.marginBottom < 0)
+                r.raiseError(QStringLiteral("页边距不能为负数"));
+            else if (l.pageWidth < 20 || l.pageHeight < 20 || l.contentWidth() <= 0 ||
                 l.paperHeight() - l.marginTop - l.marginBottom <= 0)
                 r.raiseError(QStringLiteral("纸张尺寸或页边距不正确"));
             r.skipCurrentElement();
@@ -276,8 +309,10 @@ Layout Layout::fromXml(const QByteArray& xml, QString* error) {
                 r.skipCurrentElement();
             }
             if (r.hasError()) break;
-            if (o.name.isEmpty()) o.name = l.uniqueName(o.kind == ReportObject::Kind::Memo ? QStringLiteral("Memo")
-                                                                                           : QStringLiteral("Object"));
+            if (o.name.isEmpty())
+                o.name = names.next(o.kind == ReportObject::Kind::Memo ? QStringLiteral("Memo") : QStringLiteral("Object"));
+            else
+                names.use(o.name);
             current->objects.append(o);
         } else {
             r.raiseError(QStringLiteral("未知的元素“%1”").arg(tag.toString()));

@@ -158,7 +158,7 @@ TEST_F(GridTest, DamagedOrMissingLayoutChangesNothing) {
         const char* name;
         QByteArray content;
     } cases[] = {
-        {"garbage", QByteArray("\x01\x02not a layout\xff", 17)},
+        {"garbage", QByteArray("\x01\x02not a layout\xff")},
         {"wrong header", "some-other-format 1\nspbh\t80\t1\n"},
         {"missing field", "invfree-grid-layout 1\nspbh\t80\n"},
         {"bad width", "invfree-grid-layout 1\nspbh\twide\t1\n"},

@@ -5,6 +5,9 @@
 #include "platform/office/excel.h"
 #include "platform/office/workbook.h"
 #include "xlsfixture.h"
+#include "xlsxfixture.h"
+
+#include "platform/db/memtable.h"
 
 #include <QDir>
 #include <QFile>
@@ -204,6 +207,134 @@ TEST_F(ExcelTest, OldBinaryWorkbookIsRead) {
         EXPECT_DOUBLE_EQ(rows[1][2].toDouble(), 12.5);
         EXPECT_TRUE(rows[2][1].isNull());
         EXPECT_DOUBLE_EQ(rows[250][2].toDouble(), 12.5 + 249);
+    }
+}
+
+TEST_F(ExcelTest, TextPastACellsSizeIsCutAndTold) {
+    // 40,000 characters, a character outside the basic plane right at the cut.
+    QString longName = QString(32766, QChar(0x87ba)) + QString::fromUcs4(U"\U00020BB7") + QString(7000, QLatin1Char('x'));
+    table->first();
+    table->edit();
+    table->fieldByName(QStringLiteral("spmc")).setValue(longName);
+    table->post();
+    const QString path = homeFile(QStringLiteral("long.xlsx"));
+    rec->chooseFile(path);
+    office::SaveDialog dialog;
+    EXPECT_TRUE(office::dc_excel_01(QStringLiteral("表"), dialog, grid.get()));
+    ASSERT_EQ(rec->messages().size(), 1);
+    EXPECT_TRUE(rec->lastText().contains(QStringLiteral("有1处文字超过单元格能容纳的32767个字符,只导出了前32767个字符"
+                                                        "(第一处是第1条记录的“商品名称”)")))
+        << rec->lastText().toStdString();
+    bool ok = false;
+    const auto rows = office::readXlsx(path, &ok);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(rows.size(), 7);
+    EXPECT_EQ(rows[2][1].toString(), longName.left(32768)); // the pair kept whole
+    EXPECT_EQ(rows[3][1].toString(), QStringLiteral("扳手"));
+    EXPECT_DOUBLE_EQ(rows[6][0].toDouble(), 3); // the footers are there
+}
+
+TEST_F(ExcelTest, RowsPastTheSheetGoOnInASecondSheet) {
+    db::MemTable big;
+    big.addField(QStringLiteral("n"), db::FieldType::Integer, 0, QStringLiteral("序号"));
+    big.createDataSet();
+    const int count = 1048580;
+    for (int i = 1; i <= count; ++i) {
+        big.append();
+        big.fieldByName(QStringLiteral("n")).setValue(i);
+        big.post();
+    }
+    big.mergeChangeLog();
+    grid::DBGrid g;
+    grid::DBGrid::Column col;
+    col.fieldName = QStringLiteral("n");
+    col.title = QStringLiteral("序号");
+    col.footerKind = grid::DBGrid::Column::Count;
+    g.setColumns({col});
+    g.setDataSet(&big);
+    const QString path = homeFile(QStringLiteral("big.xlsx"));
+    QString error, note;
+    ASSERT_TRUE(office::writeGridXlsx(path, QStringLiteral("大表"), g, &error, &note)) << error.toStdString();
+    EXPECT_EQ(note, QStringLiteral("记录超过一个工作表的1048576行,已接着写在后面的工作表中(共2个工作表)。"));
+
+    bool ok = false;
+    const auto first = office::readXlsx(path, &ok);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(first.size(), 1048576);
+    EXPECT_EQ(first[1][0].toString(), QStringLiteral("序号"));
+    EXPECT_DOUBLE_EQ(first[2][0].toDouble(), 1);
+    EXPECT_DOUBLE_EQ(first.last()[0].toDouble(), 1048574);
+
+    // The second sheet on its own: title, column title, the last rows, the footer.
+    const QString second = homeFile(QStringLiteral("second.xlsx"));
+    ASSERT_TRUE(xlsxfixture::writeZip(
+        second, {qMakePair(QStringLiteral("xl/worksheets/sheet1.xml"), xlsxfixture::entry(path, QStringLiteral("xl/worksheets/sheet2.xml"))),
+                 qMakePair(QStringLiteral("xl/sharedStrings.xml"), xlsxfixture::entry(path, QStringLiteral("xl/sharedStrings.xml")))}));
+    const auto rest = office::readXlsx(second, &ok);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(rest.size(), 2 + 6 + 1);
+    EXPECT_EQ(rest[0][0].toString(), QStringLiteral("大表"));
+    EXPECT_EQ(rest[1][0].toString(), QStringLiteral("序号"));
+    EXPECT_DOUBLE_EQ(rest[2][0].toDouble(), 1048575);
+    EXPECT_DOUBLE_EQ(rest[7][0].toDouble(), count);
+    EXPECT_DOUBLE_EQ(rest[8][0].toDouble(), count);
+}
+
+TEST_F(ExcelTest, ReadOnlyFileIsNotReplaced) {
+    const QString path = homeFile(QStringLiteral("readonly.xlsx"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("keep me");
+    }
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    rec->chooseFile(path);
+    office::SaveDialog dialog;
+    EXPECT_FALSE(office::dc_excel_01(QStringLiteral("表"), dialog, grid.get()));
+    ASSERT_EQ(rec->messages().size(), 1);
+    EXPECT_EQ(rec->lastText(), QStringLiteral("导出Excel文件失败: 文件“%1”是只读的,不能覆盖").arg(QDir::toNativeSeparators(path)));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("keep me"));
+    EXPECT_EQ(QDir(home()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST_F(ExcelTest, DatesGoOutWithADateFormat) {
+    const struct {
+        const char* mask;
+        QDateTime value;
+        const char* format;
+    } cases[] = {
+        {"", QDateTime(QDate(2024, 3, 5), QTime(0, 0)), "yyyy-mm-dd"},
+        {"", QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)), "yyyy-mm-dd hh:mm:ss"},
+        {"yyyy/MM/dd HH:mm", QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)), "yyyy/mm/dd hh:mm"},
+        {"yyyy年M月d日", QDateTime(QDate(2024, 3, 5), QTime(0, 0)), "yyyy&quot;年&quot;m&quot;月&quot;d&quot;日&quot;"},
+        {"'第'yyyy", QDateTime(QDate(2024, 3, 5), QTime(0, 0)), "&quot;第&quot;yyyy"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mask);
+        db::MemTable t;
+        t.addField(QStringLiteral("rq"), db::FieldType::DateTime, 0, QStringLiteral("日期"));
+        t.createDataSet();
+        t.append();
+        t.fieldByName(QStringLiteral("rq")).setValue(c.value);
+        t.post();
+        t.mergeChangeLog();
+        grid::DBGrid g;
+        grid::DBGrid::Column col;
+        col.fieldName = QStringLiteral("rq");
+        col.title = QStringLiteral("日期");
+        col.displayFormat = QString::fromUtf8(c.mask);
+        g.setColumns({col});
+        g.setDataSet(&t);
+        const QString path = homeFile(QStringLiteral("dates.xlsx"));
+        ASSERT_TRUE(office::writeGridXlsx(path, QStringLiteral("日期"), g));
+        const QByteArray styles = xlsxfixture::entry(path, QStringLiteral("xl/styles.xml"));
+        EXPECT_TRUE(styles.contains(QByteArray("formatCode=\"") + c.format + "\"")) << styles.toStdString();
+        const auto rows = office::readXlsx(path);
+        ASSERT_EQ(rows.size(), 3);
+        EXPECT_EQ(rows[2][0].typeId(), QMetaType::Double);
     }
 }
 

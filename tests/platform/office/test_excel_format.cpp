@@ -21,7 +21,8 @@ double shownNumber(const QString& text) {
     return v;
 }
 
-// Numbers go out as numbers rounded to their mask, everything else as the text the grid shows.
+// Numbers go out as numbers rounded to their mask, dates as date cells, everything else as
+// the text the grid shows.
 TEST_P(ExcelFormat, WrittenCell) {
     const FormatCase& c = GetParam();
     auto t = formatCaseTable(c);
@@ -41,6 +42,12 @@ TEST_P(ExcelFormat, WrittenCell) {
     const QVariant cell = rows.size() > 2 && !rows[2].isEmpty() ? rows[2][0] : QVariant();
     if (c.text.isEmpty()) {
         EXPECT_TRUE(cell.isNull() || cell.toString().isEmpty()) << cell.toString().toStdString();
+    } else if (c.type == db::FieldType::DateTime) {
+        // A date cell: the day number the workbook counts from 1899-12-30, the time as its fraction.
+        const QDateTime dt = c.value.toDateTime();
+        ASSERT_EQ(cell.typeId(), QMetaType::Double) << cell.toString().toStdString();
+        EXPECT_NEAR(cell.toDouble(), QDate(1899, 12, 30).daysTo(dt.date()) + dt.time().msecsSinceStartOfDay() / 86400000.0,
+                    1e-6);
     } else if (c.type == db::FieldType::Float || c.type == db::FieldType::Integer) {
         ASSERT_EQ(cell.typeId(), QMetaType::Double) << cell.toString().toStdString();
         EXPECT_DOUBLE_EQ(cell.toDouble(), shownNumber(c.text));

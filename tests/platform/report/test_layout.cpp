@@ -81,6 +81,54 @@ TEST(ReportLayout, BadFilesGiveAReason) {
     }
 }
 
+TEST(ReportLayout, PageOutsideWhatCanBePrintedIsRefused) {
+    const struct {
+        const char* page;
+        const char* reason;
+    } cases[] = {
+        {"width=\"210\" height=\"297\" left=\"-5\"", "页边距不能为负数"},
+        {"width=\"210\" height=\"297\" bottom=\"-0.5\"", "页边距不能为负数"},
+        {"width=\"1e300\" height=\"297\"", "过大"},
+        {"width=\"210\" height=\"100000\"", "过大"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        QString err;
+        const QByteArray xml = QByteArray("<report version=\"1\"><page ") + c.page +
+                               "/><band type=\"summary\"/></report>";
+        const Layout l = Layout::fromXml(xml, &err);
+        EXPECT_TRUE(err.contains(QString::fromUtf8(c.reason))) << err.toStdString();
+        EXPECT_TRUE(l.bands.isEmpty());
+    }
+    // The largest ordinary paper still loads.
+    QString err;
+    const Layout a0 = Layout::fromXml("<report version=\"1\"><page width=\"841\" height=\"1189\"/></report>", &err);
+    EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+    EXPECT_DOUBLE_EQ(a0.pageHeight, 1189);
+}
+
+TEST(ReportLayout, ManyUnnamedMemosGetDistinctNames) {
+    QByteArray xml = "<report version=\"1\"><band type=\"masterData\">";
+    xml += "<memo name=\"memo2\"/>"; // taken already, in another case
+    const int count = 20000;
+    for (int i = 0; i < count; ++i)
+        xml += i % 2 ? "<memo/>" : "<rect/>";
+    xml += "<memo name=\"Memo1\"/></band></report>";
+    QString err;
+    const Layout l = Layout::fromXml(xml, &err);
+    ASSERT_TRUE(err.isEmpty()) << err.toStdString();
+    const auto& objects = l.band(Band::Type::MasterData)->objects;
+    ASSERT_EQ(objects.size(), count + 2);
+    EXPECT_EQ(objects[1].name, QStringLiteral("Object1"));
+    EXPECT_EQ(objects[2].name, QStringLiteral("Memo1"));
+    EXPECT_EQ(objects[4].name, QStringLiteral("Memo3"));
+    QSet<QString> generated;
+    for (int i = 1; i <= count; ++i)
+        generated.insert(objects[i].name.toLower());
+    EXPECT_EQ(generated.size(), count);
+    EXPECT_FALSE(generated.contains(QStringLiteral("memo2")));
+}
+
 TEST(ReportLayout, DefaultListLayoutHasTheMemosAndColumns) {
     const Layout l = defaultListLayout(QStringLiteral("采购进货单"), lineColumns(),
                                        listMemos({QStringLiteral("Memo100"), QStringLiteral("Memo18"), QStringLiteral("Memo22:单据编号"),
