@@ -269,7 +269,7 @@ void BaseDataListFrame::buildExtras(QHBoxLayout* bar, QVBoxLayout* layout) {
 void BaseDataListFrame::requery(const QString& sql, const db::Condition& condition) {
     ADOQuery1->close();
     ADOQuery1->sql().clear();
-    ADOQuery1->sql().add(sql);
+    ADOQuery1->sql().add(sql + condition.where());
     condition.bind(*ADOQuery1);
     ADOQuery1->open();
 }

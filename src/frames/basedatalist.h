@@ -132,7 +132,7 @@ public:
     grid::DBGrid* DBGridEh1 = nullptr;
     db::Query* ADOQuery1 = nullptr;
 
-    // Replaces the list's statement; the condition's values are bound (query dialogs).
+    // Replaces the list's statement by sql and the condition's where, its values bound.
     void requery(const QString& sql, const db::Condition& condition);
 
     // The values of the current row, by field name (empty when the list is empty).
