@@ -181,6 +181,7 @@ void BaseDataListFrame::buildExtras(QHBoxLayout* bar, QVBoxLayout* layout) {
         connect(N1, &QAction::triggered, this, &BaseDataListFrame::N1Click);
         connect(N3, &QAction::triggered, this, &BaseDataListFrame::N3Click);
     }
+    if (SpeedButton9) SpeedButton9->setFixedWidth(64); // three characters and the accelerator
     if (SpeedButton9) connect(SpeedButton9, &QToolButton::clicked, this, &BaseDataListFrame::SpeedButton9Click);
 
     int n = 0;

@@ -15,6 +15,7 @@
 #include "support/logintest.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -440,6 +441,35 @@ TEST_F(PartnersTest, PickerKeepsBrowsingAndChoosingWithoutRights) {
     EXPECT_FALSE(l->SpeedButton4->isEnabled());
     EXPECT_EQ(l->SpeedButton6, nullptr);
     delete picker;
+}
+
+TEST_F(PartnersTest, Screenshot) {
+    const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
+    if (dir.isEmpty()) GTEST_SKIP();
+    run(QStringLiteral("insert into sp_bmb (bmbh,bmmc) values ('00000001','销售部')"), {});
+    run(QStringLiteral("insert into sp_bmb (bmbh,bmmc) values ('000000010001','华北组')"), {});
+    run(QStringLiteral("insert into sp_wldwflb (flbh,flmc) values ('00000001','客户')"), {});
+    run(QStringLiteral("insert into sp_ryb (rybh,ryxm,bmbh,rybm,ryzw,ryty,rybz) values ('RY000001','张三','00000001','销售部','经理','N','老员工')"), {});
+    run(QStringLiteral("insert into sp_ryb (rybh,ryxm,bmbh,rybm,ryzw,ryty) values ('RY000002','李四','000000010001','华北组','业务员','Y')"), {});
+    run(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,flbh,flmc,dz,dh,jycp,ty,jyzt) values ('DW000001','北方商行','00000001','客户','北京市','010-1234','文具','N','成交')"), {});
+    run(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,dz,ty) values ('DW000002','南方贸易','广州','Y')"), {});
+    auto grab = [&dir](QWidget* w, const char* name) {
+        w->show();
+        QApplication::processEvents();
+        w->grab().save(QStringLiteral("%1/%2.png").arg(dir, QLatin1String(name)));
+    };
+    Tsp_ry_frm ry; ry.resize(900, 420); ry.setWindowState(Qt::WindowNoState); grab(&ry, "ry");
+    ry.statusButtons->button(2)->click(); grab(&ry, "ry_all");
+    Tsp_wldw_frm wl; wl.resize(1100, 420); wl.setWindowState(Qt::WindowNoState);
+    wl.statusButtons->button(2)->click(); grab(&wl, "wldw");
+    { Tsp_ryadd_frm d(&ry); grab(&d, "ryadd"); }
+    { Tsp_ryupdate_frm d(&ry); grab(&d, "ryupdate"); }
+    { Tsp_ryfind_frm d(&ry); grab(&d, "ryfind"); }
+    { Tsp_wldwadd_frm d(&wl); grab(&d, "wldwadd"); }
+    { Tsp_wldwupdate_frm d(&wl); grab(&d, "wldwupdate"); }
+    { Tsp_wldwfind_frm d(&wl); grab(&d, "wldwfind"); }
+    { Tsp_ryselect_frm p; p.resize(900, 400); grab(&p, "ryselect"); }
+    { Tsp_wldwselect_frm p; p.resize(1100, 400); grab(&p, "wldwselect"); }
 }
 
 } // namespace
