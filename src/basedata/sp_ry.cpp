@@ -87,6 +87,9 @@ frames::RecordDialogSpec Tsp_ry_frm::dialogSpec() {
     d.reservedNumber = QStringLiteral("00000");
     d.reservedMessage = QStringLiteral("管理员的编号为00000,为了不重复,人员编号不能为00000!");
     d.size = QSize(380, 300);
+    d.lookupQueryName = QStringLiteral("ADOQuery2");
+    d.lookupNameWidth = 117;
+    d.lookupNumberWidth = 101;
     d.querySize = QSize(380, 300);
     return d;
 }

@@ -108,6 +108,9 @@ frames::RecordDialogSpec Tsp_wldw_frm::dialogSpec() {
     d.emptyName = QStringLiteral("往来单位名称不能为空!");
     d.serialFailed = QStringLiteral("生成往来单位编号时出现错误!");
     d.size = QSize(440, 470);
+    d.lookupQueryName = QStringLiteral("ADOQuery3");
+    d.lookupNameWidth = 154;
+    d.lookupNumberWidth = 78;
     d.querySize = QSize(440, 420);
     return d;
 }

@@ -357,6 +357,8 @@ void BaseDataListFrame::FormActivate() {
 
 void BaseDataListFrame::FormShow() {
     applyRights();
+    // The name is what users type most: the quick query's last box.
+    if (!quickEdits.isEmpty()) quickEdits.last()->setFocus();
     guarded("opening", [this] {
         ADOQuery1->close();
         ADOQuery1->open();

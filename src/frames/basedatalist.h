@@ -89,7 +89,7 @@ struct BaseDataSpec {
     BaseDataPrint print;            // list mode only
     bool columnChooser = false;     // 网格列 (list mode only)
     int frozenCols = 0;
-    QList<BaseDataField> quickQuery; // boxes at the bar's end, each "contains" its column
+    QList<BaseDataField> quickQuery; // boxes at the bar's end, each "contains" its column; the last has the focus
 
     const QString& nameField() const { return fields.first().field; }
     const QString& nameLabel() const { return fields.first().label; }

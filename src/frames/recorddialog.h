@@ -16,6 +16,13 @@ class QLineEdit;
 class QPlainTextEdit;
 class QToolButton;
 
+namespace db {
+class Query;
+}
+namespace grid {
+class DBGrid;
+}
+
 struct Tsp_fl;
 
 namespace frames {
@@ -56,6 +63,9 @@ struct RecordDialogSpec {
     QString emptyNumber, duplicateNumber, emptyName, serialFailed;
     QString reservedNumber, reservedMessage; // a number no row may have (empty: none)
     QSize size{420, 330}, querySize{420, 330};
+    // F1 in the name box lists up to five rows whose name holds the text (add and modify).
+    QString lookupQueryName;              // "ADOQuery2"
+    int lookupNameWidth = 117, lookupNumberWidth = 101;
 };
 
 class RecordDialog : public QDialog {
@@ -73,6 +83,8 @@ public:
     QToolButton* SpeedButton2 = nullptr; // 退出
     QToolButton* pickerButton = nullptr; // ▼
     QCheckBox* CheckBox1 = nullptr;      // 停用 (modify)
+    grid::DBGrid* DBGridEh1 = nullptr;   // name lookup (add and modify)
+    db::Query* lookup = nullptr;
 
     // The box of a column (null when this dialog has none).
     QWidget* box(const QString& field) const { return m_boxes.value(field); }
@@ -85,11 +97,15 @@ public slots:
     void SpeedButton2Click();
     void PickerClick();
     void FormShow();
+    void FormClick();
+    void DBGridEh1DblClick();
 
 protected:
     // Writes that belong to the modify transaction besides the row (the operator's name).
     virtual void beforeModifyPost(const QVariantMap& oldRow, const QVariantMap& newRow);
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     const QList<RecordField>& fields() const;
@@ -102,6 +118,9 @@ private:
     void clearBoxes();
     void focusField(const QString& field);
     bool autoNumber() const;
+    void showLookup();
+    void hideLookup();
+    void takeLookup();
 
     BaseDataListFrame* m_list;
     Kind m_kind;

@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -266,6 +267,35 @@ TEST_P(SharedCases, PrintingFillsCompanyAndOperatorMemos) {
     main.reset();
 }
 
+TEST_P(SharedCases, NameLookupListsUpToFiveAndTakesTheChosenName) {
+    const Member& m = GetParam();
+    for (int i = 1; i <= 7; ++i)
+        run(QStringLiteral("insert into %1 (%2,%3,%4) values (:a,:b,'N')").arg(m.table, m.number, m.name, m.stop),
+            {QStringLiteral("A%1").arg(i), QStringLiteral("北方%1号").arg(i)});
+    open(m);
+    onDialog([&](frames::RecordDialog* d) {
+        auto* name = d->findChild<QLineEdit*>(m.nameBox);
+        name->setFocus();
+        name->setText(QStringLiteral("南"));
+        QTest::keyClick(name, Qt::Key_F1);
+        EXPECT_FALSE(d->DBGridEh1->isVisible());
+        name->setText(QStringLiteral("方"));
+        QTest::keyClick(name, Qt::Key_F1);
+        ASSERT_TRUE(d->DBGridEh1->isVisible());
+        EXPECT_EQ(d->lookup->recordCount(), 5);
+        QTest::keyClick(name, Qt::Key_Down);
+        QTest::keyClick(name, Qt::Key_Return);
+        EXPECT_FALSE(d->DBGridEh1->isVisible());
+        EXPECT_EQ(name->text(), QStringLiteral("北方2号"));
+        QTest::keyClick(name, Qt::Key_F1);
+        QTest::keyClick(name, Qt::Key_F2);
+        EXPECT_FALSE(d->DBGridEh1->isVisible());
+    });
+    list->SpeedButton2->click();
+    EXPECT_TRUE(rec->texts().isEmpty()) << rec->texts().join('|').toStdString();
+    EXPECT_EQ(column(QStringLiteral("select count(*) from %1").arg(m.table)), QStringList{"7"});
+}
+
 INSTANTIATE_TEST_SUITE_P(StaffAndPartners, SharedCases, ::testing::Values(kStaff, kPartner),
                          [](const auto& info) { return std::string(info.param.id); });
 
@@ -462,7 +492,14 @@ TEST_F(PartnersTest, Screenshot) {
     ry.statusButtons->button(2)->click(); grab(&ry, "ry_all");
     Tsp_wldw_frm wl; wl.resize(1100, 420); wl.setWindowState(Qt::WindowNoState);
     wl.statusButtons->button(2)->click(); grab(&wl, "wldw");
-    { Tsp_ryadd_frm d(&ry); grab(&d, "ryadd"); }
+    {
+        Tsp_ryadd_frm d(&ry);
+        grab(&d, "ryadd");
+        auto* name = d.findChild<QLineEdit*>(QStringLiteral("Edit21"));
+        name->setText(QStringLiteral("张"));
+        QTest::keyClick(name, Qt::Key_F1);
+        grab(&d, "ryadd_lookup");
+    }
     { Tsp_ryupdate_frm d(&ry); grab(&d, "ryupdate"); }
     { Tsp_ryfind_frm d(&ry); grab(&d, "ryfind"); }
     { Tsp_wldwadd_frm d(&wl); grab(&d, "wldwadd"); }
