@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -197,6 +198,7 @@ void BaseDataListFrame::buildExtras(QHBoxLayout* bar, QVBoxLayout* layout) {
         box->addWidget(edit);
         bar->addLayout(box);
         connect(edit, &QLineEdit::returnPressed, this, &BaseDataListFrame::SpeedButton20Click);
+        edit->installEventFilter(this);
         quickEdits << edit;
     }
     if (!quickEdits.isEmpty()) {
@@ -257,6 +259,7 @@ void BaseDataListFrame::buildExtras(QHBoxLayout* bar, QVBoxLayout* layout) {
         if (TreeView1->topLevelItemCount() > 0) TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
         TreeView1->expandAll();
         connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, &BaseDataListFrame::TreeView1DblClick);
+        TreeView1->installEventFilter(this);
     } else {
         leftLayout->addStretch();
     }
@@ -332,6 +335,16 @@ void BaseDataListFrame::N3Click() {
     } catch (const std::exception& e) {
         qWarning("%s: design failed: %s", qPrintable(m_spec.caption), e.what());
     }
+}
+
+// Esc closes the window from the tree and the quick-query boxes as it does from the grid.
+bool BaseDataListFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        (watched == TreeView1 || quickEdits.contains(static_cast<QLineEdit*>(watched)))) {
+        closeWindow();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void BaseDataListFrame::deleteCurrent() { ADOQuery1->remove(); }

@@ -444,6 +444,20 @@ TEST_F(PartnersTest, PickersReturnTheirRecordWithTheCounter) {
     EXPECT_TRUE(wldw_select.kfybh.isEmpty());
 }
 
+TEST_F(PartnersTest, EscInTheTreeOrTheQuickQueryClosesThePicker) {
+    for (int target = 0; target < 2; ++target) {
+        rec->onModal([target](QDialog* d) {
+            d->show();
+            auto* list = d->findChild<frames::BaseDataListFrame*>();
+            QWidget* w = target == 0 ? static_cast<QWidget*>(list->TreeView1) : list->quickEdits.first();
+            QTest::keyClick(w, Qt::Key_Escape);
+            return d->result();
+        });
+        EXPECT_FALSE(frames::runPicker(QStringLiteral("Tsp_wldwselect_frm"), wldw_select.close_count));
+        EXPECT_EQ(wldw_select.close_count, 1) << target;
+    }
+}
+
 TEST_F(PartnersTest, PickerOnAnEmptyListSaysSoAndKeepsTheCounter) {
     rec->onModal([&](QDialog* d) {
         d->show();
