@@ -19,6 +19,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -298,6 +299,30 @@ TEST_P(SharedCases, NameLookupListsUpToFiveAndTakesTheChosenName) {
 
 INSTANTIATE_TEST_SUITE_P(StaffAndPartners, SharedCases, ::testing::Values(kStaff, kPartner),
                          [](const auto& info) { return std::string(info.param.id); });
+
+TEST_F(PartnersTest, MenuOpensOneListOfEachAndClosingFreesIt) {
+    auto main = std::make_unique<Tsp_main_frm>();
+    main->show();
+    struct Case { const char* handler; std::function<QWidget*()> variable; QString caption, layout; };
+    const QList<Case> cases = {
+        {"N301Click", [] { return sp_ry_frm; }, QStringLiteral("人员信息"), QStringLiteral("table/ryxx")},
+        {"N311Click", [] { return sp_wldw_frm; }, QStringLiteral("往来单位信息"), QStringLiteral("table/wldwxx")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.handler);
+        ASSERT_TRUE(main->invokeHandler(QString::fromLatin1(c.handler)));
+        QWidget* w = c.variable();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->windowTitle(), c.caption);
+        main->invokeHandler(QString::fromLatin1(c.handler));
+        EXPECT_EQ(c.variable(), w);
+        qobject_cast<frames::BaseDataListFrame*>(w)->SpeedButton7->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(c.variable(), nullptr);
+        EXPECT_TRUE(QFile::exists(homeFile(c.layout))) << c.layout.toStdString();
+    }
+    main.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 TEST_F(PartnersTest, StaffRenameRenamesItsOperatorInTheSameSave) {
     run(QStringLiteral("insert into sp_ryb (rybh,ryxm,ryty) values ('RY000001','张三','N')"), {});
