@@ -1,13 +1,15 @@
 // The purchase receipt summary over 1,000,000 lines of 100,000 receipts of this month:
 // the report window run by its query dialog with the defaults (statement, open, grid and
 // footers), beside the same statement stepped through on the raw SQLite C API, and beside
-// the statement that joins every line to its product before grouping.
+// the statement that joins every line to its product before grouping, and beside the
+// statement kept off the index of the totals' columns or sorted without helper threads.
 #include "frames/report_query.h"
 #include "frames/report_window.h"
 #include "platform/db/condition.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "shell/form_registry.h"
+#include "shell/schema/program_schema.h"
 #include "shell/sp_public_unit.h"
 
 #include <benchmark/benchmark.h>
@@ -45,6 +47,7 @@ void setUp() {
     g_dir = new QTemporaryDir;
     qputenv("INVFREE_HOME", g_dir->path().toUtf8());
     g_conn = new db::Connection;
+    g_conn->setSchema(shell::programSchema());
     g_conn->open(g_dir->filePath(QStringLiteral("sp_data.pdb")));
     db::Connection::setDefaultConnection(g_conn);
     sp_user = {QStringLiteral("00000"), QStringLiteral("管理员"), QString()};
@@ -164,6 +167,23 @@ QString defaultCondition() {
 void BM_Summary_Raw(benchmark::State& state) { runRaw(state, g_report->statement(defaultCondition()).toUtf8()); }
 BENCHMARK(BM_Summary_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same statement kept off the index that holds the totals' columns of the lines, so
+// that every line is read from its row: what that index saves.
+void BM_Summary_RawWithoutTotalsIndex(benchmark::State& state) {
+    QString sql = g_report->statement(defaultCondition());
+    sql.replace(QStringLiteral("sp_cgzhjlb as b "), QStringLiteral("sp_cgzhjlb as b indexed by sp_cgzhjlb_djbh "));
+    runRaw(state, sql.toUtf8());
+}
+BENCHMARK(BM_Summary_RawWithoutTotalsIndex)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The report's statement with the sorter working alone, as without the connection's helper threads.
+void BM_Summary_RawOneThread(benchmark::State& state) {
+    exec(g_conn->handle(), "pragma threads=0");
+    runRaw(state, g_report->statement(defaultCondition()).toUtf8());
+    exec(g_conn->handle(), "pragma threads=4");
+}
+BENCHMARK(BM_Summary_RawOneThread)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // Every line joined to its product, then grouped by the product's columns: the rows are
 // the same, the time is what grouping first saves.
 void BM_Summary_RawJoinedFirst(benchmark::State& state) {
@@ -199,6 +219,11 @@ int main(int argc, char** argv) {
         std::printf("\nsummary of %d lines: report %.1f ms  raw SQLite %.1f ms  ratio %.2f  (goal: about 1 s or less)\n",
                     kDocuments * kLinesPerDocument, rep.ms["BM_Summary_Report"], rep.ms["BM_Summary_Raw"],
                     rep.ms["BM_Summary_Report"] / rep.ms["BM_Summary_Raw"]);
+    if (rep.ms.count("BM_Summary_RawWithoutTotalsIndex"))
+        std::printf("without the index of the totals' columns, raw SQLite %.1f ms\n",
+                    rep.ms["BM_Summary_RawWithoutTotalsIndex"]);
+    if (rep.ms.count("BM_Summary_RawOneThread"))
+        std::printf("sorter without helper threads, raw SQLite %.1f ms\n", rep.ms["BM_Summary_RawOneThread"]);
     if (rep.ms.count("BM_Summary_RawJoinedFirst"))
         std::printf("joined before grouping, raw SQLite %.1f ms\n", rep.ms["BM_Summary_RawJoinedFirst"]);
     benchmark::Shutdown();

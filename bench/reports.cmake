@@ -1,5 +1,5 @@
 # A purchase summary report over a million lines, against the same statement on raw SQLite.
 invfree_bench(bench_reports SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_reports.cpp
-  DEPS documents_purchase PkgConfig::SQLITE3 Qt6::Widgets)
+  DEPS documents_purchase shell_schema PkgConfig::SQLITE3 Qt6::Widgets)
 target_link_options(bench_reports PRIVATE
   "LINKER:--whole-archive" "$<TARGET_FILE:documents_purchase>" "LINKER:--no-whole-archive")

@@ -55,6 +55,8 @@ create table if not exists sp_cgddjlb (
 );
 create index if not exists sp_cgddjlb_djbh on sp_cgddjlb(djbh);
 create index if not exists sp_cgddjlb_spbh on sp_cgddjlb(spbh);
+-- The summaries read only these columns of the lines, so they need not visit the rows.
+create index if not exists sp_cgddjlb_djbh_totals on sp_cgddjlb(djbh, spbh, sl, je);
 
 create table if not exists sp_cgzhb (
   -- Purchase receipts: one row per document.
@@ -117,6 +119,7 @@ create table if not exists sp_cgzhjlb (
 );
 create index if not exists sp_cgzhjlb_djbh on sp_cgzhjlb(djbh);
 create index if not exists sp_cgzhjlb_spbh on sp_cgzhjlb(spbh);
+create index if not exists sp_cgzhjlb_djbh_totals on sp_cgzhjlb(djbh, spbh, sl, je);
 
 create table if not exists sp_cghhb (
   -- Purchase exchanges: one row per document.
@@ -177,3 +180,4 @@ create table if not exists sp_cghhjlb (
 );
 create index if not exists sp_cghhjlb_djbh on sp_cghhjlb(djbh);
 create index if not exists sp_cghhjlb_spbh on sp_cghhjlb(spbh);
+create index if not exists sp_cghhjlb_djbh_totals on sp_cghhjlb(djbh, spbh, sl, je);

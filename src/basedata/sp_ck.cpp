@@ -1,6 +1,7 @@
 #include "basedata/sp_ck.h"
 
 #include "basedata/codelists.h"
+#include "platform/log.h"
 #include "platform/db/condition.h"
 #include "platform/db/query.h"
 #include "platform/ui/messages.h"
@@ -94,7 +95,7 @@ bool Tsp_ckadd_frm::newRowValues(QVariantMap& values) {
     try {
         values.insert(QStringLiteral("ckbh"), nextCode(*ADOQuery_temp));
     } catch (const std::exception& e) {
-        qWarning("warehouse code not formed: %s", e.what());
+        qCWarning(lcApp, "warehouse code not formed: %s", e.what());
         ui::info(QStringLiteral("自动生成仓库编号时出现错误!"), this);
         return false;
     }

@@ -3,6 +3,7 @@
 #include "basedata/sp_wldwselect.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/log.h"
 #include "platform/grid/dbgrid.h"
 #include "platform/ui/messages.h"
 #include "shell/form_registry.h"
@@ -163,7 +164,7 @@ bool Tsp_wldw_frm::canDelete() {
     return true;
 }
 
-void Tsp_wldw_frm::deleteCurrent() {
+void Tsp_wldw_frm::removeCurrent() {
     db::Connection* con = db::Connection::defaultConnection();
     try {
         con->beginTrans();
@@ -176,7 +177,7 @@ void Tsp_wldw_frm::deleteCurrent() {
         con->commitTrans();
     } catch (const std::exception& e) {
         if (con->inTransaction()) con->rollbackTrans();
-        qWarning("partner not deleted: %s", e.what());
+        qCWarning(lcApp, "partner not deleted: %s", e.what());
         ui::info(QStringLiteral("删除数据时出现错误!"), this);
     }
 }

@@ -20,7 +20,7 @@ protected:
     // A partner named by a product link stays.
     bool canDelete() override;
     // The partner goes with its contacts, all or nothing.
-    void deleteCurrent() override;
+    void removeCurrent() override;
 };
 
 class Tsp_wldwadd_frm : public frames::RecordDialog {

@@ -1,5 +1,6 @@
 #include "frames/basedatadialog.h"
 
+#include "platform/log.h"
 #include "platform/db/condition.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -270,7 +271,7 @@ void BaseDataDialog::add() {
             return;
         }
     } catch (const std::exception& e) {
-        qWarning("%s: duplicate test failed: %s", qPrintable(windowTitle()), e.what());
+        qCWarning(lcApp, "%s: duplicate test failed: %s", qPrintable(windowTitle()), e.what());
         ui::info(kSaveFailed, this);
         return;
     }
@@ -285,7 +286,7 @@ void BaseDataDialog::add() {
             ds.fieldByName(f.field).setAsString(text(f.field));
         ds.post();
     } catch (const std::exception& e) {
-        qWarning("%s: append failed: %s", qPrintable(windowTitle()), e.what());
+        qCWarning(lcApp, "%s: append failed: %s", qPrintable(windowTitle()), e.what());
         if (ds.state() == db::DataSet::State::Insert) ds.cancel();
         ui::info(kSaveFailed, this);
         return;
@@ -327,14 +328,14 @@ void BaseDataDialog::modify() {
         posted = true;
         if (tx) conn->commitTrans();
     } catch (const std::exception& e) {
-        qWarning("%s: save failed: %s", qPrintable(windowTitle()), e.what());
+        qCWarning(lcApp, "%s: save failed: %s", qPrintable(windowTitle()), e.what());
         if (ds.state() == db::DataSet::State::Edit) ds.cancel();
         try {
             if (tx && conn->inTransaction()) conn->rollbackTrans();
             // The row on screen showed the rolled-back values: read back what the table holds.
             if (posted) ds.requery();
         } catch (const std::exception& again) {
-            qWarning("%s: rollback failed: %s", qPrintable(windowTitle()), again.what());
+            qCWarning(lcApp, "%s: rollback failed: %s", qPrintable(windowTitle()), again.what());
         }
         ui::info(kSaveFailed, this);
         return;
@@ -364,7 +365,7 @@ void BaseDataDialog::query() {
     try {
         ds.open();
     } catch (const std::exception& e) {
-        qWarning("%s: query failed: %s", qPrintable(windowTitle()), e.what());
+        qCWarning(lcApp, "%s: query failed: %s", qPrintable(windowTitle()), e.what());
         ui::error(QString::fromUtf8(e.what()), this);
     }
 }
@@ -386,7 +387,7 @@ void BaseDataDialog::showSuggestions() {
     try {
         ADOQuery2->open();
     } catch (const std::exception& e) {
-        qWarning("%s: suggestions failed: %s", qPrintable(windowTitle()), e.what());
+        qCWarning(lcApp, "%s: suggestions failed: %s", qPrintable(windowTitle()), e.what());
         hideSuggestions();
         // Not finding any is an answer too: a failure must not look like one.
         ui::error(QString::fromUtf8(e.what()), this);

@@ -5,6 +5,7 @@
 #include "frames/rights.h"
 
 #include "platform/db/condition.h"
+#include "platform/log.h"
 #include "platform/report/report.h"
 #include "shell/sp_main.h"
 #include "shell/sp_xslsz.h"
@@ -70,7 +71,7 @@ template <class Work> void BaseDataListFrame::guarded(const char* what, Work&& w
     try {
         work();
     } catch (const std::exception& e) {
-        qWarning("%s: %s failed: %s", qPrintable(m_spec.caption), what, e.what());
+        qCWarning(lcApp, "%s: %s failed: %s", qPrintable(m_spec.caption), what, e.what());
         ui::error(QString::fromUtf8(e.what()), this);
     }
 }
@@ -135,6 +136,7 @@ BaseDataListFrame::BaseDataListFrame(BaseDataSpec spec, Mode mode, QWidget* pare
         c.fieldName = f.field;
         c.title = f.label;
         c.width = f.listWidth;
+        c.displayFormat = f.mask;
         if (columns.isEmpty()) {
             c.footerKind = grid::DBGrid::Column::Text;
             c.footerText = QStringLiteral("记录数");
@@ -161,7 +163,7 @@ BaseDataListFrame::BaseDataListFrame(BaseDataSpec spec, Mode mode, QWidget* pare
         // Loading with frozen columns would freeze the columns of the old order.
         DBGridEh1->setFrozenCols(0);
         if (QFileInfo::exists(path) && !DBGridEh1->loadLayout(path))
-            qWarning("base-data list: layout %s could not be read, design columns kept", qPrintable(path));
+            qCWarning(lcApp, "base-data list: layout %s could not be read, design columns kept", qPrintable(path));
     }
     if (m_spec.frozenCols > 0) DBGridEh1->setFrozenCols(m_spec.frozenCols);
 }
@@ -254,7 +256,7 @@ void BaseDataListFrame::buildExtras(QHBoxLayout* bar, QVBoxLayout* layout) {
             FillCodeTree(TreeView1, *ADOQuery2, m_spec.tree.rootCaption, m_spec.tree.codeField,
                          m_spec.tree.nameField);
         } catch (const std::exception& e) {
-            qWarning("%s: tree not built: %s", qPrintable(m_spec.caption), e.what());
+            qCWarning(lcApp, "%s: tree not built: %s", qPrintable(m_spec.caption), e.what());
         }
         if (TreeView1->topLevelItemCount() > 0) TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
         TreeView1->expandAll();
@@ -307,7 +309,7 @@ void BaseDataListFrame::SpeedButton20Click() {
     try {
         requery(QStringLiteral("select * from %1 ").arg(m_spec.table), c);
     } catch (const std::exception& e) {
-        qWarning("%s: quick query failed: %s", qPrintable(m_spec.caption), e.what());
+        qCWarning(lcApp, "%s: quick query failed: %s", qPrintable(m_spec.caption), e.what());
         ui::info(QStringLiteral("查询过程中出现错误!"), this);
     }
 }
@@ -322,7 +324,7 @@ void BaseDataListFrame::N1Click() {
         frReport1->setMemoText(QStringLiteral("Memo18"), sp_user.czyxm);
         frReport1->showReport(this);
     } catch (const std::exception& e) {
-        qWarning("%s: printing failed: %s", qPrintable(m_spec.caption), e.what());
+        qCWarning(lcApp, "%s: printing failed: %s", qPrintable(m_spec.caption), e.what());
     }
     ADOQuery1->enableControls();
 }
@@ -333,7 +335,7 @@ void BaseDataListFrame::N3Click() {
         frReport1->loadFromFile(ui::AppPaths::file(m_spec.print.layout));
         frReport1->designReport(this);
     } catch (const std::exception& e) {
-        qWarning("%s: design failed: %s", qPrintable(m_spec.caption), e.what());
+        qCWarning(lcApp, "%s: design failed: %s", qPrintable(m_spec.caption), e.what());
     }
 }
 
@@ -347,7 +349,7 @@ bool BaseDataListFrame::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void BaseDataListFrame::deleteCurrent() { ADOQuery1->remove(); }
+
 
 BaseDataListFrame::~BaseDataListFrame() = default;
 
@@ -409,11 +411,31 @@ void BaseDataListFrame::SpeedButton1Click() {
 }
 
 void BaseDataListFrame::runDialog(DialogKind kind) {
+    openDialog(kind);
+}
+
+void BaseDataListFrame::removeCurrent() {
+    ADOQuery1->remove();
+}
+
+void BaseDataListFrame::setSideColumn(QWidget* column) {
+    auto* layout = static_cast<QVBoxLayout*>(this->layout());
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    layout->removeWidget(DBGridEh1);
+    column->setParent(this);
+    row->addWidget(column);
+    row->addWidget(DBGridEh1, 1);
+    layout->addLayout(row, 1);
+}
+
+void BaseDataListFrame::openDialog(DialogKind kind) {
     std::unique_ptr<QDialog> dialog;
     try {
         dialog.reset(makeDialog(kind));
     } catch (const std::exception& e) {
-        qWarning("base-data list %s: dialog not created: %s", qPrintable(m_spec.caption), e.what());
+        qCWarning(lcApp, "base-data list %s: dialog not created: %s", qPrintable(m_spec.caption), e.what());
         return;
     }
     if (!dialog) return;
@@ -445,7 +467,7 @@ void BaseDataListFrame::SpeedButton4Click() {
     guarded("deleting", [this] {
         if (!canDelete()) return;
         if (!ui::ask(QStringLiteral("真的要删除这条数据吗?"), this)) return;
-        deleteCurrent();
+        removeCurrent();
     });
 }
 
@@ -504,7 +526,7 @@ void BaseDataListFrame::closeEvent(QCloseEvent* e) {
     if (!m_spec.layoutFile.isEmpty()) {
         const QString path = ui::AppPaths::file(m_spec.layoutFile);
         if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !DBGridEh1->saveLayout(path))
-            qWarning("base-data list: layout %s could not be saved", qPrintable(path));
+            qCWarning(lcApp, "base-data list: layout %s could not be saved", qPrintable(path));
     }
     QWidget::closeEvent(e);
 }

@@ -41,6 +41,7 @@ struct BaseDataField {
     QString field, label;
     int listWidth = 0;
     bool memo = false;
+    QString mask; // display mask of a number column in the list
 };
 
 // Right codes of the tool bar; an empty code leaves its command unrestricted.
@@ -169,8 +170,16 @@ protected:
     virtual QDialog* makeDialog(DialogKind kind);
     // Tests the member makes before the delete question; false keeps the row.
     virtual bool canDelete() { return true; }
-    // Removes the current row once the question was answered Yes.
-    virtual void deleteCurrent();
+    // Removes the current row after the question; a member with dependent rows removes
+    // them here too, all or nothing.
+    virtual void removeCurrent();
+    // Runs a dialog of the member; the default runs the BaseDataDialog of createDialog.
+    virtual void openDialog(DialogKind kind);
+    // A column left of the grid (a tree, a filter); the frame owns it afterwards.
+    void setSideColumn(QWidget* column);
+    // Replaces the statement of the list and opens it.
+    void reopen(const QString& sql);
+    bool allowed(const QString& code) const;
 
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -180,8 +189,6 @@ private:
     template <class Work> void guarded(const char* what, Work&& work);
     void applyRights();
     void closeWindow();
-    bool allowed(const QString& code) const;
-    void reopen(const QString& sql);
     void runDialog(DialogKind kind);
     void DBGridEh1KeyDown(int key);
     void buildExtras(QHBoxLayout* bar, QVBoxLayout* layout);

@@ -1,5 +1,6 @@
 #include "frames/codetree.h"
 
+#include "platform/log.h"
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
 
@@ -64,7 +65,7 @@ void FillCodeTree(QTreeWidget* tree, db::DataSet& rows, const QString& rootCapti
     const int codeColumn = rows.fieldIndex(codeField);
     const int nameColumn = rows.fieldIndex(nameField);
     if (codeColumn < 0 || nameColumn < 0) {
-        qWarning("code tree: fields %s/%s missing", qPrintable(codeField), qPrintable(nameField));
+        qCWarning(lcApp, "code tree: fields %s/%s missing", qPrintable(codeField), qPrintable(nameField));
         return;
     }
     // The last node and its code for each depth; the root is depth 0.

@@ -2,6 +2,7 @@
 
 #include "frames/codetree.h"
 #include "frames/rights.h"
+#include "platform/log.h"
 #include "platform/db/condition.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
@@ -189,7 +190,7 @@ void CodeTreeFrame::FillTree() {
         openRows();
         FillCodeTree(TreeView1, *ADOQuery1, m_spec.caption, m_spec.codeField, m_spec.nameField);
     } catch (const std::exception& e) {
-        qWarning("code tree %s: %s", qPrintable(m_spec.table), e.what());
+        qCWarning(lcApp, "code tree %s: %s", qPrintable(m_spec.table), e.what());
         if (!TreeView1->topLevelItemCount()) {
             auto* root = new QTreeWidgetItem(TreeView1, QStringList{m_spec.caption});
             setNodeCode(root, kRootCode);
@@ -289,7 +290,7 @@ void CodeTreeFrame::addNode(bool below) {
         auto* added = new QTreeWidgetItem(parent, QStringList{name});
         setNodeCode(added, newCode);
     } catch (const std::exception& e) {
-        qWarning("code tree add %s: %s", qPrintable(m_spec.table), e.what());
+        qCWarning(lcApp, "code tree add %s: %s", qPrintable(m_spec.table), e.what());
         if (ADOQuery1->state() != db::DataSet::State::Browse) ADOQuery1->cancel();
         ui::info(kSaveFailed, this);
         return;
@@ -332,7 +333,7 @@ void CodeTreeFrame::SpeedButton3Click() {
             }
             c->commitTrans();
         } catch (const std::exception& e) {
-            qWarning("code tree rename %s: %s", qPrintable(m_spec.table), e.what());
+            qCWarning(lcApp, "code tree rename %s: %s", qPrintable(m_spec.table), e.what());
             if (c->inTransaction()) c->rollbackTrans();
             ui::info(kSaveFailed, this);
             return;
@@ -374,7 +375,7 @@ void CodeTreeFrame::SpeedButton4Click() {
         ADOQuery_temp->execSql();
         c->commitTrans();
     } catch (const std::exception& e) {
-        qWarning("code tree delete %s: %s", qPrintable(m_spec.table), e.what());
+        qCWarning(lcApp, "code tree delete %s: %s", qPrintable(m_spec.table), e.what());
         if (c->inTransaction()) c->rollbackTrans();
         ui::info(kDeleteFailed, this);
         return;
@@ -430,7 +431,7 @@ void CodeTreeFrame::fillList() {
         c.bind(*ADOQuery2);
         ADOQuery2->open();
     } catch (const std::exception& e) {
-        qWarning("code tree look-up %s: %s", qPrintable(m_spec.table), e.what());
+        qCWarning(lcApp, "code tree look-up %s: %s", qPrintable(m_spec.table), e.what());
         hideList();
         return;
     }

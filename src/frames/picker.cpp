@@ -1,5 +1,6 @@
 #include "frames/picker.h"
 
+#include "platform/log.h"
 #include "platform/ui/dialogs.h"
 #include "shell/form_registry.h"
 
@@ -11,7 +12,7 @@ namespace frames {
 bool runPicker(const QString& className, int& pickCounter) {
     const shell::FormFactory* f = shell::findForm(className);
     if (!f) {
-        qWarning() << "picker not available:" << className;
+        qCWarning(lcApp) << "picker not available:" << className;
         return false;
     }
     try {
@@ -19,13 +20,13 @@ bool runPicker(const QString& className, int& pickCounter) {
         if (!w) w = f->create();
         auto* dialog = qobject_cast<QDialog*>(w);
         if (!dialog) {
-            qWarning() << "picker is not a dialog:" << className;
+            qCWarning(lcApp) << "picker is not a dialog:" << className;
             return false;
         }
         pickCounter = 0;
         ui::execModal(dialog);
     } catch (const std::exception& e) {
-        qWarning() << "picker failed:" << className << e.what();
+        qCWarning(lcApp) << "picker failed:" << className << e.what();
         return false;
     }
     return pickCounter == 2;

@@ -6,7 +6,8 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/ui/messages.h"
-#include "frames/serialnumber.h"
+#include "platform/log.h"
+#include "shell/serial_number.h"
 #include "shell/sp_public_unit.h"
 
 #include "platform/grid/dbgrid.h"
@@ -263,7 +264,7 @@ void RecordDialog::showLookup() {
     try {
         lookup->open();
     } catch (const std::exception& e) {
-        qWarning("%s: name lookup failed: %s", qPrintable(windowTitle()), e.what());
+        qCWarning(lcApp, "%s: name lookup failed: %s", qPrintable(windowTitle()), e.what());
         hideLookup();
         ui::error(QString::fromUtf8(e.what()), this);
         return;
@@ -348,7 +349,7 @@ void RecordDialog::PickerClick() {
                 if (f.box == RecordBox::Picker) setText(f.field, m_spec.picker.result->name);
         }
     } catch (const std::exception& e) {
-        qWarning("%s: picker failed: %s", qPrintable(windowTitle()), e.what());
+        qCWarning(lcApp, "%s: picker failed: %s", qPrintable(windowTitle()), e.what());
     }
 }
 
@@ -401,7 +402,7 @@ void RecordDialog::add() {
                 return;
             }
         } catch (const std::exception& e) {
-            qWarning("%s: number test failed: %s", qPrintable(windowTitle()), e.what());
+            qCWarning(lcApp, "%s: number test failed: %s", qPrintable(windowTitle()), e.what());
             ui::info(QStringLiteral("保存数据时出现错误!"), this);
             return;
         }
@@ -414,7 +415,7 @@ void RecordDialog::add() {
     try {
         if (!checkPicked()) return;
     } catch (const std::exception& e) {
-        qWarning("%s: picker check failed: %s", qPrintable(windowTitle()), e.what());
+        qCWarning(lcApp, "%s: picker check failed: %s", qPrintable(windowTitle()), e.what());
         ui::info(QStringLiteral("保存数据时出现错误!"), this);
         return;
     }
@@ -424,11 +425,11 @@ void RecordDialog::add() {
     con->beginTrans();
     if (automatic) {
         try {
-            setText(m_spec.numberField, TakeSerialNumber(m_spec.serialKey, m_spec.serialPrefix, m_spec.serialName,
+            setText(m_spec.numberField, ::TakeSerialNumber(m_spec.serialKey, m_spec.serialPrefix, m_spec.serialName,
                                                          m_list->spec().table, m_spec.numberField));
         } catch (const std::exception& e) {
             con->rollbackTrans();
-            qWarning("%s: number not taken: %s", qPrintable(windowTitle()), e.what());
+            qCWarning(lcApp, "%s: number not taken: %s", qPrintable(windowTitle()), e.what());
             ui::info(m_spec.serialFailed, this);
             return;
         }
@@ -451,7 +452,7 @@ void RecordDialog::add() {
     } catch (const std::exception& e) {
         if (q->state() != db::DataSet::State::Browse) q->cancel();
         if (con->inTransaction()) con->rollbackTrans();
-        qWarning("%s: save failed: %s", qPrintable(windowTitle()), e.what());
+        qCWarning(lcApp, "%s: save failed: %s", qPrintable(windowTitle()), e.what());
         ui::info(QStringLiteral("保存数据时出现错误!"), this);
         return;
     }
@@ -479,7 +480,7 @@ void RecordDialog::modify() {
     try {
         if (!checkPicked()) return;
     } catch (const std::exception& e) {
-        qWarning("%s: picker check failed: %s", qPrintable(windowTitle()), e.what());
+        qCWarning(lcApp, "%s: picker check failed: %s", qPrintable(windowTitle()), e.what());
         ui::info(QStringLiteral("保存数据时出现错误!"), this);
         return;
     }
@@ -504,7 +505,7 @@ void RecordDialog::modify() {
     } catch (const std::exception& e) {
         if (q->state() != db::DataSet::State::Browse) q->cancel();
         if (con->inTransaction()) con->rollbackTrans();
-        qWarning("%s: save failed: %s", qPrintable(windowTitle()), e.what());
+        qCWarning(lcApp, "%s: save failed: %s", qPrintable(windowTitle()), e.what());
         ui::info(QStringLiteral("保存数据时出现错误!"), this);
         return;
     }
@@ -527,7 +528,7 @@ void RecordDialog::query() {
     try {
         m_list->requery(QStringLiteral("select * from %1 ").arg(m_list->spec().table), c);
     } catch (const std::exception& e) {
-        qWarning("%s: query failed: %s", qPrintable(windowTitle()), e.what());
+        qCWarning(lcApp, "%s: query failed: %s", qPrintable(windowTitle()), e.what());
         ui::info(QStringLiteral("查询过程中出现错误!"), this);
     }
 }

@@ -3,6 +3,7 @@
 #include "frames/picker.h"
 #include "frames/report_window.h"
 
+#include "platform/log.h"
 #include "platform/db/condition.h"
 #include "platform/db/query.h"
 #include "platform/ui/messages.h"
@@ -126,6 +127,10 @@ ReportQueryFrame::ReportQueryFrame(ReportQuerySpec spec, QWidget* parent) : QDia
             from->setObjectName(in.widget);
             auto* to = new DateTimePicker(pair);
             to->setObjectName(in.widget2);
+            if (!in.dateFormat.isEmpty()) {
+                from->edit->setDisplayFormat(in.dateFormat);
+                to->edit->setDisplayFormat(in.dateFormat);
+            }
             h->addWidget(from, 1);
             h->addWidget(new QLabel(QStringLiteral("到"), pair));
             h->addWidget(to, 1);
@@ -204,7 +209,7 @@ void ReportQueryFrame::fillCombo(const QueryInput& in) {
         c->setEditText(keep);
         ADOQuery1->close();
     } catch (const std::exception& e) {
-        qWarning() << "combo box not filled:" << in.widget << e.what();
+        qCWarning(lcApp) << "combo box not filled:" << in.widget << e.what();
     }
 }
 
@@ -338,7 +343,7 @@ void ReportQueryFrame::SpeedButton1Click() {
         else
             r->runStatement(c.where(), c.params() + outer.params(), outer.where());
     } catch (const std::exception& e) {
-        qWarning() << "report query failed:" << m_spec.reportClass << e.what();
+        qCWarning(lcApp) << "report query failed:" << m_spec.reportClass << e.what();
         ui::info(QStringLiteral("查询过程中出现错误!"), this);
     }
 }

@@ -63,6 +63,7 @@ struct QueryInput {
     QString initial;       // text at every showing
     QString widget2;       // the to-date box of a range
     bool ticked = true;    // date boxes ticked at showing
+    QString dateFormat;    // display of date boxes; empty: "yyyy-MM-dd"
 };
 
 struct ReportQuerySpec {

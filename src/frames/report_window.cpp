@@ -2,6 +2,7 @@
 
 #include "frames/rights.h"
 
+#include "platform/log.h"
 #include "platform/db/error.h"
 #include "platform/db/query.h"
 #include "shell/sp_xslsz.h"
@@ -160,7 +161,7 @@ void ReportWindowFrame::FormCreate() {
     if (!QFileInfo::exists(path)) return;
     // Loading with frozen columns would freeze the columns of the old order.
     DBGridEh1->setFrozenCols(0);
-    if (!DBGridEh1->loadLayout(path)) qWarning() << "grid layout not loaded:" << path;
+    if (!DBGridEh1->loadLayout(path)) qCWarning(lcApp) << "grid layout not loaded:" << path;
     DBGridEh1->setFrozenCols(m_spec.frozenCols);
 }
 
@@ -172,7 +173,7 @@ void ReportWindowFrame::FormShow() {
         ADOQuery1->sql().add(statement(m_spec.initialCondition));
         ADOQuery1->open();
     } catch (const std::exception& e) {
-        qWarning() << "report query did not open:" << m_spec.className << e.what();
+        qCWarning(lcApp) << "report query did not open:" << m_spec.className << e.what();
     }
 }
 
@@ -185,7 +186,7 @@ void ReportWindowFrame::FormActivate() {
 void ReportWindowFrame::FormClose() {
     const QString path = layoutPath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !DBGridEh1->saveLayout(path))
-        qWarning() << "grid layout not saved:" << path;
+        qCWarning(lcApp) << "grid layout not saved:" << path;
 }
 
 bool ReportWindowFrame::allowed(const QString& code) const { return code.isEmpty() || HasRight(code); }
@@ -254,7 +255,7 @@ void ReportWindowFrame::SpeedButton1Click() {
     if (!RequireRight(m_spec.rights.query, this)) return;
     const shell::FormFactory* f = shell::findForm(m_spec.queryDialog);
     if (!f) {
-        qWarning() << "query dialog not available:" << m_spec.queryDialog;
+        qCWarning(lcApp) << "query dialog not available:" << m_spec.queryDialog;
         return;
     }
     try {
@@ -263,7 +264,7 @@ void ReportWindowFrame::SpeedButton1Click() {
         if (dialog) ui::execModal(dialog);
         delete w;
     } catch (const std::exception& e) {
-        qWarning() << "query dialog failed:" << m_spec.queryDialog << e.what();
+        qCWarning(lcApp) << "query dialog failed:" << m_spec.queryDialog << e.what();
     }
 }
 
@@ -293,7 +294,7 @@ void ReportWindowFrame::N1Click() {
         beforePreview(*frReport1);
         frReport1->showReport(this);
     } catch (const std::exception& e) {
-        qWarning() << "report print failed:" << m_spec.printLayout << e.what();
+        qCWarning(lcApp) << "report print failed:" << m_spec.printLayout << e.what();
     }
 }
 
@@ -303,7 +304,7 @@ void ReportWindowFrame::N3Click() {
         frReport1->loadFromFile(printLayoutPath());
         frReport1->designReport(this);
     } catch (const std::exception& e) {
-        qWarning() << "report design failed:" << m_spec.printLayout << e.what();
+        qCWarning(lcApp) << "report design failed:" << m_spec.printLayout << e.what();
     }
 }
 

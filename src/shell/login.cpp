@@ -2,9 +2,12 @@
 
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
+#include "shell/sp_userenter.h"
 
 #include "platform/db/query.h"
 #include "platform/log.h"
+
+#include <QCoreApplication>
 
 namespace shell {
 namespace {
@@ -20,9 +23,11 @@ int settingOf(db::Connection* c, const QString& key, int def) {
         q.sql().add(QStringLiteral("select top 1 * from sp_szb where gjz=:gjz"));
         q.paramByName(QStringLiteral("gjz")).setAsString(key);
         q.open();
-        if (!q.isEmpty()) return int(q.fieldByName(QStringLiteral("sz")).asInteger());
+        if (!q.isEmpty())
+            return int(q.fieldByName(QStringLiteral("sz")).asInteger());
     } catch (const std::exception& e) {
-        qCWarning(lcApp) << "setting" << key << "not read, default" << def << "used:" << QString::fromUtf8(e.what());
+        qCWarning(lcApp) << "setting" << key << "not read, default" << def
+                         << "used:" << QString::fromUtf8(e.what());
     }
     return def;
 }
@@ -35,7 +40,20 @@ void startLogin(Tsp_main_frm& main) {
     if (starter())
         starter()(main);
     else
-        standInLogin(main);
+        windowLogin(main);
+}
+
+void windowLogin(Tsp_main_frm& main) {
+    auto* login = new Tsp_userenter_frm(main);
+    // Queued, so that closing the login ends the program also before the event loop runs.
+    QObject::connect(
+        login, &Tsp_userenter_frm::programEnds, QCoreApplication::instance(), []() { QCoreApplication::exit(0); },
+        Qt::QueuedConnection);
+    login->show();
+    const QString code = qEnvironmentVariable("INVFREE_AUTOLOGIN");
+    if (!code.isEmpty() && !login->loggedIn() && !login->autoLogin(code))
+        qCWarning(lcApp) << "automatic login refused for operator" << code
+                         << "(no such operator, no usable database, or a password is set)";
 }
 
 void standInLogin(Tsp_main_frm& main) {

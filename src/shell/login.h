@@ -10,9 +10,13 @@ namespace shell {
 // and the status bar and calls main.loginSucceeded(); otherwise it ends the program.
 using LoginStarter = std::function<void(Tsp_main_frm& main)>;
 
-// The login window registers itself here; without one the stand-in below signs in.
+// A starter set here replaces the login window (tests); without one the window asks.
 void setLoginStarter(LoginStarter starter);
 void startLogin(Tsp_main_frm& main);
+
+// Shows the login window. INVFREE_AUTOLOGIN=<code> signs that operator in without typing,
+// but only while his password is empty, so scripted runs of a fresh installation need no keyboard.
+void windowLogin(Tsp_main_frm& main);
 
 // Logs in the administrator "00000" without asking.
 void standInLogin(Tsp_main_frm& main);

@@ -2,6 +2,7 @@
 
 #include "shell/sp_qxsz.h"
 
+#include "platform/log.h"
 #include "platform/db/error.h"
 #include "platform/db/query.h"
 #include "platform/grid/dbgrid.h"
@@ -80,7 +81,7 @@ void Tsp_jsadd_frm::SpeedButton1Click() {
         }
         m_rights->appendRole(name);
     } catch (const db::Error& e) {
-        qWarning() << "role could not be added:" << e.text();
+        qCWarning(lcApp) << "role could not be added:" << e.text();
         ui::info(QStringLiteral("保存数据时出现错误!"), this);
         return;
     }
@@ -102,7 +103,7 @@ void Tsp_jsadd_frm::ShowNameList() {
         ADOQuery1->paramByName(QStringLiteral("jsmc")).setAsString(QLatin1Char('%') + text + QLatin1Char('%'));
         ADOQuery1->open();
     } catch (const db::Error& e) {
-        qWarning() << "role names could not be listed:" << e.text();
+        qCWarning(lcApp) << "role names could not be listed:" << e.text();
         HideNameList();
         return;
     }

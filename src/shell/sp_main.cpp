@@ -300,6 +300,26 @@ bool Tsp_main_frm::closeAllChildren() {
     return all;
 }
 
+bool Tsp_main_frm::closeDatabase() {
+    if (!closeAllChildren()) {
+        qCWarning(lcApp) << "a child window stayed open; the database stays connected";
+        return false;
+    }
+    ADOQ_temp->close();
+    ADOConnection1->close();
+    return true;
+}
+
+bool Tsp_main_frm::reopenDatabase() {
+    try {
+        ADOConnection1->open(ui::AppPaths::database());
+        return true;
+    } catch (const db::Error& e) {
+        qCWarning(lcApp) << "the database did not open again:" << e.text();
+        return false;
+    }
+}
+
 void Tsp_main_frm::windowFailed(const QString& className, const QString& reason) {
     qCWarning(lcApp) << "window" << className << "failed:" << reason;
     ui::error(QStringLiteral("无法打开窗口: %1").arg(reason), this);
@@ -382,17 +402,18 @@ QString Tsp_main_frm::helpFilePath() {
     initShellResources();
     const QString path = ui::AppPaths::file(QStringLiteral("help/index.html"));
     QFile source(QStringLiteral(":/help/index.html"));
-    if (!source.open(QIODevice::ReadOnly)) return path;
+    if (!source.open(QIODevice::ReadOnly)) {
+        qCWarning(lcApp) << "help page missing from the program:" << source.errorString();
+        return path;
+    }
     const QByteArray content = source.readAll();
     QFile current(path);
     if (current.open(QIODevice::ReadOnly) && current.readAll() == content) return path;
     current.close();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly)) {
-        out.write(content);
-        out.commit();
-    }
+    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit())
+        qCWarning(lcApp) << "help page not written:" << path << out.errorString();
     return path;
 }
 
@@ -432,7 +453,8 @@ void Tsp_main_frm::N904Click() {
 }
 
 void Tsp_main_frm::N905Click() {
-    if (!ui::Desktop::open(helpFilePath())) ui::error(QStringLiteral("无法打开帮助文件!"), this);
+    const QString page = helpFilePath();
+    if (!QFileInfo::exists(page) || !ui::Desktop::open(page)) ui::error(QStringLiteral("无法打开帮助文件!"), this);
 }
 
 void Tsp_main_frm::N907Click() {

@@ -1,5 +1,6 @@
 #include "shell/sp_mmxg03.h"
 
+#include "platform/log.h"
 #include "platform/db/error.h"
 #include "platform/db/query.h"
 #include "platform/office/password.h"
@@ -81,7 +82,7 @@ void Tsp_mmxg03_frm::SpeedButton1Click() {
         q.paramByName(QStringLiteral("czybh")).setAsString(Edit1->text());
         q.open();
         if (q.isEmpty()) {
-            qWarning() << "password change: no operator" << Edit1->text();
+            qCWarning(lcApp) << "password change: no operator" << Edit1->text();
             reject();
             return;
         }
@@ -97,7 +98,7 @@ void Tsp_mmxg03_frm::SpeedButton1Click() {
         q.fieldByName("czymm").setValue(office::hashPassword(Edit4->text()));
         q.post();
     } catch (const std::exception& e) {
-        qWarning() << "password change failed:" << e.what();
+        qCWarning(lcApp) << "password change failed:" << e.what();
         ui::info(QStringLiteral("修改密码时出现错误!"), this);
         return;
     }

@@ -1,6 +1,7 @@
 #include "shell/sp_public_unit.h"
 
 #include "platform/db/dataset.h"
+#include "platform/log.h"
 
 #include <QHostAddress>
 #include <QHostInfo>
@@ -12,6 +13,7 @@
 Tsp_user sp_user;
 Tsp_gsxx sp_gsxx;
 Tsp_sz sp_sz;
+TDateFormats sp_dateformats;
 Tsp_fl fl_select;
 Tsp_bm bm_select;
 Tsp_dq dq_select;
@@ -33,6 +35,7 @@ void resetSharedRecords() {
     sp_user = {};
     sp_gsxx = {};
     sp_sz = {};
+    sp_dateformats = {};
     fl_select = {};
     bm_select = {};
     dq_select = {};
@@ -126,4 +129,15 @@ QString LocalIpAddress() {
         return a.toString();
     }
     return loopback.isEmpty() ? QStringLiteral("127.0.0.1") : loopback;
+}
+
+bool CompactJetDatabase(const QString& path, const QString& password, const db::StepHook& hook) {
+    Q_UNUSED(password);
+    try {
+        db::compactDatabaseFile(path, hook);
+        return true;
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "compaction of" << path << "failed:" << QString::fromUtf8(e.what());
+        return false;
+    }
 }

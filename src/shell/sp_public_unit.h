@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/connection.h"
+
 #include <QList>
 #include <QString>
 
@@ -24,6 +26,13 @@ struct Tsp_gsxx {
     QString gsdz; // address
     QString lxdh; // telephone
     QString gscz; // fax
+};
+
+// The program's own date and time display formats; empty means the system's.
+struct TDateFormats {
+    QString longDate;
+    QString shortDate;
+    QString time;
 };
 
 struct Tsp_sz {
@@ -111,6 +120,7 @@ extern Tsp_sz sp_sz;
 inline const QString& QuantityMask() { return sp_sz.sn; }
 inline const QString& PriceMask() { return sp_sz.dj; }
 inline const QString& AmountMask() { return sp_sz.ze; }
+extern TDateFormats sp_dateformats;
 extern Tsp_fl fl_select;
 extern Tsp_bm bm_select;
 extern Tsp_dq dq_select;
@@ -155,3 +165,7 @@ void SortGridByTitle(grid::DBGrid& grid);
 // The local computer's name and its IPv4 address, as the log rows record them.
 QString LocalComputerName();
 QString LocalIpAddress();
+
+// Compacts the closed database file in place; true when the compacted copy replaced it.
+// The SQLite file has no password; the argument is kept for the callers that pass one.
+bool CompactJetDatabase(const QString& path, const QString& password, const db::StepHook& hook = {});

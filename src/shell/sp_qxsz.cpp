@@ -5,6 +5,7 @@
 #include "shell/sp_jsadd.h"
 #include "shell/sp_mmxg03.h"
 
+#include "platform/log.h"
 #include "platform/db/error.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialogs.h"
@@ -257,7 +258,7 @@ void Tsp_qxsz_frm::FormCreate() {
             addNode(TreeView5, name);
         }
     } catch (const db::Error& e) {
-        qWarning() << "rights window could not read its tables:" << e.text();
+        qCWarning(lcApp) << "rights window could not read its tables:" << e.text();
         ui::info(QStringLiteral("读取权限数据时出现错误!"), this);
     }
     GroupBox1->setTitle(kOperatorCaption + kAdminNode);
@@ -349,7 +350,7 @@ void Tsp_qxsz_frm::showOperatorRights(RightsTree* tree) {
         ADOQuery4->open();
         tree->applyText(ADOQuery4->isEmpty() ? QString() : ADOQuery4->fieldByName("czyqx").asString());
     } catch (const db::Error& e) {
-        qWarning() << "operator rights could not be read:" << e.text();
+        qCWarning(lcApp) << "operator rights could not be read:" << e.text();
         ui::info(QStringLiteral("读取权限数据时出现错误!"), this);
     }
 }
@@ -368,7 +369,7 @@ void Tsp_qxsz_frm::showRoleRights(QTreeWidget* roles, RightsTree* tree) {
         ADOQuery4->open();
         tree->applyText(ADOQuery4->isEmpty() ? QString() : ADOQuery4->fieldByName("jsqx").asString());
     } catch (const db::Error& e) {
-        qWarning() << "role rights could not be read:" << e.text();
+        qCWarning(lcApp) << "role rights could not be read:" << e.text();
         ui::info(QStringLiteral("读取权限数据时出现错误!"), this);
     }
 }
@@ -401,7 +402,7 @@ void Tsp_qxsz_frm::TreeView6StateClick(QTreeWidgetItem* node) {
 void Tsp_qxsz_frm::SpeedButton1Click() {
     const shell::FormFactory* f = shell::findForm(QStringLiteral("Tsp_ryselect02_frm"));
     if (!f) {
-        qWarning() << "staff window for new operators is not available";
+        qCWarning(lcApp) << "staff window for new operators is not available";
         return;
     }
     QWidget* w = f->current() ? f->current() : f->create();
@@ -439,7 +440,7 @@ void Tsp_qxsz_frm::SpeedButton3Click() {
         ADOQuery4->execSql();
         ADOQuery1->requery();
     } catch (const db::Error& e) {
-        qWarning() << "operator could not be deleted:" << e.text();
+        qCWarning(lcApp) << "operator could not be deleted:" << e.text();
         ui::info(QStringLiteral("删除数据时出现错误!"), this);
         return;
     }
@@ -460,7 +461,7 @@ void Tsp_qxsz_frm::SpeedButton4Click() {
         ADOQuery4->fieldByName("czyqx").setValue(TreeView2->rightsText());
         ADOQuery4->post();
     } catch (const db::Error& e) {
-        qWarning() << "operator rights could not be saved:" << e.text();
+        qCWarning(lcApp) << "operator rights could not be saved:" << e.text();
         ui::info(QStringLiteral("保存数据时出现错误!"), this);
         return;
     }
@@ -563,7 +564,7 @@ void Tsp_qxsz_frm::SpeedButton14Click() {
         ADOQuery4->execSql();
         ADOQuery2->requery();
     } catch (const db::Error& e) {
-        qWarning() << "role could not be deleted:" << e.text();
+        qCWarning(lcApp) << "role could not be deleted:" << e.text();
         ui::info(QStringLiteral("删除数据时出现错误!"), this);
         return;
     }
@@ -590,7 +591,7 @@ void Tsp_qxsz_frm::SpeedButton15Click() {
         ADOQuery4->fieldByName("jsqx").setValue(TreeView6->rightsText());
         ADOQuery4->post();
     } catch (const db::Error& e) {
-        qWarning() << "role rights could not be saved:" << e.text();
+        qCWarning(lcApp) << "role rights could not be saved:" << e.text();
         ui::info(QStringLiteral("保存数据时出现错误!"), this);
         return;
     }

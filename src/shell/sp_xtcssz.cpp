@@ -3,6 +3,7 @@
 #include "shell/form_registry.h"
 #include "shell/sp_public_unit.h"
 
+#include "platform/log.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/query.h"
@@ -128,7 +129,7 @@ void Tsp_xtcssz_frm::FormShow() {
             CheckBox1->setChecked(true);
         }
     } catch (const db::Error& e) {
-        qWarning() << "settings could not be read:" << e.text();
+        qCWarning(lcApp) << "settings could not be read:" << e.text();
         ui::info(QStringLiteral("读取系统设置时出现错误!"), this);
     }
     Edit1->setFocus();
@@ -181,7 +182,7 @@ void Tsp_xtcssz_frm::SpeedButton1Click() {
         saveRow(str(kNumbering.key), str(kNumbering.name), numbering);
         c->commitTrans();
     } catch (const db::Error& e) {
-        qWarning() << "settings could not be saved:" << e.text();
+        qCWarning(lcApp) << "settings could not be saved:" << e.text();
         if (c && c->inTransaction()) c->rollbackTrans();
         ADOQuery1->close();
         ui::info(QStringLiteral("保存数据时出现错误!"), this);

@@ -25,13 +25,19 @@ std::unique_ptr<QLockFile>& lockFile() {
 
 } // namespace
 
-bool ProgramLock::acquire() {
+bool ProgramLock::acquire(QString* why) {
     if (held()) return true;
     auto lock = std::make_unique<QLockFile>(ui::AppPaths::lockFile());
     // A lock whose process died is taken over; a live one holds however long it runs.
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0)) {
-        qCWarning(lcApp) << "program folder in use:" << lock->fileName() << "error" << int(lock->error());
+        const bool inUse = lock->error() == QLockFile::LockFailedError;
+        qCWarning(lcApp) << (inUse ? "program folder in use:" : "program folder cannot be locked:")
+                         << lock->fileName() << "error" << int(lock->error());
+        const QString folder = QDir::toNativeSeparators(ui::AppPaths::home());
+        if (why)
+            *why = inUse ? QStringLiteral("本系统已经在运行, 同一程序文件夹(%1)不能同时运行两个!").arg(folder)
+                         : QStringLiteral("无法在程序文件夹(%1)中建立锁文件, 请检查该文件夹能否写入!").arg(folder);
         return false;
     }
     lockFile() = std::move(lock);
@@ -46,6 +52,7 @@ const QList<SettingDefault>& settingDefaults() {
     static const QList<SettingDefault> defaults = {
         {QStringLiteral("数据库"), QStringLiteral("密码"), QStringLiteral("qormafelt")},
         {QStringLiteral("系统"), QStringLiteral("网站"), QString()},
+        {QStringLiteral("系统"), QStringLiteral("管理员初始密码"), QString()},
         {QStringLiteral("程序"), QStringLiteral("计算器"), QString()},
         {QStringLiteral("程序"), QStringLiteral("记事本"), QString()},
     };
@@ -71,9 +78,9 @@ void writeDefaultSettings() {
 
 int runProgram(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Norvale免费进销存"));
-    if (!ProgramLock::acquire()) {
-        ui::error(QStringLiteral("本系统已经在运行, 同一程序文件夹(%1)不能同时运行两个!")
-                      .arg(QDir::toNativeSeparators(ui::AppPaths::home())));
+    QString why;
+    if (!ProgramLock::acquire(&why)) {
+        ui::error(why);
         return 1;
     }
     writeDefaultSettings();

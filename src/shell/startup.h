@@ -15,8 +15,9 @@ int runProgram(QApplication& app);
 // would overwrite each other's settings and layouts.
 class ProgramLock {
 public:
-    // False while another process holds the folder's lock.
-    static bool acquire();
+    // False while another process holds the folder's lock, or when the lock file cannot be
+    // made there; why then gets the text for the user.
+    static bool acquire(QString* why = nullptr);
     static void release();
     static bool held();
 };

@@ -2,6 +2,7 @@
 #include "shell/menu_table.h"
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
+#include "shell/startup.h"
 
 #include "platform/ui/apppaths.h"
 #include "platform/ui/inifile.h"
@@ -13,6 +14,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QLockFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -301,6 +303,18 @@ TEST_F(MainWindowTest, DesktopCommands) {
     EXPECT_EQ(rec->texts(), (QStringList{QStringLiteral("无法打开帮助文件!"), QStringLiteral("无法打开系统网站!")}));
 }
 
+TEST_F(MainWindowTest, AHelpPageThatCannotBeWrittenIsNotOpened) {
+    // A file where the help folder belongs: the page cannot be copied out.
+    QFile blocker(homeFile(QStringLiteral("help")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    LogCapture log;
+    main->menuItem(QStringLiteral("N905"))->trigger();
+    EXPECT_TRUE(rec->openedUrls().isEmpty());
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("无法打开帮助文件!")});
+    EXPECT_TRUE(log.logged(QStringLiteral("help page not written"))) << log.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(MainWindowTest, DatabasePasswordIsASettingWithItsDefault) {
     EXPECT_EQ(Tsp_main_frm::databasePassword(), QStringLiteral("qormafelt"));
     ui::IniFile(ui::AppPaths::iniFile()).writeString(QStringLiteral("数据库"), QStringLiteral("密码"), QStringLiteral("x1"));
@@ -323,18 +337,28 @@ TEST_F(MainWindowTest, ExitQuestionNoKeepsTheWindow) {
 }
 
 TEST_F(MainWindowTest, ARestartThatCannotStartKeepsTheProgramAndSaysSo) {
+    ASSERT_TRUE(shell::ProgramLock::acquire());
     rec->failLaunches();
     main->menuItem(QStringLiteral("N900"))->trigger();
     EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("无法重新启动本系统!")});
     EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(shell::ProgramLock::held()) << "the folder stays guarded by the copy that goes on";
+    QLockFile second(ui::AppPaths::lockFile());
+    EXPECT_FALSE(second.tryLock(0));
+    shell::ProgramLock::release();
 }
 
 TEST_F(MainWindowTest, ReloginStartsTheProgramAgainWithoutAsking) {
+    ASSERT_TRUE(shell::ProgramLock::acquire());
     main->menuItem(QStringLiteral("N900"))->trigger();
     ASSERT_EQ(rec->launches().size(), 1);
     EXPECT_EQ(rec->launches().first().first, QCoreApplication::applicationFilePath());
     EXPECT_TRUE(rec->messages().isEmpty());
     EXPECT_FALSE(main->isVisible());
+    // The new copy finds the folder free.
+    EXPECT_FALSE(shell::ProgramLock::held());
+    QLockFile next(ui::AppPaths::lockFile());
+    EXPECT_TRUE(next.tryLock(0));
 }
 
 } // namespace

@@ -16,13 +16,13 @@ namespace {
 // Windows the menu names that are not built yet. A window leaves this list in the commit
 // that registers it.
 const char16_t* const kStillToBuild[] = {
-    u"Tsp_bfsjk_frm", u"Tsp_bmyjhz_frm", u"Tsp_bmyjmx_frm",
+    u"Tsp_bmyjhz_frm", u"Tsp_bmyjmx_frm",
     u"Tsp_cgddgl_frm", u"Tsp_cghhgl_frm",
     u"Tsp_cgzhgl_frm",
     u"Tsp_chskfxb_frm", 
     u"Tsp_czrz_frm", u"Tsp_fkdgl_frm",
     u"Tsp_fkdhz_frm", u"Tsp_fkdmx_frm", u"Tsp_gdyyjhz_frm",
-    u"Tsp_gdyyjmx_frm", u"Tsp_hfsjk_frm",
+    u"Tsp_gdyyjmx_frm", 
     u"Tsp_hzdgl_frm", u"Tsp_hzdhz_frm", u"Tsp_hzdmx_frm",
     u"Tsp_jcdgl_frm", u"Tsp_jcdhz_frm", u"Tsp_jcdmx_frm", u"Tsp_jcghdgl_frm",
     u"Tsp_jcghdhz_frm", u"Tsp_jcghdmx_frm", u"Tsp_jhfkfxb_frm", u"Tsp_jrdgl_frm",
@@ -36,7 +36,7 @@ const char16_t* const kStillToBuild[] = {
     u"Tsp_qtckgl_frm", u"Tsp_qtckhz_frm", u"Tsp_qtckmx_frm", u"Tsp_qtrkgl_frm",
     u"Tsp_qtrkhz_frm", u"Tsp_qtrkmx_frm",
     u"Tsp_sjqk_frm", u"Tsp_skdgl_frm", u"Tsp_skdhz_frm", u"Tsp_skdmx_frm",
-    u"Tsp_sp_frm", u"Tsp_spbsgl_frm", u"Tsp_spbshz_frm", u"Tsp_spbsmx_frm",
+    u"Tsp_spbsgl_frm", u"Tsp_spbshz_frm", u"Tsp_spbsmx_frm",
     u"Tsp_spbygl_frm", u"Tsp_spbyhz_frm", u"Tsp_spbymx_frm", u"Tsp_spdbgl_frm",
     u"Tsp_spdbhz_frm", u"Tsp_spdbmx_frm", u"Tsp_spkc_frm", 
     u"Tsp_spnfxseb_frm", u"Tsp_spnfxslb_frm", u"Tsp_spnfxslrb_frm",
@@ -47,7 +47,7 @@ const char16_t* const kStillToBuild[] = {
     u"Tsp_xschgl_frm", u"Tsp_xschhz_frm", u"Tsp_xschmx_frm", u"Tsp_xsddgl_frm",
     u"Tsp_xsddhz_frm", u"Tsp_xsddmx_frm", u"Tsp_xshhgl_frm", u"Tsp_xshhhz_frm",
     u"Tsp_xshhmx_frm", u"Tsp_xsthgl_frm", u"Tsp_xsthhz_frm", u"Tsp_xsthmx_frm",
-    u"Tsp_yfklb_frm", u"Tsp_ysklb_frm", u"Tsp_yssjk_frm",
+    u"Tsp_yfklb_frm", u"Tsp_ysklb_frm", 
     u"Tsp_ywyyjhz_frm", u"Tsp_ywyyjmx_frm", 
     u"Tsp_zryjhz_frm", u"Tsp_zryjmx_frm", u"Tsp_zsdgl_frm", u"Tsp_zsdhz_frm",
     u"Tsp_zsdmx_frm",
@@ -84,6 +84,11 @@ TEST(Registration, TheListOfWindowsStillToBuildOnlyShrinks) {
         EXPECT_FALSE(registered.contains(c)) << c.toStdString() << " is registered: take it off the list";
         EXPECT_TRUE(opened.contains(c)) << c.toStdString() << " is opened by no menu item or handler";
     }
+}
+
+TEST(Registration, MaintenanceCommandsAreRegistered) {
+    for (const char* h : {"N804Click", "N805Click", "N806Click"})
+        EXPECT_NE(shell::findCommand(QString::fromLatin1(h)), nullptr) << h;
 }
 
 using BuiltInWindows = HomeTest;

@@ -104,8 +104,10 @@ TEST_F(ProgramFolder, ASecondCopyOnTheSameFolderIsRefused) {
     // Another process holds the folder: a lock file with a live process id that is not ours.
     QLockFile other(ui::AppPaths::lockFile());
     ASSERT_TRUE(other.tryLock(0));
-    EXPECT_FALSE(shell::ProgramLock::acquire());
+    QString why;
+    EXPECT_FALSE(shell::ProgramLock::acquire(&why));
     EXPECT_FALSE(shell::ProgramLock::held());
+    EXPECT_TRUE(why.startsWith(QStringLiteral("本系统已经在运行"))) << why.toStdString();
 
     EXPECT_EQ(shell::runProgram(*qobject_cast<QApplication*>(QCoreApplication::instance())), 1);
     ASSERT_EQ(rec->messages().size(), 1);
@@ -117,6 +119,21 @@ TEST_F(ProgramFolder, ASecondCopyOnTheSameFolderIsRefused) {
     EXPECT_TRUE(shell::ProgramLock::held());
     shell::ProgramLock::release();
     EXPECT_FALSE(QFileInfo::exists(ui::AppPaths::lockFile()));
+}
+
+TEST_F(ProgramFolder, AFolderWhereNoLockCanBeMadeIsNotTakenForARunningCopy) {
+    // The program folder lies below a plain file: nothing can be written there.
+    QFile blocker(homeFile(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("INVFREE_HOME", homeFile(QStringLiteral("file/home")).toUtf8());
+    QString why;
+    EXPECT_FALSE(shell::ProgramLock::acquire(&why));
+    EXPECT_TRUE(why.startsWith(QStringLiteral("无法在程序文件夹"))) << why.toStdString();
+
+    EXPECT_EQ(shell::runProgram(*qobject_cast<QApplication*>(QCoreApplication::instance())), 1);
+    EXPECT_EQ(rec->texts(), QStringList{why});
+    EXPECT_EQ(sp_main_frm, nullptr);
 }
 
 TEST_F(ProgramFolder, ALockLeftByACopyThatDiedIsTakenOver) {

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
@@ -6,5 +7,13 @@ int main(int argc, char** argv) {
                                                                      : qgetenv("QT_QPA_PLATFORM"));
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // Tests outside a program-folder fixture still never reach the user's data, nor wait on
+    // the lock of a copy the user is running.
+    QTemporaryDir home;
+    if (!home.isValid()) {
+        qWarning("no temporary program folder: %s", qPrintable(home.errorString()));
+        return 1;
+    }
+    qputenv("INVFREE_HOME", home.path().toUtf8());
     return RUN_ALL_TESTS();
 }

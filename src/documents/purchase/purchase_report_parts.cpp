@@ -59,6 +59,14 @@ QueryInput yearInput() {
     return input(InputKind::Year, QStringLiteral("年份"), QStringLiteral("DateTimePicker1"), QString());
 }
 
+QueryInput receiptDateRange() {
+    QueryInput in = input(InputKind::DateRange, QStringLiteral("进货日期"), QStringLiteral("DateTimePicker1"),
+                          QStringLiteral("a.kdrq"));
+    in.widget2 = QStringLiteral("DateTimePicker2");
+    in.dateFormat = QStringLiteral("yyyy年M月d日");
+    return in;
+}
+
 frames::ReportColumn column(const QString& field, const QString& title, int width, frames::Mask mask,
                             frames::Footer footer, const QString& footerLabel) {
     frames::ReportColumn c;

@@ -16,6 +16,8 @@ struct FilterColumns {
 QList<frames::QueryInput> receiptFilterInputs(const FilterColumns& columns);
 frames::QueryInput warehouseInput();
 frames::QueryInput yearInput();
+// "进货日期" from and to, in the long date format.
+frames::QueryInput receiptDateRange();
 
 inline const QString kWarehouseMessage = QStringLiteral("入库仓库不规范!");
 

@@ -17,13 +17,7 @@ frames::ReportQuerySpec dialogSpec() {
     s.inputs = purchase::receiptFilterInputs({QStringLiteral("c.spmc"), QStringLiteral("c.sptxm"),
                                               QStringLiteral("c.spgg"), QStringLiteral("c.spflbh"),
                                               QStringLiteral("d.wldwmc")});
-    frames::QueryInput dates;
-    dates.kind = frames::InputKind::DateRange;
-    dates.label = QStringLiteral("进货日期");
-    dates.widget = QStringLiteral("DateTimePicker1");
-    dates.widget2 = QStringLiteral("DateTimePicker2");
-    dates.column = QStringLiteral("a.kdrq");
-    s.inputs << dates;
+    s.inputs << purchase::receiptDateRange();
     s.warehouseMessage = purchase::kWarehouseMessage;
     s.run = [](frames::ReportQueryFrame& dialog, const db::Condition& filter) {
         purchase::priceAnalysisStatement(filter).load(*dialog.report()->ADOQuery1);

@@ -3,6 +3,7 @@
 #include "documents/purchase/purchase_report_parts.h"
 #include "documents/purchase/purchase_yearly_sql.h"
 #include "documents/purchase/yearly_chart_export.h"
+#include "frames/rights.h"
 #include "platform/chart/barchart.h"
 #include "platform/db/query.h"
 #include "platform/office/excel.h"
@@ -93,18 +94,12 @@ void Tsp_nfcgeb_frm::beforePreview(report::Report& report) {
 }
 
 void Tsp_nfcgeb_frm::MenuItem1Click() {
-    if (!allowed(spec().rights.exportGrid)) {
-        ui::info(QStringLiteral("您没有此项操作的权限!"), this);
-        return;
-    }
+    if (!frames::RequireRight(spec().rights.exportGrid, this)) return;
     office::dc_excel_01(spec().exportTitle, SaveDialog1, DBGridEh1);
 }
 
 void Tsp_nfcgeb_frm::MenuItem3Click() {
-    if (!allowed(spec().rights.exportGrid)) {
-        ui::info(QStringLiteral("您没有此项操作的权限!"), this);
-        return;
-    }
+    if (!frames::RequireRight(spec().rights.exportGrid, this)) return;
     purchase::exportChartPicture(*DBChart1, this);
 }
 

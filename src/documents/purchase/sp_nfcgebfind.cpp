@@ -20,7 +20,13 @@ frames::ReportQuerySpec dialogSpec() {
         if (!report)
             throw std::runtime_error("the yearly report is not open");
         const int year = purchase::chosenYear(dialog);
-        purchase::yearlyOverallStatement(year, filter).load(*report->ADOQuery1);
+        try {
+            purchase::yearlyOverallStatement(year, filter).load(*report->ADOQuery1);
+        } catch (...) {
+            // The list may already be empty: the bars follow it, the titles stay.
+            report->bindSeries();
+            throw;
+        }
         report->showYear(year);
     };
     return s;

@@ -22,7 +22,8 @@ frames::ReportSpec windowSpec() {
     s.columns = {
         column(QStringLiteral("spbh"), QStringLiteral("商品编号"), 60, Mask::Plain, Footer::Count, QStringLiteral("记录数")),
         column(QStringLiteral("spmc"), QStringLiteral("商品名称"), 100),
-        column(QStringLiteral("kdrq"), QStringLiteral("进货日期"), 70, Mask::Date),
+        // Wide enough for the whole date in this font.
+        column(QStringLiteral("kdrq"), QStringLiteral("进货日期"), 80, Mask::Date),
         column(QStringLiteral("wldwbh"), QStringLiteral("供应商编号"), 80),
         column(QStringLiteral("wldwmc"), QStringLiteral("供应商名称"), 100),
         column(QStringLiteral("spgg"), QStringLiteral("商品规格"), 60),

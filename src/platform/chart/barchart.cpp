@@ -127,15 +127,23 @@ void BarChart::setValueFormat(const QString& mask) {
 
 void BarChart::setLegendVisible(bool on) { m_chart->legend()->setVisible(on); }
 
+// The series and both axes stay for the chart's life: replacing them leaves the old axes'
+// items in the scene until the event loop deletes them, and a picture taken before then
+// would show both.
 void BarChart::rebuild() {
     qDeleteAll(m_labelItems);
     m_labelItems.clear();
-    m_chart->removeAllSeries();
-    for (QAbstractAxis* a : m_chart->axes()) {
-        m_chart->removeAxis(a);
-        delete a;
+    if (!m_bars) {
+        m_bars = new QBarSeries;
+        m_chart->addSeries(m_bars);
+        m_xAxis = new QBarCategoryAxis;
+        m_yAxis = new QValueAxis;
+        m_chart->addAxis(m_xAxis, Qt::AlignBottom);
+        m_chart->addAxis(m_yAxis, Qt::AlignLeft);
+        m_bars->attachAxis(m_xAxis);
+        m_bars->attachAxis(m_yAxis);
     }
-    m_bars = new QBarSeries;
+    m_bars->clear();
     double top = 0;
     for (int i = 0; i < m_series.size(); ++i) {
         auto* set = new QBarSet(m_series[i].name);
@@ -148,18 +156,12 @@ void BarChart::rebuild() {
         }
         m_bars->append(set);
     }
-    m_chart->addSeries(m_bars);
-    auto* x = new QBarCategoryAxis;
-    x->append(m_categories);
-    auto* y = new QValueAxis;
+    m_xAxis->clear();
+    m_xAxis->append(m_categories);
     const double yMax = niceMax(top);
-    y->setRange(0, yMax);
+    m_yAxis->setRange(0, yMax);
     // Whole numbers, unless the steps of a small range would repeat them (0 0 1 1 1).
-    y->setLabelFormat(yMax < 10 ? QStringLiteral("%.3g") : QStringLiteral("%.0f"));
-    m_chart->addAxis(x, Qt::AlignBottom);
-    m_chart->addAxis(y, Qt::AlignLeft);
-    m_bars->attachAxis(x);
-    m_bars->attachAxis(y);
+    m_yAxis->setLabelFormat(yMax < 10 ? QStringLiteral("%.3g") : QStringLiteral("%.0f"));
     placeLabels();
 }
 
@@ -200,10 +202,13 @@ QImage BarChart::picture() {
     if (!isVisible()) {
         m_view->resize(sz);
         m_chart->resize(sz);
-        if (m_chart->layout()) m_chart->layout()->activate();
-        QCoreApplication::sendPostedEvents(m_chart);
-        QCoreApplication::sendPostedEvents(m_view->scene());
     }
+    // New values lay out the legend and axes through posted events; a picture taken before
+    // the event loop has run them would show the old layout.
+    QCoreApplication::sendPostedEvents(m_chart->legend());
+    QCoreApplication::sendPostedEvents(m_chart);
+    if (m_chart->layout()) m_chart->layout()->activate();
+    QCoreApplication::sendPostedEvents(m_view->scene());
     placeLabels();
     QImage img(sz, QImage::Format_RGB32);
     img.fill(Qt::white);

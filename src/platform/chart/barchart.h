@@ -8,6 +8,8 @@
 class QChart;
 class QChartView;
 class QBarSeries;
+class QBarCategoryAxis;
+class QValueAxis;
 class QGraphicsSimpleTextItem;
 
 namespace db {
@@ -75,6 +77,8 @@ private:
     bool m_labels = true;
     QString m_mask;
     QBarSeries* m_bars = nullptr;
+    QBarCategoryAxis* m_xAxis = nullptr;
+    QValueAxis* m_yAxis = nullptr;
     QList<QGraphicsSimpleTextItem*> m_labelItems;
 };
 

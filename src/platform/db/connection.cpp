@@ -3,12 +3,18 @@
 #include "platform/db/jet.h"
 #include "platform/db/schema.h"
 #include "platform/db/statement.h"
+#include "platform/log.h"
 
 #include <sqlite3.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace db {
 
@@ -89,6 +95,8 @@ void Connection::open(const QString& path) {
             throw Error(QStringLiteral("“%1”不是本程序的数据库文件。").arg(QDir::toNativeSeparators(path)));
         execRaw(h, "pragma journal_mode=DELETE");
         execRaw(h, "pragma synchronous=FULL");
+        // Reports group a million lines through the sorter; helper threads share its work.
+        execRaw(h, "pragma threads=4");
         jet::registerFunctions(h);
         if (!d->schema.directory.isEmpty())
             schema::upgrade(h, created, d->schema.directory);
@@ -190,5 +198,199 @@ sqlite3* Connection::handle() const { return d->handle; }
 
 Connection* Connection::defaultConnection() { return g_default; }
 void Connection::setDefaultConnection(Connection* c) { g_default = c; }
+
+namespace {
+
+QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+void step(const StepHook& hook, const char* name) {
+    if (hook)
+        hook(QString::fromLatin1(name));
+}
+
+// An empty file beside target that nobody else will pick; the caller fills or removes it.
+QString reserveBeside(const QString& target) {
+    const QFileInfo fi(target);
+    QTemporaryFile f(fi.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(fi.fileName())));
+    f.setAutoRemove(false);
+    if (!f.open())
+        throw Error(QStringLiteral("无法在“%1”中创建临时文件: %2").arg(native(fi.absolutePath()), f.errorString()));
+    return f.fileName();
+}
+
+// Removes the temporary file unless the work got as far as renaming it.
+struct TempFile {
+    QString path;
+    ~TempFile() {
+        if (!path.isEmpty())
+            QFile::remove(path);
+    }
+};
+
+struct Handle {
+    sqlite3* h = nullptr;
+    ~Handle() { sqlite3_close_v2(h); }
+};
+
+void openRaw(Handle& handle, const QString& path, int flags) {
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle.h, flags, nullptr);
+    if (rc != SQLITE_OK)
+        throw Error(QStringLiteral("无法打开数据库文件“%1”: %2")
+                        .arg(native(path), QString::fromUtf8(handle.h ? sqlite3_errmsg(handle.h) : sqlite3_errstr(rc))));
+    sqlite3_extended_result_codes(handle.h, 1);
+    sqlite3_busy_timeout(handle.h, kBusyTimeoutMs);
+}
+
+quint32 bigEndian(const QByteArray& b, int at, int bytes) {
+    quint32 v = 0;
+    for (int i = 0; i < bytes; ++i)
+        v = (v << 8) | quint8(b.at(at + i));
+    return v;
+}
+
+// The header's own page count, when it is trusted, says how long the file must be: a cut-off
+// copy is refused before SQLite reads zeros in place of the missing pages.
+void checkHeader(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("无法打开数据库文件“%1”: %2").arg(native(path), f.errorString()));
+    const QByteArray head = f.read(100);
+    if (head.size() < 100 || !head.startsWith(QByteArray("SQLite format 3", 16)))
+        throw Error(QStringLiteral("“%1”不是有效的数据库文件。").arg(native(path)));
+    quint32 pageSize = bigEndian(head, 16, 2);
+    if (pageSize == 1)
+        pageSize = 65536;
+    const quint32 pages = bigEndian(head, 28, 4);
+    const bool trusted = bigEndian(head, 24, 4) == bigEndian(head, 92, 4);
+    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0 ||
+        (trusted && pages > 0 && f.size() < qint64(pageSize) * pages))
+        throw Error(QStringLiteral("数据库文件“%1”不完整或已损坏。").arg(native(path)));
+}
+
+QString firstText(sqlite3* h, const char* sql) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, sql, -1, &st, nullptr) != SQLITE_OK)
+        throw Error(QString::fromUtf8(sqlite3_errmsg(h)));
+    const int rc = sqlite3_step(st);
+    QString text;
+    if (rc == SQLITE_ROW)
+        text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    const QString err = QString::fromUtf8(sqlite3_errmsg(h));
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        throw Error(err);
+    return text;
+}
+
+void verifyOpen(sqlite3* h, const QString& path, const QString& identityTable) {
+    try {
+        const QString result = firstText(h, "pragma integrity_check");
+        if (result != QLatin1String("ok"))
+            throw Error(result);
+    } catch (const Error& e) {
+        throw Error(QStringLiteral("数据库文件“%1”已损坏: %2").arg(native(path), e.text()));
+    }
+    if (identityTable.isEmpty())
+        return;
+    QString quoted = identityTable;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    const QByteArray sql = QStringLiteral("select count(*) from \"%1\"").arg(quoted).toUtf8();
+    bool rows = false;
+    try {
+        rows = hasTable(h, identityTable.toUtf8()) && firstText(h, sql.constData()).toLongLong() > 0;
+    } catch (const Error& e) {
+        qCWarning(lcApp) << "identity check of" << path << "failed:" << e.text();
+    }
+    if (!rows)
+        throw Error(QStringLiteral("“%1”不是本程序的数据库文件。").arg(native(path)));
+}
+
+} // namespace
+
+void replaceFile(const QString& from, const QString& to) {
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        throw Error(QStringLiteral("无法把“%1”换成“%2”: %3")
+                        .arg(native(to), native(from), QString::fromLocal8Bit(std::strerror(errno))));
+}
+
+void verifyDatabaseFile(const QString& path, const QString& identityTable) {
+    checkHeader(path);
+    Handle handle;
+    openRaw(handle, path, SQLITE_OPEN_READONLY);
+    verifyOpen(handle.h, path, identityTable);
+}
+
+void backupDatabase(Connection& source, const QString& target, const StepHook& hook) {
+    requireOpen(source.handle());
+    TempFile temp{reserveBeside(target)};
+    {
+        Handle dest;
+        openRaw(dest, temp.path, SQLITE_OPEN_READWRITE);
+        sqlite3_backup* b = sqlite3_backup_init(dest.h, "main", source.handle(), "main");
+        if (!b)
+            throw Error(QString::fromUtf8(sqlite3_errmsg(dest.h)));
+        // -1: the whole database in one step, so the copy is of one moment.
+        const int rc = sqlite3_backup_step(b, -1);
+        sqlite3_backup_finish(b);
+        if (rc != SQLITE_DONE)
+            throw Error(QStringLiteral("备份失败: %1").arg(QString::fromUtf8(sqlite3_errstr(rc))));
+        if (sqlite3_close_v2(dest.h) != SQLITE_OK)
+            throw Error(QString::fromUtf8(sqlite3_errmsg(dest.h)));
+        dest.h = nullptr;
+    }
+    step(hook, "copied");
+    replaceFile(temp.path, target);
+    temp.path.clear();
+    step(hook, "replaced");
+}
+
+void compactDatabaseFile(const QString& path, const StepHook& hook) {
+    checkHeader(path);
+    TempFile temp{reserveBeside(path)};
+    {
+        Handle src;
+        openRaw(src, path, SQLITE_OPEN_READWRITE);
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(src.h, "vacuum into ?", -1, &st, nullptr) != SQLITE_OK)
+            throw Error(QString::fromUtf8(sqlite3_errmsg(src.h)));
+        const QByteArray name = QFile::encodeName(temp.path);
+        sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        const int rc = sqlite3_step(st);
+        const QString err = QString::fromUtf8(sqlite3_errmsg(src.h));
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE)
+            throw Error(QStringLiteral("压缩失败: %1").arg(err));
+    }
+    step(hook, "vacuumed");
+    verifyDatabaseFile(temp.path);
+    step(hook, "checked");
+    replaceFile(temp.path, path);
+    temp.path.clear();
+    step(hook, "replaced");
+}
+
+void copyDatabaseFile(const QString& source, const QString& target, bool verify) {
+    TempFile temp{reserveBeside(target)};
+    {
+        QFile in(source);
+        QFile out(temp.path);
+        if (!in.open(QIODevice::ReadOnly))
+            throw Error(QStringLiteral("无法打开“%1”: %2").arg(native(source), in.errorString()));
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw Error(QStringLiteral("无法写入“%1”: %2").arg(native(temp.path), out.errorString()));
+        QByteArray chunk;
+        while (!(chunk = in.read(1 << 20)).isEmpty())
+            if (out.write(chunk) != chunk.size())
+                throw Error(QStringLiteral("无法写入“%1”: %2").arg(native(temp.path), out.errorString()));
+        if (in.error() != QFileDevice::NoError)
+            throw Error(QStringLiteral("无法读取“%1”: %2").arg(native(source), in.errorString()));
+        if (!out.flush())
+            throw Error(QStringLiteral("无法写入“%1”: %2").arg(native(temp.path), out.errorString()));
+    }
+    if (verify)
+        verifyDatabaseFile(temp.path);
+    replaceFile(temp.path, target);
+    temp.path.clear();
+}
 
 } // namespace db

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -56,5 +57,25 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+// Maintenance of whole database files. Each writes a temporary file beside its target and
+// renames it into place, so the target is either the old file or the complete new one.
+// A hook, when given, hears the name of each finished step; what it throws ends the work
+// as a failure of that step would.
+using StepHook = std::function<void(const QString& step)>;
+
+// A consistent copy of the open database (SQLite's online backup) written to target.
+void backupDatabase(Connection& source, const QString& target, const StepHook& hook = {});
+// Rebuilds the closed file at path with VACUUM INTO; the old file stays until the checked
+// copy replaces it. Steps: "vacuumed", "checked", "replaced".
+void compactDatabaseFile(const QString& path, const StepHook& hook = {});
+// Throws Error unless path is a SQLite database that passes its integrity check and, when
+// identityTable is given, holds that table with at least one row. Opens it read-only.
+void verifyDatabaseFile(const QString& path, const QString& identityTable = {});
+// Copies a database file to target through a temporary name; the copy is verified (as
+// verifyDatabaseFile, without identity) before it replaces target, unless verify is false.
+void copyDatabaseFile(const QString& source, const QString& target, bool verify = true);
+// Moves from over to, replacing to in one step.
+void replaceFile(const QString& from, const QString& to);
 
 } // namespace db

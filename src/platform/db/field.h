@@ -16,6 +16,9 @@ QString dateTimeText(const QDateTime& dt);
 
 enum class FieldType { Text, Integer, Float, DateTime };
 
+// The types a grid aligns right, sums and exports as numbers.
+constexpr bool isNumberType(FieldType t) { return t == FieldType::Integer || t == FieldType::Float; }
+
 struct FieldDef {
     QString name;
     FieldType type = FieldType::Text;

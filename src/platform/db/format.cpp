@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace db {
 
@@ -18,7 +19,25 @@ bool isDigitMark(QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('#'
 // Room for the longest fixed text of a double (309 digits) with nine decimals and a carry.
 constexpr int kDigitsRoom = 400;
 
-// |v| rounded to the mask's decimals into buf, half away from zero on the decimal text of the
+// The digits of one number: on the stack, unless a mask asks for more decimals than it holds.
+class DigitBuffer {
+public:
+    explicit DigitBuffer(const DisplayMask& m) {
+        const int need = kDigitsRoom + m.required + m.optional;
+        if (need > int(sizeof m_stack)) {
+            m_heap = std::make_unique<char[]>(size_t(need));
+            m_data = m_heap.get();
+        }
+    }
+    char* data() { return m_data; }
+
+private:
+    char m_stack[kDigitsRoom + 16];
+    std::unique_ptr<char[]> m_heap;
+    char* m_data = m_stack;
+};
+
+// |v| rounded to the mask's decimals into buf (a DigitBuffer for m), half away from zero on the decimal text of the
 // value (the digits a user typed or a sum shows), not on its binary neighbour: 1.005 with
 // "0.00" gives 1.01. Trailing optional zeros are dropped; no sign, no grouping. v is finite.
 int roundedDigits(double v, const DisplayMask& m, char* buf) {
@@ -161,7 +180,8 @@ QString formatNumber(double v, const DisplayMask& m) {
         return plainNumber(v);
     if (!std::isfinite(v))
         return QString::number(v);
-    char buf[kDigitsRoom];
+    DigitBuffer digits(m);
+    char* buf = digits.data();
     const int n = roundedDigits(v, m, buf);
     const bool negative = v < 0 && !isZeroText(buf, n);
     const int intEnd = int(std::find(buf, buf + n, '.') - buf);
@@ -191,7 +211,8 @@ QString formatNumber(double v, const QString& mask) { return formatNumber(v, par
 double roundToMask(double v, const DisplayMask& m) {
     if (m.isEmpty() || !std::isfinite(v))
         return v;
-    char buf[kDigitsRoom];
+    DigitBuffer digits(m);
+    char* buf = digits.data();
     const int n = roundedDigits(v, m, buf);
     double r = 0;
     std::from_chars(buf, buf + n, r);
@@ -208,7 +229,7 @@ QString formatDateTime(const QDateTime& dt, const QString& mask) {
 QString displayText(const QVariant& v, FieldType type, const DisplayMask& mask) {
     if (!v.isValid() || v.isNull())
         return {};
-    if (type == FieldType::Integer || type == FieldType::Float)
+    if (isNumberType(type))
         return numberText(v, mask);
     return otherText(v, type, mask.text);
 }
@@ -217,7 +238,7 @@ QString displayText(const QVariant& v, FieldType type, const DisplayMask& mask) 
 QString displayText(const QVariant& v, FieldType type, const QString& mask) {
     if (!v.isValid() || v.isNull())
         return {};
-    if (type == FieldType::Integer || type == FieldType::Float)
+    if (isNumberType(type))
         return numberText(v, parseMask(mask));
     return otherText(v, type, mask);
 }

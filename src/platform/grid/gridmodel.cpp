@@ -5,10 +5,6 @@
 
 namespace grid {
 
-namespace {
-bool isNumber(db::FieldType t) { return t == db::FieldType::Integer || t == db::FieldType::Float; }
-} // namespace
-
 GridModel::GridModel(DBGrid* grid) : QAbstractTableModel(grid), m_grid(grid) {}
 
 void GridModel::setDataSet(db::DataSet* ds) {
@@ -142,7 +138,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         const int f = fieldOf(index.column());
         if (f < 0 || v.isNull() || !v.isValid())
             return QString();
-        if (isNumber(m_ds->fieldDef(f).type))
+        if (db::isNumberType(m_ds->fieldDef(f).type))
             return db::formatNumber(v.toDouble(), QString());
         if (m_ds->fieldDef(f).type == db::FieldType::DateTime)
             return displayText(row, index.column());
@@ -153,7 +149,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         if (col.alignment)
             return int(col.alignment | Qt::AlignVCenter);
         const int f = fieldOf(index.column());
-        const bool num = col.zeroNull || (f >= 0 && isNumber(m_ds->fieldDef(f).type));
+        const bool num = col.zeroNull || (f >= 0 && db::isNumberType(m_ds->fieldDef(f).type));
         return int((num ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
     case Qt::ForegroundRole:

@@ -1,6 +1,7 @@
 #include "platform/office/excel.h"
 
 #include "platform/db/dataset.h"
+#include "platform/db/field.h"
 #include "platform/db/format.h"
 #include "platform/grid/dbgrid.h"
 #include "platform/ui/dialogs.h"
@@ -28,8 +29,7 @@ bool isNumberField(const db::DataSet* ds, const QString& field) {
     const int f = ds->fieldIndex(field);
     if (f < 0)
         return false;
-    const auto t = ds->fieldDef(f).type;
-    return t == db::FieldType::Integer || t == db::FieldType::Float;
+    return db::isNumberType(ds->fieldDef(f).type);
 }
 
 QString maskOf(const db::DataSet* ds, const grid::DBGrid::Column& c) {

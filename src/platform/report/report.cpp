@@ -1,6 +1,7 @@
 #include "platform/report/report.h"
 
 #include "platform/db/dataset.h"
+#include "platform/db/field.h"
 #include "platform/db/error.h"
 #include "platform/report/designer.h"
 #include "platform/report/pdftext.h"
@@ -59,7 +60,7 @@ QList<ColumnSpec> columnsOf(db::DataSet& ds) {
         ColumnSpec c;
         c.field = d.name;
         c.title = d.displayLabel.isEmpty() ? d.name : d.displayLabel;
-        const bool number = d.type == db::FieldType::Float || d.type == db::FieldType::Integer;
+        const bool number = db::isNumberType(d.type);
         if (number) c.mask = d.displayFormat.isEmpty() ? QStringLiteral("0.##") : d.displayFormat;
         c.width = number ? 70 : 100;
         cols << c;

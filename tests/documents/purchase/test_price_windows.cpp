@@ -4,6 +4,9 @@
 #include "documents/purchase/sp_splsjgb.h"
 #include "frames/report_query.h"
 #include "platform/db/sql_helpers.h"
+#include "platform/report/report.h"
+
+#include <QCoreApplication>
 
 #include <QCheckBox>
 
@@ -85,4 +88,52 @@ TEST_F(PriceWindowsTest, HistoryListsEachLineNewestFirst) {
     query(*w, [](frames::ReportQueryFrame& d) { setText(d, "ComboBox120", "\\主仓"); });
     EXPECT_EQ(rec->texts(), QStringList{"入库仓库不规范!"});
     EXPECT_EQ(w->ADOQuery1->recordCount(), 3);
+}
+
+// Pictures of the price reports with rows and their dialog, written where INVFREE_SHOTS points.
+TEST_F(PriceWindowsTest, Screenshots) {
+    const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
+    if (dir.isEmpty())
+        GTEST_SKIP();
+    for (const char* name : {"Tsp_cgjgfxb_frm", "Tsp_splsjgb_frm"}) {
+        auto* w = open<frames::ReportWindowFrame>(name);
+        ASSERT_NE(w, nullptr);
+        w->resize(1100, 420);
+        rec->onModal([&](QDialog* d) {
+            d->show();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(d->grab().save(dir + "/" + d->metaObject()->className() + ".png"));
+            qobject_cast<frames::ReportQueryFrame*>(d)->SpeedButton1Click();
+            d->hide();
+            return int(QDialog::Rejected);
+        });
+        w->SpeedButton1Click();
+        rec->onModal({});
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w->grab().save(dir + "/" + name + ".png"));
+        rec->onModal([&](QDialog*) { return int(QDialog::Rejected); });
+        w->N1Click();
+        rec->onModal({});
+        EXPECT_TRUE(w->frReport1->renderPage(0, 60).save(dir + "/" + name + "_print.png"));
+    }
+}
+
+// Both date boxes show the long date.
+TEST_F(PriceWindowsTest, DateBoxesShowTheLongDate) {
+    for (const char* name : {"Tsp_cgjgfxb_frm", "Tsp_splsjgb_frm"}) {
+        SCOPED_TRACE(name);
+        auto* w = open<frames::ReportWindowFrame>(name);
+        ASSERT_NE(w, nullptr);
+        QStringList shown;
+        rec->onModal([&](QDialog* d) {
+            d->show();
+            for (const char* box : {"DateTimePicker1", "DateTimePicker2"})
+                shown << d->findChild<frames::DateTimePicker*>(box)->edit->text();
+            return int(QDialog::Rejected);
+        });
+        w->SpeedButton1Click();
+        rec->onModal({});
+        const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+        EXPECT_EQ(shown, (QStringList{first.toString("yyyy年M月d日"), first.addMonths(1).addDays(-1).toString("yyyy年M月d日")}));
+    }
 }

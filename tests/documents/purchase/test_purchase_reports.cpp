@@ -468,3 +468,45 @@ TEST_P(PurchaseReport, PrintShowsTheRowsUnderTheShippedLayout) {
 }
 
 } // namespace
+
+namespace {
+
+// The four codes of each report, whole, as the operator's rights text carries them.
+struct WholeCodes {
+    const char* report;
+    const char* codes[4]; // query, print, design, export ("" when export is never guarded)
+};
+
+const WholeCodes kWholeCodes[] = {
+    {"Tsp_cgddmx_frm", {"04a2f2k1z", "04a2f2k2z", "04a2f2k3z", "04a2f2k4z"}},
+    {"Tsp_cgddhz_frm", {"04a2f3k1z", "04a2f3k2z", "04a2f3k3z", "04a2f3k4z"}},
+    {"Tsp_cgzhmx_frm", {"04a3f2k1z", "04a3f2k2z", "04a3f2k3z", ""}},
+    {"Tsp_cgzhhz_frm", {"04a3f3k1z", "04a3f3k2z", "04a3f3k3z", ""}},
+    {"Tsp_cghhmx_frm", {"04a5f2k1z", "04a5f2k2z", "04a5f2k3z", "04a5f2k4z"}},
+    {"Tsp_cghhhz_frm", {"04a5f3k1z", "04a5f3k2z", "04a5f3k3z", "04a5f3k4z"}},
+};
+
+TEST_P(PurchaseReport, EachControlFollowsItsOwnCode) {
+    const WholeCodes* mine = nullptr;
+    for (const WholeCodes& w : kWholeCodes)
+        if (QByteArray(w.report) == GetParam().report) mine = &w;
+    ASSERT_NE(mine, nullptr);
+    for (int granted = 0; granted < 4; ++granted) {
+        if (!*mine->codes[granted]) continue;
+        // Every other code of the report is present but refused.
+        QString rights;
+        for (int k = 0; k < 4; ++k)
+            if (*mine->codes[k])
+                rights += QString::fromLatin1(mine->codes[k]) + (k == granted ? QStringLiteral("_2/") : QStringLiteral("_1/"));
+        login(QStringLiteral("00001"), QStringLiteral("王五"), rights);
+        auto* w = open();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->SpeedButton1->isEnabled(), granted == 0) << mine->codes[granted];
+        EXPECT_EQ(w->N1->isEnabled(), granted == 1) << mine->codes[granted];
+        EXPECT_EQ(w->N3->isEnabled(), granted == 2) << mine->codes[granted];
+        EXPECT_EQ(w->SpeedButton3->isEnabled(), !*mine->codes[3] || granted == 3) << mine->codes[granted];
+        delete w;
+    }
+}
+
+} // namespace

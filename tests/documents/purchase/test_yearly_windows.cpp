@@ -5,6 +5,7 @@
 #include "documents/purchase/sp_spnfcgeb.h"
 #include "platform/chart/barchart.h"
 #include "platform/db/sql_helpers.h"
+#include "platform/office/workbook.h"
 #include "platform/report/report.h"
 #include "shell/sp_xslsz.h"
 #include "platform/ui/apppaths.h"
@@ -234,4 +235,127 @@ TEST_F(YearlyWindowsTest, EnterInTheYearBoxRunsTheQueryAndTheChooserIsWider) {
     w->SpeedButton4Click();
     EXPECT_EQ(width, 180);
     rec->onModal({});
+}
+
+// Pictures of the yearly reports with rows, their dialogs, the printed page and the
+// exported chart, written where INVFREE_SHOTS points.
+TEST_F(YearlyWindowsTest, Screenshots) {
+    const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
+    if (dir.isEmpty())
+        GTEST_SKIP();
+    for (const char* name : {"Tsp_nfcgeb_frm", "Tsp_spnfcgeb_frm", "Tsp_gysnfcgeb_frm"}) {
+        auto* w = open<frames::ReportWindowFrame>(name);
+        ASSERT_NE(w, nullptr);
+        w->resize(1100, 480);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w->grab().save(dir + "/" + name + "_empty.png"));
+        rec->onModal([&](QDialog* d) {
+            d->show();
+            setYear(*d, 2023);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(d->grab().save(dir + "/" + d->metaObject()->className() + ".png"));
+            qobject_cast<frames::ReportQueryFrame*>(d)->SpeedButton1Click();
+            d->hide();
+            return int(QDialog::Rejected);
+        });
+        w->SpeedButton1Click();
+        rec->onModal({});
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w->grab().save(dir + "/" + name + ".png"));
+        if (auto* y = qobject_cast<Tsp_nfcgeb_frm*>(w))
+            EXPECT_TRUE(y->DBChart1->savePicture(dir + "/" + name + "_chart.png"));
+        rec->onModal([&](QDialog*) { return int(QDialog::Rejected); });
+        w->N1Click();
+        rec->onModal({});
+        EXPECT_TRUE(w->frReport1->renderPage(0, 60).save(dir + "/" + name + "_print.png"));
+    }
+}
+
+// Each report prints its own title, column titles and the operator, not the bare fields.
+TEST_F(YearlyWindowsTest, PrintedReportsCarryTheirTitleAndColumnTitles) {
+    const struct {
+        const char* form;
+        const char* title;
+        const char* lastHeader;
+    } cases[] = {
+        {"Tsp_cgjgfxb_frm", "采购价格分析表", "最近进货日期"},
+        {"Tsp_splsjgb_frm", "商品历史价格表", "金额"},
+        {"Tsp_spnfcgeb_frm", "商品年份采购额表", "12月"},
+        {"Tsp_gysnfcgeb_frm", "供应商年份采购额表", "12月"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        auto* w = open<frames::ReportWindowFrame>(c.form);
+        ASSERT_NE(w, nullptr);
+        QString title, memo18, header;
+        rec->onModal([&](QDialog*) {
+            auto text = [&](const char* name) {
+                auto* o = w->frReport1->findObject(QString::fromLatin1(name));
+                return o ? o->text : QStringLiteral("<none>");
+            };
+            title = text("Title1");
+            memo18 = text("Memo18");
+            for (int i = 1; w->frReport1->findObject(QStringLiteral("Header%1").arg(i)); ++i)
+                header = text(QStringLiteral("Header%1").arg(i).toLatin1().constData());
+            return int(QDialog::Rejected);
+        });
+        w->N1Click();
+        rec->onModal({});
+        EXPECT_EQ(title, QString::fromUtf8(c.title));
+        EXPECT_EQ(memo18, "管理员");
+        EXPECT_EQ(header, QString::fromUtf8(c.lastHeader));
+    }
+}
+
+// The list export writes the twelve months under its own title.
+TEST_F(YearlyWindowsTest, TheListIsExportedUnderItsTitle) {
+    auto* w = open<Tsp_nfcgeb_frm>("Tsp_nfcgeb_frm");
+    ASSERT_NE(w, nullptr);
+    query(*w, [](frames::ReportQueryFrame& d) { setYear(d, 2023); });
+    const QString path = homeFile("年份采购额列表.xlsx");
+    rec->chooseFile(path);
+    w->MenuItem1->trigger();
+    EXPECT_TRUE(rec->messages().isEmpty()) << rec->lastText().toStdString();
+    bool ok = false;
+    const office::SheetRows rows = office::readXlsx(path, &ok);
+    ASSERT_TRUE(ok);
+    ASSERT_GE(rows.size(), 14);
+    EXPECT_EQ(rows[0][0].toString(), "年份采购额列表");
+    EXPECT_EQ(rows[1][0].toString(), "月份");
+    EXPECT_EQ(rows[2][0].toString(), "01月");
+    EXPECT_DOUBLE_EQ(rows[2][1].toDouble(), 56);
+    EXPECT_EQ(rows[13][0].toString(), "12月");
+    EXPECT_DOUBLE_EQ(rows[13][1].toDouble(), 10);
+}
+
+// A query that fails once the list has been emptied leaves no bars that the list lacks.
+TEST_F(YearlyWindowsTest, AFailedQueryEmptiesTheChartWithTheList) {
+    auto* w = open<Tsp_nfcgeb_frm>("Tsp_nfcgeb_frm");
+    ASSERT_NE(w, nullptr);
+    query(*w, [](frames::ReportQueryFrame& d) { setYear(d, 2023); });
+    ASSERT_EQ(w->DBChart1->categories().size(), 12);
+    run(QStringLiteral("alter table sp_cgzhjlb rename to sp_cgzhjlb_gone"), {});
+    query(*w, [](frames::ReportQueryFrame& d) { setYear(d, 2024); });
+    EXPECT_EQ(rec->texts(), QStringList{"查询过程中出现错误!"});
+    EXPECT_EQ(w->ADOQuery1->recordCount(), 0);
+    EXPECT_TRUE(w->DBChart1->categories().isEmpty());
+    // The titles stay those of the last query that ran.
+    EXPECT_EQ(w->DBChart1->title(), "2023年采购额图表");
+    EXPECT_EQ(w->YearlyReportTitle, "2023年采购额表");
+}
+
+// Without the export right the export button still opens its menu, whose items are off.
+TEST_F(YearlyWindowsTest, TheExportButtonAlwaysOpensItsMenu) {
+    login("00007", "张三", "04a8f1z_2/");
+    auto* w = open<Tsp_nfcgeb_frm>("Tsp_nfcgeb_frm");
+    ASSERT_NE(w, nullptr);
+    auto* menu = w->findChild<QMenu*>("PopupMenu2");
+    ASSERT_NE(menu, nullptr);
+    w->SpeedButton3->click();
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->actions(), (QList<QAction*>{w->MenuItem1, w->MenuItem3}));
+    EXPECT_EQ(w->MenuItem1->text(), "年份采购额列表");
+    EXPECT_EQ(w->MenuItem3->text(), "年份采购额图表");
+    EXPECT_FALSE(w->MenuItem3->isEnabled());
+    menu->hide();
 }

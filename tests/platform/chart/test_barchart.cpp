@@ -7,7 +7,10 @@
 #include <QBarSet>
 #include <QChart>
 #include <QFile>
+#include <QCoreApplication>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QImageReader>
 #include <QLegend>
 
@@ -124,4 +127,43 @@ TEST_F(BarChartTest, ShortOrLongValueListsFitTheCategories) {
     c.clearSeries();
     EXPECT_EQ(c.seriesCount(), 0);
     EXPECT_FALSE(c.picture().isNull());
+}
+
+namespace {
+
+// Axis texts of the chart's scene that would be drawn.
+QStringList axisTexts(BarChart& c) {
+    QStringList out;
+    for (QGraphicsItem* i : c.chart()->scene()->items())
+        if (auto* t = dynamic_cast<QGraphicsTextItem*>(i); t && t->isVisible() && t->parentItem() != nullptr)
+            out << t->toPlainText();
+    out.sort();
+    return out;
+}
+
+} // namespace
+
+// A picture taken right after new values, before the event loop has run, shows only the
+// axes of those values.
+TEST_F(BarChartTest, NewValuesLeaveNoOldAxisBehind) {
+    BarChart c;
+    c.resize(600, 400);
+    c.show();
+    c.setCategories(months());
+    c.addSeries(QStringLiteral("采购额"), QList<double>(12, 0.0));
+    for (int k = 0; k < 3; ++k) QCoreApplication::processEvents();
+    c.picture();
+    const QStringList empty = axisTexts(c);
+
+    c.clearSeries();
+    c.addSeries(QStringLiteral("采购额"), {56, 0, 20, 0, 0, 0, 0, 0, 0, 0, 0, 10});
+    c.picture();
+    const QStringList atOnce = axisTexts(c);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int k = 0; k < 3; ++k) QCoreApplication::processEvents();
+    c.picture();
+    const QStringList settled = axisTexts(c);
+    EXPECT_EQ(atOnce.join(QLatin1Char(' ')).toStdString(), settled.join(QLatin1Char(' ')).toStdString());
+    EXPECT_NE(settled, empty);
+    EXPECT_EQ(settled.count(QStringLiteral("01月")), 1);
 }

@@ -67,4 +67,16 @@ TEST(DisplayMask, RoundedNumberIsTheOneShown) {
     }
 }
 
+// A mask typed into a layout may ask for more decimals than a double has digits.
+TEST(DisplayMask, ManyDecimalsArePaddedNotCut) {
+    const QString zeros(500, QLatin1Char('0'));
+    const QString mask = QStringLiteral("0.") + zeros;
+    EXPECT_EQ(db::formatNumber(1.5, mask), QStringLiteral("1.5") + zeros.left(499));
+    const QString big = db::formatNumber(-1e308, mask);
+    EXPECT_TRUE(big.startsWith(QStringLiteral("-1000"))) << big.left(20).toStdString();
+    EXPECT_EQ(big.size(), 1 + 309 + 1 + 500);
+    EXPECT_EQ(db::roundToMask(2.25, db::parseMask(mask)), 2.25);
+    EXPECT_EQ(db::formatNumber(0.5, QStringLiteral("0.") + QString(500, QLatin1Char('#'))), QStringLiteral("0.5"));
+}
+
 } // namespace

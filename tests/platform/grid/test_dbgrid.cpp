@@ -323,7 +323,9 @@ TEST_F(GridTest, CtrlEndShowsTheLastRowAboveTheFooter) {
         const QRect r = grid->visualRect(cur);
         EXPECT_LE(r.bottom(), footerTop) << "row bottom " << r.bottom() << " footer top " << footerTop;
         EXPECT_GE(r.top(), 0);
-        if (c.frozen > 0) EXPECT_GE(r.left(), grid->frozenView()->width() - 1);
+        if (c.frozen > 0) {
+            EXPECT_GE(r.left(), grid->frozenView()->width() - 1);
+        }
         EXPECT_EQ(grid->frozenView()->verticalScrollBar()->value(), grid->verticalScrollBar()->value());
     }
 }

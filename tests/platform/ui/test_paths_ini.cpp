@@ -28,12 +28,29 @@ TEST_F(Paths, HonoursHomeAndCreatesFolders) {
 // Without INVFREE_HOME: the user's data folder, unless the executable's folder already
 // holds a database (a portable copy).
 TEST_F(Paths, WithoutHomeTheDataFolderOrAPortableCopy) {
-    const QByteArray oldXdg = qgetenv("XDG_DATA_HOME");
+    const QByteArray oldXdg = qgetenv("XDG_DATA_HOME"), oldUserHome = qgetenv("HOME");
     const bool hadXdg = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    struct Restore {
+        const QByteArray &xdg, &userHome;
+        bool hadXdg;
+        ~Restore() {
+            if (hadXdg)
+                qputenv("XDG_DATA_HOME", xdg);
+            else
+                qunsetenv("XDG_DATA_HOME");
+            qputenv("HOME", userHome);
+        }
+    } restore{oldXdg, oldUserHome, hadXdg};
+    // The fallback folders are made on first use: keep them out of the real home folder.
+    qputenv("HOME", (home() + QStringLiteral("/user")).toUtf8());
     qunsetenv("INVFREE_HOME");
     qputenv("XDG_DATA_HOME", (home() + QStringLiteral("/data")).toUtf8());
     const QString exeDb = QCoreApplication::applicationDirPath() + QStringLiteral("/sp_data.pdb");
-    ASSERT_FALSE(QFileInfo::exists(exeDb)) << "a database beside the test executable";
+    if (QFileInfo::exists(exeDb)) {
+        // Someone runs a portable copy from the build folder: its data stays untouched.
+        EXPECT_EQ(ui::AppPaths::home(), QCoreApplication::applicationDirPath());
+        GTEST_SKIP() << "a database beside the test executable: " << exeDb.toStdString();
+    }
 
     EXPECT_EQ(ui::AppPaths::home(), home() + QStringLiteral("/data/invfree"));
     EXPECT_TRUE(QFileInfo(home() + QStringLiteral("/data/invfree")).isDir());
@@ -41,7 +58,7 @@ TEST_F(Paths, WithoutHomeTheDataFolderOrAPortableCopy) {
 
     // A relative XDG_DATA_HOME is ignored, as the XDG rules say.
     qputenv("XDG_DATA_HOME", "relative/data");
-    EXPECT_EQ(ui::AppPaths::home(), QDir::homePath() + QStringLiteral("/.local/share/invfree"));
+    EXPECT_EQ(ui::AppPaths::home(), home() + QStringLiteral("/user/.local/share/invfree"));
 
     {
         QFile db(exeDb);
@@ -54,10 +71,6 @@ TEST_F(Paths, WithoutHomeTheDataFolderOrAPortableCopy) {
     // INVFREE_HOME wins over both.
     qputenv("INVFREE_HOME", (home() + QStringLiteral("/mine")).toUtf8());
     EXPECT_EQ(ui::AppPaths::home(), home() + QStringLiteral("/mine"));
-    if (hadXdg)
-        qputenv("XDG_DATA_HOME", oldXdg);
-    else
-        qunsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(Paths, MissingHomeIsCreated) {

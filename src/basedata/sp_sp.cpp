@@ -1,0 +1,1058 @@
+#include "basedata/sp_sp.h"
+
+#include "frames/codetree.h"
+#include "frames/picker.h"
+#include "frames/rights.h"
+#include "platform/db/condition.h"
+#include "platform/db/connection.h"
+#include "platform/db/format.h"
+#include "platform/db/query.h"
+#include "platform/grid/dbgrid.h"
+#include "platform/report/report.h"
+#include "platform/ui/apppaths.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/messages.h"
+#include "shell/form_registry.h"
+#include "shell/report_memos.h"
+#include "shell/serial_number.h"
+#include "shell/sp_main.h"
+#include "shell/sp_public_unit.h"
+#include "shell/sp_xslsz.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <exception>
+#include <memory>
+
+Tsp_sp_frm* sp_sp_frm = nullptr;
+Tsp_spselect_frm* sp_spselect_frm = nullptr;
+
+INVFREE_REGISTER_FORM(Tsp_sp_frm, sp_sp_frm)
+INVFREE_REGISTER_FORM(Tsp_spselect_frm, sp_spselect_frm)
+
+namespace basedata {
+
+namespace {
+
+const QString kRoot = QStringLiteral("0000");
+const QString kQueryFailed = QStringLiteral("查询过程中出现错误!");
+
+bool isEnter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+void reopenWith(db::Query& q, const QString& sql, const QVector<QPair<QString, QVariant>>& params) {
+    q.close();
+    q.sql().clear();
+    q.sql().add(sql);
+    for (const auto& p : params) q.paramByName(p.first).setValue(p.second);
+    q.open();
+}
+
+QToolButton* barButton(QWidget* parent, const char* name, const QString& caption, QStyle::StandardPixmap icon) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setText(caption);
+    b->setIcon(parent->style()->standardIcon(icon));
+    b->setIconSize(QSize(20, 20));
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setAutoRaise(true);
+    b->setFixedSize(50, 45);
+    b->setStyleSheet(QStringLiteral("QToolButton { color: blue; }"));
+    return b;
+}
+
+QToolButton* dialogButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setText(caption);
+    b->setFixedSize(65, 30);
+    return b;
+}
+
+QLabel* fieldLabel(QWidget* parent, const char* name, const QString& text, bool required) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setStyleSheet(required ? QStringLiteral("color: red;") : QStringLiteral("color: blue;"));
+    return l;
+}
+
+template <class T> T* named(T* w, const char* name) {
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+void fillUnits(QComboBox* box) {
+    try {
+        db::Query q;
+        q.sql().add(QStringLiteral("select * from sp_dwb order by dwmc"));
+        q.open();
+        for (q.first(); !q.eof(); q.next()) box->addItem(q.fieldByName("dwmc").asString());
+    } catch (const std::exception& e) {
+        qWarning("product dialog: unit list not read: %s", e.what());
+    }
+}
+
+// The category picker; true with code and name when a node was chosen.
+bool pickCategory(QString& code, QString& name) {
+    try {
+        if (!frames::runPicker(QStringLiteral("Tsp_flselect_frm"), fl_select.close_count)) return false;
+        code = fl_select.code;
+        name = fl_select.name;
+        if (code == kRoot) code.clear(), name.clear();
+        return true;
+    } catch (const std::exception& e) {
+        qWarning("category picker failed: %s", e.what());
+        return false;
+    }
+}
+
+} // namespace
+
+frames::BaseDataSpec productSpec(bool picker) {
+    frames::BaseDataSpec s;
+    s.caption = QStringLiteral("商品信息");
+    s.addCaption = QStringLiteral("添加商品信息");
+    s.modifyCaption = QStringLiteral("修改商品信息");
+    s.queryCaption = QStringLiteral("查询商品信息");
+    s.table = QStringLiteral("sp_spb");
+    const QString q = QuantityMask(), p = PriceMask();
+    s.fields = {{QStringLiteral("spbh"), QStringLiteral("商品编号"), 56},
+                {QStringLiteral("spmc"), QStringLiteral("商品名称"), 200},
+                {QStringLiteral("spgg"), QStringLiteral("商品规格"), 63},
+                {QStringLiteral("spflmc"), QStringLiteral("分类名称"), 63},
+                {QStringLiteral("spdwmc"), QStringLiteral("单位"), 56},
+                {QStringLiteral("spjj"), QStringLiteral("进价"), 50, false, p},
+                {QStringLiteral("spsj"), QStringLiteral("零售价"), 50, false, p},
+                {QStringLiteral("spty"), QStringLiteral("停用"), 40},
+                {QStringLiteral("spbz"), QStringLiteral("备注"), 150, true},
+                {QStringLiteral("sptxm"), QStringLiteral("条形码")},
+                {QStringLiteral("spflbh"), QStringLiteral("商品分类编号")},
+                {QStringLiteral("spkcxx"), QStringLiteral("库存下限"), 0, false, q},
+                {QStringLiteral("spkcsx"), QStringLiteral("库存上限"), 0, false, q},
+                {QStringLiteral("spcbj"), QStringLiteral("成本价"), 0, false, p},
+                {QStringLiteral("spbj"), QStringLiteral("报价"), 0, false, p},
+                {QStringLiteral("spzdbj"), QStringLiteral("最低报价"), 0, false, p},
+                {QStringLiteral("sppfj"), QStringLiteral("批发价"), 0, false, p}};
+    s.listSql = QStringLiteral("select top 100 * from sp_spb where spty<>'Y' ");
+    s.allSql = QStringLiteral("select * from sp_spb");
+    s.rights = frames::BaseDataRights::of(QStringLiteral("03b6f1z"), QStringLiteral("03b6f2z"),
+                                          QStringLiteral("03b6f3z"), QStringLiteral("03b6f4z"));
+    // The picker guards only its maintenance commands and keeps no layout.
+    if (picker)
+        s.rights.all.clear(), s.rights.query.clear();
+    else
+        s.layoutFile = QStringLiteral("table/spxx");
+    s.listSize = QSize(900, 560);
+    return s;
+}
+
+ProductsBrowser::ProductsBrowser(Mode mode, QWidget* parent)
+    : BaseDataListFrame(productSpec(mode == Mode::Picker), mode, parent) {
+    ADOQuery2 = named(new db::Query(this), "ADOQuery2");
+    ADOQuery4 = named(new db::Query(this), "ADOQuery4");
+    ADOQuery_temp = named(new db::Query(this), "ADOQuery_temp");
+    ADOQuery4->sql().add(QStringLiteral(
+        "select a.ckmc, b.kcsl from sp_ckb a left join (select ckbh, kcsl from sp_spkcb where 1=2) b "
+        "on a.ckbh=b.ckbh order by b.kcsl desc"));
+
+    // Quick query at the right end of the tool bar.
+    auto* bar = toolBar();
+    auto* quick = new QWidget(Panel1);
+    auto* ql = new QGridLayout(quick);
+    ql->setContentsMargins(4, 2, 4, 2);
+    ql->setVerticalSpacing(1);
+    Edit1 = named(new QLineEdit(quick), "Edit1");
+    Edit2 = named(new QLineEdit(quick), "Edit2");
+    Edit1->setFixedWidth(110);
+    Edit2->setFixedWidth(150);
+    ql->addWidget(new QLabel(QStringLiteral("商品编号%"), quick), 0, 0);
+    ql->addWidget(new QLabel(QStringLiteral("商品名称%"), quick), 0, 1);
+    ql->addWidget(Edit1, 1, 0);
+    ql->addWidget(Edit2, 1, 1);
+    SpeedButton20 = barButton(Panel1, "SpeedButton20", QStringLiteral("查询&Y"), QStyle::SP_FileDialogContentsView);
+    bar->addWidget(quick);
+    bar->addWidget(SpeedButton20);
+    connect(SpeedButton20, &QToolButton::clicked, this, &ProductsBrowser::SpeedButton20Click);
+    for (QLineEdit* e : {Edit1, Edit2}) e->installEventFilter(this);
+
+    // Left column: status, tree, stock.
+    auto* side = new QWidget;
+    side->setObjectName(QStringLiteral("Panel2"));
+    side->setFixedWidth(185);
+    auto* sl = new QVBoxLayout(side);
+    sl->setContentsMargins(0, 0, 0, 0);
+    sl->setSpacing(2);
+    RadioGroup1 = named(new QWidget(side), "RadioGroup1");
+    auto* rl = new QHBoxLayout(RadioGroup1);
+    rl->setContentsMargins(4, 2, 4, 2);
+    radioButtons = new QButtonGroup(RadioGroup1);
+    const QStringList items{QStringLiteral("正常"), QStringLiteral("停用"), QStringLiteral("全部")};
+    for (int i = 0; i < items.size(); ++i) {
+        auto* r = new QRadioButton(items[i], RadioGroup1);
+        r->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
+        radioButtons->addButton(r, i);
+        rl->addWidget(r);
+    }
+    radioButtons->button(0)->setChecked(true);
+    connect(radioButtons, &QButtonGroup::idClicked, this, [this](int) { RadioGroup1Click(); });
+    TreeView1 = named(new QTreeWidget(side), "TreeView1");
+    TreeView1->setHeaderHidden(true);
+    TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, [this] { RadioGroup1Click(); });
+    TreeView1->installEventFilter(this);
+    PageControl1 = named(new QTabWidget(side), "PageControl1");
+    DBGridEh4 = named(new grid::DBGrid, "DBGridEh4");
+    DBGridEh4->setReadOnly(true);
+    grid::DBGrid::Column ck, sl4;
+    ck.fieldName = QStringLiteral("ckmc");
+    ck.title = QStringLiteral("仓库名称");
+    ck.width = 80;
+    ck.footerKind = grid::DBGrid::Column::Text;
+    ck.footerText = QStringLiteral("总计");
+    sl4.fieldName = QStringLiteral("kcsl");
+    sl4.title = QStringLiteral("库存数量");
+    sl4.width = 55;
+    sl4.displayFormat = QuantityMask();
+    sl4.zeroNull = true;
+    sl4.footerKind = grid::DBGrid::Column::Sum;
+    sl4.footerFormat = QuantityMask();
+    DBGridEh4->setColumns({ck, sl4});
+    DBGridEh4->setDataSet(ADOQuery4);
+    connect(DBGridEh4, &grid::DBGrid::titleClick, this, [this](int) { SortGridByTitle(*DBGridEh4); });
+    PageControl1->addTab(DBGridEh4, QStringLiteral("库存信息"));
+    sl->addWidget(RadioGroup1);
+    sl->addWidget(TreeView1, 3);
+    sl->addWidget(PageControl1, 2);
+    setSideColumn(side);
+
+    DBGridEh1->setFrozenCols(2);
+    DBGridEh1->setRowColorHook([](const db::DataSet& ds, int row) -> QColor {
+        const int i = ds.fieldIndex(QStringLiteral("spty"));
+        if (i >= 0 && ds.value(row, i).toString() == QLatin1String("Y")) return Qt::red;
+        return {};
+    });
+    if (mode == Mode::Picker)
+        if (auto* c = DBGridEh1->columnByField(QStringLiteral("spjj"))) {
+            c->visible = false;
+            DBGridEh1->updateColumns();
+        }
+    connect(ADOQuery1, &db::DataSet::currentChanged, this, [this](int) { DataSource1DataChange(); });
+    connect(ADOQuery1, &db::DataSet::afterOpen, this, [this] { DataSource1DataChange(); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] {
+        if (allowed(spec().rights.all)) selectCategory(kRoot);
+    });
+
+    buildTree();
+}
+
+ProductsBrowser::~ProductsBrowser() = default;
+
+QHBoxLayout* ProductsBrowser::toolBar() const {
+    return static_cast<QHBoxLayout*>(Panel1->layout());
+}
+
+void ProductsBrowser::buildTree() {
+    try {
+        ADOQuery2->close();
+        ADOQuery2->sql().clear();
+        ADOQuery2->sql().add(QStringLiteral("select * from sp_flb order by flbh"));
+        ADOQuery2->open();
+        frames::BuildCategoryTree(TreeView1, *ADOQuery2, QStringLiteral("商品分类信息"), QStringLiteral("flbh"),
+                                  QStringLiteral("flmc"));
+    } catch (const std::exception& e) {
+        qWarning("products: category tree not built: %s", e.what());
+    }
+    if (TreeView1->topLevelItemCount() > 0) TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
+    TreeView1->expandAll();
+}
+
+QString ProductsBrowser::selectedCategory() const {
+    const QTreeWidgetItem* item = TreeView1->currentItem();
+    if (!item) return kRoot;
+    return frames::nodeCode(item);
+}
+
+void ProductsBrowser::selectCategory(const QString& code) {
+    for (QTreeWidgetItemIterator it(TreeView1); *it; ++it)
+        if (frames::nodeCode(*it) == code) {
+            TreeView1->setCurrentItem(*it);
+            return;
+        }
+}
+
+void ProductsBrowser::showEvent(QShowEvent* e) {
+    BaseDataListFrame::showEvent(e);
+    if (!m_ownShown) {
+        m_ownShown = true;
+        applyOwnRights();
+        Edit2->setFocus();
+    }
+}
+
+bool ProductsBrowser::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return BaseDataListFrame::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Escape) {
+        SpeedButton7Click();
+        return true;
+    }
+    if ((watched == Edit1 || watched == Edit2) && isEnter(key)) {
+        SpeedButton20Click();
+        return true;
+    }
+    return BaseDataListFrame::eventFilter(watched, event);
+}
+
+void ProductsBrowser::RadioGroup1Click() {
+    const QString code = selectedCategory();
+    db::Condition c;
+    if (code != kRoot) c.add(QStringLiteral("spflbh like ?"), {code + QLatin1Char('%')});
+    switch (radioButtons->checkedId()) {
+    case 0:
+        c.add(QStringLiteral("spty<>'Y'"));
+        break;
+    case 1:
+        c.add(QStringLiteral("spty='Y'"));
+        break;
+    default:
+        break;
+    }
+    try {
+        reopenWith(*ADOQuery1, QStringLiteral("select * from sp_spb") + c.where(), c.params());
+    } catch (const std::exception& e) {
+        qWarning("products: filter failed: %s", e.what());
+        ui::error(QString::fromUtf8(e.what()), this);
+    }
+}
+
+void ProductsBrowser::SpeedButton20Click() {
+    // A typed % or _ stays a wildcard: the texts are bound, not escaped.
+    db::Condition c;
+    if (!Edit1->text().isEmpty()) c.add(QStringLiteral("spbh like ?"), {QLatin1Char('%') + Edit1->text() + QLatin1Char('%')});
+    if (!Edit2->text().isEmpty()) c.add(QStringLiteral("spmc like ?"), {QLatin1Char('%') + Edit2->text() + QLatin1Char('%')});
+    try {
+        reopenWith(*ADOQuery1, QStringLiteral("select * from sp_spb ") + c.where(), c.params());
+    } catch (const std::exception& e) {
+        qWarning("products: quick query failed: %s", e.what());
+        ui::info(kQueryFailed, this);
+    }
+}
+
+void ProductsBrowser::DataSource1DataChange() {
+    try {
+        const QString number = ADOQuery1->active() && !ADOQuery1->isEmpty()
+                                   ? ADOQuery1->fieldByName("spbh").asString()
+                                   : QString();
+        ADOQuery4->close();
+        ADOQuery4->sql().clear();
+        ADOQuery4->sql().add(QStringLiteral(
+            "select a.ckmc, b.kcsl from sp_ckb a left join (select ckbh, kcsl from sp_spkcb where spbh=:spbh) b "
+            "on a.ckbh=b.ckbh order by b.kcsl desc"));
+        ADOQuery4->paramByName(QStringLiteral("spbh")).setValue(number);
+        ADOQuery4->open();
+    } catch (const std::exception& e) {
+        qWarning("products: stock pane not read: %s", e.what());
+    }
+}
+
+void ProductsBrowser::removeCurrent() {
+    db::Connection* conn = db::Connection::defaultConnection();
+    const QString number = ADOQuery1->fieldByName("spbh").asString();
+    try {
+        conn->beginTrans();
+        for (const char* table : {"sp_sp_gysb", "sp_sp_khb"}) {
+            ADOQuery_temp->close();
+            ADOQuery_temp->sql().clear();
+            ADOQuery_temp->sql().add(QStringLiteral("delete from %1 where spbh=:spbh").arg(QLatin1String(table)));
+            ADOQuery_temp->paramByName(QStringLiteral("spbh")).setValue(number);
+            ADOQuery_temp->execSql();
+        }
+        ADOQuery1->remove();
+        conn->commitTrans();
+    } catch (const std::exception& e) {
+        qWarning("products: delete of %s failed: %s", qPrintable(number), e.what());
+        if (conn->inTransaction()) conn->rollbackTrans();
+        // The dataset may have dropped the row before the rollback: show what the table holds.
+        try {
+            ADOQuery1->close();
+            ADOQuery1->open();
+            ADOQuery1->locate(QStringLiteral("spbh"), number);
+        } catch (const std::exception& e2) {
+            qWarning("products: list not re-read after a failed delete: %s", e2.what());
+        }
+        ui::info(QStringLiteral("删除数据时出现错误!"), this);
+    }
+}
+
+void ProductsBrowser::openDialog(DialogKind kind) {
+    std::unique_ptr<QDialog> dialog;
+    try {
+        dialog.reset(productDialog(kind));
+    } catch (const std::exception& e) {
+        qWarning("products: dialog not created: %s", e.what());
+        return;
+    }
+    if (dialog) ui::execModal(dialog.get());
+}
+
+// ---------------------------------------------------------------------------------------
+
+ProductDialog::ProductDialog(ProductsBrowser* list, Kind kind, QWidget* parent)
+    : QDialog(parent), m_list(list), m_kind(kind) {
+    setWindowTitle(kind == Kind::Add ? QStringLiteral("添加商品信息") : QStringLiteral("修改商品信息"));
+    setFixedSize(470, 262);
+    ADOQuery1 = named(new db::Query(this), "ADOQuery1");
+    ADOQuery2 = named(new db::Query(this), "ADOQuery2");
+
+    auto* g = new QGridLayout(this);
+    g->setContentsMargins(16, 14, 16, 10);
+    g->setHorizontalSpacing(8);
+    g->setVerticalSpacing(8);
+    Label1 = fieldLabel(this, "Label1", QStringLiteral("商品编号"), true);
+    Label2 = fieldLabel(this, "Label2", QStringLiteral("商品名称"), true);
+    Label3 = fieldLabel(this, "Label3", QStringLiteral("单位"), true);
+    Edit1 = named(new QLineEdit(this), "Edit1");
+    Edit2 = named(new QLineEdit(this), "Edit2");
+    Edit4 = named(new QLineEdit(this), "Edit4");
+    ComboBox1 = named(new QComboBox(this), "ComboBox1");
+    ComboBox1->setEditable(true);
+    ComboBox1->setMaxVisibleItems(20);
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    Edit12 = named(new QLineEdit(this), "Edit12");
+    Edit12->setReadOnly(true);
+    Edit12->setStyleSheet(QStringLiteral("background: #ffffe1;"));
+    SpeedButton4 = named(new QToolButton(this), "SpeedButton4");
+    SpeedButton4->setText(QStringLiteral("▼"));
+    SpeedButton4->setToolTip(QStringLiteral("选择"));
+    Edit8 = named(new QLineEdit(this), "Edit8");
+    Edit9 = named(new QLineEdit(this), "Edit9");
+    CheckBox1 = named(new QCheckBox(QStringLiteral("停用"), this), "CheckBox1");
+    CheckBox1->setVisible(kind == Kind::Modify);
+    Memo1 = named(new QPlainTextEdit(this), "Memo1");
+    Memo1->setFixedHeight(60);
+
+    auto* category = new QHBoxLayout;
+    category->setSpacing(0);
+    category->addWidget(Edit12);
+    category->addWidget(SpeedButton4);
+    g->addWidget(Label1, 0, 0);
+    g->addWidget(Edit1, 0, 1);
+    g->addWidget(Label2, 0, 2);
+    g->addWidget(Edit2, 0, 3);
+    g->addWidget(fieldLabel(this, "Label4", QStringLiteral("商品规格"), false), 1, 0);
+    g->addWidget(Edit4, 1, 1);
+    g->addWidget(Label3, 1, 2);
+    g->addWidget(ComboBox1, 1, 3);
+    g->addWidget(fieldLabel(this, "Label12", QStringLiteral("分类名称"), false), 2, 0);
+    g->addLayout(category, 2, 1);
+    g->addWidget(CheckBox1, 2, 3);
+    g->addWidget(fieldLabel(this, "Label8", QStringLiteral("进价"), false), 3, 0);
+    g->addWidget(Edit8, 3, 1);
+    g->addWidget(fieldLabel(this, "Label9", QStringLiteral("零售价"), false), 3, 2);
+    g->addWidget(Edit9, 3, 3);
+    g->addWidget(fieldLabel(this, "Label13", QStringLiteral("备注"), false), 4, 0, Qt::AlignTop);
+    g->addWidget(Memo1, 4, 1, 1, 3);
+    SpeedButton1 = dialogButton(this, "SpeedButton1", QStringLiteral("确定&Y"));
+    SpeedButton2 = dialogButton(this, "SpeedButton2", QStringLiteral("退出&Q"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(SpeedButton1);
+    buttons->addSpacing(30);
+    buttons->addWidget(SpeedButton2);
+    buttons->addStretch();
+    g->addLayout(buttons, 5, 0, 1, 4);
+    g->setRowStretch(6, 1);
+
+    // The suggestion list floats under the name field.
+    DBGridEh1 = named(new grid::DBGrid(this), "DBGridEh1");
+    DBGridEh1->setReadOnly(true);
+    DBGridEh1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid::DBGrid::Column n, b;
+    n.fieldName = QStringLiteral("spmc");
+    n.title = QStringLiteral("商品名称");
+    n.width = 130;
+    b.fieldName = QStringLiteral("spbh");
+    b.title = QStringLiteral("商品编号");
+    b.width = 70;
+    DBGridEh1->setColumns({n, b});
+    DBGridEh1->setDataSet(ADOQuery2);
+    DBGridEh1->hide();
+    connect(DBGridEh1, &QAbstractItemView::doubleClicked, this, &ProductDialog::takeSuggestion);
+    DBGridEh1->installEventFilter(this);
+
+    fillUnits(ComboBox1);
+    ComboBox1->setCurrentIndex(-1);
+    ComboBox1->setEditText(QString());
+
+    connect(SpeedButton1, &QToolButton::clicked, this, &ProductDialog::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &ProductDialog::SpeedButton2Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &ProductDialog::SpeedButton4Click);
+    for (QWidget* w : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Edit4),
+                       static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(Edit12), static_cast<QWidget*>(Edit8),
+                       static_cast<QWidget*>(Edit9), static_cast<QWidget*>(CheckBox1), static_cast<QWidget*>(Memo1)})
+        w->installEventFilter(this);
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, Edit4);
+    setTabOrder(Edit4, ComboBox1);
+    setTabOrder(ComboBox1, Edit12);
+    setTabOrder(Edit12, Edit8);
+    setTabOrder(Edit8, Edit9);
+    setTabOrder(Edit9, CheckBox1);
+    setTabOrder(CheckBox1, Memo1);
+}
+
+ProductDialog::~ProductDialog() = default;
+
+bool ProductDialog::autoNumber() const {
+    return m_kind == Kind::Add && sp_sz.bh == 1;
+}
+
+void ProductDialog::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void ProductDialog::FormShow() {
+    if (m_kind == Kind::Add) {
+        categoryCode.clear();
+        if (autoNumber()) {
+            Label1->setStyleSheet(QStringLiteral("color: blue;"));
+            Edit1->setStyleSheet(QStringLiteral("background: aqua;"));
+            Edit1->setReadOnly(true);
+            Edit2->setFocus();
+        } else {
+            Edit1->setFocus();
+        }
+        return;
+    }
+    Edit1->setEnabled(false);
+    Label1->setEnabled(false);
+    db::Query* q = m_list->ADOQuery1;
+    Edit1->setText(q->fieldByName("spbh").asString());
+    Edit2->setText(q->fieldByName("spmc").asString());
+    Edit4->setText(q->fieldByName("spgg").asString());
+    Edit8->setText(db::formatNumber(q->fieldByName("spjj").asFloat(), PriceMask()));
+    Edit9->setText(db::formatNumber(q->fieldByName("spsj").asFloat(), PriceMask()));
+    ComboBox1->setEditText(q->fieldByName("spdwmc").asString());
+    categoryCode = q->fieldByName("spflbh").asString();
+    Edit12->setText(q->fieldByName("spflmc").asString());
+    Memo1->setPlainText(q->fieldByName("spbz").asString());
+    CheckBox1->setChecked(q->fieldByName("spty").asString() == QLatin1String("Y"));
+    Edit2->setFocus();
+}
+
+bool ProductDialog::refuse(const QString& message, QWidget* focus) {
+    ui::info(message, this);
+    if (focus) focus->setFocus();
+    return false;
+}
+
+bool ProductDialog::exists(const QString& sql, const QString& value) {
+    ADOQuery1->close();
+    ADOQuery1->sql().clear();
+    ADOQuery1->sql().add(sql);
+    ADOQuery1->paramByName(QStringLiteral("v")).setValue(value);
+    ADOQuery1->open();
+    const bool found = !ADOQuery1->isEmpty();
+    ADOQuery1->close();
+    return found;
+}
+
+bool ProductDialog::validPrice(QLineEdit* edit, const QString& notDecimal, const QString& negative, double& value) {
+    if (edit->text().trimmed().isEmpty()) edit->setText(QStringLiteral("0"));
+    bool ok = false;
+    value = edit->text().trimmed().toDouble(&ok);
+    if (!ok) return refuse(notDecimal, edit);
+    if (value < 0) return refuse(negative, edit);
+    // Stored as the unit-price mask shows it.
+    value = db::formatNumber(value, PriceMask()).remove(QLatin1Char(',')).toDouble();
+    return true;
+}
+
+void ProductDialog::SpeedButton1Click() {
+    const QString unit = ComboBox1->currentText();
+    try {
+        if (m_kind == Kind::Add && !autoNumber()) {
+            if (Edit1->text().isEmpty()) {
+                refuse(QStringLiteral("商品编号不能为空!"), Edit1);
+                return;
+            }
+            if (exists(QStringLiteral("select spbh from sp_spb where spbh=:v"), Edit1->text())) {
+                refuse(QStringLiteral("已经存在这个商品编号,请输入另外一个!"), Edit1);
+                return;
+            }
+        }
+        if (Edit2->text().isEmpty()) {
+            refuse(QStringLiteral("商品名称不能为空!"), Edit2);
+            return;
+        }
+        if (unit.isEmpty()) {
+            refuse(QStringLiteral("单位不能为空!"), ComboBox1);
+            return;
+        }
+        if (ComboBox1->findText(unit, Qt::MatchFixedString) < 0) {
+            refuse(QStringLiteral("没有这个单位,请从下拉框中选择!"), ComboBox1);
+            return;
+        }
+        if (!Edit12->text().isEmpty() &&
+            !exists(QStringLiteral("select flbh from sp_flb where flbh=:v"), categoryCode)) {
+            refuse(QStringLiteral("没有这个分类名称!"), Edit12);
+            return;
+        }
+    } catch (const std::exception& e) {
+        qWarning("product dialog: check failed: %s", e.what());
+        ui::info(QStringLiteral("保存数据时出现错误!"), this);
+        return;
+    }
+    double jj = 0, sj = 0;
+    if (!validPrice(Edit8, QStringLiteral("您输入的不是小数类型的进价!"), QStringLiteral("进价不能小于零!"), jj)) return;
+    if (!validPrice(Edit9, QStringLiteral("您输入的不是小数类型的零售价!"), QStringLiteral("零售价不能小于零!"), sj))
+        return;
+
+    db::Connection* conn = db::Connection::defaultConnection();
+    db::Query* q = m_list->ADOQuery1;
+    bool editing = false;
+    try {
+        conn->beginTrans();
+        if (autoNumber()) {
+            try {
+                Edit1->setText(TakeSerialNumber(QStringLiteral("SPBH"), QStringLiteral("SP"), QStringLiteral("商品编号"),
+                                                QStringLiteral("sp_spb"), QStringLiteral("spbh")));
+            } catch (const SerialNumberError& e) {
+                qWarning("product number not taken: %s", e.what());
+                conn->rollbackTrans();
+                Edit1->clear();
+                ui::info(QStringLiteral("生成商品编号时出现错误!"), this);
+                return;
+            }
+        }
+        q->disableControls();
+        if (m_kind == Kind::Add)
+            q->append();
+        else
+            q->edit();
+        editing = true;
+        q->fieldByName("spbh").setValue(Edit1->text());
+        q->fieldByName("spmc").setValue(Edit2->text());
+        q->fieldByName("spgg").setValue(Edit4->text());
+        q->fieldByName("spdwmc").setValue(unit);
+        q->fieldByName("spflbh").setValue(categoryCode);
+        q->fieldByName("spflmc").setValue(Edit12->text());
+        q->fieldByName("spjj").setValue(jj);
+        q->fieldByName("spsj").setValue(sj);
+        q->fieldByName("spbz").setValue(Memo1->toPlainText());
+        q->fieldByName("spty").setValue(m_kind == Kind::Modify && CheckBox1->isChecked() ? QStringLiteral("Y")
+                                                                                          : QStringLiteral("N"));
+        q->post();
+        editing = false;
+        q->enableControls();
+        conn->commitTrans();
+    } catch (const std::exception& e) {
+        qWarning("product not saved: %s", e.what());
+        if (editing) {
+            try {
+                q->cancel();
+            } catch (const std::exception& e2) {
+                qWarning("product row not cancelled: %s", e2.what());
+            }
+        }
+        q->enableControls();
+        if (conn->inTransaction()) conn->rollbackTrans();
+        if (autoNumber()) Edit1->clear();
+        ui::info(QStringLiteral("保存数据时出现错误!"), this);
+        return;
+    }
+    if (m_kind == Kind::Modify) {
+        accept();
+        return;
+    }
+    if (ui::ask(QStringLiteral("还要添加数据吗?"), this))
+        clearForNext();
+    else
+        accept();
+}
+
+void ProductDialog::clearForNext() {
+    for (QLineEdit* e : {Edit1, Edit2, Edit4, Edit8, Edit9, Edit12}) e->clear();
+    categoryCode.clear();
+    ComboBox1->setEditText(QString());
+    Memo1->clear();
+    (autoNumber() ? Edit2 : Edit1)->setFocus();
+}
+
+void ProductDialog::SpeedButton2Click() {
+    reject();
+}
+
+void ProductDialog::SpeedButton4Click() {
+    QString code, name;
+    if (!pickCategory(code, name)) return;
+    categoryCode = code;
+    Edit12->setText(name);
+}
+
+void ProductDialog::showSuggestions() {
+    if (Edit2->text().isEmpty()) {
+        hideSuggestions();
+        return;
+    }
+    try {
+        reopenWith(*ADOQuery2, QStringLiteral("select top 5 spbh, spmc from sp_spb where spmc like :v"),
+                   {{QStringLiteral("v"), QVariant(QLatin1Char('%') + Edit2->text() + QLatin1Char('%'))}});
+    } catch (const std::exception& e) {
+        qWarning("product suggestions not read: %s", e.what());
+        hideSuggestions();
+        return;
+    }
+    if (ADOQuery2->isEmpty()) {
+        hideSuggestions();
+        return;
+    }
+    const QRect r = Edit2->geometry();
+    DBGridEh1->setGeometry(r.left(), r.bottom() + 1, 220, 130);
+    DBGridEh1->show();
+    DBGridEh1->raise();
+}
+
+void ProductDialog::hideSuggestions() {
+    DBGridEh1->hide();
+}
+
+void ProductDialog::takeSuggestion() {
+    if (ADOQuery2->active() && !ADOQuery2->isEmpty()) Edit2->setText(ADOQuery2->fieldByName("spmc").asString());
+    hideSuggestions();
+    Edit2->setFocus();
+}
+
+bool ProductDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && watched == Edit2 && !DBGridEh1->hasFocus()) {
+        QWidget* next = QApplication::focusWidget();
+        if (next != DBGridEh1) hideSuggestions();
+    }
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    auto* k = static_cast<QKeyEvent*>(event);
+    const int key = k->key();
+    if (watched == DBGridEh1) {
+        if (isEnter(key)) {
+            takeSuggestion();
+            return true;
+        }
+        return false;
+    }
+    if (key == Qt::Key_Escape) {
+        reject();
+        return true;
+    }
+    if (watched == Memo1) return false;
+    if (watched == Edit2) {
+        if (key == Qt::Key_F1) {
+            showSuggestions();
+            return true;
+        }
+        if (key == Qt::Key_F2) {
+            hideSuggestions();
+            return true;
+        }
+        if (DBGridEh1->isVisible() && (isEnter(key) || key == Qt::Key_Up || key == Qt::Key_Down)) {
+            DBGridEh1->setFocus();
+            if (isEnter(key)) takeSuggestion();
+            return true;
+        }
+    }
+    if (watched == ComboBox1 && ComboBox1->view()->isVisible()) return false;
+    if (isEnter(key)) {
+        SpeedButton1Click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ProductDialog::closeEvent(QCloseEvent* e) {
+    frames::freePickers({QStringLiteral("Tsp_flselect_frm")});
+    QDialog::closeEvent(e);
+}
+
+// ---------------------------------------------------------------------------------------
+
+ProductQueryDialog::ProductQueryDialog(ProductsBrowser* list, bool numberFirst, QWidget* parent)
+    : QDialog(parent), m_list(list) {
+    setWindowTitle(QStringLiteral("查询商品信息"));
+    setFixedSize(470, 250);
+    Edit1 = named(new QLineEdit(this), "Edit1");
+    Edit2 = named(new QLineEdit(this), "Edit2");
+    Edit4 = named(new QLineEdit(this), "Edit4");
+    ComboBox1 = named(new QComboBox(this), "ComboBox1");
+    ComboBox1->setEditable(true);
+    fillUnits(ComboBox1);
+    ComboBox1->setCurrentIndex(-1);
+    ComboBox1->setEditText(QString());
+    Edit12 = named(new QLineEdit(this), "Edit12");
+    Edit12->setReadOnly(true);
+    Edit12->setStyleSheet(QStringLiteral("background: #ffffe1;"));
+    SpeedButton4 = named(new QToolButton(this), "SpeedButton4");
+    SpeedButton4->setText(QStringLiteral("▼"));
+    SpeedButton4->setToolTip(QStringLiteral("选择"));
+    ComboBox2 = named(new QComboBox(this), "ComboBox2");
+    ComboBox2->setEditable(true);
+    ComboBox2->addItems({QStringLiteral("Y"), QStringLiteral("N")});
+    ComboBox2->setCurrentIndex(-1);
+    ComboBox2->setEditText(QString());
+    Edit13 = named(new QLineEdit(this), "Edit13");
+
+    auto* g = new QGridLayout(this);
+    g->setContentsMargins(16, 14, 16, 10);
+    g->setVerticalSpacing(8);
+    auto label = [this](const QString& t) {
+        auto* l = new QLabel(t, this);
+        l->setStyleSheet(QStringLiteral("color: blue;"));
+        return l;
+    };
+    auto* category = new QHBoxLayout;
+    category->setSpacing(0);
+    category->addWidget(Edit12);
+    category->addWidget(SpeedButton4);
+    g->addWidget(label(QStringLiteral("商品编号")), 0, 0);
+    g->addWidget(Edit1, 0, 1);
+    g->addWidget(label(QStringLiteral("商品名称%")), 0, 2);
+    g->addWidget(Edit2, 0, 3);
+    g->addWidget(label(QStringLiteral("商品规格%")), 1, 0);
+    g->addWidget(Edit4, 1, 1);
+    g->addWidget(label(QStringLiteral("单位")), 1, 2);
+    g->addWidget(ComboBox1, 1, 3);
+    g->addWidget(label(QStringLiteral("分类名称")), 2, 0);
+    g->addLayout(category, 2, 1);
+    g->addWidget(label(QStringLiteral("停用")), 2, 2);
+    g->addWidget(ComboBox2, 2, 3);
+    g->addWidget(label(QStringLiteral("备注%")), 3, 0);
+    g->addWidget(Edit13, 3, 1, 1, 3);
+    SpeedButton1 = dialogButton(this, "SpeedButton1", QStringLiteral("确定&Y"));
+    SpeedButton2 = dialogButton(this, "SpeedButton2", QStringLiteral("退出&Q"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(SpeedButton1);
+    buttons->addSpacing(30);
+    buttons->addWidget(SpeedButton2);
+    buttons->addStretch();
+    g->addLayout(buttons, 4, 0, 1, 4);
+    connect(SpeedButton1, &QToolButton::clicked, this, &ProductQueryDialog::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &QDialog::reject);
+    connect(SpeedButton4, &QToolButton::clicked, this, &ProductQueryDialog::SpeedButton4Click);
+    if (numberFirst) {
+        setTabOrder(Edit1, Edit2);
+        setTabOrder(Edit2, Edit4);
+    } else {
+        setTabOrder(Edit4, Edit1);
+        setTabOrder(Edit1, Edit2);
+    }
+    setTabOrder(numberFirst ? Edit4 : Edit2, ComboBox1);
+    setTabOrder(ComboBox1, Edit12);
+    setTabOrder(Edit12, ComboBox2);
+    setTabOrder(ComboBox2, Edit13);
+    for (QWidget* w : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Edit4),
+                       static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(Edit12),
+                       static_cast<QWidget*>(ComboBox2), static_cast<QWidget*>(Edit13)})
+        w->installEventFilter(this);
+    m_numberFirst = numberFirst;
+}
+
+ProductQueryDialog::~ProductQueryDialog() = default;
+
+void ProductQueryDialog::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    categoryCode.clear();
+    (m_numberFirst ? Edit1 : Edit4)->setFocus();
+}
+
+QString ProductQueryDialog::statement(QVector<QPair<QString, QVariant>>* params) const {
+    // Partial matches take the typed text as a like pattern of its own: % and _ stay wildcards.
+    auto contains = [](const QString& t) { return QVariant(QLatin1Char('%') + t + QLatin1Char('%')); };
+    db::Condition c;
+    if (!Edit1->text().isEmpty()) c.add(QStringLiteral("spbh=?"), {Edit1->text()});
+    if (!Edit2->text().isEmpty()) c.add(QStringLiteral("spmc like ?"), {contains(Edit2->text())});
+    if (!Edit4->text().isEmpty()) c.add(QStringLiteral("spgg like ?"), {contains(Edit4->text())});
+    if (!ComboBox1->currentText().isEmpty()) c.add(QStringLiteral("spdwmc=?"), {ComboBox1->currentText()});
+    if (!Edit12->text().isEmpty()) c.add(QStringLiteral("spflbh like ?"), {categoryCode + QLatin1Char('%')});
+    if (!ComboBox2->currentText().isEmpty()) c.add(QStringLiteral("spty=?"), {ComboBox2->currentText()});
+    if (!Edit13->text().isEmpty()) c.add(QStringLiteral("spbz like ?"), {contains(Edit13->text())});
+    if (params) *params = c.params();
+    return QStringLiteral("select * from sp_spb") + c.where();
+}
+
+void ProductQueryDialog::SpeedButton1Click() {
+    QVector<QPair<QString, QVariant>> params;
+    const QString sql = statement(&params);
+    try {
+        reopenWith(*m_list->ADOQuery1, sql, params);
+    } catch (const std::exception& e) {
+        qWarning("product query failed: %s", e.what());
+        ui::info(kQueryFailed, this);
+    }
+}
+
+void ProductQueryDialog::SpeedButton4Click() {
+    QString code, name;
+    if (!pickCategory(code, name)) return;
+    categoryCode = code;
+    Edit12->setText(name);
+}
+
+bool ProductQueryDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Escape) {
+        reject();
+        return true;
+    }
+    if (auto* box = qobject_cast<QComboBox*>(watched); box && box->view()->isVisible()) return false;
+    if (isEnter(key)) {
+        SpeedButton1Click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ProductQueryDialog::closeEvent(QCloseEvent* e) {
+    frames::freePickers({QStringLiteral("Tsp_flselect_frm")});
+    QDialog::closeEvent(e);
+}
+
+} // namespace basedata
+
+// ---------------------------------------------------------------------------------------
+
+Tsp_sp_frm::Tsp_sp_frm(QWidget* parent) : ProductsBrowser(Mode::List, parent) {
+    setObjectName(QStringLiteral("sp_sp_frm"));
+    frReport1 = new report::Report(this);
+    frReport1->setObjectName(QStringLiteral("frReport1"));
+    frReport1->setDataSet(QStringLiteral("master"), ADOQuery1);
+    SpeedButton6 = basedata::barButton(Panel1, "SpeedButton6", QStringLiteral("打印&P"), QStyle::SP_FileIcon);
+    SpeedButton9 = basedata::barButton(Panel1, "SpeedButton9", QStringLiteral("网格列&T"), QStyle::SP_FileDialogListView);
+    SpeedButton9->setFixedWidth(60); // room for the four-character caption
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    N1 = PopupMenu1->addAction(QStringLiteral("商品打印"));
+    N1->setObjectName(QStringLiteral("N1"));
+    PopupMenu1->addSeparator();
+    N3 = PopupMenu1->addAction(QStringLiteral("商品设计"));
+    N3->setObjectName(QStringLiteral("N3"));
+    const int exitAt = toolBar()->indexOf(SpeedButton7);
+    toolBar()->insertWidget(exitAt, SpeedButton9);
+    toolBar()->insertWidget(exitAt, SpeedButton6);
+    connect(SpeedButton6, &QToolButton::clicked, this, &Tsp_sp_frm::SpeedButton6Click);
+    connect(SpeedButton9, &QToolButton::clicked, this, &Tsp_sp_frm::SpeedButton9Click);
+    connect(N1, &QAction::triggered, this, &Tsp_sp_frm::N1Click);
+    connect(N3, &QAction::triggered, this, &Tsp_sp_frm::N3Click);
+}
+
+Tsp_sp_frm::~Tsp_sp_frm() = default;
+
+void Tsp_sp_frm::applyOwnRights() {
+    N1->setEnabled(frames::HasRight(QStringLiteral("03b6f5z")));
+    N3->setEnabled(frames::HasRight(QStringLiteral("03b6f6z")));
+}
+
+QDialog* Tsp_sp_frm::productDialog(DialogKind kind) {
+    switch (kind) {
+    case DialogKind::Add:
+        return new Tsp_spadd_frm(this);
+    case DialogKind::Modify:
+        return new Tsp_spupdate_frm(this);
+    case DialogKind::Query:
+        return new Tsp_spfind_frm(this);
+    }
+    return nullptr;
+}
+
+void Tsp_sp_frm::SpeedButton6Click() {
+    PopupMenu1->popup(SpeedButton6->mapToGlobal(QPoint(0, SpeedButton6->height())));
+}
+
+void Tsp_sp_frm::SpeedButton9Click() {
+    showColumnChooser(DBGridEh1, 0, this);
+}
+
+bool Tsp_sp_frm::prepareReport() {
+    if (!frReport1->loadFromFile(ui::AppPaths::file(QStringLiteral("report/sp_spxx.frf")))) return false;
+    if (sp_main_frm)
+        sp_main_frm->SetReportCompanyMemo(*frReport1);
+    else
+        frReport1->setMemoText(shell::kCompanyMemo, sp_gsxx.gsmc);
+    frReport1->setMemoText(shell::kOperatorMemo, sp_user.czyxm);
+    return true;
+}
+
+void Tsp_sp_frm::N1Click() {
+    if (!frames::RequireRight(QStringLiteral("03b6f5z"), this)) return;
+    ADOQuery1->disableControls();
+    try {
+        if (prepareReport()) frReport1->showReport(this);
+    } catch (const std::exception& e) {
+        qWarning("products: report not shown: %s", e.what());
+    }
+    ADOQuery1->enableControls();
+}
+
+void Tsp_sp_frm::N3Click() {
+    if (!frames::RequireRight(QStringLiteral("03b6f6z"), this)) return;
+    try {
+        if (frReport1->loadFromFile(ui::AppPaths::file(QStringLiteral("report/sp_spxx.frf"))))
+            frReport1->designReport(this);
+    } catch (const std::exception& e) {
+        qWarning("products: designer not opened: %s", e.what());
+    }
+}
+
+ProductPickerList::ProductPickerList(QWidget* parent) : ProductsBrowser(Mode::Picker, parent) {
+    setObjectName(QStringLiteral("ProductPickerList"));
+}
+
+QDialog* ProductPickerList::productDialog(DialogKind kind) {
+    switch (kind) {
+    case DialogKind::Add:
+        return new Tsp_spselectadd_frm(this);
+    case DialogKind::Modify:
+        return new Tsp_spselectupdate_frm(this);
+    case DialogKind::Query:
+        return new Tsp_spselectfind_frm(this);
+    }
+    return nullptr;
+}
+
+Tsp_spselect_frm::Tsp_spselect_frm(QWidget* parent)
+    : BaseDataPicker(new ProductPickerList, parent), browser(static_cast<ProductPickerList*>(list())) {
+    setObjectName(QStringLiteral("sp_spselect_frm"));
+    setWindowTitle(QStringLiteral("商品信息"));
+}
+
+Tsp_spselect_frm::~Tsp_spselect_frm() = default;
+
+void Tsp_spselect_frm::showEvent(QShowEvent* e) {
+    if (const QScreen* screen = this->screen()) {
+        const QSize avail = screen->size();
+        resize(avail.width() - 100, avail.height() - 100);
+    }
+    // Caller code 0 browses and maintains products: nothing to choose.
+    browser->SpeedButton10->setVisible(sp_spbs.spbs != 0);
+    BaseDataPicker::showEvent(e);
+}

@@ -1,0 +1,248 @@
+#pragma once
+
+#include "frames/basedatalist.h"
+
+#include <QDialog>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QAction;
+class QHBoxLayout;
+class QMenu;
+class QPlainTextEdit;
+class QTabWidget;
+class QToolButton;
+class QTreeWidget;
+
+namespace db {
+class Query;
+}
+namespace grid {
+class DBGrid;
+}
+namespace report {
+class Report;
+}
+
+namespace basedata {
+
+frames::BaseDataSpec productSpec(bool picker = false);
+
+// The products over the base-data list: status choice and category tree beside the grid, a
+// quick query by number and name, the stock of the current product in every warehouse. The
+// products list and the product picker are this window in list and picker mode.
+class ProductsBrowser : public frames::BaseDataListFrame {
+    Q_OBJECT
+public:
+    explicit ProductsBrowser(Mode mode, QWidget* parent = nullptr);
+    ~ProductsBrowser() override;
+
+    QWidget* RadioGroup1 = nullptr;
+    QButtonGroup* radioButtons = nullptr; // 0 正常, 1 停用, 2 全部
+    QTreeWidget* TreeView1 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    grid::DBGrid* DBGridEh4 = nullptr;
+    db::Query* ADOQuery2 = nullptr;
+    db::Query* ADOQuery4 = nullptr;
+    db::Query* ADOQuery_temp = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QToolButton* SpeedButton20 = nullptr;
+
+    // The code of the selected tree node ("0000" for the root).
+    QString selectedCategory() const;
+    void selectCategory(const QString& code);
+
+public slots:
+    void RadioGroup1Click();
+    void SpeedButton20Click();
+    void DataSource1DataChange();
+
+protected:
+    void removeCurrent() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void openDialog(DialogKind kind) override;
+    frames::BaseDataDialog* createDialog(DialogKind) override { return nullptr; }
+    void showEvent(QShowEvent* e) override;
+    // The rights the mode restricts beyond the frame's own.
+    virtual void applyOwnRights() {}
+    // The member's add, modify and query dialogs.
+    virtual QDialog* productDialog(DialogKind kind) = 0;
+
+    QHBoxLayout* toolBar() const;
+
+private:
+    void buildTree();
+    bool m_ownShown = false;
+};
+
+// The add and modify dialog of a product; the four product forms differ only in caption
+// and the dataset they write.
+class ProductDialog : public QDialog {
+    Q_OBJECT
+public:
+    enum class Kind { Add, Modify };
+    ProductDialog(ProductsBrowser* list, Kind kind, QWidget* parent = nullptr);
+    ~ProductDialog() override;
+
+    Kind kind() const { return m_kind; }
+
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit4 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QLineEdit* Edit12 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    QLineEdit *Edit8 = nullptr, *Edit9 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    grid::DBGrid* DBGridEh1 = nullptr;
+    db::Query* ADOQuery1 = nullptr; // checks
+    db::Query* ADOQuery2 = nullptr; // suggestions
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+
+    // The chosen category code behind Edit12.
+    QString categoryCode;
+
+public slots:
+    void FormShow();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton4Click();
+    void showSuggestions();
+    void hideSuggestions();
+    void takeSuggestion();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    bool refuse(const QString& message, QWidget* focus);
+    bool validPrice(QLineEdit* edit, const QString& notDecimal, const QString& negative, double& value);
+    bool exists(const QString& sql, const QString& value);
+    void clearForNext();
+    bool autoNumber() const;
+
+    ProductsBrowser* m_list;
+    Kind m_kind;
+    bool m_shown = false;
+};
+
+// The multi-field product query over a products list or picker.
+class ProductQueryDialog : public QDialog {
+    Q_OBJECT
+public:
+    ProductQueryDialog(ProductsBrowser* list, bool numberFirst, QWidget* parent = nullptr);
+    ~ProductQueryDialog() override;
+
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit4 = nullptr, *Edit12 = nullptr, *Edit13 = nullptr;
+    QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr;
+    QToolButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton4 = nullptr;
+    QString categoryCode;
+
+    // The statement and parameters the boxes make.
+    QString statement(QVector<QPair<QString, QVariant>>* params) const;
+
+public slots:
+    void SpeedButton1Click();
+    void SpeedButton4Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    ProductsBrowser* m_list;
+    bool m_numberFirst = false;
+};
+
+} // namespace basedata
+
+class Tsp_sp_frm : public basedata::ProductsBrowser {
+    Q_OBJECT
+public:
+    explicit Tsp_sp_frm(QWidget* parent = nullptr);
+    ~Tsp_sp_frm() override;
+
+    QToolButton* SpeedButton6 = nullptr; // 打印
+    QToolButton* SpeedButton9 = nullptr; // 网格列
+    QMenu* PopupMenu1 = nullptr;
+    QAction* N1 = nullptr; // 商品打印
+    QAction* N3 = nullptr; // 商品设计
+    report::Report* frReport1 = nullptr;
+
+public slots:
+    void SpeedButton6Click();
+    void SpeedButton9Click();
+    void N1Click();
+    void N3Click();
+    // Loads the layout and sets the company and operator memos: what 商品打印 shows.
+    bool prepareReport();
+
+protected:
+    void applyOwnRights() override;
+    QDialog* productDialog(DialogKind kind) override;
+};
+
+// The picker mode of the products: its dialogs write the picker's own dataset.
+class ProductPickerList : public basedata::ProductsBrowser {
+    Q_OBJECT
+public:
+    explicit ProductPickerList(QWidget* parent = nullptr);
+
+protected:
+    QDialog* productDialog(DialogKind kind) override;
+};
+
+// The product picker: a modal dialog around the picker list; 选中 chooses the current row.
+class Tsp_spselect_frm : public frames::BaseDataPicker {
+    Q_OBJECT
+public:
+    explicit Tsp_spselect_frm(QWidget* parent = nullptr);
+    ~Tsp_spselect_frm() override;
+
+    ProductPickerList* const browser;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+};
+
+class Tsp_spadd_frm : public basedata::ProductDialog {
+    Q_OBJECT
+public:
+    explicit Tsp_spadd_frm(basedata::ProductsBrowser* list) : ProductDialog(list, Kind::Add) {}
+};
+class Tsp_spupdate_frm : public basedata::ProductDialog {
+    Q_OBJECT
+public:
+    explicit Tsp_spupdate_frm(basedata::ProductsBrowser* list) : ProductDialog(list, Kind::Modify) {}
+};
+class Tsp_spselectadd_frm : public basedata::ProductDialog {
+    Q_OBJECT
+public:
+    explicit Tsp_spselectadd_frm(basedata::ProductsBrowser* list) : ProductDialog(list, Kind::Add) {}
+};
+class Tsp_spselectupdate_frm : public basedata::ProductDialog {
+    Q_OBJECT
+public:
+    explicit Tsp_spselectupdate_frm(basedata::ProductsBrowser* list) : ProductDialog(list, Kind::Modify) {}
+};
+class Tsp_spfind_frm : public basedata::ProductQueryDialog {
+    Q_OBJECT
+public:
+    explicit Tsp_spfind_frm(basedata::ProductsBrowser* list) : ProductQueryDialog(list, false) {}
+};
+class Tsp_spselectfind_frm : public basedata::ProductQueryDialog {
+    Q_OBJECT
+public:
+    explicit Tsp_spselectfind_frm(basedata::ProductsBrowser* list) : ProductQueryDialog(list, true) {}
+};
+
+extern Tsp_sp_frm* sp_sp_frm;
+extern Tsp_spselect_frm* sp_spselect_frm;

@@ -1,0 +1,391 @@
+#include "basedata/sp_sp.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/grid/dbgrid.h"
+#include "platform/report/report.h"
+#include "shell/serial_number.h"
+#include "shell/sp_public_unit.h"
+
+#include "support/logintest.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class ProductsTest : public LoggedInTest {
+protected:
+    void TearDown() override {
+        list.reset();
+        LoggedInTest::TearDown();
+    }
+    void exec(const QString& sql, const QVariantList& values = {}) { run(sql, values); }
+    QStringList column(const QString& sql) {
+        db::Query q;
+        q.sql().add(sql);
+        q.open();
+        QStringList out;
+        for (q.first(); !q.eof(); q.next()) out << q.field(0).asString();
+        return out;
+    }
+    QStringList listed() {
+        QStringList out;
+        auto* q = list->ADOQuery1;
+        for (q->first(); !q->eof(); q->next()) out << q->fieldByName("spbh").asString();
+        out.sort();
+        return out;
+    }
+    void product(const QString& bh, const QString& mc, const QString& fl = {}, const QString& ty = QStringLiteral("N")) {
+        exec(QStringLiteral("insert into sp_spb (spbh,spmc,spflbh,spty,spdwmc) values (:a,:b,:c,:d,'个')"),
+             {bh, mc, fl, ty});
+    }
+    void openList() {
+        list = std::make_unique<Tsp_sp_frm>();
+        list->show();
+    }
+    template <class D> void withDialog(QToolButton* button, const std::function<void(D&)>& drive) {
+        rec->onModal([&](QDialog* d) {
+            auto* dialog = qobject_cast<D*>(d);
+            EXPECT_NE(dialog, nullptr);
+            if (!dialog) return int(QDialog::Rejected);
+            dialog->show();
+            drive(*dialog);
+            return dialog->result();
+        });
+        button->click();
+        rec->onModal({});
+    }
+    void SetUp() override {
+        LoggedInTest::SetUp();
+        exec(QStringLiteral("insert into sp_dwb (dwmc) values ('个')"));
+        exec(QStringLiteral("insert into sp_dwb (dwmc) values ('Box')"));
+    }
+
+    std::unique_ptr<Tsp_sp_frm> list;
+};
+
+QString take() {
+    return TakeSerialNumber(QStringLiteral("SPBH"), QStringLiteral("SP"), QStringLiteral("商品编号"),
+                            QStringLiteral("sp_spb"), QStringLiteral("spbh"));
+}
+
+TEST_F(ProductsTest, SerialNumbersCountUpAndSkipTakenOnes) {
+    conn->beginTrans();
+    EXPECT_EQ(take(), QStringLiteral("SP000001"));
+    EXPECT_EQ(take(), QStringLiteral("SP000002"));
+    product(QStringLiteral("SP000003"), QStringLiteral("手工"));
+    product(QStringLiteral("SP000004"), QStringLiteral("手工"));
+    EXPECT_EQ(take(), QStringLiteral("SP000005"));
+    conn->commitTrans();
+    EXPECT_EQ(column(QStringLiteral("select lsh||'/'||mc||'/'||zhdh from sp_lsh where dh='SPBH'")),
+              QStringList{QStringLiteral("5/商品编号/SP000005")});
+}
+
+TEST_F(ProductsTest, SerialNumberKeepsGrowingPastSixDigits) {
+    exec(QStringLiteral("insert into sp_lsh (dh,lsh,mc,zhdh) values ('SPBH','999999','商品编号','SP999999')"));
+    conn->beginTrans();
+    EXPECT_EQ(take(), QStringLiteral("SP1000000"));
+    conn->rollbackTrans();
+    EXPECT_EQ(column(QStringLiteral("select lsh from sp_lsh where dh='SPBH'")), QStringList{QStringLiteral("999999")});
+}
+
+TEST_F(ProductsTest, UnreadableCounterIsAGenerationError) {
+    exec(QStringLiteral("insert into sp_lsh (dh,lsh,mc,zhdh) values ('SPBH','x1','商品编号','')"));
+    conn->beginTrans();
+    EXPECT_THROW(take(), SerialNumberError);
+    conn->rollbackTrans();
+}
+
+TEST_F(ProductsTest, AutomaticNumberShownAndAFailedSaveUsesNone) {
+    sp_sz.bh = 1;
+    openList();
+    withDialog<basedata::ProductDialog>(list->SpeedButton2, [&](basedata::ProductDialog& d) {
+        EXPECT_TRUE(d.Edit1->isReadOnly());
+        d.Edit2->setText(QStringLiteral("螺丝"));
+        d.ComboBox1->setEditText(QStringLiteral("box")); // another letter case is accepted as typed
+        d.Edit8->setText(QStringLiteral("1.236"));
+        rec->answerYes();
+        d.SpeedButton1->click();
+        EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("还要添加数据吗?")});
+        EXPECT_TRUE(d.Edit2->text().isEmpty());
+        // A save that fails after the number was taken gives the number back.
+        exec(QStringLiteral("create trigger no_insert before insert on sp_spb begin select raise(abort,'no'); end"));
+        rec->clear();
+        d.Edit2->setText(QStringLiteral("螺母"));
+        d.ComboBox1->setEditText(QStringLiteral("个"));
+        d.SpeedButton1->click();
+        EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("保存数据时出现错误!")});
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.Edit2->text(), QStringLiteral("螺母"));
+        exec(QStringLiteral("drop trigger no_insert"));
+        rec->answerNo();
+        d.SpeedButton1->click();
+    });
+    EXPECT_EQ(column(QStringLiteral("select spbh||'/'||spmc||'/'||spdwmc||'/'||spjj||'/'||spsj||'/'||spty from sp_spb "
+                                    "order by spbh")),
+              (QStringList{QStringLiteral("SP000001/螺丝/box/1.24/0.0/N"), QStringLiteral("SP000002/螺母/个/0.0/0.0/N")}));
+    EXPECT_EQ(list->ADOQuery1->recordCount(), 2);
+}
+
+struct Refusal {
+    const char* id;
+    QString number, name, unit, jj, sj, message;
+};
+std::ostream& operator<<(std::ostream& os, const Refusal& r) { return os << r.id; }
+
+class RefusalTest : public ProductsTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusalTest, AddRefusesWithTheMessageAndWritesNothing) {
+    const Refusal& r = GetParam();
+    sp_sz.bh = 0; // numbers typed by hand
+    product(QStringLiteral("P1"), QStringLiteral("已有"));
+    openList();
+    withDialog<basedata::ProductDialog>(list->SpeedButton2, [&](basedata::ProductDialog& d) {
+        d.Edit1->setText(r.number);
+        d.Edit2->setText(r.name);
+        d.ComboBox1->setEditText(r.unit);
+        d.Edit8->setText(r.jj);
+        d.Edit9->setText(r.sj);
+        d.SpeedButton1->click();
+        EXPECT_TRUE(d.isVisible());
+    });
+    EXPECT_EQ(rec->texts(), QStringList{r.message});
+    EXPECT_EQ(column(QStringLiteral("select count(*) from sp_spb")), QStringList{QStringLiteral("1")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Products, RefusalTest,
+    ::testing::Values(
+        Refusal{"EmptyNumber", "", "甲", "个", "", "", QStringLiteral("商品编号不能为空!")},
+        // The number test comes before the name test.
+        Refusal{"TakenNumber", "P1", "", "个", "", "", QStringLiteral("已经存在这个商品编号,请输入另外一个!")},
+        Refusal{"EmptyName", "P2", "", "个", "", "", QStringLiteral("商品名称不能为空!")},
+        Refusal{"EmptyUnit", "P2", "甲", "", "", "", QStringLiteral("单位不能为空!")},
+        Refusal{"UnknownUnit", "P2", "甲", "吨", "", "", QStringLiteral("没有这个单位,请从下拉框中选择!")},
+        Refusal{"LettersInPrice", "P2", "甲", "个", "1a", "", QStringLiteral("您输入的不是小数类型的进价!")},
+        Refusal{"NegativePrice", "P2", "甲", "个", "", "-1", QStringLiteral("零售价不能小于零!")}),
+    [](const auto& info) { return std::string(info.param.id); });
+
+TEST_F(ProductsTest, ModifyWritesTheRowAndTheStopFlag) {
+    product(QStringLiteral("P1"), QStringLiteral("旧名"));
+    openList();
+    withDialog<basedata::ProductDialog>(list->SpeedButton3, [&](basedata::ProductDialog& d) {
+        EXPECT_FALSE(d.Edit1->isEnabled());
+        EXPECT_EQ(d.Edit2->text(), QStringLiteral("旧名"));
+        d.Edit2->setText(QStringLiteral("新名"));
+        d.CheckBox1->setChecked(true);
+        d.SpeedButton1->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(column(QStringLiteral("select spmc||spty from sp_spb")), QStringList{QStringLiteral("新名Y")});
+}
+
+TEST_F(ProductsTest, ListFiltersByStatusAndCategoryPrefix) {
+    exec(QStringLiteral("insert into sp_flb (flbh,flmc) values ('00000001','五金')"));
+    exec(QStringLiteral("insert into sp_flb (flbh,flmc) values ('000000010001','螺丝')"));
+    exec(QStringLiteral("insert into sp_flb (flbh,flmc) values ('00000002','电器')"));
+    product(QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("00000001"));
+    product(QStringLiteral("B"), QStringLiteral("b"), QStringLiteral("000000010001"));
+    product(QStringLiteral("C"), QStringLiteral("c"), QStringLiteral("00000002"));
+    product(QStringLiteral("D"), QStringLiteral("d"), QStringLiteral("000000010001"), QStringLiteral("Y"));
+    openList();
+    EXPECT_EQ(listed(), (QStringList{"A", "B", "C"}));
+    list->selectCategory(QStringLiteral("00000001"));
+    list->RadioGroup1Click();
+    EXPECT_EQ(listed(), (QStringList{"A", "B"}));
+    list->radioButtons->button(1)->click();
+    EXPECT_EQ(listed(), (QStringList{"D"}));
+    EXPECT_EQ(list->DBGridEh1->rowColorHook()(*list->ADOQuery1, 0), QColor(Qt::red));
+    list->radioButtons->button(2)->click();
+    EXPECT_EQ(listed(), (QStringList{"A", "B", "D"}));
+    list->selectCategory(QStringLiteral("0000"));
+    list->radioButtons->button(1)->click();
+    EXPECT_EQ(listed(), (QStringList{"D"}));
+    list->SpeedButton1->click();
+    EXPECT_EQ(listed(), (QStringList{"A", "B", "C", "D"}));
+}
+
+TEST_F(ProductsTest, StockPaneListsEveryWarehouse) {
+    exec(QStringLiteral("insert into sp_ckb (ckbh,ckmc) values ('CK0001','一号库')"));
+    exec(QStringLiteral("insert into sp_ckb (ckbh,ckmc) values ('CK0002','二号库')"));
+    product(QStringLiteral("A"), QStringLiteral("a"));
+    product(QStringLiteral("B"), QStringLiteral("b"));
+    exec(QStringLiteral("insert into sp_spkcb (spbh,ckbh,kcsl) values ('A','CK0002',7)"));
+    openList();
+    list->ADOQuery1->locate(QStringLiteral("spbh"), QStringLiteral("A"));
+    EXPECT_EQ(list->ADOQuery4->recordCount(), 2);
+    list->ADOQuery4->first();
+    EXPECT_EQ(list->ADOQuery4->fieldByName("ckmc").asString(), QStringLiteral("二号库"));
+    EXPECT_EQ(list->ADOQuery4->fieldByName("kcsl").asFloat(), 7.0);
+    list->ADOQuery1->locate(QStringLiteral("spbh"), QStringLiteral("B"));
+    EXPECT_EQ(list->ADOQuery4->recordCount(), 2);
+}
+
+TEST_F(ProductsTest, DeleteRemovesTheLinksTogetherOrNothing) {
+    product(QStringLiteral("A"), QStringLiteral("a"));
+    exec(QStringLiteral("insert into sp_sp_gysb (spbh,gysbh) values ('A','G1')"));
+    exec(QStringLiteral("insert into sp_sp_khb (spbh,khbh) values ('A','K1')"));
+    openList();
+    // A failure at the last step leaves all three tables as they were.
+    exec(QStringLiteral("create trigger no_delete before delete on sp_spb begin select raise(abort,'no'); end"));
+    rec->answerYes();
+    list->SpeedButton4->click();
+    EXPECT_TRUE(rec->saw(QStringLiteral("删除数据时出现错误!")));
+    EXPECT_EQ(column(QStringLiteral("select (select count(*) from sp_spb)||(select count(*) from sp_sp_gysb)||"
+                                    "(select count(*) from sp_sp_khb)")),
+              QStringList{QStringLiteral("111")});
+    EXPECT_EQ(list->ADOQuery1->recordCount(), 1);
+    exec(QStringLiteral("drop trigger no_delete"));
+    rec->answerYes();
+    list->SpeedButton4->click();
+    EXPECT_EQ(column(QStringLiteral("select (select count(*) from sp_spb)||(select count(*) from sp_sp_gysb)||"
+                                    "(select count(*) from sp_sp_khb)")),
+              QStringList{QStringLiteral("000")});
+}
+
+TEST_F(ProductsTest, QuickQueryAndQueryDialogTakeQuotesLiterallyAndWildcardsAsTyped) {
+    product(QStringLiteral("A1"), QStringLiteral("O'Brien 扳手"));
+    product(QStringLiteral("A2"), QStringLiteral("100% 棉"));
+    product(QStringLiteral("B3"), QStringLiteral("x_y"), {}, QStringLiteral("Y"));
+    openList();
+    list->Edit2->setText(QStringLiteral("O'Brien"));
+    list->SpeedButton20->click();
+    EXPECT_EQ(listed(), QStringList{"A1"});
+    list->Edit2->setText(QStringLiteral("%"));
+    list->SpeedButton20->click();
+    EXPECT_EQ(listed(), (QStringList{"A1", "A2", "B3"}));
+    list->Edit2->clear();
+    list->Edit1->setText(QStringLiteral("A_"));
+    list->SpeedButton20->click();
+    EXPECT_EQ(listed(), (QStringList{"A1", "A2"}));
+    EXPECT_TRUE(rec->texts().isEmpty());
+
+    withDialog<basedata::ProductQueryDialog>(list->SpeedButton5, [&](basedata::ProductQueryDialog& d) {
+        d.Edit2->setText(QStringLiteral("'Bri"));
+        d.SpeedButton1->click();
+        EXPECT_EQ(listed(), QStringList{"A1"});
+        d.Edit2->clear();
+        d.Edit1->setText(QStringLiteral("A")); // the number is an exact match
+        d.SpeedButton1->click();
+        EXPECT_TRUE(listed().isEmpty());
+        d.Edit1->clear();
+        d.ComboBox2->setEditText(QStringLiteral("Y"));
+        d.SpeedButton1->click();
+        EXPECT_EQ(listed(), QStringList{"B3"});
+        d.ComboBox2->setEditText(QString());
+        d.Edit2->setText(QStringLiteral("_"));
+        d.SpeedButton1->click();
+        EXPECT_EQ(listed(), (QStringList{"A1", "A2", "B3"}));
+        EXPECT_TRUE(d.isVisible());
+    });
+}
+
+TEST_F(ProductsTest, RightsGuardTheCommands) {
+    login(QStringLiteral("00001"), QStringLiteral("张三"), QStringLiteral("03b6f1z_0/03b6f2z_1/"));
+    product(QStringLiteral("A"), QStringLiteral("a"));
+    openList();
+    EXPECT_TRUE(list->SpeedButton2->isEnabled());
+    EXPECT_FALSE(list->SpeedButton3->isEnabled());
+    EXPECT_FALSE(list->SpeedButton4->isEnabled());
+    EXPECT_FALSE(list->N1->isEnabled());
+    list->DBGridEh1DblClick();
+    EXPECT_EQ(rec->modalCount(), 0);
+}
+
+TEST_F(ProductsTest, PrintingFillsCompanyAndOperator) {
+    sp_gsxx.gsmc = QStringLiteral("测试商贸公司");
+    product(QStringLiteral("A"), QStringLiteral("扳手"));
+    openList();
+    ASSERT_TRUE(list->prepareReport());
+    ASSERT_TRUE(list->frReport1->prepare());
+    QStringList texts;
+    for (const auto& page : list->frReport1->pages())
+        for (const auto& item : page.items) texts << item.text;
+    const QString all = texts.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QStringLiteral("测试商贸公司"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("管理员"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("扳手"))) << all.toStdString();
+}
+
+TEST_F(ProductsTest, PickerOffersMaintenanceOnItsOwnDataset) {
+    product(QStringLiteral("A"), QStringLiteral("a"));
+    sp_spbs.spbs = 5;
+    auto dialog = std::make_unique<Tsp_spselect_frm>();
+    dialog->show();
+    EXPECT_TRUE(dialog->browser->SpeedButton10->isVisible());
+    ProductPickerList* picker = dialog->browser;
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("商品信息"));
+    ASSERT_NE(picker->SpeedButton10, nullptr);
+    EXPECT_FALSE(picker->DBGridEh1->columnByField(QStringLiteral("spjj"))->visible);
+    rec->onModal([&](QDialog* d) {
+        EXPECT_NE(qobject_cast<Tsp_spselectadd_frm*>(d), nullptr);
+        auto* dialog = static_cast<basedata::ProductDialog*>(d);
+        dialog->show();
+        dialog->Edit1->setText(QStringLiteral("B"));
+        dialog->Edit2->setText(QStringLiteral("b"));
+        dialog->ComboBox1->setEditText(QStringLiteral("个"));
+        rec->answerNo();
+        dialog->SpeedButton1->click();
+        return dialog->result();
+    });
+    picker->SpeedButton2->click();
+    rec->onModal({});
+    EXPECT_EQ(picker->ADOQuery1->recordCount(), 2);
+    EXPECT_EQ(column(QStringLiteral("select count(*) from sp_spb")), QStringList{QStringLiteral("2")});
+    picker->SpeedButton10->click();
+    EXPECT_EQ(dialog->result(), int(QDialog::Accepted));
+    EXPECT_FALSE(dialog->choice().value(QStringLiteral("spbh")).toString().isEmpty());
+    sp_spbs.spbs = 0;
+    Tsp_spselect_frm browsing;
+    browsing.show();
+    EXPECT_FALSE(browsing.browser->SpeedButton10->isVisible());
+}
+
+TEST_F(ProductsTest, KeysOfTheQuickQuery) {
+    product(QStringLiteral("A1"), QStringLiteral("扳手"));
+    product(QStringLiteral("A2"), QStringLiteral("螺丝"));
+    openList();
+    list->Edit2->setText(QStringLiteral("螺"));
+    QTest::keyClick(list->Edit2, Qt::Key_Return);
+    EXPECT_EQ(listed(), QStringList{"A2"});
+    QTest::keyClick(list->TreeView1, Qt::Key_Escape);
+    EXPECT_FALSE(list->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProductsTest, CategoryMustStillExistAndEmptyPricesAreZero) {
+    sp_sz.bh = 0;
+    exec(QStringLiteral("insert into sp_flb (flbh,flmc) values ('00000001','五金')"));
+    openList();
+    withDialog<basedata::ProductDialog>(list->SpeedButton2, [&](basedata::ProductDialog& d) {
+        d.Edit1->setText(QStringLiteral("P9"));
+        d.Edit2->setText(QStringLiteral("锤子"));
+        d.ComboBox1->setEditText(QStringLiteral("个"));
+        d.categoryCode = QStringLiteral("00000009"); // chosen, then deleted through the picker
+        d.Edit12->setText(QStringLiteral("已删分类"));
+        d.SpeedButton1->click();
+        EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("没有这个分类名称!")});
+        d.categoryCode = QStringLiteral("00000001");
+        d.Edit12->setText(QStringLiteral("五金"));
+        rec->answerNo();
+        d.SpeedButton1->click();
+        EXPECT_EQ(d.Edit8->text(), QStringLiteral("0"));
+    });
+    EXPECT_EQ(column(QStringLiteral("select spflbh||'/'||spflmc||'/'||spjj||'/'||spsj from sp_spb")),
+              QStringList{QStringLiteral("00000001/五金/0.0/0.0")});
+}
+
+} // namespace

@@ -1,0 +1,282 @@
+#include "frames/maintenance.h"
+
+#include "shell/sp_main.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/ui/apppaths.h"
+
+#include "support/shellfixture.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QProgressBar>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace {
+
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class MaintenanceTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        main = std::make_unique<Tsp_main_frm>();
+        // The progress window as the clock would run it: the work on activation, then the bar.
+        rec->onModal([this](QDialog* d) {
+            auto* f = qobject_cast<frames::ProgressFrame*>(d);
+            if (!f) return int(QDialog::Rejected);
+            shownLabel = f->Label1->text();
+            f->FormActivate();
+            for (int i = 0; i < 200 && f->result() != QDialog::Accepted; ++i) f->Timer1Timer();
+            ticks = f->ProgressBar1->value();
+            return f->result();
+        });
+    }
+    void TearDown() override {
+        frames::setMaintenanceHook({});
+        main.reset();
+        ShellTest::TearDown();
+    }
+    void addRows(int n, int textBytes = 10) {
+        main->ADOConnection1->beginTrans();
+        for (int i = 0; i < n; ++i)
+            main->ADOConnection1->exec(QStringLiteral("insert into sp_czrzb (czybh, nrms) values ('%1', '%2')")
+                                           .arg(i)
+                                           .arg(QString(textBytes, QLatin1Char('x'))));
+        main->ADOConnection1->commitTrans();
+    }
+    // Rows of the log as the database file holds them, read through a connection of its own.
+    static int rowsInFile(const QString& path) {
+        db::Connection c;
+        c.setSchema(db::SchemaSource{QStringLiteral(":/schema"), QStringLiteral("sp_xtbb")});
+        c.open(path);
+        db::Query q(nullptr, &c);
+        q.sql().add(QStringLiteral("select count(*) as n from sp_czrzb"));
+        q.open();
+        return q.fieldByName(QStringLiteral("n")).asInteger();
+    }
+    int rowsNow() {
+        db::Query q(nullptr, main->ADOConnection1);
+        q.sql().add(QStringLiteral("select count(*) as n from sp_czrzb"));
+        q.open();
+        return q.fieldByName(QStringLiteral("n")).asInteger();
+    }
+    QString backupTo(const QString& name) {
+        rec->chooseFile(homeFile(name));
+        main->N805Click();
+        return frames::withBackupExtension(homeFile(name));
+    }
+
+    std::unique_ptr<Tsp_main_frm> main;
+    QString shownLabel;
+    int ticks = 0;
+};
+
+TEST(MaintenanceNames, BackupExtension) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {{"/d/x", "/d/x.BAK"}, {"/d/x.bak", "/d/x.bak"}, {"/d/x.Bak", "/d/x.Bak"},
+                 {"/d/x.BAK", "/d/x.BAK"}, {"/d/xbak", "/d/xbak.BAK"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(frames::withBackupExtension(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
+    EXPECT_EQ(frames::defaultBackupName(QDate(2026, 12, 25)), QStringLiteral("invfree20261225"));
+}
+
+TEST_F(MaintenanceTest, SafetyCopyTakesTheNextFreeCounter) {
+    const QDate day(2026, 12, 25);
+    EXPECT_EQ(frames::safetyCopyName(home(), day), homeFile(QStringLiteral("sp_data_20261225_0001.pdb")));
+    QFile(homeFile(QStringLiteral("sp_data_20261225_0001.pdb"))).open(QIODevice::WriteOnly);
+    EXPECT_EQ(frames::safetyCopyName(home(), day), homeFile(QStringLiteral("sp_data_20261225_0002.pdb")));
+}
+
+TEST_F(MaintenanceTest, BackupRestoresToTheSameRows) {
+    addRows(50);
+    const int before = rowsNow();
+    const QString file = backupTo(QStringLiteral("b"));
+    EXPECT_EQ(shownLabel, QStringLiteral("正在备份数据库"));
+    EXPECT_EQ(ticks, 100);
+    EXPECT_TRUE(rec->saw(QStringLiteral("备份数据库成功!")));
+    ASSERT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(rec->fileRequests().last().filter.contains(QStringLiteral("*.BAK")), true);
+    EXPECT_TRUE(rec->fileRequests().last().start.endsWith(
+        frames::defaultBackupName(QDate::currentDate())));
+
+    main->ADOConnection1->exec(QStringLiteral("delete from sp_czrzb"));
+    ASSERT_EQ(rowsNow(), 0);
+    rec->answerYes();
+    rec->chooseFile(homeFile(QStringLiteral("b"))); // without the extension: b.BAK is taken
+    main->N806Click();
+    EXPECT_EQ(shownLabel, QStringLiteral("正在恢复数据库"));
+    EXPECT_TRUE(rec->saw(QStringLiteral("恢复数据库成功!"))) << rec->texts().join('|').toStdString();
+    ASSERT_TRUE(main->ADOConnection1->connected());
+    EXPECT_EQ(rowsNow(), before);
+    EXPECT_TRUE(QDir(home()).entryList({QStringLiteral("sp_data_*.pdb")}).isEmpty());
+}
+
+TEST_F(MaintenanceTest, ExistingBackupIsKeptOnNo) {
+    QFile f(homeFile(QStringLiteral("old.BAK")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("keep");
+    f.close();
+    rec->answerNo();
+    backupTo(QStringLiteral("old.BAK"));
+    EXPECT_EQ(rec->messages().last().title, QStringLiteral("确认框"));
+    EXPECT_EQ(rec->lastText(), QStringLiteral("这个文件名已经存在,要覆盖吗?"));
+    EXPECT_EQ(bytesOf(homeFile(QStringLiteral("old.BAK"))), QByteArray("keep"));
+}
+
+TEST_F(MaintenanceTest, RestoreRefusesWhatIsNotABackupOfThisProgram) {
+    addRows(20);
+    const QString good = backupTo(QStringLiteral("good"));
+    const QString text = homeFile(QStringLiteral("text.BAK"));
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("这不是数据库\n");
+    }
+    const QString foreign = homeFile(QStringLiteral("foreign.BAK"));
+    {
+        db::Connection c;
+        c.open(foreign);
+        c.exec(QStringLiteral("create table t (a)"));
+        c.exec(QStringLiteral("insert into t values (1)"));
+    }
+    const QString cut = homeFile(QStringLiteral("cut.BAK"));
+    {
+        const QByteArray all = bytesOf(good);
+        QFile f(cut);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(all.left(all.size() / 2));
+    }
+    const QString database = ui::AppPaths::database();
+    for (const QString& bad : {text, foreign, cut, homeFile(QStringLiteral("missing"))}) {
+        const QByteArray before = bytesOf(database);
+        rec->clear();
+        rec->answerYes();
+        rec->chooseFile(bad);
+        main->N806Click();
+        EXPECT_EQ(rec->lastText(), QStringLiteral("不是有效的数据库文件!")) << bad.toStdString();
+        EXPECT_EQ(bytesOf(database), before) << bad.toStdString();
+        EXPECT_TRUE(main->ADOConnection1->connected());
+        EXPECT_EQ(rowsNow(), 20);
+    }
+    EXPECT_TRUE(QDir(home()).entryList({QStringLiteral("sp_data_*.pdb")}).isEmpty());
+}
+
+TEST_F(MaintenanceTest, NoToTheQuestionChangesNothing) {
+    const QByteArray before = bytesOf(ui::AppPaths::database());
+    rec->answerNo();
+    main->N804Click();
+    rec->answerNo();
+    main->N806Click();
+    EXPECT_EQ(rec->modalCount(), 0);
+    EXPECT_TRUE(rec->fileRequests().isEmpty());
+    EXPECT_TRUE(main->ADOConnection1->connected());
+    EXPECT_EQ(bytesOf(ui::AppPaths::database()), before);
+}
+
+TEST_F(MaintenanceTest, CompactionShrinksTheFileAndKeepsEveryRow) {
+    addRows(3000, 1000);
+    main->ADOConnection1->exec(QStringLiteral("delete from sp_czrzb where id > 10"));
+    const int kept = rowsNow();
+    auto* child = new QWidget;
+    main->showMdiChild(child);
+    const qint64 before = QFileInfo(ui::AppPaths::database()).size();
+    rec->answerYes();
+    main->N804Click();
+    EXPECT_EQ(shownLabel, QStringLiteral("正在压缩数据库"));
+    EXPECT_TRUE(rec->saw(QStringLiteral("压缩数据库成功!")));
+    EXPECT_LT(QFileInfo(ui::AppPaths::database()).size(), before / 2);
+    EXPECT_TRUE(main->mdiChildren().isEmpty());
+    ASSERT_TRUE(main->ADOConnection1->connected());
+    EXPECT_EQ(rowsNow(), kept);
+    EXPECT_EQ(QDir(home()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".sp_data")).size(), 0);
+}
+
+TEST_F(MaintenanceTest, FailureAfterAnyCompactionStepLeavesAWorkingDatabase) {
+    addRows(30);
+    for (const char* failing : {"vacuumed", "checked", "replaced"}) {
+        rec->clear();
+        frames::setMaintenanceHook([failing](const QString& s) {
+            if (s == QLatin1String(failing)) throw std::runtime_error("injected");
+        });
+        rec->answerYes();
+        main->N804Click();
+        EXPECT_TRUE(rec->saw(QStringLiteral("压缩数据库失败!"))) << failing;
+        ASSERT_TRUE(main->ADOConnection1->connected()) << failing;
+        EXPECT_EQ(rowsNow(), 30) << failing;
+        EXPECT_EQ(QDir(home()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".sp_data")).size(), 0)
+            << failing;
+    }
+}
+
+TEST_F(MaintenanceTest, FailureAfterAnyRestoreStepLeavesTheOldDatabase) {
+    addRows(5);
+    const QString file = backupTo(QStringLiteral("five"));
+    addRows(7);
+    for (const char* failing : {"safety", "copied", "opened"}) {
+        rec->clear();
+        frames::setMaintenanceHook([failing](const QString& s) {
+            if (s == QLatin1String(failing)) throw std::runtime_error("injected");
+        });
+        rec->answerYes();
+        rec->chooseFile(file);
+        main->N806Click();
+        EXPECT_EQ(rec->lastText(), QStringLiteral("恢复数据库失败!")) << failing;
+        ASSERT_TRUE(main->ADOConnection1->connected()) << failing;
+        EXPECT_EQ(rowsNow(), 12) << failing;
+    }
+    main->ADOConnection1->close();
+    EXPECT_EQ(rowsInFile(ui::AppPaths::database()), 12);
+}
+
+TEST_F(MaintenanceTest, RestoreOfADamagedCurrentDatabaseStillWorks) {
+    addRows(4);
+    const QString file = backupTo(QStringLiteral("four"));
+    main->ADOConnection1->close();
+    {
+        QFile f(ui::AppPaths::database());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("garbage");
+    }
+    rec->answerYes();
+    rec->chooseFile(file);
+    main->N806Click();
+    EXPECT_EQ(rec->lastText(), QStringLiteral("恢复数据库成功!"));
+    ASSERT_TRUE(main->ADOConnection1->connected());
+    EXPECT_EQ(rowsNow(), 4);
+}
+
+TEST_F(MaintenanceTest, ProgressWindowLooksRight) {
+    Tsp_hfsjk_frm w([] {});
+    w.setLabel(QStringLiteral("正在恢复数据库"));
+    w.show();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("进度"));
+    EXPECT_EQ(w.size(), QSize(342, 130));
+    EXPECT_EQ(w.ProgressBar1->maximum(), 100);
+    const QString shots = qEnvironmentVariable("INVFREE_SCREENSHOTS");
+    if (!shots.isEmpty()) {
+        w.FormActivate();
+        for (int i = 0; i < 40; ++i) w.Timer1Timer();
+        w.grab().save(QDir(shots).filePath(QStringLiteral("progress.png")));
+    }
+    Tsp_jd_frm plain;
+    plain.ProgressBar1->setMaximum(3);
+    plain.show();
+    plain.ProgressBar1->setValue(plain.ProgressBar1->value() + 1);
+    EXPECT_EQ(plain.Animate1->frame(), 1);
+    EXPECT_FALSE(plain.Timer1->isActive());
+}
+
+} // namespace

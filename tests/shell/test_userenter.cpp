@@ -1,0 +1,438 @@
+#include "shell/login.h"
+#include "shell/sp_main.h"
+#include "shell/sp_public_unit.h"
+#include "shell/sp_userenter.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/office/password.h"
+#include "platform/ui/apppaths.h"
+#include "platform/ui/inifile.h"
+
+#include "support/shellfixture.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kVersionMessage = QStringLiteral("数据库与此系统版本不符合,请与供应商联系!");
+const QString kWrong = QStringLiteral("操作员姓名或密码有误!");
+const QString kThird = QStringLiteral("登录错误超过三次,本系统将关闭!");
+
+class LoginTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        main = std::make_unique<Tsp_main_frm>();
+        login = new Tsp_userenter_frm(*main);
+        QObject::connect(login, &Tsp_userenter_frm::programEnds, [this]() { ++ends; });
+    }
+    void TearDown() override {
+        qunsetenv("INVFREE_AUTOLOGIN");
+        main.reset();
+        ShellTest::TearDown();
+    }
+
+    db::Connection* db() const { return main->ADOConnection1; }
+
+    qint64 count(const QString& sql) const {
+        db::Query q(nullptr, db());
+        q.sql().add(sql);
+        q.open();
+        return q.field(0).asInteger();
+    }
+
+    void addOperator(const QString& code, const QString& name, const QString& password,
+                     const QString& rights = QString()) {
+        db::Query q(nullptr, db());
+        q.sql().add(QStringLiteral("insert into sp_czyb (czybh,czyxm,czymm,czyqx) values (:b,:x,:m,:q)"));
+        q.paramByName(QStringLiteral("b")).setAsString(code);
+        q.paramByName(QStringLiteral("x")).setAsString(name);
+        q.paramByName(QStringLiteral("m")).setAsString(office::hashPassword(password));
+        q.paramByName(QStringLiteral("q")).setAsString(rights);
+        q.execSql();
+    }
+
+    static QStringList items(const QComboBox* box) {
+        QStringList l;
+        for (int i = 0; i < box->count(); ++i)
+            l << box->itemText(i);
+        return l;
+    }
+
+    void enter(const QString& op, const QString& password) {
+        login->username_CB->setEditText(op);
+        login->password_EDT->setText(password);
+        login->SpeedButton1Click();
+    }
+
+    void key(QWidget* w, int k) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &press);
+    }
+
+    std::unique_ptr<Tsp_main_frm> main;
+    Tsp_userenter_frm* login = nullptr;
+    int ends = 0;
+};
+
+TEST_F(LoginTest, EmptyTablesGetTheDefaultCompanyAndAdministrator) {
+    ASSERT_EQ(count(QStringLiteral("select count(*) from sp_czyb")), 0);
+    login->show();
+    EXPECT_TRUE(rec->messages().isEmpty()) << rec->lastText().toStdString();
+    EXPECT_EQ(items(login->ComboBox1), QStringList{QStringLiteral("Norvale软件工作室")});
+    EXPECT_EQ(login->ComboBox1->currentText(), QStringLiteral("Norvale软件工作室"));
+    EXPECT_EQ(items(login->username_CB), QStringList{QStringLiteral("管理员[00000]")});
+    EXPECT_EQ(login->username_CB->currentText(), QStringLiteral("管理员[00000]"));
+    EXPECT_EQ(login->attempts(), 1);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from sp_gsxxb where gsmc='Norvale软件工作室'")), 1);
+
+    db::Query q(nullptr, db());
+    q.sql().add(QStringLiteral("select czyxm,czymm from sp_czyb where czybh='00000'"));
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(q.fieldByName("czyxm").asString(), QStringLiteral("管理员"));
+    // Stored as a hash of the empty default, never as text.
+    EXPECT_TRUE(office::verifyPassword(QString(), q.fieldByName("czymm").asString()));
+    EXPECT_FALSE(q.fieldByName("czymm").asString().isEmpty());
+}
+
+TEST_F(LoginTest, ThePasswordShowsEachCharacterAsAStar) {
+    login->show();
+    login->password_EDT->setText(QStringLiteral("密码ab"));
+    EXPECT_EQ(login->password_EDT->displayText(), QStringLiteral("****"));
+    EXPECT_EQ(login->password_EDT->text(), QStringLiteral("密码ab"));
+}
+
+TEST_F(LoginTest, TheInitialAdministratorPasswordIsAnInstallationSetting) {
+    ui::IniFile(ui::AppPaths::iniFile())
+        .writeString(QStringLiteral("系统"), QStringLiteral("管理员初始密码"), QStringLiteral("k3y-of-site"));
+    login->show();
+    db::Query q(nullptr, db());
+    q.sql().add(QStringLiteral("select czymm from sp_czyb where czybh='00000'"));
+    q.open();
+    const QString stored = q.fieldByName("czymm").asString();
+    EXPECT_FALSE(stored.contains(QStringLiteral("k3y-of-site")));
+    EXPECT_TRUE(office::verifyPassword(QStringLiteral("k3y-of-site"), stored));
+
+    enter(Tsp_userenter_frm::administratorText(), QString());
+    EXPECT_EQ(rec->lastText(), kWrong);
+    enter(Tsp_userenter_frm::administratorText(), QStringLiteral("k3y-of-site"));
+    EXPECT_TRUE(login->loggedIn());
+}
+
+TEST_F(LoginTest, UserFileChoosesTheLastOperatorAndAStaleOneFallsBack) {
+    addOperator(QStringLiteral("00000"), QStringLiteral("管理员"), QString());
+    addOperator(QStringLiteral("00007"), QStringLiteral("李四"), QStringLiteral("x"));
+    struct Case {
+        QByteArray file;
+        QString selected;
+    };
+    const Case cases[] = {
+        {"李四[00007]\n", QStringLiteral("李四[00007]")},
+        {"王五[00009]\n", QStringLiteral("管理员[00000]")},
+        {"", QStringLiteral("管理员[00000]")},
+    };
+    for (const Case& c : cases) {
+        QFile f(ui::AppPaths::userFile());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.file);
+        f.close();
+        login->hide();
+        login->show();
+        EXPECT_EQ(login->username_CB->currentText(), c.selected) << c.file.toStdString();
+    }
+    EXPECT_TRUE(rec->messages().isEmpty());
+}
+
+TEST_F(LoginTest, AdministratorLoginFillsRecordsSettingsLogAndStatusBar) {
+    db()->exec(
+        QStringLiteral("insert into sp_gsxxb (gsmc,gsdz,lxdh,gscz) values ('北方商行','长街1号','123','456')"));
+    db()->exec(QStringLiteral("delete from sp_szb"));
+    db()->exec(QStringLiteral("insert into sp_szb (gjz,mc,sz) values ('dj','单价',4)"));
+    addOperator(QStringLiteral("00000"), QStringLiteral("管理员"), QString(), QStringLiteral("0101"));
+    login->show();
+    EXPECT_EQ(login->ComboBox1->currentText(), QStringLiteral("北方商行"));
+    enter(Tsp_userenter_frm::administratorText(), QString());
+    ASSERT_TRUE(login->loggedIn()) << rec->lastText().toStdString();
+    EXPECT_TRUE(rec->messages().isEmpty());
+
+    EXPECT_EQ(sp_user.czybh, QStringLiteral("00000"));
+    EXPECT_EQ(sp_user.czyxm, QStringLiteral("管理员"));
+    EXPECT_EQ(sp_user.czyqx, QStringLiteral("0101"));
+    EXPECT_EQ(sp_gsxx.gsmc, QStringLiteral("北方商行"));
+    EXPECT_EQ(sp_gsxx.gsdz, QStringLiteral("长街1号"));
+    EXPECT_EQ(sp_gsxx.lxdh, QStringLiteral("123"));
+    EXPECT_EQ(sp_gsxx.gscz, QStringLiteral("456"));
+    EXPECT_EQ(sp_sz.sn, QStringLiteral("0.##"));
+    EXPECT_EQ(sp_sz.dj, QStringLiteral("0.####"));
+    EXPECT_EQ(sp_sz.ze, QStringLiteral("0.##"));
+    EXPECT_EQ(sp_sz.bh, 1);
+    // Missing keys got their rows; the present one was left alone.
+    EXPECT_EQ(count(QStringLiteral("select count(*) from sp_szb")), 4);
+    EXPECT_EQ(count(QStringLiteral("select sz from sp_szb where gjz='dj'")), 4);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from sp_szb where gjz='bh' and mc='自动生成编号' and sz=1")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from sp_szb where gjz='sn' and mc='数量' and sz=2")), 1);
+
+    QFile f(ui::AppPaths::userFile());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readLine()).trimmed(), QStringLiteral("管理员[00000]"));
+
+    db::Query q(nullptr, db());
+    q.sql().add(QStringLiteral("select czybh,czyxm,nrms,jsjmc,ipdz from sp_czrzb"));
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(q.fieldByName("czybh").asString(), QStringLiteral("00000"));
+    EXPECT_EQ(q.fieldByName("nrms").asString(), QStringLiteral("登录系统"));
+    EXPECT_EQ(q.fieldByName("jsjmc").asString(), LocalComputerName());
+    EXPECT_EQ(q.fieldByName("ipdz").asString(), LocalIpAddress());
+
+    EXPECT_EQ(main->statusPanel(0), QStringLiteral("公司名称:北方商行"));
+    EXPECT_EQ(main->statusPanel(1),
+              QStringLiteral("服务器:") + LocalComputerName() + QStringLiteral("  账套名称:sp_data"));
+    EXPECT_EQ(main->statusPanel(2), QStringLiteral("操作员:管理员"));
+    EXPECT_TRUE(main->statusPanel(3).startsWith(QStringLiteral("当前日期:")));
+    EXPECT_FALSE(login->isVisible());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(sp_userenter_frm, login);
+    EXPECT_EQ(ends, 0);
+}
+
+TEST_F(LoginTest, OperatorsOfOneNameAreToldApartByCode) {
+    addOperator(QStringLiteral("00001"), QStringLiteral("张三"), QStringLiteral("aa"), QStringLiteral("r1"));
+    addOperator(QStringLiteral("00002"), QStringLiteral("张三"), QStringLiteral("bb"), QStringLiteral("r2"));
+    login->show();
+    EXPECT_EQ(items(login->username_CB),
+              (QStringList{QStringLiteral("张三[00001]"), QStringLiteral("张三[00002]")}));
+    // The first one's password does not open the second one.
+    enter(QStringLiteral("张三[00002]"), QStringLiteral("aa"));
+    EXPECT_EQ(rec->lastText(), kWrong);
+    EXPECT_FALSE(login->loggedIn());
+    enter(QStringLiteral("张三[00002]"), QStringLiteral("bb"));
+    ASSERT_TRUE(login->loggedIn());
+    EXPECT_EQ(sp_user.czybh, QStringLiteral("00002"));
+    EXPECT_EQ(sp_user.czyqx, QStringLiteral("r2"));
+}
+
+TEST_F(LoginTest, TwoWrongPasswordsAreToldAndTheThirdEndsTheProgram) {
+    addOperator(QStringLiteral("00000"), QStringLiteral("管理员"), QStringLiteral("right"));
+    login->show();
+    enter(Tsp_userenter_frm::administratorText(), QStringLiteral("wrong1"));
+    enter(Tsp_userenter_frm::administratorText(), QStringLiteral("wrong2"));
+    EXPECT_EQ(rec->texts(), (QStringList{kWrong, kWrong}));
+    EXPECT_TRUE(login->isVisible());
+    EXPECT_EQ(login->password_EDT->selectedText(), QStringLiteral("wrong2"));
+    EXPECT_EQ(ends, 0);
+    enter(Tsp_userenter_frm::administratorText(), QStringLiteral("wrong3"));
+    EXPECT_EQ(rec->texts(), (QStringList{kWrong, kWrong, kThird}));
+    EXPECT_EQ(rec->messages().last().title, QStringLiteral("信息框"));
+    EXPECT_EQ(rec->messages().last().icon, QMessageBox::Information);
+    EXPECT_FALSE(login->isVisible());
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(sp_user.czybh.isEmpty());
+    EXPECT_EQ(count(QStringLiteral("select count(*) from sp_czrzb")), 0);
+    EXPECT_FALSE(QFile::exists(ui::AppPaths::userFile()));
+}
+
+TEST_F(LoginTest, AFullLogDropsItsOldestFiveHundredRows) {
+    db()->beginTrans();
+    db::Query ins(nullptr, db());
+    ins.sql().add(QStringLiteral(
+        "insert into sp_czrzb (czrq,czybh,czyxm,nrms) values ('2026-01-01 08:00:00','1','甲','登录系统')"));
+    for (int i = 0; i < 2001; ++i)
+        ins.execSql();
+    db()->commitTrans();
+    const qint64 firstId = count(QStringLiteral("select min(id) from sp_czrzb"));
+    login->show();
+    enter(Tsp_userenter_frm::administratorText(), QString());
+    ASSERT_TRUE(login->loggedIn());
+    EXPECT_EQ(count(QStringLiteral("select count(*) from sp_czrzb")), 1502);
+    EXPECT_EQ(count(QStringLiteral("select min(id) from sp_czrzb")), firstId + 500);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from sp_czrzb where nrms='登录系统' and czybh='00000'")), 1);
+}
+
+TEST_F(LoginTest, AnotherDatabaseVersionLeavesEmptyListsAndNobodyGetsIn) {
+    db()->exec(QStringLiteral("update sp_xtbb set xtbb='V1.00.00'"));
+    login->show();
+    EXPECT_EQ(rec->texts(), QStringList{kVersionMessage});
+    EXPECT_EQ(rec->messages().first().title, QStringLiteral("信息框"));
+    EXPECT_EQ(login->ComboBox1->count(), 0);
+    EXPECT_EQ(login->username_CB->count(), 0);
+    rec->clear();
+    login->SpeedButton1Click();
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("公司名称不能为空!")});
+    // Typing does not help either.
+    rec->clear();
+    login->ComboBox1->setEditText(QStringLiteral("Norvale软件工作室"));
+    enter(Tsp_userenter_frm::administratorText(), QString());
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("没有这个公司名称,请从下拉框中选择!")});
+    EXPECT_FALSE(login->loggedIn());
+    EXPECT_EQ(count(QStringLiteral("select count(*) from sp_czyb")), 0);
+}
+
+TEST_F(LoginTest, AnotherDatabaseVersionRefusesEvenTheAutomaticLogin) {
+    addOperator(QStringLiteral("00000"), QStringLiteral("管理员"), QString());
+    db()->exec(QStringLiteral("update sp_xtbb set xtbb='V1.00.00'"));
+    login->show();
+    EXPECT_FALSE(login->autoLogin(QStringLiteral("00000")));
+    EXPECT_FALSE(login->loggedIn());
+    EXPECT_TRUE(sp_user.czybh.isEmpty());
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(count(QStringLiteral("select count(*) from sp_czrzb")), 0);
+}
+
+TEST_F(LoginTest, TextsNotInTheListsAreRefusedInOrder) {
+    addOperator(QStringLiteral("00000"), QStringLiteral("管理员"), QString());
+    login->show();
+    struct Case {
+        QString company, op, message;
+    };
+    const Case cases[] = {
+        {QString(), QStringLiteral("管理员[00000]"), QStringLiteral("公司名称不能为空!")},
+        {QStringLiteral("南方商行"), QString(), QStringLiteral("没有这个公司名称,请从下拉框中选择!")},
+        {QStringLiteral("Norvale软件工作室"), QString(), QStringLiteral("操作员不能为空!")},
+        {QStringLiteral("Norvale软件工作室"), QStringLiteral("管理员"),
+         QStringLiteral("没有这个操作员,请从下拉框中选择!")},
+        {QStringLiteral("Norvale软件工作室"), QStringLiteral("管理员[00001]"),
+         QStringLiteral("没有这个操作员,请从下拉框中选择!")},
+    };
+    for (const Case& c : cases) {
+        rec->clear();
+        login->ComboBox1->setEditText(c.company);
+        enter(c.op, QString());
+        EXPECT_EQ(rec->texts(), QStringList{c.message}) << c.message.toStdString();
+    }
+    // Refusals of the texts do not count as failed passwords.
+    EXPECT_EQ(login->attempts(), 1);
+    EXPECT_FALSE(login->loggedIn());
+    EXPECT_EQ(login->ComboBox1->count(), 1);
+}
+
+TEST_F(LoginTest, WithoutADatabaseTheListsStayEmpty) {
+    main.reset();
+    {
+        QFile f(ui::AppPaths::database());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+    main = std::make_unique<Tsp_main_frm>();
+    ASSERT_FALSE(main->ADOConnection1->connected());
+    login = new Tsp_userenter_frm(*main);
+    rec->clear();
+    login->show();
+    EXPECT_EQ(rec->texts(), QStringList{kVersionMessage});
+    EXPECT_EQ(login->ComboBox1->count(), 0);
+    EXPECT_EQ(login->username_CB->count(), 0);
+    rec->clear();
+    login->ComboBox1->setEditText(QStringLiteral("Norvale软件工作室"));
+    enter(Tsp_userenter_frm::administratorText(), QString());
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("没有这个公司名称,请从下拉框中选择!")});
+    EXPECT_FALSE(login->loggedIn());
+    // Nor does the automatic login of the empty-password administrator.
+    EXPECT_FALSE(login->autoLogin(QStringLiteral("00000")));
+    EXPECT_FALSE(login->loggedIn());
+    EXPECT_TRUE(sp_user.czybh.isEmpty());
+    EXPECT_FALSE(main->isVisible());
+}
+
+TEST_F(LoginTest, EnterLogsInAndEscapeEndsTheProgram) {
+    login->show();
+    key(login->password_EDT, Qt::Key_Return);
+    EXPECT_TRUE(login->loggedIn());
+    EXPECT_EQ(ends, 0);
+
+    // A second window, as at a new start.
+    main.reset();
+    ends = 0;
+    main = std::make_unique<Tsp_main_frm>();
+    login = new Tsp_userenter_frm(*main);
+    QObject::connect(login, &Tsp_userenter_frm::programEnds, [this]() { ++ends; });
+    login->show();
+    key(login->ComboBox1->lineEdit(), Qt::Key_Escape);
+    EXPECT_FALSE(login->isVisible());
+    EXPECT_FALSE(login->loggedIn());
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(LoginTest, AFailingSettingStopsTheLoginWithItsMessage) {
+    login->show();
+    db()->exec(QStringLiteral("drop table sp_szb"));
+    enter(Tsp_userenter_frm::administratorText(), QString());
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("处理数量位数时出现错误!")});
+    EXPECT_FALSE(login->loggedIn());
+    EXPECT_TRUE(login->isVisible());
+    EXPECT_FALSE(main->isVisible());
+    // The operator is already set, as the user may simply try again.
+    EXPECT_EQ(sp_user.czybh, QStringLiteral("00000"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from sp_czrzb")), 0);
+    EXPECT_EQ(ends, 0);
+}
+
+TEST_F(LoginTest, AnUnwritableUserFileStopsTheLoginBeforeTheLog) {
+    login->show();
+    ASSERT_TRUE(QDir().mkpath(ui::AppPaths::userFile()));
+    enter(Tsp_userenter_frm::administratorText(), QString());
+    ASSERT_EQ(rec->messages().size(), 1);
+    EXPECT_TRUE(rec->lastText().contains(QStringLiteral("user.txt"))) << rec->lastText().toStdString();
+    EXPECT_FALSE(login->loggedIn());
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(count(QStringLiteral("select count(*) from sp_czrzb")), 0);
+}
+
+TEST_F(LoginTest, ExitButtonEndsTheProgram) {
+    login->show();
+    login->SpeedButton3->click();
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(main->isVisible());
+}
+
+TEST_F(LoginTest, AutomaticLoginOnlyForAnEmptyPassword) {
+    addOperator(QStringLiteral("00000"), QStringLiteral("管理员"), QString());
+    addOperator(QStringLiteral("00003"), QStringLiteral("赵六"), QStringLiteral("pw"));
+    login->show();
+    EXPECT_FALSE(login->autoLogin(QStringLiteral("00003")));
+    EXPECT_FALSE(login->autoLogin(QStringLiteral("00099")));
+    EXPECT_EQ(login->attempts(), 1);
+    EXPECT_TRUE(rec->messages().isEmpty());
+    EXPECT_TRUE(login->autoLogin(QStringLiteral("00000")));
+    EXPECT_EQ(sp_user.czybh, QStringLiteral("00000"));
+    EXPECT_TRUE(main->isVisible());
+}
+
+TEST_F(LoginTest, StartUpSignsInFromTheEnvironmentOnlyWithoutAPassword) {
+    main.reset();
+    qputenv("INVFREE_AUTOLOGIN", "00000");
+    {
+        Tsp_main_frm first;
+        shell::startLogin(first);
+        ASSERT_NE(sp_userenter_frm, nullptr);
+        EXPECT_TRUE(sp_userenter_frm->loggedIn());
+        EXPECT_TRUE(first.isVisible());
+        EXPECT_EQ(first.statusPanel(2), QStringLiteral("操作员:管理员"));
+        first.ADOConnection1->exec(QStringLiteral("delete from sp_czyb"));
+    }
+    ui::IniFile(ui::AppPaths::iniFile())
+        .writeString(QStringLiteral("系统"), QStringLiteral("管理员初始密码"), QStringLiteral("guarded"));
+    LogCapture log;
+    {
+        Tsp_main_frm second;
+        shell::startLogin(second);
+        ASSERT_NE(sp_userenter_frm, nullptr);
+        EXPECT_FALSE(sp_userenter_frm->loggedIn());
+        EXPECT_TRUE(sp_userenter_frm->isVisible());
+        EXPECT_FALSE(second.isVisible());
+        EXPECT_EQ(sp_userenter_frm->attempts(), 1);
+    }
+    EXPECT_TRUE(log.logged(QStringLiteral("automatic login refused")));
+    EXPECT_FALSE(log.logged(QStringLiteral("guarded")));
+    EXPECT_TRUE(rec->messages().isEmpty());
+}
+
+} // namespace
