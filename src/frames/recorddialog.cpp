@@ -111,6 +111,7 @@ void RecordDialog::build() {
             CheckBox1 = new QCheckBox(f.label, this);
             CheckBox1->setObjectName(f.widget);
             CheckBox1->setStyleSheet(QStringLiteral("color: blue;"));
+            CheckBox1->installEventFilter(this);
             delete label;
             m_labels.remove(f.field);
             label = nullptr;
@@ -305,6 +306,13 @@ void RecordDialog::mousePressEvent(QMouseEvent* e) {
 
 bool RecordDialog::eventFilter(QObject* watched, QEvent* event) {
     QWidget* name = box(m_spec.nameField);
+    if (watched == CheckBox1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            SpeedButton1Click();
+            return true;
+        }
+    }
     if (DBGridEh1 && event->type() == QEvent::KeyPress) {
         auto* e = static_cast<QKeyEvent*>(event);
         const int key = e->key();

@@ -153,7 +153,7 @@ TEST_P(SharedCases, ModifyWritesTheBoxesAndTheStopFlag) {
         EXPECT_EQ(d->findChild<QLineEdit*>(m.nameBox)->text(), QStringLiteral("甲"));
         type(d, m.nameBox, QStringLiteral("甲改"));
         d->CheckBox1->setChecked(true);
-        d->SpeedButton1->click();
+        QTest::keyClick(d->CheckBox1, Qt::Key_Return); // Enter on the flag saves too
     });
     list->SpeedButton3->click();
     EXPECT_EQ(column(QStringLiteral("select %1||'/'||%2 from %3").arg(m.name, m.stop, m.table)),
