@@ -1,9 +1,15 @@
 #include "frames/basedatalist.h"
 
 #include "frames/basedatadialog.h"
+#include "frames/codetree.h"
 #include "frames/rights.h"
 
+#include "platform/db/condition.h"
 #include "platform/log.h"
+#include "platform/report/report.h"
+#include "shell/sp_main.h"
+#include "shell/sp_xslsz.h"
+
 #include "platform/db/query.h"
 #include "platform/grid/dbgrid.h"
 #include "platform/ui/apppaths.h"
@@ -11,7 +17,16 @@
 #include "platform/ui/messages.h"
 #include "shell/sp_public_unit.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTreeWidget>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -88,9 +103,14 @@ BaseDataListFrame::BaseDataListFrame(BaseDataSpec spec, Mode mode, QWidget* pare
             toolButton(Panel1, "SpeedButton10", QStringLiteral("选中&S"), QStyle::SP_DialogApplyButton);
     SpeedButton5 =
         toolButton(Panel1, "SpeedButton5", QStringLiteral("查询&F"), QStyle::SP_FileDialogContentsView);
+    if (m_mode == Mode::List && !m_spec.print.layout.isEmpty())
+        SpeedButton6 = toolButton(Panel1, "SpeedButton6", QStringLiteral("打印&P"), QStyle::SP_FileIcon);
+    if (m_mode == Mode::List && m_spec.columnChooser)
+        SpeedButton9 =
+            toolButton(Panel1, "SpeedButton9", QStringLiteral("网格列&T"), QStyle::SP_FileDialogListView);
     SpeedButton7 = toolButton(Panel1, "SpeedButton7", QStringLiteral("退出&Q"), QStyle::SP_DialogCloseButton);
-    for (QToolButton* b :
-         {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton10, SpeedButton5, SpeedButton7})
+    for (QToolButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton10, SpeedButton5,
+                           SpeedButton6, SpeedButton9, SpeedButton7})
         if (b) bar->addWidget(b);
     bar->addStretch();
 
@@ -135,15 +155,201 @@ BaseDataListFrame::BaseDataListFrame(BaseDataSpec spec, Mode mode, QWidget* pare
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(Panel1);
-    layout->addWidget(DBGridEh1, 1);
+    buildExtras(bar, layout);
 
     // FormCreate: the saved column layout, when the member keeps one.
     if (!m_spec.layoutFile.isEmpty()) {
         const QString path = ui::AppPaths::file(m_spec.layoutFile);
+        // Loading with frozen columns would freeze the columns of the old order.
+        DBGridEh1->setFrozenCols(0);
         if (QFileInfo::exists(path) && !DBGridEh1->loadLayout(path))
             qCWarning(lcApp, "base-data list: layout %s could not be read, design columns kept", qPrintable(path));
     }
+    if (m_spec.frozenCols > 0) DBGridEh1->setFrozenCols(m_spec.frozenCols);
 }
+
+void BaseDataListFrame::buildExtras(QHBoxLayout* bar, QVBoxLayout* layout) {
+    if (SpeedButton6) {
+        PopupMenu1 = new QMenu(this);
+        PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+        N1 = PopupMenu1->addAction(m_spec.print.printCaption);
+        N1->setObjectName(QStringLiteral("N1"));
+        PopupMenu1->addSeparator();
+        N3 = PopupMenu1->addAction(m_spec.print.designCaption);
+        N3->setObjectName(QStringLiteral("N3"));
+        frReport1 = new report::Report(this);
+        frReport1->setObjectName(QStringLiteral("frReport1"));
+        frReport1->setDataSet(QStringLiteral("master"), ADOQuery1);
+        connect(SpeedButton6, &QToolButton::clicked, this, &BaseDataListFrame::SpeedButton6Click);
+        connect(N1, &QAction::triggered, this, &BaseDataListFrame::N1Click);
+        connect(N3, &QAction::triggered, this, &BaseDataListFrame::N3Click);
+    }
+    if (SpeedButton9) SpeedButton9->setFixedWidth(64); // three characters and the accelerator
+    if (SpeedButton9) connect(SpeedButton9, &QToolButton::clicked, this, &BaseDataListFrame::SpeedButton9Click);
+
+    int n = 0;
+    for (const BaseDataField& f : m_spec.quickQuery) {
+        auto* label = new QLabel(f.label, Panel1);
+        label->setStyleSheet(QStringLiteral("color: blue;"));
+        auto* edit = new QLineEdit(Panel1);
+        edit->setObjectName(QStringLiteral("Edit%1").arg(++n));
+        edit->setFixedWidth(f.listWidth > 0 ? f.listWidth : 110);
+        auto* box = new QVBoxLayout;
+        box->setSpacing(1);
+        box->addWidget(label);
+        box->addWidget(edit);
+        bar->addLayout(box);
+        connect(edit, &QLineEdit::returnPressed, this, &BaseDataListFrame::SpeedButton20Click);
+        edit->installEventFilter(this);
+        quickEdits << edit;
+    }
+    if (!quickEdits.isEmpty()) {
+        SpeedButton20 = toolButton(Panel1, "SpeedButton20", QStringLiteral("查询&Y"), QStyle::SP_FileDialogContentsView);
+        bar->addWidget(SpeedButton20);
+        connect(SpeedButton20, &QToolButton::clicked, this, &BaseDataListFrame::SpeedButton20Click);
+    }
+
+    if (!m_spec.statusField.isEmpty()) {
+        const QString field = m_spec.statusField;
+        DBGridEh1->setRowColorHook([field](const db::DataSet& ds, int row) {
+            const int col = ds.fieldIndex(field);
+            if (col >= 0 && ds.value(row, col).toString() == QLatin1String("Y")) return QColor(Qt::red);
+            return QColor();
+        });
+    }
+    if (m_spec.statusField.isEmpty() && m_spec.tree.sql.isEmpty()) {
+        layout->addWidget(DBGridEh1, 1);
+        return;
+    }
+    auto* left = new QWidget(this);
+    left->setFixedWidth(200);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->setSpacing(2);
+    if (!m_spec.statusField.isEmpty()) {
+        RadioGroup1 = new QGroupBox(left);
+        RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+        statusButtons = new QButtonGroup(RadioGroup1);
+        auto* row = new QHBoxLayout(RadioGroup1);
+        row->setContentsMargins(4, 2, 4, 2);
+        const QStringList items{QStringLiteral("正常"), QStringLiteral("停用"), QStringLiteral("全部")};
+        for (int i = 0; i < items.size(); ++i) {
+            auto* b = new QRadioButton(items[i], RadioGroup1);
+            statusButtons->addButton(b, i);
+            row->addWidget(b);
+        }
+        statusButtons->button(0)->setChecked(true);
+        connect(statusButtons, &QButtonGroup::idClicked, this, &BaseDataListFrame::RadioGroup1Click);
+        leftLayout->addWidget(RadioGroup1);
+    }
+    if (!m_spec.tree.sql.isEmpty()) {
+        TreeView1 = new QTreeWidget(left);
+        TreeView1->setObjectName(QStringLiteral("TreeView1"));
+        TreeView1->setHeaderHidden(true);
+        TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        leftLayout->addWidget(TreeView1, 1);
+        ADOQuery2 = new db::Query(this);
+        ADOQuery2->setObjectName(QStringLiteral("ADOQuery2"));
+        try {
+            ADOQuery2->sql().add(m_spec.tree.sql);
+            ADOQuery2->open();
+            FillCodeTree(TreeView1, *ADOQuery2, m_spec.tree.rootCaption, m_spec.tree.codeField,
+                         m_spec.tree.nameField);
+        } catch (const std::exception& e) {
+            qCWarning(lcApp, "%s: tree not built: %s", qPrintable(m_spec.caption), e.what());
+        }
+        if (TreeView1->topLevelItemCount() > 0) TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
+        TreeView1->expandAll();
+        connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, &BaseDataListFrame::TreeView1DblClick);
+        TreeView1->installEventFilter(this);
+    } else {
+        leftLayout->addStretch();
+    }
+    auto* body = new QHBoxLayout;
+    body->setSpacing(0);
+    body->addWidget(left);
+    body->addWidget(DBGridEh1, 1);
+    layout->addLayout(body, 1);
+}
+
+void BaseDataListFrame::requery(const QString& sql, const db::Condition& condition) {
+    ADOQuery1->close();
+    ADOQuery1->sql().clear();
+    ADOQuery1->sql().add(sql + condition.where());
+    condition.bind(*ADOQuery1);
+    ADOQuery1->open();
+}
+
+void BaseDataListFrame::filterByStatusAndTree() {
+    db::Condition c;
+    if (statusButtons) {
+        const int id = statusButtons->checkedId();
+        if (id == 0) c.add(QStringLiteral(" %1<>'Y' ").arg(m_spec.statusField));
+        else if (id == 1) c.add(QStringLiteral(" %1='Y' ").arg(m_spec.statusField));
+    }
+    const QString code = TreeView1 ? nodeCode(TreeView1->currentItem()) : QString();
+    if (!code.isEmpty() && code != kRootCode) c.like(m_spec.tree.filterField, code, db::Condition::Like::Prefix);
+    guarded("filtering", [&] { requery(QStringLiteral("select * from %1 ").arg(m_spec.table), c); });
+}
+
+void BaseDataListFrame::RadioGroup1Click() { filterByStatusAndTree(); }
+
+void BaseDataListFrame::TreeView1DblClick() { filterByStatusAndTree(); }
+
+void BaseDataListFrame::SpeedButton6Click() {
+    if (PopupMenu1) PopupMenu1->popup(SpeedButton6->mapToGlobal(QPoint(0, SpeedButton6->height())));
+}
+
+void BaseDataListFrame::SpeedButton9Click() { showColumnChooser(DBGridEh1, 0, this); }
+
+void BaseDataListFrame::SpeedButton20Click() {
+    db::Condition c;
+    for (int i = 0; i < quickEdits.size() && i < m_spec.quickQuery.size(); ++i)
+        c.like(m_spec.quickQuery[i].field, quickEdits[i]->text());
+    try {
+        requery(QStringLiteral("select * from %1 ").arg(m_spec.table), c);
+    } catch (const std::exception& e) {
+        qCWarning(lcApp, "%s: quick query failed: %s", qPrintable(m_spec.caption), e.what());
+        ui::info(QStringLiteral("查询过程中出现错误!"), this);
+    }
+}
+
+void BaseDataListFrame::N1Click() {
+    if (!frReport1 || !allowed(m_spec.print.printRight)) return;
+    try {
+        // The grid need not follow the rows the report walks through.
+        ADOQuery1->disableControls();
+        frReport1->loadFromFile(ui::AppPaths::file(m_spec.print.layout));
+        if (sp_main_frm) sp_main_frm->SetReportCompanyMemo(*frReport1);
+        frReport1->setMemoText(QStringLiteral("Memo18"), sp_user.czyxm);
+        frReport1->showReport(this);
+    } catch (const std::exception& e) {
+        qCWarning(lcApp, "%s: printing failed: %s", qPrintable(m_spec.caption), e.what());
+    }
+    ADOQuery1->enableControls();
+}
+
+void BaseDataListFrame::N3Click() {
+    if (!frReport1 || !allowed(m_spec.print.designRight)) return;
+    try {
+        frReport1->loadFromFile(ui::AppPaths::file(m_spec.print.layout));
+        frReport1->designReport(this);
+    } catch (const std::exception& e) {
+        qCWarning(lcApp, "%s: design failed: %s", qPrintable(m_spec.caption), e.what());
+    }
+}
+
+// Esc closes the window from the tree and the quick-query boxes as it does from the grid.
+bool BaseDataListFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        (watched == TreeView1 || quickEdits.contains(static_cast<QLineEdit*>(watched)))) {
+        closeWindow();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+
 
 BaseDataListFrame::~BaseDataListFrame() = default;
 
@@ -166,6 +372,8 @@ void BaseDataListFrame::FormActivate() {
 
 void BaseDataListFrame::FormShow() {
     applyRights();
+    // The name is what users type most: the quick query's last box.
+    if (!quickEdits.isEmpty()) quickEdits.last()->setFocus();
     guarded("opening", [this] {
         ADOQuery1->close();
         ADOQuery1->open();
@@ -185,6 +393,8 @@ void BaseDataListFrame::applyRights() {
     SpeedButton5->setEnabled(allowed(r.query));
     SpeedButton7->setEnabled(true);
     m_modifyByDoubleClick = SpeedButton3->isEnabled();
+    if (N1) N1->setEnabled(allowed(m_spec.print.printRight));
+    if (N3) N3->setEnabled(allowed(m_spec.print.designRight));
 }
 
 void BaseDataListFrame::reopen(const QString& sql) {
@@ -197,6 +407,7 @@ void BaseDataListFrame::reopen(const QString& sql) {
 void BaseDataListFrame::SpeedButton1Click() {
     if (!allowed(m_spec.rights.all)) return;
     guarded("reading all rows", [this] { reopen(m_spec.allSql); });
+    if (TreeView1 && TreeView1->topLevelItemCount() > 0) TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
 }
 
 void BaseDataListFrame::runDialog(DialogKind kind) {
@@ -220,9 +431,9 @@ void BaseDataListFrame::setSideColumn(QWidget* column) {
 }
 
 void BaseDataListFrame::openDialog(DialogKind kind) {
-    std::unique_ptr<BaseDataDialog> dialog;
+    std::unique_ptr<QDialog> dialog;
     try {
-        dialog.reset(createDialog(kind));
+        dialog.reset(makeDialog(kind));
     } catch (const std::exception& e) {
         qCWarning(lcApp, "base-data list %s: dialog not created: %s", qPrintable(m_spec.caption), e.what());
         return;
@@ -230,6 +441,8 @@ void BaseDataListFrame::openDialog(DialogKind kind) {
     if (!dialog) return;
     ui::execModal(dialog.get());
 }
+
+QDialog* BaseDataListFrame::makeDialog(DialogKind kind) { return createDialog(kind); }
 
 void BaseDataListFrame::SpeedButton2Click() {
     if (!allowed(m_spec.rights.add)) return;
@@ -328,8 +541,25 @@ BaseDataPicker::BaseDataPicker(BaseDataListFrame* list, QWidget* parent) : QDial
     layout->addWidget(list);
     connect(list, &BaseDataListFrame::chosen, this, [this](const QVariantMap& values) {
         m_choice = values;
+        if (m_take) m_take(values);
+        if (m_counter) ++*m_counter;
         accept();
     });
+}
+
+void BaseDataPicker::setResult(int* counter, std::function<void(const QVariantMap&)> take) {
+    m_counter = counter;
+    m_take = std::move(take);
+}
+
+void BaseDataPicker::done(int r) {
+    if (m_counter) ++*m_counter;
+    QDialog::done(r);
+}
+
+void BaseDataPicker::showEvent(QShowEvent* e) {
+    if (m_counter) *m_counter = 0;
+    QDialog::showEvent(e);
 }
 
 } // namespace frames

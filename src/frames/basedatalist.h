@@ -7,14 +7,28 @@
 #include <QVariantMap>
 #include <QWidget>
 
+#include <functional>
+
+class QAction;
+class QButtonGroup;
+class QGroupBox;
+class QHBoxLayout;
+class QVBoxLayout;
+class QLineEdit;
+class QMenu;
 class QToolButton;
+class QTreeWidget;
 class QWidget;
 
 namespace db {
+class Condition;
 class Query;
 }
 namespace grid {
 class DBGrid;
+}
+namespace report {
+class Report;
 }
 
 namespace frames {
@@ -42,6 +56,18 @@ struct BaseDataRights {
 // What the query dialog asks: the whole name, or every box as a part of its column.
 enum class BaseDataQuery { ExactName, ContainsEach };
 
+// A code tree beside the grid (departments, partner categories): a double click lists the
+// rows whose filter field begins with the node's code. Empty sql: no tree.
+struct BaseDataTree {
+    QString sql, rootCaption, codeField, nameField, filterField;
+};
+
+// 打印 with its menu of print and design over one report layout. Empty layout: no printing.
+struct BaseDataPrint {
+    QString layout; // "report\\sp_ryxx.frf"
+    QString printCaption, designCaption, printRight, designRight;
+};
+
 // Everything a base-data list and its add, modify and query dialogs need to know of a table.
 struct BaseDataSpec {
     QString caption, addCaption, modifyCaption, queryCaption;
@@ -59,6 +85,12 @@ struct BaseDataSpec {
     bool modifyWritesUnchanged = false; // false: an unchanged name closes without writing
     bool queryMemoAsLine = false;       // the query dialog asks the remarks in a one-line box
     QSize listSize{755, 453}, dialogSize{436, 259}, queryDialogSize{436, 259};
+    BaseDataTree tree;
+    QString statusField;            // "Y" = stopped: the 正常/停用/全部 choice, stopped rows red
+    BaseDataPrint print;            // list mode only
+    bool columnChooser = false;     // 网格列 (list mode only)
+    int frozenCols = 0;
+    QList<BaseDataField> quickQuery; // boxes at the bar's end, each "contains" its column; the last has the focus
 
     const QString& nameField() const { return fields.first().field; }
     const QString& nameLabel() const { return fields.first().label; }
@@ -86,8 +118,23 @@ public:
     QToolButton* SpeedButton10 = nullptr; // 选中 (picker mode only)
     QToolButton* SpeedButton5 = nullptr;  // 查询
     QToolButton* SpeedButton7 = nullptr;  // 退出
+    QToolButton* SpeedButton6 = nullptr;  // 打印 (with a print setting)
+    QToolButton* SpeedButton9 = nullptr;  // 网格列 (with the chooser setting)
+    QToolButton* SpeedButton20 = nullptr; // 查询 of the quick query
+    QList<QLineEdit*> quickEdits;         // Edit1, Edit2, ...
+    QGroupBox* RadioGroup1 = nullptr;     // with a status field
+    QButtonGroup* statusButtons = nullptr; // 0 正常, 1 停用, 2 全部
+    QTreeWidget* TreeView1 = nullptr;
+    db::Query* ADOQuery2 = nullptr;       // the tree's rows
+    QMenu* PopupMenu1 = nullptr;
+    QAction* N1 = nullptr;                // print
+    QAction* N3 = nullptr;                // design
+    report::Report* frReport1 = nullptr;
     grid::DBGrid* DBGridEh1 = nullptr;
     db::Query* ADOQuery1 = nullptr;
+
+    // Replaces the list's statement by sql and the condition's where, its values bound.
+    void requery(const QString& sql, const db::Condition& condition);
 
     // The values of the current row, by field name (empty when the list is empty).
     QVariantMap currentValues() const;
@@ -108,10 +155,19 @@ public slots:
     void SpeedButton10Click();
     void DBGridEh1DblClick();
     void DBGridEh1TitleClick(int column);
+    void RadioGroup1Click();
+    void TreeView1DblClick();
+    void SpeedButton6Click();
+    void SpeedButton9Click();
+    void SpeedButton20Click();
+    void N1Click();
+    void N3Click();
 
 protected:
     // The member's own dialog classes; a null dialog means the command does nothing.
     virtual BaseDataDialog* createDialog(DialogKind kind) = 0;
+    // Any dialog shape; by default the base-data dialog of createDialog.
+    virtual QDialog* makeDialog(DialogKind kind);
     // Tests the member makes before the delete question; false keeps the row.
     virtual bool canDelete() { return true; }
     // Removes the current row after the question; a member with dependent rows removes
@@ -127,6 +183,7 @@ protected:
 
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     template <class Work> void guarded(const char* what, Work&& work);
@@ -134,6 +191,8 @@ private:
     void closeWindow();
     void runDialog(DialogKind kind);
     void DBGridEh1KeyDown(int key);
+    void buildExtras(QHBoxLayout* bar, QVBoxLayout* layout);
+    void filterByStatusAndTree();
 
     BaseDataSpec m_spec;
     Mode m_mode;
@@ -152,6 +211,17 @@ public:
 private:
     BaseDataListFrame* m_list;
     QVariantMap m_choice;
+    int* m_counter = nullptr;
+    std::function<void(const QVariantMap&)> m_take;
+
+public:
+    // The shared-record protocol: the counter is 0 when shown, a choice copies the row and
+    // adds 1, every close request adds 1, so it reads 2 exactly after a choice.
+    void setResult(int* counter, std::function<void(const QVariantMap&)> take);
+    void done(int r) override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
 };
 
 } // namespace frames

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "frames/basedatalist.h"
+#include "frames/recorddialog.h"
+
+// Staff by department: the list window, and in picker mode the list inside the staff picker.
+class Tsp_ry_frm : public frames::BaseDataListFrame {
+    Q_OBJECT
+public:
+    explicit Tsp_ry_frm(Mode mode = Mode::List, QWidget* parent = nullptr);
+    static frames::BaseDataSpec spec(Mode mode = Mode::List);
+    static frames::RecordDialogSpec dialogSpec();
+
+protected:
+    frames::BaseDataDialog* createDialog(DialogKind) override { return nullptr; }
+    // The dialogs are of the numbered-record shape, not the name-list one.
+    QDialog* makeDialog(DialogKind kind) override;
+};
+
+class Tsp_ryadd_frm : public frames::RecordDialog {
+    Q_OBJECT
+public:
+    explicit Tsp_ryadd_frm(frames::BaseDataListFrame* list);
+};
+
+class Tsp_ryupdate_frm : public frames::RecordDialog {
+    Q_OBJECT
+public:
+    explicit Tsp_ryupdate_frm(frames::BaseDataListFrame* list);
+
+protected:
+    // An operator made from this staff member follows its number and name.
+    void beforeModifyPost(const QVariantMap& oldRow, const QVariantMap& newRow) override;
+};
+
+class Tsp_ryfind_frm : public frames::RecordDialog {
+    Q_OBJECT
+public:
+    explicit Tsp_ryfind_frm(frames::BaseDataListFrame* list);
+};
+
+extern Tsp_ry_frm* sp_ry_frm;
