@@ -12,6 +12,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/messages.h"
 #include "shell/form_registry.h"
+#include "shell/report_memos.h"
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
 #include "shell/sp_xslsz.h"
@@ -479,6 +480,7 @@ void DocumentListFrame::SpeedButton13Click() { close(); }
 bool DocumentListFrame::preparePrint() {
     frReport1->loadFromFile(ui::AppPaths::file(m_spec.reportFile));
     if (sp_main_frm) sp_main_frm->SetReportCompanyMemo(*frReport1);
+    else frReport1->setMemoText(shell::kCompanyMemo, sp_gsxx.gsmc);
     if (!ADOQuery1->active() || ADOQuery1->isEmpty()) return false;
     for (const auto& [memo, field] : m_spec.memos) {
         const int i = ADOQuery1->fieldIndex(field);
