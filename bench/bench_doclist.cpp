@@ -215,9 +215,14 @@ void BM_Audit200LineReceipt(benchmark::State& state) {
     }
     sqlite3_step(hdr);
     for (sqlite3_stmt* s : {lines, find, upd, ins, hdr}) sqlite3_finalize(s);
-    exec(h, "rollback");
+    exec(h, "commit");
+    const double rawMs = t.nsecsElapsed() / 1e6;
+    g_conn->beginTrans();
+    frames::applyDocumentCommand(receiptPosting(), frames::DocumentCommand::ReverseAudit, QStringLiteral("BIG200"),
+                                 QStringLiteral("CK1"));
+    g_conn->commitTrans();
     state.counters["lines"] = kBigLines;
-    state.counters["x_raw"] = ms / state.iterations() / (t.nsecsElapsed() / 1e6);
+    state.counters["x_raw"] = ms / state.iterations() / rawMs;
 }
 BENCHMARK(BM_Audit200LineReceipt)->Unit(benchmark::kMillisecond);
 

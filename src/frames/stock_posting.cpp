@@ -4,6 +4,7 @@
 #include "platform/db/error.h"
 #include "platform/db/format.h"
 #include "platform/db/query.h"
+#include "platform/db/statement.h"
 #include "platform/log.h"
 #include "platform/ui/messages.h"
 #include "shell/sp_public_unit.h"
@@ -63,13 +64,13 @@ Move moveOf(StockEffect effect, DocumentCommand c) {
 
 bool movesStock(StockEffect e) { return e == StockEffect::In || e == StockEffect::Out; }
 
-double quantity(const QVariant& v, bool* ok) {
+double quantity(const QVariant& v, const db::DisplayMask& mask, bool* ok) {
     if (v.isNull()) {
         *ok = false;
         return 0;
     }
     const double d = v.toDouble(ok);
-    return *ok ? db::roundToMask(d, db::parseMask(QuantityMask())) : 0;
+    return *ok ? db::roundToMask(d, mask) : 0;
 }
 
 } // namespace
@@ -79,48 +80,51 @@ void applyDocumentCommand(const PostingSpec& spec, DocumentCommand command, cons
     db::Connection* conn = db::Connection::defaultConnection();
     const Move move = moveOf(spec.stock, command);
     if (movesStock(spec.stock)) {
-        db::Query lines(nullptr, conn);
-        lines.sql().add(QStringLiteral("select spbh,sl from %1 where djbh=:djbh order by id").arg(spec.lineTable));
-        lines.paramByName(QStringLiteral("djbh")).setValue(djbh);
-        lines.open();
-        db::Query stock(nullptr, conn);
-        stock.sql().add(QStringLiteral("select rowid as r,kcsl,rksl,cksl from sp_spkcb where spbh=:spbh and ckbh=:ckbh limit 1"));
-        db::Query write(nullptr, conn);
-        for (int row = 0; row < lines.recordCount(); ++row) {
-            const QString spbh = lines.value(row, 0).toString();
+        // Prepared once for the whole document: a long receipt posts in a few milliseconds.
+        sqlite3* h = conn->handle();
+        db::Statement lines(h, QStringLiteral("select spbh,sl from %1 where djbh=? order by id").arg(spec.lineTable));
+        db::Statement find(h, QStringLiteral("select rowid,kcsl,rksl,cksl from sp_spkcb where spbh=? and ckbh=? limit 1"));
+        db::Statement update(h, QStringLiteral("update sp_spkcb set kcsl=?,rksl=?,cksl=? where rowid=?"));
+        // A product new to the warehouse starts from nothing.
+        db::Statement insert(h, QStringLiteral("insert into sp_spkcb (spbh,ckbh,kcsl,qcsl,rksl,cksl) values (?,?,?,0,?,?)"));
+        const db::DisplayMask mask = db::parseMask(QuantityMask());
+        lines.bind(1, djbh);
+        while (lines.step()) {
+            const QVariant spbhValue = lines.column(0);
+            const QString spbh = spbhValue.isNull() ? QStringLiteral("") : spbhValue.toString();
             try {
                 bool ok = false;
-                const double q = quantity(lines.value(row, 1), &ok);
+                const double q = quantity(lines.column(1), mask, &ok);
                 if (!ok) throw db::Error(QStringLiteral("line quantity is not a number"));
-                stock.close();
-                stock.paramByName(QStringLiteral("spbh")).setValue(spbh);
-                stock.paramByName(QStringLiteral("ckbh")).setValue(ckbh);
-                stock.open();
-                write.sql().clear();
-                if (stock.recordCount() > 0) {
+                find.reset();
+                find.bind(1, spbhValue);
+                find.bind(2, ckbh);
+                if (find.step()) {
                     double v[3];
                     for (int i = 0; i < 3; ++i) {
-                        v[i] = quantity(stock.value(0, i + 1), &ok);
+                        v[i] = quantity(find.column(i + 1), mask, &ok);
                         if (!ok) throw db::Error(QStringLiteral("stock quantity is not a number"));
                     }
-                    write.sql().add(QStringLiteral("update sp_spkcb set kcsl=:k,rksl=:r,cksl=:c where rowid=:id"));
-                    write.paramByName(QStringLiteral("k")).setValue(v[0] + move.kcsl * q);
-                    write.paramByName(QStringLiteral("r")).setValue(v[1] + move.rksl * q);
-                    write.paramByName(QStringLiteral("c")).setValue(v[2] + move.cksl * q);
-                    write.paramByName(QStringLiteral("id")).setValue(stock.value(0, 0));
+                    const QVariant rowid = find.column(0);
+                    find.reset();
+                    update.reset();
+                    update.bind(1, v[0] + move.kcsl * q);
+                    update.bind(2, v[1] + move.rksl * q);
+                    update.bind(3, v[2] + move.cksl * q);
+                    update.bind(4, rowid);
+                    update.run();
                 } else {
-                    // A product new to the warehouse starts from nothing.
-                    write.sql().add(QStringLiteral("insert into sp_spkcb (spbh,ckbh,kcsl,qcsl,rksl,cksl) "
-                                                   "values (:s,:w,:k,0,:r,:c)"));
-                    write.paramByName(QStringLiteral("s")).setValue(spbh);
-                    write.paramByName(QStringLiteral("w")).setValue(ckbh);
-                    write.paramByName(QStringLiteral("k")).setValue(move.kcsl * q);
-                    write.paramByName(QStringLiteral("r")).setValue(move.rksl * q);
-                    write.paramByName(QStringLiteral("c")).setValue(move.cksl * q);
+                    find.reset();
+                    insert.reset();
+                    insert.bind(1, spbhValue);
+                    insert.bind(2, ckbh);
+                    insert.bind(3, move.kcsl * q);
+                    insert.bind(4, move.rksl * q);
+                    insert.bind(5, move.cksl * q);
+                    insert.run();
                 }
-                write.execSql();
             } catch (...) {
-                if (lineFailure) *lineFailure = spbh.isNull() ? QStringLiteral("") : spbh;
+                if (lineFailure) *lineFailure = spbh;
                 throw;
             }
         }
