@@ -73,10 +73,15 @@ void setUp() {
     exec(h, "begin");
     sqlite3_stmt* hd = nullptr;
     sqlite3_stmt* ln = nullptr;
-    check(sqlite3_prepare_v2(h, "insert into sp_cgzhb (djbh,kdrq,ckbh,ckmc,wldwbh,wldwmc,sfsh,sfzf) "
-                                "values (?,?,?,'主仓','W1','华通五金',?,'N')", -1, &hd, nullptr), h);
-    check(sqlite3_prepare_v2(h, "insert into sp_cgzhjlb (djbh,spbh,spmc,spdwmc,sl,dj,je) values (?,?,'商品','个',?,2.5,?)",
-                             -1, &ln, nullptr), h);
+    check(sqlite3_prepare_v2(h,
+                             "insert into sp_cgzhb (djbh,kdrq,ckbh,ckmc,wldwbh,wldwmc,sfsh,sfzf) "
+                             "values (?,?,?,'主仓','W1','华通五金',?,'N')",
+                             -1, &hd, nullptr),
+          h);
+    check(sqlite3_prepare_v2(
+              h, "insert into sp_cgzhjlb (djbh,spbh,spmc,spdwmc,sl,dj,je) values (?,?,'商品','个',?,2.5,?)", -1,
+              &ln, nullptr),
+          h);
     for (int d = 0; d < kDocuments; ++d) {
         char djbh[32];
         std::snprintf(djbh, sizeof djbh, "CJ%08d", d);
@@ -86,7 +91,9 @@ void setUp() {
     // Half the products already have a stock row in the warehouse.
     for (int i = 0; i < 5000; i += 2) {
         char sql[160];
-        std::snprintf(sql, sizeof sql, "insert into sp_spkcb (spbh,ckbh,kcsl,qcsl,rksl,cksl) values ('SP%06d','CK1',100,0,100,0)", i);
+        std::snprintf(sql, sizeof sql,
+                      "insert into sp_spkcb (spbh,ckbh,kcsl,qcsl,rksl,cksl) values ('SP%06d','CK1',100,0,100,0)",
+                      i);
         exec(h, sql);
     }
     sqlite3_finalize(hd);
@@ -126,7 +133,8 @@ double rawLinesMs(const char* djbh) {
     sqlite3_prepare_v2(h, "select * from sp_cgzhjlb where djbh=? order by id", -1, &st, nullptr);
     sqlite3_bind_text(st, 1, djbh, -1, SQLITE_STATIC);
     int rows = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) ++rows;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        ++rows;
     sqlite3_finalize(st);
     benchmark::DoNotOptimize(rows);
     return t.nsecsElapsed() / 1e6;
@@ -153,7 +161,8 @@ void BM_ListMoveToNextDocument(benchmark::State& state) {
         t.start();
         g_list->ADOQuery1->next();
         ms += t.nsecsElapsed() / 1e6;
-        if (g_list->ADOQuery1->eof()) g_list->ADOQuery1->first();
+        if (g_list->ADOQuery1->eof())
+            g_list->ADOQuery1->first();
     }
     state.counters["lines"] = g_list->ClientDataSet1->recordCount();
     state.counters["x_raw"] = ms / state.iterations() / rawLinesMs("CJ00050000");
@@ -190,13 +199,16 @@ void BM_Audit200LineReceipt(benchmark::State& state) {
     exec(h, "begin");
     sqlite3_stmt *lines = nullptr, *find = nullptr, *upd = nullptr, *ins = nullptr, *hdr = nullptr;
     sqlite3_prepare_v2(h, "select spbh,sl from sp_cgzhjlb where djbh='BIG200' order by id", -1, &lines, nullptr);
-    sqlite3_prepare_v2(h, "select rowid,kcsl,rksl,cksl from sp_spkcb where spbh=? and ckbh='CK1' limit 1", -1, &find, nullptr);
+    sqlite3_prepare_v2(h, "select rowid,kcsl,rksl,cksl from sp_spkcb where spbh=? and ckbh='CK1' limit 1", -1,
+                       &find, nullptr);
     sqlite3_prepare_v2(h, "update sp_spkcb set kcsl=?,rksl=?,cksl=? where rowid=?", -1, &upd, nullptr);
-    sqlite3_prepare_v2(h, "insert into sp_spkcb (spbh,ckbh,kcsl,qcsl,rksl,cksl) values (?,'CK1',?,0,?,0)", -1, &ins, nullptr);
+    sqlite3_prepare_v2(h, "insert into sp_spkcb (spbh,ckbh,kcsl,qcsl,rksl,cksl) values (?,'CK1',?,0,?,0)", -1,
+                       &ins, nullptr);
     sqlite3_prepare_v2(h, "update sp_cgzhb set sfsh='Y' where djbh='BIG200'", -1, &hdr, nullptr);
     while (sqlite3_step(lines) == SQLITE_ROW) {
         const double q = sqlite3_column_double(lines, 1);
-        sqlite3_bind_text(find, 1, reinterpret_cast<const char*>(sqlite3_column_text(lines, 0)), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(find, 1, reinterpret_cast<const char*>(sqlite3_column_text(lines, 0)), -1,
+                          SQLITE_TRANSIENT);
         if (sqlite3_step(find) == SQLITE_ROW) {
             sqlite3_bind_double(upd, 1, sqlite3_column_double(find, 1) + q);
             sqlite3_bind_double(upd, 2, sqlite3_column_double(find, 2) + q);
@@ -205,7 +217,8 @@ void BM_Audit200LineReceipt(benchmark::State& state) {
             sqlite3_step(upd);
             sqlite3_reset(upd);
         } else {
-            sqlite3_bind_text(ins, 1, reinterpret_cast<const char*>(sqlite3_column_text(lines, 0)), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(ins, 1, reinterpret_cast<const char*>(sqlite3_column_text(lines, 0)), -1,
+                              SQLITE_TRANSIENT);
             sqlite3_bind_double(ins, 2, q);
             sqlite3_bind_double(ins, 3, q);
             sqlite3_step(ins);
@@ -214,7 +227,8 @@ void BM_Audit200LineReceipt(benchmark::State& state) {
         sqlite3_reset(find);
     }
     sqlite3_step(hdr);
-    for (sqlite3_stmt* s : {lines, find, upd, ins, hdr}) sqlite3_finalize(s);
+    for (sqlite3_stmt* s : {lines, find, upd, ins, hdr})
+        sqlite3_finalize(s);
     exec(h, "commit");
     const double rawMs = t.nsecsElapsed() / 1e6;
     g_conn->beginTrans();

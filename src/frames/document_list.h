@@ -29,15 +29,15 @@ struct DocumentListRights {
 };
 
 struct DocumentListSpec {
-    QString className;                 // "Tsp_cgzhgl_frm"
-    QString caption;                   // "采购进货管理"
-    QString headerTable, lineTable;    // "sp_cgzhb", "sp_cgzhjlb"
+    QString className;              // "Tsp_cgzhgl_frm"
+    QString caption;                // "采购进货管理"
+    QString headerTable, lineTable; // "sp_cgzhb", "sp_cgzhjlb"
     QList<ReportColumn> headerColumns, lineColumns;
-    QString headerLayout, lineLayout;  // "table/cgzhgl1", "table/cgzhgl2"
-    QString reportFile;                // "report/sp_cgzhgl.frf"
+    QString headerLayout, lineLayout; // "table/cgzhgl1", "table/cgzhgl2"
+    QString reportFile;               // "report/sp_cgzhgl.frf"
     QString printCaption, designCaption;
     QString exportHeaderTitle, exportLineTitle; // both empty: no "导出&C" button
-    QString loadLinesError;            // "加载采购进货记录时出现错误!"
+    QString loadLinesError;                     // "加载采购进货记录时出现错误!"
     DocumentListRights rights;
     PostingSpec posting;
     QList<QPair<QString, QString>> memos; // memo name, header field, filled in this order

@@ -17,9 +17,12 @@ namespace {
 
 QString noDataText(DocumentCommand c) {
     switch (c) {
-    case DocumentCommand::Audit: return QStringLiteral("没有要审核的数据!");
-    case DocumentCommand::Void: return QStringLiteral("没有要作废的数据!");
-    case DocumentCommand::ReverseAudit: return QStringLiteral("没有要反审的数据!");
+    case DocumentCommand::Audit:
+        return QStringLiteral("没有要审核的数据!");
+    case DocumentCommand::Void:
+        return QStringLiteral("没有要作废的数据!");
+    case DocumentCommand::ReverseAudit:
+        return QStringLiteral("没有要反审的数据!");
     }
     return {};
 }
@@ -31,20 +34,24 @@ QString refusal(DocumentCommand c, const QVariant& sfshValue, const QVariant& sf
     const bool audited = sfsh == QLatin1String("Y");
     const bool entered = sfsh == QLatin1String("N");
     if (c == DocumentCommand::Audit) {
-        if (audited) return QStringLiteral("此单据已经审核!");
-        if (!entered) return kDamagedFlags;
+        if (audited)
+            return QStringLiteral("此单据已经审核!");
+        if (!entered)
+            return kDamagedFlags;
         return {};
     }
     if (entered) {
         return c == DocumentCommand::Void ? QStringLiteral("此单据还没有审核,不能作废,如不需要请直接删除!")
                                           : QStringLiteral("此单据还没有审核,不能进行反审操作!");
     }
-    if (!audited) return kDamagedFlags;
+    if (!audited)
+        return kDamagedFlags;
     if (sfzf == QLatin1String("Y")) {
         return c == DocumentCommand::Void ? QStringLiteral("此单据已经作废!")
                                           : QStringLiteral("此单据已经作废,不能进行反审操作!");
     }
-    if (sfzf != QLatin1String("N")) return kDamagedFlags;
+    if (sfzf != QLatin1String("N"))
+        return kDamagedFlags;
     return {};
 }
 
@@ -56,9 +63,12 @@ struct Move {
 Move moveOf(StockEffect effect, DocumentCommand c) {
     const int sign = c == DocumentCommand::Audit ? 1 : -1;
     switch (effect) {
-    case StockEffect::In: return {sign, sign, 0};
-    case StockEffect::Out: return {-sign, 0, sign};
-    default: return {};
+    case StockEffect::In:
+        return {sign, sign, 0};
+    case StockEffect::Out:
+        return {-sign, 0, sign};
+    default:
+        return {};
     }
 }
 
@@ -82,11 +92,14 @@ void applyDocumentCommand(const PostingSpec& spec, DocumentCommand command, cons
     if (movesStock(spec.stock)) {
         // Prepared once for the whole document: a long receipt posts in a few milliseconds.
         sqlite3* h = conn->handle();
-        db::Statement lines(h, QStringLiteral("select spbh,sl from %1 where djbh=? order by id").arg(spec.lineTable));
-        db::Statement find(h, QStringLiteral("select rowid,kcsl,rksl,cksl from sp_spkcb where spbh=? and ckbh=? limit 1"));
+        db::Statement lines(h,
+                            QStringLiteral("select spbh,sl from %1 where djbh=? order by id").arg(spec.lineTable));
+        db::Statement find(
+            h, QStringLiteral("select rowid,kcsl,rksl,cksl from sp_spkcb where spbh=? and ckbh=? limit 1"));
         db::Statement update(h, QStringLiteral("update sp_spkcb set kcsl=?,rksl=?,cksl=? where rowid=?"));
         // A product new to the warehouse starts from nothing.
-        db::Statement insert(h, QStringLiteral("insert into sp_spkcb (spbh,ckbh,kcsl,qcsl,rksl,cksl) values (?,?,?,0,?,?)"));
+        db::Statement insert(
+            h, QStringLiteral("insert into sp_spkcb (spbh,ckbh,kcsl,qcsl,rksl,cksl) values (?,?,?,0,?,?)"));
         const db::DisplayMask mask = db::parseMask(QuantityMask());
         lines.bind(1, djbh);
         while (lines.step()) {
@@ -95,7 +108,8 @@ void applyDocumentCommand(const PostingSpec& spec, DocumentCommand command, cons
             try {
                 bool ok = false;
                 const double q = quantity(lines.column(1), mask, &ok);
-                if (!ok) throw db::Error(QStringLiteral("line quantity is not a number"));
+                if (!ok)
+                    throw db::Error(QStringLiteral("line quantity is not a number"));
                 find.reset();
                 find.bind(1, spbhValue);
                 find.bind(2, ckbh);
@@ -103,7 +117,8 @@ void applyDocumentCommand(const PostingSpec& spec, DocumentCommand command, cons
                     double v[3];
                     for (int i = 0; i < 3; ++i) {
                         v[i] = quantity(find.column(i + 1), mask, &ok);
-                        if (!ok) throw db::Error(QStringLiteral("stock quantity is not a number"));
+                        if (!ok)
+                            throw db::Error(QStringLiteral("stock quantity is not a number"));
                     }
                     const QVariant rowid = find.column(0);
                     find.reset();
@@ -124,7 +139,8 @@ void applyDocumentCommand(const PostingSpec& spec, DocumentCommand command, cons
                     insert.run();
                 }
             } catch (...) {
-                if (lineFailure) *lineFailure = spbh;
+                if (lineFailure)
+                    *lineFailure = spbh;
                 throw;
             }
         }
@@ -133,13 +149,16 @@ void applyDocumentCommand(const PostingSpec& spec, DocumentCommand command, cons
     const QDateTime now = QDateTime::currentDateTime();
     switch (command) {
     case DocumentCommand::Audit:
-        header.sql().add(QStringLiteral("update %1 set sfsh='Y',shrbh=:a,shrxm=:b,shrq=:c where djbh=:d").arg(spec.headerTable));
+        header.sql().add(QStringLiteral("update %1 set sfsh='Y',shrbh=:a,shrxm=:b,shrq=:c where djbh=:d")
+                             .arg(spec.headerTable));
         break;
     case DocumentCommand::Void:
-        header.sql().add(QStringLiteral("update %1 set sfzf='Y',zfrbh=:a,zfrxm=:b,zfrq=:c where djbh=:d").arg(spec.headerTable));
+        header.sql().add(QStringLiteral("update %1 set sfzf='Y',zfrbh=:a,zfrxm=:b,zfrq=:c where djbh=:d")
+                             .arg(spec.headerTable));
         break;
     case DocumentCommand::ReverseAudit:
-        header.sql().add(QStringLiteral("update %1 set sfsh='N',shrbh='',shrxm='',shrq=null where djbh=:d").arg(spec.headerTable));
+        header.sql().add(QStringLiteral("update %1 set sfsh='N',shrbh='',shrxm='',shrq=null where djbh=:d")
+                             .arg(spec.headerTable));
         break;
     }
     if (command != DocumentCommand::ReverseAudit) {
@@ -167,7 +186,8 @@ PostingResult runDocumentCommand(const PostingSpec& spec, DocumentCommand comman
         }
         sfsh = reread.fieldByName("sfsh").value();
         sfzf = reread.fieldByName("sfzf").value();
-        if (const db::Field f = reread.findField("ckbh"); f.isValid()) ckbh = f.asString();
+        if (const db::Field f = reread.findField("ckbh"); f.isValid())
+            ckbh = f.asString();
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "document re-read failed:" << spec.headerTable << djbh << e.what();
         ui::info(kRereadFailed, parent);
@@ -193,10 +213,11 @@ PostingResult runDocumentCommand(const PostingSpec& spec, DocumentCommand comman
             return PostingResult::Failed;
         }
     }
-    const QString& question = command == DocumentCommand::Audit ? spec.askAudit
+    const QString& question = command == DocumentCommand::Audit  ? spec.askAudit
                               : command == DocumentCommand::Void ? spec.askVoid
-                                                                  : spec.askReverse;
-    if (!ui::ask(question, parent)) return PostingResult::Cancelled;
+                                                                 : spec.askReverse;
+    if (!ui::ask(question, parent))
+        return PostingResult::Cancelled;
 
     QString failedLine;
     bool began = false;

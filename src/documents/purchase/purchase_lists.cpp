@@ -26,13 +26,16 @@ QList<ReportColumn> headerColumns(DocType type, const char* dateTitle, const cha
     QList<ReportColumn> c;
     c << footed(col("djbh", "单据编号", 110), Footer::None, "记录数")
       << footed(col("kdrq", dateTitle, 90, Mask::Date), Footer::Count);
-    if (type != DocType::Order) c << col("ckmc", warehouseTitle, 90);
+    if (type != DocType::Order)
+        c << col("ckmc", warehouseTitle, 90);
     c << col("wldwbh", "供应商编号") << col("wldwmc", "供应商名称", 140)
       << footed(col("ze", "总额", 90, Mask::Amount), Footer::Sum);
     if (type != DocType::Receipt) {
         c << col("hsl", "税率(%)", 60) << col("jzfs", "结帐方式");
-        if (type == DocType::Order) c << col("fkqx", "付款期限", 90, Mask::Date);
-        else c << col("wldwdh", "供应商单号", 100);
+        if (type == DocType::Order)
+            c << col("fkqx", "付款期限", 90, Mask::Date);
+        else
+            c << col("wldwdh", "供应商单号", 100);
     }
     c << col("dz", "地址", 140) << col("dh", "电话", 90) << col("cz", "传真", 90);
     if (type != DocType::Receipt)
@@ -47,10 +50,12 @@ QList<ReportColumn> lineColumns(DocType type) {
     QList<ReportColumn> c;
     c << footed(col("spbh", "商品编号", 90), Footer::Count, "记录数") << col("spmc", "商品名称", 140)
       << col("spgg", "商品规格") << col("spflmc", "分类名称") << col("spdwmc", "单位", 50)
-      << footed(col("sl", "数量", 80, Mask::Quantity), Footer::Sum, "总计")
-      << col("dj", "单价", 80, Mask::Price) << footed(col("je", "金额", 90, Mask::Amount), Footer::Sum, "总额");
-    if (type != DocType::Receipt) c << col("sptxm", "条形码", 110) << col("sqdh", "申请单号", 100);
-    if (type == DocType::Exchange) c << col("dddh", "订单单号", 100) << col("zhdh", "进货单号", 100);
+      << footed(col("sl", "数量", 80, Mask::Quantity), Footer::Sum, "总计") << col("dj", "单价", 80, Mask::Price)
+      << footed(col("je", "金额", 90, Mask::Amount), Footer::Sum, "总额");
+    if (type != DocType::Receipt)
+        c << col("sptxm", "条形码", 110) << col("sqdh", "申请单号", 100);
+    if (type == DocType::Exchange)
+        c << col("dddh", "订单单号", 100) << col("zhdh", "进货单号", 100);
     c << col("bz", "备注", 160);
     return c;
 }
@@ -64,7 +69,8 @@ QList<QPair<QString, QString>> memos(DocType type) {
     add("Memo22", "djbh");
     add("Memo15", "kdrq");
     add("Memo23", "jbrxm");
-    if (type == DocType::Exchange) add("Memo29", "wldwdh");
+    if (type == DocType::Exchange)
+        add("Memo29", "wldwdh");
     add("Memo24", "wldwbh");
     add("Memo25", "wldwmc");
     add("Memo14", "dh");
@@ -78,7 +84,8 @@ QList<QPair<QString, QString>> memos(DocType type) {
         add("Memo93", "jzfs");
     }
     add("Memo26", "bz");
-    if (type != DocType::Order) add("Memo450", "ckmc");
+    if (type != DocType::Order)
+        add("Memo450", "ckmc");
     return m;
 }
 
@@ -127,14 +134,18 @@ frames::DocumentListSpec documentListSpec(DocType type) {
         s.printCaption = QStringLiteral("采购进货打印");
         s.designCaption = QStringLiteral("采购进货设计");
         s.loadLinesError = QStringLiteral("加载采购进货记录时出现错误!");
-        r = {QStringLiteral("04a3f1k1z"), QStringLiteral("04a3f1k2z"), QStringLiteral("04a3f1k3z"),
-             QStringLiteral("04a3f1k4z"), QStringLiteral("04a3f1k5z"), QStringLiteral("04a3f1k6z"),
-             QStringLiteral("04a3f1k7z"), QStringLiteral("04a3f1k8z"), QStringLiteral("04a3f1k9z"),
-             QString(), QStringLiteral("04a3f1l2z")};
+        r = {QStringLiteral("04a3f1k1z"), QStringLiteral("04a3f1k2z"),
+             QStringLiteral("04a3f1k3z"), QStringLiteral("04a3f1k4z"),
+             QStringLiteral("04a3f1k5z"), QStringLiteral("04a3f1k6z"),
+             QStringLiteral("04a3f1k7z"), QStringLiteral("04a3f1k8z"),
+             QStringLiteral("04a3f1k9z"), QString(),
+             QStringLiteral("04a3f1l2z")};
         s.posting.stock = frames::StockEffect::In;
-        s.posting.askAudit = QStringLiteral("审核过后,商品的库存数量将会相应的增加,单据将不能修改与删除,真的要审核吗?");
+        s.posting.askAudit = QStringLiteral(
+            "审核过后,商品的库存数量将会相应的增加,单据将不能修改与删除,真的要审核吗?");
         s.posting.askVoid = QStringLiteral("作废过后,商品的库存数量将会相应的减少,单据将不能反审,真的要作废吗?");
-        s.posting.askReverse = QStringLiteral("反审过后,商品的库存数量将会相应的减少,单据将可以修改与删除,真的要反审吗?");
+        s.posting.askReverse = QStringLiteral(
+            "反审过后,商品的库存数量将会相应的减少,单据将可以修改与删除,真的要反审吗?");
         s.newEditor = QStringLiteral("Tsp_cgzhgladd_frm");
         s.modifyEditor = QStringLiteral("Tsp_cgzhglupdate_frm");
         s.queryDialog = QStringLiteral("Tsp_cgzhglfind_frm");
@@ -159,9 +170,11 @@ frames::DocumentListSpec documentListSpec(DocType type) {
              QStringLiteral("04a5f1k7z"), QStringLiteral("04a5f1k8z"), QStringLiteral("04a5f1k9z"),
              QStringLiteral("04a5f1l1z"), QStringLiteral("04a5f1l2z")};
         s.posting.stock = frames::StockEffect::Out;
-        s.posting.askAudit = QStringLiteral("审核过后,商品的库存数量将会相应的减少,单据将不能修改与删除,真的要审核吗?");
+        s.posting.askAudit = QStringLiteral(
+            "审核过后,商品的库存数量将会相应的减少,单据将不能修改与删除,真的要审核吗?");
         s.posting.askVoid = QStringLiteral("作废过后,商品的库存数量将会相应的增加,单据将不能反审,真的要作废吗?");
-        s.posting.askReverse = QStringLiteral("反审过后,商品的库存数量将会相应的增加,单据将可以修改与删除,真的要反审吗?");
+        s.posting.askReverse = QStringLiteral(
+            "反审过后,商品的库存数量将会相应的增加,单据将可以修改与删除,真的要反审吗?");
         s.newEditor = QStringLiteral("Tsp_cghhgladd_frm");
         s.modifyEditor = QStringLiteral("Tsp_cghhglupdate_frm");
         s.queryDialog = QStringLiteral("Tsp_cghhglfind_frm");

@@ -8,6 +8,7 @@
 #include "platform/report/report.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
@@ -48,7 +49,8 @@ protected:
         q.sql().add(QStringLiteral("select kcsl,rksl,cksl,qcsl from sp_spkcb where spbh=:a and ckbh='CK1'"));
         q.paramByName("a").setValue(spbh);
         q.open();
-        if (q.isEmpty()) return std::nullopt;
+        if (q.isEmpty())
+            return std::nullopt;
         EXPECT_EQ(q.recordCount(), 1);
         return StockRow{q.value(0, 0).toDouble(), q.value(0, 1).toDouble(), q.value(0, 2).toDouble(),
                         q.value(0, 3).toDouble()};
@@ -58,7 +60,8 @@ protected:
         q.sql().add(QStringLiteral("select sfsh,sfzf,shrxm from %1 where djbh=:a").arg(table));
         q.paramByName("a").setValue(djbh);
         q.open();
-        if (q.isEmpty()) return QStringLiteral("gone");
+        if (q.isEmpty())
+            return QStringLiteral("gone");
         return q.value(0, 0).toString() + q.value(0, 1).toString() + QLatin1Char('/') + q.value(0, 2).toString();
     }
     QString scalar(const QString& sql) {
@@ -69,6 +72,8 @@ protected:
     }
 
     DocumentListFrame* list(const char* className) { return open<DocumentListFrame>(className); }
+
+    QDialog* m_editor = nullptr;
 
     // A receipt RK1 of two lines (one on a product without stock) and an existing stock row of A.
     DocumentListFrame* receiptList() {
@@ -239,10 +244,8 @@ TEST_F(DocumentListTest, DamagedFlagsAreRefused) {
         void (DocumentListFrame::*click)();
     };
     const Case cases[] = {
-        {"X", "N", &DocumentListFrame::SpeedButton6Click},
-        {"", "N", &DocumentListFrame::SpeedButton6Click},
-        {"y", "N", &DocumentListFrame::SpeedButton7Click},
-        {"Y", "?", &DocumentListFrame::SpeedButton7Click},
+        {"X", "N", &DocumentListFrame::SpeedButton6Click}, {"", "N", &DocumentListFrame::SpeedButton6Click},
+        {"y", "N", &DocumentListFrame::SpeedButton7Click}, {"Y", "?", &DocumentListFrame::SpeedButton7Click},
         {"Y", "", &DocumentListFrame::SpeedButton8Click},
     };
     auto* w = receiptList();
@@ -348,14 +351,16 @@ TEST_F(DocumentListTest, PrintedReceiptHoldsCompanyNumberLinesAndTotalInCapitals
     p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(20000));
     // Line breaks and spaces between objects are the reader's guess.
-    const QString text = QString::fromUtf8(p.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
+    const QString text =
+        QString::fromUtf8(p.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
     EXPECT_TRUE(text.contains(QStringLiteral("测试贸易有限公司"))) << text.toStdString();
     // The number as printed; pdftotext drops some Latin digits of this PDF's embedded font
     // ("RK1" reads "RK"), so the prepared page is checked for it.
     EXPECT_TRUE(text.contains(QStringLiteral("RK"))) << text.toStdString();
     QStringList printed;
     for (const auto& o : w->frReport1->pages().at(0).items)
-        if (o.kind == report::ReportObject::Kind::Memo) printed << o.text;
+        if (o.kind == report::ReportObject::Kind::Memo)
+            printed << o.text;
     EXPECT_TRUE(printed.contains(QStringLiteral("RK1")));
     EXPECT_TRUE(printed.contains(QStringLiteral("G001")));
     EXPECT_TRUE(printed.contains(QStringLiteral("张三")));
@@ -365,8 +370,9 @@ TEST_F(DocumentListTest, PrintedReceiptHoldsCompanyNumberLinesAndTotalInCapitals
     // 23.46 + 4.5
     EXPECT_TRUE(text.contains(AmountToCapitals(27.96))) << text.toStdString();
     if (qEnvironmentVariableIsSet("INVFREE_SHOTS")) {
-        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                                       QStringLiteral("-singlefile"), pdf, QStringLiteral("/tmp/h22_receipt")});
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                           QStringLiteral("-singlefile"), pdf, QStringLiteral("/tmp/h22_receipt")});
         w->resize(1200, 600);
         w->grab().save(QStringLiteral("/tmp/h22_cgzhgl.png"));
     }
@@ -401,6 +407,45 @@ TEST_F(DocumentListTest, ListsShowTheirColumnsAndDocuments) {
         }
         w->close();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DocumentListTest, ClosingSavesBothLayoutsAndTheNextListRestoresThem) {
+    auto* w = list("Tsp_cgzhgl_frm");
+    w->DBGridEh1->columnByField(QStringLiteral("wldwmc"))->visible = false;
+    w->DBGridEh1->updateColumns();
+    w->DBGridEh2->columnByField(QStringLiteral("spmc"))->width = 222;
+    w->DBGridEh2->updateColumns();
+    w->close();
+    EXPECT_TRUE(QFileInfo::exists(ui::AppPaths::file(QStringLiteral("table/cgzhgl1"))));
+    EXPECT_TRUE(QFileInfo::exists(ui::AppPaths::file(QStringLiteral("table/cgzhgl2"))));
+    auto* again = list("Tsp_cgzhgl_frm");
+    EXPECT_FALSE(again->DBGridEh1->columnByField(QStringLiteral("wldwmc"))->visible);
+    EXPECT_EQ(again->DBGridEh2->columnByField(QStringLiteral("spmc"))->width, 222);
+}
+
+TEST_F(DocumentListTest, WithoutTheModifyRightTheDoubleClickOpensNothing) {
+    header(QStringLiteral("sp_cgzhb"), QStringLiteral("RK1"));
+    login(QStringLiteral("00001"), QStringLiteral("李四"), QStringLiteral("04a3f1k2z_1/"));
+    int opened = 0;
+    shell::registerFormClass<QDialog>(QStringLiteral("Tsp_cgzhglupdate_frm"), m_editor, [&opened] {
+        ++opened;
+        return new QDialog;
+    });
+    rec->onModal([](QDialog*) { return int(QDialog::Rejected); });
+    auto* w = list("Tsp_cgzhgl_frm");
+    EXPECT_FALSE(w->SpeedButton3->isEnabled());
+    w->DBGridEh1DblClick();
+    EXPECT_EQ(opened, 0);
+    login(QStringLiteral("00001"), QStringLiteral("李四"), QStringLiteral("04a3f1k2z_2/"));
+    w->close();
+    w = list("Tsp_cgzhgl_frm");
+    w->DBGridEh1DblClick();
+    EXPECT_EQ(opened, 1);
+    shell::unregisterForm(QStringLiteral("Tsp_cgzhglupdate_frm"));
 }
 
 } // namespace
