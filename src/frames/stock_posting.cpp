@@ -89,6 +89,9 @@ void applyDocumentCommand(const PostingSpec& spec, DocumentCommand command, cons
                           const QString& ckbh, QString* lineFailure) {
     db::Connection* conn = db::Connection::defaultConnection();
     const Move move = moveOf(spec.stock, command);
+    // A type whose stock rule is not written here must not pass for one without stock.
+    if (spec.stock != StockEffect::None && !movesStock(spec.stock))
+        throw db::Error(QStringLiteral("no posting rule for this stock effect"));
     if (movesStock(spec.stock)) {
         // Prepared once for the whole document: a long receipt posts in a few milliseconds.
         sqlite3* h = conn->handle();

@@ -448,4 +448,28 @@ TEST_F(DocumentListTest, WithoutTheModifyRightTheDoubleClickOpensNothing) {
     shell::unregisterForm(QStringLiteral("Tsp_cgzhglupdate_frm"));
 }
 
+TEST_F(DocumentListTest, LinesThatCannotLoadAreReported) {
+    header(QStringLiteral("sp_cgzhb"), QStringLiteral("RK1"));
+    header(QStringLiteral("sp_cgzhb"), QStringLiteral("RK2"));
+    auto* w = list("Tsp_cgzhgl_frm");
+    run(QStringLiteral("alter table sp_cgzhjlb rename to sp_cgzhjlb_gone"), {});
+    w->ADOQuery1->next();
+    EXPECT_EQ(rec->lastText(), QStringLiteral("加载采购进货记录时出现错误!"));
+    run(QStringLiteral("alter table sp_cgzhjlb_gone rename to sp_cgzhjlb"), {});
+}
+
+TEST_F(DocumentListTest, AStockEffectWithoutARuleFailsAndChangesNothing) {
+    header(QStringLiteral("sp_cgzhb"), QStringLiteral("RK1"));
+    line(QStringLiteral("sp_cgzhjlb"), QStringLiteral("RK1"), QStringLiteral("A"), 1, 1);
+    frames::PostingSpec spec;
+    spec.headerTable = QStringLiteral("sp_cgzhb");
+    spec.lineTable = QStringLiteral("sp_cgzhjlb");
+    spec.stock = frames::StockEffect::Count;
+    rec->answerYes();
+    EXPECT_EQ(frames::runDocumentCommand(spec, frames::DocumentCommand::Audit, QStringLiteral("RK1")),
+              frames::PostingResult::Failed);
+    EXPECT_EQ(rec->lastText(), QStringLiteral("保存数据时出现错误!"));
+    EXPECT_EQ(flags("sp_cgzhb", "RK1"), QStringLiteral("NN/"));
+}
+
 } // namespace
