@@ -17,8 +17,6 @@ namespace {
 // that registers it.
 const char16_t* const kStillToBuild[] = {
     u"Tsp_bmyjhz_frm", u"Tsp_bmyjmx_frm",
-    u"Tsp_cgddgl_frm", u"Tsp_cghhgl_frm",
-    u"Tsp_cgzhgl_frm",
     u"Tsp_chskfxb_frm", 
     u"Tsp_czrz_frm", u"Tsp_fkdgl_frm",
     u"Tsp_fkdhz_frm", u"Tsp_fkdmx_frm", u"Tsp_gdyyjhz_frm",

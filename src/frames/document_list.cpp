@@ -1,0 +1,608 @@
+#include "frames/document_list.h"
+
+#include "frames/rights.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/db/format.h"
+#include "platform/db/query.h"
+#include "platform/log.h"
+#include "platform/report/report.h"
+#include "platform/ui/apppaths.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/messages.h"
+#include "shell/form_registry.h"
+#include "shell/report_memos.h"
+#include "shell/sp_main.h"
+#include "shell/sp_public_unit.h"
+#include "shell/sp_xslsz.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace frames {
+namespace {
+
+QString maskText(Mask m) {
+    switch (m) {
+    case Mask::Quantity:
+        return QuantityMask();
+    case Mask::Price:
+        return PriceMask();
+    case Mask::Amount:
+        return AmountMask();
+    case Mask::Date:
+        return QStringLiteral("yyyy-MM-dd");
+    case Mask::Plain:
+        break;
+    }
+    return {};
+}
+
+QPushButton* toolButton(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFlat(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setMinimumWidth(64);
+    row->addWidget(b);
+    return b;
+}
+
+// Upper grid: the label and the count or sum in the first footer row. Lower grid: the
+// label in the first row and the figure in the second.
+QVector<grid::DBGrid::Column> gridColumns(const QList<ReportColumn>& list, bool upper) {
+    QVector<grid::DBGrid::Column> cols;
+    for (int i = 0; i < list.size(); ++i) {
+        const ReportColumn& c = list[i];
+        grid::DBGrid::Column g;
+        g.fieldName = c.field;
+        g.title = c.title;
+        g.width = c.width;
+        g.displayFormat = maskText(c.mask);
+        g.readOnly = true;
+        g.blankNull = true;
+        if (upper) {
+            if (!c.footerLabel.isEmpty()) {
+                g.footerKind = grid::DBGrid::Column::Text;
+                g.footerText = c.footerLabel;
+            } else if (c.footer == Footer::Count) {
+                g.footerKind = grid::DBGrid::Column::Count;
+            } else if (c.footer == Footer::Sum) {
+                g.footerKind = grid::DBGrid::Column::Sum;
+                g.footerFormat = maskText(c.mask);
+            }
+        } else if (c.footer != Footer::None) {
+            g.footerKind = grid::DBGrid::Column::Text;
+            g.footerText = c.footerLabel;
+            g.footerKind2 = c.footer == Footer::Count ? grid::DBGrid::Column::Count : grid::DBGrid::Column::Sum;
+            if (c.footer == Footer::Sum)
+                g.footerFormat2 = maskText(c.mask);
+        }
+        cols << g;
+    }
+    return cols;
+}
+
+constexpr int kFrozen = 2;
+
+} // namespace
+
+DocumentListFrame::DocumentListFrame(DocumentListSpec spec, QWidget* parent)
+    : QWidget(parent), m_spec(std::move(spec)) {
+    QString name = m_spec.className;
+    if (name.startsWith(QLatin1Char('T')))
+        name.remove(0, 1);
+    setObjectName(name);
+    setWindowTitle(m_spec.caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    ADOQuery1 = new db::Query(this);
+    ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
+    ADOQuery1->sql().add(QStringLiteral("select top 100 * from %1 ").arg(m_spec.headerTable));
+    ADOQuery1->sql().add(QStringLiteral("order by djbh desc"));
+    ClientDataSet1 = new db::Query(this);
+    ClientDataSet1->setObjectName(QStringLiteral("ClientDataSet1"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* row = new QHBoxLayout(Panel1);
+    row->setContentsMargins(4, 3, 4, 3);
+    row->setSpacing(2);
+    SpeedButton1 = toolButton(Panel1, row, "SpeedButton1", QStringLiteral("全部&A"));
+    SpeedButton2 = toolButton(Panel1, row, "SpeedButton2", QStringLiteral("添加&N"));
+    SpeedButton3 = toolButton(Panel1, row, "SpeedButton3", QStringLiteral("修改&E"));
+    SpeedButton4 = toolButton(Panel1, row, "SpeedButton4", QStringLiteral("删除&D"));
+    SpeedButton5 = toolButton(Panel1, row, "SpeedButton5", QStringLiteral("查询&F"));
+    SpeedButton6 = toolButton(Panel1, row, "SpeedButton6", QStringLiteral("审核&W"));
+    SpeedButton7 = toolButton(Panel1, row, "SpeedButton7", QStringLiteral("反审&X"));
+    SpeedButton8 = toolButton(Panel1, row, "SpeedButton8", QStringLiteral("作废&R"));
+    SpeedButton9 = toolButton(Panel1, row, "SpeedButton9", QStringLiteral("打印&P"));
+    const bool exports = !m_spec.exportHeaderTitle.isEmpty();
+    if (exports)
+        SpeedButton10 = toolButton(Panel1, row, "SpeedButton10", QStringLiteral("导出&C"));
+    SpeedButton11 = toolButton(Panel1, row, "SpeedButton11", QStringLiteral("网格列&T"));
+    SpeedButton12 = toolButton(Panel1, row, "SpeedButton12", QStringLiteral("设置&H"));
+    SpeedButton13 = toolButton(Panel1, row, "SpeedButton13", QStringLiteral("退出&Q"));
+    row->addStretch(1);
+    layout->addWidget(Panel1);
+
+    auto* split = new QSplitter(Qt::Vertical, this);
+    DBGridEh1 = new grid::DBGrid(split);
+    DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
+    DBGridEh2 = new grid::DBGrid(split);
+    DBGridEh2->setObjectName(QStringLiteral("DBGridEh2"));
+    split->addWidget(DBGridEh1);
+    split->addWidget(DBGridEh2);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+    layout->addWidget(split, 1);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    N1 = PopupMenu1->addAction(m_spec.printCaption);
+    N1->setObjectName(QStringLiteral("N1"));
+    PopupMenu1->addSeparator();
+    N3 = PopupMenu1->addAction(m_spec.designCaption);
+    N3->setObjectName(QStringLiteral("N3"));
+    if (exports) {
+        PopupMenu2 = new QMenu(this);
+        PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+        N4 = PopupMenu2->addAction(m_spec.exportHeaderTitle);
+        N4->setObjectName(QStringLiteral("N4"));
+        PopupMenu2->addSeparator();
+        N6 = PopupMenu2->addAction(m_spec.exportLineTitle);
+        N6->setObjectName(QStringLiteral("N6"));
+        connect(N4, &QAction::triggered, this, &DocumentListFrame::N4Click);
+        connect(N6, &QAction::triggered, this, &DocumentListFrame::N6Click);
+        connect(SpeedButton10, &QPushButton::clicked, this, &DocumentListFrame::SpeedButton10Click);
+    }
+    PopupMenu3 = new QMenu(this);
+    PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
+    N7 = PopupMenu3->addAction(QStringLiteral("上面网格"));
+    N7->setObjectName(QStringLiteral("N7"));
+    PopupMenu3->addSeparator();
+    N9 = PopupMenu3->addAction(QStringLiteral("下面网格"));
+    N9->setObjectName(QStringLiteral("N9"));
+
+    frReport1 = new report::Report(this);
+    frReport1->setObjectName(QStringLiteral("frReport1"));
+    frReport1->setDataSet(QStringLiteral("master"), ClientDataSet1);
+
+    for (grid::DBGrid* g : {DBGridEh1, DBGridEh2}) {
+        g->setReadOnly(true);
+        g->setFindDialogEnabled(true);
+        g->setTitleStyle(grid::DBGrid::skyBlue(), Qt::blue);
+        g->setFooterStyle(Qt::blue, true);
+        g->installEventFilter(this);
+    }
+    DBGridEh1->setDataSet(ADOQuery1);
+    DBGridEh1->setColumns(gridColumns(m_spec.headerColumns, true));
+    DBGridEh1->setFrozenCols(kFrozen);
+    DBGridEh1->setRowColorHook([this](const db::DataSet& ds, int r) { return DBGridEh1DrawColumnCell(ds, r); });
+    DBGridEh2->setDataSet(ClientDataSet1);
+    DBGridEh2->setColumns(gridColumns(m_spec.lineColumns, false));
+    DBGridEh2->setFrozenCols(kFrozen);
+
+    connect(ADOQuery1, &db::DataSet::currentChanged, this, &DocumentListFrame::DataSource1DataChange);
+    connect(ADOQuery1, &db::DataSet::reset, this, &DocumentListFrame::DataSource1DataChange);
+    connect(DBGridEh1, &grid::DBGrid::titleClick, this, [this](int) { SortGridByTitle(*DBGridEh1); });
+    connect(DBGridEh2, &grid::DBGrid::titleClick, this, [this](int) { SortGridByTitle(*DBGridEh2); });
+    connect(DBGridEh1, &QAbstractItemView::doubleClicked, this, &DocumentListFrame::DBGridEh1DblClick);
+    connect(SpeedButton1, &QPushButton::clicked, this, &DocumentListFrame::SpeedButton1Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &DocumentListFrame::SpeedButton2Click);
+    connect(SpeedButton3, &QPushButton::clicked, this, &DocumentListFrame::SpeedButton3Click);
+    connect(SpeedButton4, &QPushButton::clicked, this, &DocumentListFrame::SpeedButton4Click);
+    connect(SpeedButton5, &QPushButton::clicked, this, &DocumentListFrame::SpeedButton5Click);
+    connect(SpeedButton6, &QPushButton::clicked, this, &DocumentListFrame::SpeedButton6Click);
+    connect(SpeedButton7, &QPushButton::clicked, this, &DocumentListFrame::SpeedButton7Click);
+    connect(SpeedButton8, &QPushButton::clicked, this, &DocumentListFrame::SpeedButton8Click);
+    connect(SpeedButton9, &QPushButton::clicked, this, &DocumentListFrame::SpeedButton9Click);
+    connect(SpeedButton11, &QPushButton::clicked, this, &DocumentListFrame::SpeedButton11Click);
+    connect(SpeedButton12, &QPushButton::clicked, this, &DocumentListFrame::SpeedButton12Click);
+    connect(SpeedButton13, &QPushButton::clicked, this, &DocumentListFrame::SpeedButton13Click);
+    connect(N1, &QAction::triggered, this, &DocumentListFrame::N1Click);
+    connect(N3, &QAction::triggered, this, &DocumentListFrame::N3Click);
+    connect(N7, &QAction::triggered, this, &DocumentListFrame::N7Click);
+    connect(N9, &QAction::triggered, this, &DocumentListFrame::N9Click);
+
+    resize(1000, 640);
+    loadLayout(DBGridEh1, m_spec.headerLayout);
+    loadLayout(DBGridEh2, m_spec.lineLayout);
+}
+
+DocumentListFrame::~DocumentListFrame() = default;
+
+void DocumentListFrame::loadLayout(grid::DBGrid* grid, const QString& file) {
+    const QString path = ui::AppPaths::file(file);
+    if (!QFileInfo::exists(path))
+        return;
+    // Loading with frozen columns would freeze the columns of the old order.
+    grid->setFrozenCols(0);
+    if (!grid->loadLayout(path))
+        qCWarning(lcApp) << "grid layout not loaded:" << path;
+    grid->setFrozenCols(kFrozen);
+}
+
+void DocumentListFrame::saveLayout(grid::DBGrid* grid, const QString& file) {
+    const QString path = ui::AppPaths::file(file);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !grid->saveLayout(path))
+        qCWarning(lcApp) << "grid layout not saved:" << path;
+}
+
+void DocumentListFrame::FormShow() {
+    applyRights();
+    try {
+        ADOQuery1->close();
+        ADOQuery1->open();
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "document list did not open:" << m_spec.className << e.what();
+    }
+}
+
+void DocumentListFrame::FormActivate() {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        if (!sub->isMaximized())
+            sub->showMaximized();
+    }
+}
+
+void DocumentListFrame::FormClose() {
+    saveLayout(DBGridEh1, m_spec.headerLayout);
+    saveLayout(DBGridEh2, m_spec.lineLayout);
+}
+
+bool DocumentListFrame::allowed(const QString& code) const { return code.isEmpty() || HasRight(code); }
+
+void DocumentListFrame::applyRights() {
+    const DocumentListRights& r = m_spec.rights;
+    SpeedButton1->setEnabled(allowed(r.view));
+    SpeedButton2->setEnabled(allowed(r.add));
+    SpeedButton3->setEnabled(allowed(r.modify));
+    SpeedButton4->setEnabled(allowed(r.remove));
+    SpeedButton5->setEnabled(allowed(r.view));
+    SpeedButton6->setEnabled(allowed(r.audit));
+    SpeedButton7->setEnabled(allowed(r.reverseAudit));
+    SpeedButton8->setEnabled(allowed(r.voidDoc));
+    SpeedButton12->setEnabled(allowed(r.settings));
+    N1->setEnabled(allowed(r.print));
+    N3->setEnabled(allowed(r.design));
+    if (N4)
+        N4->setEnabled(allowed(r.exportGrid));
+    if (N6)
+        N6->setEnabled(allowed(r.exportGrid));
+}
+
+QColor DocumentListFrame::DBGridEh1DrawColumnCell(const db::DataSet& ds, int row) const {
+    const int zf = ds.fieldIndex("sfzf");
+    if (zf >= 0 && ds.value(row, zf).toString() == QLatin1String("Y"))
+        return Qt::red;
+    const int sh = ds.fieldIndex("sfsh");
+    if (sh >= 0 && ds.value(row, sh).toString() == QLatin1String("Y"))
+        return Qt::blue;
+    return {};
+}
+
+QString DocumentListFrame::currentNumber() const {
+    if (!ADOQuery1->active() || ADOQuery1->isEmpty())
+        return QString();
+    const int i = ADOQuery1->fieldIndex("djbh");
+    return i < 0 ? QString() : ADOQuery1->currentValue(i).toString();
+}
+
+QString DocumentListFrame::currentFlag(const char* field) const {
+    const int i = ADOQuery1->fieldIndex(field);
+    return i < 0 ? QString() : ADOQuery1->currentValue(i).toString();
+}
+
+void DocumentListFrame::DataSource1DataChange() {
+    try {
+        ClientDataSet1->close();
+        ClientDataSet1->sql().clear();
+        ClientDataSet1->sql().add(
+            QStringLiteral("select * from %1 where djbh=:djbh order by id ").arg(m_spec.lineTable));
+        ClientDataSet1->paramByName(QStringLiteral("djbh")).setValue(currentNumber());
+        ClientDataSet1->open();
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "document lines did not load:" << m_spec.lineTable << e.what();
+        ui::info(m_spec.loadLinesError, this);
+    }
+}
+
+void DocumentListFrame::refreshHeaders() {
+    try {
+        ADOQuery1->requery();
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "document list did not reload:" << m_spec.className << e.what();
+        ui::info(QStringLiteral("刷新单据列表时出现错误!"), this);
+    }
+}
+
+void DocumentListFrame::SpeedButton1Click() {
+    if (!RequireRight(m_spec.rights.view, this))
+        return;
+    try {
+        ADOQuery1->close();
+        ADOQuery1->sql().clear();
+        ADOQuery1->sql().add(QStringLiteral("select * from %1 order by djbh desc ").arg(m_spec.headerTable));
+        ADOQuery1->open();
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "document list did not open:" << m_spec.className << e.what();
+        ui::info(QStringLiteral("刷新单据列表时出现错误!"), this);
+    }
+}
+
+void DocumentListFrame::openDialog(const QString& className) {
+    const shell::FormFactory* f = shell::findForm(className);
+    if (!f) {
+        qCWarning(lcApp) << "window not available:" << className;
+        return;
+    }
+    try {
+        QWidget* w = f->create();
+        if (auto* dialog = qobject_cast<QDialog*>(w))
+            ui::execModal(dialog);
+        delete w;
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "window failed:" << className << e.what();
+    }
+}
+
+void DocumentListFrame::SpeedButton2Click() {
+    if (!RequireRight(m_spec.rights.add, this))
+        return;
+    openDialog(m_spec.newEditor);
+}
+
+bool DocumentListFrame::checkEditable(const QString& noData, const QString& audited) {
+    const QString djbh = currentNumber();
+    if (!ADOQuery1->active() || ADOQuery1->isEmpty()) {
+        ui::info(noData, this);
+        return false;
+    }
+    if (currentFlag("sfsh") == QLatin1String("Y")) {
+        ui::info(audited, this);
+        return false;
+    }
+    try {
+        db::Query q;
+        q.sql().add(QStringLiteral("select top 1 sfsh from %1 where djbh =:djbh").arg(m_spec.headerTable));
+        q.paramByName(QStringLiteral("djbh")).setValue(djbh);
+        q.open();
+        if (q.isEmpty()) {
+            ui::info(noData, this);
+            return false;
+        }
+        const QVariant v = q.value(0, 0);
+        if (v.isNull() || v.toString() != QLatin1String("N")) {
+            ui::info(v.toString() == QLatin1String("Y") ? audited : kDamagedFlags, this);
+            return false;
+        }
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "document re-read failed:" << m_spec.headerTable << djbh << e.what();
+        ui::info(kRereadFailed, this);
+        return false;
+    }
+    return true;
+}
+
+void DocumentListFrame::SpeedButton3Click() {
+    if (!RequireRight(m_spec.rights.modify, this))
+        return;
+    if (!checkEditable(QStringLiteral("没有要修改的数据!"), QStringLiteral("审核过的单据不能修改!")))
+        return;
+    openDialog(m_spec.modifyEditor);
+}
+
+void DocumentListFrame::DBGridEh1DblClick() {
+    if (!SpeedButton3->isEnabled())
+        return;
+    SpeedButton3Click();
+}
+
+void DocumentListFrame::SpeedButton4Click() {
+    if (!RequireRight(m_spec.rights.remove, this))
+        return;
+    if (!checkEditable(QStringLiteral("没有要删除的数据!"), QStringLiteral("审核过的单据不能删除!")))
+        return;
+    if (!ui::ask(QStringLiteral("真的要删除这条数据吗?"), this))
+        return;
+    const QString djbh = currentNumber();
+    db::Connection* conn = db::Connection::defaultConnection();
+    try {
+        conn->beginTrans();
+        db::Query q;
+        q.sql().add(QStringLiteral("delete from %1 where djbh=:djbh").arg(m_spec.lineTable));
+        q.paramByName(QStringLiteral("djbh")).setValue(djbh);
+        q.execSql();
+        // Only an unaudited header goes, whatever happened since the check.
+        db::Query h;
+        h.sql().add(QStringLiteral("delete from %1 where djbh=:djbh and sfsh='N'").arg(m_spec.headerTable));
+        h.paramByName(QStringLiteral("djbh")).setValue(djbh);
+        if (h.execSql() < 1)
+            throw db::Error(QStringLiteral("document header not deleted"));
+        conn->commitTrans();
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "document delete failed:" << m_spec.headerTable << djbh << e.what();
+        if (conn->inTransaction()) {
+            try {
+                conn->rollbackTrans();
+            } catch (const std::exception& r) {
+                qCWarning(lcApp) << "rollback failed:" << r.what();
+            }
+        }
+        ui::info(QStringLiteral("删除数据时出现错误!"), this);
+    }
+    refreshHeaders();
+}
+
+void DocumentListFrame::SpeedButton5Click() {
+    if (!RequireRight(m_spec.rights.view, this))
+        return;
+    openDialog(m_spec.queryDialog);
+}
+
+void DocumentListFrame::runCommand(DocumentCommand command, const QString& code) {
+    if (!RequireRight(code, this))
+        return;
+    static const char* const noData[] = {"没有要审核的数据!", "没有要作废的数据!", "没有要反审的数据!"};
+    if (!ADOQuery1->active() || ADOQuery1->isEmpty()) {
+        ui::info(QString::fromUtf8(noData[int(command)]), this);
+        return;
+    }
+    // The row as shown is checked first, as the user sees it; the service checks the stored one.
+    const QString sfsh = currentFlag("sfsh"), sfzf = currentFlag("sfzf");
+    QString shown;
+    if (command == DocumentCommand::Audit && sfsh == QLatin1String("Y"))
+        shown = QStringLiteral("此单据已经审核!");
+    if (command == DocumentCommand::Void) {
+        if (sfsh == QLatin1String("N"))
+            shown = QStringLiteral("此单据还没有审核,不能作废,如不需要请直接删除!");
+        else if (sfzf == QLatin1String("Y"))
+            shown = QStringLiteral("此单据已经作废!");
+    }
+    if (command == DocumentCommand::ReverseAudit) {
+        if (sfsh == QLatin1String("N"))
+            shown = QStringLiteral("此单据还没有审核,不能进行反审操作!");
+        else if (sfzf == QLatin1String("Y"))
+            shown = QStringLiteral("此单据已经作废,不能进行反审操作!");
+    }
+    if (!shown.isEmpty()) {
+        ui::info(shown, this);
+        return;
+    }
+    const PostingResult r = runDocumentCommand(m_spec.posting, command, currentNumber(), this);
+    if (r == PostingResult::Done || r == PostingResult::Refused)
+        refreshHeaders();
+}
+
+void DocumentListFrame::SpeedButton6Click() { runCommand(DocumentCommand::Audit, m_spec.rights.audit); }
+void DocumentListFrame::SpeedButton7Click() {
+    runCommand(DocumentCommand::ReverseAudit, m_spec.rights.reverseAudit);
+}
+void DocumentListFrame::SpeedButton8Click() { runCommand(DocumentCommand::Void, m_spec.rights.voidDoc); }
+
+void DocumentListFrame::SpeedButton9Click() {
+    PopupMenu1->popup(SpeedButton9->mapToGlobal(QPoint(0, SpeedButton9->height())));
+}
+
+void DocumentListFrame::SpeedButton10Click() {
+    if (PopupMenu2)
+        PopupMenu2->popup(SpeedButton10->mapToGlobal(QPoint(0, SpeedButton10->height())));
+}
+
+void DocumentListFrame::SpeedButton11Click() {
+    PopupMenu3->popup(SpeedButton11->mapToGlobal(QPoint(0, SpeedButton11->height())));
+}
+
+void DocumentListFrame::SpeedButton12Click() {
+    if (!RequireRight(m_spec.rights.settings, this))
+        return;
+    openDialog(m_spec.settingsDialog);
+}
+
+void DocumentListFrame::SpeedButton13Click() { close(); }
+
+bool DocumentListFrame::preparePrint() {
+    frReport1->loadFromFile(ui::AppPaths::file(m_spec.reportFile));
+    if (sp_main_frm)
+        sp_main_frm->SetReportCompanyMemo(*frReport1);
+    else
+        frReport1->setMemoText(shell::kCompanyMemo, sp_gsxx.gsmc);
+    if (!ADOQuery1->active() || ADOQuery1->isEmpty())
+        return false;
+    for (const auto& [memo, field] : m_spec.memos) {
+        const int i = ADOQuery1->fieldIndex(field);
+        if (i < 0)
+            continue;
+        const db::Field f = ADOQuery1->field(i);
+        frReport1->setMemoText(memo, f.asString());
+    }
+    const double total = db::roundToMask(
+        ClientDataSet1->active() ? ClientDataSet1->sum(QStringLiteral("je")) : 0.0, db::parseMask(AmountMask()));
+    frReport1->setMemoText(m_spec.amountMemo, AmountToCapitals(total));
+    return true;
+}
+
+void DocumentListFrame::N1Click() {
+    if (!RequireRight(m_spec.rights.print, this))
+        return;
+    try {
+        if (preparePrint())
+            frReport1->showReport(this);
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "document print failed:" << m_spec.reportFile << e.what();
+    }
+}
+
+void DocumentListFrame::N3Click() {
+    if (!RequireRight(m_spec.rights.design, this))
+        return;
+    try {
+        frReport1->loadFromFile(ui::AppPaths::file(m_spec.reportFile));
+        frReport1->designReport(this);
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "document design failed:" << m_spec.reportFile << e.what();
+    }
+}
+
+void DocumentListFrame::N4Click() {
+    if (!RequireRight(m_spec.rights.exportGrid, this))
+        return;
+    office::dc_excel_01(m_spec.exportHeaderTitle, SaveDialog1, DBGridEh1);
+}
+
+void DocumentListFrame::N6Click() {
+    if (!RequireRight(m_spec.rights.exportGrid, this))
+        return;
+    office::dc_excel_01(m_spec.exportLineTitle, SaveDialog1, DBGridEh2);
+}
+
+void DocumentListFrame::N7Click() { showColumnChooser(DBGridEh1, 0, this); }
+void DocumentListFrame::N9Click() { showColumnChooser(DBGridEh2, 0, this); }
+
+void DocumentListFrame::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void DocumentListFrame::closeEvent(QCloseEvent* e) {
+    if (!m_closed) {
+        m_closed = true;
+        FormClose();
+    }
+    e->accept();
+}
+
+bool DocumentListFrame::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QWidget::event(e);
+}
+
+bool DocumentListFrame::eventFilter(QObject* watched, QEvent* e) {
+    if ((watched == DBGridEh1 || watched == DBGridEh2) && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+} // namespace frames

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "frames/report_window.h"
+#include "frames/stock_posting.h"
+
+#include "platform/grid/dbgrid.h"
+#include "platform/office/excel.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QWidget>
+
+class QAction;
+class QMenu;
+class QPushButton;
+namespace db {
+class Query;
+}
+namespace report {
+class Report;
+}
+
+namespace frames {
+
+// The rights codes of a list's guarded controls; an empty code is never disabled.
+struct DocumentListRights {
+    QString add, modify, remove, view, audit, reverseAudit, voidDoc, print, design, exportGrid, settings;
+};
+
+struct DocumentListSpec {
+    QString className;              // "Tsp_cgzhgl_frm"
+    QString caption;                // "采购进货管理"
+    QString headerTable, lineTable; // "sp_cgzhb", "sp_cgzhjlb"
+    QList<ReportColumn> headerColumns, lineColumns;
+    QString headerLayout, lineLayout; // "table/cgzhgl1", "table/cgzhgl2"
+    QString reportFile;               // "report/sp_cgzhgl.frf"
+    QString printCaption, designCaption;
+    QString exportHeaderTitle, exportLineTitle; // both empty: no "导出&C" button
+    QString loadLinesError;                     // "加载采购进货记录时出现错误!"
+    DocumentListRights rights;
+    PostingSpec posting;
+    QList<QPair<QString, QString>> memos; // memo name, header field, filled in this order
+    QString amountMemo = QStringLiteral("Memo88");
+    QString newEditor, modifyEditor, queryDialog, settingsDialog;
+};
+
+// The document list: headers in the upper grid, the current document's lines in the
+// lower one, and every command on a document. Components keep their given names.
+class DocumentListFrame : public QWidget {
+    Q_OBJECT
+public:
+    explicit DocumentListFrame(DocumentListSpec spec, QWidget* parent = nullptr);
+    ~DocumentListFrame() override;
+
+    const DocumentListSpec& spec() const { return m_spec; }
+
+    db::Query* ADOQuery1 = nullptr;
+    db::Query* ClientDataSet1 = nullptr;
+    grid::DBGrid* DBGridEh1 = nullptr;
+    grid::DBGrid* DBGridEh2 = nullptr;
+    QWidget* Panel1 = nullptr;
+    QPushButton* SpeedButton1 = nullptr;  // 全部
+    QPushButton* SpeedButton2 = nullptr;  // 添加
+    QPushButton* SpeedButton3 = nullptr;  // 修改
+    QPushButton* SpeedButton4 = nullptr;  // 删除
+    QPushButton* SpeedButton5 = nullptr;  // 查询
+    QPushButton* SpeedButton6 = nullptr;  // 审核
+    QPushButton* SpeedButton7 = nullptr;  // 反审
+    QPushButton* SpeedButton8 = nullptr;  // 作废
+    QPushButton* SpeedButton9 = nullptr;  // 打印
+    QPushButton* SpeedButton10 = nullptr; // 导出, when the type exports
+    QPushButton* SpeedButton11 = nullptr; // 网格列
+    QPushButton* SpeedButton12 = nullptr; // 设置
+    QPushButton* SpeedButton13 = nullptr; // 退出
+    QMenu* PopupMenu1 = nullptr;
+    QAction* N1 = nullptr;
+    QAction* N3 = nullptr;
+    QMenu* PopupMenu2 = nullptr;
+    QAction* N4 = nullptr;
+    QAction* N6 = nullptr;
+    QMenu* PopupMenu3 = nullptr;
+    QAction* N7 = nullptr;
+    QAction* N9 = nullptr;
+    report::Report* frReport1 = nullptr;
+    office::SaveDialog SaveDialog1;
+
+    QColor DBGridEh1DrawColumnCell(const db::DataSet& ds, int row) const;
+    // Fills the report's memos from the current header row; false when nothing to print.
+    bool preparePrint();
+    bool allowed(const QString& code) const;
+
+public slots:
+    void FormShow();
+    void FormActivate();
+    void FormClose();
+    void DataSource1DataChange();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+    void SpeedButton8Click();
+    void SpeedButton9Click();
+    void SpeedButton10Click();
+    void SpeedButton11Click();
+    void SpeedButton12Click();
+    void SpeedButton13Click();
+    void N1Click();
+    void N3Click();
+    void N4Click();
+    void N6Click();
+    void N7Click();
+    void N9Click();
+    void DBGridEh1DblClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void applyRights();
+    void runCommand(DocumentCommand command, const QString& code);
+    void openDialog(const QString& className);
+    // Re-reads the current document for modify and delete; false (told) when it may not change.
+    bool checkEditable(const QString& noData, const QString& audited);
+    void refreshHeaders();
+    QString currentNumber() const;
+    QString currentFlag(const char* field) const;
+    void loadLayout(grid::DBGrid* grid, const QString& file);
+    void saveLayout(grid::DBGrid* grid, const QString& file);
+
+    DocumentListSpec m_spec;
+    bool m_shown = false;
+    bool m_closed = false;
+};
+
+} // namespace frames
