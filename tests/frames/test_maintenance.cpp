@@ -258,8 +258,60 @@ TEST_F(MaintenanceTest, RestoreOfADamagedCurrentDatabaseStillWorks) {
     EXPECT_EQ(rowsNow(), 4);
 }
 
+// A crash in the middle of a write leaves a hot journal beside the database; it belongs to
+// the old file and must never be played back onto the restored one.
+TEST_F(MaintenanceTest, RestoreIsNotSpoiledByAJournalLeftFromACrash) {
+    addRows(3000, 200);
+    const QString file = backupTo(QStringLiteral("full"));
+    // The same pages with other text, so a journal played back onto the backup would show.
+    main->ADOConnection1->exec(QStringLiteral("update sp_czrzb set nrms = replace(nrms, 'x', 'z')"));
+    const QString database = ui::AppPaths::database();
+    const QString journal = database + QStringLiteral("-journal");
+    const QString big = homeFile(QStringLiteral("big.pdb"));
+    main->ADOConnection1->close();
+    ASSERT_TRUE(QFile::copy(database, big));
+    for (const bool damaged : {false, true}) {
+        main->ADOConnection1->close();
+        {
+            db::Connection c;
+            c.open(big);
+            c.exec(QStringLiteral("pragma cache_size=2"));
+            c.beginTrans();
+            c.exec(QStringLiteral("update sp_czrzb set nrms = 'y'"));
+            ASSERT_GT(QFileInfo(big + QStringLiteral("-journal")).size(), 0);
+            // The files as a power cut would leave them, taken while the write is under way.
+            QFile::remove(database);
+            QFile::remove(journal);
+            ASSERT_TRUE(QFile::copy(big, database));
+            ASSERT_TRUE(QFile::copy(big + QStringLiteral("-journal"), journal));
+            c.rollbackTrans();
+        }
+        if (damaged) {
+            QFile f(database);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("garbage");
+        }
+        rec->clear();
+        rec->answerYes();
+        rec->chooseFile(file);
+        main->N806Click();
+        EXPECT_EQ(rec->lastText(), QStringLiteral("恢复数据库成功!")) << damaged;
+        ASSERT_TRUE(main->ADOConnection1->connected()) << damaged;
+        EXPECT_EQ(rowsNow(), 3000) << damaged;
+        db::Query q(nullptr, main->ADOConnection1);
+        q.sql().add(QStringLiteral("select count(*) as n from sp_czrzb where nrms not like 'x%'"));
+        q.open();
+        EXPECT_EQ(q.fieldByName("n").asInteger(), 0) << damaged;
+        main->ADOConnection1->close();
+        EXPECT_FALSE(QFileInfo::exists(journal)) << damaged;
+        EXPECT_NO_THROW(db::verifyDatabaseFile(database, QStringLiteral("sp_xtbb"))) << damaged;
+        EXPECT_TRUE(QDir(home()).entryList({QStringLiteral("sp_data_*")}).isEmpty()) << damaged;
+    }
+}
+
 TEST_F(MaintenanceTest, ProgressWindowLooksRight) {
-    Tsp_hfsjk_frm w([] {});
+    main->MaintenanceFile = homeFile(QStringLiteral("missing.BAK"));
+    Tsp_hfsjk_frm w(*main, homeFile(QStringLiteral("safety.pdb")));
     w.setLabel(QStringLiteral("正在恢复数据库"));
     w.show();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("进度"));

@@ -313,6 +313,16 @@ void replaceFile(const QString& from, const QString& to) {
                         .arg(native(to), native(from), QString::fromLocal8Bit(std::strerror(errno))));
 }
 
+void settleDatabaseFile(const QString& path) {
+    Handle handle;
+    openRaw(handle, path, SQLITE_OPEN_READWRITE);
+    firstText(handle.h, "select count(*) from sqlite_master");
+}
+
+QStringList sidecarSuffixes() {
+    return {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+}
+
 void verifyDatabaseFile(const QString& path, const QString& identityTable) {
     checkHeader(path);
     Handle handle;
