@@ -204,6 +204,24 @@ TEST_F(MaintenanceTest, CompactionShrinksTheFileAndKeepsEveryRow) {
     EXPECT_EQ(QDir(home()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".sp_data")).size(), 0);
 }
 
+TEST_F(MaintenanceTest, CompactionAndRestoreKeepTheFilesAccessRights) {
+    addRows(10);
+    const QString file = backupTo(QStringLiteral("ten"));
+    const QString database = ui::AppPaths::database();
+    const auto rights = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup |
+                        QFile::WriteGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(database, rights));
+    rec->answerYes();
+    main->N804Click();
+    ASSERT_TRUE(rec->saw(QStringLiteral("压缩数据库成功!")));
+    EXPECT_EQ(QFileInfo(database).permissions(), rights);
+    rec->answerYes();
+    rec->chooseFile(file);
+    main->N806Click();
+    ASSERT_EQ(rec->lastText(), QStringLiteral("恢复数据库成功!"));
+    EXPECT_EQ(QFileInfo(database).permissions(), rights);
+}
+
 TEST_F(MaintenanceTest, FailureAfterAnyCompactionStepLeavesAWorkingDatabase) {
     addRows(30);
     for (const char* failing : {"vacuumed", "checked", "replaced"}) {

@@ -215,6 +215,9 @@ QString reserveBeside(const QString& target) {
     f.setAutoRemove(false);
     if (!f.open())
         throw Error(QStringLiteral("无法在“%1”中创建临时文件: %2").arg(native(fi.absolutePath()), f.errorString()));
+    // The file that takes the target's place keeps the target's access rights.
+    if (fi.exists() && !f.setPermissions(fi.permissions()))
+        qCWarning(lcApp) << "the rights of" << target << "were not carried over:" << f.errorString();
     return f.fileName();
 }
 
