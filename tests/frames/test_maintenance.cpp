@@ -71,6 +71,22 @@ protected:
         q.open();
         return q.fieldByName(QStringLiteral("n")).asInteger();
     }
+    // Puts at target the database and its hot journal as a power cut in the middle of a
+    // write to a copy of source would leave them.
+    static bool crashWhileWriting(const QString& source, const QString& target) {
+        const QString journal = QStringLiteral("-journal");
+        db::Connection c;
+        c.open(source);
+        c.exec(QStringLiteral("pragma cache_size=2"));
+        c.beginTrans();
+        c.exec(QStringLiteral("update sp_czrzb set nrms = 'y'"));
+        QFile::remove(target);
+        QFile::remove(target + journal);
+        const bool ok = QFileInfo(source + journal).size() > 0 && QFile::copy(source, target) &&
+                        QFile::copy(source + journal, target + journal);
+        c.rollbackTrans();
+        return ok;
+    }
     QString backupTo(const QString& name) {
         rec->chooseFile(homeFile(name));
         main->N805Click();
@@ -290,20 +306,7 @@ TEST_F(MaintenanceTest, RestoreIsNotSpoiledByAJournalLeftFromACrash) {
     ASSERT_TRUE(QFile::copy(database, big));
     for (const bool damaged : {false, true}) {
         main->ADOConnection1->close();
-        {
-            db::Connection c;
-            c.open(big);
-            c.exec(QStringLiteral("pragma cache_size=2"));
-            c.beginTrans();
-            c.exec(QStringLiteral("update sp_czrzb set nrms = 'y'"));
-            ASSERT_GT(QFileInfo(big + QStringLiteral("-journal")).size(), 0);
-            // The files as a power cut would leave them, taken while the write is under way.
-            QFile::remove(database);
-            QFile::remove(journal);
-            ASSERT_TRUE(QFile::copy(big, database));
-            ASSERT_TRUE(QFile::copy(big + QStringLiteral("-journal"), journal));
-            c.rollbackTrans();
-        }
+        ASSERT_TRUE(crashWhileWriting(big, database));
         if (damaged) {
             QFile f(database);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -324,6 +327,34 @@ TEST_F(MaintenanceTest, RestoreIsNotSpoiledByAJournalLeftFromACrash) {
         EXPECT_FALSE(QFileInfo::exists(journal)) << damaged;
         EXPECT_NO_THROW(db::verifyDatabaseFile(database, QStringLiteral("sp_xtbb"))) << damaged;
         EXPECT_TRUE(QDir(home()).entryList({QStringLiteral("sp_data_*")}).isEmpty()) << damaged;
+    }
+}
+
+TEST_F(MaintenanceTest, FailedRestoreAfterACrashLeavesTheOldDatabaseWhole) {
+    addRows(3000, 200);
+    const QString file = backupTo(QStringLiteral("full"));
+    const QString database = ui::AppPaths::database();
+    const QString journal = database + QStringLiteral("-journal");
+    const QString big = homeFile(QStringLiteral("big.pdb"));
+    main->ADOConnection1->close();
+    ASSERT_TRUE(QFile::copy(database, big));
+    for (const char* failing : {"safety", "copied", "opened"}) {
+        main->ADOConnection1->close();
+        ASSERT_TRUE(crashWhileWriting(big, database));
+        rec->clear();
+        frames::setMaintenanceHook([failing](const QString& s) {
+            if (s == QLatin1String(failing)) throw std::runtime_error("injected");
+        });
+        rec->answerYes();
+        rec->chooseFile(file);
+        main->N806Click();
+        EXPECT_EQ(rec->lastText(), QStringLiteral("恢复数据库失败!")) << failing;
+        ASSERT_TRUE(main->ADOConnection1->connected()) << failing;
+        db::Query q(nullptr, main->ADOConnection1);
+        q.sql().add(QStringLiteral("select count(*) as n from sp_czrzb where nrms like 'x%'"));
+        q.open();
+        EXPECT_EQ(q.fieldByName("n").asInteger(), 3000) << failing;
+        EXPECT_FALSE(QFileInfo::exists(journal)) << failing;
     }
 }
 
