@@ -54,6 +54,10 @@ void restoreInto(Tsp_main_frm& main, const QString& safety) {
     main.ExeDir = ui::AppPaths::home();
     const QString database = ui::AppPaths::database();
     bool safe = false, aside = false, replaced = false;
+    // Leftovers of a file that no longer exists must not be taken for the safety copy's own.
+    for (const QString& suffix : db::sidecarSuffixes())
+        if (QFileInfo::exists(safety + suffix) && !QFile::remove(safety + suffix))
+            qCWarning(lcApp) << "a stale file stays beside the safety copy:" << safety + suffix;
     try {
         if (QFileInfo::exists(database)) {
             // A journal of a crash goes into the old file now, so its safety copy is whole.

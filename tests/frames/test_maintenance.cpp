@@ -358,6 +358,33 @@ TEST_F(MaintenanceTest, FailedRestoreAfterACrashLeavesTheOldDatabaseWhole) {
     }
 }
 
+TEST_F(MaintenanceTest, AStaleJournalUnderTheSafetyNameIsNotPlayedIntoTheOldDatabase) {
+    addRows(3000, 200);
+    const QString file = backupTo(QStringLiteral("full"));
+    const QString other = homeFile(QStringLiteral("other.pdb"));
+    main->ADOConnection1->close();
+    ASSERT_TRUE(QFile::copy(ui::AppPaths::database(), other));
+    ASSERT_TRUE(main->reopenDatabase());
+    main->ADOConnection1->exec(QStringLiteral("update sp_czrzb set nrms = replace(nrms, 'x', 'z')"));
+    // A journal of some other file lies where the safety copy is about to be made.
+    const QString crashed = homeFile(QStringLiteral("crashed.pdb"));
+    ASSERT_TRUE(crashWhileWriting(other, crashed));
+    const QString safety = frames::safetyCopyName(home(), QDate::currentDate());
+    ASSERT_TRUE(QFile::rename(crashed + QStringLiteral("-journal"), safety + QStringLiteral("-journal")));
+    frames::setMaintenanceHook([](const QString& s) {
+        if (s == QLatin1String("opened")) throw std::runtime_error("injected");
+    });
+    rec->answerYes();
+    rec->chooseFile(file);
+    main->N806Click();
+    EXPECT_EQ(rec->lastText(), QStringLiteral("恢复数据库失败!"));
+    ASSERT_TRUE(main->ADOConnection1->connected());
+    db::Query q(nullptr, main->ADOConnection1);
+    q.sql().add(QStringLiteral("select count(*) as n from sp_czrzb where nrms like 'z%'"));
+    q.open();
+    EXPECT_EQ(q.fieldByName("n").asInteger(), 3000);
+}
+
 TEST_F(MaintenanceTest, ProgressWindowLooksRight) {
     main->MaintenanceFile = homeFile(QStringLiteral("missing.BAK"));
     Tsp_hfsjk_frm w(*main, homeFile(QStringLiteral("safety.pdb")));
