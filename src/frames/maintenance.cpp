@@ -35,18 +35,91 @@ void step(const char* name) {
 bool endsInBak(const QString& name) { return name.right(4).compare(QLatin1String(".BAK"), Qt::CaseInsensitive) == 0; }
 
 
+// Moves whatever SQLite left beside the file at from to the same names beside to.
+void moveSidecars(const QString& from, const QString& to) {
+    for (const QString& suffix : db::sidecarSuffixes()) {
+        if (!QFileInfo::exists(from + suffix)) continue;
+        QFile::remove(to + suffix);
+        db::replaceFile(from + suffix, to + suffix);
+    }
+}
+
+void removeWithSidecars(const QString& path) {
+    for (const QString& suffix : QStringList{QString()} + db::sidecarSuffixes())
+        if (QFileInfo::exists(path + suffix) && !QFile::remove(path + suffix))
+            qCWarning(lcApp) << "the safety copy" << path + suffix << "stays";
+}
+
+void restoreInto(Tsp_main_frm& main, const QString& safety) {
+    main.ExeDir = ui::AppPaths::home();
+    const QString database = ui::AppPaths::database();
+    bool safe = false, aside = false, replaced = false;
+    // Leftovers of a file that no longer exists must not be taken for the safety copy's own.
+    for (const QString& suffix : db::sidecarSuffixes())
+        if (QFileInfo::exists(safety + suffix) && !QFile::remove(safety + suffix))
+            qCWarning(lcApp) << "a stale file stays beside the safety copy:" << safety + suffix;
+    try {
+        if (QFileInfo::exists(database)) {
+            // A journal of a crash goes into the old file now, so its safety copy is whole.
+            try {
+                db::settleDatabaseFile(database);
+            } catch (const db::Error& e) {
+                qCWarning(lcApp) << "the current database did not open before the restore:" << e.text();
+            }
+            db::copyDatabaseFile(database, safety, false);
+            safe = true;
+        }
+        // What still lies beside the old file belongs to it, never to the restored one.
+        moveSidecars(database, safety);
+        aside = true;
+        step("safety");
+        db::copyDatabaseFile(main.MaintenanceFile, database);
+        replaced = true;
+        step("copied");
+        main.ADOConnection1->open(database);
+        step("opened");
+        main.MaintenanceResult = QStringLiteral("恢复数据库成功!");
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "restore from" << main.MaintenanceFile << "failed:" << QString::fromUtf8(e.what());
+        main.MaintenanceResult = QStringLiteral("恢复数据库失败!");
+        main.ADOConnection1->close();
+        try {
+            if (replaced && safe) db::replaceFile(safety, database);
+            if (aside && (safe || !replaced)) moveSidecars(safety, database);
+        } catch (const std::exception& back) {
+            qCWarning(lcApp) << "the old database did not come back:" << QString::fromUtf8(back.what());
+        }
+    }
+}
+
 } // namespace
 
-Tsp_yssjk_frm::Tsp_yssjk_frm(std::function<void()> work, QWidget* parent)
-    : ProgressFrame(timed(std::move(work)), parent) {
+Tsp_yssjk_frm::Tsp_yssjk_frm(Tsp_main_frm& main)
+    : ProgressFrame(timed([&main] {
+                        const bool ok = CompactJetDatabase(ui::AppPaths::database(), Tsp_main_frm::databasePassword(),
+                                                           hook());
+                        main.MaintenanceResult = ok ? QStringLiteral("压缩数据库成功!") : QStringLiteral("压缩数据库失败!");
+                    }),
+                    &main) {
     setObjectName(QStringLiteral("sp_yssjk_frm"));
 }
-Tsp_bfsjk_frm::Tsp_bfsjk_frm(std::function<void()> work, QWidget* parent)
-    : ProgressFrame(timed(std::move(work)), parent) {
+Tsp_bfsjk_frm::Tsp_bfsjk_frm(Tsp_main_frm& main)
+    : ProgressFrame(timed([&main] {
+                        main.ExeDir = ui::AppPaths::home();
+                        try {
+                            db::backupDatabase(*main.ADOConnection1, main.MaintenanceFile, hook());
+                            main.MaintenanceResult = QStringLiteral("备份数据库成功!");
+                        } catch (const std::exception& e) {
+                            qCWarning(lcApp) << "backup to" << main.MaintenanceFile
+                                             << "failed:" << QString::fromUtf8(e.what());
+                            main.MaintenanceResult = QStringLiteral("备份数据库失败!");
+                        }
+                    }),
+                    &main) {
     setObjectName(QStringLiteral("sp_bfsjk_frm"));
 }
-Tsp_hfsjk_frm::Tsp_hfsjk_frm(std::function<void()> work, QWidget* parent)
-    : ProgressFrame(timed(std::move(work)), parent) {
+Tsp_hfsjk_frm::Tsp_hfsjk_frm(Tsp_main_frm& main, const QString& safety)
+    : ProgressFrame(timed([&main, safety] { restoreInto(main, safety); }), &main) {
     setObjectName(QStringLiteral("sp_hfsjk_frm"));
 }
 Tsp_jd_frm::Tsp_jd_frm(QWidget* parent) : ProgressFrame(frames::ProgressSpec{{}, false, 70}, parent) {
@@ -81,18 +154,13 @@ void compactDatabase(Tsp_main_frm& main) {
     if (!ui::ask(QStringLiteral("压缩数据库将会使数据库占用空间变为最小,节省空间容量,真的要压缩数据库吗?"), &main))
         return;
     if (!main.closeDatabase()) return;
-    QString result;
+    main.MaintenanceResult.clear();
     {
-        Tsp_yssjk_frm window(
-            [&] {
-                const bool ok = CompactJetDatabase(ui::AppPaths::database(), Tsp_main_frm::databasePassword(), hook());
-                result = ok ? QStringLiteral("压缩数据库成功!") : QStringLiteral("压缩数据库失败!");
-            },
-            &main);
+        Tsp_yssjk_frm window(main);
         window.setLabel(QStringLiteral("正在压缩数据库"));
         ui::execModal(&window);
     }
-    if (!result.isEmpty()) ui::info(result, &main);
+    if (!main.MaintenanceResult.isEmpty()) ui::info(main.MaintenanceResult, &main);
     main.reopenDatabase();
 }
 
@@ -105,23 +173,14 @@ void backupDatabase(Tsp_main_frm& main) {
         ui::message(QMessageBox::Information, QStringLiteral("确认框"), QStringLiteral("这个文件名已经存在,要覆盖吗?"),
                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No, &main) != QMessageBox::Yes)
         return;
-    QString result;
+    main.MaintenanceFile = file;
+    main.MaintenanceResult.clear();
     {
-        Tsp_bfsjk_frm window(
-            [&] {
-                try {
-                    db::backupDatabase(*main.ADOConnection1, file, hook());
-                    result = QStringLiteral("备份数据库成功!");
-                } catch (const std::exception& e) {
-                    qCWarning(lcApp) << "backup to" << file << "failed:" << QString::fromUtf8(e.what());
-                    result = QStringLiteral("备份数据库失败!");
-                }
-            },
-            &main);
+        Tsp_bfsjk_frm window(main);
         window.setLabel(QStringLiteral("正在备份数据库"));
         ui::execModal(&window);
     }
-    if (!result.isEmpty()) ui::info(result, &main);
+    if (!main.MaintenanceResult.isEmpty()) ui::info(main.MaintenanceResult, &main);
 }
 
 // The current file is copied aside, never moved: at every step sp_data.pdb is either the
@@ -141,39 +200,12 @@ void restoreDatabase(Tsp_main_frm& main) {
         return refuse();
     }
     if (!main.closeDatabase()) return;
-
-    const QString database = ui::AppPaths::database();
-    const QString safety = safetyCopyName(ui::AppPaths::home(), QDate::currentDate());
-    bool ok = false;
+    main.ExeDir = ui::AppPaths::home();
+    const QString safety = safetyCopyName(main.ExeDir, QDate::currentDate());
+    main.MaintenanceFile = source;
+    main.MaintenanceResult.clear();
     {
-        Tsp_hfsjk_frm window(
-            [&] {
-                bool safe = false, replaced = false;
-                try {
-                    if (QFileInfo::exists(database)) {
-                        db::copyDatabaseFile(database, safety, false);
-                        safe = true;
-                    }
-                    step("safety");
-                    db::copyDatabaseFile(source, database);
-                    replaced = true;
-                    step("copied");
-                    main.ADOConnection1->open(database);
-                    step("opened");
-                    ok = true;
-                } catch (const std::exception& e) {
-                    qCWarning(lcApp) << "restore from" << source << "failed:" << QString::fromUtf8(e.what());
-                    main.ADOConnection1->close();
-                    if (replaced && safe) {
-                        try {
-                            db::replaceFile(safety, database);
-                        } catch (const db::Error& back) {
-                            qCWarning(lcApp) << "the old database did not come back:" << back.text();
-                        }
-                    }
-                }
-            },
-            &main);
+        Tsp_hfsjk_frm window(main, safety);
         window.setLabel(QStringLiteral("正在恢复数据库"));
         ui::execModal(&window);
         if (!window.workDone()) {
@@ -181,13 +213,12 @@ void restoreDatabase(Tsp_main_frm& main) {
             return;
         }
     }
-    if (ok) {
-        if (QFileInfo::exists(safety) && !QFile::remove(safety))
-            qCWarning(lcApp) << "the safety copy" << safety << "stays";
-    } else {
+    const bool ok = main.MaintenanceResult == QStringLiteral("恢复数据库成功!");
+    if (ok)
+        removeWithSidecars(safety);
+    else
         main.reopenDatabase();
-    }
-    ui::info(ok ? QStringLiteral("恢复数据库成功!") : QStringLiteral("恢复数据库失败!"), &main);
+    ui::info(ok ? main.MaintenanceResult : QStringLiteral("恢复数据库失败!"), &main);
 }
 
 } // namespace frames

@@ -9,23 +9,27 @@
 
 class Tsp_main_frm;
 
-// The progress windows of compaction, backup and restore, and the plain one that a caller
-// steps itself.
+// The progress windows of compaction, backup and restore: each does its command's work on
+// activation and leaves the result text in the main window's MaintenanceResult.
 class Tsp_yssjk_frm : public frames::ProgressFrame {
     Q_OBJECT
 public:
-    explicit Tsp_yssjk_frm(std::function<void()> work, QWidget* parent = nullptr);
+    explicit Tsp_yssjk_frm(Tsp_main_frm& main);
 };
+// Copies the open database to main.MaintenanceFile.
 class Tsp_bfsjk_frm : public frames::ProgressFrame {
     Q_OBJECT
 public:
-    explicit Tsp_bfsjk_frm(std::function<void()> work, QWidget* parent = nullptr);
+    explicit Tsp_bfsjk_frm(Tsp_main_frm& main);
 };
+// Puts main.MaintenanceFile in place of the closed database and connects to it; the old
+// file waits as safety until the restored one has opened.
 class Tsp_hfsjk_frm : public frames::ProgressFrame {
     Q_OBJECT
 public:
-    explicit Tsp_hfsjk_frm(std::function<void()> work, QWidget* parent = nullptr);
+    Tsp_hfsjk_frm(Tsp_main_frm& main, const QString& safety);
 };
+// The plain one that a caller steps itself.
 class Tsp_jd_frm : public frames::ProgressFrame {
     Q_OBJECT
 public:

@@ -65,6 +65,11 @@ public:
     // Runs the handler slot of that name ("N314Click"); false when there is none.
     bool invokeHandler(const QString& handler);
 
+    // Handed between the maintenance commands and their progress windows.
+    QString ExeDir;
+    QString MaintenanceFile;
+    QString MaintenanceResult;
+
     // The database password setting; the SQLite file does not use it.
     static QString databasePassword();
     // The help page copied out of the resources into the program folder.

@@ -71,6 +71,22 @@ protected:
         q.open();
         return q.fieldByName(QStringLiteral("n")).asInteger();
     }
+    // Puts at target the database and its hot journal as a power cut in the middle of a
+    // write to a copy of source would leave them.
+    static bool crashWhileWriting(const QString& source, const QString& target) {
+        const QString journal = QStringLiteral("-journal");
+        db::Connection c;
+        c.open(source);
+        c.exec(QStringLiteral("pragma cache_size=2"));
+        c.beginTrans();
+        c.exec(QStringLiteral("update sp_czrzb set nrms = 'y'"));
+        QFile::remove(target);
+        QFile::remove(target + journal);
+        const bool ok = QFileInfo(source + journal).size() > 0 && QFile::copy(source, target) &&
+                        QFile::copy(source + journal, target + journal);
+        c.rollbackTrans();
+        return ok;
+    }
     QString backupTo(const QString& name) {
         rec->chooseFile(homeFile(name));
         main->N805Click();
@@ -204,6 +220,24 @@ TEST_F(MaintenanceTest, CompactionShrinksTheFileAndKeepsEveryRow) {
     EXPECT_EQ(QDir(home()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".sp_data")).size(), 0);
 }
 
+TEST_F(MaintenanceTest, CompactionAndRestoreKeepTheFilesAccessRights) {
+    addRows(10);
+    const QString file = backupTo(QStringLiteral("ten"));
+    const QString database = ui::AppPaths::database();
+    const auto rights = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup |
+                        QFile::WriteGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(database, rights));
+    rec->answerYes();
+    main->N804Click();
+    ASSERT_TRUE(rec->saw(QStringLiteral("压缩数据库成功!")));
+    EXPECT_EQ(QFileInfo(database).permissions(), rights);
+    rec->answerYes();
+    rec->chooseFile(file);
+    main->N806Click();
+    ASSERT_EQ(rec->lastText(), QStringLiteral("恢复数据库成功!"));
+    EXPECT_EQ(QFileInfo(database).permissions(), rights);
+}
+
 TEST_F(MaintenanceTest, FailureAfterAnyCompactionStepLeavesAWorkingDatabase) {
     addRows(30);
     for (const char* failing : {"vacuumed", "checked", "replaced"}) {
@@ -258,8 +292,102 @@ TEST_F(MaintenanceTest, RestoreOfADamagedCurrentDatabaseStillWorks) {
     EXPECT_EQ(rowsNow(), 4);
 }
 
+// A crash in the middle of a write leaves a hot journal beside the database; it belongs to
+// the old file and must never be played back onto the restored one.
+TEST_F(MaintenanceTest, RestoreIsNotSpoiledByAJournalLeftFromACrash) {
+    addRows(3000, 200);
+    const QString file = backupTo(QStringLiteral("full"));
+    // The same pages with other text, so a journal played back onto the backup would show.
+    main->ADOConnection1->exec(QStringLiteral("update sp_czrzb set nrms = replace(nrms, 'x', 'z')"));
+    const QString database = ui::AppPaths::database();
+    const QString journal = database + QStringLiteral("-journal");
+    const QString big = homeFile(QStringLiteral("big.pdb"));
+    main->ADOConnection1->close();
+    ASSERT_TRUE(QFile::copy(database, big));
+    for (const bool damaged : {false, true}) {
+        main->ADOConnection1->close();
+        ASSERT_TRUE(crashWhileWriting(big, database));
+        if (damaged) {
+            QFile f(database);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("garbage");
+        }
+        rec->clear();
+        rec->answerYes();
+        rec->chooseFile(file);
+        main->N806Click();
+        EXPECT_EQ(rec->lastText(), QStringLiteral("恢复数据库成功!")) << damaged;
+        ASSERT_TRUE(main->ADOConnection1->connected()) << damaged;
+        EXPECT_EQ(rowsNow(), 3000) << damaged;
+        db::Query q(nullptr, main->ADOConnection1);
+        q.sql().add(QStringLiteral("select count(*) as n from sp_czrzb where nrms not like 'x%'"));
+        q.open();
+        EXPECT_EQ(q.fieldByName("n").asInteger(), 0) << damaged;
+        main->ADOConnection1->close();
+        EXPECT_FALSE(QFileInfo::exists(journal)) << damaged;
+        EXPECT_NO_THROW(db::verifyDatabaseFile(database, QStringLiteral("sp_xtbb"))) << damaged;
+        EXPECT_TRUE(QDir(home()).entryList({QStringLiteral("sp_data_*")}).isEmpty()) << damaged;
+    }
+}
+
+TEST_F(MaintenanceTest, FailedRestoreAfterACrashLeavesTheOldDatabaseWhole) {
+    addRows(3000, 200);
+    const QString file = backupTo(QStringLiteral("full"));
+    const QString database = ui::AppPaths::database();
+    const QString journal = database + QStringLiteral("-journal");
+    const QString big = homeFile(QStringLiteral("big.pdb"));
+    main->ADOConnection1->close();
+    ASSERT_TRUE(QFile::copy(database, big));
+    for (const char* failing : {"safety", "copied", "opened"}) {
+        main->ADOConnection1->close();
+        ASSERT_TRUE(crashWhileWriting(big, database));
+        rec->clear();
+        frames::setMaintenanceHook([failing](const QString& s) {
+            if (s == QLatin1String(failing)) throw std::runtime_error("injected");
+        });
+        rec->answerYes();
+        rec->chooseFile(file);
+        main->N806Click();
+        EXPECT_EQ(rec->lastText(), QStringLiteral("恢复数据库失败!")) << failing;
+        ASSERT_TRUE(main->ADOConnection1->connected()) << failing;
+        db::Query q(nullptr, main->ADOConnection1);
+        q.sql().add(QStringLiteral("select count(*) as n from sp_czrzb where nrms like 'x%'"));
+        q.open();
+        EXPECT_EQ(q.fieldByName("n").asInteger(), 3000) << failing;
+        EXPECT_FALSE(QFileInfo::exists(journal)) << failing;
+    }
+}
+
+TEST_F(MaintenanceTest, AStaleJournalUnderTheSafetyNameIsNotPlayedIntoTheOldDatabase) {
+    addRows(3000, 200);
+    const QString file = backupTo(QStringLiteral("full"));
+    const QString other = homeFile(QStringLiteral("other.pdb"));
+    main->ADOConnection1->close();
+    ASSERT_TRUE(QFile::copy(ui::AppPaths::database(), other));
+    ASSERT_TRUE(main->reopenDatabase());
+    main->ADOConnection1->exec(QStringLiteral("update sp_czrzb set nrms = replace(nrms, 'x', 'z')"));
+    // A journal of some other file lies where the safety copy is about to be made.
+    const QString crashed = homeFile(QStringLiteral("crashed.pdb"));
+    ASSERT_TRUE(crashWhileWriting(other, crashed));
+    const QString safety = frames::safetyCopyName(home(), QDate::currentDate());
+    ASSERT_TRUE(QFile::rename(crashed + QStringLiteral("-journal"), safety + QStringLiteral("-journal")));
+    frames::setMaintenanceHook([](const QString& s) {
+        if (s == QLatin1String("opened")) throw std::runtime_error("injected");
+    });
+    rec->answerYes();
+    rec->chooseFile(file);
+    main->N806Click();
+    EXPECT_EQ(rec->lastText(), QStringLiteral("恢复数据库失败!"));
+    ASSERT_TRUE(main->ADOConnection1->connected());
+    db::Query q(nullptr, main->ADOConnection1);
+    q.sql().add(QStringLiteral("select count(*) as n from sp_czrzb where nrms like 'z%'"));
+    q.open();
+    EXPECT_EQ(q.fieldByName("n").asInteger(), 3000);
+}
+
 TEST_F(MaintenanceTest, ProgressWindowLooksRight) {
-    Tsp_hfsjk_frm w([] {});
+    main->MaintenanceFile = homeFile(QStringLiteral("missing.BAK"));
+    Tsp_hfsjk_frm w(*main, homeFile(QStringLiteral("safety.pdb")));
     w.setLabel(QStringLiteral("正在恢复数据库"));
     w.show();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("进度"));

@@ -215,6 +215,9 @@ QString reserveBeside(const QString& target) {
     f.setAutoRemove(false);
     if (!f.open())
         throw Error(QStringLiteral("无法在“%1”中创建临时文件: %2").arg(native(fi.absolutePath()), f.errorString()));
+    // The file that takes the target's place keeps the target's access rights.
+    if (fi.exists() && !f.setPermissions(fi.permissions()))
+        qCWarning(lcApp) << "the rights of" << target << "were not carried over:" << f.errorString();
     return f.fileName();
 }
 
@@ -311,6 +314,16 @@ void replaceFile(const QString& from, const QString& to) {
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
         throw Error(QStringLiteral("无法把“%1”换成“%2”: %3")
                         .arg(native(to), native(from), QString::fromLocal8Bit(std::strerror(errno))));
+}
+
+void settleDatabaseFile(const QString& path) {
+    Handle handle;
+    openRaw(handle, path, SQLITE_OPEN_READWRITE);
+    firstText(handle.h, "select count(*) from sqlite_master");
+}
+
+QStringList sidecarSuffixes() {
+    return {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
 }
 
 void verifyDatabaseFile(const QString& path, const QString& identityTable) {

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -77,5 +78,10 @@ void verifyDatabaseFile(const QString& path, const QString& identityTable = {});
 void copyDatabaseFile(const QString& source, const QString& target, bool verify = true);
 // Moves from over to, replacing to in one step.
 void replaceFile(const QString& from, const QString& to);
+// Opens the closed file at path once, so a journal or WAL that a crash left beside it is
+// played back into it and removed: afterwards the file is whole on its own.
+void settleDatabaseFile(const QString& path);
+// The files SQLite keeps beside a database ("-journal", "-wal", "-shm").
+QStringList sidecarSuffixes();
 
 } // namespace db
