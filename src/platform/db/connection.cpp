@@ -3,6 +3,7 @@
 #include "platform/db/jet.h"
 #include "platform/db/schema.h"
 #include "platform/db/statement.h"
+#include "platform/log.h"
 
 #include <sqlite3.h>
 
@@ -169,8 +170,9 @@ void Connection::open(const QString& path) {
         if (!created) {
             const QString found = damage(h);
             if (!found.isEmpty()) {
-                throw OpenRefused(openFailure(SQLITE_CORRUPT, path, {}) + QStringLiteral("\n(") + found +
-                                  QStringLiteral(")"));
+                // SQLite's own words on the damage are for whoever mends the file, not the user.
+                qCWarning(lcApp) << "quick_check of" << path << "found:" << found;
+                throw OpenRefused(openFailure(SQLITE_CORRUPT, path, {}));
             }
         }
         execRaw(h, "pragma journal_mode=DELETE");
