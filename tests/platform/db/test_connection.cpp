@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using db::Connection;
@@ -218,17 +219,58 @@ TEST_F(HomeTest, LockedFileIsReportedInChinese) {
     EXPECT_EQ(readAll(path), before);
 }
 
+// What opening says to a user who is not root (permissions do not bind root): the open runs in
+// a child process under the "nobody" account and hands its message back through a pipe.
+QString openErrorAsNobody(const QString& path) {
+    int fds[2];
+    if (pipe(fds) != 0) return QStringLiteral("(no pipe)");
+    const pid_t pid = fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        QByteArray out = "(opened)";
+        if (setgid(65534) != 0 || setuid(65534) != 0) {
+            out = "(no nobody)";
+        } else {
+            auto c = programConnection();
+            try {
+                c->open(path);
+            } catch (const db::Error& e) {
+                out = e.text().toUtf8();
+            }
+        }
+        (void)!write(fds[1], out.constData(), size_t(out.size()));
+        _exit(0);
+    }
+    ::close(fds[1]);
+    QByteArray got;
+    char buf[512];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) got.append(buf, n);
+    ::close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return QString::fromUtf8(got);
+}
+
 // A file or folder the user may not write is said at opening, not at the first save.
 TEST_F(HomeTest, ReadOnlyFileOrFolderIsReportedAtOpening) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
     const QString path = ui::AppPaths::database();
     programConnection()->open(path);
-    QFile::setPermissions(path, QFile::ReadOwner);
-    EXPECT_TRUE(openError(path).contains(QStringLiteral("只能读不能写")));
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     const QString folder = QFileInfo(path).absolutePath();
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-    const QString why = openError(path);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup |
+                     QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const auto open = [&](QFile::Permissions file, QFile::Permissions dir) {
+        QFile::setPermissions(path, file);
+        QFile::setPermissions(folder, dir);
+        QString why = geteuid() == 0 ? openErrorAsNobody(path) : openError(path);
+        QFile::setPermissions(folder, all);
+        QFile::setPermissions(path, all);
+        return why;
+    };
+    const QByteArray before = readAll(path);
+    QString why = open(readOnly, all);
+    EXPECT_TRUE(why.contains(QStringLiteral("只能读不能写"))) << why.toStdString();
+    why = open(all, readOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
     EXPECT_TRUE(why.contains(QStringLiteral("不能写入"))) << why.toStdString();
+    EXPECT_EQ(readAll(path), before);
 }
