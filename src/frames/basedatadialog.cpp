@@ -345,24 +345,21 @@ void BaseDataDialog::modify() {
 
 void BaseDataDialog::query() {
     const BaseDataSpec& s = m_list->spec();
-    db::Condition c;
-    if (s.query == BaseDataQuery::ExactName) {
-        c.equals(s.nameField(), Edit1->text());
-    } else {
-        // The user's % and _ keep their meaning: these boxes take patterns.
-        for (const BaseDataField& f : s.fields) {
-            const QString t = text(f.field);
-            if (!t.isEmpty())
-                c.add(f.field + QStringLiteral(" like ?"), {QStringLiteral("%") + t + QStringLiteral("%")});
-        }
-    }
     db::Query& ds = *m_list->ADOQuery1;
-    ds.close();
-    ds.sql().clear();
-    ds.sql().add(QStringLiteral("select * from ") + s.table + c.where() + QStringLiteral(" order by ") +
-                 s.nameField());
-    c.bind(ds);
     try {
+        db::Condition c;
+        if (s.query == BaseDataQuery::ExactName) {
+            c.equals(s.nameField(), Edit1->text());
+        } else {
+            // The user's % and _ keep their meaning: these boxes take patterns.
+            for (const BaseDataField& f : s.fields)
+                c.like(f.field, text(f.field), db::Condition::Like::ContainsWildcards);
+        }
+        ds.close();
+        ds.sql().clear();
+        ds.sql().add(QStringLiteral("select * from ") + s.table + c.where() + QStringLiteral(" order by ") +
+                     s.nameField());
+        c.bind(ds);
         ds.open();
     } catch (const std::exception& e) {
         qCWarning(lcApp, "%s: query failed: %s", qPrintable(windowTitle()), e.what());
@@ -377,14 +374,14 @@ void BaseDataDialog::showSuggestions() {
         hideSuggestions();
         return;
     }
-    db::Condition c;
-    c.add(s.nameField() + QStringLiteral(" like ?"), {QStringLiteral("%") + t + QStringLiteral("%")});
-    ADOQuery2->close();
-    ADOQuery2->sql().clear();
-    ADOQuery2->sql().add(
-        QStringLiteral("select top %1 %2 from %3").arg(kSuggestions).arg(s.nameField(), s.table) + c.where());
-    c.bind(*ADOQuery2);
     try {
+        db::Condition c;
+        c.like(s.nameField(), t, db::Condition::Like::ContainsWildcards);
+        ADOQuery2->close();
+        ADOQuery2->sql().clear();
+        ADOQuery2->sql().add(
+            QStringLiteral("select top %1 %2 from %3").arg(kSuggestions).arg(s.nameField(), s.table) + c.where());
+        c.bind(*ADOQuery2);
         ADOQuery2->open();
     } catch (const std::exception& e) {
         qCWarning(lcApp, "%s: suggestions failed: %s", qPrintable(windowTitle()), e.what());

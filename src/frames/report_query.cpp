@@ -5,6 +5,7 @@
 
 #include "platform/log.h"
 #include "platform/db/condition.h"
+#include "platform/db/error.h"
 #include "platform/db/query.h"
 #include "platform/ui/messages.h"
 #include "shell/form_registry.h"
@@ -306,7 +307,9 @@ bool ReportQueryFrame::buildCondition(db::Condition& rows, db::Condition* outer,
             if (in.match == Match::Equals)
                 c.equals(in.column, t);
             else
-                c.like(in.column, t, in.match == Match::Contains ? db::Condition::Like::Contains : db::Condition::Like::Prefix);
+                // A "%" box takes a pattern: the user's own % and _ keep their meaning.
+                c.like(in.column, t,
+                       in.match == Match::Contains ? db::Condition::Like::ContainsWildcards : db::Condition::Like::Prefix);
             break;
         }
         }
@@ -335,7 +338,14 @@ void ReportQueryFrame::SpeedButton1Click() {
     }
     ReportWindowFrame* r = report();
     db::Condition c(QStringLiteral("p")), outer(QStringLiteral("q"));
-    if (!buildCondition(c, &outer, r ? r->spec().outerAlias : QString())) return;
+    try {
+        if (!buildCondition(c, &outer, r ? r->spec().outerAlias : QString())) return;
+    } catch (const db::Error& e) {
+        // A typed text the database cannot take (one too long to be a pattern).
+        qCWarning(lcApp) << "report query refused:" << m_spec.reportClass << e.what();
+        ui::info(e.text(), this);
+        return;
+    }
     try {
         if (!r) throw std::runtime_error("report window is not open");
         if (m_spec.run)

@@ -265,7 +265,9 @@ QMdiSubWindow* Tsp_main_frm::showMdiChild(QWidget* w) {
         sub->setAttribute(Qt::WA_DeleteOnClose);
         // The child frees itself when closed, also when it closes itself; its frame goes with it.
         w->setAttribute(Qt::WA_DeleteOnClose);
-        QPointer<QMdiSubWindow> frame(sub);
+        // Held as a QObject: when the frame itself is being destroyed it is no longer a
+        // QMdiSubWindow by the time its child goes, and its pending deletion is dropped with it.
+        QPointer<QObject> frame(sub);
         connect(w, &QObject::destroyed, this, [frame]() {
             if (frame) frame->deleteLater();
         });

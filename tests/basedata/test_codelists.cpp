@@ -505,6 +505,22 @@ TEST_P(WideTest, QueryMatchesEveryFilledBoxAnywhere) {
     });
 }
 
+// A box text too long for a pattern is told in Chinese; the list keeps its rows.
+TEST_P(WideTest, QueryTextTooLongForAPatternIsTold) {
+    const Wide& w = GetParam();
+    const Member& m = members()[w.member];
+    exec("insert into " + m.table + "(" + w.fields[0] + ") values ('北京一')");
+    open(m);
+    withDialog(list->SpeedButton5, [&](frames::BaseDataDialog& d) {
+        rec->clear();
+        d.setText(w.fields[0], QString(20000, QChar(0x4e00)));
+        d.SpeedButton1->click();
+        ASSERT_EQ(rec->texts().size(), 1);
+        EXPECT_TRUE(rec->texts()[0].contains(QStringLiteral("太长"))) << rec->texts()[0].toStdString();
+        EXPECT_TRUE(d.isVisible());
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(
     All, WideTest,
     ::testing::Values(Wide{"zhxx", 5, {"zhmc", "zh", "khr", "khh", "bz"}},

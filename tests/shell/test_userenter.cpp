@@ -9,6 +9,7 @@
 #include "platform/ui/apppaths.h"
 #include "platform/ui/inifile.h"
 
+#include "shell/schema/program_schema.h"
 #include "support/shellfixture.h"
 
 #include <QComboBox>
@@ -18,6 +19,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -436,3 +439,69 @@ TEST_F(LoginTest, StartUpSignsInFromTheEnvironmentOnlyWithoutAPassword) {
 }
 
 } // namespace
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// A damaged or locked database: the main window says why in Chinese when it starts, the login
+// then finds no database and lets nobody in, and the file stays as it was.
+TEST_F(LoginTest, AnUnusableDatabaseIsToldInChineseAndNobodyLogsIn) {
+    const QString path = ui::AppPaths::database();
+    main.reset();
+    {
+        db::Connection c;
+        c.setSchema(shell::programSchema());
+        c.open(path);
+        c.exec("create table filler (x BLOB)");
+        c.exec("with recursive n(i) as (select 1 union all select i+1 from n where i<400) "
+               "insert into filler select randomblob(500) from n");
+    }
+    const QByteArray good = fileBytes(path);
+    struct Case {
+        const char* what;
+        const char* said;
+    } cases[] = {{"damaged", "已损坏"}, {"locked", "正被其他程序使用"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(good);
+            if (QByteArray(k.what) == "damaged") {
+                f.seek(good.size() / 2 / 4096 * 4096);
+                f.write(QByteArray(4096, '\x5a'));
+            }
+        }
+        const QByteArray before = fileBytes(path);
+        sqlite3* other = nullptr;
+        if (QByteArray(k.what) == "locked") {
+            ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &other), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(other, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        rec->clear();
+        main = std::make_unique<Tsp_main_frm>();
+        ASSERT_FALSE(main->ADOConnection1->connected());
+        ASSERT_EQ(rec->texts().size(), 1);
+        EXPECT_TRUE(rec->texts().first().contains(QString::fromUtf8(k.said))) << rec->texts().first().toStdString();
+        EXPECT_FALSE(rec->texts().first().contains(QLatin1String("database"))) << rec->texts().first().toStdString();
+        login = new Tsp_userenter_frm(*main);
+        rec->clear();
+        login->show();
+        EXPECT_EQ(rec->texts(), QStringList{kVersionMessage});
+        enter(Tsp_userenter_frm::administratorText(), QString());
+        EXPECT_FALSE(login->loggedIn());
+        EXPECT_FALSE(main->isVisible());
+        main.reset();
+        if (other) {
+            sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
+            sqlite3_close(other);
+        }
+        EXPECT_EQ(fileBytes(path), before);
+    }
+}

@@ -21,6 +21,72 @@ namespace db {
 namespace {
 Connection* g_default = nullptr;
 constexpr int kBusyTimeoutMs = 5000;
+// Opening waits only briefly for another program's lock: the user hears why at once.
+constexpr int kOpenBusyTimeoutMs = 300;
+
+// A refusal of our own while opening, carried past the mapping of SQLite's codes.
+class OpenRefused : public Error {
+public:
+    using Error::Error;
+};
+
+// SQLite's English for the failures a user meets at start-up, said in Chinese.
+QString openFailure(int code, const QString& path, const QString& raw) {
+    const QString file = QDir::toNativeSeparators(path);
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("数据库文件“%1”正被其他程序使用, 暂时无法打开。请关闭使用它的程序后重新启动本系统。").arg(file);
+    case SQLITE_CORRUPT:
+        return QStringLiteral("数据库文件“%1”已损坏, 不能使用。请用备份的数据库文件恢复。").arg(file);
+    case SQLITE_NOTADB:
+        return QStringLiteral("“%1”不是有效的数据库文件。").arg(file);
+    case SQLITE_READONLY:
+        return QStringLiteral("数据库文件“%1”只能读不能写, 数据无法保存。请检查该文件及其所在文件夹能否写入。").arg(file);
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+        return QStringLiteral("无法读写数据库文件“%1”(%2)。请检查该文件及其所在文件夹能否读写、磁盘是否已满。")
+            .arg(file, raw);
+    default:
+        return raw;
+    }
+}
+
+void checkOpen(sqlite3* h, int rc) {
+    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE)
+        throw Error(QString::fromUtf8(sqlite3_errmsg(h)));
+}
+
+// Whether SQLite can make its journal beside the file: a folder that cannot take one lets the
+// file be read and fails the first save.
+bool folderTakesFiles(const QString& folder) {
+    QTemporaryFile probe(folder + QStringLiteral("/.write-test-XXXXXX"));
+    return probe.open();
+}
+
+int objectCount(sqlite3* h) {
+    sqlite3_stmt* st = nullptr;
+    checkOpen(h, sqlite3_prepare_v2(h, "select count(*) from sqlite_master", -1, &st, nullptr));
+    const int rc = sqlite3_step(st);
+    const int n = rc == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
+    sqlite3_finalize(st);
+    checkOpen(h, rc);
+    return n;
+}
+
+// SQLite's quick_check: the first damage it finds, or an empty text.
+QString damage(sqlite3* h) {
+    sqlite3_stmt* st = nullptr;
+    checkOpen(h, sqlite3_prepare_v2(h, "pragma quick_check(1)", -1, &st, nullptr));
+    const int rc = sqlite3_step(st);
+    QString first;
+    if (rc == SQLITE_ROW) first = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    checkOpen(h, rc);
+    return first == QLatin1String("ok") ? QString() : first;
+}
 
 void execRaw(sqlite3* h, const char* sql) {
     char* err = nullptr;
@@ -74,25 +140,45 @@ SchemaSource Connection::schema() const { return d->schema; }
 void Connection::open(const QString& path) {
     close();
     const QFileInfo fi(path);
-    const bool created = !fi.exists() || fi.size() == 0;
-    if (!created && !looksLikeDatabase(path))
-        throw Error(QStringLiteral("“%1”不是有效的数据库文件。").arg(QDir::toNativeSeparators(path)));
-    if (created && !QDir().mkpath(fi.absolutePath()))
+    const QString file = QDir::toNativeSeparators(path);
+    const bool existed = fi.exists();
+    // A journal beside the file means an interrupted write (perhaps the file's creation):
+    // SQLite rolls it back on opening, so the header can only be judged afterwards.
+    const bool journal = QFileInfo(path + QStringLiteral("-journal")).size() > 0;
+    if (existed && fi.size() > 0 && !journal && !looksLikeDatabase(path))
+        throw Error(QStringLiteral("“%1”不是有效的数据库文件。").arg(file));
+    if (!existed && !QDir().mkpath(fi.absolutePath()))
         throw Error(QStringLiteral("无法创建数据库文件夹“%1”").arg(fi.absolutePath()));
+    if (!folderTakesFiles(fi.absolutePath()))
+        throw Error(QStringLiteral("数据库文件夹“%1”不能写入, 数据无法保存。请检查该文件夹的权限。")
+                        .arg(QDir::toNativeSeparators(fi.absolutePath())));
 
     sqlite3* h = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &h,
+                             SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE), nullptr);
+    bool created = false;
     try {
         if (rc != SQLITE_OK)
             throw Error(sqliteError(h));
         sqlite3_extended_result_codes(h, 1);
-        sqlite3_busy_timeout(h, kBusyTimeoutMs);
-        // Reading the schema first makes a damaged file fail before anything is written,
-        // and a database of some other program is left as it is.
+        sqlite3_busy_timeout(h, kOpenBusyTimeoutMs);
+        if (sqlite3_db_readonly(h, "main") == 1)
+            throw OpenRefused(openFailure(SQLITE_READONLY, path, {}));
+        // Reading the schema first recovers an interrupted write and makes a damaged file fail
+        // before anything is written; a database of some other program is left as it is.
+        // New is a file that holds nothing once recovered (also one whose creation was cut off).
+        created = objectCount(h) == 0;
         const QString identity = d->schema.identityTable;
         if (!created && !identity.isEmpty() && !hasTable(h, identity.toUtf8()))
-            throw Error(QStringLiteral("“%1”不是本程序的数据库文件。").arg(QDir::toNativeSeparators(path)));
+            throw OpenRefused(QStringLiteral("“%1”不是本程序的数据库文件。").arg(file));
+        if (!created) {
+            const QString found = damage(h);
+            if (!found.isEmpty()) {
+                // SQLite's own words on the damage are for whoever mends the file, not the user.
+                qCWarning(lcApp) << "quick_check of" << path << "found:" << found;
+                throw OpenRefused(openFailure(SQLITE_CORRUPT, path, {}));
+            }
+        }
         execRaw(h, "pragma journal_mode=DELETE");
         execRaw(h, "pragma synchronous=FULL");
         // Reports group a million lines through the sorter; helper threads share its work.
@@ -100,13 +186,16 @@ void Connection::open(const QString& path) {
         jet::registerFunctions(h);
         if (!d->schema.directory.isEmpty())
             schema::upgrade(h, created, d->schema.directory);
-    } catch (const Error& e) {
+        sqlite3_busy_timeout(h, kBusyTimeoutMs);
+    } catch (const OpenRefused&) {
         sqlite3_close_v2(h);
-        if (created)
-            QFile::remove(path);
-        if (!created && e.text().contains(QLatin1String("not a database")))
-            throw Error(QStringLiteral("“%1”不是有效的数据库文件。").arg(QDir::toNativeSeparators(path)));
         throw;
+    } catch (const Error& e) {
+        const int code = h ? sqlite3_extended_errcode(h) : rc;
+        sqlite3_close_v2(h);
+        if (!existed)
+            QFile::remove(path);
+        throw Error(openFailure(code, path, e.text()));
     }
     d->handle = h;
     d->path = fi.absoluteFilePath();

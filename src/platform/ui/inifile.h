@@ -1,14 +1,17 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QList>
-#include <QPair>
 #include <QString>
 #include <QStringList>
 
 namespace ui {
 
-// A plain UTF-8 ini file: [section] and key=value lines, read with a default and
-// written back at once (atomically), so section and key names stay readable Chinese.
+// A plain ini file: [section] and key=value lines, read with a default and written back at once
+// (atomically). UTF-8, or GB18030 when the file is not valid UTF-8 (older setups write that); a
+// write changes only the key's own line and keeps the file's encoding and every other byte.
+// Keys before the first section belong to the section named "".
 class IniFile {
 public:
     explicit IniFile(const QString& path);
@@ -25,16 +28,29 @@ public:
     const QString& path() const { return m_path; }
 
 private:
+    struct Entry {
+        QString key;
+        QString value;
+        qsizetype line;
+    };
     struct Section {
         QString name;
-        QList<QPair<QString, QString>> entries;
+        QList<Entry> entries;
+        qsizetype lastLine; // where a new key of this section goes after
     };
     void load();
     bool save() const;
     const Section* find(const QString& section) const;
+    QByteArray encode(const QString& text) const;
 
     QString m_path;
     QList<Section> m_sections;
+    QHash<QString, qsizetype> m_index; // folded section name -> m_sections
+    QList<QByteArray> m_lines;         // the file as read, without line ends
+    QByteArray m_eol = "\n";
+    bool m_bom = false;
+    bool m_gb = false;
+    bool m_finalEol = true;
 };
 
 } // namespace ui

@@ -186,6 +186,32 @@ TEST_P(ReportDialog, RunningTwiceGivesTheSameRows) {
     EXPECT_EQ(column(w, "spbh"), first);
 }
 
+// The "%" boxes take a pattern: a typed % or _ matches anything, a quote stays literal.
+TEST_P(ReportDialog, PercentBoxesTakeAPattern) {
+    auto* w = open();
+    auto d = dialog();
+    const auto products = [&] {
+        QStringList out = column(w, "spbh");
+        out.removeAll(QString());
+        out.removeDuplicates();
+        out.sort();
+        return out;
+    };
+    setText(d.get(), "Edit53", QStringLiteral("M_"));
+    d->SpeedButton1Click();
+    EXPECT_EQ(products(), (QStringList{"P1", "P2"}));
+    setText(d.get(), "Edit53", QStringLiteral("_寸"));
+    d->SpeedButton1Click();
+    EXPECT_EQ(products(), QStringList{"P3"});
+    setText(d.get(), "Edit53", QStringLiteral("%"));
+    d->SpeedButton1Click();
+    EXPECT_EQ(products(), (QStringList{"P1", "P2", "P3"}));
+    setText(d.get(), "Edit53", QStringLiteral("' or '1'='1"));
+    d->SpeedButton1Click();
+    EXPECT_EQ(products(), QStringList{});
+    EXPECT_TRUE(rec->texts().isEmpty()) << rec->texts().join('|').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Receipts, ReportDialog, ::testing::Values(kReceiptDetail, kReceiptSummary),
                          [](const ::testing::TestParamInfo<ReportMember>& i) { return std::string(i.param.report); });
 

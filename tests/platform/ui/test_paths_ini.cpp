@@ -106,3 +106,71 @@ TEST_F(Paths, IniReadsDefaultsWritesAndKeepsOtherKeys) {
 }
 
 } // namespace
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+} // namespace
+
+// Older setups on Chinese systems write GB18030: read it, and write back in it.
+TEST_F(Paths, IniReadsAndKeepsAGbFile) {
+    const QString path = ui::AppPaths::iniFile();
+    // "[系统]\r\n名称=商店\r\n" in GB18030
+    const QByteArray gb = QByteArray::fromHex("5bcfb5cdb35d0d0ac3fbb3c63dc9ccb5ea0d0a");
+    writeAll(path, gb);
+    ui::IniFile ini(path);
+    EXPECT_EQ(ini.readString(QStringLiteral("系统"), QStringLiteral("名称")), QStringLiteral("商店"));
+    ASSERT_TRUE(ini.writeString(QStringLiteral("系统"), QStringLiteral("次数"), QStringLiteral("三")));
+    // "次数=三" in GB18030, after the section's last key, with the file's own line end.
+    EXPECT_EQ(readAll(path), gb + QByteArray::fromHex("b4cecafd3dc8fd0d0a"));
+    ui::IniFile again(path);
+    EXPECT_EQ(again.readString(QStringLiteral("系统"), QStringLiteral("名称")), QStringLiteral("商店"));
+    EXPECT_EQ(again.readString(QStringLiteral("系统"), QStringLiteral("次数")), QStringLiteral("三"));
+}
+
+// A write changes only the key's own line: comments, keys before the first section, a value with
+// bytes that are not text, spacing and a missing last line end all stay byte for byte.
+TEST_F(Paths, IniWriteChangesOnlyTheKeysLine) {
+    const QString path = ui::AppPaths::iniFile();
+    const QByteArray head = QByteArray("top = 1\n; 注释\n[甲]\n  a = \xff\xfe\x80\n").append("b=旧\n");
+    const QByteArray tail = QByteArray("\n[乙]\nc=3");
+    writeAll(path, head + tail);
+    ui::IniFile ini(path);
+    EXPECT_EQ(ini.readString(QString(), QStringLiteral("top")), QStringLiteral("1"));
+    EXPECT_EQ(ini.readString(QStringLiteral("乙"), QStringLiteral("c")), QStringLiteral("3"));
+    ASSERT_TRUE(ini.writeString(QStringLiteral("甲"), QStringLiteral("B"), QStringLiteral("新")));
+    QByteArray expected = head;
+    expected.replace(QByteArray("b=旧"), QByteArray("B=新"));
+    EXPECT_EQ(readAll(path), expected + tail);
+    ASSERT_TRUE(ini.writeString(QStringLiteral("乙"), QStringLiteral("d"), QStringLiteral("4")));
+    EXPECT_EQ(readAll(path), expected + tail + "\nd=4\n");
+    ASSERT_TRUE(ini.writeString(QStringLiteral("丙"), QStringLiteral("e"), QStringLiteral("5")));
+    EXPECT_EQ(readAll(path), expected + tail + "\nd=4\n\n[丙]\ne=5\n");
+    ui::IniFile again(path);
+    EXPECT_EQ(again.readString(QString(), QStringLiteral("top")), QStringLiteral("1"));
+    EXPECT_EQ(again.readString(QStringLiteral("甲"), QStringLiteral("b")), QStringLiteral("新"));
+    EXPECT_EQ(again.readInteger(QStringLiteral("丙"), QStringLiteral("e")), 5);
+}
+
+// Section lookup does not grow with the number of sections (tens of thousands load at once).
+TEST_F(Paths, IniWithManySections) {
+    const QString path = ui::AppPaths::iniFile();
+    QByteArray data;
+    for (int i = 0; i < 40000; ++i) data += "[s" + QByteArray::number(i) + "]\nk=" + QByteArray::number(i) + "\n";
+    writeAll(path, data);
+    ui::IniFile ini(path);
+    EXPECT_EQ(ini.sections().size(), 40000);
+    EXPECT_EQ(ini.readInteger(QStringLiteral("S39999"), QStringLiteral("k")), 39999);
+    ASSERT_TRUE(ini.writeInteger(QStringLiteral("s0"), QStringLiteral("k"), -1));
+    EXPECT_EQ(ui::IniFile(path).readInteger(QStringLiteral("s0"), QStringLiteral("k")), -1);
+}
