@@ -1,5 +1,6 @@
 #include "basedata/sp_sp.h"
 
+#include "frames/basedatadialog.h"
 #include "frames/codetree.h"
 #include "frames/picker.h"
 #include "frames/rights.h"
@@ -27,6 +28,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -54,8 +56,10 @@ namespace {
 const QString kRoot = QStringLiteral("0000");
 const QString kQueryFailed = QStringLiteral("查询过程中出现错误!");
 
+using frames::dialogButton;
+
 bool isEnter(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
+    return frames::isEnterKey(key);
 }
 
 void reopenWith(db::Query& q, const QString& sql, const QVector<QPair<QString, QVariant>>& params) {
@@ -76,14 +80,6 @@ QToolButton* barButton(QWidget* parent, const char* name, const QString& caption
     b->setAutoRaise(true);
     b->setFixedSize(50, 45);
     b->setStyleSheet(QStringLiteral("QToolButton { color: blue; }"));
-    return b;
-}
-
-QToolButton* dialogButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setText(caption);
-    b->setFixedSize(65, 30);
     return b;
 }
 
@@ -622,7 +618,7 @@ void ProductDialog::SpeedButton1Click() {
         }
     } catch (const std::exception& e) {
         qWarning("product dialog: check failed: %s", e.what());
-        ui::info(QStringLiteral("保存数据时出现错误!"), this);
+        ui::info(frames::saveFailedMessage(), this);
         return;
     }
     double jj = 0, sj = 0;
@@ -680,14 +676,14 @@ void ProductDialog::SpeedButton1Click() {
         q->enableControls();
         if (conn->inTransaction()) conn->rollbackTrans();
         if (autoNumber()) Edit1->clear();
-        ui::info(QStringLiteral("保存数据时出现错误!"), this);
+        ui::info(frames::saveFailedMessage(), this);
         return;
     }
     if (m_kind == Kind::Modify) {
         accept();
         return;
     }
-    if (ui::ask(QStringLiteral("还要添加数据吗?"), this))
+    if (frames::askAddAnother(this))
         clearForNext();
     else
         accept();
@@ -737,6 +733,15 @@ void ProductDialog::showSuggestions() {
 
 void ProductDialog::hideSuggestions() {
     DBGridEh1->hide();
+}
+
+void ProductDialog::FormClick() {
+    hideSuggestions();
+}
+
+void ProductDialog::mousePressEvent(QMouseEvent* e) {
+    FormClick();
+    QDialog::mousePressEvent(e);
 }
 
 void ProductDialog::takeSuggestion() {

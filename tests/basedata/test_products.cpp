@@ -389,3 +389,36 @@ TEST_F(ProductsTest, CategoryMustStillExistAndEmptyPricesAreZero) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProductsTest, NameSuggestionsFollowTheKeysAndHideOnAClick) {
+    sp_sz.bh = 1;
+    product(QStringLiteral("A1"), QStringLiteral("十字螺丝"));
+    product(QStringLiteral("A2"), QStringLiteral("扳手"));
+    openList();
+    withDialog<basedata::ProductDialog>(list->SpeedButton2, [&](basedata::ProductDialog& d) {
+        d.Edit2->setFocus();
+        d.Edit2->setText(QStringLiteral("螺"));
+        QTest::keyClick(d.Edit2, Qt::Key_F1);
+        EXPECT_TRUE(d.DBGridEh1->isVisible());
+        QTest::keyClick(d.Edit2, Qt::Key_F2);
+        EXPECT_FALSE(d.DBGridEh1->isVisible());
+        QTest::keyClick(d.Edit2, Qt::Key_F1);
+        QTest::mouseClick(&d, Qt::LeftButton, {}, QPoint(2, 2)); // on the form, off every box
+        EXPECT_FALSE(d.DBGridEh1->isVisible());
+        // Enter with the list shown takes the name instead of saving.
+        QTest::keyClick(d.Edit2, Qt::Key_F1);
+        QTest::keyClick(d.Edit2, Qt::Key_Return);
+        EXPECT_EQ(d.Edit2->text(), QStringLiteral("十字螺丝"));
+        EXPECT_FALSE(d.DBGridEh1->isVisible());
+        EXPECT_TRUE(rec->texts().isEmpty());
+        d.Edit2->setText(QStringLiteral("无此名"));
+        QTest::keyClick(d.Edit2, Qt::Key_F1);
+        EXPECT_FALSE(d.DBGridEh1->isVisible());
+        d.reject();
+    });
+    EXPECT_EQ(column(QStringLiteral("select count(*) from sp_spb")), QStringList{QStringLiteral("2")});
+}
+
+} // namespace
