@@ -245,11 +245,13 @@ ProductsBrowser::ProductsBrowser(Mode mode, QWidget* parent)
         if (i >= 0 && ds.value(row, i).toString() == QLatin1String("Y")) return Qt::red;
         return {};
     });
+    // Prices and limits the import left empty read as 0, as everywhere else.
+    for (const frames::BaseDataField& f : spec().fields)
+        if (!f.mask.isEmpty())
+            if (auto* c = DBGridEh1->columnByField(f.field)) c->zeroNull = true;
     if (mode == Mode::Picker)
-        if (auto* c = DBGridEh1->columnByField(QStringLiteral("spjj"))) {
-            c->visible = false;
-            DBGridEh1->updateColumns();
-        }
+        if (auto* c = DBGridEh1->columnByField(QStringLiteral("spjj"))) c->visible = false;
+    DBGridEh1->updateColumns();
     connect(ADOQuery1, &db::DataSet::currentChanged, this, [this](int) { DataSource1DataChange(); });
     connect(ADOQuery1, &db::DataSet::afterOpen, this, [this] { DataSource1DataChange(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] {
@@ -725,8 +727,10 @@ void ProductDialog::showSuggestions() {
         hideSuggestions();
         return;
     }
+    // Under the name box, moved left as far as needed to show both columns inside the dialog.
     const QRect r = Edit2->geometry();
-    DBGridEh1->setGeometry(r.left(), r.bottom() + 1, 220, 130);
+    const int w = 220;
+    DBGridEh1->setGeometry(qMax(0, qMin(r.left(), width() - w - 4)), r.bottom() + 1, w, 130);
     DBGridEh1->show();
     DBGridEh1->raise();
 }

@@ -402,6 +402,7 @@ TEST_F(ProductsTest, NameSuggestionsFollowTheKeysAndHideOnAClick) {
         d.Edit2->setText(QStringLiteral("螺"));
         QTest::keyClick(d.Edit2, Qt::Key_F1);
         EXPECT_TRUE(d.DBGridEh1->isVisible());
+        EXPECT_TRUE(d.rect().contains(d.DBGridEh1->geometry())); // both columns readable
         QTest::keyClick(d.Edit2, Qt::Key_F2);
         EXPECT_FALSE(d.DBGridEh1->isVisible());
         QTest::keyClick(d.Edit2, Qt::Key_F1);
@@ -419,6 +420,19 @@ TEST_F(ProductsTest, NameSuggestionsFollowTheKeysAndHideOnAClick) {
         d.reject();
     });
     EXPECT_EQ(column(QStringLiteral("select count(*) from sp_spb")), QStringList{QStringLiteral("2")});
+}
+
+TEST_F(ProductsTest, EmptyPricesAndLimitsShowAsZero) {
+    product(QStringLiteral("A1"), QStringLiteral("扳手")); // no price, as the import may leave it
+    openList();
+    const auto& columns = list->DBGridEh1->columns();
+    for (const char* field : {"spjj", "spsj"}) {
+        int at = -1;
+        for (int i = 0; i < columns.size(); ++i)
+            if (columns[i].fieldName == QLatin1String(field)) at = i;
+        ASSERT_GE(at, 0) << field;
+        EXPECT_EQ(list->DBGridEh1->displayText(0, at), QStringLiteral("0")) << field;
+    }
 }
 
 } // namespace
