@@ -249,8 +249,11 @@ ProductsBrowser::ProductsBrowser(Mode mode, QWidget* parent)
     for (const frames::BaseDataField& f : spec().fields)
         if (!f.mask.isEmpty())
             if (auto* c = DBGridEh1->columnByField(f.field)) c->zeroNull = true;
-    if (mode == Mode::Picker)
+    if (mode == Mode::Picker) {
         if (auto* c = DBGridEh1->columnByField(QStringLiteral("spjj"))) c->visible = false;
+        if (auto* c = DBGridEh1->columnByField(QStringLiteral("spdwmc"))) c->width = 54;
+        if (auto* c = DBGridEh1->columnByField(QStringLiteral("spsj"))) c->width = 45;
+    }
     DBGridEh1->updateColumns();
     connect(ADOQuery1, &db::DataSet::currentChanged, this, [this](int) { DataSource1DataChange(); });
     connect(ADOQuery1, &db::DataSet::afterOpen, this, [this] { DataSource1DataChange(); });
@@ -1064,4 +1067,6 @@ void Tsp_spselect_frm::showEvent(QShowEvent* e) {
     // Caller code 0 browses and maintains products: nothing to choose.
     browser->SpeedButton10->setVisible(sp_spbs.spbs != 0);
     BaseDataPicker::showEvent(e);
+    // Every show starts in the name search, not only the first.
+    browser->Edit2->setFocus();
 }

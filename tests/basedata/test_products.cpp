@@ -349,6 +349,16 @@ TEST_F(ProductsTest, PickerOffersMaintenanceOnItsOwnDataset) {
     Tsp_spselect_frm browsing;
     browsing.show();
     EXPECT_FALSE(browsing.browser->SpeedButton10->isVisible());
+    // Browsing only: a double click modifies instead of choosing.
+    bool modifyOpened = false;
+    rec->onModal([&](QDialog* d) {
+        modifyOpened = qobject_cast<Tsp_spselectupdate_frm*>(d) != nullptr;
+        return int(QDialog::Rejected);
+    });
+    browsing.browser->DBGridEh1DblClick();
+    rec->onModal({});
+    EXPECT_TRUE(modifyOpened);
+    EXPECT_TRUE(browsing.isVisible());
 }
 
 TEST_F(ProductsTest, KeysOfTheQuickQuery) {
