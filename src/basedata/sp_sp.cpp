@@ -1,5 +1,6 @@
 #include "basedata/sp_sp.h"
 
+#include "frames/basedatadialog.h"
 #include "frames/codetree.h"
 #include "frames/picker.h"
 #include "frames/rights.h"
@@ -27,6 +28,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -54,8 +56,10 @@ namespace {
 const QString kRoot = QStringLiteral("0000");
 const QString kQueryFailed = QStringLiteral("查询过程中出现错误!");
 
+using frames::dialogButton;
+
 bool isEnter(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
+    return frames::isEnterKey(key);
 }
 
 void reopenWith(db::Query& q, const QString& sql, const QVector<QPair<QString, QVariant>>& params) {
@@ -76,14 +80,6 @@ QToolButton* barButton(QWidget* parent, const char* name, const QString& caption
     b->setAutoRaise(true);
     b->setFixedSize(50, 45);
     b->setStyleSheet(QStringLiteral("QToolButton { color: blue; }"));
-    return b;
-}
-
-QToolButton* dialogButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setText(caption);
-    b->setFixedSize(65, 30);
     return b;
 }
 
@@ -249,11 +245,16 @@ ProductsBrowser::ProductsBrowser(Mode mode, QWidget* parent)
         if (i >= 0 && ds.value(row, i).toString() == QLatin1String("Y")) return Qt::red;
         return {};
     });
-    if (mode == Mode::Picker)
-        if (auto* c = DBGridEh1->columnByField(QStringLiteral("spjj"))) {
-            c->visible = false;
-            DBGridEh1->updateColumns();
-        }
+    // Prices and limits the import left empty read as 0, as everywhere else.
+    for (const frames::BaseDataField& f : spec().fields)
+        if (!f.mask.isEmpty())
+            if (auto* c = DBGridEh1->columnByField(f.field)) c->zeroNull = true;
+    if (mode == Mode::Picker) {
+        if (auto* c = DBGridEh1->columnByField(QStringLiteral("spjj"))) c->visible = false;
+        if (auto* c = DBGridEh1->columnByField(QStringLiteral("spdwmc"))) c->width = 54;
+        if (auto* c = DBGridEh1->columnByField(QStringLiteral("spsj"))) c->width = 45;
+    }
+    DBGridEh1->updateColumns();
     connect(ADOQuery1, &db::DataSet::currentChanged, this, [this](int) { DataSource1DataChange(); });
     connect(ADOQuery1, &db::DataSet::afterOpen, this, [this] { DataSource1DataChange(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] {
@@ -622,7 +623,7 @@ void ProductDialog::SpeedButton1Click() {
         }
     } catch (const std::exception& e) {
         qWarning("product dialog: check failed: %s", e.what());
-        ui::info(QStringLiteral("保存数据时出现错误!"), this);
+        ui::info(frames::saveFailedMessage(), this);
         return;
     }
     double jj = 0, sj = 0;
@@ -680,14 +681,14 @@ void ProductDialog::SpeedButton1Click() {
         q->enableControls();
         if (conn->inTransaction()) conn->rollbackTrans();
         if (autoNumber()) Edit1->clear();
-        ui::info(QStringLiteral("保存数据时出现错误!"), this);
+        ui::info(frames::saveFailedMessage(), this);
         return;
     }
     if (m_kind == Kind::Modify) {
         accept();
         return;
     }
-    if (ui::ask(QStringLiteral("还要添加数据吗?"), this))
+    if (frames::askAddAnother(this))
         clearForNext();
     else
         accept();
@@ -729,14 +730,25 @@ void ProductDialog::showSuggestions() {
         hideSuggestions();
         return;
     }
+    // Under the name box, moved left as far as needed to show both columns inside the dialog.
     const QRect r = Edit2->geometry();
-    DBGridEh1->setGeometry(r.left(), r.bottom() + 1, 220, 130);
+    const int w = 220;
+    DBGridEh1->setGeometry(qMax(0, qMin(r.left(), width() - w - 4)), r.bottom() + 1, w, 130);
     DBGridEh1->show();
     DBGridEh1->raise();
 }
 
 void ProductDialog::hideSuggestions() {
     DBGridEh1->hide();
+}
+
+void ProductDialog::FormClick() {
+    hideSuggestions();
+}
+
+void ProductDialog::mousePressEvent(QMouseEvent* e) {
+    FormClick();
+    QDialog::mousePressEvent(e);
 }
 
 void ProductDialog::takeSuggestion() {
@@ -1055,4 +1067,6 @@ void Tsp_spselect_frm::showEvent(QShowEvent* e) {
     // Caller code 0 browses and maintains products: nothing to choose.
     browser->SpeedButton10->setVisible(sp_spbs.spbs != 0);
     BaseDataPicker::showEvent(e);
+    // Every show starts in the name search, not only the first.
+    browser->Edit2->setFocus();
 }

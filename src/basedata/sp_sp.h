@@ -115,11 +115,13 @@ public slots:
     void showSuggestions();
     void hideSuggestions();
     void takeSuggestion();
+    void FormClick();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     bool refuse(const QString& message, QWidget* focus);

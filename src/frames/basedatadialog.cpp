@@ -20,12 +20,7 @@
 
 namespace frames {
 
-namespace {
-
-const QString kSaveFailed = QStringLiteral("保存数据时出现错误!");
-const int kSuggestions = 5;
-
-bool isEnter(int key) {
+bool isEnterKey(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
@@ -36,6 +31,22 @@ QToolButton* dialogButton(QWidget* parent, const char* name, const QString& capt
     b->setFixedSize(65, 30);
     b->setCursor(Qt::PointingHandCursor);
     return b;
+}
+
+QString saveFailedMessage() {
+    return QStringLiteral("保存数据时出现错误!");
+}
+
+bool askAddAnother(QWidget* parent) {
+    return ui::ask(QStringLiteral("还要添加数据吗?"), parent);
+}
+
+namespace {
+
+const int kSuggestions = 5;
+
+bool isEnter(int key) {
+    return isEnterKey(key);
 }
 
 } // namespace
@@ -272,7 +283,7 @@ void BaseDataDialog::add() {
         }
     } catch (const std::exception& e) {
         qCWarning(lcApp, "%s: duplicate test failed: %s", qPrintable(windowTitle()), e.what());
-        ui::info(kSaveFailed, this);
+        ui::info(saveFailedMessage(), this);
         return;
     }
     QVariantMap values;
@@ -288,10 +299,10 @@ void BaseDataDialog::add() {
     } catch (const std::exception& e) {
         qCWarning(lcApp, "%s: append failed: %s", qPrintable(windowTitle()), e.what());
         if (ds.state() == db::DataSet::State::Insert) ds.cancel();
-        ui::info(kSaveFailed, this);
+        ui::info(saveFailedMessage(), this);
         return;
     }
-    if (ui::ask(QStringLiteral("还要添加数据吗?"), this)) {
+    if (askAddAnother(this)) {
         clearBoxes();
         hideSuggestions();
         focusName();
@@ -337,7 +348,7 @@ void BaseDataDialog::modify() {
         } catch (const std::exception& again) {
             qCWarning(lcApp, "%s: rollback failed: %s", qPrintable(windowTitle()), again.what());
         }
-        ui::info(kSaveFailed, this);
+        ui::info(saveFailedMessage(), this);
         return;
     }
     accept();

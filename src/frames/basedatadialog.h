@@ -20,6 +20,14 @@ class DBGrid;
 
 namespace frames {
 
+// Pieces every dialog over a base-data list shares, on the frame or built by hand.
+bool isEnterKey(int key);
+// "确定&Y" and "退出&Q" at the foot of a dialog.
+QToolButton* dialogButton(QWidget* parent, const char* name, const QString& caption);
+QString saveFailedMessage();
+// After a row was added: true when the user wants to add another.
+bool askAddAnother(QWidget* parent);
+
 // The add, modify and query dialogs of a base-data list. They work on the list's dataset:
 // add appends to it, modify edits its current row, query replaces its statement.
 class BaseDataDialog : public QDialog {

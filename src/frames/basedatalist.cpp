@@ -498,7 +498,8 @@ void BaseDataListFrame::SpeedButton10Click() {
 }
 
 void BaseDataListFrame::DBGridEh1DblClick() {
-    if (m_mode == Mode::Picker) {
+    // A picker that only browses (选中 hidden) maintains on a double click, as a list does.
+    if (m_mode == Mode::Picker && SpeedButton10 && !SpeedButton10->isHidden()) {
         SpeedButton10Click();
         return;
     }

@@ -349,6 +349,16 @@ TEST_F(ProductsTest, PickerOffersMaintenanceOnItsOwnDataset) {
     Tsp_spselect_frm browsing;
     browsing.show();
     EXPECT_FALSE(browsing.browser->SpeedButton10->isVisible());
+    // Browsing only: a double click modifies instead of choosing.
+    bool modifyOpened = false;
+    rec->onModal([&](QDialog* d) {
+        modifyOpened = qobject_cast<Tsp_spselectupdate_frm*>(d) != nullptr;
+        return int(QDialog::Rejected);
+    });
+    browsing.browser->DBGridEh1DblClick();
+    rec->onModal({});
+    EXPECT_TRUE(modifyOpened);
+    EXPECT_TRUE(browsing.isVisible());
 }
 
 TEST_F(ProductsTest, KeysOfTheQuickQuery) {
@@ -386,6 +396,53 @@ TEST_F(ProductsTest, CategoryMustStillExistAndEmptyPricesAreZero) {
     });
     EXPECT_EQ(column(QStringLiteral("select spflbh||'/'||spflmc||'/'||spjj||'/'||spsj from sp_spb")),
               QStringList{QStringLiteral("00000001/五金/0.0/0.0")});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProductsTest, NameSuggestionsFollowTheKeysAndHideOnAClick) {
+    sp_sz.bh = 1;
+    product(QStringLiteral("A1"), QStringLiteral("十字螺丝"));
+    product(QStringLiteral("A2"), QStringLiteral("扳手"));
+    openList();
+    withDialog<basedata::ProductDialog>(list->SpeedButton2, [&](basedata::ProductDialog& d) {
+        d.Edit2->setFocus();
+        d.Edit2->setText(QStringLiteral("螺"));
+        QTest::keyClick(d.Edit2, Qt::Key_F1);
+        EXPECT_TRUE(d.DBGridEh1->isVisible());
+        EXPECT_TRUE(d.rect().contains(d.DBGridEh1->geometry())); // both columns readable
+        QTest::keyClick(d.Edit2, Qt::Key_F2);
+        EXPECT_FALSE(d.DBGridEh1->isVisible());
+        QTest::keyClick(d.Edit2, Qt::Key_F1);
+        QTest::mouseClick(&d, Qt::LeftButton, {}, QPoint(2, 2)); // on the form, off every box
+        EXPECT_FALSE(d.DBGridEh1->isVisible());
+        // Enter with the list shown takes the name instead of saving.
+        QTest::keyClick(d.Edit2, Qt::Key_F1);
+        QTest::keyClick(d.Edit2, Qt::Key_Return);
+        EXPECT_EQ(d.Edit2->text(), QStringLiteral("十字螺丝"));
+        EXPECT_FALSE(d.DBGridEh1->isVisible());
+        EXPECT_TRUE(rec->texts().isEmpty());
+        d.Edit2->setText(QStringLiteral("无此名"));
+        QTest::keyClick(d.Edit2, Qt::Key_F1);
+        EXPECT_FALSE(d.DBGridEh1->isVisible());
+        d.reject();
+    });
+    EXPECT_EQ(column(QStringLiteral("select count(*) from sp_spb")), QStringList{QStringLiteral("2")});
+}
+
+TEST_F(ProductsTest, EmptyPricesAndLimitsShowAsZero) {
+    product(QStringLiteral("A1"), QStringLiteral("扳手")); // no price, as the import may leave it
+    openList();
+    const auto& columns = list->DBGridEh1->columns();
+    for (const char* field : {"spjj", "spsj"}) {
+        int at = -1;
+        for (int i = 0; i < columns.size(); ++i)
+            if (columns[i].fieldName == QLatin1String(field)) at = i;
+        ASSERT_GE(at, 0) << field;
+        EXPECT_EQ(list->DBGridEh1->displayText(0, at), QStringLiteral("0")) << field;
+    }
 }
 
 } // namespace
