@@ -20,6 +20,8 @@ class DBGrid;
 
 namespace frames {
 
+class NameLookup;
+
 // The add, modify and query dialogs of a base-data list. They work on the list's dataset:
 // add appends to it, modify edits its current row, query replaces its statement.
 class BaseDataDialog : public QDialog {
@@ -86,6 +88,7 @@ private:
     Kind m_kind;
     bool m_shown = false;
     QString m_oldName;
+    NameLookup* m_lookup = nullptr;
 };
 
 } // namespace frames

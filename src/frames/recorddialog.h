@@ -27,6 +27,8 @@ struct Tsp_fl;
 
 namespace frames {
 
+class NameLookup;
+
 // The kinds of box a numbered record's dialog holds.
 enum class RecordBox { Line, Memo, Picker, Check, Combo };
 // What a filled box of the query dialog asks of its column.
@@ -129,6 +131,7 @@ private:
     QMap<QString, QLabel*> m_labels;
     QString m_code;
     bool m_shown = false;
+    NameLookup* m_lookup = nullptr;
 };
 
 } // namespace frames
