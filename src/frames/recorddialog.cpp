@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QComboBox>
+#include <QFrame>
 #include <QCompleter>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -74,6 +75,7 @@ void RecordDialog::build() {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     int row = 0;
+    bool ruled = false;
     for (const RecordField& f : fields()) {
         auto* label = new QLabel(f.label, this);
         const bool red = f.red && m_kind != Kind::Query;
@@ -134,6 +136,13 @@ void RecordDialog::build() {
         if (f.box != RecordBox::Check) w->setObjectName(f.widget);
         m_boxes.insert(f.field, w);
         if (f.box == RecordBox::Memo) {
+            if (m_spec.lineBeforeMemos && m_kind != Kind::Query && !ruled) {
+                auto* rule = new QFrame(this);
+                rule->setFrameShape(QFrame::HLine);
+                rule->setFrameShadow(QFrame::Sunken);
+                grid->addWidget(rule, row++, 0, 1, 3);
+                ruled = true;
+            }
             grid->addWidget(label, row++, 0, 1, 3);
             grid->addWidget(w, row++, 0, 1, 3);
             continue;
@@ -415,6 +424,7 @@ void RecordDialog::add() {
     }
     if (ui::ask(QStringLiteral("还要添加数据吗?"), this)) {
         clearBoxes();
+        hideLookup();
         focusField(automatic ? m_spec.nameField : m_spec.numberField);
     } else {
         accept();

@@ -65,6 +65,7 @@ struct RecordDialogSpec {
     QString emptyNumber, duplicateNumber, emptyName, serialFailed;
     QString reservedNumber, reservedMessage; // a number no row may have (empty: none)
     QSize size{420, 330}, querySize{420, 330};
+    bool lineBeforeMemos = false; // add and modify: a rule between the one-line boxes and the memos
     // F1 in the name box lists up to five rows whose name holds the text (add and modify).
     QString lookupQueryName;              // "ADOQuery2"
     int lookupNameWidth = 117, lookupNumberWidth = 101;
