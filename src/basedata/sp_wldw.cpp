@@ -45,7 +45,7 @@ frames::BaseDataSpec Tsp_wldw_frm::spec(Mode mode) {
         s.rights = frames::BaseDataRights::of(QStringLiteral("03b3f1z"), QStringLiteral("03b3f2z"),
                                               QStringLiteral("03b3f3z"), QStringLiteral("03b3f4z"));
         s.print = {QStringLiteral("report\\sp_wldwxx.frf"), QStringLiteral("往来单位打印"),
-                   QStringLiteral("往来单位设计"), QStringLiteral("03b3f5z"), QStringLiteral("03b3f6z")};
+                   QStringLiteral("往来单位设计"), QStringLiteral("03b3f5z"), QStringLiteral("03b3f6z"), true};
         s.layoutFile = QStringLiteral("table\\wldwxx");
         s.columnChooser = true;
     } else {
@@ -108,7 +108,8 @@ frames::RecordDialogSpec Tsp_wldw_frm::dialogSpec() {
     d.duplicateNumber = QStringLiteral("已经存在这个往来单位编号,请输入另外一个!");
     d.emptyName = QStringLiteral("往来单位名称不能为空!");
     d.serialFailed = QStringLiteral("生成往来单位编号时出现错误!");
-    d.size = QSize(440, 470);
+    d.size = QSize(440, 480);
+    d.lineBeforeMemos = true;
     d.lookupQueryName = QStringLiteral("ADOQuery3");
     d.lookupNameWidth = 154;
     d.lookupNumberWidth = 78;

@@ -1,5 +1,7 @@
 #include "frames/basedatadialog.h"
 
+#include "frames/namelookup.h"
+
 #include "platform/log.h"
 #include "platform/db/condition.h"
 #include "platform/db/connection.h"
@@ -43,8 +45,6 @@ bool askAddAnother(QWidget* parent) {
 
 namespace {
 
-const int kSuggestions = 5;
-
 bool isEnter(int key) {
     return isEnterKey(key);
 }
@@ -72,31 +72,19 @@ BaseDataDialog::BaseDataDialog(BaseDataListFrame* list, Kind kind, QWidget* pare
     connect(SpeedButton2, &QToolButton::clicked, this, &BaseDataDialog::SpeedButton2Click);
 
     if (kind != Kind::Query) {
-        ADOQuery2 = new db::Query(this);
-        ADOQuery2->setObjectName(QStringLiteral("ADOQuery2"));
-        ADOQuery2->sql().add(QStringLiteral("select %1 from %2").arg(s.nameField(), s.table));
-        DBGridEh1 = new grid::DBGrid(this);
-        DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
-        DBGridEh1->setReadOnly(true);
-        DBGridEh1->setSelectionBehavior(QAbstractItemView::SelectRows);
         const int width =
             kind == Kind::Modify && s.modifySuggestWidth > 0 ? s.modifySuggestWidth : s.suggestWidth;
         grid::DBGrid::Column c;
         c.fieldName = s.nameField();
         c.title = s.nameLabel();
         c.width = width;
-        DBGridEh1->setColumns({c});
-        DBGridEh1->setDataSet(ADOQuery2);
-        // Room for the title and all five suggestions: no scroll bar hides the last one.
-        DBGridEh1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        DBGridEh1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        const int frame = 2 * DBGridEh1->frameWidth();
-        const int height = DBGridEh1->horizontalHeader()->sizeHint().height() +
-                           kSuggestions * DBGridEh1->verticalHeader()->defaultSectionSize() + frame;
-        DBGridEh1->setGeometry(Edit1->x(), Edit1->y() + Edit1->height(), width + frame, height);
-        DBGridEh1->hide();
-        DBGridEh1->installEventFilter(this);
-        connect(DBGridEh1, &QAbstractItemView::doubleClicked, this, &BaseDataDialog::DBGridEh1DblClick);
+        // The user's % and _ keep their meaning here as in the query dialog.
+        m_lookup = new NameLookup(this, Edit1, s.table, {c}, QStringLiteral("ADOQuery2"), true);
+        DBGridEh1 = m_lookup->grid();
+        ADOQuery2 = m_lookup->query();
+        ADOQuery2->sql().add(QStringLiteral("select %1 from %2").arg(s.nameField(), s.table));
+        DBGridEh1->setGeometry(Edit1->x(), Edit1->y() + Edit1->height(), width + 2 * DBGridEh1->frameWidth(),
+                               m_lookup->gridHeight());
     }
     setFocusProxy(Edit1);
 }
@@ -379,46 +367,15 @@ void BaseDataDialog::query() {
 }
 
 void BaseDataDialog::showSuggestions() {
-    const BaseDataSpec& s = m_list->spec();
-    const QString t = Edit1->text();
-    if (t.isEmpty()) {
-        hideSuggestions();
-        return;
-    }
-    try {
-        db::Condition c;
-        c.like(s.nameField(), t, db::Condition::Like::ContainsWildcards);
-        ADOQuery2->close();
-        ADOQuery2->sql().clear();
-        ADOQuery2->sql().add(
-            QStringLiteral("select top %1 %2 from %3").arg(kSuggestions).arg(s.nameField(), s.table) + c.where());
-        c.bind(*ADOQuery2);
-        ADOQuery2->open();
-    } catch (const std::exception& e) {
-        qCWarning(lcApp, "%s: suggestions failed: %s", qPrintable(windowTitle()), e.what());
-        hideSuggestions();
-        // Not finding any is an answer too: a failure must not look like one.
-        ui::error(QString::fromUtf8(e.what()), this);
-        return;
-    }
-    if (ADOQuery2->isEmpty()) {
-        hideSuggestions();
-        return;
-    }
-    ADOQuery2->first();
-    DBGridEh1->show();
-    DBGridEh1->raise();
+    if (m_lookup) m_lookup->show();
 }
 
 void BaseDataDialog::hideSuggestions() {
-    if (DBGridEh1) DBGridEh1->hide();
+    if (m_lookup) m_lookup->hide();
 }
 
 void BaseDataDialog::takeSuggestion() {
-    if (!ADOQuery2->active() || ADOQuery2->isEmpty()) return;
-    Edit1->setText(ADOQuery2->fieldByName(m_list->spec().nameField()).asString());
-    hideSuggestions();
-    focusName();
+    if (m_lookup) m_lookup->take();
 }
 
 void BaseDataDialog::DBGridEh1DblClick() {
@@ -439,31 +396,13 @@ void BaseDataDialog::Edit1Exit() {
 }
 
 bool BaseDataDialog::Edit1KeyDown(QKeyEvent* e) {
-    const int key = e->key();
-    const bool gridShown = DBGridEh1 && DBGridEh1->isVisible();
-    if (gridShown && (isEnter(key) || key == Qt::Key_Up || key == Qt::Key_Down)) {
-        if (isEnter(key)) {
-            takeSuggestion();
-        } else {
-            QKeyEvent copy(e->type(), key, e->modifiers());
-            QCoreApplication::sendEvent(DBGridEh1, &copy);
-        }
-        return true;
-    }
-    if (isEnter(key)) {
+    if (m_lookup && m_lookup->nameKey(e)) return true;
+    if (isEnter(e->key())) {
         SpeedButton1Click();
         return true;
     }
-    if (key == Qt::Key_Escape) {
+    if (e->key() == Qt::Key_Escape) {
         reject();
-        return true;
-    }
-    if (m_kind != Kind::Query && key == Qt::Key_F1) {
-        showSuggestions();
-        return true;
-    }
-    if (m_kind != Kind::Query && key == Qt::Key_F2) {
-        hideSuggestions();
         return true;
     }
     return false;
@@ -485,10 +424,6 @@ bool BaseDataDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* e = static_cast<QKeyEvent*>(event);
         if (watched == Edit1) return Edit1KeyDown(e);
-        if (watched == DBGridEh1 && isEnter(e->key())) {
-            takeSuggestion();
-            return true;
-        }
         if (watched == Memo1) return fieldKeyDown(e, true);
         if (auto* line = qobject_cast<QLineEdit*>(watched); line && edits.contains(line))
             return fieldKeyDown(e, false);

@@ -20,6 +20,8 @@ class DBGrid;
 
 namespace frames {
 
+class NameLookup;
+
 // Pieces every dialog over a base-data list shares, on the frame or built by hand.
 bool isEnterKey(int key);
 // "确定&Y" and "退出&Q" at the foot of a dialog.
@@ -94,6 +96,7 @@ private:
     Kind m_kind;
     bool m_shown = false;
     QString m_oldName;
+    NameLookup* m_lookup = nullptr;
 };
 
 } // namespace frames

@@ -319,12 +319,15 @@ void BaseDataListFrame::N1Click() {
     try {
         // The grid need not follow the rows the report walks through.
         ADOQuery1->disableControls();
-        frReport1->loadFromFile(ui::AppPaths::file(m_spec.print.layout));
-        if (sp_main_frm) sp_main_frm->SetReportCompanyMemo(*frReport1);
-        frReport1->setMemoText(QStringLiteral("Memo18"), sp_user.czyxm);
-        frReport1->showReport(this);
+        // A layout that did not load has said so; the preview would show a stale one.
+        if (frReport1->loadFromFile(ui::AppPaths::file(m_spec.print.layout))) {
+            if (sp_main_frm) sp_main_frm->SetReportCompanyMemo(*frReport1);
+            frReport1->setMemoText(QStringLiteral("Memo18"), sp_user.czyxm);
+            frReport1->showReport(this);
+        }
     } catch (const std::exception& e) {
         qCWarning(lcApp, "%s: printing failed: %s", qPrintable(m_spec.caption), e.what());
+        if (m_spec.print.errorsShown) ui::error(QString::fromUtf8(e.what()), this);
     }
     ADOQuery1->enableControls();
 }

@@ -1,5 +1,6 @@
 #include "frames/recorddialog.h"
 
+#include "frames/namelookup.h"
 #include "frames/picker.h"
 
 #include "platform/db/condition.h"
@@ -17,6 +18,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QComboBox>
+#include <QFrame>
 #include <QCompleter>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -73,6 +75,7 @@ void RecordDialog::build() {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     int row = 0;
+    bool ruled = false;
     for (const RecordField& f : fields()) {
         auto* label = new QLabel(f.label, this);
         const bool red = f.red && m_kind != Kind::Query;
@@ -133,6 +136,13 @@ void RecordDialog::build() {
         if (f.box != RecordBox::Check) w->setObjectName(f.widget);
         m_boxes.insert(f.field, w);
         if (f.box == RecordBox::Memo) {
+            if (m_spec.lineBeforeMemos && m_kind != Kind::Query && !ruled) {
+                auto* rule = new QFrame(this);
+                rule->setFrameShape(QFrame::HLine);
+                rule->setFrameShadow(QFrame::Sunken);
+                grid->addWidget(rule, row++, 0, 1, 3);
+                ruled = true;
+            }
             grid->addWidget(label, row++, 0, 1, 3);
             grid->addWidget(w, row++, 0, 1, 3);
             continue;
@@ -161,25 +171,22 @@ void RecordDialog::build() {
 
     auto* name = qobject_cast<QLineEdit*>(box(m_spec.nameField));
     if (m_kind != Kind::Query && name && !m_spec.lookupQueryName.isEmpty()) {
-        lookup = new db::Query(this);
-        lookup->setObjectName(m_spec.lookupQueryName);
-        DBGridEh1 = new grid::DBGrid(this);
-        DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
-        DBGridEh1->setReadOnly(true);
+        const auto title = [this](const QString& field) {
+            const QLabel* l = m_labels.value(field);
+            return l ? l->text() : QString();
+        };
         grid::DBGrid::Column n;
         n.fieldName = m_spec.nameField;
-        n.title = m_labels.value(m_spec.nameField) ? m_labels.value(m_spec.nameField)->text() : QString();
+        n.title = title(m_spec.nameField);
         n.width = m_spec.lookupNameWidth;
         grid::DBGrid::Column c;
         c.fieldName = m_spec.numberField;
-        c.title = m_labels.value(m_spec.numberField) ? m_labels.value(m_spec.numberField)->text() : QString();
+        c.title = title(m_spec.numberField);
         c.width = m_spec.lookupNumberWidth;
-        DBGridEh1->setColumns({n, c});
-        DBGridEh1->setDataSet(lookup);
-        DBGridEh1->hide();
+        m_lookup = new NameLookup(this, name, m_list->spec().table, {n, c}, m_spec.lookupQueryName);
+        DBGridEh1 = m_lookup->grid();
+        lookup = m_lookup->query();
         name->installEventFilter(this);
-        DBGridEh1->installEventFilter(this);
-        connect(DBGridEh1, &QAbstractItemView::doubleClicked, this, &RecordDialog::DBGridEh1DblClick);
     }
 
     if (m_kind == Kind::Modify)
@@ -248,51 +255,22 @@ void RecordDialog::FormShow() {
 }
 
 void RecordDialog::showLookup() {
+    if (!m_lookup) return;
+    // The list lies over the boxes below the name.
     auto* name = qobject_cast<QLineEdit*>(box(m_spec.nameField));
-    if (!DBGridEh1 || !name) return;
-    if (name->text().isEmpty()) {
-        hideLookup();
-        return;
-    }
-    db::Condition c;
-    c.like(m_spec.nameField, name->text());
-    lookup->close();
-    lookup->sql().clear();
-    lookup->sql().add(QStringLiteral("select top 5 %1,%2 from %3")
-                          .arg(m_spec.numberField, m_spec.nameField, m_list->spec().table) +
-                      c.where());
-    c.bind(*lookup);
-    try {
-        lookup->open();
-    } catch (const std::exception& e) {
-        qCWarning(lcApp, "%s: name lookup failed: %s", qPrintable(windowTitle()), e.what());
-        hideLookup();
-        ui::error(QString::fromUtf8(e.what()), this);
-        return;
-    }
-    if (lookup->isEmpty()) {
-        hideLookup();
-        return;
-    }
-    const int frame = 2 * DBGridEh1->frameWidth();
-    const int height = DBGridEh1->horizontalHeader()->sizeHint().height() +
-                       5 * DBGridEh1->verticalHeader()->defaultSectionSize() + frame;
     const QPoint at = name->mapTo(this, QPoint(0, name->height()));
-    DBGridEh1->setGeometry(at.x(), at.y(), m_spec.lookupNameWidth + m_spec.lookupNumberWidth + frame + 4, height);
-    lookup->first();
-    DBGridEh1->show();
-    DBGridEh1->raise();
+    DBGridEh1->setGeometry(at.x(), at.y(),
+                           m_spec.lookupNameWidth + m_spec.lookupNumberWidth + 2 * DBGridEh1->frameWidth() + 4,
+                           m_lookup->gridHeight());
+    m_lookup->show();
 }
 
 void RecordDialog::hideLookup() {
-    if (DBGridEh1) DBGridEh1->hide();
+    if (m_lookup) m_lookup->hide();
 }
 
 void RecordDialog::takeLookup() {
-    if (!lookup || !lookup->active() || lookup->isEmpty()) return;
-    setText(m_spec.nameField, lookup->fieldByName(m_spec.nameField).asString());
-    hideLookup();
-    focusField(m_spec.nameField);
+    if (m_lookup) m_lookup->take();
 }
 
 void RecordDialog::DBGridEh1DblClick() { takeLookup(); }
@@ -313,37 +291,17 @@ bool RecordDialog::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (DBGridEh1 && event->type() == QEvent::KeyPress) {
-        auto* e = static_cast<QKeyEvent*>(event);
-        const int key = e->key();
-        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-        if (watched == DBGridEh1 && enter) {
-            takeLookup();
-            return true;
-        }
-        if (watched == name) {
-            if (key == Qt::Key_F1) {
+    if (m_lookup && watched == name) {
+        if (event->type() == QEvent::KeyPress) {
+            auto* e = static_cast<QKeyEvent*>(event);
+            if (e->key() == Qt::Key_F1) {
                 showLookup();
                 return true;
             }
-            if (key == Qt::Key_F2) {
-                hideLookup();
-                return true;
-            }
-            if (DBGridEh1->isVisible() && (enter || key == Qt::Key_Up || key == Qt::Key_Down)) {
-                if (enter) {
-                    takeLookup();
-                } else {
-                    QKeyEvent copy(e->type(), key, e->modifiers());
-                    QCoreApplication::sendEvent(DBGridEh1, &copy);
-                }
-                return true;
-            }
+            if (m_lookup->nameKey(e)) return true;
+        } else if (event->type() == QEvent::FocusOut) {
+            m_lookup->nameLeft(event);
         }
-    } else if (DBGridEh1 && event->type() == QEvent::FocusOut && watched == name) {
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
-            QApplication::focusWidget() != DBGridEh1)
-            hideLookup();
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -466,6 +424,7 @@ void RecordDialog::add() {
     }
     if (ui::ask(QStringLiteral("还要添加数据吗?"), this)) {
         clearBoxes();
+        hideLookup();
         focusField(automatic ? m_spec.nameField : m_spec.numberField);
     } else {
         accept();

@@ -27,6 +27,8 @@ struct Tsp_fl;
 
 namespace frames {
 
+class NameLookup;
+
 // The kinds of box a numbered record's dialog holds.
 enum class RecordBox { Line, Memo, Picker, Check, Combo };
 // What a filled box of the query dialog asks of its column.
@@ -63,6 +65,7 @@ struct RecordDialogSpec {
     QString emptyNumber, duplicateNumber, emptyName, serialFailed;
     QString reservedNumber, reservedMessage; // a number no row may have (empty: none)
     QSize size{420, 330}, querySize{420, 330};
+    bool lineBeforeMemos = false; // add and modify: a rule between the one-line boxes and the memos
     // F1 in the name box lists up to five rows whose name holds the text (add and modify).
     QString lookupQueryName;              // "ADOQuery2"
     int lookupNameWidth = 117, lookupNumberWidth = 101;
@@ -129,6 +132,7 @@ private:
     QMap<QString, QLabel*> m_labels;
     QString m_code;
     bool m_shown = false;
+    NameLookup* m_lookup = nullptr;
 };
 
 } // namespace frames

@@ -11,6 +11,7 @@
 #include "platform/report/report.h"
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
+#include "platform/ui/apppaths.h"
 
 #include "support/logintest.h"
 
@@ -19,6 +20,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -266,6 +269,25 @@ TEST_P(SharedCases, PrintingFillsCompanyAndOperatorMemos) {
     EXPECT_TRUE(texts.contains(QStringLiteral("管理员"))) << texts.join('|').toStdString();
     list.reset();
     main.reset();
+}
+
+TEST_P(SharedCases, PrintingWithABrokenLayoutSaysSoAndShowsNoPreview) {
+    const Member& m = GetParam();
+    run(QStringLiteral("insert into %1 (%2,%3,%4) values ('A1','甲','N')").arg(m.table, m.number, m.name, m.stop), {});
+    open(m);
+    const QString file = ui::AppPaths::file(list->spec().print.layout);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<report");
+    f.close();
+    rec->onModal([](QDialog*) { return int(QDialog::Accepted); });
+    const int modals = rec->modalCount();
+    list->N1->trigger();
+    EXPECT_EQ(rec->modalCount(), modals);
+    EXPECT_EQ(list->frReport1->pageCount(), 0);
+    ASSERT_EQ(rec->messages().size(), 1);
+    EXPECT_TRUE(rec->lastText().contains(QStringLiteral("无法读取"))) << rec->lastText().toStdString();
 }
 
 TEST_P(SharedCases, NameLookupListsUpToFiveAndTakesTheChosenName) {
