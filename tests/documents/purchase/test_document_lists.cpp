@@ -354,16 +354,9 @@ TEST_F(DocumentListTest, PrintedReceiptHoldsCompanyNumberLinesAndTotalInCapitals
     const QString text =
         QString::fromUtf8(p.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
     EXPECT_TRUE(text.contains(QStringLiteral("测试贸易有限公司"))) << text.toStdString();
-    // The number as printed; pdftotext drops some Latin digits of this PDF's embedded font
-    // ("RK1" reads "RK"), so the prepared page is checked for it.
-    EXPECT_TRUE(text.contains(QStringLiteral("RK"))) << text.toStdString();
-    QStringList printed;
-    for (const auto& o : w->frReport1->pages().at(0).items)
-        if (o.kind == report::ReportObject::Kind::Memo)
-            printed << o.text;
-    EXPECT_TRUE(printed.contains(QStringLiteral("RK1")));
-    EXPECT_TRUE(printed.contains(QStringLiteral("G001")));
-    EXPECT_TRUE(printed.contains(QStringLiteral("张三")));
+    EXPECT_TRUE(text.contains(QStringLiteral("RK1"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("G001"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("张三")));
     EXPECT_TRUE(text.contains(QStringLiteral("A名")));
     EXPECT_TRUE(text.contains(QStringLiteral("B名")));
     EXPECT_TRUE(text.contains(QStringLiteral("主仓")));
