@@ -227,6 +227,19 @@ PostingResult runDocumentCommand(const PostingSpec& spec, DocumentCommand comman
     try {
         conn->beginTrans();
         began = true;
+        // Another window may have run a command while the question was open: post only from the state asked about.
+        db::Query again(nullptr, conn);
+        again.sql().add(QStringLiteral("select sfsh,sfzf from %1 where djbh =:djbh").arg(spec.headerTable));
+        again.paramByName(QStringLiteral("djbh")).setValue(djbh);
+        again.open();
+        const QString changed = again.isEmpty()
+                                    ? noDataText(command)
+                                    : refusal(command, again.fieldByName("sfsh").value(), again.fieldByName("sfzf").value());
+        if (!changed.isEmpty()) {
+            conn->rollbackTrans();
+            ui::info(changed, parent);
+            return PostingResult::Refused;
+        }
         applyDocumentCommand(spec, command, djbh, ckbh, &failedLine);
         conn->commitTrans();
         return PostingResult::Done;

@@ -219,6 +219,8 @@ void paintPage(QPainter& p, const PreparedPage& page, int pageNo, int totalPages
             f.setPointSizeF(o.fontSize);
             f.setBold(o.bold);
             f.setItalic(o.italic);
+            // Shaping swaps the CJK font's Latin digits for alternates that the PDF text map cannot name.
+            f.setStyleStrategy(QFont::PreferNoShaping);
             p.setFont(f);
             p.setPen(Qt::black);
             const double pad = 0.7 * pxPerMm;

@@ -6,6 +6,7 @@
 #include "frames/document_list.h"
 #include "frames/rights.h"
 #include "platform/report/report.h"
+#include "platform/ui/seam.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -14,11 +15,40 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using frames::DocumentListFrame;
+
+// Runs an action while a question box is up, as another window would, then lets the recorder answer.
+class WhileAsking final : public ui::Seam {
+public:
+    explicit WhileAsking(std::function<void()> action) : m_action(std::move(action)) { m_inner = ui::installSeam(this); }
+    ~WhileAsking() override { ui::installSeam(m_inner); }
+    QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                        const QString& text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) override {
+        if ((buttons & QMessageBox::Yes) && m_action) std::exchange(m_action, nullptr)();
+        return m_inner->message(parent, icon, title, text, buttons, defaultButton);
+    }
+    QString openFileName(QWidget* p, const QString& c, const QString& d, const QString& f) override {
+        return m_inner->openFileName(p, c, d, f);
+    }
+    QString saveFileName(QWidget* p, const QString& c, const QString& d, const QString& f) override {
+        return m_inner->saveFileName(p, c, d, f);
+    }
+    QString directory(QWidget* p, const QString& c, const QString& d) override { return m_inner->directory(p, c, d); }
+    int execModal(QDialog* d) override { return m_inner->execModal(d); }
+    bool startDetached(const QString& p, const QStringList& a) override { return m_inner->startDetached(p, a); }
+    bool openUrl(const QString& u) override { return m_inner->openUrl(u); }
+
+private:
+    std::function<void()> m_action;
+    ui::Seam* m_inner = nullptr;
+};
 
 struct StockRow {
     double kcsl, rksl, cksl, qcsl;
@@ -238,6 +268,27 @@ TEST_F(DocumentListTest, DocumentChangedMeanwhileIsRefusedAfterTheReread) {
     EXPECT_EQ(rec->lastText(), QStringLiteral("没有要反审的数据!"));
 }
 
+TEST_F(DocumentListTest, DocumentAuditedWhileTheQuestionIsOpenIsNotPostedTwice) {
+    auto* w = receiptList();
+    rec->answerYes();
+    {
+        WhileAsking other([this] { run(QStringLiteral("update sp_cgzhb set sfsh='Y' where djbh='RK1'"), {}); });
+        w->SpeedButton6Click();
+    }
+    EXPECT_EQ(rec->lastText(), QStringLiteral("此单据已经审核!"));
+    EXPECT_DOUBLE_EQ(stockOf("A")->kcsl, 10.004);
+    EXPECT_FALSE(stockOf("B").has_value());
+
+    rec->clear();
+    rec->answerYes();
+    {
+        WhileAsking other([this] { run(QStringLiteral("update sp_cgzhb set sfzf='Y' where djbh='RK1'"), {}); });
+        w->SpeedButton7Click();
+    }
+    EXPECT_EQ(rec->lastText(), QStringLiteral("此单据已经作废,不能进行反审操作!"));
+    EXPECT_DOUBLE_EQ(stockOf("A")->kcsl, 10.004);
+}
+
 TEST_F(DocumentListTest, DamagedFlagsAreRefused) {
     struct Case {
         const char *sfsh, *sfzf;
@@ -354,16 +405,9 @@ TEST_F(DocumentListTest, PrintedReceiptHoldsCompanyNumberLinesAndTotalInCapitals
     const QString text =
         QString::fromUtf8(p.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
     EXPECT_TRUE(text.contains(QStringLiteral("测试贸易有限公司"))) << text.toStdString();
-    // The number as printed; pdftotext drops some Latin digits of this PDF's embedded font
-    // ("RK1" reads "RK"), so the prepared page is checked for it.
-    EXPECT_TRUE(text.contains(QStringLiteral("RK"))) << text.toStdString();
-    QStringList printed;
-    for (const auto& o : w->frReport1->pages().at(0).items)
-        if (o.kind == report::ReportObject::Kind::Memo)
-            printed << o.text;
-    EXPECT_TRUE(printed.contains(QStringLiteral("RK1")));
-    EXPECT_TRUE(printed.contains(QStringLiteral("G001")));
-    EXPECT_TRUE(printed.contains(QStringLiteral("张三")));
+    EXPECT_TRUE(text.contains(QStringLiteral("RK1"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("G001"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("张三")));
     EXPECT_TRUE(text.contains(QStringLiteral("A名")));
     EXPECT_TRUE(text.contains(QStringLiteral("B名")));
     EXPECT_TRUE(text.contains(QStringLiteral("主仓")));

@@ -275,3 +275,14 @@ TEST(ReportShapes, LinesRectanglesAndPicturesAreDrawn) {
     EXPECT_EQ(at(120, 40), QColor(Qt::red));         // the picture
     EXPECT_EQ(at(150, 40), QColor(Qt::white));
 }
+
+TEST_F(ReportRender, PdfTextKeepsLatinLettersAndDigitsBesideChinese) {
+    Report r;
+    r.setLayout(defaultListLayout(QStringLiteral("采购进货单"), {}, listMemos({QStringLiteral("Memo100")})));
+    r.setMemoText(QStringLiteral("Memo100"), QStringLiteral("RK0001 G001 12.50 金额"));
+    const QString pdf = homeFile(QStringLiteral("out/mixed.pdf"));
+    ASSERT_TRUE(r.exportPdf(pdf));
+    const QString text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    for (const QString& want : {QStringLiteral("RK0001"), QStringLiteral("G001"), QStringLiteral("12.50"), QStringLiteral("金额")})
+        EXPECT_TRUE(text.split(QRegularExpression(QStringLiteral("\\s+"))).contains(want)) << want.toStdString() << " in " << text.toStdString();
+}
