@@ -254,15 +254,15 @@ void RecordDialog::showLookup() {
         hideLookup();
         return;
     }
-    db::Condition c;
-    c.like(m_spec.nameField, name->text());
-    lookup->close();
-    lookup->sql().clear();
-    lookup->sql().add(QStringLiteral("select top 5 %1,%2 from %3")
-                          .arg(m_spec.numberField, m_spec.nameField, m_list->spec().table) +
-                      c.where());
-    c.bind(*lookup);
     try {
+        db::Condition c;
+        c.like(m_spec.nameField, name->text(), db::Condition::Like::ContainsWildcards);
+        lookup->close();
+        lookup->sql().clear();
+        lookup->sql().add(QStringLiteral("select top 5 %1,%2 from %3")
+                              .arg(m_spec.numberField, m_spec.nameField, m_list->spec().table) +
+                          c.where());
+        c.bind(*lookup);
         lookup->open();
     } catch (const std::exception& e) {
         qCWarning(lcApp, "%s: name lookup failed: %s", qPrintable(windowTitle()), e.what());
@@ -522,16 +522,23 @@ void RecordDialog::modify() {
 
 void RecordDialog::query() {
     db::Condition c;
-    for (const RecordField& f : fields()) {
-        const QString t = text(f.field);
-        if (t.isEmpty()) continue;
-        if (f.box == RecordBox::Picker) {
-            if (!m_code.isEmpty()) c.like(m_spec.picker.codeField, m_code, db::Condition::Like::Prefix);
-            continue;
+    try {
+        for (const RecordField& f : fields()) {
+            const QString t = text(f.field);
+            if (t.isEmpty()) continue;
+            if (f.box == RecordBox::Picker) {
+                if (!m_code.isEmpty()) c.like(m_spec.picker.codeField, m_code, db::Condition::Like::Prefix);
+                continue;
+            }
+            // A "contains" box takes a pattern: the user's % and _ keep their meaning.
+            if (f.match == RecordMatch::Contains) c.like(f.field, t, db::Condition::Like::ContainsWildcards);
+            else if (f.match == RecordMatch::Prefix) c.like(f.field, t, db::Condition::Like::Prefix);
+            else c.equals(f.field, t);
         }
-        if (f.match == RecordMatch::Contains) c.like(f.field, t);
-        else if (f.match == RecordMatch::Prefix) c.like(f.field, t, db::Condition::Like::Prefix);
-        else c.equals(f.field, t);
+    } catch (const std::exception& e) {
+        qCWarning(lcApp, "%s: query refused: %s", qPrintable(windowTitle()), e.what());
+        ui::info(QString::fromUtf8(e.what()), this);
+        return;
     }
     try {
         m_list->requery(QStringLiteral("select * from %1 ").arg(m_list->spec().table), c);
