@@ -200,6 +200,24 @@ TEST_P(SharedCases, QueryMatchesPartsAndBindsTheText) {
     }
 }
 
+TEST_P(SharedCases, QueryTextTooLongForAPatternIsToldAndKeepsTheRows) {
+    const Member& m = GetParam();
+    run(QStringLiteral("insert into %1 (%2,%3,%4) values ('A1','张三','N')").arg(m.table, m.number, m.name, m.stop), {});
+    open(m);
+    ASSERT_EQ(list->ADOQuery1->recordCount(), 1);
+    onDialog([&](frames::RecordDialog* d) {
+        // At most 32,767 characters fit a box: in Chinese that is past the 50,000 bytes of a pattern.
+        type(d, m.nameBox, QString(20000, QChar(0x4E2D)));
+        d->SpeedButton1->click();
+        EXPECT_TRUE(d->isVisible());
+    });
+    list->SpeedButton5->click();
+    const QStringList told = rec->texts();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().startsWith(QStringLiteral("查询文字太长"))) << told.first().toStdString();
+    EXPECT_EQ(list->ADOQuery1->recordCount(), 1);
+}
+
 TEST_P(SharedCases, StatusChoiceAndTreeFilter) {
     const Member& m = GetParam();
     const bool staff = m.id == QLatin1String("ry");
