@@ -304,8 +304,15 @@ void BaseDataListFrame::SpeedButton9Click() { showColumnChooser(DBGridEh1, 0, th
 
 void BaseDataListFrame::SpeedButton20Click() {
     db::Condition c;
-    for (int i = 0; i < quickEdits.size() && i < m_spec.quickQuery.size(); ++i)
-        c.like(m_spec.quickQuery[i].field, quickEdits[i]->text());
+    try {
+        // These boxes take patterns: the user's % and _ keep their meaning.
+        for (int i = 0; i < quickEdits.size() && i < m_spec.quickQuery.size(); ++i)
+            c.like(m_spec.quickQuery[i].field, quickEdits[i]->text(), db::Condition::Like::ContainsWildcards);
+    } catch (const std::exception& e) {
+        qCWarning(lcApp, "%s: quick query refused: %s", qPrintable(m_spec.caption), e.what());
+        ui::info(QString::fromUtf8(e.what()), this);
+        return;
+    }
     try {
         requery(QStringLiteral("select * from %1 ").arg(m_spec.table), c);
     } catch (const std::exception& e) {

@@ -424,7 +424,7 @@ void CodeTreeFrame::fillList() {
     }
     try {
         db::Condition c;
-        c.like(m_spec.nameField, text);
+        c.like(m_spec.nameField, text, db::Condition::Like::ContainsWildcards);
         ADOQuery2->close();
         ADOQuery2->sql().clear();
         ADOQuery2->sql().add(QStringLiteral("select top 5 %1 from %2").arg(m_spec.nameField, m_spec.table) + c.where());

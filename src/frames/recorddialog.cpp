@@ -183,7 +183,7 @@ void RecordDialog::build() {
         c.fieldName = m_spec.numberField;
         c.title = title(m_spec.numberField);
         c.width = m_spec.lookupNumberWidth;
-        m_lookup = new NameLookup(this, name, m_list->spec().table, {n, c}, m_spec.lookupQueryName);
+        m_lookup = new NameLookup(this, name, m_list->spec().table, {n, c}, m_spec.lookupQueryName, true);
         DBGridEh1 = m_lookup->grid();
         lookup = m_lookup->query();
         name->installEventFilter(this);
@@ -481,16 +481,23 @@ void RecordDialog::modify() {
 
 void RecordDialog::query() {
     db::Condition c;
-    for (const RecordField& f : fields()) {
-        const QString t = text(f.field);
-        if (t.isEmpty()) continue;
-        if (f.box == RecordBox::Picker) {
-            if (!m_code.isEmpty()) c.like(m_spec.picker.codeField, m_code, db::Condition::Like::Prefix);
-            continue;
+    try {
+        for (const RecordField& f : fields()) {
+            const QString t = text(f.field);
+            if (t.isEmpty()) continue;
+            if (f.box == RecordBox::Picker) {
+                if (!m_code.isEmpty()) c.like(m_spec.picker.codeField, m_code, db::Condition::Like::Prefix);
+                continue;
+            }
+            // A "contains" box takes a pattern: the user's % and _ keep their meaning.
+            if (f.match == RecordMatch::Contains) c.like(f.field, t, db::Condition::Like::ContainsWildcards);
+            else if (f.match == RecordMatch::Prefix) c.like(f.field, t, db::Condition::Like::Prefix);
+            else c.equals(f.field, t);
         }
-        if (f.match == RecordMatch::Contains) c.like(f.field, t);
-        else if (f.match == RecordMatch::Prefix) c.like(f.field, t, db::Condition::Like::Prefix);
-        else c.equals(f.field, t);
+    } catch (const std::exception& e) {
+        qCWarning(lcApp, "%s: query refused: %s", qPrintable(windowTitle()), e.what());
+        ui::info(QString::fromUtf8(e.what()), this);
+        return;
     }
     try {
         m_list->requery(QStringLiteral("select * from %1 ").arg(m_list->spec().table), c);

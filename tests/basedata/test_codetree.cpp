@@ -567,8 +567,11 @@ TEST_P(CodeTreeTest, LookUpListShowsMatchingNames) {
     EXPECT_FALSE(grid->isVisible());
     EXPECT_TRUE(w->isVisible());
 
-    // A typed wildcard is taken literally.
+    // The typed text is a pattern: % matches every name, a wildcard-free miss shows nothing.
     w->Edit1->setText(QStringLiteral("%"));
+    w->Edit1KeyDown(Qt::Key_F1);
+    EXPECT_TRUE(grid->isVisible());
+    w->Edit1->setText(QStringLiteral("无此名称"));
     w->Edit1KeyDown(Qt::Key_F1);
     EXPECT_FALSE(grid->isVisible());
 }

@@ -188,7 +188,8 @@ TEST_P(SharedCases, QueryMatchesPartsAndBindsTheText) {
     open(m);
     EXPECT_EQ(list->ADOQuery1->recordCount(), 1); // the stopped and the unflagged are not listed
     struct Case { QString name, number; int rows; };
-    const QList<Case> cases = {{"张", "", 2}, {"", "A2", 1}, {"", "", 3}, {"' or 1=1 --", "", 0}};
+    const QList<Case> cases = {{"张", "", 2}, {"", "A2", 1}, {"", "", 3}, {"' or 1=1 --", "", 0},
+                              {"%", "", 3}, {"_四", "", 1}, {"张_", "", 2}};
     for (const Case& c : cases) {
         onDialog([&](frames::RecordDialog* d) {
             type(d, m.nameBox, c.name);
@@ -200,6 +201,24 @@ TEST_P(SharedCases, QueryMatchesPartsAndBindsTheText) {
         EXPECT_EQ(list->ADOQuery1->recordCount(), c.rows)
             << c.name.toStdString() << c.number.toStdString() << list->ADOQuery1->sql().text().toStdString();
     }
+}
+
+TEST_P(SharedCases, QueryTextTooLongForAPatternIsToldAndKeepsTheRows) {
+    const Member& m = GetParam();
+    run(QStringLiteral("insert into %1 (%2,%3,%4) values ('A1','张三','N')").arg(m.table, m.number, m.name, m.stop), {});
+    open(m);
+    ASSERT_EQ(list->ADOQuery1->recordCount(), 1);
+    onDialog([&](frames::RecordDialog* d) {
+        // At most 32,767 characters fit a box: in Chinese that is past the 50,000 bytes of a pattern.
+        type(d, m.nameBox, QString(20000, QChar(0x4E2D)));
+        d->SpeedButton1->click();
+        EXPECT_TRUE(d->isVisible());
+    });
+    list->SpeedButton5->click();
+    const QStringList told = rec->texts();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().startsWith(QStringLiteral("查询文字太长"))) << told.first().toStdString();
+    EXPECT_EQ(list->ADOQuery1->recordCount(), 1);
 }
 
 TEST_P(SharedCases, StatusChoiceAndTreeFilter) {
@@ -441,6 +460,31 @@ TEST_F(PartnersTest, PartnerQuickQueryWithEmptyBoxesListsEveryPartner) {
     list->quickEdits[1]->setText(QStringLiteral("南"));
     list->SpeedButton20->click();
     EXPECT_EQ(list->ADOQuery1->recordCount(), 1);
+}
+
+TEST_F(PartnersTest, PartnerQuickQueryTakesPatternsAndRefusesATextTooLongForOne) {
+    run(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,ty) values ('DW1','北方','N')"), {});
+    run(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,ty) values ('DW2','南方','Y')"), {});
+    run(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,ty) values ('DX3','100%棉','N')"), {});
+    open(kPartner);
+    struct Case { QString number, name; int rows; };
+    const QList<Case> cases = {{"DW_", "", 2}, {"", "%", 3}, {"D%3", "", 1}, {"", "_方", 2}, {"", "0%棉", 1}};
+    for (const Case& c : cases) {
+        list->quickEdits[0]->setText(c.number);
+        list->quickEdits[1]->setText(c.name);
+        list->SpeedButton20->click();
+        EXPECT_EQ(list->ADOQuery1->recordCount(), c.rows) << c.number.toStdString() << c.name.toStdString();
+    }
+    EXPECT_TRUE(rec->texts().isEmpty());
+
+    list->quickEdits[0]->clear();
+    // A box holds at most 32,767 characters: in Chinese that is past the 50,000 bytes of a pattern.
+    list->quickEdits[1]->setText(QString(20000, QChar(0x4E2D)));
+    list->SpeedButton20->click();
+    const QStringList told = rec->texts();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().startsWith(QStringLiteral("查询文字太长"))) << told.first().toStdString();
+    EXPECT_EQ(list->ADOQuery1->recordCount(), 1); // the last query's rows stay
 }
 
 // The picker protocol over both pickers: 2 after a choice, 1 after a plain close.
