@@ -99,7 +99,7 @@ constexpr int kFrozen = 2;
 } // namespace
 
 DocumentListFrame::DocumentListFrame(DocumentListSpec spec, QWidget* parent)
-    : QWidget(parent), m_spec(std::move(spec)) {
+    : FormWindow(parent), m_spec(std::move(spec)) {
     QString name = m_spec.className;
     if (name.startsWith(QLatin1Char('T')))
         name.remove(0, 1);
@@ -187,7 +187,7 @@ DocumentListFrame::DocumentListFrame(DocumentListSpec spec, QWidget* parent)
         g->setFindDialogEnabled(true);
         g->setTitleStyle(grid::DBGrid::skyBlue(), Qt::blue);
         g->setFooterStyle(Qt::blue, true);
-        g->installEventFilter(this);
+        closeOnEscape(g);
     }
     DBGridEh1->setDataSet(ADOQuery1);
     DBGridEh1->setColumns(gridColumns(m_spec.headerColumns, true));
@@ -573,36 +573,5 @@ void DocumentListFrame::N6Click() {
 
 void DocumentListFrame::N7Click() { showColumnChooser(DBGridEh1, 0, this); }
 void DocumentListFrame::N9Click() { showColumnChooser(DBGridEh2, 0, this); }
-
-void DocumentListFrame::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
-    }
-}
-
-void DocumentListFrame::closeEvent(QCloseEvent* e) {
-    if (!m_closed) {
-        m_closed = true;
-        FormClose();
-    }
-    e->accept();
-}
-
-bool DocumentListFrame::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate)
-        FormActivate();
-    return QWidget::event(e);
-}
-
-bool DocumentListFrame::eventFilter(QObject* watched, QEvent* e) {
-    if ((watched == DBGridEh1 || watched == DBGridEh2) && e->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-        close();
-        return true;
-    }
-    return QWidget::eventFilter(watched, e);
-}
 
 } // namespace frames

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frames/formwindow.h"
+
 #include "frames/report_window.h"
 #include "frames/stock_posting.h"
 
@@ -47,7 +49,7 @@ struct DocumentListSpec {
 
 // The document list: headers in the upper grid, the current document's lines in the
 // lower one, and every command on a document. Components keep their given names.
-class DocumentListFrame : public QWidget {
+class DocumentListFrame : public FormWindow {
     Q_OBJECT
 public:
     explicit DocumentListFrame(DocumentListSpec spec, QWidget* parent = nullptr);
@@ -91,9 +93,9 @@ public:
     bool allowed(const QString& code) const;
 
 public slots:
-    void FormShow();
-    void FormActivate();
-    void FormClose();
+    void FormShow() override;
+    void FormActivate() override;
+    void FormClose() override;
     void DataSource1DataChange();
     void SpeedButton1Click();
     void SpeedButton2Click();
@@ -116,12 +118,6 @@ public slots:
     void N9Click();
     void DBGridEh1DblClick();
 
-protected:
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    bool event(QEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     void applyRights();
     void runCommand(DocumentCommand command, const QString& code);
@@ -135,8 +131,6 @@ private:
     void saveLayout(grid::DBGrid* grid, const QString& file);
 
     DocumentListSpec m_spec;
-    bool m_shown = false;
-    bool m_closed = false;
 };
 
 } // namespace frames

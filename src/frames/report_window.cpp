@@ -54,7 +54,7 @@ QPushButton* toolButton(QWidget* parent, QHBoxLayout* row, const char* name, con
 
 } // namespace
 
-ReportWindowFrame::ReportWindowFrame(ReportSpec spec, QWidget* parent) : QWidget(parent), m_spec(std::move(spec)) {
+ReportWindowFrame::ReportWindowFrame(ReportSpec spec, QWidget* parent) : FormWindow(parent), m_spec(std::move(spec)) {
     QString name = m_spec.className;
     if (name.startsWith(QLatin1Char('T'))) name.remove(0, 1);
     setObjectName(name);
@@ -132,7 +132,7 @@ ReportWindowFrame::ReportWindowFrame(ReportSpec spec, QWidget* parent) : QWidget
     DBGridEh1->setFooterStyle(Qt::blue, true);
     DBGridEh1->setRowColorHook(
         [this](const db::DataSet& ds, int row) { return DBGridEh1DrawColumnCell(ds, row); });
-    DBGridEh1->installEventFilter(this);
+    closeOnEscape(DBGridEh1);
 
     connect(DBGridEh1, &grid::DBGrid::titleClick, this, &ReportWindowFrame::DBGridEh1TitleClick);
     connect(SpeedButton1, &QPushButton::clicked, this, &ReportWindowFrame::SpeedButton1Click);
@@ -308,34 +308,5 @@ void ReportWindowFrame::N3Click() {
     }
 }
 
-void ReportWindowFrame::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
-    }
-}
-
-void ReportWindowFrame::closeEvent(QCloseEvent* e) {
-    if (!m_closed) {
-        m_closed = true;
-        FormClose();
-    }
-    e->accept();
-}
-
-bool ReportWindowFrame::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) FormActivate();
-    return QWidget::event(e);
-}
-
-bool ReportWindowFrame::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == DBGridEh1 && e->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-        close();
-        return true;
-    }
-    return QWidget::eventFilter(watched, e);
-}
 
 } // namespace frames

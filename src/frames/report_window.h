@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frames/formwindow.h"
+
 #include "platform/grid/dbgrid.h"
 #include "platform/office/excel.h"
 
@@ -69,7 +71,7 @@ struct ReportSpec {
 // The report window: a read-only grid with footers and frozen columns over ADOQuery1, a
 // toolbar (query, print menu, export, columns, exit), layout file and rights. The query
 // dialog fills ADOQuery1 through runStatement().
-class ReportWindowFrame : public QWidget {
+class ReportWindowFrame : public FormWindow {
     Q_OBJECT
 public:
     explicit ReportWindowFrame(ReportSpec spec, QWidget* parent = nullptr);
@@ -115,9 +117,9 @@ public:
 
 public slots:
     void FormCreate();
-    void FormShow();
-    void FormActivate();
-    void FormClose();
+    void FormShow() override;
+    void FormActivate() override;
+    void FormClose() override;
     void DBGridEh1TitleClick(int column);
     void SpeedButton1Click();
     void SpeedButton2Click();
@@ -131,17 +133,10 @@ protected:
     // Runs before the print preview, after the company and operator memos are set.
     virtual void beforePreview(report::Report&) {}
 
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    bool event(QEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     void applyRights();
 
     ReportSpec m_spec;
-    bool m_shown = false;
-    bool m_closed = false;
 };
 
 } // namespace frames
