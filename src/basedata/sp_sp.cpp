@@ -70,19 +70,6 @@ void reopenWith(db::Query& q, const QString& sql, const QVector<QPair<QString, Q
     q.open();
 }
 
-QToolButton* barButton(QWidget* parent, const char* name, const QString& caption, QStyle::StandardPixmap icon) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setText(caption);
-    b->setIcon(parent->style()->standardIcon(icon));
-    b->setIconSize(QSize(20, 20));
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setAutoRaise(true);
-    b->setFixedSize(50, 45);
-    b->setStyleSheet(QStringLiteral("QToolButton { color: blue; }"));
-    return b;
-}
-
 QLabel* fieldLabel(QWidget* parent, const char* name, const QString& text, bool required) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
@@ -221,7 +208,8 @@ ProductsBrowser::ProductsBrowser(Mode mode, QWidget* parent)
     ql->addWidget(new QLabel(QStringLiteral("商品名称%"), quick), 0, 1);
     ql->addWidget(Edit1, 1, 0);
     ql->addWidget(Edit2, 1, 1);
-    SpeedButton20 = barButton(Panel1, "SpeedButton20", QStringLiteral("查询&Y"), QStyle::SP_FileDialogContentsView);
+    SpeedButton20 =
+        frames::listToolButton(Panel1, "SpeedButton20", QStringLiteral("查询&Y"), QStyle::SP_FileDialogContentsView);
     bar->addWidget(quick);
     bar->addWidget(SpeedButton20);
     connect(SpeedButton20, &QToolButton::clicked, this, &ProductsBrowser::SpeedButton20Click);
@@ -954,8 +942,9 @@ Tsp_sp_frm::Tsp_sp_frm(QWidget* parent) : ProductsBrowser(Mode::List, parent) {
     frReport1 = new report::Report(this);
     frReport1->setObjectName(QStringLiteral("frReport1"));
     frReport1->setDataSet(QStringLiteral("master"), ADOQuery1);
-    SpeedButton6 = basedata::barButton(Panel1, "SpeedButton6", QStringLiteral("打印&P"), QStyle::SP_FileIcon);
-    SpeedButton9 = basedata::barButton(Panel1, "SpeedButton9", QStringLiteral("网格列&T"), QStyle::SP_FileDialogListView);
+    SpeedButton6 = frames::listToolButton(Panel1, "SpeedButton6", QStringLiteral("打印&P"), QStyle::SP_FileIcon);
+    SpeedButton9 =
+        frames::listToolButton(Panel1, "SpeedButton9", QStringLiteral("网格列&T"), QStyle::SP_FileDialogListView);
     SpeedButton9->setFixedWidth(60); // room for the four-character caption
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
