@@ -80,7 +80,7 @@ frames::ReportColumn column(const QString& field, const QString& title, int widt
 }
 
 frames::ReportSpec queriedReportSpec(const QString& className, const QString& caption, const QString& fileKey,
-                                     const QString& rightsCode, const QString& emptyCondition) {
+                                     const QString& emptyCondition) {
     frames::ReportSpec s;
     s.className = className;
     s.caption = caption;
@@ -90,8 +90,6 @@ frames::ReportSpec queriedReportSpec(const QString& className, const QString& ca
     s.printLayout = QStringLiteral("report/sp_") + fileKey + QStringLiteral(".frf");
     s.printCaption = caption + QStringLiteral("打印");
     s.designCaption = caption + QStringLiteral("设计");
-    s.rights = {rightsCode + QStringLiteral("f1z"), rightsCode + QStringLiteral("f2z"),
-                rightsCode + QStringLiteral("f3z"), rightsCode + QStringLiteral("f4z")};
     s.queryDialog = className.chopped(4) + QStringLiteral("find_frm");
     s.chooserWidth = 180;
     return s;

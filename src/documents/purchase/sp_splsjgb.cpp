@@ -14,9 +14,9 @@ namespace {
 
 frames::ReportSpec windowSpec() {
     // The whole statement comes from the query dialog.
-    frames::ReportSpec s = purchase::queriedReportSpec(QStringLiteral("Tsp_splsjgb_frm"),
-                                                       QStringLiteral("商品历史价格表"), QStringLiteral("splsjgb"),
-                                                       QStringLiteral("04a7"), purchase::priceHistoryEmpty());
+    frames::ReportSpec s = purchase::queriedReportSpec(QStringLiteral("Tsp_splsjgb_frm"), QStringLiteral("商品历史价格表"),
+                                                       QStringLiteral("splsjgb"), purchase::priceHistoryEmpty());
+    s.rights = {QStringLiteral("04a7f1z"), QStringLiteral("04a7f2z"), QStringLiteral("04a7f3z"), QStringLiteral("04a7f4z")};
     s.columns = {
         column(QStringLiteral("spbh"), QStringLiteral("商品编号"), 60, Mask::Plain, Footer::Count, QStringLiteral("记录数")),
         column(QStringLiteral("spmc"), QStringLiteral("商品名称"), 100),
