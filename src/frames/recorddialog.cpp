@@ -373,18 +373,7 @@ void RecordDialog::add() {
             return;
         }
     }
-    if (text(m_spec.nameField).isEmpty()) {
-        ui::info(m_spec.emptyName, this);
-        focusField(m_spec.nameField);
-        return;
-    }
-    try {
-        if (!checkPicked()) return;
-    } catch (const std::exception& e) {
-        qCWarning(lcApp, "%s: picker check failed: %s", qPrintable(windowTitle()), e.what());
-        ui::info(QStringLiteral("保存数据时出现错误!"), this);
-        return;
-    }
+    if (!nameAndPickValid()) return;
 
     db::Connection* con = db::Connection::defaultConnection();
     db::Query* q = m_list->ADOQuery1;
@@ -431,6 +420,21 @@ void RecordDialog::add() {
     }
 }
 
+bool RecordDialog::nameAndPickValid() {
+    if (text(m_spec.nameField).isEmpty()) {
+        ui::info(m_spec.emptyName, this);
+        focusField(m_spec.nameField);
+        return false;
+    }
+    try {
+        return checkPicked();
+    } catch (const std::exception& e) {
+        qCWarning(lcApp, "%s: picker check failed: %s", qPrintable(windowTitle()), e.what());
+        ui::info(QStringLiteral("保存数据时出现错误!"), this);
+        return false;
+    }
+}
+
 void RecordDialog::clearBoxes() {
     for (const RecordField& f : fields()) setText(f.field, QString());
     m_code.clear();
@@ -439,18 +443,7 @@ void RecordDialog::clearBoxes() {
 void RecordDialog::beforeModifyPost(const QVariantMap&, const QVariantMap&) {}
 
 void RecordDialog::modify() {
-    if (text(m_spec.nameField).isEmpty()) {
-        ui::info(m_spec.emptyName, this);
-        focusField(m_spec.nameField);
-        return;
-    }
-    try {
-        if (!checkPicked()) return;
-    } catch (const std::exception& e) {
-        qCWarning(lcApp, "%s: picker check failed: %s", qPrintable(windowTitle()), e.what());
-        ui::info(QStringLiteral("保存数据时出现错误!"), this);
-        return;
-    }
+    if (!nameAndPickValid()) return;
     db::Connection* con = db::Connection::defaultConnection();
     db::Query* q = m_list->ADOQuery1;
     const QVariantMap oldRow = m_list->currentValues();

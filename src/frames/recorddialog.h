@@ -117,6 +117,8 @@ private:
     void modify();
     void query();
     bool checkPicked();
+    // The checks add and modify share: a name, and a picked code that still exists.
+    bool nameAndPickValid();
     bool numberExists(const QString& number);
     void clearBoxes();
     void focusField(const QString& field);
