@@ -405,10 +405,7 @@ void RecordDialog::add() {
         q->post();
         con->commitTrans();
     } catch (const std::exception& e) {
-        if (q->state() != db::DataSet::State::Browse) q->cancel();
-        if (con->inTransaction()) con->rollbackTrans();
-        qCWarning(lcApp, "%s: save failed: %s", qPrintable(windowTitle()), e.what());
-        ui::info(QStringLiteral("保存数据时出现错误!"), this);
+        saveFailed(q, con, e);
         return;
     }
     if (ui::ask(QStringLiteral("还要添加数据吗?"), this)) {
@@ -433,6 +430,13 @@ bool RecordDialog::nameAndPickValid() {
         ui::info(QStringLiteral("保存数据时出现错误!"), this);
         return false;
     }
+}
+
+void RecordDialog::saveFailed(db::Query* q, db::Connection* con, const std::exception& e) {
+    if (q->state() != db::DataSet::State::Browse) q->cancel();
+    if (con->inTransaction()) con->rollbackTrans();
+    qCWarning(lcApp, "%s: save failed: %s", qPrintable(windowTitle()), e.what());
+    ui::info(QStringLiteral("保存数据时出现错误!"), this);
 }
 
 void RecordDialog::clearBoxes() {
@@ -463,10 +467,7 @@ void RecordDialog::modify() {
         q->post();
         con->commitTrans();
     } catch (const std::exception& e) {
-        if (q->state() != db::DataSet::State::Browse) q->cancel();
-        if (con->inTransaction()) con->rollbackTrans();
-        qCWarning(lcApp, "%s: save failed: %s", qPrintable(windowTitle()), e.what());
-        ui::info(QStringLiteral("保存数据时出现错误!"), this);
+        saveFailed(q, con, e);
         return;
     }
     accept();
