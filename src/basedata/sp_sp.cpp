@@ -70,19 +70,6 @@ void reopenWith(db::Query& q, const QString& sql, const QVector<QPair<QString, Q
     q.open();
 }
 
-QToolButton* barButton(QWidget* parent, const char* name, const QString& caption, QStyle::StandardPixmap icon) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setText(caption);
-    b->setIcon(parent->style()->standardIcon(icon));
-    b->setIconSize(QSize(20, 20));
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setAutoRaise(true);
-    b->setFixedSize(50, 45);
-    b->setStyleSheet(QStringLiteral("QToolButton { color: blue; }"));
-    return b;
-}
-
 QLabel* fieldLabel(QWidget* parent, const char* name, const QString& text, bool required) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
@@ -104,6 +91,8 @@ void fillUnits(QComboBox* box) {
     } catch (const std::exception& e) {
         qWarning("product dialog: unit list not read: %s", e.what());
     }
+    box->setCurrentIndex(-1);
+    box->setEditText(QString());
 }
 
 // The category picker; true with code and name when a node was chosen.
@@ -118,6 +107,42 @@ bool pickCategory(QString& code, QString& name) {
         qWarning("category picker failed: %s", e.what());
         return false;
     }
+}
+
+// The read-only category name with its picker button beside it.
+QHBoxLayout* categoryField(QWidget* parent, QLineEdit*& edit, QToolButton*& button) {
+    edit = named(new QLineEdit(parent), "Edit12");
+    edit->setReadOnly(true);
+    edit->setStyleSheet(QStringLiteral("background: #ffffe1;"));
+    button = named(new QToolButton(parent), "SpeedButton4");
+    button->setText(QStringLiteral("▼"));
+    button->setToolTip(QStringLiteral("选择"));
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->addWidget(edit);
+    row->addWidget(button);
+    return row;
+}
+
+// "确定" and "退出" centred under the fields.
+QHBoxLayout* okExitRow(QWidget* parent, QToolButton*& ok, QToolButton*& exit) {
+    ok = dialogButton(parent, "SpeedButton1", QStringLiteral("确定&Y"));
+    exit = dialogButton(parent, "SpeedButton2", QStringLiteral("退出&Q"));
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addSpacing(30);
+    row->addWidget(exit);
+    row->addStretch();
+    return row;
+}
+
+// Lets the user pick a category; the code is kept and its name shown.
+void chooseCategory(QString& code, QLineEdit* edit) {
+    QString chosen, name;
+    if (!pickCategory(chosen, name)) return;
+    code = chosen;
+    edit->setText(name);
 }
 
 } // namespace
@@ -183,7 +208,8 @@ ProductsBrowser::ProductsBrowser(Mode mode, QWidget* parent)
     ql->addWidget(new QLabel(QStringLiteral("商品名称%"), quick), 0, 1);
     ql->addWidget(Edit1, 1, 0);
     ql->addWidget(Edit2, 1, 1);
-    SpeedButton20 = barButton(Panel1, "SpeedButton20", QStringLiteral("查询&Y"), QStyle::SP_FileDialogContentsView);
+    SpeedButton20 =
+        frames::listToolButton(Panel1, "SpeedButton20", QStringLiteral("查询&Y"), QStyle::SP_FileDialogContentsView);
     bar->addWidget(quick);
     bar->addWidget(SpeedButton20);
     connect(SpeedButton20, &QToolButton::clicked, this, &ProductsBrowser::SpeedButton20Click);
@@ -437,12 +463,7 @@ ProductDialog::ProductDialog(ProductsBrowser* list, Kind kind, QWidget* parent)
     ComboBox1->setEditable(true);
     ComboBox1->setMaxVisibleItems(20);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    Edit12 = named(new QLineEdit(this), "Edit12");
-    Edit12->setReadOnly(true);
-    Edit12->setStyleSheet(QStringLiteral("background: #ffffe1;"));
-    SpeedButton4 = named(new QToolButton(this), "SpeedButton4");
-    SpeedButton4->setText(QStringLiteral("▼"));
-    SpeedButton4->setToolTip(QStringLiteral("选择"));
+    QHBoxLayout* category = categoryField(this, Edit12, SpeedButton4);
     Edit8 = named(new QLineEdit(this), "Edit8");
     Edit9 = named(new QLineEdit(this), "Edit9");
     CheckBox1 = named(new QCheckBox(QStringLiteral("停用"), this), "CheckBox1");
@@ -450,10 +471,6 @@ ProductDialog::ProductDialog(ProductsBrowser* list, Kind kind, QWidget* parent)
     Memo1 = named(new QPlainTextEdit(this), "Memo1");
     Memo1->setFixedHeight(60);
 
-    auto* category = new QHBoxLayout;
-    category->setSpacing(0);
-    category->addWidget(Edit12);
-    category->addWidget(SpeedButton4);
     g->addWidget(Label1, 0, 0);
     g->addWidget(Edit1, 0, 1);
     g->addWidget(Label2, 0, 2);
@@ -471,14 +488,7 @@ ProductDialog::ProductDialog(ProductsBrowser* list, Kind kind, QWidget* parent)
     g->addWidget(Edit9, 3, 3);
     g->addWidget(fieldLabel(this, "Label13", QStringLiteral("备注"), false), 4, 0, Qt::AlignTop);
     g->addWidget(Memo1, 4, 1, 1, 3);
-    SpeedButton1 = dialogButton(this, "SpeedButton1", QStringLiteral("确定&Y"));
-    SpeedButton2 = dialogButton(this, "SpeedButton2", QStringLiteral("退出&Q"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SpeedButton1);
-    buttons->addSpacing(30);
-    buttons->addWidget(SpeedButton2);
-    buttons->addStretch();
+    QHBoxLayout* buttons = okExitRow(this, SpeedButton1, SpeedButton2);
     g->addLayout(buttons, 5, 0, 1, 4);
     g->setRowStretch(6, 1);
 
@@ -500,8 +510,6 @@ ProductDialog::ProductDialog(ProductsBrowser* list, Kind kind, QWidget* parent)
     DBGridEh1->installEventFilter(this);
 
     fillUnits(ComboBox1);
-    ComboBox1->setCurrentIndex(-1);
-    ComboBox1->setEditText(QString());
 
     connect(SpeedButton1, &QToolButton::clicked, this, &ProductDialog::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &ProductDialog::SpeedButton2Click);
@@ -707,10 +715,7 @@ void ProductDialog::SpeedButton2Click() {
 }
 
 void ProductDialog::SpeedButton4Click() {
-    QString code, name;
-    if (!pickCategory(code, name)) return;
-    categoryCode = code;
-    Edit12->setText(name);
+    chooseCategory(categoryCode, Edit12);
 }
 
 void ProductDialog::showSuggestions() {
@@ -817,14 +822,7 @@ ProductQueryDialog::ProductQueryDialog(ProductsBrowser* list, bool numberFirst, 
     ComboBox1 = named(new QComboBox(this), "ComboBox1");
     ComboBox1->setEditable(true);
     fillUnits(ComboBox1);
-    ComboBox1->setCurrentIndex(-1);
-    ComboBox1->setEditText(QString());
-    Edit12 = named(new QLineEdit(this), "Edit12");
-    Edit12->setReadOnly(true);
-    Edit12->setStyleSheet(QStringLiteral("background: #ffffe1;"));
-    SpeedButton4 = named(new QToolButton(this), "SpeedButton4");
-    SpeedButton4->setText(QStringLiteral("▼"));
-    SpeedButton4->setToolTip(QStringLiteral("选择"));
+    QHBoxLayout* category = categoryField(this, Edit12, SpeedButton4);
     ComboBox2 = named(new QComboBox(this), "ComboBox2");
     ComboBox2->setEditable(true);
     ComboBox2->addItems({QStringLiteral("Y"), QStringLiteral("N")});
@@ -840,10 +838,6 @@ ProductQueryDialog::ProductQueryDialog(ProductsBrowser* list, bool numberFirst, 
         l->setStyleSheet(QStringLiteral("color: blue;"));
         return l;
     };
-    auto* category = new QHBoxLayout;
-    category->setSpacing(0);
-    category->addWidget(Edit12);
-    category->addWidget(SpeedButton4);
     g->addWidget(label(QStringLiteral("商品编号")), 0, 0);
     g->addWidget(Edit1, 0, 1);
     g->addWidget(label(QStringLiteral("商品名称%")), 0, 2);
@@ -858,14 +852,7 @@ ProductQueryDialog::ProductQueryDialog(ProductsBrowser* list, bool numberFirst, 
     g->addWidget(ComboBox2, 2, 3);
     g->addWidget(label(QStringLiteral("备注%")), 3, 0);
     g->addWidget(Edit13, 3, 1, 1, 3);
-    SpeedButton1 = dialogButton(this, "SpeedButton1", QStringLiteral("确定&Y"));
-    SpeedButton2 = dialogButton(this, "SpeedButton2", QStringLiteral("退出&Q"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SpeedButton1);
-    buttons->addSpacing(30);
-    buttons->addWidget(SpeedButton2);
-    buttons->addStretch();
+    QHBoxLayout* buttons = okExitRow(this, SpeedButton1, SpeedButton2);
     g->addLayout(buttons, 4, 0, 1, 4);
     connect(SpeedButton1, &QToolButton::clicked, this, &ProductQueryDialog::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &QDialog::reject);
@@ -923,10 +910,7 @@ void ProductQueryDialog::SpeedButton1Click() {
 }
 
 void ProductQueryDialog::SpeedButton4Click() {
-    QString code, name;
-    if (!pickCategory(code, name)) return;
-    categoryCode = code;
-    Edit12->setText(name);
+    chooseCategory(categoryCode, Edit12);
 }
 
 bool ProductQueryDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -958,8 +942,9 @@ Tsp_sp_frm::Tsp_sp_frm(QWidget* parent) : ProductsBrowser(Mode::List, parent) {
     frReport1 = new report::Report(this);
     frReport1->setObjectName(QStringLiteral("frReport1"));
     frReport1->setDataSet(QStringLiteral("master"), ADOQuery1);
-    SpeedButton6 = basedata::barButton(Panel1, "SpeedButton6", QStringLiteral("打印&P"), QStyle::SP_FileIcon);
-    SpeedButton9 = basedata::barButton(Panel1, "SpeedButton9", QStringLiteral("网格列&T"), QStyle::SP_FileDialogListView);
+    SpeedButton6 = frames::listToolButton(Panel1, "SpeedButton6", QStringLiteral("打印&P"), QStyle::SP_FileIcon);
+    SpeedButton9 =
+        frames::listToolButton(Panel1, "SpeedButton9", QStringLiteral("网格列&T"), QStyle::SP_FileDialogListView);
     SpeedButton9->setFixedWidth(60); // room for the four-character caption
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));

@@ -46,10 +46,8 @@ BaseDataRights BaseDataRights::of(const QString& add, const QString& modify, con
     return {add, modify, remove, query, query};
 }
 
-namespace {
-
-QToolButton* toolButton(QWidget* parent, const char* name, const QString& caption,
-                        QStyle::StandardPixmap icon) {
+QToolButton* listToolButton(QWidget* parent, const char* name, const QString& caption,
+                            QStyle::StandardPixmap icon) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setText(caption);
@@ -58,8 +56,16 @@ QToolButton* toolButton(QWidget* parent, const char* name, const QString& captio
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setAutoRaise(true);
     b->setFixedSize(50, 45);
-    b->setCursor(Qt::PointingHandCursor);
     b->setStyleSheet(QStringLiteral("QToolButton { color: blue; }"));
+    return b;
+}
+
+namespace {
+
+QToolButton* toolButton(QWidget* parent, const char* name, const QString& caption,
+                        QStyle::StandardPixmap icon) {
+    QToolButton* b = listToolButton(parent, name, caption, icon);
+    b->setCursor(Qt::PointingHandCursor);
     return b;
 }
 

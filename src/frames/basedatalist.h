@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QList>
 #include <QSize>
+#include <QStyle>
 #include <QString>
 #include <QVariantMap>
 #include <QWidget>
@@ -34,6 +35,9 @@ class Report;
 namespace frames {
 
 class BaseDataDialog;
+
+// A button of a list's tool bar: the icon over its blue caption.
+QToolButton* listToolButton(QWidget* parent, const char* name, const QString& caption, QStyle::StandardPixmap icon);
 
 // One column of a base-data table: its label, its width in the list (0: not shown) and
 // whether it takes several lines (the remarks, full width under the other boxes).

@@ -373,18 +373,7 @@ void RecordDialog::add() {
             return;
         }
     }
-    if (text(m_spec.nameField).isEmpty()) {
-        ui::info(m_spec.emptyName, this);
-        focusField(m_spec.nameField);
-        return;
-    }
-    try {
-        if (!checkPicked()) return;
-    } catch (const std::exception& e) {
-        qCWarning(lcApp, "%s: picker check failed: %s", qPrintable(windowTitle()), e.what());
-        ui::info(QStringLiteral("保存数据时出现错误!"), this);
-        return;
-    }
+    if (!nameAndPickValid()) return;
 
     db::Connection* con = db::Connection::defaultConnection();
     db::Query* q = m_list->ADOQuery1;
@@ -416,10 +405,7 @@ void RecordDialog::add() {
         q->post();
         con->commitTrans();
     } catch (const std::exception& e) {
-        if (q->state() != db::DataSet::State::Browse) q->cancel();
-        if (con->inTransaction()) con->rollbackTrans();
-        qCWarning(lcApp, "%s: save failed: %s", qPrintable(windowTitle()), e.what());
-        ui::info(QStringLiteral("保存数据时出现错误!"), this);
+        saveFailed(q, con, e);
         return;
     }
     if (ui::ask(QStringLiteral("还要添加数据吗?"), this)) {
@@ -431,6 +417,28 @@ void RecordDialog::add() {
     }
 }
 
+bool RecordDialog::nameAndPickValid() {
+    if (text(m_spec.nameField).isEmpty()) {
+        ui::info(m_spec.emptyName, this);
+        focusField(m_spec.nameField);
+        return false;
+    }
+    try {
+        return checkPicked();
+    } catch (const std::exception& e) {
+        qCWarning(lcApp, "%s: picker check failed: %s", qPrintable(windowTitle()), e.what());
+        ui::info(QStringLiteral("保存数据时出现错误!"), this);
+        return false;
+    }
+}
+
+void RecordDialog::saveFailed(db::Query* q, db::Connection* con, const std::exception& e) {
+    if (q->state() != db::DataSet::State::Browse) q->cancel();
+    if (con->inTransaction()) con->rollbackTrans();
+    qCWarning(lcApp, "%s: save failed: %s", qPrintable(windowTitle()), e.what());
+    ui::info(QStringLiteral("保存数据时出现错误!"), this);
+}
+
 void RecordDialog::clearBoxes() {
     for (const RecordField& f : fields()) setText(f.field, QString());
     m_code.clear();
@@ -439,18 +447,7 @@ void RecordDialog::clearBoxes() {
 void RecordDialog::beforeModifyPost(const QVariantMap&, const QVariantMap&) {}
 
 void RecordDialog::modify() {
-    if (text(m_spec.nameField).isEmpty()) {
-        ui::info(m_spec.emptyName, this);
-        focusField(m_spec.nameField);
-        return;
-    }
-    try {
-        if (!checkPicked()) return;
-    } catch (const std::exception& e) {
-        qCWarning(lcApp, "%s: picker check failed: %s", qPrintable(windowTitle()), e.what());
-        ui::info(QStringLiteral("保存数据时出现错误!"), this);
-        return;
-    }
+    if (!nameAndPickValid()) return;
     db::Connection* con = db::Connection::defaultConnection();
     db::Query* q = m_list->ADOQuery1;
     const QVariantMap oldRow = m_list->currentValues();
@@ -470,10 +467,7 @@ void RecordDialog::modify() {
         q->post();
         con->commitTrans();
     } catch (const std::exception& e) {
-        if (q->state() != db::DataSet::State::Browse) q->cancel();
-        if (con->inTransaction()) con->rollbackTrans();
-        qCWarning(lcApp, "%s: save failed: %s", qPrintable(windowTitle()), e.what());
-        ui::info(QStringLiteral("保存数据时出现错误!"), this);
+        saveFailed(q, con, e);
         return;
     }
     accept();

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <exception>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -17,6 +19,7 @@ class QPlainTextEdit;
 class QToolButton;
 
 namespace db {
+class Connection;
 class Query;
 }
 namespace grid {
@@ -117,6 +120,10 @@ private:
     void modify();
     void query();
     bool checkPicked();
+    // The checks add and modify share: a name, and a picked code that still exists.
+    bool nameAndPickValid();
+    // Undoes a failed write of the row and tells the user.
+    void saveFailed(db::Query* q, db::Connection* con, const std::exception& e);
     bool numberExists(const QString& number);
     void clearBoxes();
     void focusField(const QString& field);

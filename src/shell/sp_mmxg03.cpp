@@ -1,5 +1,7 @@
 #include "shell/sp_mmxg03.h"
 
+#include "shell/sp_public_unit.h"
+
 #include "platform/log.h"
 #include "platform/db/error.h"
 #include "platform/db/query.h"
@@ -109,16 +111,6 @@ void Tsp_mmxg03_frm::SpeedButton1Click() {
 void Tsp_mmxg03_frm::SpeedButton2Click() { reject(); }
 
 bool Tsp_mmxg03_frm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            SpeedButton1Click();
-            return true;
-        }
-        if (key == Qt::Key_Escape) {
-            reject();
-            return true;
-        }
-    }
+    if (OkOrCloseKey(this, event, [this] { SpeedButton1Click(); })) return true;
     return QDialog::eventFilter(watched, event);
 }

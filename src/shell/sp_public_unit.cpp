@@ -3,7 +3,9 @@
 #include "platform/db/dataset.h"
 #include "platform/log.h"
 
+#include <QDialog>
 #include <QHostAddress>
+#include <QKeyEvent>
 #include <QHostInfo>
 #include <QNetworkInterface>
 
@@ -140,4 +142,18 @@ bool CompactJetDatabase(const QString& path, const QString& password, const db::
         qCWarning(lcApp) << "compaction of" << path << "failed:" << QString::fromUtf8(e.what());
         return false;
     }
+}
+
+bool OkOrCloseKey(QDialog* dialog, QEvent* event, const std::function<void()>& ok) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        ok();
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        dialog->reject();
+        return true;
+    }
+    return false;
 }

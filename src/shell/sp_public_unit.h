@@ -5,6 +5,11 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
+class QDialog;
+class QEvent;
+
 namespace db {
 class DataSet;
 }
@@ -169,3 +174,7 @@ QString LocalIpAddress();
 // Compacts the closed database file in place; true when the compacted copy replaced it.
 // The SQLite file has no password; the argument is kept for the callers that pass one.
 bool CompactJetDatabase(const QString& path, const QString& password, const db::StepHook& hook = {});
+
+// The keys of the small settings dialogs: Enter runs their OK handler, Escape closes them.
+// True when the key was taken.
+bool OkOrCloseKey(QDialog* dialog, QEvent* event, const std::function<void()>& ok);

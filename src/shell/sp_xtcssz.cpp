@@ -199,17 +199,7 @@ void Tsp_xtcssz_frm::SpeedButton1Click() {
 void Tsp_xtcssz_frm::SpeedButton2Click() { reject(); }
 
 bool Tsp_xtcssz_frm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            SpeedButton1Click();
-            return true;
-        }
-        if (key == Qt::Key_Escape) {
-            reject();
-            return true;
-        }
-    }
+    if (OkOrCloseKey(this, event, [this] { SpeedButton1Click(); })) return true;
     return QDialog::eventFilter(watched, event);
 }
 

@@ -79,6 +79,33 @@ frames::ReportColumn column(const QString& field, const QString& title, int widt
     return c;
 }
 
+frames::ReportSpec queriedReportSpec(const QString& className, const QString& caption, const QString& fileKey,
+                                     const QString& emptyCondition) {
+    frames::ReportSpec s;
+    s.className = className;
+    s.caption = caption;
+    s.exportTitle = caption;
+    s.initialCondition = emptyCondition;
+    s.layoutFile = QStringLiteral("table/") + fileKey;
+    s.printLayout = QStringLiteral("report/sp_") + fileKey + QStringLiteral(".frf");
+    s.printCaption = caption + QStringLiteral("打印");
+    s.designCaption = caption + QStringLiteral("设计");
+    s.queryDialog = className.chopped(4) + QStringLiteral("find_frm");
+    s.chooserWidth = 180;
+    return s;
+}
+
+QList<frames::ReportColumn> productColumns() {
+    return {
+        column(QStringLiteral("spbh"), QStringLiteral("商品编号"), 60, frames::Mask::Plain, frames::Footer::Count,
+               QStringLiteral("记录数")),
+        column(QStringLiteral("spmc"), QStringLiteral("商品名称"), 100),
+        column(QStringLiteral("spgg"), QStringLiteral("商品规格"), 60),
+        column(QStringLiteral("spflmc"), QStringLiteral("分类名称"), 60),
+        column(QStringLiteral("spdwmc"), QStringLiteral("单位"), 60),
+    };
+}
+
 QList<frames::ReportColumn> monthColumns() {
     QList<frames::ReportColumn> out;
     out << column(QStringLiteral("allyear"), QStringLiteral("采购额|全年"), 80, frames::Mask::Amount,

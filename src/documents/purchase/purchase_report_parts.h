@@ -28,6 +28,14 @@ frames::ReportColumn column(const QString& field, const QString& title, int widt
 // The year column "采购额|全年" and the twelve month columns after it, each with its sum.
 QList<frames::ReportColumn> monthColumns();
 
+// The settings these queried reports share: the export title, print captions and layout files
+// follow from the caption and the file key ("cgjgfxb"). They open with no rows until their query
+// dialog is run.
+frames::ReportSpec queriedReportSpec(const QString& className, const QString& caption, const QString& fileKey,
+                                     const QString& emptyCondition);
+// "商品编号" with the record count, then name, size, category and unit.
+QList<frames::ReportColumn> productColumns();
+
 // The year of a dialog's year box.
 int chosenYear(const frames::ReportQueryFrame& dialog);
 

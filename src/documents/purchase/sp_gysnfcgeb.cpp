@@ -13,12 +13,10 @@ Tsp_gysnfcgeb_frm* sp_gysnfcgeb_frm = nullptr;
 namespace {
 
 frames::ReportSpec windowSpec() {
-    frames::ReportSpec s;
-    s.className = QStringLiteral("Tsp_gysnfcgeb_frm");
-    s.caption = QStringLiteral("供应商年份采购额表");
-    s.exportTitle = s.caption;
-    // The whole statement comes from the query dialog; it opens with no rows.
-    s.initialCondition = purchase::yearlySupplierEmpty();
+    // The whole statement comes from the query dialog.
+    frames::ReportSpec s = purchase::queriedReportSpec(QStringLiteral("Tsp_gysnfcgeb_frm"), QStringLiteral("供应商年份采购额表"),
+                                                       QStringLiteral("gysnfcgeb"), purchase::yearlySupplierEmpty());
+    s.rights = {QStringLiteral("04b1f1z"), QStringLiteral("04b1f2z"), QStringLiteral("04b1f3z"), QStringLiteral("04b1f4z")};
     s.columns = {
         column(QStringLiteral("wldwbh"), QStringLiteral("供应商编号"), 80, Mask::Plain, Footer::Count,
                QStringLiteral("记录数")),
@@ -27,13 +25,6 @@ frames::ReportSpec windowSpec() {
         column(QStringLiteral("hymc"), QStringLiteral("所属行业"), 60),
     };
     s.columns << purchase::monthColumns();
-    s.layoutFile = QStringLiteral("table/gysnfcgeb");
-    s.printLayout = QStringLiteral("report/sp_gysnfcgeb.frf");
-    s.printCaption = QStringLiteral("供应商年份采购额表打印");
-    s.designCaption = QStringLiteral("供应商年份采购额表设计");
-    s.rights = {QStringLiteral("04b1f1z"), QStringLiteral("04b1f2z"), QStringLiteral("04b1f3z"), QStringLiteral("04b1f4z")};
-    s.queryDialog = QStringLiteral("Tsp_gysnfcgebfind_frm");
-    s.chooserWidth = 180;
     return s;
 }
 

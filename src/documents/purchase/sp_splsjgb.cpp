@@ -13,12 +13,10 @@ Tsp_splsjgb_frm* sp_splsjgb_frm = nullptr;
 namespace {
 
 frames::ReportSpec windowSpec() {
-    frames::ReportSpec s;
-    s.className = QStringLiteral("Tsp_splsjgb_frm");
-    s.caption = QStringLiteral("商品历史价格表");
-    s.exportTitle = s.caption;
-    // The whole statement comes from the query dialog; it opens with no rows.
-    s.initialCondition = purchase::priceHistoryEmpty();
+    // The whole statement comes from the query dialog.
+    frames::ReportSpec s = purchase::queriedReportSpec(QStringLiteral("Tsp_splsjgb_frm"), QStringLiteral("商品历史价格表"),
+                                                       QStringLiteral("splsjgb"), purchase::priceHistoryEmpty());
+    s.rights = {QStringLiteral("04a7f1z"), QStringLiteral("04a7f2z"), QStringLiteral("04a7f3z"), QStringLiteral("04a7f4z")};
     s.columns = {
         column(QStringLiteral("spbh"), QStringLiteral("商品编号"), 60, Mask::Plain, Footer::Count, QStringLiteral("记录数")),
         column(QStringLiteral("spmc"), QStringLiteral("商品名称"), 100),
@@ -35,13 +33,6 @@ frames::ReportSpec windowSpec() {
         column(QStringLiteral("sptxm"), QStringLiteral("条形码"), 100),
         column(QStringLiteral("bz"), QStringLiteral("备注"), 150),
     };
-    s.layoutFile = QStringLiteral("table/splsjgb");
-    s.printLayout = QStringLiteral("report/sp_splsjgb.frf");
-    s.printCaption = QStringLiteral("商品历史价格表打印");
-    s.designCaption = QStringLiteral("商品历史价格表设计");
-    s.rights = {QStringLiteral("04a7f1z"), QStringLiteral("04a7f2z"), QStringLiteral("04a7f3z"), QStringLiteral("04a7f4z")};
-    s.queryDialog = QStringLiteral("Tsp_splsjgbfind_frm");
-    s.chooserWidth = 180;
     return s;
 }
 
