@@ -38,7 +38,8 @@ struct Data {
             for (int b = 1; b <= 9; ++b) {
                 const QString cb = ca + four(b);
                 add(cb);
-                for (int c = 1; c <= 55; ++c) add(cb + four(c));
+                for (int c = 1; c <= 55; ++c)
+                    add(cb + four(c));
             }
         }
         conn.commitTrans();
@@ -69,7 +70,8 @@ double rawReadMs(sqlite3* handle) {
     QElapsedTimer t;
     t.start();
     constexpr int kRuns = 20;
-    for (int i = 0; i < kRuns; ++i) rawRead(handle);
+    for (int i = 0; i < kRuns; ++i)
+        rawRead(handle);
     return t.nsecsElapsed() / 1e6 / kRuns;
 }
 
@@ -89,7 +91,8 @@ void BM_FillCodeTree(benchmark::State& state) {
     QElapsedTimer loop;
     loop.start();
     for (auto _ : state) {
-        frames::FillCodeTree(&tree, q, QStringLiteral("商品分类信息"), QStringLiteral("flbh"), QStringLiteral("flmc"));
+        frames::FillCodeTree(&tree, q, QStringLiteral("商品分类信息"), QStringLiteral("flbh"),
+                             QStringLiteral("flmc"));
         benchmark::DoNotOptimize(tree.topLevelItemCount());
     }
     setRatio(state, loop, d.conn.handle());
@@ -107,7 +110,8 @@ void BM_OpenFillExpand(benchmark::State& state) {
         db::Query q(nullptr, &d.conn);
         q.sql().add(QLatin1String(kSelect));
         q.open();
-        frames::FillCodeTree(&tree, q, QStringLiteral("商品分类信息"), QStringLiteral("flbh"), QStringLiteral("flmc"));
+        frames::FillCodeTree(&tree, q, QStringLiteral("商品分类信息"), QStringLiteral("flbh"),
+                             QStringLiteral("flmc"));
         tree.expandAll();
     }
     setRatio(state, loop, d.conn.handle());
@@ -117,15 +121,15 @@ BENCHMARK(BM_OpenFillExpand)->Unit(benchmark::kMillisecond);
 
 void BM_RawSqliteRead(benchmark::State& state) {
     auto& d = data();
-    for (auto _ : state) rawRead(d.conn.handle());
+    for (auto _ : state)
+        rawRead(d.conn.handle());
 }
 BENCHMARK(BM_RawSqliteRead)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -46,16 +46,20 @@ void setUp() {
     g_conn->open(g_dir->filePath("bench.pdb"));
     db::Connection::setDefaultConnection(g_conn);
     for (const char* name : {"bench_t", "bench_a"})
-        g_conn->exec(QStringLiteral("create table %1 (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                    "djbh TEXT(100) COLLATE NOCASE, spbh TEXT(100) COLLATE NOCASE, "
-                                    "spmc TEXT(100) COLLATE NOCASE, spgg TEXT(100) COLLATE NOCASE, sl REAL, dj REAL, "
-                                    "je REAL, ckbh TEXT(100) COLLATE NOCASE, kdrq DATETEXT)")
-                         .arg(QLatin1String(name)));
+        g_conn->exec(
+            QStringLiteral("create table %1 (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                           "djbh TEXT(100) COLLATE NOCASE, spbh TEXT(100) COLLATE NOCASE, "
+                           "spmc TEXT(100) COLLATE NOCASE, spgg TEXT(100) COLLATE NOCASE, sl REAL, dj REAL, "
+                           "je REAL, ckbh TEXT(100) COLLATE NOCASE, kdrq DATETEXT)")
+                .arg(QLatin1String(name)));
     sqlite3* h = g_conn->handle();
     g_conn->beginTrans();
     sqlite3_stmt* st = nullptr;
-    check(sqlite3_prepare_v2(h, "insert into bench_t (djbh, spbh, spmc, spgg, sl, dj, je, ckbh, kdrq) "
-                                "values (?,?,?,?,?,?,?,?,?)", -1, &st, nullptr), h);
+    check(sqlite3_prepare_v2(h,
+                             "insert into bench_t (djbh, spbh, spmc, spgg, sl, dj, je, ckbh, kdrq) "
+                             "values (?,?,?,?,?,?,?,?,?)",
+                             -1, &st, nullptr),
+          h);
     for (int i = 0; i < kRows; ++i) {
         char djbh[32], spbh[32], spmc[64], ckbh[16], kdrq[32];
         std::snprintf(djbh, sizeof djbh, "CJ%08d", (i * 7919) % kRows);
@@ -138,7 +142,10 @@ BENCHMARK(BM_Open_Raw)->Unit(benchmark::kMillisecond);
 // that run on every open, against SQLite opening the file and reading the catalogue.
 void BM_Connect(benchmark::State& state) {
     const QString path = g_dir->filePath("connect.pdb");
-    { db::Connection first; first.open(path); }
+    {
+        db::Connection first;
+        first.open(path);
+    }
     for (auto _ : state) {
         db::Connection c;
         c.open(path);
@@ -149,14 +156,18 @@ BENCHMARK(BM_Connect)->Unit(benchmark::kMillisecond);
 
 void BM_Connect_Raw(benchmark::State& state) {
     const QByteArray path = g_dir->filePath("connect.pdb").toUtf8();
-    { db::Connection first; first.open(QString::fromUtf8(path)); }
+    {
+        db::Connection first;
+        first.open(QString::fromUtf8(path));
+    }
     for (auto _ : state) {
         sqlite3* h = nullptr;
         check(sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE, nullptr), h);
         sqlite3_stmt* st = nullptr;
         check(sqlite3_prepare_v2(h, "select qxbh, pxbh, qxmc, px from sp_xtqxb order by px", -1, &st, nullptr), h);
         int n = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) ++n;
+        while (sqlite3_step(st) == SQLITE_ROW)
+            ++n;
         sqlite3_finalize(st);
         benchmark::DoNotOptimize(n);
         sqlite3_close(h);
@@ -187,8 +198,7 @@ void BM_Sort_Raw(benchmark::State& state) {
             const auto& sa = std::get<std::string>(rows[a][2]);
             const auto& sb = std::get<std::string>(rows[b][2]);
             int c = sqlite3_stricmp(sa.c_str(), sb.c_str());
-            if (c != 0)
-                return c < 0;
+            if (c != 0) return c < 0;
             return std::get<double>(rows[a][7]) > std::get<double>(rows[b][7]);
         });
         benchmark::DoNotOptimize(order.data());
@@ -252,8 +262,11 @@ void BM_Append_Raw(benchmark::State& state) {
     for (auto _ : state) {
         sqlite3_stmt* st = nullptr;
         check(sqlite3_exec(h, "begin immediate", nullptr, nullptr, nullptr), h);
-        check(sqlite3_prepare_v2(h, "insert into bench_a (djbh, spbh, spmc, sl, dj, je, ckbh, kdrq) "
-                                    "values (?,?,?,?,?,?,?,?)", -1, &st, nullptr), h);
+        check(sqlite3_prepare_v2(h,
+                                 "insert into bench_a (djbh, spbh, spmc, sl, dj, je, ckbh, kdrq) "
+                                 "values (?,?,?,?,?,?,?,?)",
+                                 -1, &st, nullptr),
+              h);
         for (int i = 0; i < kAppends; ++i) {
             const std::string& djbh = g_rawNumbers[size_t(i)];
             sqlite3_bind_text(st, 1, djbh.c_str(), int(djbh.size()), SQLITE_TRANSIENT);
@@ -328,8 +341,7 @@ int main(int argc, char** argv) {
     Collector rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
     auto ratio = [&](const char* what, const char* ours, const char* raw, const char* goal) {
-        if (!rep.ms.count(ours) || !rep.ms.count(raw))
-            return;
+        if (!rep.ms.count(ours) || !rep.ms.count(raw)) return;
         std::printf("%-8s data layer %8.1f ms  raw %8.1f ms  ratio %.2f  (%s)\n", what, rep.ms[ours], rep.ms[raw],
                     rep.ms[ours] / rep.ms[raw], goal);
     };

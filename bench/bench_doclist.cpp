@@ -161,8 +161,7 @@ void BM_ListMoveToNextDocument(benchmark::State& state) {
         t.start();
         g_list->ADOQuery1->next();
         ms += t.nsecsElapsed() / 1e6;
-        if (g_list->ADOQuery1->eof())
-            g_list->ADOQuery1->first();
+        if (g_list->ADOQuery1->eof()) g_list->ADOQuery1->first();
     }
     state.counters["lines"] = g_list->ClientDataSet1->recordCount();
     state.counters["x_raw"] = ms / state.iterations() / rawLinesMs("CJ00050000");

@@ -40,20 +40,21 @@ void makeDatabase() {
 
 void plainCopy(const QString& to) {
     QFile::remove(to);
-    if (!QFile::copy(dbPath(), to))
-        throw std::runtime_error("copy failed");
+    if (!QFile::copy(dbPath(), to)) throw std::runtime_error("copy failed");
 }
 
 void BM_PlainCopy(benchmark::State& state) {
     const QString to = g_dir->filePath(QStringLiteral("copy.bin"));
-    for (auto _ : state) plainCopy(to);
+    for (auto _ : state)
+        plainCopy(to);
 }
 
 void BM_Backup(benchmark::State& state) {
     db::Connection c;
     c.open(dbPath());
     const QString to = g_dir->filePath(QStringLiteral("backup.BAK"));
-    for (auto _ : state) db::backupDatabase(c, to);
+    for (auto _ : state)
+        db::backupDatabase(c, to);
 }
 
 void BM_Compact(benchmark::State& state) {
@@ -69,7 +70,8 @@ void BM_Compact(benchmark::State& state) {
 class Collect : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) g_seconds[r.benchmark_name()] = r.GetAdjustedRealTime() / 1e3;
+        for (const Run& r : runs)
+            g_seconds[r.benchmark_name()] = r.GetAdjustedRealTime() / 1e3;
         ConsoleReporter::ReportRuns(runs);
     }
 };

@@ -77,7 +77,8 @@ double rawMs(sqlite3* handle, const char* sql, const QString& bind) {
     }
     int rows = 0;
     while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(st); ++c) benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
         ++rows;
     }
     sqlite3_finalize(st);
@@ -88,7 +89,8 @@ double rawMs(sqlite3* handle, const char* sql, const QString& bind) {
 void ratio(benchmark::State& state, const QElapsedTimer& loop, const char* sql, const QString& bind) {
     const double per = loop.nsecsElapsed() / 1e6 / double(state.iterations());
     double raw = 0;
-    for (int i = 0; i < 5; ++i) raw += rawMs(data().conn.handle(), sql, bind);
+    for (int i = 0; i < 5; ++i)
+        raw += rawMs(data().conn.handle(), sql, bind);
     state.counters["ms"] = per;
     state.counters["x_raw_sqlite"] = per / (raw / 5);
 }

@@ -27,13 +27,14 @@ std::unique_ptr<db::MemTable> lines(int n) {
 }
 
 report::Layout layout() {
-    return report::defaultListLayout(QStringLiteral("采购进货单"),
-                                     {{QStringLiteral("spbh"), QStringLiteral("商品编号"), 90, {}, false},
-                                      {QStringLiteral("spmc"), QStringLiteral("商品名称"), 160, {}, false},
-                                      {QStringLiteral("sl"), QStringLiteral("数量"), 70, QStringLiteral("0.00"), true},
-                                      {QStringLiteral("je"), QStringLiteral("金额"), 90, QStringLiteral("#,##0.00"), true}},
-                                     {{QStringLiteral("Memo100"), {}, report::LayoutMemo::Place::Company},
-                                      {QStringLiteral("Memo18"), QStringLiteral("操作员"), report::LayoutMemo::Place::BelowRight}});
+    return report::defaultListLayout(
+        QStringLiteral("采购进货单"),
+        {{QStringLiteral("spbh"), QStringLiteral("商品编号"), 90, {}, false},
+         {QStringLiteral("spmc"), QStringLiteral("商品名称"), 160, {}, false},
+         {QStringLiteral("sl"), QStringLiteral("数量"), 70, QStringLiteral("0.00"), true},
+         {QStringLiteral("je"), QStringLiteral("金额"), 90, QStringLiteral("#,##0.00"), true}},
+        {{QStringLiteral("Memo100"), {}, report::LayoutMemo::Place::Company},
+         {QStringLiteral("Memo18"), QStringLiteral("操作员"), report::LayoutMemo::Place::BelowRight}});
 }
 
 void PrepareTwoThousandLines(benchmark::State& state) {
@@ -41,7 +42,8 @@ void PrepareTwoThousandLines(benchmark::State& state) {
     report::Report r;
     r.setLayout(layout());
     r.setDataSet(QStringLiteral("master"), t.get());
-    for (auto _ : state) benchmark::DoNotOptimize(r.prepare());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(r.prepare());
     state.counters["pages"] = r.pageCount();
 }
 BENCHMARK(PrepareTwoThousandLines)->Unit(benchmark::kMillisecond);
@@ -52,7 +54,8 @@ void ExportTwoThousandLinesToPdf(benchmark::State& state) {
     r.setLayout(layout());
     r.setDataSet(QStringLiteral("master"), t.get());
     QTemporaryDir dir;
-    for (auto _ : state) benchmark::DoNotOptimize(r.exportPdf(dir.filePath(QStringLiteral("out.pdf"))));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(r.exportPdf(dir.filePath(QStringLiteral("out.pdf"))));
 }
 BENCHMARK(ExportTwoThousandLinesToPdf)->Unit(benchmark::kMillisecond);
 

@@ -57,8 +57,10 @@ void setUp() {
     const int days = first.daysInMonth();
     exec(h, "begin");
     sqlite3_stmt* st = nullptr;
-    check(sqlite3_prepare_v2(h, "insert into sp_spb (spbh,spmc,spgg,spdwmc,spflbh,spflmc,spbz) values (?,?,?,?,?,?,?)",
-                             -1, &st, nullptr), h);
+    check(sqlite3_prepare_v2(
+              h, "insert into sp_spb (spbh,spmc,spgg,spdwmc,spflbh,spflmc,spbz) values (?,?,?,?,?,?,?)", -1, &st,
+              nullptr),
+          h);
     for (int i = 0; i < kProducts; ++i) {
         char spbh[32], spmc[64];
         std::snprintf(spbh, sizeof spbh, "SP%06d", i);
@@ -76,10 +78,13 @@ void setUp() {
     sqlite3_finalize(st);
     sqlite3_stmt* hd = nullptr;
     sqlite3_stmt* ln = nullptr;
-    check(sqlite3_prepare_v2(h, "insert into sp_cgzhb (djbh,kdrq,ckmc,wldwbh,wldwmc,sfsh,sfzf) values (?,?,?,?,?,?,?)",
-                             -1, &hd, nullptr), h);
-    check(sqlite3_prepare_v2(h, "insert into sp_cgzhjlb (djbh,spbh,spmc,spdwmc,sl,dj,je) values (?,?,?,?,?,?,?)", -1,
-                             &ln, nullptr), h);
+    check(sqlite3_prepare_v2(
+              h, "insert into sp_cgzhb (djbh,kdrq,ckmc,wldwbh,wldwmc,sfsh,sfzf) values (?,?,?,?,?,?,?)", -1, &hd,
+              nullptr),
+          h);
+    check(sqlite3_prepare_v2(h, "insert into sp_cgzhjlb (djbh,spbh,spmc,spdwmc,sl,dj,je) values (?,?,?,?,?,?,?)",
+                             -1, &ln, nullptr),
+          h);
     for (int d = 0; d < kDocuments; ++d) {
         char djbh[32], kdrq[32];
         std::snprintf(djbh, sizeof djbh, "CJ%08d", d);
@@ -114,7 +119,8 @@ void setUp() {
     exec(h, "commit");
     exec(h, "analyze");
 
-    g_report = qobject_cast<frames::ReportWindowFrame*>(shell::findForm(QStringLiteral("Tsp_cgzhhz_frm"))->create());
+    g_report = qobject_cast<frames::ReportWindowFrame*>(
+        shell::findForm(QStringLiteral("Tsp_cgzhhz_frm"))->create());
     g_report->show();
 }
 
@@ -188,10 +194,13 @@ BENCHMARK(BM_Summary_RawOneThread)->Unit(benchmark::kMillisecond)->Iterations(3)
 // the same, the time is what grouping first saves.
 void BM_Summary_RawJoinedFirst(benchmark::State& state) {
     const QString sql =
-        QStringLiteral("select  b.spbh,c.spmc,c.spgg,c.spdwmc,c.spflmc,c.spbz,  sum(b.sl) as sumsl,  sum(b.je) as sumwqsje,  "
-                       "sum(b.je)/sum(b.sl) as avgwqsdj  from  (( sp_cgzhb as a left join sp_cgzhjlb as b  on a.djbh=b.djbh)  "
-                       "left join sp_spb as c  on b.spbh=c.spbh) ") +
-        defaultCondition() + QStringLiteral(" group by  b.spbh,c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz  order by b.spbh ");
+        QStringLiteral(
+            "select  b.spbh,c.spmc,c.spgg,c.spdwmc,c.spflmc,c.spbz,  sum(b.sl) as sumsl,  sum(b.je) as sumwqsje,  "
+            "sum(b.je)/sum(b.sl) as avgwqsdj  from  (( sp_cgzhb as a left join sp_cgzhjlb as b  on a.djbh=b.djbh) "
+            " "
+            "left join sp_spb as c  on b.spbh=c.spbh) ") +
+        defaultCondition() +
+        QStringLiteral(" group by  b.spbh,c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz  order by b.spbh ");
     runRaw(state, sql.toUtf8());
 }
 BENCHMARK(BM_Summary_RawJoinedFirst)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -216,9 +225,10 @@ int main(int argc, char** argv) {
     Collector rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
     if (rep.ms.count("BM_Summary_Report") && rep.ms.count("BM_Summary_Raw"))
-        std::printf("\nsummary of %d lines: report %.1f ms  raw SQLite %.1f ms  ratio %.2f  (goal: about 1 s or less)\n",
-                    kDocuments * kLinesPerDocument, rep.ms["BM_Summary_Report"], rep.ms["BM_Summary_Raw"],
-                    rep.ms["BM_Summary_Report"] / rep.ms["BM_Summary_Raw"]);
+        std::printf(
+            "\nsummary of %d lines: report %.1f ms  raw SQLite %.1f ms  ratio %.2f  (goal: about 1 s or less)\n",
+            kDocuments * kLinesPerDocument, rep.ms["BM_Summary_Report"], rep.ms["BM_Summary_Raw"],
+            rep.ms["BM_Summary_Report"] / rep.ms["BM_Summary_Raw"]);
     if (rep.ms.count("BM_Summary_RawWithoutTotalsIndex"))
         std::printf("without the index of the totals' columns, raw SQLite %.1f ms\n",
                     rep.ms["BM_Summary_RawWithoutTotalsIndex"]);

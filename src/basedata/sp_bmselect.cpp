@@ -5,7 +5,8 @@
 
 Tsp_bmselect_frm* sp_bmselect_frm = nullptr;
 
-Tsp_bmselect_frm::Tsp_bmselect_frm(QWidget* parent) : CodeTreeFrame(basedata::departmentTreeSpec(), &bm_select, parent) {
+Tsp_bmselect_frm::Tsp_bmselect_frm(QWidget* parent)
+    : CodeTreeFrame(basedata::departmentTreeSpec(), &bm_select, parent) {
     setObjectName(QStringLiteral("sp_bmselect_frm"));
 }
 

@@ -24,11 +24,12 @@ bool warehouseNameAllowed(const QString& name, QWidget* parent) {
 } // namespace
 
 frames::BaseDataSpec Tsp_ck_frm::spec() {
-    frames::BaseDataSpec s =
-        basedata::codeListSpec(QStringLiteral("仓库信息"), QStringLiteral("sp_ckb"), QStringLiteral("ckmc"),
-                               QStringLiteral("仓库名称"), 118, 103, frames::BaseDataRights::of(QStringLiteral("03a3f1z"), QStringLiteral("03a3f2z"),
-                                  QStringLiteral("03a3f3z"), QStringLiteral("03a3f4z")),
-                               QStringLiteral("select top 100  * from sp_ckb order by ckmc"));
+    frames::BaseDataSpec s = basedata::codeListSpec(
+        QStringLiteral("仓库信息"), QStringLiteral("sp_ckb"), QStringLiteral("ckmc"), QStringLiteral("仓库名称"),
+        118, 103,
+        frames::BaseDataRights::of(QStringLiteral("03a3f1z"), QStringLiteral("03a3f2z"), QStringLiteral("03a3f3z"),
+                                   QStringLiteral("03a3f4z")),
+        QStringLiteral("select top 100  * from sp_ckb order by ckmc"));
     s.modifySuggestWidth = 100;
     s.modifyWritesUnchanged = true;
     s.queryDialogSize = QSize(322, 172);
@@ -72,9 +73,7 @@ Tsp_ckadd_frm::Tsp_ckadd_frm(frames::BaseDataListFrame* list) : BaseDataDialog(l
     ADOQuery_temp->setObjectName(QStringLiteral("ADOQuery_temp"));
 }
 
-bool Tsp_ckadd_frm::checkName(const QString& name) {
-    return warehouseNameAllowed(name, this);
-}
+bool Tsp_ckadd_frm::checkName(const QString& name) { return warehouseNameAllowed(name, this); }
 
 QString Tsp_ckadd_frm::nextCode(db::Query& query) {
     // The longest code first, so that "CK10000" counts as greater than "CK9999".
@@ -102,6 +101,4 @@ bool Tsp_ckadd_frm::newRowValues(QVariantMap& values) {
     return true;
 }
 
-bool Tsp_ckupdate_frm::checkName(const QString& name) {
-    return warehouseNameAllowed(name, this);
-}
+bool Tsp_ckupdate_frm::checkName(const QString& name) { return warehouseNameAllowed(name, this); }

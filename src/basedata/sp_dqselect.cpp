@@ -5,7 +5,8 @@
 
 Tsp_dqselect_frm* sp_dqselect_frm = nullptr;
 
-Tsp_dqselect_frm::Tsp_dqselect_frm(QWidget* parent) : CodeTreeFrame(basedata::regionTreeSpec(), &dq_select, parent) {
+Tsp_dqselect_frm::Tsp_dqselect_frm(QWidget* parent)
+    : CodeTreeFrame(basedata::regionTreeSpec(), &dq_select, parent) {
     setObjectName(QStringLiteral("sp_dqselect_frm"));
 }
 

@@ -8,10 +8,10 @@ Tsp_dw_frm* sp_dw_frm = nullptr;
 INVFREE_REGISTER_FORM(Tsp_dw_frm, sp_dw_frm)
 
 frames::BaseDataSpec Tsp_dw_frm::spec() {
-    return basedata::codeListSpec(QStringLiteral("商品单位信息"), QStringLiteral("sp_dwb"),
-                                  QStringLiteral("dwmc"), QStringLiteral("单位名称"), 150, 120,
+    return basedata::codeListSpec(QStringLiteral("商品单位信息"), QStringLiteral("sp_dwb"), QStringLiteral("dwmc"),
+                                  QStringLiteral("单位名称"), 150, 120,
                                   frames::BaseDataRights::of(QStringLiteral("03b5f1z"), QStringLiteral("03b5f2z"),
-                                  QStringLiteral("03b5f3z"), QStringLiteral("03b5f4z")),
+                                                             QStringLiteral("03b5f3z"), QStringLiteral("03b5f4z")),
                                   QStringLiteral("select top 100 * from sp_dwb order by dwmc"));
 }
 

@@ -5,7 +5,8 @@
 
 Tsp_flselect_frm* sp_flselect_frm = nullptr;
 
-Tsp_flselect_frm::Tsp_flselect_frm(QWidget* parent) : CodeTreeFrame(basedata::categoryTreeSpec(), &fl_select, parent) {
+Tsp_flselect_frm::Tsp_flselect_frm(QWidget* parent)
+    : CodeTreeFrame(basedata::categoryTreeSpec(), &fl_select, parent) {
     setObjectName(QStringLiteral("sp_flselect_frm"));
 }
 

@@ -24,7 +24,7 @@ frames::BaseDataSpec Tsp_gsxxsz_frm::spec() {
     s.listSql = QStringLiteral("select top 100 * from sp_gsxxb order by gsmc");
     s.allSql = QStringLiteral("select * from sp_gsxxb order by gsmc");
     s.rights = frames::BaseDataRights::of(QStringLiteral("09a2f1z"), QStringLiteral("09a2f2z"),
-                                  QStringLiteral("09a2f3z"), QStringLiteral("09a2f4z"));
+                                          QStringLiteral("09a2f3z"), QStringLiteral("09a2f4z"));
     s.emptyMessage = QStringLiteral("公司名称不能为空!");
     s.duplicateMessage = QStringLiteral("已经存在这个公司名称,请输入另外一个!");
     s.suggestWidth = 180;

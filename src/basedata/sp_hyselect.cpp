@@ -5,7 +5,8 @@
 
 Tsp_hyselect_frm* sp_hyselect_frm = nullptr;
 
-Tsp_hyselect_frm::Tsp_hyselect_frm(QWidget* parent) : CodeTreeFrame(basedata::industryTreeSpec(), &hy_select, parent) {
+Tsp_hyselect_frm::Tsp_hyselect_frm(QWidget* parent)
+    : CodeTreeFrame(basedata::industryTreeSpec(), &hy_select, parent) {
     setObjectName(QStringLiteral("sp_hyselect_frm"));
 }
 

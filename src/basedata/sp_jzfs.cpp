@@ -8,10 +8,10 @@ Tsp_jzfs_frm* sp_jzfs_frm = nullptr;
 INVFREE_REGISTER_FORM(Tsp_jzfs_frm, sp_jzfs_frm)
 
 frames::BaseDataSpec Tsp_jzfs_frm::spec() {
-    return basedata::codeListSpec(QStringLiteral("结帐方式"), QStringLiteral("sp_jzfsb"),
-                                  QStringLiteral("jzfs"), QStringLiteral("结帐方式"), 175, 115,
+    return basedata::codeListSpec(QStringLiteral("结帐方式"), QStringLiteral("sp_jzfsb"), QStringLiteral("jzfs"),
+                                  QStringLiteral("结帐方式"), 175, 115,
                                   frames::BaseDataRights::of(QStringLiteral("03a8f1z"), QStringLiteral("03a8f2z"),
-                                  QStringLiteral("03a8f3z"), QStringLiteral("03a8f4z")),
+                                                             QStringLiteral("03a8f3z"), QStringLiteral("03a8f4z")),
                                   QStringLiteral("select top 100 * from sp_jzfsb order by jzfs"));
 }
 

@@ -25,8 +25,8 @@ frames::BaseDataSpec Tsp_ry_frm::spec(Mode mode) {
                 {QStringLiteral("rybz"), QStringLiteral("备注"), 150, true}};
     s.allSql = QStringLiteral("select * from sp_ryb ");
     s.statusField = QStringLiteral("ryty");
-    s.tree = {QStringLiteral("select * from sp_bmb order by bmbh"), QStringLiteral("部门信息"), QStringLiteral("bmbh"),
-              QStringLiteral("bmmc"), QStringLiteral("bmbh")};
+    s.tree = {QStringLiteral("select * from sp_bmb order by bmbh"), QStringLiteral("部门信息"),
+              QStringLiteral("bmbh"), QStringLiteral("bmmc"), QStringLiteral("bmbh")};
     s.frozenCols = 2;
     s.listSize = QSize(800, 500);
     if (mode == Mode::List) {
@@ -59,24 +59,34 @@ frames::RecordDialogSpec Tsp_ry_frm::dialogSpec() {
     d.nameField = QStringLiteral("ryxm");
     d.stopField = QStringLiteral("ryty");
     const RecordField number{QStringLiteral("rybh"), QStringLiteral("人员编号"), QStringLiteral("Edit20"),
-                             RecordBox::Line, RecordMatch::Equals, true};
+                             RecordBox::Line,        RecordMatch::Equals,        true};
     const RecordField name{QStringLiteral("ryxm"), QStringLiteral("人员姓名"), QStringLiteral("Edit21"),
-                           RecordBox::Line, RecordMatch::Equals, true};
-    const RecordField dept{QStringLiteral("rybm"), QStringLiteral("所在部门"), QStringLiteral("Edit25"), RecordBox::Picker};
+                           RecordBox::Line,        RecordMatch::Equals,        true};
+    const RecordField dept{QStringLiteral("rybm"), QStringLiteral("所在部门"), QStringLiteral("Edit25"),
+                           RecordBox::Picker};
     const RecordField post{QStringLiteral("ryzw"), QStringLiteral("职位名称"), QStringLiteral("Edit26")};
-    const RecordField stop{QStringLiteral("ryty"), QStringLiteral("停用"), QStringLiteral("CheckBox1"), RecordBox::Check};
-    const RecordField memo{QStringLiteral("rybz"), QStringLiteral("备注"), QStringLiteral("Memo1"), RecordBox::Memo};
+    const RecordField stop{QStringLiteral("ryty"), QStringLiteral("停用"), QStringLiteral("CheckBox1"),
+                           RecordBox::Check};
+    const RecordField memo{QStringLiteral("rybz"), QStringLiteral("备注"), QStringLiteral("Memo1"),
+                           RecordBox::Memo};
     d.addFields = {number, name, dept, post, memo};
     d.modifyFields = {number, name, dept, post, stop, memo};
     d.queryFields = {
         {QStringLiteral("rybh"), QStringLiteral("人员编号"), QStringLiteral("Edit20")},
-        {QStringLiteral("ryxm"), QStringLiteral("人员姓名%"), QStringLiteral("Edit21"), RecordBox::Line, RecordMatch::Contains},
+        {QStringLiteral("ryxm"), QStringLiteral("人员姓名%"), QStringLiteral("Edit21"), RecordBox::Line,
+         RecordMatch::Contains},
         {QStringLiteral("rybm"), QStringLiteral("所在部门"), QStringLiteral("Edit25"), RecordBox::Picker},
-        {QStringLiteral("ryzw"), QStringLiteral("职位名称%"), QStringLiteral("Edit26"), RecordBox::Line, RecordMatch::Contains},
+        {QStringLiteral("ryzw"), QStringLiteral("职位名称%"), QStringLiteral("Edit26"), RecordBox::Line,
+         RecordMatch::Contains},
         {QStringLiteral("ryty"), QStringLiteral("停用"), QStringLiteral("ComboBox3"), RecordBox::Combo},
-        {QStringLiteral("rybz"), QStringLiteral("备注%"), QStringLiteral("Edit1"), RecordBox::Line, RecordMatch::Contains}};
-    d.picker = {QStringLiteral("bmbh"), QStringLiteral("Tsp_bmselect_frm"), &bm_select, QStringLiteral("SpeedButton4"),
-                QStringLiteral("select top 1 * from sp_bmb where bmbh ="), QStringLiteral("没有这个所在部门!")};
+        {QStringLiteral("rybz"), QStringLiteral("备注%"), QStringLiteral("Edit1"), RecordBox::Line,
+         RecordMatch::Contains}};
+    d.picker = {QStringLiteral("bmbh"),
+                QStringLiteral("Tsp_bmselect_frm"),
+                &bm_select,
+                QStringLiteral("SpeedButton4"),
+                QStringLiteral("select top 1 * from sp_bmb where bmbh ="),
+                QStringLiteral("没有这个所在部门!")};
     d.serialKey = QStringLiteral("RYBH");
     d.serialPrefix = QStringLiteral("RY");
     d.serialName = QStringLiteral("人员编号");

@@ -58,15 +58,14 @@ const QString kQueryFailed = QStringLiteral("查询过程中出现错误!");
 
 using frames::dialogButton;
 
-bool isEnter(int key) {
-    return frames::isEnterKey(key);
-}
+bool isEnter(int key) { return frames::isEnterKey(key); }
 
 void reopenWith(db::Query& q, const QString& sql, const QVector<QPair<QString, QVariant>>& params) {
     q.close();
     q.sql().clear();
     q.sql().add(sql);
-    for (const auto& p : params) q.paramByName(p.first).setValue(p.second);
+    for (const auto& p : params)
+        q.paramByName(p.first).setValue(p.second);
     q.open();
 }
 
@@ -77,7 +76,8 @@ QLabel* fieldLabel(QWidget* parent, const char* name, const QString& text, bool 
     return l;
 }
 
-template <class T> T* named(T* w, const char* name) {
+template <class T>
+T* named(T* w, const char* name) {
     w->setObjectName(QLatin1String(name));
     return w;
 }
@@ -87,7 +87,8 @@ void fillUnits(QComboBox* box) {
         db::Query q;
         q.sql().add(QStringLiteral("select * from sp_dwb order by dwmc"));
         q.open();
-        for (q.first(); !q.eof(); q.next()) box->addItem(q.fieldByName("dwmc").asString());
+        for (q.first(); !q.eof(); q.next())
+            box->addItem(q.fieldByName("dwmc").asString());
     } catch (const std::exception& e) {
         qWarning("product dialog: unit list not read: %s", e.what());
     }
@@ -208,12 +209,13 @@ ProductsBrowser::ProductsBrowser(Mode mode, QWidget* parent)
     ql->addWidget(new QLabel(QStringLiteral("商品名称%"), quick), 0, 1);
     ql->addWidget(Edit1, 1, 0);
     ql->addWidget(Edit2, 1, 1);
-    SpeedButton20 =
-        frames::listToolButton(Panel1, "SpeedButton20", QStringLiteral("查询&Y"), QStyle::SP_FileDialogContentsView);
+    SpeedButton20 = frames::listToolButton(Panel1, "SpeedButton20", QStringLiteral("查询&Y"),
+                                           QStyle::SP_FileDialogContentsView);
     bar->addWidget(quick);
     bar->addWidget(SpeedButton20);
     connect(SpeedButton20, &QToolButton::clicked, this, &ProductsBrowser::SpeedButton20Click);
-    for (QLineEdit* e : {Edit1, Edit2}) e->installEventFilter(this);
+    for (QLineEdit* e : {Edit1, Edit2})
+        e->installEventFilter(this);
 
     // Left column: status, tree, stock.
     auto* side = new QWidget;
@@ -292,9 +294,7 @@ ProductsBrowser::ProductsBrowser(Mode mode, QWidget* parent)
 
 ProductsBrowser::~ProductsBrowser() = default;
 
-QHBoxLayout* ProductsBrowser::toolBar() const {
-    return static_cast<QHBoxLayout*>(Panel1->layout());
-}
+QHBoxLayout* ProductsBrowser::toolBar() const { return static_cast<QHBoxLayout*>(Panel1->layout()); }
 
 void ProductsBrowser::buildTree() {
     try {
@@ -373,8 +373,10 @@ void ProductsBrowser::RadioGroup1Click() {
 void ProductsBrowser::SpeedButton20Click() {
     // A typed % or _ stays a wildcard: the texts are bound, not escaped.
     db::Condition c;
-    if (!Edit1->text().isEmpty()) c.add(QStringLiteral("spbh like ?"), {QLatin1Char('%') + Edit1->text() + QLatin1Char('%')});
-    if (!Edit2->text().isEmpty()) c.add(QStringLiteral("spmc like ?"), {QLatin1Char('%') + Edit2->text() + QLatin1Char('%')});
+    if (!Edit1->text().isEmpty())
+        c.add(QStringLiteral("spbh like ?"), {QLatin1Char('%') + Edit1->text() + QLatin1Char('%')});
+    if (!Edit2->text().isEmpty())
+        c.add(QStringLiteral("spmc like ?"), {QLatin1Char('%') + Edit2->text() + QLatin1Char('%')});
     try {
         reopenWith(*ADOQuery1, QStringLiteral("select * from sp_spb ") + c.where(), c.params());
     } catch (const std::exception& e) {
@@ -514,9 +516,10 @@ ProductDialog::ProductDialog(ProductsBrowser* list, Kind kind, QWidget* parent)
     connect(SpeedButton1, &QToolButton::clicked, this, &ProductDialog::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &ProductDialog::SpeedButton2Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &ProductDialog::SpeedButton4Click);
-    for (QWidget* w : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Edit4),
-                       static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(Edit12), static_cast<QWidget*>(Edit8),
-                       static_cast<QWidget*>(Edit9), static_cast<QWidget*>(CheckBox1), static_cast<QWidget*>(Memo1)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Edit4),
+          static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(Edit12), static_cast<QWidget*>(Edit8),
+          static_cast<QWidget*>(Edit9), static_cast<QWidget*>(CheckBox1), static_cast<QWidget*>(Memo1)})
         w->installEventFilter(this);
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Edit4);
@@ -530,9 +533,7 @@ ProductDialog::ProductDialog(ProductsBrowser* list, Kind kind, QWidget* parent)
 
 ProductDialog::~ProductDialog() = default;
 
-bool ProductDialog::autoNumber() const {
-    return m_kind == Kind::Add && sp_sz.bh == 1;
-}
+bool ProductDialog::autoNumber() const { return m_kind == Kind::Add && sp_sz.bh == 1; }
 
 void ProductDialog::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
@@ -588,7 +589,8 @@ bool ProductDialog::exists(const QString& sql, const QString& value) {
     return found;
 }
 
-bool ProductDialog::validPrice(QLineEdit* edit, const QString& notDecimal, const QString& negative, double& value) {
+bool ProductDialog::validPrice(QLineEdit* edit, const QString& notDecimal, const QString& negative,
+                               double& value) {
     if (edit->text().trimmed().isEmpty()) edit->setText(QStringLiteral("0"));
     bool ok = false;
     value = edit->text().trimmed().toDouble(&ok);
@@ -635,8 +637,10 @@ void ProductDialog::SpeedButton1Click() {
         return;
     }
     double jj = 0, sj = 0;
-    if (!validPrice(Edit8, QStringLiteral("您输入的不是小数类型的进价!"), QStringLiteral("进价不能小于零!"), jj)) return;
-    if (!validPrice(Edit9, QStringLiteral("您输入的不是小数类型的零售价!"), QStringLiteral("零售价不能小于零!"), sj))
+    if (!validPrice(Edit8, QStringLiteral("您输入的不是小数类型的进价!"), QStringLiteral("进价不能小于零!"), jj))
+        return;
+    if (!validPrice(Edit9, QStringLiteral("您输入的不是小数类型的零售价!"), QStringLiteral("零售价不能小于零!"),
+                    sj))
         return;
 
     db::Connection* conn = db::Connection::defaultConnection();
@@ -646,8 +650,9 @@ void ProductDialog::SpeedButton1Click() {
         conn->beginTrans();
         if (autoNumber()) {
             try {
-                Edit1->setText(TakeSerialNumber(QStringLiteral("SPBH"), QStringLiteral("SP"), QStringLiteral("商品编号"),
-                                                QStringLiteral("sp_spb"), QStringLiteral("spbh")));
+                Edit1->setText(TakeSerialNumber(QStringLiteral("SPBH"), QStringLiteral("SP"),
+                                                QStringLiteral("商品编号"), QStringLiteral("sp_spb"),
+                                                QStringLiteral("spbh")));
             } catch (const SerialNumberError& e) {
                 qWarning("product number not taken: %s", e.what());
                 conn->rollbackTrans();
@@ -672,7 +677,7 @@ void ProductDialog::SpeedButton1Click() {
         q->fieldByName("spsj").setValue(sj);
         q->fieldByName("spbz").setValue(Memo1->toPlainText());
         q->fieldByName("spty").setValue(m_kind == Kind::Modify && CheckBox1->isChecked() ? QStringLiteral("Y")
-                                                                                          : QStringLiteral("N"));
+                                                                                         : QStringLiteral("N"));
         q->post();
         editing = false;
         q->enableControls();
@@ -703,20 +708,17 @@ void ProductDialog::SpeedButton1Click() {
 }
 
 void ProductDialog::clearForNext() {
-    for (QLineEdit* e : {Edit1, Edit2, Edit4, Edit8, Edit9, Edit12}) e->clear();
+    for (QLineEdit* e : {Edit1, Edit2, Edit4, Edit8, Edit9, Edit12})
+        e->clear();
     categoryCode.clear();
     ComboBox1->setEditText(QString());
     Memo1->clear();
     (autoNumber() ? Edit2 : Edit1)->setFocus();
 }
 
-void ProductDialog::SpeedButton2Click() {
-    reject();
-}
+void ProductDialog::SpeedButton2Click() { reject(); }
 
-void ProductDialog::SpeedButton4Click() {
-    chooseCategory(categoryCode, Edit12);
-}
+void ProductDialog::SpeedButton4Click() { chooseCategory(categoryCode, Edit12); }
 
 void ProductDialog::showSuggestions() {
     if (Edit2->text().isEmpty()) {
@@ -743,13 +745,9 @@ void ProductDialog::showSuggestions() {
     DBGridEh1->raise();
 }
 
-void ProductDialog::hideSuggestions() {
-    DBGridEh1->hide();
-}
+void ProductDialog::hideSuggestions() { DBGridEh1->hide(); }
 
-void ProductDialog::FormClick() {
-    hideSuggestions();
-}
+void ProductDialog::FormClick() { hideSuggestions(); }
 
 void ProductDialog::mousePressEvent(QMouseEvent* e) {
     FormClick();
@@ -909,9 +907,7 @@ void ProductQueryDialog::SpeedButton1Click() {
     }
 }
 
-void ProductQueryDialog::SpeedButton4Click() {
-    chooseCategory(categoryCode, Edit12);
-}
+void ProductQueryDialog::SpeedButton4Click() { chooseCategory(categoryCode, Edit12); }
 
 bool ProductQueryDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
@@ -943,8 +939,8 @@ Tsp_sp_frm::Tsp_sp_frm(QWidget* parent) : ProductsBrowser(Mode::List, parent) {
     frReport1->setObjectName(QStringLiteral("frReport1"));
     frReport1->setDataSet(QStringLiteral("master"), ADOQuery1);
     SpeedButton6 = frames::listToolButton(Panel1, "SpeedButton6", QStringLiteral("打印&P"), QStyle::SP_FileIcon);
-    SpeedButton9 =
-        frames::listToolButton(Panel1, "SpeedButton9", QStringLiteral("网格列&T"), QStyle::SP_FileDialogListView);
+    SpeedButton9 = frames::listToolButton(Panel1, "SpeedButton9", QStringLiteral("网格列&T"),
+                                          QStyle::SP_FileDialogListView);
     SpeedButton9->setFixedWidth(60); // room for the four-character caption
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -985,9 +981,7 @@ void Tsp_sp_frm::SpeedButton6Click() {
     PopupMenu1->popup(SpeedButton6->mapToGlobal(QPoint(0, SpeedButton6->height())));
 }
 
-void Tsp_sp_frm::SpeedButton9Click() {
-    showColumnChooser(DBGridEh1, 0, this);
-}
+void Tsp_sp_frm::SpeedButton9Click() { showColumnChooser(DBGridEh1, 0, this); }
 
 bool Tsp_sp_frm::prepareReport() {
     if (!frReport1->loadFromFile(ui::AppPaths::file(QStringLiteral("report/sp_spxx.frf")))) return false;

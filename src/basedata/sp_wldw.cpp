@@ -44,8 +44,12 @@ frames::BaseDataSpec Tsp_wldw_frm::spec(Mode mode) {
     if (mode == Mode::List) {
         s.rights = frames::BaseDataRights::of(QStringLiteral("03b3f1z"), QStringLiteral("03b3f2z"),
                                               QStringLiteral("03b3f3z"), QStringLiteral("03b3f4z"));
-        s.print = {QStringLiteral("report\\sp_wldwxx.frf"), QStringLiteral("往来单位打印"),
-                   QStringLiteral("往来单位设计"), QStringLiteral("03b3f5z"), QStringLiteral("03b3f6z"), true};
+        s.print = {QStringLiteral("report\\sp_wldwxx.frf"),
+                   QStringLiteral("往来单位打印"),
+                   QStringLiteral("往来单位设计"),
+                   QStringLiteral("03b3f5z"),
+                   QStringLiteral("03b3f6z"),
+                   true};
         s.layoutFile = QStringLiteral("table\\wldwxx");
         s.columnChooser = true;
     } else {
@@ -68,38 +72,46 @@ frames::RecordDialogSpec Tsp_wldw_frm::dialogSpec() {
     d.numberField = QStringLiteral("wldwbh");
     d.nameField = QStringLiteral("wldwmc");
     d.stopField = QStringLiteral("ty");
-    const RecordField number{QStringLiteral("wldwbh"), QStringLiteral("往来单位编号"), QStringLiteral("Edit50"),
-                             RecordBox::Line, RecordMatch::Equals, true};
-    const RecordField name{QStringLiteral("wldwmc"), QStringLiteral("往来单位名称"), QStringLiteral("Edit51"),
-                           RecordBox::Line, RecordMatch::Equals, true};
+    const RecordField number{QStringLiteral("wldwbh"), QStringLiteral("往来单位编号"),
+                             QStringLiteral("Edit50"), RecordBox::Line,
+                             RecordMatch::Equals,      true};
+    const RecordField name{QStringLiteral("wldwmc"), QStringLiteral("往来单位名称"),
+                           QStringLiteral("Edit51"), RecordBox::Line,
+                           RecordMatch::Equals,      true};
     const RecordField category{QStringLiteral("flmc"), QStringLiteral("分类名称"), QStringLiteral("Edit3"),
                                RecordBox::Picker};
     const RecordField address{QStringLiteral("dz"), QStringLiteral("地址"), QStringLiteral("Edit52")};
     const RecordField phone{QStringLiteral("dh"), QStringLiteral("电话"), QStringLiteral("Edit53")};
     const RecordField fax{QStringLiteral("cz"), QStringLiteral("传真"), QStringLiteral("Edit54")};
     const RecordField post{QStringLiteral("yb"), QStringLiteral("邮编"), QStringLiteral("Edit55")};
-    const RecordField stop{QStringLiteral("ty"), QStringLiteral("停用"), QStringLiteral("CheckBox1"), RecordBox::Check};
+    const RecordField stop{QStringLiteral("ty"), QStringLiteral("停用"), QStringLiteral("CheckBox1"),
+                           RecordBox::Check};
     const RecordField products{QStringLiteral("jycp"), QStringLiteral("经营产品"), QStringLiteral("Memo1"),
                                RecordBox::Memo};
-    const RecordField remark{QStringLiteral("bz"), QStringLiteral("备注"), QStringLiteral("Memo2"), RecordBox::Memo};
+    const RecordField remark{QStringLiteral("bz"), QStringLiteral("备注"), QStringLiteral("Memo2"),
+                             RecordBox::Memo};
     d.addFields = {number, name, category, address, phone, fax, post, products, remark};
     d.modifyFields = {number, name, category, address, phone, fax, post, stop, products, remark};
     const auto contains = [](const char16_t* field, const char16_t* label, const char16_t* widget) {
         return RecordField{QString::fromUtf16(field), QString::fromUtf16(label), QString::fromUtf16(widget),
                            RecordBox::Line, RecordMatch::Contains};
     };
-    d.queryFields = {{QStringLiteral("wldwbh"), QStringLiteral("往来单位编号"), QStringLiteral("Edit50")},
-                     contains(u"wldwmc", u"往来单位名称%", u"Edit51"),
-                     category,
-                     contains(u"yb", u"邮编%", u"Edit55"),
-                     contains(u"dh", u"电话%", u"Edit53"),
-                     contains(u"cz", u"传真%", u"Edit54"),
-                     contains(u"dz", u"地址%", u"Edit52"),
-                     {QStringLiteral("ty"), QStringLiteral("停用"), QStringLiteral("ComboBox56"), RecordBox::Combo},
-                     contains(u"jycp", u"经营产品%", u"Edit80"),
-                     contains(u"bz", u"备注%", u"Edit81")};
-    d.picker = {QStringLiteral("flbh"), QStringLiteral("Tsp_wldwflselect_frm"), &wldwfl_select,
-                QStringLiteral("SpeedButton15"), QStringLiteral("select top 1 * from sp_wldwflb where flbh ="),
+    d.queryFields = {
+        {QStringLiteral("wldwbh"), QStringLiteral("往来单位编号"), QStringLiteral("Edit50")},
+        contains(u"wldwmc", u"往来单位名称%", u"Edit51"),
+        category,
+        contains(u"yb", u"邮编%", u"Edit55"),
+        contains(u"dh", u"电话%", u"Edit53"),
+        contains(u"cz", u"传真%", u"Edit54"),
+        contains(u"dz", u"地址%", u"Edit52"),
+        {QStringLiteral("ty"), QStringLiteral("停用"), QStringLiteral("ComboBox56"), RecordBox::Combo},
+        contains(u"jycp", u"经营产品%", u"Edit80"),
+        contains(u"bz", u"备注%", u"Edit81")};
+    d.picker = {QStringLiteral("flbh"),
+                QStringLiteral("Tsp_wldwflselect_frm"),
+                &wldwfl_select,
+                QStringLiteral("SpeedButton15"),
+                QStringLiteral("select top 1 * from sp_wldwflb where flbh ="),
                 QStringLiteral("没有这个分类名称!")};
     d.serialKey = QStringLiteral("WLDWBH");
     d.serialPrefix = QStringLiteral("DW");

@@ -5,7 +5,8 @@
 
 Tsp_wldwfl_frm* sp_wldwfl_frm = nullptr;
 
-Tsp_wldwfl_frm::Tsp_wldwfl_frm(QWidget* parent) : CodeTreeFrame(basedata::partnerCategoryTreeSpec(), nullptr, parent) {
+Tsp_wldwfl_frm::Tsp_wldwfl_frm(QWidget* parent)
+    : CodeTreeFrame(basedata::partnerCategoryTreeSpec(), nullptr, parent) {
     setObjectName(QStringLiteral("sp_wldwfl_frm"));
 }
 

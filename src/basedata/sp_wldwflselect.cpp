@@ -5,7 +5,8 @@
 
 Tsp_wldwflselect_frm* sp_wldwflselect_frm = nullptr;
 
-Tsp_wldwflselect_frm::Tsp_wldwflselect_frm(QWidget* parent) : CodeTreeFrame(basedata::partnerCategoryTreeSpec(), &wldwfl_select, parent) {
+Tsp_wldwflselect_frm::Tsp_wldwflselect_frm(QWidget* parent)
+    : CodeTreeFrame(basedata::partnerCategoryTreeSpec(), &wldwfl_select, parent) {
     setObjectName(QStringLiteral("sp_wldwflselect_frm"));
 }
 

@@ -11,7 +11,7 @@ frames::BaseDataSpec Tsp_wldwly_frm::spec() {
     return basedata::codeListSpec(QStringLiteral("往来单位来源"), QStringLiteral("sp_wldwlyb"),
                                   QStringLiteral("wldwly"), QStringLiteral("往来单位来源"), 175, 115,
                                   frames::BaseDataRights::of(QStringLiteral("03b8f1z"), QStringLiteral("03b8f2z"),
-                                  QStringLiteral("03b8f3z"), QStringLiteral("03b8f4z")),
+                                                             QStringLiteral("03b8f3z"), QStringLiteral("03b8f4z")),
                                   QStringLiteral("select top 100 * from sp_wldwlyb order by wldwly"));
 }
 

@@ -8,10 +8,10 @@ Tsp_zffs_frm* sp_zffs_frm = nullptr;
 INVFREE_REGISTER_FORM(Tsp_zffs_frm, sp_zffs_frm)
 
 frames::BaseDataSpec Tsp_zffs_frm::spec() {
-    return basedata::codeListSpec(QStringLiteral("支付方式"), QStringLiteral("sp_zffsb"),
-                                  QStringLiteral("zffs"), QStringLiteral("支付方式"), 175, 115,
+    return basedata::codeListSpec(QStringLiteral("支付方式"), QStringLiteral("sp_zffsb"), QStringLiteral("zffs"),
+                                  QStringLiteral("支付方式"), 175, 115,
                                   frames::BaseDataRights::of(QStringLiteral("03a6f1z"), QStringLiteral("03a6f2z"),
-                                  QStringLiteral("03a6f3z"), QStringLiteral("03a6f4z")),
+                                                             QStringLiteral("03a6f3z"), QStringLiteral("03a6f4z")),
                                   QStringLiteral("select top 100 * from sp_zffsb order by zffs"));
 }
 

@@ -21,7 +21,7 @@ frames::BaseDataSpec Tsp_zhxx_frm::spec() {
     s.listSql = QStringLiteral("select top 100  * from sp_zhxxb order by zhmc");
     s.allSql = QStringLiteral("select * from sp_zhxxb order by zhmc");
     s.rights = frames::BaseDataRights::of(QStringLiteral("03a7f1z"), QStringLiteral("03a7f2z"),
-                                  QStringLiteral("03a7f3z"), QStringLiteral("03a7f4z"));
+                                          QStringLiteral("03a7f3z"), QStringLiteral("03a7f4z"));
     s.emptyMessage = QStringLiteral("账户名称不能为空!");
     s.duplicateMessage = QStringLiteral("已经存在这个账户名称,请输入另外一个!");
     s.suggestWidth = 103;

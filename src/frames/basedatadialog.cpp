@@ -22,9 +22,7 @@
 
 namespace frames {
 
-bool isEnterKey(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
+bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 QToolButton* dialogButton(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new QToolButton(parent);
@@ -35,28 +33,20 @@ QToolButton* dialogButton(QWidget* parent, const char* name, const QString& capt
     return b;
 }
 
-QString saveFailedMessage() {
-    return QStringLiteral("保存数据时出现错误!");
-}
+QString saveFailedMessage() { return QStringLiteral("保存数据时出现错误!"); }
 
-bool askAddAnother(QWidget* parent) {
-    return ui::ask(QStringLiteral("还要添加数据吗?"), parent);
-}
+bool askAddAnother(QWidget* parent) { return ui::ask(QStringLiteral("还要添加数据吗?"), parent); }
 
 namespace {
 
-bool isEnter(int key) {
-    return isEnterKey(key);
-}
+bool isEnter(int key) { return isEnterKey(key); }
 
 } // namespace
 
 BaseDataDialog::BaseDataDialog(BaseDataListFrame* list, Kind kind, QWidget* parent)
     : QDialog(parent), m_list(list), m_kind(kind) {
     const BaseDataSpec& s = list->spec();
-    setWindowTitle(kind == Kind::Add      ? s.addCaption
-                   : kind == Kind::Modify ? s.modifyCaption
-                                          : s.queryCaption);
+    setWindowTitle(kind == Kind::Add ? s.addCaption : kind == Kind::Modify ? s.modifyCaption : s.queryCaption);
     setFixedSize(kind == Kind::Query ? s.queryDialogSize : s.dialogSize);
 
     ADOQuery1 = new db::Query(this);
@@ -72,8 +62,7 @@ BaseDataDialog::BaseDataDialog(BaseDataListFrame* list, Kind kind, QWidget* pare
     connect(SpeedButton2, &QToolButton::clicked, this, &BaseDataDialog::SpeedButton2Click);
 
     if (kind != Kind::Query) {
-        const int width =
-            kind == Kind::Modify && s.modifySuggestWidth > 0 ? s.modifySuggestWidth : s.suggestWidth;
+        const int width = kind == Kind::Modify && s.modifySuggestWidth > 0 ? s.modifySuggestWidth : s.suggestWidth;
         grid::DBGrid::Column c;
         c.fieldName = s.nameField();
         c.title = s.nameLabel();
@@ -196,9 +185,7 @@ void BaseDataDialog::FormShow() {
     focusName();
 }
 
-void BaseDataDialog::focusName() {
-    Edit1->setFocus();
-}
+void BaseDataDialog::focusName() { Edit1->setFocus(); }
 
 void BaseDataDialog::clearBoxes() {
     for (QLineEdit* e : edits)
@@ -206,13 +193,9 @@ void BaseDataDialog::clearBoxes() {
     if (Memo1) Memo1->clear();
 }
 
-bool BaseDataDialog::checkName(const QString&) {
-    return true;
-}
+bool BaseDataDialog::checkName(const QString&) { return true; }
 
-bool BaseDataDialog::newRowValues(QVariantMap&) {
-    return true;
-}
+bool BaseDataDialog::newRowValues(QVariantMap&) { return true; }
 
 bool BaseDataDialog::refuseName() {
     const QString name = Edit1->text();
@@ -256,9 +239,7 @@ void BaseDataDialog::SpeedButton1Click() {
     }
 }
 
-void BaseDataDialog::SpeedButton2Click() {
-    reject();
-}
+void BaseDataDialog::SpeedButton2Click() { reject(); }
 
 void BaseDataDialog::add() {
     const BaseDataSpec& s = m_list->spec();
@@ -378,13 +359,9 @@ void BaseDataDialog::takeSuggestion() {
     if (m_lookup) m_lookup->take();
 }
 
-void BaseDataDialog::DBGridEh1DblClick() {
-    takeSuggestion();
-}
+void BaseDataDialog::DBGridEh1DblClick() { takeSuggestion(); }
 
-void BaseDataDialog::FormClick() {
-    hideSuggestions();
-}
+void BaseDataDialog::FormClick() { hideSuggestions(); }
 
 void BaseDataDialog::mousePressEvent(QMouseEvent* e) {
     FormClick();

@@ -62,8 +62,7 @@ QToolButton* listToolButton(QWidget* parent, const char* name, const QString& ca
 
 namespace {
 
-QToolButton* toolButton(QWidget* parent, const char* name, const QString& caption,
-                        QStyle::StandardPixmap icon) {
+QToolButton* toolButton(QWidget* parent, const char* name, const QString& caption, QStyle::StandardPixmap icon) {
     QToolButton* b = listToolButton(parent, name, caption, icon);
     b->setCursor(Qt::PointingHandCursor);
     return b;
@@ -73,7 +72,8 @@ QToolButton* toolButton(QWidget* parent, const char* name, const QString& captio
 
 // Database failures of the list's own commands end in a box with the database's text,
 // never in an exception through the event loop.
-template <class Work> void BaseDataListFrame::guarded(const char* what, Work&& work) {
+template <class Work>
+void BaseDataListFrame::guarded(const char* what, Work&& work) {
     try {
         work();
     } catch (const std::exception& e) {
@@ -99,21 +99,18 @@ BaseDataListFrame::BaseDataListFrame(BaseDataSpec spec, Mode mode, QWidget* pare
     bar->setContentsMargins(0, 0, 0, 0);
     bar->setSpacing(0);
     SpeedButton1 = toolButton(Panel1, "SpeedButton1", QStringLiteral("全部&A"), QStyle::SP_BrowserReload);
-    SpeedButton2 =
-        toolButton(Panel1, "SpeedButton2", QStringLiteral("添加&N"), QStyle::SP_FileDialogNewFolder);
-    SpeedButton3 =
-        toolButton(Panel1, "SpeedButton3", QStringLiteral("修改&E"), QStyle::SP_FileDialogDetailedView);
+    SpeedButton2 = toolButton(Panel1, "SpeedButton2", QStringLiteral("添加&N"), QStyle::SP_FileDialogNewFolder);
+    SpeedButton3 = toolButton(Panel1, "SpeedButton3", QStringLiteral("修改&E"), QStyle::SP_FileDialogDetailedView);
     SpeedButton4 = toolButton(Panel1, "SpeedButton4", QStringLiteral("删除&D"), QStyle::SP_TrashIcon);
     if (m_mode == Mode::Picker)
-        SpeedButton10 =
-            toolButton(Panel1, "SpeedButton10", QStringLiteral("选中&S"), QStyle::SP_DialogApplyButton);
-    SpeedButton5 =
-        toolButton(Panel1, "SpeedButton5", QStringLiteral("查询&F"), QStyle::SP_FileDialogContentsView);
+        SpeedButton10 = toolButton(Panel1, "SpeedButton10", QStringLiteral("选中&S"),
+                                   QStyle::SP_DialogApplyButton);
+    SpeedButton5 = toolButton(Panel1, "SpeedButton5", QStringLiteral("查询&F"), QStyle::SP_FileDialogContentsView);
     if (m_mode == Mode::List && !m_spec.print.layout.isEmpty())
         SpeedButton6 = toolButton(Panel1, "SpeedButton6", QStringLiteral("打印&P"), QStyle::SP_FileIcon);
     if (m_mode == Mode::List && m_spec.columnChooser)
-        SpeedButton9 =
-            toolButton(Panel1, "SpeedButton9", QStringLiteral("网格列&T"), QStyle::SP_FileDialogListView);
+        SpeedButton9 = toolButton(Panel1, "SpeedButton9", QStringLiteral("网格列&T"),
+                                  QStyle::SP_FileDialogListView);
     SpeedButton7 = toolButton(Panel1, "SpeedButton7", QStringLiteral("退出&Q"), QStyle::SP_DialogCloseButton);
     for (QToolButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton10, SpeedButton5,
                            SpeedButton6, SpeedButton9, SpeedButton7})
@@ -126,8 +123,7 @@ BaseDataListFrame::BaseDataListFrame(BaseDataSpec spec, Mode mode, QWidget* pare
     connect(SpeedButton4, &QToolButton::clicked, this, &BaseDataListFrame::SpeedButton4Click);
     connect(SpeedButton5, &QToolButton::clicked, this, &BaseDataListFrame::SpeedButton5Click);
     connect(SpeedButton7, &QToolButton::clicked, this, &BaseDataListFrame::SpeedButton7Click);
-    if (SpeedButton10)
-        connect(SpeedButton10, &QToolButton::clicked, this, &BaseDataListFrame::SpeedButton10Click);
+    if (SpeedButton10) connect(SpeedButton10, &QToolButton::clicked, this, &BaseDataListFrame::SpeedButton10Click);
 
     DBGridEh1 = new grid::DBGrid(this);
     DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
@@ -210,7 +206,8 @@ void BaseDataListFrame::buildExtras(QHBoxLayout* bar, QVBoxLayout* layout) {
         quickEdits << edit;
     }
     if (!quickEdits.isEmpty()) {
-        SpeedButton20 = toolButton(Panel1, "SpeedButton20", QStringLiteral("查询&Y"), QStyle::SP_FileDialogContentsView);
+        SpeedButton20 = toolButton(Panel1, "SpeedButton20", QStringLiteral("查询&Y"),
+                                   QStyle::SP_FileDialogContentsView);
         bar->addWidget(SpeedButton20);
         connect(SpeedButton20, &QToolButton::clicked, this, &BaseDataListFrame::SpeedButton20Click);
     }
@@ -290,8 +287,10 @@ void BaseDataListFrame::filterByStatusAndTree() {
     db::Condition c;
     if (statusButtons) {
         const int id = statusButtons->checkedId();
-        if (id == 0) c.add(QStringLiteral(" %1<>'Y' ").arg(m_spec.statusField));
-        else if (id == 1) c.add(QStringLiteral(" %1='Y' ").arg(m_spec.statusField));
+        if (id == 0)
+            c.add(QStringLiteral(" %1<>'Y' ").arg(m_spec.statusField));
+        else if (id == 1)
+            c.add(QStringLiteral(" %1='Y' ").arg(m_spec.statusField));
     }
     const QString code = TreeView1 ? nodeCode(TreeView1->currentItem()) : QString();
     if (!code.isEmpty() && code != kRootCode) c.like(m_spec.tree.filterField, code, db::Condition::Like::Prefix);
@@ -366,7 +365,6 @@ bool BaseDataListFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 
-
 BaseDataListFrame::~BaseDataListFrame() = default;
 
 void BaseDataListFrame::showEvent(QShowEvent* e) {
@@ -382,8 +380,7 @@ void BaseDataListFrame::showEvent(QShowEvent* e) {
 
 void BaseDataListFrame::FormActivate() {
     if (m_mode != Mode::List) return;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !sub->isMaximized())
-        sub->showMaximized();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !sub->isMaximized()) sub->showMaximized();
 }
 
 void BaseDataListFrame::FormShow() {
@@ -396,9 +393,7 @@ void BaseDataListFrame::FormShow() {
     });
 }
 
-bool BaseDataListFrame::allowed(const QString& code) const {
-    return code.isEmpty() || HasRight(code);
-}
+bool BaseDataListFrame::allowed(const QString& code) const { return code.isEmpty() || HasRight(code); }
 
 void BaseDataListFrame::applyRights() {
     const BaseDataRights& r = m_spec.rights;
@@ -426,13 +421,9 @@ void BaseDataListFrame::SpeedButton1Click() {
     if (TreeView1 && TreeView1->topLevelItemCount() > 0) TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
 }
 
-void BaseDataListFrame::runDialog(DialogKind kind) {
-    openDialog(kind);
-}
+void BaseDataListFrame::runDialog(DialogKind kind) { openDialog(kind); }
 
-void BaseDataListFrame::removeCurrent() {
-    ADOQuery1->remove();
-}
+void BaseDataListFrame::removeCurrent() { ADOQuery1->remove(); }
 
 void BaseDataListFrame::setSideColumn(QWidget* column) {
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
@@ -500,9 +491,7 @@ void BaseDataListFrame::closeWindow() {
         close();
 }
 
-void BaseDataListFrame::SpeedButton7Click() {
-    closeWindow();
-}
+void BaseDataListFrame::SpeedButton7Click() { closeWindow(); }
 
 void BaseDataListFrame::SpeedButton10Click() {
     if (m_mode != Mode::Picker) return;
@@ -522,9 +511,7 @@ void BaseDataListFrame::DBGridEh1DblClick() {
     if (m_modifyByDoubleClick) SpeedButton3Click();
 }
 
-void BaseDataListFrame::DBGridEh1TitleClick(int) {
-    SortGridByTitle(*DBGridEh1);
-}
+void BaseDataListFrame::DBGridEh1TitleClick(int) { SortGridByTitle(*DBGridEh1); }
 
 void BaseDataListFrame::DBGridEh1KeyDown(int key) {
     if (key == Qt::Key_Escape) closeWindow();

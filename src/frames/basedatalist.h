@@ -37,7 +37,8 @@ namespace frames {
 class BaseDataDialog;
 
 // A button of a list's tool bar: the icon over its blue caption.
-QToolButton* listToolButton(QWidget* parent, const char* name, const QString& caption, QStyle::StandardPixmap icon);
+QToolButton* listToolButton(QWidget* parent, const char* name, const QString& caption,
+                            QStyle::StandardPixmap icon);
 
 // One column of a base-data table: its label, its width in the list (0: not shown) and
 // whether it takes several lines (the remarks, full width under the other boxes).
@@ -91,9 +92,9 @@ struct BaseDataSpec {
     bool queryMemoAsLine = false;       // the query dialog asks the remarks in a one-line box
     QSize listSize{755, 453}, dialogSize{436, 259}, queryDialogSize{436, 259};
     BaseDataTree tree;
-    QString statusField;            // "Y" = stopped: the 正常/停用/全部 choice, stopped rows red
-    BaseDataPrint print;            // list mode only
-    bool columnChooser = false;     // 网格列 (list mode only)
+    QString statusField;        // "Y" = stopped: the 正常/停用/全部 choice, stopped rows red
+    BaseDataPrint print;        // list mode only
+    bool columnChooser = false; // 网格列 (list mode only)
     int frozenCols = 0;
     QList<BaseDataField> quickQuery; // boxes at the bar's end, each "contains" its column; the last has the focus
 
@@ -116,24 +117,24 @@ public:
     Mode mode() const { return m_mode; }
 
     QWidget* Panel1 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;  // 全部
-    QToolButton* SpeedButton2 = nullptr;  // 添加
-    QToolButton* SpeedButton3 = nullptr;  // 修改
-    QToolButton* SpeedButton4 = nullptr;  // 删除
-    QToolButton* SpeedButton10 = nullptr; // 选中 (picker mode only)
-    QToolButton* SpeedButton5 = nullptr;  // 查询
-    QToolButton* SpeedButton7 = nullptr;  // 退出
-    QToolButton* SpeedButton6 = nullptr;  // 打印 (with a print setting)
-    QToolButton* SpeedButton9 = nullptr;  // 网格列 (with the chooser setting)
-    QToolButton* SpeedButton20 = nullptr; // 查询 of the quick query
-    QList<QLineEdit*> quickEdits;         // Edit1, Edit2, ...
-    QGroupBox* RadioGroup1 = nullptr;     // with a status field
+    QToolButton* SpeedButton1 = nullptr;   // 全部
+    QToolButton* SpeedButton2 = nullptr;   // 添加
+    QToolButton* SpeedButton3 = nullptr;   // 修改
+    QToolButton* SpeedButton4 = nullptr;   // 删除
+    QToolButton* SpeedButton10 = nullptr;  // 选中 (picker mode only)
+    QToolButton* SpeedButton5 = nullptr;   // 查询
+    QToolButton* SpeedButton7 = nullptr;   // 退出
+    QToolButton* SpeedButton6 = nullptr;   // 打印 (with a print setting)
+    QToolButton* SpeedButton9 = nullptr;   // 网格列 (with the chooser setting)
+    QToolButton* SpeedButton20 = nullptr;  // 查询 of the quick query
+    QList<QLineEdit*> quickEdits;          // Edit1, Edit2, ...
+    QGroupBox* RadioGroup1 = nullptr;      // with a status field
     QButtonGroup* statusButtons = nullptr; // 0 正常, 1 停用, 2 全部
     QTreeWidget* TreeView1 = nullptr;
-    db::Query* ADOQuery2 = nullptr;       // the tree's rows
+    db::Query* ADOQuery2 = nullptr; // the tree's rows
     QMenu* PopupMenu1 = nullptr;
-    QAction* N1 = nullptr;                // print
-    QAction* N3 = nullptr;                // design
+    QAction* N1 = nullptr; // print
+    QAction* N3 = nullptr; // design
     report::Report* frReport1 = nullptr;
     grid::DBGrid* DBGridEh1 = nullptr;
     db::Query* ADOQuery1 = nullptr;
@@ -191,7 +192,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    template <class Work> void guarded(const char* what, Work&& work);
+    template <class Work>
+    void guarded(const char* what, Work&& work);
     void applyRights();
     void closeWindow();
     void runDialog(DialogKind kind);

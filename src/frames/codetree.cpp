@@ -16,18 +16,13 @@ constexpr int kCodeRole = Qt::UserRole;
 
 int codeDepth(const QString& code) {
     const int length = int(code.size());
-    if (length < 2 * kCodeStep || length > kCodeStep * (kMaxCodeDepth + 1) || length % kCodeStep)
-        return -1;
+    if (length < 2 * kCodeStep || length > kCodeStep * (kMaxCodeDepth + 1) || length % kCodeStep) return -1;
     return (length - kCodeStep) / kCodeStep;
 }
 
-QString nodeCode(const QTreeWidgetItem* node) {
-    return node ? node->data(0, kCodeRole).toString() : QString();
-}
+QString nodeCode(const QTreeWidgetItem* node) { return node ? node->data(0, kCodeRole).toString() : QString(); }
 
-void setNodeCode(QTreeWidgetItem* node, const QString& code) {
-    node->setData(0, kCodeRole, code);
-}
+void setNodeCode(QTreeWidgetItem* node, const QString& code) { node->setData(0, kCodeRole, code); }
 
 QTreeWidgetItem* findCodeNode(QTreeWidget* tree, const QString& code) {
     QTreeWidgetItem* node = tree->topLevelItemCount() ? tree->topLevelItem(0) : nullptr;
@@ -49,8 +44,8 @@ QTreeWidgetItem* findCodeNode(QTreeWidget* tree, const QString& code) {
     return nullptr;
 }
 
-void FillCodeTree(QTreeWidget* tree, db::DataSet& rows, const QString& rootCaption,
-                  const QString& codeField, const QString& nameField) {
+void FillCodeTree(QTreeWidget* tree, db::DataSet& rows, const QString& rootCaption, const QString& codeField,
+                  const QString& nameField) {
     tree->clear();
     auto* root = new QTreeWidgetItem(QStringList{rootCaption});
     setNodeCode(root, kRootCode);

@@ -25,8 +25,8 @@ int codeDepth(const QString& code);
 // for the depth above, so a row whose parent row is missing (and everything below it)
 // gets no node. The tree is built detached and attached once, which keeps 5,000 nodes
 // within a few milliseconds.
-void FillCodeTree(QTreeWidget* tree, db::DataSet& rows, const QString& rootCaption,
-                  const QString& codeField, const QString& nameField);
+void FillCodeTree(QTreeWidget* tree, db::DataSet& rows, const QString& rootCaption, const QString& codeField,
+                  const QString& nameField);
 
 // The product picker's name for the same routine.
 inline void BuildCategoryTree(QTreeWidget* tree, db::DataSet& rows, const QString& rootCaption,

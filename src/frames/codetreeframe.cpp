@@ -31,14 +31,13 @@ const QString kSaveFailed = QStringLiteral("保存数据时出现错误!");
 const QString kDeleteFailed = QStringLiteral("删除数据时出现错误!");
 const QString kLevelFull = QStringLiteral("这一级的编号已经用完(最多9999项),本次操作失败!");
 
-QString fourDigits(int n) {
-    return QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
-}
+QString fourDigits(int n) { return QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')); }
 
 // Depth of a node in the tree: the root is 0.
 int nodeDepth(const QTreeWidgetItem* node) {
     int depth = 0;
-    for (auto* p = node->parent(); p; p = p->parent()) ++depth;
+    for (auto* p = node->parent(); p; p = p->parent())
+        ++depth;
     return depth;
 }
 
@@ -174,9 +173,7 @@ CodeTreeFrame::CodeTreeFrame(CodeTreeSpec spec, Tsp_fl* pickerResult, QWidget* p
 
 CodeTreeFrame::~CodeTreeFrame() = default;
 
-db::Connection* CodeTreeFrame::connection() const {
-    return ADOQuery_temp->connection();
-}
+db::Connection* CodeTreeFrame::connection() const { return ADOQuery_temp->connection(); }
 
 void CodeTreeFrame::openRows() {
     ADOQuery1->close();
@@ -227,22 +224,17 @@ void CodeTreeFrame::applyRights() {
 int CodeTreeFrame::rowCount() {
     ADOQuery_temp->close();
     ADOQuery_temp->sql().clear();
-    ADOQuery_temp->sql().add(QStringLiteral("select count(%1) as count_%1 from %2").arg(m_spec.codeField, m_spec.table));
+    ADOQuery_temp->sql().add(
+        QStringLiteral("select count(%1) as count_%1 from %2").arg(m_spec.codeField, m_spec.table));
     ADOQuery_temp->open();
     return int(ADOQuery_temp->fieldByName(QStringLiteral("count_") + m_spec.codeField).asInteger());
 }
 
-bool CodeTreeFrame::rowExists(const QString& code) {
-    return codeExists(connection(), m_spec, code);
-}
+bool CodeTreeFrame::rowExists(const QString& code) { return codeExists(connection(), m_spec, code); }
 
-void CodeTreeFrame::SpeedButton1Click() {
-    addNode(false);
-}
+void CodeTreeFrame::SpeedButton1Click() { addNode(false); }
 
-void CodeTreeFrame::SpeedButton2Click() {
-    addNode(true);
-}
+void CodeTreeFrame::SpeedButton2Click() { addNode(true); }
 
 void CodeTreeFrame::addNode(bool below) {
     if (!HasRight(m_spec.addRight)) return;
@@ -386,9 +378,7 @@ void CodeTreeFrame::SpeedButton4Click() {
         delete node;
 }
 
-void CodeTreeFrame::SpeedButton5Click() {
-    reject();
-}
+void CodeTreeFrame::SpeedButton5Click() { reject(); }
 
 void CodeTreeFrame::SpeedButton6Click() {
     if (!m_result) return;
@@ -412,9 +402,7 @@ void CodeTreeFrame::done(int r) {
     QDialog::done(r);
 }
 
-void CodeTreeFrame::hideList() {
-    DBGridEh1->hide();
-}
+void CodeTreeFrame::hideList() { DBGridEh1->hide(); }
 
 void CodeTreeFrame::fillList() {
     const QString text = Edit1->text();
@@ -427,7 +415,8 @@ void CodeTreeFrame::fillList() {
         c.like(m_spec.nameField, text, db::Condition::Like::ContainsWildcards);
         ADOQuery2->close();
         ADOQuery2->sql().clear();
-        ADOQuery2->sql().add(QStringLiteral("select top 5 %1 from %2").arg(m_spec.nameField, m_spec.table) + c.where());
+        ADOQuery2->sql().add(QStringLiteral("select top 5 %1 from %2").arg(m_spec.nameField, m_spec.table) +
+                             c.where());
         c.bind(*ADOQuery2);
         ADOQuery2->open();
     } catch (const std::exception& e) {
@@ -450,8 +439,10 @@ void CodeTreeFrame::fillList() {
 }
 
 void CodeTreeFrame::Edit1KeyDown(int key) {
-    if (key == Qt::Key_F1) fillList();
-    else if (key == Qt::Key_F2) hideList();
+    if (key == Qt::Key_F1)
+        fillList();
+    else if (key == Qt::Key_F2)
+        hideList();
 }
 
 void CodeTreeFrame::DBGridEh1DblClick() {

@@ -23,20 +23,20 @@ namespace frames {
 
 // One coded hierarchy as its editor and picker show it.
 struct CodeTreeSpec {
-    QString caption;                 // dialog caption and root caption: "商品分类信息"
+    QString caption;                     // dialog caption and root caption: "商品分类信息"
     QString table, codeField, nameField; // "sp_flb", "flbh", "flmc"
-    QString nameLabel;               // "分类名称"
+    QString nameLabel;                   // "分类名称"
     // Rows that refer to a node: the rename rewrites their copy of the name, the delete
     // refuses while any row refers to the node or a node below it.
     QString usedTable, usedCodeField, usedNameField; // "sp_spb", "spflbh", "spflmc"
     // The rights of the add buttons, the rename and the delete.
     QString addRight, renameRight, deleteRight;
     // Messages that name the member.
-    QString emptyName;   // "分类名称不能为空!"
-    QString tooDeep;     // "商品分类的级别太多,不符合实际,本次操作失败!"
-    QString tooMany;     // "商品分类数太多,不符合实际,本次操作失败!"
-    QString gone;        // "您选中的商品分类信息可能被删除掉了,请重新打开此界面!"
-    QString inUse;       // "商品表中已经存在这类商品了,不能删除!"
+    QString emptyName; // "分类名称不能为空!"
+    QString tooDeep;   // "商品分类的级别太多,不符合实际,本次操作失败!"
+    QString tooMany;   // "商品分类数太多,不符合实际,本次操作失败!"
+    QString gone;      // "您选中的商品分类信息可能被删除掉了,请重新打开此界面!"
+    QString inUse;     // "商品表中已经存在这类商品了,不能删除!"
     // Picker only: expand the whole tree again each time it is shown.
     bool expandOnShow = false;
 };

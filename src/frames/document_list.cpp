@@ -86,8 +86,7 @@ QVector<grid::DBGrid::Column> gridColumns(const QList<ReportColumn>& list, bool 
             g.footerKind = grid::DBGrid::Column::Text;
             g.footerText = c.footerLabel;
             g.footerKind2 = c.footer == Footer::Count ? grid::DBGrid::Column::Count : grid::DBGrid::Column::Sum;
-            if (c.footer == Footer::Sum)
-                g.footerFormat2 = maskText(c.mask);
+            if (c.footer == Footer::Sum) g.footerFormat2 = maskText(c.mask);
         }
         cols << g;
     }
@@ -101,8 +100,7 @@ constexpr int kFrozen = 2;
 DocumentListFrame::DocumentListFrame(DocumentListSpec spec, QWidget* parent)
     : FormWindow(parent), m_spec(std::move(spec)) {
     QString name = m_spec.className;
-    if (name.startsWith(QLatin1Char('T')))
-        name.remove(0, 1);
+    if (name.startsWith(QLatin1Char('T'))) name.remove(0, 1);
     setObjectName(name);
     setWindowTitle(m_spec.caption);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -132,8 +130,7 @@ DocumentListFrame::DocumentListFrame(DocumentListSpec spec, QWidget* parent)
     SpeedButton8 = toolButton(Panel1, row, "SpeedButton8", QStringLiteral("作废&R"));
     SpeedButton9 = toolButton(Panel1, row, "SpeedButton9", QStringLiteral("打印&P"));
     const bool exports = !m_spec.exportHeaderTitle.isEmpty();
-    if (exports)
-        SpeedButton10 = toolButton(Panel1, row, "SpeedButton10", QStringLiteral("导出&C"));
+    if (exports) SpeedButton10 = toolButton(Panel1, row, "SpeedButton10", QStringLiteral("导出&C"));
     SpeedButton11 = toolButton(Panel1, row, "SpeedButton11", QStringLiteral("网格列&T"));
     SpeedButton12 = toolButton(Panel1, row, "SpeedButton12", QStringLiteral("设置&H"));
     SpeedButton13 = toolButton(Panel1, row, "SpeedButton13", QStringLiteral("退出&Q"));
@@ -228,12 +225,10 @@ DocumentListFrame::~DocumentListFrame() = default;
 
 void DocumentListFrame::loadLayout(grid::DBGrid* grid, const QString& file) {
     const QString path = ui::AppPaths::file(file);
-    if (!QFileInfo::exists(path))
-        return;
+    if (!QFileInfo::exists(path)) return;
     // Loading with frozen columns would freeze the columns of the old order.
     grid->setFrozenCols(0);
-    if (!grid->loadLayout(path))
-        qCWarning(lcApp) << "grid layout not loaded:" << path;
+    if (!grid->loadLayout(path)) qCWarning(lcApp) << "grid layout not loaded:" << path;
     grid->setFrozenCols(kFrozen);
 }
 
@@ -255,8 +250,7 @@ void DocumentListFrame::FormShow() {
 
 void DocumentListFrame::FormActivate() {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        if (!sub->isMaximized())
-            sub->showMaximized();
+        if (!sub->isMaximized()) sub->showMaximized();
     }
 }
 
@@ -280,25 +274,20 @@ void DocumentListFrame::applyRights() {
     SpeedButton12->setEnabled(allowed(r.settings));
     N1->setEnabled(allowed(r.print));
     N3->setEnabled(allowed(r.design));
-    if (N4)
-        N4->setEnabled(allowed(r.exportGrid));
-    if (N6)
-        N6->setEnabled(allowed(r.exportGrid));
+    if (N4) N4->setEnabled(allowed(r.exportGrid));
+    if (N6) N6->setEnabled(allowed(r.exportGrid));
 }
 
 QColor DocumentListFrame::DBGridEh1DrawColumnCell(const db::DataSet& ds, int row) const {
     const int zf = ds.fieldIndex("sfzf");
-    if (zf >= 0 && ds.value(row, zf).toString() == QLatin1String("Y"))
-        return Qt::red;
+    if (zf >= 0 && ds.value(row, zf).toString() == QLatin1String("Y")) return Qt::red;
     const int sh = ds.fieldIndex("sfsh");
-    if (sh >= 0 && ds.value(row, sh).toString() == QLatin1String("Y"))
-        return Qt::blue;
+    if (sh >= 0 && ds.value(row, sh).toString() == QLatin1String("Y")) return Qt::blue;
     return {};
 }
 
 QString DocumentListFrame::currentNumber() const {
-    if (!ADOQuery1->active() || ADOQuery1->isEmpty())
-        return QString();
+    if (!ADOQuery1->active() || ADOQuery1->isEmpty()) return QString();
     const int i = ADOQuery1->fieldIndex("djbh");
     return i < 0 ? QString() : ADOQuery1->currentValue(i).toString();
 }
@@ -332,8 +321,7 @@ void DocumentListFrame::refreshHeaders() {
 }
 
 void DocumentListFrame::SpeedButton1Click() {
-    if (!RequireRight(m_spec.rights.view, this))
-        return;
+    if (!RequireRight(m_spec.rights.view, this)) return;
     try {
         ADOQuery1->close();
         ADOQuery1->sql().clear();
@@ -353,8 +341,7 @@ void DocumentListFrame::openDialog(const QString& className) {
     }
     try {
         QWidget* w = f->create();
-        if (auto* dialog = qobject_cast<QDialog*>(w))
-            ui::execModal(dialog);
+        if (auto* dialog = qobject_cast<QDialog*>(w)) ui::execModal(dialog);
         delete w;
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "window failed:" << className << e.what();
@@ -362,8 +349,7 @@ void DocumentListFrame::openDialog(const QString& className) {
 }
 
 void DocumentListFrame::SpeedButton2Click() {
-    if (!RequireRight(m_spec.rights.add, this))
-        return;
+    if (!RequireRight(m_spec.rights.add, this)) return;
     openDialog(m_spec.newEditor);
 }
 
@@ -400,26 +386,20 @@ bool DocumentListFrame::checkEditable(const QString& noData, const QString& audi
 }
 
 void DocumentListFrame::SpeedButton3Click() {
-    if (!RequireRight(m_spec.rights.modify, this))
-        return;
-    if (!checkEditable(QStringLiteral("没有要修改的数据!"), QStringLiteral("审核过的单据不能修改!")))
-        return;
+    if (!RequireRight(m_spec.rights.modify, this)) return;
+    if (!checkEditable(QStringLiteral("没有要修改的数据!"), QStringLiteral("审核过的单据不能修改!"))) return;
     openDialog(m_spec.modifyEditor);
 }
 
 void DocumentListFrame::DBGridEh1DblClick() {
-    if (!SpeedButton3->isEnabled())
-        return;
+    if (!SpeedButton3->isEnabled()) return;
     SpeedButton3Click();
 }
 
 void DocumentListFrame::SpeedButton4Click() {
-    if (!RequireRight(m_spec.rights.remove, this))
-        return;
-    if (!checkEditable(QStringLiteral("没有要删除的数据!"), QStringLiteral("审核过的单据不能删除!")))
-        return;
-    if (!ui::ask(QStringLiteral("真的要删除这条数据吗?"), this))
-        return;
+    if (!RequireRight(m_spec.rights.remove, this)) return;
+    if (!checkEditable(QStringLiteral("没有要删除的数据!"), QStringLiteral("审核过的单据不能删除!"))) return;
+    if (!ui::ask(QStringLiteral("真的要删除这条数据吗?"), this)) return;
     const QString djbh = currentNumber();
     db::Connection* conn = db::Connection::defaultConnection();
     try {
@@ -432,8 +412,7 @@ void DocumentListFrame::SpeedButton4Click() {
         db::Query h;
         h.sql().add(QStringLiteral("delete from %1 where djbh=:djbh and sfsh='N'").arg(m_spec.headerTable));
         h.paramByName(QStringLiteral("djbh")).setValue(djbh);
-        if (h.execSql() < 1)
-            throw db::Error(QStringLiteral("document header not deleted"));
+        if (h.execSql() < 1) throw db::Error(QStringLiteral("document header not deleted"));
         conn->commitTrans();
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "document delete failed:" << m_spec.headerTable << djbh << e.what();
@@ -450,14 +429,12 @@ void DocumentListFrame::SpeedButton4Click() {
 }
 
 void DocumentListFrame::SpeedButton5Click() {
-    if (!RequireRight(m_spec.rights.view, this))
-        return;
+    if (!RequireRight(m_spec.rights.view, this)) return;
     openDialog(m_spec.queryDialog);
 }
 
 void DocumentListFrame::runCommand(DocumentCommand command, const QString& code) {
-    if (!RequireRight(code, this))
-        return;
+    if (!RequireRight(code, this)) return;
     static const char* const noData[] = {"没有要审核的数据!", "没有要作废的数据!", "没有要反审的数据!"};
     if (!ADOQuery1->active() || ADOQuery1->isEmpty()) {
         ui::info(QString::fromUtf8(noData[int(command)]), this);
@@ -466,8 +443,7 @@ void DocumentListFrame::runCommand(DocumentCommand command, const QString& code)
     // The row as shown is checked first, as the user sees it; the service checks the stored one.
     const QString sfsh = currentFlag("sfsh"), sfzf = currentFlag("sfzf");
     QString shown;
-    if (command == DocumentCommand::Audit && sfsh == QLatin1String("Y"))
-        shown = QStringLiteral("此单据已经审核!");
+    if (command == DocumentCommand::Audit && sfsh == QLatin1String("Y")) shown = QStringLiteral("此单据已经审核!");
     if (command == DocumentCommand::Void) {
         if (sfsh == QLatin1String("N"))
             shown = QStringLiteral("此单据还没有审核,不能作废,如不需要请直接删除!");
@@ -485,8 +461,7 @@ void DocumentListFrame::runCommand(DocumentCommand command, const QString& code)
         return;
     }
     const PostingResult r = runDocumentCommand(m_spec.posting, command, currentNumber(), this);
-    if (r == PostingResult::Done || r == PostingResult::Refused)
-        refreshHeaders();
+    if (r == PostingResult::Done || r == PostingResult::Refused) refreshHeaders();
 }
 
 void DocumentListFrame::SpeedButton6Click() { runCommand(DocumentCommand::Audit, m_spec.rights.audit); }
@@ -500,8 +475,7 @@ void DocumentListFrame::SpeedButton9Click() {
 }
 
 void DocumentListFrame::SpeedButton10Click() {
-    if (PopupMenu2)
-        PopupMenu2->popup(SpeedButton10->mapToGlobal(QPoint(0, SpeedButton10->height())));
+    if (PopupMenu2) PopupMenu2->popup(SpeedButton10->mapToGlobal(QPoint(0, SpeedButton10->height())));
 }
 
 void DocumentListFrame::SpeedButton11Click() {
@@ -509,8 +483,7 @@ void DocumentListFrame::SpeedButton11Click() {
 }
 
 void DocumentListFrame::SpeedButton12Click() {
-    if (!RequireRight(m_spec.rights.settings, this))
-        return;
+    if (!RequireRight(m_spec.rights.settings, this)) return;
     openDialog(m_spec.settingsDialog);
 }
 
@@ -522,12 +495,10 @@ bool DocumentListFrame::preparePrint() {
         sp_main_frm->SetReportCompanyMemo(*frReport1);
     else
         frReport1->setMemoText(shell::kCompanyMemo, sp_gsxx.gsmc);
-    if (!ADOQuery1->active() || ADOQuery1->isEmpty())
-        return false;
+    if (!ADOQuery1->active() || ADOQuery1->isEmpty()) return false;
     for (const auto& [memo, field] : m_spec.memos) {
         const int i = ADOQuery1->fieldIndex(field);
-        if (i < 0)
-            continue;
+        if (i < 0) continue;
         const db::Field f = ADOQuery1->field(i);
         frReport1->setMemoText(memo, f.asString());
     }
@@ -538,19 +509,16 @@ bool DocumentListFrame::preparePrint() {
 }
 
 void DocumentListFrame::N1Click() {
-    if (!RequireRight(m_spec.rights.print, this))
-        return;
+    if (!RequireRight(m_spec.rights.print, this)) return;
     try {
-        if (preparePrint())
-            frReport1->showReport(this);
+        if (preparePrint()) frReport1->showReport(this);
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "document print failed:" << m_spec.reportFile << e.what();
     }
 }
 
 void DocumentListFrame::N3Click() {
-    if (!RequireRight(m_spec.rights.design, this))
-        return;
+    if (!RequireRight(m_spec.rights.design, this)) return;
     try {
         frReport1->loadFromFile(ui::AppPaths::file(m_spec.reportFile));
         frReport1->designReport(this);
@@ -560,14 +528,12 @@ void DocumentListFrame::N3Click() {
 }
 
 void DocumentListFrame::N4Click() {
-    if (!RequireRight(m_spec.rights.exportGrid, this))
-        return;
+    if (!RequireRight(m_spec.rights.exportGrid, this)) return;
     office::dc_excel_01(m_spec.exportHeaderTitle, SaveDialog1, DBGridEh1);
 }
 
 void DocumentListFrame::N6Click() {
-    if (!RequireRight(m_spec.rights.exportGrid, this))
-        return;
+    if (!RequireRight(m_spec.rights.exportGrid, this)) return;
     office::dc_excel_01(m_spec.exportLineTitle, SaveDialog1, DBGridEh2);
 }
 

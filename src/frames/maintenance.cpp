@@ -32,7 +32,9 @@ void step(const char* name) {
     if (hook()) hook()(QString::fromLatin1(name));
 }
 
-bool endsInBak(const QString& name) { return name.right(4).compare(QLatin1String(".BAK"), Qt::CaseInsensitive) == 0; }
+bool endsInBak(const QString& name) {
+    return name.right(4).compare(QLatin1String(".BAK"), Qt::CaseInsensitive) == 0;
+}
 
 
 // Moves whatever SQLite left beside the file at from to the same names beside to.
@@ -96,9 +98,10 @@ void restoreInto(Tsp_main_frm& main, const QString& safety) {
 
 Tsp_yssjk_frm::Tsp_yssjk_frm(Tsp_main_frm& main)
     : ProgressFrame(timed([&main] {
-                        const bool ok = CompactJetDatabase(ui::AppPaths::database(), Tsp_main_frm::databasePassword(),
-                                                           hook());
-                        main.MaintenanceResult = ok ? QStringLiteral("压缩数据库成功!") : QStringLiteral("压缩数据库失败!");
+                        const bool ok = CompactJetDatabase(ui::AppPaths::database(),
+                                                           Tsp_main_frm::databasePassword(), hook());
+                        main.MaintenanceResult = ok ? QStringLiteral("压缩数据库成功!")
+                                                    : QStringLiteral("压缩数据库失败!");
                     }),
                     &main) {
     setObjectName(QStringLiteral("sp_yssjk_frm"));
@@ -110,8 +113,8 @@ Tsp_bfsjk_frm::Tsp_bfsjk_frm(Tsp_main_frm& main)
                             db::backupDatabase(*main.ADOConnection1, main.MaintenanceFile, hook());
                             main.MaintenanceResult = QStringLiteral("备份数据库成功!");
                         } catch (const std::exception& e) {
-                            qCWarning(lcApp) << "backup to" << main.MaintenanceFile
-                                             << "failed:" << QString::fromUtf8(e.what());
+                            qCWarning(lcApp)
+                                << "backup to" << main.MaintenanceFile << "failed:" << QString::fromUtf8(e.what());
                             main.MaintenanceResult = QStringLiteral("备份数据库失败!");
                         }
                     }),
@@ -128,7 +131,9 @@ Tsp_jd_frm::Tsp_jd_frm(QWidget* parent) : ProgressFrame(frames::ProgressSpec{{},
 
 namespace frames {
 
-QString defaultBackupName(const QDate& day) { return QStringLiteral("invfree") + day.toString(QStringLiteral("yyyyMMdd")); }
+QString defaultBackupName(const QDate& day) {
+    return QStringLiteral("invfree") + day.toString(QStringLiteral("yyyyMMdd"));
+}
 
 QString withBackupExtension(const QString& name) { return endsInBak(name) ? name : name + QStringLiteral(".BAK"); }
 
@@ -170,8 +175,9 @@ void backupDatabase(Tsp_main_frm& main) {
     if (file.isEmpty()) return;
     file = withBackupExtension(file);
     if (QFileInfo::exists(file) &&
-        ui::message(QMessageBox::Information, QStringLiteral("确认框"), QStringLiteral("这个文件名已经存在,要覆盖吗?"),
-                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No, &main) != QMessageBox::Yes)
+        ui::message(QMessageBox::Information, QStringLiteral("确认框"),
+                    QStringLiteral("这个文件名已经存在,要覆盖吗?"), QMessageBox::Yes | QMessageBox::No,
+                    QMessageBox::No, &main) != QMessageBox::Yes)
         return;
     main.MaintenanceFile = file;
     main.MaintenanceResult.clear();

@@ -42,8 +42,8 @@ NameLookup::NameLookup(QDialog* dialog, QLineEdit* name, QString table, QList<gr
 }
 
 int NameLookup::gridHeight() const {
-    return m_grid->horizontalHeader()->sizeHint().height() + kRows * m_grid->verticalHeader()->defaultSectionSize() +
-           2 * m_grid->frameWidth();
+    return m_grid->horizontalHeader()->sizeHint().height() +
+           kRows * m_grid->verticalHeader()->defaultSectionSize() + 2 * m_grid->frameWidth();
 }
 
 void NameLookup::show() {
@@ -53,7 +53,8 @@ void NameLookup::show() {
         return;
     }
     QStringList fields;
-    for (const grid::DBGrid::Column& c : m_columns) fields << c.fieldName;
+    for (const grid::DBGrid::Column& c : m_columns)
+        fields << c.fieldName;
     try {
         db::Condition c;
         c.like(m_columns.first().fieldName, t,
@@ -113,7 +114,8 @@ bool NameLookup::nameKey(QKeyEvent* e) {
 
 void NameLookup::nameLeft(QEvent* e) {
     if (e->type() != QEvent::FocusOut) return;
-    if (static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason && QApplication::focusWidget() != m_grid)
+    if (static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason &&
+        QApplication::focusWidget() != m_grid)
         hide();
 }
 

@@ -35,8 +35,7 @@ bool runPicker(const QString& className, int& pickCounter) {
 void freePickers(const QStringList& classNames) {
     for (const QString& name : classNames)
         if (const shell::FormFactory* f = shell::findForm(name))
-            if (f->current)
-                delete f->current();
+            if (f->current) delete f->current();
 }
 
 } // namespace frames

@@ -47,7 +47,8 @@ void CopyAnimation::paintEvent(QPaintEvent*) {
     p.setBrush(Qt::white);
     p.drawRect(x, y, 16, 20);
     p.setPen(QColor(0x40, 0x40, 0xa0));
-    for (int i = 0; i < 3; ++i) p.drawLine(x + 3, y + 5 + 4 * i, x + 13, y + 5 + 4 * i);
+    for (int i = 0; i < 3; ++i)
+        p.drawLine(x + 3, y + 5 + 4 * i, x + 13, y + 5 + 4 * i);
 }
 
 ProgressFrame::ProgressFrame(ProgressSpec spec, QWidget* parent)

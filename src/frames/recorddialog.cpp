@@ -67,7 +67,9 @@ RecordDialog::~RecordDialog() {
 }
 
 const QList<RecordField>& RecordDialog::fields() const {
-    return m_kind == Kind::Add ? m_spec.addFields : m_kind == Kind::Modify ? m_spec.modifyFields : m_spec.queryFields;
+    return m_kind == Kind::Add      ? m_spec.addFields
+           : m_kind == Kind::Modify ? m_spec.modifyFields
+                                    : m_spec.queryFields;
 }
 
 void RecordDialog::build() {
@@ -207,10 +209,14 @@ QString RecordDialog::text(const QString& field) const {
 
 void RecordDialog::setText(const QString& field, const QString& value) {
     QWidget* w = box(field);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(value);
-    else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) m->setPlainText(value);
-    else if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(value);
-    else if (auto* c = qobject_cast<QCheckBox*>(w)) c->setChecked(value == QLatin1String("Y"));
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(value);
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+        m->setPlainText(value);
+    else if (auto* c = qobject_cast<QComboBox*>(w))
+        c->setEditText(value);
+    else if (auto* c = qobject_cast<QCheckBox*>(w))
+        c->setChecked(value == QLatin1String("Y"));
 }
 
 bool RecordDialog::autoNumber() const { return m_kind == Kind::Add && sp_sz.bh == 1; }
@@ -323,15 +329,22 @@ void RecordDialog::SpeedButton2Click() { close(); }
 
 void RecordDialog::SpeedButton1Click() {
     switch (m_kind) {
-    case Kind::Add: add(); break;
-    case Kind::Modify: modify(); break;
-    case Kind::Query: query(); break;
+    case Kind::Add:
+        add();
+        break;
+    case Kind::Modify:
+        modify();
+        break;
+    case Kind::Query:
+        query();
+        break;
     }
 }
 
 bool RecordDialog::numberExists(const QString& number) {
     db::Query q;
-    q.sql().add(QStringLiteral("select top 1 * from %1 where %2=:n").arg(m_list->spec().table, m_spec.numberField));
+    q.sql().add(
+        QStringLiteral("select top 1 * from %1 where %2=:n").arg(m_list->spec().table, m_spec.numberField));
     q.paramByName(QStringLiteral("n")).setAsString(number);
     q.open();
     return !q.isEmpty();
@@ -380,8 +393,9 @@ void RecordDialog::add() {
     con->beginTrans();
     if (automatic) {
         try {
-            setText(m_spec.numberField, ::TakeSerialNumber(m_spec.serialKey, m_spec.serialPrefix, m_spec.serialName,
-                                                         m_list->spec().table, m_spec.numberField));
+            setText(m_spec.numberField,
+                    ::TakeSerialNumber(m_spec.serialKey, m_spec.serialPrefix, m_spec.serialName,
+                                       m_list->spec().table, m_spec.numberField));
         } catch (const std::exception& e) {
             con->rollbackTrans();
             qCWarning(lcApp, "%s: number not taken: %s", qPrintable(windowTitle()), e.what());
@@ -440,7 +454,8 @@ void RecordDialog::saveFailed(db::Query* q, db::Connection* con, const std::exce
 }
 
 void RecordDialog::clearBoxes() {
-    for (const RecordField& f : fields()) setText(f.field, QString());
+    for (const RecordField& f : fields())
+        setText(f.field, QString());
     m_code.clear();
 }
 
@@ -452,18 +467,21 @@ void RecordDialog::modify() {
     db::Query* q = m_list->ADOQuery1;
     const QVariantMap oldRow = m_list->currentValues();
     QVariantMap newRow;
-    for (const RecordField& f : fields()) newRow.insert(f.field, text(f.field));
+    for (const RecordField& f : fields())
+        newRow.insert(f.field, text(f.field));
     if (!m_spec.picker.codeField.isEmpty()) newRow.insert(m_spec.picker.codeField, m_code);
     con->beginTrans();
     try {
         beforeModifyPost(oldRow, newRow);
-        if (!m_spec.reservedNumber.isEmpty() && newRow.value(m_spec.numberField).toString() == m_spec.reservedNumber) {
+        if (!m_spec.reservedNumber.isEmpty() &&
+            newRow.value(m_spec.numberField).toString() == m_spec.reservedNumber) {
             con->rollbackTrans();
             ui::info(m_spec.reservedMessage, this);
             return;
         }
         q->edit();
-        for (auto it = newRow.cbegin(); it != newRow.cend(); ++it) q->fieldByName(it.key()).setValue(it.value());
+        for (auto it = newRow.cbegin(); it != newRow.cend(); ++it)
+            q->fieldByName(it.key()).setValue(it.value());
         q->post();
         con->commitTrans();
     } catch (const std::exception& e) {
@@ -484,9 +502,12 @@ void RecordDialog::query() {
                 continue;
             }
             // A "contains" box takes a pattern: the user's % and _ keep their meaning.
-            if (f.match == RecordMatch::Contains) c.like(f.field, t, db::Condition::Like::ContainsWildcards);
-            else if (f.match == RecordMatch::Prefix) c.like(f.field, t, db::Condition::Like::Prefix);
-            else c.equals(f.field, t);
+            if (f.match == RecordMatch::Contains)
+                c.like(f.field, t, db::Condition::Like::ContainsWildcards);
+            else if (f.match == RecordMatch::Prefix)
+                c.like(f.field, t, db::Condition::Like::Prefix);
+            else
+                c.equals(f.field, t);
         }
     } catch (const std::exception& e) {
         qCWarning(lcApp, "%s: query refused: %s", qPrintable(windowTitle()), e.what());

@@ -51,8 +51,8 @@ struct RecordPickerBox {
     QString codeField;   // "bmbh"
     QString pickerClass; // "Tsp_bmselect_frm"
     Tsp_fl* result = nullptr;
-    QString button;      // "SpeedButton4"
-    QString checkSql;    // "select top 1 * from sp_bmb where bmbh =" (the code is bound after it)
+    QString button;   // "SpeedButton4"
+    QString checkSql; // "select top 1 * from sp_bmb where bmbh =" (the code is bound after it)
     QString missingMessage;
 };
 
@@ -70,7 +70,7 @@ struct RecordDialogSpec {
     QSize size{420, 330}, querySize{420, 330};
     bool lineBeforeMemos = false; // add and modify: a rule between the one-line boxes and the memos
     // F1 in the name box lists up to five rows whose name holds the text (add and modify).
-    QString lookupQueryName;              // "ADOQuery2"
+    QString lookupQueryName; // "ADOQuery2"
     int lookupNameWidth = 117, lookupNumberWidth = 101;
 };
 

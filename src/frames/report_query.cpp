@@ -49,12 +49,18 @@ namespace {
 
 const char* pickerClass(Picker p) {
     switch (p) {
-    case Picker::Product: return "Tsp_spselect_frm";
-    case Picker::Partner: return "Tsp_wldwselect_frm";
-    case Picker::Staff: return "Tsp_ryselect_frm";
-    case Picker::Category: return "Tsp_flselect_frm";
-    case Picker::Warehouses: return "Tsp_find_ck_select_frm";
-    case Picker::None: break;
+    case Picker::Product:
+        return "Tsp_spselect_frm";
+    case Picker::Partner:
+        return "Tsp_wldwselect_frm";
+    case Picker::Staff:
+        return "Tsp_ryselect_frm";
+    case Picker::Category:
+        return "Tsp_flselect_frm";
+    case Picker::Warehouses:
+        return "Tsp_find_ck_select_frm";
+    case Picker::None:
+        break;
     }
     return "";
 }
@@ -72,7 +78,8 @@ void upperOnEdit(QLineEdit* e) {
 
 } // namespace
 
-ReportQueryFrame::ReportQueryFrame(ReportQuerySpec spec, QWidget* parent) : QDialog(parent), m_spec(std::move(spec)) {
+ReportQueryFrame::ReportQueryFrame(ReportQuerySpec spec, QWidget* parent)
+    : QDialog(parent), m_spec(std::move(spec)) {
     QString name = m_spec.className;
     if (name.startsWith(QLatin1Char('T'))) name.remove(0, 1);
     setObjectName(name);
@@ -147,7 +154,8 @@ ReportQueryFrame::ReportQueryFrame(ReportQuerySpec spec, QWidget* parent) : QDia
             box->installEventFilter(this);
         }
         if (!in.button.isEmpty()) {
-            auto* b = new QPushButton(in.picker == Picker::Warehouses ? QStringLiteral("多仓库") : QStringLiteral("▼"), pair);
+            auto* b = new QPushButton(
+                in.picker == Picker::Warehouses ? QStringLiteral("多仓库") : QStringLiteral("▼"), pair);
             b->setObjectName(in.button);
             if (in.picker != Picker::Warehouses) {
                 b->setToolTip(QStringLiteral("选择"));
@@ -309,7 +317,8 @@ bool ReportQueryFrame::buildCondition(db::Condition& rows, db::Condition* outer,
             else
                 // A "%" box takes a pattern: the user's own % and _ keep their meaning.
                 c.like(in.column, t,
-                       in.match == Match::Contains ? db::Condition::Like::ContainsWildcards : db::Condition::Like::Prefix);
+                       in.match == Match::Contains ? db::Condition::Like::ContainsWildcards
+                                                   : db::Condition::Like::Prefix);
             break;
         }
         }
@@ -319,7 +328,7 @@ bool ReportQueryFrame::buildCondition(db::Condition& rows, db::Condition* outer,
         auto* from = findChild<DateTimePicker*>(in.widget);
         auto* to = findChild<DateTimePicker*>(in.widget2);
         rows.dateRange(in.column, from && from->checked() ? from->date() : QDate(),
-                    to && to->checked() ? to->date() : QDate());
+                       to && to->checked() ? to->date() : QDate());
     }
     return true;
 }

@@ -51,24 +51,24 @@ enum class Fill { Never, OnCreate, OnShow };
 struct QueryInput {
     InputKind kind = InputKind::Text;
     QString label;
-    QString widget;        // "Edit50", "ComboBox120", "DateTimePicker1"
-    QString column;        // "b.spbh"
+    QString widget; // "Edit50", "ComboBox120", "DateTimePicker1"
+    QString column; // "b.spbh"
     Match match = Match::Equals;
     Picker picker = Picker::None;
-    QString button;        // picker button "SpeedButton6"
+    QString button; // picker button "SpeedButton6"
     bool upperCase = false;
-    QStringList items;     // fixed combo items
-    QString itemsSql;      // or a statement whose first column fills the combo
+    QStringList items; // fixed combo items
+    QString itemsSql;  // or a statement whose first column fills the combo
     Fill fill = Fill::Never;
-    QString initial;       // text at every showing
-    QString widget2;       // the to-date box of a range
-    bool ticked = true;    // date boxes ticked at showing
-    QString dateFormat;    // display of date boxes; empty: "yyyy-MM-dd"
+    QString initial;    // text at every showing
+    QString widget2;    // the to-date box of a range
+    bool ticked = true; // date boxes ticked at showing
+    QString dateFormat; // display of date boxes; empty: "yyyy-MM-dd"
 };
 
 struct ReportQuerySpec {
-    QString className;     // "Tsp_cgzhmxfind_frm"
-    QString reportClass;   // the report window it fills
+    QString className;   // "Tsp_cgzhmxfind_frm"
+    QString reportClass; // the report window it fills
     QList<QueryInput> inputs;
     QString warehouseMessage; // "入库仓库不规范!"
     // A member's own run, for statements that use the condition in several places;

@@ -33,11 +33,16 @@ namespace {
 
 QString maskText(Mask m) {
     switch (m) {
-    case Mask::Quantity: return QuantityMask();
-    case Mask::Price: return PriceMask();
-    case Mask::Amount: return AmountMask();
-    case Mask::Date: return QStringLiteral("yyyy-MM-dd");
-    case Mask::Plain: break;
+    case Mask::Quantity:
+        return QuantityMask();
+    case Mask::Price:
+        return PriceMask();
+    case Mask::Amount:
+        return AmountMask();
+    case Mask::Date:
+        return QStringLiteral("yyyy-MM-dd");
+    case Mask::Plain:
+        break;
     }
     return {};
 }
@@ -54,7 +59,8 @@ QPushButton* toolButton(QWidget* parent, QHBoxLayout* row, const char* name, con
 
 } // namespace
 
-ReportWindowFrame::ReportWindowFrame(ReportSpec spec, QWidget* parent) : FormWindow(parent), m_spec(std::move(spec)) {
+ReportWindowFrame::ReportWindowFrame(ReportSpec spec, QWidget* parent)
+    : FormWindow(parent), m_spec(std::move(spec)) {
     QString name = m_spec.className;
     if (name.startsWith(QLatin1Char('T'))) name.remove(0, 1);
     setObjectName(name);
@@ -204,7 +210,8 @@ void ReportWindowFrame::applyRights() {
     }
 }
 
-void ReportWindowFrame::placeBesideGrid(QWidget* side, const QString& gridBox, int gridWidth, const QString& sideBox) {
+void ReportWindowFrame::placeBesideGrid(QWidget* side, const QString& gridBox, int gridWidth,
+                                        const QString& sideBox) {
     auto* outer = static_cast<QVBoxLayout*>(layout());
     auto* area = new QWidget(this);
     auto* row = new QHBoxLayout(area);

@@ -31,7 +31,7 @@ struct ReportColumn {
     int width = 80;
     Mask mask = Mask::Plain;
     Footer footer = Footer::None;
-    QString footerLabel; // "记录数", "总计", "总额"
+    QString footerLabel;       // "记录数", "总计", "总额"
     bool zeroWhenNull = false; // an amount with nothing to sum shows the mask's zero
 };
 
@@ -41,26 +41,26 @@ struct ReportRights {
 };
 
 struct ReportSpec {
-    QString className;         // "Tsp_cgzhmx_frm"
-    QString caption;           // "采购进货明细表"
+    QString className; // "Tsp_cgzhmx_frm"
+    QString caption;   // "采购进货明细表"
     QString exportTitle;
-    QString selectPrefix;      // the statement up to its condition
+    QString selectPrefix; // the statement up to its condition
     QString initialCondition = QStringLiteral(" where 1=2");
-    QString tail;              // after the condition: " order by a.djbh,b.id "
+    QString tail; // after the condition: " order by a.djbh,b.id "
     // Totals per product: the statement above groups the lines alone and an outer one
     // joins the product table to the totals, so that the lines are not each joined to
     // their product before grouping. Conditions on outerAlias ("c.") go into the outer one.
-    QString outerPrefix;       // "select s.spbh,c.spmc,... from ("
-    QString outerSuffix;       // ") as s left join sp_spb as c on s.spbh=c.spbh "
-    QString outerTail;         // " order by s.spbh "
+    QString outerPrefix; // "select s.spbh,c.spmc,... from ("
+    QString outerSuffix; // ") as s left join sp_spb as c on s.spbh=c.spbh "
+    QString outerTail;   // " order by s.spbh "
     QString outerAlias;
     QList<ReportColumn> columns;
     int frozenCols = 2;
-    QString layoutFile;        // "table/cgzhmx"
-    QString printLayout;       // "report/sp_cgzhmx.frf"
+    QString layoutFile;  // "table/cgzhmx"
+    QString printLayout; // "report/sp_cgzhmx.frf"
     QString printCaption, designCaption;
     ReportRights rights;
-    QString queryDialog;       // class name of the query dialog
+    QString queryDialog;        // class name of the query dialog
     bool statusColours = false; // audited rows blue, voided rows red
     int chooserWidth = 0;       // check column of the column chooser; 0: the chooser's own
     bool columnChooser = true;  // false: no "网格列&T" button, and the exit button is SpeedButton4

@@ -34,24 +34,20 @@ QString refusal(DocumentCommand c, const QVariant& sfshValue, const QVariant& sf
     const bool audited = sfsh == QLatin1String("Y");
     const bool entered = sfsh == QLatin1String("N");
     if (c == DocumentCommand::Audit) {
-        if (audited)
-            return QStringLiteral("此单据已经审核!");
-        if (!entered)
-            return kDamagedFlags;
+        if (audited) return QStringLiteral("此单据已经审核!");
+        if (!entered) return kDamagedFlags;
         return {};
     }
     if (entered) {
         return c == DocumentCommand::Void ? QStringLiteral("此单据还没有审核,不能作废,如不需要请直接删除!")
                                           : QStringLiteral("此单据还没有审核,不能进行反审操作!");
     }
-    if (!audited)
-        return kDamagedFlags;
+    if (!audited) return kDamagedFlags;
     if (sfzf == QLatin1String("Y")) {
         return c == DocumentCommand::Void ? QStringLiteral("此单据已经作废!")
                                           : QStringLiteral("此单据已经作废,不能进行反审操作!");
     }
-    if (sfzf != QLatin1String("N"))
-        return kDamagedFlags;
+    if (sfzf != QLatin1String("N")) return kDamagedFlags;
     return {};
 }
 
@@ -111,8 +107,7 @@ void applyDocumentCommand(const PostingSpec& spec, DocumentCommand command, cons
             try {
                 bool ok = false;
                 const double q = quantity(lines.column(1), mask, &ok);
-                if (!ok)
-                    throw db::Error(QStringLiteral("line quantity is not a number"));
+                if (!ok) throw db::Error(QStringLiteral("line quantity is not a number"));
                 find.reset();
                 find.bind(1, spbhValue);
                 find.bind(2, ckbh);
@@ -120,8 +115,7 @@ void applyDocumentCommand(const PostingSpec& spec, DocumentCommand command, cons
                     double v[3];
                     for (int i = 0; i < 3; ++i) {
                         v[i] = quantity(find.column(i + 1), mask, &ok);
-                        if (!ok)
-                            throw db::Error(QStringLiteral("stock quantity is not a number"));
+                        if (!ok) throw db::Error(QStringLiteral("stock quantity is not a number"));
                     }
                     const QVariant rowid = find.column(0);
                     find.reset();
@@ -142,8 +136,7 @@ void applyDocumentCommand(const PostingSpec& spec, DocumentCommand command, cons
                     insert.run();
                 }
             } catch (...) {
-                if (lineFailure)
-                    *lineFailure = spbh;
+                if (lineFailure) *lineFailure = spbh;
                 throw;
             }
         }
@@ -189,8 +182,7 @@ PostingResult runDocumentCommand(const PostingSpec& spec, DocumentCommand comman
         }
         sfsh = reread.fieldByName("sfsh").value();
         sfzf = reread.fieldByName("sfzf").value();
-        if (const db::Field f = reread.findField("ckbh"); f.isValid())
-            ckbh = f.asString();
+        if (const db::Field f = reread.findField("ckbh"); f.isValid()) ckbh = f.asString();
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "document re-read failed:" << spec.headerTable << djbh << e.what();
         ui::info(kRereadFailed, parent);
@@ -219,8 +211,7 @@ PostingResult runDocumentCommand(const PostingSpec& spec, DocumentCommand comman
     const QString& question = command == DocumentCommand::Audit  ? spec.askAudit
                               : command == DocumentCommand::Void ? spec.askVoid
                                                                  : spec.askReverse;
-    if (!ui::ask(question, parent))
-        return PostingResult::Cancelled;
+    if (!ui::ask(question, parent)) return PostingResult::Cancelled;
 
     QString failedLine;
     bool began = false;
@@ -232,9 +223,9 @@ PostingResult runDocumentCommand(const PostingSpec& spec, DocumentCommand comman
         again.sql().add(QStringLiteral("select sfsh,sfzf from %1 where djbh =:djbh").arg(spec.headerTable));
         again.paramByName(QStringLiteral("djbh")).setValue(djbh);
         again.open();
-        const QString changed = again.isEmpty()
-                                    ? noDataText(command)
-                                    : refusal(command, again.fieldByName("sfsh").value(), again.fieldByName("sfzf").value());
+        const QString changed = again.isEmpty() ? noDataText(command)
+                                                : refusal(command, again.fieldByName("sfsh").value(),
+                                                          again.fieldByName("sfzf").value());
         if (!changed.isEmpty()) {
             conn->rollbackTrans();
             ui::info(changed, parent);

@@ -60,18 +60,18 @@ void registerFormClass(const QString& className, T*& variable, std::function<T*(
 
 // In the .cpp of a window: INVFREE_REGISTER_FORM(Tsp_ry_frm, sp_ry_frm)
 // The app links the window libraries whole, so these registrations always run.
-#define INVFREE_REGISTER_FORM(Class, variable)                                                    \
-    namespace {                                                                                   \
-    const bool invfreeRegistered_##Class = [] {                                                   \
-        shell::registerFormClass<Class>(QStringLiteral(#Class), variable);                        \
-        return true;                                                                              \
-    }();                                                                                          \
+#define INVFREE_REGISTER_FORM(Class, variable) \
+    namespace { \
+    const bool invfreeRegistered_##Class = [] { \
+        shell::registerFormClass<Class>(QStringLiteral(#Class), variable); \
+        return true; \
+    }(); \
     }
 
-#define INVFREE_REGISTER_COMMAND(handler, function)                                               \
-    namespace {                                                                                   \
-    const bool invfreeRegisteredCommand_##handler = [] {                                          \
-        shell::registerCommand(QStringLiteral(#handler), function);                               \
-        return true;                                                                              \
-    }();                                                                                          \
+#define INVFREE_REGISTER_COMMAND(handler, function) \
+    namespace { \
+    const bool invfreeRegisteredCommand_##handler = [] { \
+        shell::registerCommand(QStringLiteral(#handler), function); \
+        return true; \
+    }(); \
     }

@@ -23,8 +23,7 @@ int settingOf(db::Connection* c, const QString& key, int def) {
         q.sql().add(QStringLiteral("select top 1 * from sp_szb where gjz=:gjz"));
         q.paramByName(QStringLiteral("gjz")).setAsString(key);
         q.open();
-        if (!q.isEmpty())
-            return int(q.fieldByName(QStringLiteral("sz")).asInteger());
+        if (!q.isEmpty()) return int(q.fieldByName(QStringLiteral("sz")).asInteger());
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "setting" << key << "not read, default" << def
                          << "used:" << QString::fromUtf8(e.what());

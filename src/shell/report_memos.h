@@ -7,9 +7,9 @@
 namespace shell {
 
 // The memos every printed list of the program shares.
-inline const QString kCompanyMemo = QStringLiteral("Memo100");  // company name above the title
-inline const QString kTitleMemo = QStringLiteral("Memo40");     // the title line
-inline const QString kOperatorMemo = QStringLiteral("Memo18");  // 操作员, under the table
+inline const QString kCompanyMemo = QStringLiteral("Memo100");      // company name above the title
+inline const QString kTitleMemo = QStringLiteral("Memo40");         // the title line
+inline const QString kOperatorMemo = QStringLiteral("Memo18");      // 操作员, under the table
 inline const QString kAmountInWordsMemo = QStringLiteral("Memo88"); // 金额大写, under the table
 
 // A window's memos for report::defaultListLayout: "Memo22:单据编号" is a header memo with its

@@ -14,9 +14,12 @@ constexpr int kStateRole = Qt::UserRole + 2;
 
 Qt::CheckState checkStateFor(int state) {
     switch (state) {
-    case RightsTree::Granted: return Qt::Checked;
-    case RightsTree::Partly: return Qt::PartiallyChecked;
-    default: return Qt::Unchecked;
+    case RightsTree::Granted:
+        return Qt::Checked;
+    case RightsTree::Partly:
+        return Qt::PartiallyChecked;
+    default:
+        return Qt::Unchecked;
     }
 }
 
@@ -94,8 +97,10 @@ void RightsTree::applyText(const QString& rightsText) {
             const qsizetype digit = at + code.size() + 1;
             if (digit < rightsText.size()) {
                 const QChar c = rightsText.at(digit);
-                if (c == QLatin1Char('2')) state = Granted;
-                else if (c == QLatin1Char('3')) state = Partly;
+                if (c == QLatin1Char('2'))
+                    state = Granted;
+                else if (c == QLatin1Char('3'))
+                    state = Partly;
             }
         }
         setState(n, state);

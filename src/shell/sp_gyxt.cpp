@@ -36,8 +36,8 @@ QString Tsp_gyxt_frm::webAddress() { return QStringLiteral("https://invfree.exam
 
 Tsp_gyxt_frm::Tsp_gyxt_frm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("关于系统"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint
-                   | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(380, 292);
 
     Image1 = new QLabel(this);
@@ -78,8 +78,7 @@ Tsp_gyxt_frm::Tsp_gyxt_frm(QWidget* parent) : QDialog(parent) {
 }
 
 Tsp_gyxt_frm::~Tsp_gyxt_frm() {
-    if (sp_gyxt_frm == this)
-        sp_gyxt_frm = nullptr;
+    if (sp_gyxt_frm == this) sp_gyxt_frm = nullptr;
 }
 
 void Tsp_gyxt_frm::SpeedButton1Click() { close(); }

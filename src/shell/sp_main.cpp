@@ -100,7 +100,8 @@ Tsp_main_frm::Tsp_main_frm(QWidget* parent) : QMainWindow(parent) {
 
 Tsp_main_frm::~Tsp_main_frm() {
     // Children go first, while the connection they query still exists.
-    for (QMdiSubWindow* s : MDIClient->subWindowList()) delete s;
+    for (QMdiSubWindow* s : MDIClient->subWindowList())
+        delete s;
     if (db::Connection::defaultConnection() == ADOConnection1) db::Connection::setDefaultConnection(nullptr);
     if (sp_main_frm == this) sp_main_frm = nullptr;
 }
@@ -109,7 +110,8 @@ void Tsp_main_frm::buildMenu() {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     QSet<QString> parents;
-    for (const shell::MenuItemDef& item : shell::mainMenuItems()) parents.insert(QString::fromUtf16(item.parent));
+    for (const shell::MenuItemDef& item : shell::mainMenuItems())
+        parents.insert(QString::fromUtf16(item.parent));
     QHash<QString, QMenu*> menus;
     for (const shell::MenuItemDef& item : shell::mainMenuItems()) {
         const QString name = QString::fromUtf16(item.name);
@@ -397,7 +399,9 @@ QString Tsp_main_frm::databasePassword() {
 }
 
 QString Tsp_main_frm::websiteAddress() {
-    return ui::IniFile(ui::AppPaths::iniFile()).readString(QStringLiteral("系统"), QStringLiteral("网站")).trimmed();
+    return ui::IniFile(ui::AppPaths::iniFile())
+        .readString(QStringLiteral("系统"), QStringLiteral("网站"))
+        .trimmed();
 }
 
 QString Tsp_main_frm::helpFilePath() {

@@ -243,8 +243,8 @@ void Tsp_qxsz_frm::FormCreate() {
         ADOQuery1->open();
         for (ADOQuery1->first(); !ADOQuery1->eof(); ADOQuery1->next()) {
             const QString code = ADOQuery1->fieldByName("czybh").asString();
-            addNode(TreeView1, QLatin1Char('[') + code + QLatin1Char(']') + ADOQuery1->fieldByName("czyxm").asString(),
-                    code);
+            addNode(TreeView1,
+                    QLatin1Char('[') + code + QLatin1Char(']') + ADOQuery1->fieldByName("czyxm").asString(), code);
         }
         fillCatalogue();
         ADOQuery2->close();

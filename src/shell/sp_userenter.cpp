@@ -151,8 +151,7 @@ Tsp_userenter_frm::Tsp_userenter_frm(Tsp_main_frm& main)
 }
 
 Tsp_userenter_frm::~Tsp_userenter_frm() {
-    if (sp_userenter_frm == this)
-        sp_userenter_frm = nullptr;
+    if (sp_userenter_frm == this) sp_userenter_frm = nullptr;
 }
 
 QString Tsp_userenter_frm::administratorText() { return QStringLiteral("管理员[00000]"); }
@@ -174,8 +173,7 @@ void Tsp_userenter_frm::FormCreate() {
 
 void Tsp_userenter_frm::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    if (!e->spontaneous())
-        FormShow();
+    if (!e->spontaneous()) FormShow();
 }
 
 void Tsp_userenter_frm::FormShow() {
@@ -201,8 +199,7 @@ void Tsp_userenter_frm::FormShow() {
         return;
     }
     m_attempts = 1;
-    if (!fillLists())
-        return;
+    if (!fillLists()) return;
     password_EDT->setFocus();
 }
 
@@ -249,8 +246,7 @@ bool Tsp_userenter_frm::fillLists() {
         if (last.open(QIODevice::ReadOnly)) {
             QTextStream in(&last);
             username_CB->setEditText(in.readLine());
-            if (!listHas(username_CB, username_CB->currentText()))
-                username_CB->setEditText(administratorText());
+            if (!listHas(username_CB, username_CB->currentText())) username_CB->setEditText(administratorText());
         } else {
             ui::error(QStringLiteral("无法读取文件%1!").arg(last.fileName()), this);
         }
@@ -259,13 +255,10 @@ bool Tsp_userenter_frm::fillLists() {
 }
 
 bool Tsp_userenter_frm::autoLogin(const QString& czybh) {
-    if (!ADOQuery1->active())
-        return false;
+    if (!ADOQuery1->active()) return false;
     for (ADOQuery1->first(); !ADOQuery1->eof(); ADOQuery1->next()) {
-        if (ADOQuery1->fieldByName("czybh").asString() != czybh)
-            continue;
-        if (!office::verifyPassword(QString(), ADOQuery1->fieldByName("czymm").asString()))
-            return false;
+        if (ADOQuery1->fieldByName("czybh").asString() != czybh) continue;
+        if (!office::verifyPassword(QString(), ADOQuery1->fieldByName("czymm").asString())) return false;
         username_CB->setEditText(ADOQuery1->fieldByName("czyxm").asString() + QLatin1Char('[') + czybh +
                                  QLatin1Char(']'));
         password_EDT->clear();
@@ -305,8 +298,7 @@ void Tsp_userenter_frm::SpeedButton1Click() {
         for (ADOQuery1->first(); !ADOQuery1->eof() && !matched; ADOQuery1->next()) {
             const QString xm = ADOQuery1->fieldByName("czyxm").asString();
             const QString bh = ADOQuery1->fieldByName("czybh").asString();
-            if (!op.startsWith(xm) || op.mid(xm.size() + 1, op.size() - xm.size() - 2) != bh)
-                continue;
+            if (!op.startsWith(xm) || op.mid(xm.size() + 1, op.size() - xm.size() - 2) != bh) continue;
             if (!office::verifyPassword(password_EDT->text(), ADOQuery1->fieldByName("czymm").asString()))
                 continue;
             matched = true;
@@ -475,19 +467,15 @@ void Tsp_userenter_frm::SpeedButton3Click() { close(); }
 
 void Tsp_userenter_frm::closeEvent(QCloseEvent* e) {
     e->accept();
-    if (!m_loggedIn)
-        emit programEnds();
+    if (!m_loggedIn) emit programEnds();
 }
 
 bool Tsp_userenter_frm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
     QComboBox* box = nullptr;
-    if (watched == ComboBox1 || watched == ComboBox1->lineEdit())
-        box = ComboBox1;
-    if (watched == username_CB || watched == username_CB->lineEdit())
-        box = username_CB;
+    if (watched == ComboBox1 || watched == ComboBox1->lineEdit()) box = ComboBox1;
+    if (watched == username_CB || watched == username_CB->lineEdit()) box = username_CB;
     if (key == Qt::Key_Escape) {
         close();
         return true;

@@ -44,16 +44,14 @@ Tsp_xslsz_frm::Tsp_xslsz_frm(QWidget* parent) : QDialog(parent) {
 Tsp_xslsz_frm::~Tsp_xslsz_frm() {
     for (auto& box : ColumnChooserBoxes)
         box = nullptr;
-    if (sp_xslsz_frm == this)
-        sp_xslsz_frm = nullptr;
+    if (sp_xslsz_frm == this) sp_xslsz_frm = nullptr;
 }
 
 void Tsp_xslsz_frm::FormCreate() { ColumnChooserColumnWidth = 125; }
 
 void Tsp_xslsz_frm::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (!e->spontaneous())
-        FormShow();
+    if (!e->spontaneous()) FormShow();
 }
 
 void Tsp_xslsz_frm::FormShow() {
@@ -61,8 +59,7 @@ void Tsp_xslsz_frm::FormShow() {
         delete box;
         box = nullptr;
     }
-    if (!ColumnChooserGrid)
-        return;
+    if (!ColumnChooserGrid) return;
     const auto& cols = ColumnChooserGrid->columns();
     const int n = std::min<int>(int(cols.size()), MaxColumns);
     int right = 0;
@@ -85,8 +82,8 @@ void Tsp_xslsz_frm::FormShow() {
 }
 
 bool Tsp_xslsz_frm::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape
-        && qobject_cast<QCheckBox*>(watched)) {
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
+        qobject_cast<QCheckBox*>(watched)) {
         reject();
         return true;
     }
@@ -95,21 +92,18 @@ bool Tsp_xslsz_frm::eventFilter(QObject* watched, QEvent* e) {
 
 void Tsp_xslsz_frm::SpeedButton1Click() {
     for (auto* box : ColumnChooserBoxes)
-        if (box)
-            box->setChecked(true);
+        if (box) box->setChecked(true);
 }
 
 void Tsp_xslsz_frm::SpeedButton2Click() {
     for (auto* box : ColumnChooserBoxes)
-        if (box)
-            box->setChecked(!box->isChecked());
+        if (box) box->setChecked(!box->isChecked());
 }
 
 void Tsp_xslsz_frm::SpeedButton_okClick() {
     int checked = 0;
     for (auto* box : ColumnChooserBoxes)
-        if (box && box->isChecked())
-            ++checked;
+        if (box && box->isChecked()) ++checked;
     if (checked <= 2) {
         ui::info(QStringLiteral("显示的列至少要3项!"), this);
         return;
@@ -118,8 +112,7 @@ void Tsp_xslsz_frm::SpeedButton_okClick() {
         ColumnChooserGrid->setFrozenCols(0);
         auto& cols = ColumnChooserGrid->columns();
         for (int i = 0; i < cols.size() && i < MaxColumns; ++i)
-            if (ColumnChooserBoxes[i])
-                cols[i].visible = ColumnChooserBoxes[i]->isChecked();
+            if (ColumnChooserBoxes[i]) cols[i].visible = ColumnChooserBoxes[i]->isChecked();
         ColumnChooserGrid->setFrozenCols(2);
     }
     accept();
@@ -132,7 +125,6 @@ void showColumnChooser(grid::DBGrid* grid, int columnWidth, QWidget* parent) {
     // Freed when it closes, also when showing it fails; its destructor clears the variable.
     const std::unique_ptr<Tsp_xslsz_frm> dialog(sp_xslsz_frm ? sp_xslsz_frm : new Tsp_xslsz_frm(parent));
     sp_xslsz_frm = dialog.get();
-    if (columnWidth > 0)
-        dialog->ColumnChooserColumnWidth = columnWidth;
+    if (columnWidth > 0) dialog->ColumnChooserColumnWidth = columnWidth;
     ui::execModal(dialog.get());
 }

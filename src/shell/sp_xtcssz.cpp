@@ -40,7 +40,8 @@ QString str(const char16_t* s) { return QString::fromUtf16(s); }
 Tsp_xtcssz_frm::Tsp_xtcssz_frm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("sp_xtcssz_frm"));
     setWindowTitle(QStringLiteral("系统初始设置"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowTitleHint);
     setFixedSize(248, 225);
 
     auto* group = new QGroupBox(QStringLiteral("小数位数"), this);

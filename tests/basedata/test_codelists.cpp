@@ -35,9 +35,7 @@ struct Member {
     QString table, field, rightPrefix;
 };
 
-std::ostream& operator<<(std::ostream& os, const Member& m) {
-    return os << m.id;
-}
+std::ostream& operator<<(std::ostream& os, const Member& m) { return os << m.id; }
 
 const QList<Member>& members() {
     static const QList<Member> list = {
@@ -188,8 +186,8 @@ TEST_P(MemberTest, DeletesOnlyOnYes) {
     rec->answerYes();
     list->SpeedButton4->click();
     EXPECT_TRUE(column("select * from " + m.table).isEmpty());
-    EXPECT_EQ(rec->texts(), (QStringList{QStringLiteral("真的要删除这条数据吗?"),
-                                         QStringLiteral("真的要删除这条数据吗?")}));
+    EXPECT_EQ(rec->texts(),
+              (QStringList{QStringLiteral("真的要删除这条数据吗?"), QStringLiteral("真的要删除这条数据吗?")}));
     EXPECT_EQ(list->DBGridEh1->footerValue(0, 1), QStringLiteral("0"));
 }
 
@@ -236,8 +234,7 @@ TEST_P(MemberTest, RightsDisableButtonsAndGuardTheCommands) {
     const Member& m = GetParam();
     exec("insert into " + m.table + "(" + m.field + ") values ('甲')");
     // Modify granted, add stored as refused ("1"), delete and the f4z code missing.
-    login(QStringLiteral("00001"), QStringLiteral("张三"),
-          m.rightPrefix + "f2z_0," + m.rightPrefix + "f1z_1");
+    login(QStringLiteral("00001"), QStringLiteral("张三"), m.rightPrefix + "f2z_0," + m.rightPrefix + "f1z_1");
     open(m);
     EXPECT_TRUE(list->SpeedButton3->isEnabled());
     EXPECT_TRUE(list->SpeedButton7->isEnabled());
@@ -430,9 +427,7 @@ struct Wide {
     QStringList fields;
 };
 
-std::ostream& operator<<(std::ostream& os, const Wide& w) {
-    return os << w.id;
-}
+std::ostream& operator<<(std::ostream& os, const Wide& w) { return os << w.id; }
 
 class WideTest : public ListTest, public ::testing::WithParamInterface<Wide> {};
 

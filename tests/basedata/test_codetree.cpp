@@ -57,7 +57,8 @@ const Member kMembers[] = {
 
 QString code(std::initializer_list<int> numbers) {
     QString c = frames::kRootCode;
-    for (int n : numbers) c += QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
+    for (int n : numbers)
+        c += QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
     return c;
 }
 
@@ -69,21 +70,23 @@ protected:
     }
 
     void addRow(const QString& c, const QString& name) {
-        run(QStringLiteral("insert into %1 (%2,%3) values (:a,:b)").arg(spec.table, spec.codeField, spec.nameField),
-             {c, name});
+        run(QStringLiteral("insert into %1 (%2,%3) values (:a,:b)")
+                .arg(spec.table, spec.codeField, spec.nameField),
+            {c, name});
     }
     // A row elsewhere that refers to the node, as a product, staff member or partner does.
     void addUser(const QString& c, const QString& name) {
         run(QStringLiteral("insert into %1 (%2,%3) values (:a,:b)")
-                 .arg(spec.usedTable, spec.usedCodeField, spec.usedNameField),
-             {c, name});
+                .arg(spec.usedTable, spec.usedCodeField, spec.usedNameField),
+            {c, name});
     }
     QStringList column(const QString& table, const QString& field, const QString& order) {
         db::Query q(nullptr, conn.get());
         q.sql().add(QStringLiteral("select %1 from %2 order by %3").arg(field, table, order));
         q.open();
         QStringList out;
-        for (q.first(); !q.eof(); q.next()) out << q.fieldByName(field).asString();
+        for (q.first(); !q.eof(); q.next())
+            out << q.fieldByName(field).asString();
         return out;
     }
     QStringList codes() { return column(spec.table, spec.codeField, spec.codeField); }
@@ -105,9 +108,11 @@ protected:
         QStringList out;
         std::function<void(QTreeWidgetItem*, int)> walk = [&](QTreeWidgetItem* n, int depth) {
             out << QStringLiteral("%1 %2 %3").arg(depth).arg(frames::nodeCode(n), n->text(0));
-            for (int i = 0; i < n->childCount(); ++i) walk(n->child(i), depth + 1);
+            for (int i = 0; i < n->childCount(); ++i)
+                walk(n->child(i), depth + 1);
         };
-        for (int i = 0; i < tree->topLevelItemCount(); ++i) walk(tree->topLevelItem(i), 0);
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            walk(tree->topLevelItem(i), 0);
         return out;
     }
 
@@ -127,7 +132,8 @@ struct AddCase {
 TEST_P(CodeTreeTest, AddHandsOutTheNextCode) {
     const QString deep19 = frames::kRootCode + QString(76, QLatin1Char('1')); // 80 characters
     QStringList chain;
-    for (int len = 8; len <= 80; len += 4) chain << deep19.left(len);
+    for (int len = 8; len <= 80; len += 4)
+        chain << deep19.left(len);
     const AddCase cases[] = {
         {"first child of the root", {}, code({}), true, code({1})},
         {"sibling of the first", {code({1})}, code({1}), false, code({2})},
@@ -142,7 +148,8 @@ TEST_P(CodeTreeTest, AddHandsOutTheNextCode) {
     for (const AddCase& c : cases) {
         SCOPED_TRACE(c.what);
         run(QStringLiteral("delete from %1").arg(spec.table), {});
-        for (const QString& e : c.existing) addRow(e, QStringLiteral("已有"));
+        for (const QString& e : c.existing)
+            addRow(e, QStringLiteral("已有"));
         auto w = openEditor();
         select(*w, c.selected);
         const int nodesBefore = int(shape(w->TreeView1).size());
@@ -150,8 +157,9 @@ TEST_P(CodeTreeTest, AddHandsOutTheNextCode) {
         rec->clear();
         c.below ? w->SpeedButton2Click() : w->SpeedButton1Click();
         if (c.expected.isEmpty()) {
-            const QString msg = QLatin1String(c.message) == QLatin1String("tooDeep") ? spec.tooDeep
-                                                                                  : QString::fromUtf8(c.message);
+            const QString msg = QLatin1String(c.message) == QLatin1String("tooDeep")
+                                    ? spec.tooDeep
+                                    : QString::fromUtf8(c.message);
             EXPECT_EQ(rec->texts(), QStringList{msg});
             EXPECT_EQ(codes().size(), c.existing.size());
             EXPECT_EQ(int(shape(w->TreeView1).size()), nodesBefore);
@@ -210,7 +218,8 @@ TEST_P(CodeTreeTest, AddWhileTheRowsAreClosed) {
 
 TEST_P(CodeTreeTest, AddRefusedAtTenThousandRows) {
     conn->beginTrans();
-    for (int i = 1; i <= frames::kMaxCodeRows; ++i) addRow(code({i % 9999 + 1, i / 9999 + 1}), QStringLiteral("x"));
+    for (int i = 1; i <= frames::kMaxCodeRows; ++i)
+        addRow(code({i % 9999 + 1, i / 9999 + 1}), QStringLiteral("x"));
     conn->commitTrans();
     auto w = openEditor();
     w->Edit1->setText(QStringLiteral("多一个"));
@@ -221,7 +230,8 @@ TEST_P(CodeTreeTest, AddRefusedAtTenThousandRows) {
 
 TEST_P(CodeTreeTest, AllNumbersOfALevelTaken) {
     conn->beginTrans();
-    for (int i = 1; i <= 9999; ++i) addRow(code({1, i}), QStringLiteral("x"));
+    for (int i = 1; i <= 9999; ++i)
+        addRow(code({1, i}), QStringLiteral("x"));
     conn->commitTrans();
     EXPECT_EQ(frames::NextChildCode(conn.get(), spec, code({1})), QString());
     run(QStringLiteral("delete from %1 where %2=:a").arg(spec.table, spec.codeField), {code({1, 4321})});
@@ -236,7 +246,7 @@ TEST_P(CodeTreeTest, TreeBuiltFromRowsInAnyOrder) {
         {code({1, 2}), QStringLiteral("甲二")},
         {code({2}), QStringLiteral("乙")},
         {code({2, 1}), QStringLiteral("乙一")},
-        {code({3, 1}), QStringLiteral("孤儿")},       // its parent row is missing
+        {code({3, 1}), QStringLiteral("孤儿")},        // its parent row is missing
         {code({3, 1, 1}), QStringLiteral("孤儿之子")}, // and so is its grandparent
         {frames::kRootCode, QStringLiteral("根本身")},
         {QStringLiteral("000001"), QStringLiteral("六位")},
@@ -244,7 +254,8 @@ TEST_P(CodeTreeTest, TreeBuiltFromRowsInAnyOrder) {
     };
     std::mt19937 random(7);
     std::shuffle(rows.begin(), rows.end(), random);
-    for (const auto& [c, n] : rows) addRow(c, n);
+    for (const auto& [c, n] : rows)
+        addRow(c, n);
 
     auto w = openEditor();
     const QString root = spec.caption;
@@ -425,7 +436,7 @@ TEST_P(CodeTreeTest, PickerHandsBackItsChoice) {
 
     frames::CodeTreeFrame* picker = nullptr;
     const Member& m = GetParam();
-    QString choose;           // code of the node to choose; empty: close without a choice
+    QString choose; // code of the node to choose; empty: close without a choice
     rec->onModal([&](QDialog* d) {
         d->show();
         auto* w = static_cast<frames::CodeTreeFrame*>(d);
@@ -525,7 +536,8 @@ TEST_P(CodeTreeTest, RightsEnableTheButtons) {
 }
 
 TEST_P(CodeTreeTest, LookUpListShowsMatchingNames) {
-    for (int i = 1; i <= 7; ++i) addRow(code({i}), QStringLiteral("华东%1").arg(i));
+    for (int i = 1; i <= 7; ++i)
+        addRow(code({i}), QStringLiteral("华东%1").arg(i));
     addRow(code({8}), QStringLiteral("西北"));
     auto w = openEditor();
     auto* grid = w->DBGridEh1;
@@ -580,9 +592,9 @@ INSTANTIATE_TEST_SUITE_P(Members, CodeTreeTest, ::testing::ValuesIn(kMembers),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST(CodeTreeRegistration, EditorsAndPickersAreRegistered) {
-    for (const char* name : {"Tsp_fl_frm", "Tsp_flselect_frm", "Tsp_bm_frm", "Tsp_bmselect_frm", "Tsp_dq_frm",
-                             "Tsp_dqselect_frm", "Tsp_hy_frm", "Tsp_hyselect_frm", "Tsp_wldwfl_frm",
-                             "Tsp_wldwflselect_frm"})
+    for (const char* name :
+         {"Tsp_fl_frm", "Tsp_flselect_frm", "Tsp_bm_frm", "Tsp_bmselect_frm", "Tsp_dq_frm", "Tsp_dqselect_frm",
+          "Tsp_hy_frm", "Tsp_hyselect_frm", "Tsp_wldwfl_frm", "Tsp_wldwflselect_frm"})
         EXPECT_NE(shell::findForm(QString::fromLatin1(name)), nullptr) << name;
 }
 

@@ -43,10 +43,11 @@ struct Member {
 
 std::ostream& operator<<(std::ostream& os, const Member& m) { return os << m.id; }
 
-const Member kStaff{"ry", [] { return new Tsp_ry_frm; }, "sp_ryb", "rybh", "ryxm", "ryty", "Edit20", "Edit21",
-                    "RY", "RYBH"};
-const Member kPartner{"wldw", [] { return new Tsp_wldw_frm; }, "sp_wldwb", "wldwbh", "wldwmc", "ty", "Edit50",
-                      "Edit51", "DW", "WLDWBH"};
+const Member kStaff{
+    "ry", [] { return new Tsp_ry_frm; }, "sp_ryb", "rybh", "ryxm", "ryty", "Edit20", "Edit21", "RY", "RYBH"};
+const Member kPartner{
+    "wldw",  [] { return new Tsp_wldw_frm; }, "sp_wldwb", "wldwbh", "wldwmc", "ty", "Edit50", "Edit51", "DW",
+    "WLDWBH"};
 
 class PartnersTest : public LoggedInTest {
 protected:
@@ -61,7 +62,8 @@ protected:
         q.sql().add(sql);
         q.open();
         QStringList out;
-        for (q.first(); !q.eof(); q.next()) out << q.field(0).asString();
+        for (q.first(); !q.eof(); q.next())
+            out << q.field(0).asString();
         return out;
     }
     void open(const Member& m) {
@@ -79,9 +81,12 @@ protected:
         });
     }
     static void type(QDialog* d, const QString& box, const QString& text) {
-        if (auto* e = d->findChild<QLineEdit*>(box)) e->setText(text);
-        else if (auto* m = d->findChild<QPlainTextEdit*>(box)) m->setPlainText(text);
-        else ADD_FAILURE() << "no box " << box.toStdString();
+        if (auto* e = d->findChild<QLineEdit*>(box))
+            e->setText(text);
+        else if (auto* m = d->findChild<QPlainTextEdit*>(box))
+            m->setPlainText(text);
+        else
+            ADD_FAILURE() << "no box " << box.toStdString();
     }
     std::unique_ptr<frames::BaseDataListFrame> list;
 };
@@ -123,10 +128,13 @@ TEST_P(SharedCases, AutomaticNumbersSkipOnesTypedByHand) {
 TEST_P(SharedCases, AddByHandRefusesEmptyAndExistingNumbersAndEmptyNames) {
     const Member& m = GetParam();
     sp_sz.bh = 0;
-    run(QStringLiteral("insert into %1 (%2,%3,%4) values ('A1','甲','N')").arg(m.table, m.number, m.name, m.stop), {});
+    run(QStringLiteral("insert into %1 (%2,%3,%4) values ('A1','甲','N')").arg(m.table, m.number, m.name, m.stop),
+        {});
     open(m);
     const QString label = m.id == QLatin1String("ry") ? QStringLiteral("人员") : QStringLiteral("往来单位");
-    struct Case { QString number, name, message; };
+    struct Case {
+        QString number, name, message;
+    };
     const QList<Case> cases = {
         {"", "乙", label + QStringLiteral("编号不能为空!")},
         {"A1", "乙", QStringLiteral("已经存在这个%1编号,请输入另外一个!").arg(label)},
@@ -149,7 +157,8 @@ TEST_P(SharedCases, AddByHandRefusesEmptyAndExistingNumbersAndEmptyNames) {
 
 TEST_P(SharedCases, ModifyWritesTheBoxesAndTheStopFlag) {
     const Member& m = GetParam();
-    run(QStringLiteral("insert into %1 (%2,%3,%4) values ('A1','甲','N')").arg(m.table, m.number, m.name, m.stop), {});
+    run(QStringLiteral("insert into %1 (%2,%3,%4) values ('A1','甲','N')").arg(m.table, m.number, m.name, m.stop),
+        {});
     open(m);
     onDialog([&](frames::RecordDialog* d) {
         EXPECT_FALSE(d->findChild<QLineEdit*>(m.numberBox)->isEnabled());
@@ -165,7 +174,8 @@ TEST_P(SharedCases, ModifyWritesTheBoxesAndTheStopFlag) {
 
 TEST_P(SharedCases, DeleteAsksAndRemovesTheRow) {
     const Member& m = GetParam();
-    run(QStringLiteral("insert into %1 (%2,%3,%4) values ('A1','甲','N')").arg(m.table, m.number, m.name, m.stop), {});
+    run(QStringLiteral("insert into %1 (%2,%3,%4) values ('A1','甲','N')").arg(m.table, m.number, m.name, m.stop),
+        {});
     open(m);
     rec->answerNo();
     list->SpeedButton4->click();
@@ -187,9 +197,12 @@ TEST_P(SharedCases, QueryMatchesPartsAndBindsTheText) {
             {});
     open(m);
     EXPECT_EQ(list->ADOQuery1->recordCount(), 1); // the stopped and the unflagged are not listed
-    struct Case { QString name, number; int rows; };
-    const QList<Case> cases = {{"张", "", 2}, {"", "A2", 1}, {"", "", 3}, {"' or 1=1 --", "", 0},
-                              {"%", "", 3}, {"_四", "", 1}, {"张_", "", 2}};
+    struct Case {
+        QString name, number;
+        int rows;
+    };
+    const QList<Case> cases = {{"张", "", 2}, {"", "A2", 1},  {"", "", 3},   {"' or 1=1 --", "", 0},
+                               {"%", "", 3},  {"_四", "", 1}, {"张_", "", 2}};
     for (const Case& c : cases) {
         onDialog([&](frames::RecordDialog* d) {
             type(d, m.nameBox, c.name);
@@ -205,7 +218,9 @@ TEST_P(SharedCases, QueryMatchesPartsAndBindsTheText) {
 
 TEST_P(SharedCases, QueryTextTooLongForAPatternIsToldAndKeepsTheRows) {
     const Member& m = GetParam();
-    run(QStringLiteral("insert into %1 (%2,%3,%4) values ('A1','张三','N')").arg(m.table, m.number, m.name, m.stop), {});
+    run(QStringLiteral("insert into %1 (%2,%3,%4) values ('A1','张三','N')")
+            .arg(m.table, m.number, m.name, m.stop),
+        {});
     open(m);
     ASSERT_EQ(list->ADOQuery1->recordCount(), 1);
     onDialog([&](frames::RecordDialog* d) {
@@ -228,14 +243,16 @@ TEST_P(SharedCases, StatusChoiceAndTreeFilter) {
     const QString codeCol = staff ? QStringLiteral("bmbh") : QStringLiteral("flbh");
     const QString nameCol = staff ? QStringLiteral("bmmc") : QStringLiteral("flmc");
     run(QStringLiteral("insert into %1 (%2,%3) values ('00000001','一部')").arg(treeTable, codeCol, nameCol), {});
-    run(QStringLiteral("insert into %1 (%2,%3) values ('000000010001','一组')").arg(treeTable, codeCol, nameCol), {});
+    run(QStringLiteral("insert into %1 (%2,%3) values ('000000010001','一组')").arg(treeTable, codeCol, nameCol),
+        {});
     run(QStringLiteral("insert into %1 (%2,%3,%4,%5) values ('A1','甲','N','000000010001')")
             .arg(m.table, m.number, m.name, m.stop, codeCol),
         {});
     run(QStringLiteral("insert into %1 (%2,%3,%4,%5) values ('A2','乙','Y','00000001')")
             .arg(m.table, m.number, m.name, m.stop, codeCol),
         {});
-    run(QStringLiteral("insert into %1 (%2,%3,%4) values ('A3','丙','N')").arg(m.table, m.number, m.name, m.stop), {});
+    run(QStringLiteral("insert into %1 (%2,%3,%4) values ('A3','丙','N')").arg(m.table, m.number, m.name, m.stop),
+        {});
     open(m);
     ASSERT_TRUE(list->TreeView1 && list->statusButtons);
     QTreeWidgetItem* root = list->TreeView1->topLevelItem(0);
@@ -275,7 +292,8 @@ TEST_P(SharedCases, RightsDisableTheCommandsAndPrinting) {
 
 TEST_P(SharedCases, PrintingFillsCompanyAndOperatorMemos) {
     const Member& m = GetParam();
-    run(QStringLiteral("insert into %1 (%2,%3,%4) values ('A1','甲','N')").arg(m.table, m.number, m.name, m.stop), {});
+    run(QStringLiteral("insert into %1 (%2,%3,%4) values ('A1','甲','N')").arg(m.table, m.number, m.name, m.stop),
+        {});
     auto main = std::make_unique<Tsp_main_frm>();
     sp_gsxx.gsmc = QStringLiteral("北方商行");
     open(m);
@@ -283,7 +301,8 @@ TEST_P(SharedCases, PrintingFillsCompanyAndOperatorMemos) {
     list->N1->trigger();
     ASSERT_GE(list->frReport1->pageCount(), 1);
     QStringList texts;
-    for (const auto& o : list->frReport1->pages()[0].items) texts << o.text;
+    for (const auto& o : list->frReport1->pages()[0].items)
+        texts << o.text;
     EXPECT_TRUE(texts.contains(QStringLiteral("北方商行"))) << texts.join('|').toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("管理员"))) << texts.join('|').toStdString();
     list.reset();
@@ -292,7 +311,8 @@ TEST_P(SharedCases, PrintingFillsCompanyAndOperatorMemos) {
 
 TEST_P(SharedCases, PrintingWithABrokenLayoutSaysSoAndShowsNoPreview) {
     const Member& m = GetParam();
-    run(QStringLiteral("insert into %1 (%2,%3,%4) values ('A1','甲','N')").arg(m.table, m.number, m.name, m.stop), {});
+    run(QStringLiteral("insert into %1 (%2,%3,%4) values ('A1','甲','N')").arg(m.table, m.number, m.name, m.stop),
+        {});
     open(m);
     const QString file = ui::AppPaths::file(list->spec().print.layout);
     QDir().mkpath(QFileInfo(file).absolutePath());
@@ -344,7 +364,11 @@ INSTANTIATE_TEST_SUITE_P(StaffAndPartners, SharedCases, ::testing::Values(kStaff
 TEST_F(PartnersTest, MenuOpensOneListOfEachAndClosingFreesIt) {
     auto main = std::make_unique<Tsp_main_frm>();
     main->show();
-    struct Case { const char* handler; std::function<QWidget*()> variable; QString caption, layout; };
+    struct Case {
+        const char* handler;
+        std::function<QWidget*()> variable;
+        QString caption, layout;
+    };
     const QList<Case> cases = {
         {"N301Click", [] { return sp_ry_frm; }, QStringLiteral("人员信息"), QStringLiteral("table/ryxx")},
         {"N311Click", [] { return sp_wldw_frm; }, QStringLiteral("往来单位信息"), QStringLiteral("table/wldwxx")}};
@@ -421,7 +445,8 @@ TEST_F(PartnersTest, PartnerWithProductLinkStaysThenGoesWithItsContacts) {
     run(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,ty) values ('DW1','甲','N')"), {});
     run(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,ty) values ('DW2','乙','N')"), {});
     for (const char* owner : {"DW1", "DW1", "DW2"})
-        run(QStringLiteral("insert into sp_wldw_lxrb (wldwbh,xm) values (:a,'联系人')"), {QString::fromLatin1(owner)});
+        run(QStringLiteral("insert into sp_wldw_lxrb (wldwbh,xm) values (:a,'联系人')"),
+            {QString::fromLatin1(owner)});
     run(QStringLiteral("insert into sp_sp_khb (khbh,spbh) values ('DW1','SP1')"), {});
     open(kPartner);
     list->ADOQuery1->locate(QStringLiteral("wldwbh"), QStringLiteral("DW1"));
@@ -439,7 +464,8 @@ TEST_F(PartnersTest, PartnerWithProductLinkStaysThenGoesWithItsContacts) {
 TEST_F(PartnersTest, PartnerDeleteThatFailsKeepsItsContacts) {
     run(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,ty) values ('DW1','甲','N')"), {});
     run(QStringLiteral("insert into sp_wldw_lxrb (wldwbh,xm) values ('DW1','联系人')"), {});
-    run(QStringLiteral("create trigger keep_partner before delete on sp_wldwb begin select raise(abort,'locked'); end"),
+    run(QStringLiteral(
+            "create trigger keep_partner before delete on sp_wldwb begin select raise(abort,'locked'); end"),
         {});
     open(kPartner);
     rec->answerYes();
@@ -467,7 +493,10 @@ TEST_F(PartnersTest, PartnerQuickQueryTakesPatternsAndRefusesATextTooLongForOne)
     run(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,ty) values ('DW2','南方','Y')"), {});
     run(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,ty) values ('DX3','100%棉','N')"), {});
     open(kPartner);
-    struct Case { QString number, name; int rows; };
+    struct Case {
+        QString number, name;
+        int rows;
+    };
     const QList<Case> cases = {{"DW_", "", 2}, {"", "%", 3}, {"D%3", "", 1}, {"", "_方", 2}, {"", "0%棉", 1}};
     for (const Case& c : cases) {
         list->quickEdits[0]->setText(c.number);
@@ -496,7 +525,8 @@ struct PickerCase {
 };
 
 TEST_F(PartnersTest, PickersReturnTheirRecordWithTheCounter) {
-    run(QStringLiteral("insert into sp_ryb (rybh,ryxm,rybm,ryzw,ryty) values ('RY1','张三','销售部','经理','N')"), {});
+    run(QStringLiteral("insert into sp_ryb (rybh,ryxm,rybm,ryzw,ryty) values ('RY1','张三','销售部','经理','N')"),
+        {});
     run(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,dz,hsl,jzfs,zrxm,bmmc,ty) "
                        "values ('DW1','北方','北京',17,'月结','王主任','一部','N')"),
         {});
@@ -584,19 +614,33 @@ TEST_F(PartnersTest, Screenshot) {
     run(QStringLiteral("insert into sp_bmb (bmbh,bmmc) values ('00000001','销售部')"), {});
     run(QStringLiteral("insert into sp_bmb (bmbh,bmmc) values ('000000010001','华北组')"), {});
     run(QStringLiteral("insert into sp_wldwflb (flbh,flmc) values ('00000001','客户')"), {});
-    run(QStringLiteral("insert into sp_ryb (rybh,ryxm,bmbh,rybm,ryzw,ryty,rybz) values ('RY000001','张三','00000001','销售部','经理','N','老员工')"), {});
-    run(QStringLiteral("insert into sp_ryb (rybh,ryxm,bmbh,rybm,ryzw,ryty) values ('RY000002','李四','000000010001','华北组','业务员','Y')"), {});
-    run(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,flbh,flmc,dz,dh,jycp,ty,jyzt) values ('DW000001','北方商行','00000001','客户','北京市','010-1234','文具','N','成交')"), {});
-    run(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,dz,ty) values ('DW000002','南方贸易','广州','Y')"), {});
+    run(QStringLiteral("insert into sp_ryb (rybh,ryxm,bmbh,rybm,ryzw,ryty,rybz) values "
+                       "('RY000001','张三','00000001','销售部','经理','N','老员工')"),
+        {});
+    run(QStringLiteral("insert into sp_ryb (rybh,ryxm,bmbh,rybm,ryzw,ryty) values "
+                       "('RY000002','李四','000000010001','华北组','业务员','Y')"),
+        {});
+    run(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,flbh,flmc,dz,dh,jycp,ty,jyzt) values "
+                       "('DW000001','北方商行','00000001','客户','北京市','010-1234','文具','N','成交')"),
+        {});
+    run(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,dz,ty) values ('DW000002','南方贸易','广州','Y')"),
+        {});
     auto grab = [&dir](QWidget* w, const char* name) {
         w->show();
         QApplication::processEvents();
         w->grab().save(QStringLiteral("%1/%2.png").arg(dir, QLatin1String(name)));
     };
-    Tsp_ry_frm ry; ry.resize(900, 420); ry.setWindowState(Qt::WindowNoState); grab(&ry, "ry");
-    ry.statusButtons->button(2)->click(); grab(&ry, "ry_all");
-    Tsp_wldw_frm wl; wl.resize(1100, 420); wl.setWindowState(Qt::WindowNoState);
-    wl.statusButtons->button(2)->click(); grab(&wl, "wldw");
+    Tsp_ry_frm ry;
+    ry.resize(900, 420);
+    ry.setWindowState(Qt::WindowNoState);
+    grab(&ry, "ry");
+    ry.statusButtons->button(2)->click();
+    grab(&ry, "ry_all");
+    Tsp_wldw_frm wl;
+    wl.resize(1100, 420);
+    wl.setWindowState(Qt::WindowNoState);
+    wl.statusButtons->button(2)->click();
+    grab(&wl, "wldw");
     {
         Tsp_ryadd_frm d(&ry);
         grab(&d, "ryadd");
@@ -605,13 +649,36 @@ TEST_F(PartnersTest, Screenshot) {
         QTest::keyClick(name, Qt::Key_F1);
         grab(&d, "ryadd_lookup");
     }
-    { Tsp_ryupdate_frm d(&ry); grab(&d, "ryupdate"); }
-    { Tsp_ryfind_frm d(&ry); grab(&d, "ryfind"); }
-    { Tsp_wldwadd_frm d(&wl); grab(&d, "wldwadd"); }
-    { Tsp_wldwupdate_frm d(&wl); grab(&d, "wldwupdate"); }
-    { Tsp_wldwfind_frm d(&wl); grab(&d, "wldwfind"); }
-    { Tsp_ryselect_frm p; p.resize(900, 400); grab(&p, "ryselect"); }
-    { Tsp_wldwselect_frm p; p.resize(1100, 400); grab(&p, "wldwselect"); }
+    {
+        Tsp_ryupdate_frm d(&ry);
+        grab(&d, "ryupdate");
+    }
+    {
+        Tsp_ryfind_frm d(&ry);
+        grab(&d, "ryfind");
+    }
+    {
+        Tsp_wldwadd_frm d(&wl);
+        grab(&d, "wldwadd");
+    }
+    {
+        Tsp_wldwupdate_frm d(&wl);
+        grab(&d, "wldwupdate");
+    }
+    {
+        Tsp_wldwfind_frm d(&wl);
+        grab(&d, "wldwfind");
+    }
+    {
+        Tsp_ryselect_frm p;
+        p.resize(900, 400);
+        grab(&p, "ryselect");
+    }
+    {
+        Tsp_wldwselect_frm p;
+        p.resize(1100, 400);
+        grab(&p, "wldwselect");
+    }
 }
 
 } // namespace

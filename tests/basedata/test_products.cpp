@@ -35,17 +35,20 @@ protected:
         q.sql().add(sql);
         q.open();
         QStringList out;
-        for (q.first(); !q.eof(); q.next()) out << q.field(0).asString();
+        for (q.first(); !q.eof(); q.next())
+            out << q.field(0).asString();
         return out;
     }
     QStringList listed() {
         QStringList out;
         auto* q = list->ADOQuery1;
-        for (q->first(); !q->eof(); q->next()) out << q->fieldByName("spbh").asString();
+        for (q->first(); !q->eof(); q->next())
+            out << q->fieldByName("spbh").asString();
         out.sort();
         return out;
     }
-    void product(const QString& bh, const QString& mc, const QString& fl = {}, const QString& ty = QStringLiteral("N")) {
+    void product(const QString& bh, const QString& mc, const QString& fl = {},
+                 const QString& ty = QStringLiteral("N")) {
         exec(QStringLiteral("insert into sp_spb (spbh,spmc,spflbh,spty,spdwmc) values (:a,:b,:c,:d,'个')"),
              {bh, mc, fl, ty});
     }
@@ -53,7 +56,8 @@ protected:
         list = std::make_unique<Tsp_sp_frm>();
         list->show();
     }
-    template <class D> void withDialog(QToolButton* button, const std::function<void(D&)>& drive) {
+    template <class D>
+    void withDialog(QToolButton* button, const std::function<void(D&)>& drive) {
         rec->onModal([&](QDialog* d) {
             auto* dialog = qobject_cast<D*>(d);
             EXPECT_NE(dialog, nullptr);
@@ -96,7 +100,8 @@ TEST_F(ProductsTest, SerialNumberKeepsGrowingPastSixDigits) {
     conn->beginTrans();
     EXPECT_EQ(take(), QStringLiteral("SP1000000"));
     conn->rollbackTrans();
-    EXPECT_EQ(column(QStringLiteral("select lsh from sp_lsh where dh='SPBH'")), QStringList{QStringLiteral("999999")});
+    EXPECT_EQ(column(QStringLiteral("select lsh from sp_lsh where dh='SPBH'")),
+              QStringList{QStringLiteral("999999")});
 }
 
 TEST_F(ProductsTest, UnreadableCounterIsAGenerationError) {
@@ -119,7 +124,8 @@ TEST_F(ProductsTest, AutomaticNumberShownAndAFailedSaveUsesNone) {
         EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("还要添加数据吗?")});
         EXPECT_TRUE(d.Edit2->text().isEmpty());
         // A save that fails after the number was taken gives the number back.
-        exec(QStringLiteral("create trigger no_insert before insert on sp_spb begin select raise(abort,'no'); end"));
+        exec(QStringLiteral(
+            "create trigger no_insert before insert on sp_spb begin select raise(abort,'no'); end"));
         rec->clear();
         d.Edit2->setText(QStringLiteral("螺母"));
         d.ComboBox1->setEditText(QStringLiteral("个"));
@@ -131,9 +137,11 @@ TEST_F(ProductsTest, AutomaticNumberShownAndAFailedSaveUsesNone) {
         rec->answerNo();
         d.SpeedButton1->click();
     });
-    EXPECT_EQ(column(QStringLiteral("select spbh||'/'||spmc||'/'||spdwmc||'/'||spjj||'/'||spsj||'/'||spty from sp_spb "
-                                    "order by spbh")),
-              (QStringList{QStringLiteral("SP000001/螺丝/box/1.24/0.0/N"), QStringLiteral("SP000002/螺母/个/0.0/0.0/N")}));
+    EXPECT_EQ(
+        column(QStringLiteral("select spbh||'/'||spmc||'/'||spdwmc||'/'||spjj||'/'||spsj||'/'||spty from sp_spb "
+                              "order by spbh")),
+        (QStringList{QStringLiteral("SP000001/螺丝/box/1.24/0.0/N"),
+                     QStringLiteral("SP000002/螺母/个/0.0/0.0/N")}));
     EXPECT_EQ(list->ADOQuery1->recordCount(), 2);
 }
 
@@ -310,7 +318,8 @@ TEST_F(ProductsTest, PrintingFillsCompanyAndOperator) {
     ASSERT_TRUE(list->frReport1->prepare());
     QStringList texts;
     for (const auto& page : list->frReport1->pages())
-        for (const auto& item : page.items) texts << item.text;
+        for (const auto& item : page.items)
+            texts << item.text;
     const QString all = texts.join(QLatin1Char('\n'));
     EXPECT_TRUE(all.contains(QStringLiteral("测试商贸公司"))) << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("管理员"))) << all.toStdString();

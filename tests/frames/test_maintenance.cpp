@@ -37,7 +37,8 @@ protected:
             if (!f) return int(QDialog::Rejected);
             shownLabel = f->Label1->text();
             f->FormActivate();
-            for (int i = 0; i < 200 && f->result() != QDialog::Accepted; ++i) f->Timer1Timer();
+            for (int i = 0; i < 200 && f->result() != QDialog::Accepted; ++i)
+                f->Timer1Timer();
             ticks = f->ProgressBar1->value();
             return f->result();
         });
@@ -102,8 +103,11 @@ TEST(MaintenanceNames, BackupExtension) {
     const struct {
         const char* in;
         const char* out;
-    } cases[] = {{"/d/x", "/d/x.BAK"}, {"/d/x.bak", "/d/x.bak"}, {"/d/x.Bak", "/d/x.Bak"},
-                 {"/d/x.BAK", "/d/x.BAK"}, {"/d/xbak", "/d/xbak.BAK"}};
+    } cases[] = {{"/d/x", "/d/x.BAK"},
+                 {"/d/x.bak", "/d/x.bak"},
+                 {"/d/x.Bak", "/d/x.Bak"},
+                 {"/d/x.BAK", "/d/x.BAK"},
+                 {"/d/xbak", "/d/xbak.BAK"}};
     for (const auto& c : cases)
         EXPECT_EQ(frames::withBackupExtension(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
     EXPECT_EQ(frames::defaultBackupName(QDate(2026, 12, 25)), QStringLiteral("invfree20261225"));
@@ -125,8 +129,7 @@ TEST_F(MaintenanceTest, BackupRestoresToTheSameRows) {
     EXPECT_TRUE(rec->saw(QStringLiteral("备份数据库成功!")));
     ASSERT_TRUE(QFileInfo::exists(file));
     EXPECT_EQ(rec->fileRequests().last().filter.contains(QStringLiteral("*.BAK")), true);
-    EXPECT_TRUE(rec->fileRequests().last().start.endsWith(
-        frames::defaultBackupName(QDate::currentDate())));
+    EXPECT_TRUE(rec->fileRequests().last().start.endsWith(frames::defaultBackupName(QDate::currentDate())));
 
     main->ADOConnection1->exec(QStringLiteral("delete from sp_czrzb"));
     ASSERT_EQ(rowsNow(), 0);
@@ -224,8 +227,8 @@ TEST_F(MaintenanceTest, CompactionAndRestoreKeepTheFilesAccessRights) {
     addRows(10);
     const QString file = backupTo(QStringLiteral("ten"));
     const QString database = ui::AppPaths::database();
-    const auto rights = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup |
-                        QFile::WriteGroup | QFile::ReadOther;
+    const auto rights = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
+                        QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther;
     ASSERT_TRUE(QFile::setPermissions(database, rights));
     rec->answerYes();
     main->N804Click();
@@ -396,7 +399,8 @@ TEST_F(MaintenanceTest, ProgressWindowLooksRight) {
     const QString shots = qEnvironmentVariable("INVFREE_SCREENSHOTS");
     if (!shots.isEmpty()) {
         w.FormActivate();
-        for (int i = 0; i < 40; ++i) w.Timer1Timer();
+        for (int i = 0; i < 40; ++i)
+            w.Timer1Timer();
         w.grab().save(QDir(shots).filePath(QStringLiteral("progress.png")));
     }
     Tsp_jd_frm plain;

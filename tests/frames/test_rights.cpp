@@ -16,33 +16,32 @@ class RightsTest : public ::testing::TestWithParam<RightCase> {};
 
 TEST_P(RightsTest, ReadsTheStateDigitAfterTheCode) {
     const RightCase& c = GetParam();
-    EXPECT_EQ(frames::HasRight(QString::fromUtf8(c.number), QString::fromUtf8(c.rights), QString::fromUtf8(c.code)),
-              c.held);
+    EXPECT_EQ(
+        frames::HasRight(QString::fromUtf8(c.number), QString::fromUtf8(c.rights), QString::fromUtf8(c.code)),
+        c.held);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RightsTest,
-    ::testing::Values(RightCase{"00001", "04a2f2k1z_1/", "04a2f2k1z", false},
-                      RightCase{"00001", "04a2f2k1z_2/", "04a2f2k1z", true},
-                      RightCase{"00001", "04a2f2k1z_3/", "04a2f2k1z", true},
-                      RightCase{"00001", "04a2f2k2z_2/", "04a2f2k1z", false},
-                      RightCase{"00001", "", "04a2f2k1z", false},
-                      RightCase{"00001", "04a2f2k2z_2/04a2f2k1z", "04a2f2k1z", false},
-                      RightCase{"00001", "04a2f2k2z_2/04a2f2k1z_", "04a2f2k1z", false},
-                      RightCase{"00001", "04a2f2k2z_1/04a2f2k1z_2/", "04a2f2k1z", true},
-                      RightCase{"00001", "04a2f2k1z_2/", "", false},
-                      // The first occurrence decides.
-                      RightCase{"00001", "04a2f2k1z_1/04a2f2k1z_2/", "04a2f2k1z", false},
-                      // A key at the very end, with or without its "_": no digit, denied.
-                      RightCase{"00001", "04a2f2k1z", "04a2f2k1z", false},
-                      // Keys that start like the one asked for, or end like it, are other keys.
-                      RightCase{"00001", "04a2f1k1z_2/", "04a2f1z", false},
-                      RightCase{"00001", "04a2f1z_2/", "04a2f1k1z", false},
-                      RightCase{"00001", "04a2f1z_1/04a2f1k1z_2/", "04a2f1k1z", true},
-                      RightCase{"00001", "04a2f1k1z_2/04a2f1z_1/", "04a2f1z", false},
-                      RightCase{"00001", "04a2f1k1z_2/04a2f1z_2/", "04a2f1z", true},
-                      RightCase{"00000", "", "04a2f2k1z", true},
-                      RightCase{"00000", "04a2f2k1z_1/", "04a2f2k1z", true}));
+    ::testing::Values(
+        RightCase{"00001", "04a2f2k1z_1/", "04a2f2k1z", false},
+        RightCase{"00001", "04a2f2k1z_2/", "04a2f2k1z", true},
+        RightCase{"00001", "04a2f2k1z_3/", "04a2f2k1z", true},
+        RightCase{"00001", "04a2f2k2z_2/", "04a2f2k1z", false}, RightCase{"00001", "", "04a2f2k1z", false},
+        RightCase{"00001", "04a2f2k2z_2/04a2f2k1z", "04a2f2k1z", false},
+        RightCase{"00001", "04a2f2k2z_2/04a2f2k1z_", "04a2f2k1z", false},
+        RightCase{"00001", "04a2f2k2z_1/04a2f2k1z_2/", "04a2f2k1z", true},
+        RightCase{"00001", "04a2f2k1z_2/", "", false},
+        // The first occurrence decides.
+        RightCase{"00001", "04a2f2k1z_1/04a2f2k1z_2/", "04a2f2k1z", false},
+        // A key at the very end, with or without its "_": no digit, denied.
+        RightCase{"00001", "04a2f2k1z", "04a2f2k1z", false},
+        // Keys that start like the one asked for, or end like it, are other keys.
+        RightCase{"00001", "04a2f1k1z_2/", "04a2f1z", false}, RightCase{"00001", "04a2f1z_2/", "04a2f1k1z", false},
+        RightCase{"00001", "04a2f1z_1/04a2f1k1z_2/", "04a2f1k1z", true},
+        RightCase{"00001", "04a2f1k1z_2/04a2f1z_1/", "04a2f1z", false},
+        RightCase{"00001", "04a2f1k1z_2/04a2f1z_2/", "04a2f1z", true}, RightCase{"00000", "", "04a2f2k1z", true},
+        RightCase{"00000", "04a2f2k1z_1/", "04a2f2k1z", true}));
 
 class LoggedInRightsTest : public LoggedInTest {};
 

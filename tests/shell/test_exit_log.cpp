@@ -20,9 +20,7 @@ protected:
         ShellTest::SetUp();
         sp_user = {QStringLiteral("00012"), QStringLiteral("张三"), QString()};
     }
-    void TearDown() override {
-        ShellTest::TearDown();
-    }
+    void TearDown() override { ShellTest::TearDown(); }
 
     static QList<QStringList> logRows(db::Connection* c) {
         db::Query q(nullptr, c);
@@ -31,7 +29,8 @@ protected:
         QList<QStringList> rows;
         for (q.first(); !q.eof(); q.next()) {
             QStringList r;
-            for (int i = 0; i < 6; ++i) r << q.field(i).asString();
+            for (int i = 0; i < 6; ++i)
+                r << q.field(i).asString();
             rows << r;
         }
         return rows;
@@ -137,4 +136,3 @@ TEST_F(ExitLogTest, StandInLoginFillsTheRecordsAndTheStatusBar) {
 }
 
 } // namespace
-

@@ -48,8 +48,7 @@ TEST_F(AboutBox, ButtonsAndEscapeClose) {
 
 TEST_F(AboutBox, Screenshot) {
     const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
-    if (dir.isEmpty())
-        GTEST_SKIP();
+    if (dir.isEmpty()) GTEST_SKIP();
     Tsp_gyxt_frm dlg;
     dlg.show();
     ASSERT_TRUE(dlg.grab().save(dir + QStringLiteral("/about.png")));

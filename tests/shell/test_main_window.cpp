@@ -53,7 +53,8 @@ Broken* sp_broken_frm = nullptr;
 
 // Deletions run from the event loop; a frame's deletion may follow its child's.
 void flushDeletes() {
-    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 class MainWindowTest : public ShellTest {
@@ -87,7 +88,8 @@ TEST_F(MainWindowTest, StatusPanelsKeepTheirPlaceAndTheClockTicks) {
     QCoreApplication::processEvents();
     EXPECT_EQ(main->statusPanel(0), QStringLiteral("公司名称:") + QString(60, QChar(u'长')));
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(main->StatusBar1->findChild<QLabel*>(QStringLiteral("StatusBar1Panel%1").arg(i))->width(), widths[i]);
+        EXPECT_EQ(main->StatusBar1->findChild<QLabel*>(QStringLiteral("StatusBar1Panel%1").arg(i))->width(),
+                  widths[i]);
     EXPECT_EQ(main->statusPanel(7), QString());
 
     EXPECT_EQ(Tsp_main_frm::clockText(QDateTime(QDate(2026, 12, 25), QTime(14, 5, 9))),
@@ -290,7 +292,8 @@ TEST_F(MainWindowTest, DesktopCommands) {
     main->N907Click(); // no address set: nothing
     EXPECT_EQ(rec->openedUrls().size(), 1);
     ui::IniFile(ui::AppPaths::iniFile())
-        .writeString(QStringLiteral("系统"), QStringLiteral("网站"), QStringLiteral("https://example.org/invfree"));
+        .writeString(QStringLiteral("系统"), QStringLiteral("网站"),
+                     QStringLiteral("https://example.org/invfree"));
     main->N907Click();
     ASSERT_EQ(rec->openedUrls().size(), 2);
     EXPECT_EQ(rec->openedUrls().last(), QStringLiteral("https://example.org/invfree"));
@@ -300,7 +303,8 @@ TEST_F(MainWindowTest, DesktopCommands) {
     rec->failLaunches();
     main->N905Click();
     main->N907Click();
-    EXPECT_EQ(rec->texts(), (QStringList{QStringLiteral("无法打开帮助文件!"), QStringLiteral("无法打开系统网站!")}));
+    EXPECT_EQ(rec->texts(),
+              (QStringList{QStringLiteral("无法打开帮助文件!"), QStringLiteral("无法打开系统网站!")}));
 }
 
 TEST_F(MainWindowTest, AHelpPageThatCannotBeWrittenIsNotOpened) {
@@ -312,12 +316,14 @@ TEST_F(MainWindowTest, AHelpPageThatCannotBeWrittenIsNotOpened) {
     main->menuItem(QStringLiteral("N905"))->trigger();
     EXPECT_TRUE(rec->openedUrls().isEmpty());
     EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("无法打开帮助文件!")});
-    EXPECT_TRUE(log.logged(QStringLiteral("help page not written"))) << log.warnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(log.logged(QStringLiteral("help page not written")))
+        << log.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(MainWindowTest, DatabasePasswordIsASettingWithItsDefault) {
     EXPECT_EQ(Tsp_main_frm::databasePassword(), QStringLiteral("qormafelt"));
-    ui::IniFile(ui::AppPaths::iniFile()).writeString(QStringLiteral("数据库"), QStringLiteral("密码"), QStringLiteral("x1"));
+    ui::IniFile(ui::AppPaths::iniFile())
+        .writeString(QStringLiteral("数据库"), QStringLiteral("密码"), QStringLiteral("x1"));
     EXPECT_EQ(Tsp_main_frm::databasePassword(), QStringLiteral("x1"));
 }
 

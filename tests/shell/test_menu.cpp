@@ -76,7 +76,7 @@ TEST_F(MenuTest, HiddenSubmenusHideWhatTheyHold) {
         if (a->menu() && !item.visible) ++hiddenSubmenus;
         // Visible to the user exactly when the item and all its parents are visible.
         bool shown = true;
-        for (QAction* x = a; x; ) {
+        for (QAction* x = a; x;) {
             if (!x->isVisible()) shown = false;
             const shell::MenuItemDef* def = itemOf(x->objectName());
             x = def && *def->parent ? main.menuItem(s(def->parent)) : nullptr;
@@ -86,16 +86,16 @@ TEST_F(MenuTest, HiddenSubmenusHideWhatTheyHold) {
     EXPECT_EQ(hiddenSubmenus, 14);
     // Hidden from the start, submenus, commands and separators alike; everything else shows.
     const QSet<QString> hidden = {
-        u"N5"_s,   u"N85"_s,  u"N87"_s,  u"N88"_s,  u"N10"_s,  u"N415"_s, u"N416"_s, u"N417"_s, u"N418"_s,
-        u"N419"_s, u"N31"_s,  u"N32"_s,  u"N94"_s,  u"N95"_s,  u"N65"_s,  u"N28"_s,  u"N17"_s,  u"N20"_s,
-        u"N9"_s,   u"N48"_s,  u"N63"_s,  u"N647"_s, u"N648"_s, u"N24"_s,  u"N70"_s,  u"N712"_s, u"N713"_s,
-        u"N706"_s, u"N707"_s, u"N73"_s,  u"N708"_s, u"N709"_s, u"N710"_s, u"N711"_s, u"N803"_s, u"N57"_s};
+        u"N5"_s,   u"N85"_s,  u"N87"_s, u"N88"_s,  u"N10"_s,  u"N415"_s, u"N416"_s, u"N417"_s, u"N418"_s,
+        u"N419"_s, u"N31"_s,  u"N32"_s, u"N94"_s,  u"N95"_s,  u"N65"_s,  u"N28"_s,  u"N17"_s,  u"N20"_s,
+        u"N9"_s,   u"N48"_s,  u"N63"_s, u"N647"_s, u"N648"_s, u"N24"_s,  u"N70"_s,  u"N712"_s, u"N713"_s,
+        u"N706"_s, u"N707"_s, u"N73"_s, u"N708"_s, u"N709"_s, u"N710"_s, u"N711"_s, u"N803"_s, u"N57"_s};
     for (const shell::MenuItemDef& item : shell::mainMenuItems())
         EXPECT_EQ(main.menuItem(s(item.name))->isVisible(), !hidden.contains(s(item.name)))
             << s(item.name).toStdString();
     // Named in the table as hidden.
-    for (const char* name : {"N5", "N85", "N87", "N88", "N31", "N32", "N94", "N95", "N28", "N17", "N20", "N9",
-                             "N48", "N24"}) {
+    for (const char* name :
+         {"N5", "N85", "N87", "N88", "N31", "N32", "N94", "N95", "N28", "N17", "N20", "N9", "N48", "N24"}) {
         QAction* a = main.menuItem(QString::fromLatin1(name));
         ASSERT_NE(a, nullptr) << name;
         EXPECT_FALSE(a->isVisible()) << name;

@@ -27,7 +27,7 @@ TEST(AmountToCapitals, TableOfAmounts) {
         {0.05, "伍分"},
         {10.01, "壹拾元壹分"},
         {100000000, "壹亿元"},
-        {0.125, "壹角贰分"},  // tie to even: 12 fen
+        {0.125, "壹角贰分"}, // tie to even: 12 fen
         {0.135, "壹角肆分"},
         {1, "壹元"},
         {105000, "壹拾万伍仟元"},
@@ -66,7 +66,7 @@ TEST(SharedRecords, ResetEmptiesWhatTheLastOperatorLeft) {
 }
 
 TEST(DecimalMask, ZeroToTenAndBeyond) {
-    const char* expected[] = {"0",      "0.#",       "0.##",       "0.###",       "0.####",     "0.#####",
+    const char* expected[] = {"0",        "0.#",       "0.##",       "0.###",       "0.####", "0.#####",
                               "0.######", "0.#######", "0.########", "0.#########", "0"};
     for (int places = 0; places <= 10; ++places)
         EXPECT_EQ(DecimalMask(places), QString::fromLatin1(expected[places])) << places;
@@ -95,7 +95,8 @@ db::MemTable* fiveRows(QObject* parent) {
 
 QList<int> valuesOf(db::DataSet& ds) {
     QList<int> out;
-    for (ds.first(); !ds.eof(); ds.next()) out << int(ds.fieldByName(QStringLiteral("n")).asInteger());
+    for (ds.first(); !ds.eof(); ds.next())
+        out << int(ds.fieldByName(QStringLiteral("n")).asInteger());
     return out;
 }
 

@@ -37,15 +37,17 @@ TEST_F(ReportMemoTest, CompanyNameGoesIntoMemo100) {
 TEST_F(ReportMemoTest, TheSharedMemosTakeTheirPlacesInAListLayout) {
     using Place = report::LayoutMemo::Place;
     const QList<report::LayoutMemo> memos = shell::listLayoutMemos(
-        {QStringLiteral("Memo100"), QStringLiteral("Memo22:单据编号"), QStringLiteral("Memo88"), QStringLiteral("Memo18"),
-         QStringLiteral("Memo40"), QStringLiteral(" : 空")});
+        {QStringLiteral("Memo100"), QStringLiteral("Memo22:单据编号"), QStringLiteral("Memo88"),
+         QStringLiteral("Memo18"), QStringLiteral("Memo40"), QStringLiteral(" : 空")});
     ASSERT_EQ(memos.size(), 5);
     const struct {
         const char* name;
         const char* caption;
         Place place;
-    } expected[] = {{"Memo100", "", Place::Company},      {"Memo22", "单据编号", Place::Header},
-                    {"Memo88", "金额大写", Place::Below}, {"Memo18", "操作员", Place::BelowRight},
+    } expected[] = {{"Memo100", "", Place::Company},
+                    {"Memo22", "单据编号", Place::Header},
+                    {"Memo88", "金额大写", Place::Below},
+                    {"Memo18", "操作员", Place::BelowRight},
                     {"Memo40", "", Place::Title}};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(memos[i].name, QString::fromLatin1(expected[i].name));
@@ -56,7 +58,8 @@ TEST_F(ReportMemoTest, TheSharedMemosTakeTheirPlacesInAListLayout) {
     const report::Layout l = report::defaultListLayout(QStringLiteral("采购进货单"), {}, memos);
     EXPECT_EQ(l.findObject(QStringLiteral("Memo40"))->text, QStringLiteral("采购进货单"));
     QStringList below;
-    for (const auto& o : l.band(report::Band::Type::Summary)->objects) below << (o.text.isEmpty() ? o.name : o.text);
+    for (const auto& o : l.band(report::Band::Type::Summary)->objects)
+        below << (o.text.isEmpty() ? o.name : o.text);
     EXPECT_EQ(below, (QStringList{QStringLiteral("金额大写:"), QStringLiteral("Memo88"), QStringLiteral("操作员:"),
                                   QStringLiteral("Memo18")}));
 }
@@ -73,4 +76,3 @@ TEST_F(ReportMemoTest, AReportWithoutALayoutFilePrintsTheCompanyAndTheOperator) 
 }
 
 } // namespace
-

@@ -26,7 +26,8 @@ protected:
         q.sql().add(QStringLiteral("select * from sp_xtqxb order by px"));
         q.open();
         for (q.first(); !q.eof(); q.next())
-            out[q.fieldByName("qxbh").asString()] = {q.fieldByName("pxbh").asString(), q.fieldByName("qxmc").asString(),
+            out[q.fieldByName("qxbh").asString()] = {q.fieldByName("pxbh").asString(),
+                                                     q.fieldByName("qxmc").asString(),
                                                      int(q.fieldByName("px").asInteger())};
         return out;
     }
@@ -62,8 +63,8 @@ std::map<QString, QString> codesIn(const QString& root) {
 
 // Literals that look like the head or the tail of a code: a code glued from them escapes the scan.
 std::map<QString, QString> codePiecesIn(const QString& root) {
-    static const QRegularExpression piece(
-        QStringLiteral(R"re("([0-9]{2}[a-y][0-9](?:[fg][0-9]?(?:[kl][0-9]?)?)?|[fg]?[0-9](?:[kl][0-9])?z|[0-9]?[kl][0-9]z)")re"));
+    static const QRegularExpression piece(QStringLiteral(
+        R"re("([0-9]{2}[a-y][0-9](?:[fg][0-9]?(?:[kl][0-9]?)?)?|[fg]?[0-9](?:[kl][0-9])?z|[0-9]?[kl][0-9]z)")re"));
     return literalsIn(root, piece);
 }
 
@@ -118,7 +119,8 @@ TEST_F(RightsCatalogTest, EveryRowFollowsItsParentAndNoCodeHoldsAnother) {
         EXPECT_GT(px, lastPx) << code.toStdString();
         lastPx = px;
         EXPECT_TRUE(outline.size() >= 2 && outline.size() <= 10 && outline.size() % 2 == 0) << code.toStdString();
-        if (outline.size() > 2) EXPECT_TRUE(seenOutlines.count(outline.left(outline.size() - 2))) << code.toStdString();
+        if (outline.size() > 2)
+            EXPECT_TRUE(seenOutlines.count(outline.left(outline.size() - 2))) << code.toStdString();
         EXPECT_TRUE(seenOutlines.insert(outline).second) << code.toStdString();
         EXPECT_TRUE(code.endsWith(QLatin1Char('z')) && code.count(QLatin1Char('z')) == 1) << code.toStdString();
         EXPECT_FALSE(q.fieldByName("qxmc").asString().isEmpty()) << code.toStdString();
@@ -156,7 +158,8 @@ TEST_F(RightsCatalogTest, AnOlderFileGetsTheCatalogueWhenOpened) {
     const auto full = catalogue();
     conn->exec(QStringLiteral("delete from sp_xtqxb where qxbh like '04%'"));
     conn->exec(QStringLiteral("update sp_xtqxb set px = 1, qxmc = 'old' where qxbh = '09a8f1z'"));
-    conn->exec(QStringLiteral("insert into sp_xtqxb (qxbh, pxbh, qxmc, px) values ('99a1f1z', '99a1f1', '外来', 999999)"));
+    conn->exec(QStringLiteral(
+        "insert into sp_xtqxb (qxbh, pxbh, qxmc, px) values ('99a1f1z', '99a1f1', '外来', 999999)"));
     ASSERT_LT(count(), int(full.size()));
     conn->close();
     conn->open(ui::AppPaths::database());

@@ -27,14 +27,15 @@ protected:
     void SetUp() override {
         LoggedInTest::SetUp();
         run(QStringLiteral("delete from sp_xtqxb"), {});
-        const char* rows[][4] = {{"03z", "03", "基础", "900"},          {"09z", "09", "系统", "100"},
-                                 {"09a1z", "09a1", "窗口A", "110"},     {"09a1f1z", "09a1f1", "添加", "111"},
-                                 {"09a1f2z", "09a1f2", "修改", "112"},  {"09a1f3z", "09a1f3", "删除", "113"},
-                                 {"09a2z", "09a2", "窗口B", "120"},     {"09a2f1z", "09a2f1", "查询", "121"},
+        const char* rows[][4] = {{"03z", "03", "基础", "900"},         {"09z", "09", "系统", "100"},
+                                 {"09a1z", "09a1", "窗口A", "110"},    {"09a1f1z", "09a1f1", "添加", "111"},
+                                 {"09a1f2z", "09a1f2", "修改", "112"}, {"09a1f3z", "09a1f3", "删除", "113"},
+                                 {"09a2z", "09a2", "窗口B", "120"},    {"09a2f1z", "09a2f1", "查询", "121"},
                                  {"09a9z", "09a", "不成节点", "130"}};
         for (const auto& r : rows)
             run(QStringLiteral("insert into sp_xtqxb (qxbh,pxbh,qxmc,px) values (:a,:b,:c,:d)"),
-                {QString::fromUtf8(r[0]), QString::fromUtf8(r[1]), QString::fromUtf8(r[2]), QString::fromUtf8(r[3]).toInt()});
+                {QString::fromUtf8(r[0]), QString::fromUtf8(r[1]), QString::fromUtf8(r[2]),
+                 QString::fromUtf8(r[3]).toInt()});
     }
     void TearDown() override {
         delete w;
@@ -74,7 +75,8 @@ protected:
         return q.isEmpty() ? QStringLiteral("<none>") : q.field(0).asString();
     }
     void addOperator(const QString& code, const QString& name, const QVariant& rights = {}) {
-        run(QStringLiteral("insert into sp_czyb (czybh,czyxm,czymm,czyqx) values (:a,:b,'x',:c)"), {code, name, rights});
+        run(QStringLiteral("insert into sp_czyb (czybh,czyxm,czymm,czyqx) values (:a,:b,'x',:c)"),
+            {code, name, rights});
     }
     // A role added through the role dialog, as a user types it.
     void addRole(const QString& name) {
@@ -128,8 +130,9 @@ TEST_F(RightsWindowTest, TheAdministratorAndTheBuiltInRoleAreRefused) {
     w->SpeedButton3Click();
     w->SpeedButton13Click();
     w->SpeedButton14Click();
-    EXPECT_EQ(rec->texts(), (QStringList{QStringLiteral("管理员不能被修改!"), QStringLiteral("管理员不能被删除!"),
-                                         QStringLiteral("管理员不能被修改!"), QStringLiteral("管理员不能被删除!")}));
+    EXPECT_EQ(rec->texts(),
+              (QStringList{QStringLiteral("管理员不能被修改!"), QStringLiteral("管理员不能被删除!"),
+                           QStringLiteral("管理员不能被修改!"), QStringLiteral("管理员不能被删除!")}));
     EXPECT_FALSE(w->operatorEditing());
     EXPECT_FALSE(w->roleEditing());
     w->TreeView1->setCurrentItem(nullptr);
@@ -139,8 +142,9 @@ TEST_F(RightsWindowTest, TheAdministratorAndTheBuiltInRoleAreRefused) {
     w->SpeedButton3Click();
     w->SpeedButton13Click();
     w->SpeedButton14Click();
-    EXPECT_EQ(rec->texts(), (QStringList{QStringLiteral("没有选中要修改的操作员!"), QStringLiteral("没有选中要删除的操作员!"),
-                                         QStringLiteral("没有选中要修改的角色!"), QStringLiteral("没有选中要删除的角色!")}));
+    EXPECT_EQ(rec->texts(),
+              (QStringList{QStringLiteral("没有选中要修改的操作员!"), QStringLiteral("没有选中要删除的操作员!"),
+                           QStringLiteral("没有选中要修改的角色!"), QStringLiteral("没有选中要删除的角色!")}));
 }
 
 TEST_F(RightsWindowTest, ANewOperatorShowsNothingGrantedAndASavedTextLoadsBack) {
@@ -164,7 +168,8 @@ TEST_F(RightsWindowTest, ANewOperatorShowsNothingGrantedAndASavedTextLoadsBack) 
     w->SpeedButton4Click();
     EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("是否真的要保存?")});
     EXPECT_FALSE(w->operatorEditing());
-    const QString saved = column(QStringLiteral("select czyqx from sp_czyb where czybh=:a"), QStringLiteral("00001"));
+    const QString saved = column(QStringLiteral("select czyqx from sp_czyb where czybh=:a"),
+                                 QStringLiteral("00001"));
     EXPECT_EQ(saved, QStringLiteral("09z_3/09a1z_3/09a1f1z_2/09a1f2z_1/09a1f3z_1/09a2z_2/09a2f1z_2/03z_1/"));
 
     // A new window reads it back into the same states.
@@ -259,7 +264,8 @@ TEST_F(RightsWindowTest, ARoleSavedAndAssignedToAnOperator) {
     w->TreeView6StateClick(node(w->TreeView6, QStringLiteral("窗口A")));
     rec->answerYes();
     w->SpeedButton15Click();
-    const QString roleText = column(QStringLiteral("select jsqx from sp_jsqxb where jsmc=:a"), QStringLiteral("仓管"));
+    const QString roleText = column(QStringLiteral("select jsqx from sp_jsqxb where jsmc=:a"),
+                                    QStringLiteral("仓管"));
     EXPECT_EQ(roleText, QStringLiteral("09z_3/09a1z_2/09a1f1z_2/09a1f2z_2/09a1f3z_2/09a2z_1/09a2f1z_1/03z_1/"));
     // The operator tab shows this role, so its display follows.
     EXPECT_EQ(w->GroupBox4->title(), QStringLiteral("角色:仓管"));
@@ -277,7 +283,8 @@ TEST_F(RightsWindowTest, ARoleSavedAndAssignedToAnOperator) {
     w->SpeedButton22Click();
     rec->answerYes();
     w->SpeedButton4Click();
-    EXPECT_EQ(column(QStringLiteral("select czyqx from sp_czyb where czybh=:a"), QStringLiteral("00001")), roleText);
+    EXPECT_EQ(column(QStringLiteral("select czyqx from sp_czyb where czybh=:a"), QStringLiteral("00001")),
+              roleText);
 
     // Later changes of the role do not reach the operator.
     w->PageControl1->setCurrentIndex(1);
@@ -285,7 +292,8 @@ TEST_F(RightsWindowTest, ARoleSavedAndAssignedToAnOperator) {
     w->SpeedButton17Click();
     rec->answerYes();
     w->SpeedButton15Click();
-    EXPECT_EQ(column(QStringLiteral("select czyqx from sp_czyb where czybh=:a"), QStringLiteral("00001")), roleText);
+    EXPECT_EQ(column(QStringLiteral("select czyqx from sp_czyb where czybh=:a"), QStringLiteral("00001")),
+              roleText);
 
     // Deleting the role leaves the operator's rights and removes it from both lists.
     rec->answerYes();
@@ -294,7 +302,8 @@ TEST_F(RightsWindowTest, ARoleSavedAndAssignedToAnOperator) {
               QStringLiteral("<none>"));
     EXPECT_EQ(item(w->TreeView3, QStringLiteral("仓管")), nullptr);
     EXPECT_EQ(item(w->TreeView5, QStringLiteral("仓管")), nullptr);
-    EXPECT_EQ(column(QStringLiteral("select czyqx from sp_czyb where czybh=:a"), QStringLiteral("00001")), roleText);
+    EXPECT_EQ(column(QStringLiteral("select czyqx from sp_czyb where czybh=:a"), QStringLiteral("00001")),
+              roleText);
 }
 
 TEST_F(RightsWindowTest, TheRoleDialogRefusesEmptyAndExistingNames) {
@@ -304,8 +313,9 @@ TEST_F(RightsWindowTest, TheRoleDialogRefusesEmptyAndExistingNames) {
         rec->clear();
         addRole(QString::fromUtf8(name));
         ASSERT_EQ(rec->messages().size(), 1) << name;
-        EXPECT_EQ(rec->lastText(), QString::fromUtf8(*QByteArray(name).trimmed() ? "已经存在这个角色了,请输入另外一个!"
-                                                                                  : "角色名称不能为空!"));
+        EXPECT_EQ(rec->lastText(),
+                  QString::fromUtf8(*QByteArray(name).trimmed() ? "已经存在这个角色了,请输入另外一个!"
+                                                                : "角色名称不能为空!"));
     }
     EXPECT_EQ(column(QStringLiteral("select count(*) from sp_jsqxb where jsmc<>:a"), QStringLiteral("")),
               QStringLiteral("1"));
@@ -358,9 +368,9 @@ TEST_F(RightsWindowTest, AnOperatorAddedFromStaffIsReadyForItsRights) {
     EXPECT_EQ(w->GroupBox1->title(), QStringLiteral("操作员:[00009]丙"));
     EXPECT_TRUE(w->operatorEditing());
     EXPECT_EQ(states(w->TreeView2), QStringLiteral("11111111"));
-    EXPECT_TRUE(office::verifyPassword(QStringLiteral("pw"),
-                                       column(QStringLiteral("select czymm from sp_czyb where czybh=:a"),
-                                              QStringLiteral("00009"))));
+    EXPECT_TRUE(office::verifyPassword(
+        QStringLiteral("pw"),
+        column(QStringLiteral("select czymm from sp_czyb where czybh=:a"), QStringLiteral("00009"))));
 }
 
 TEST_F(RightsWindowTest, PasswordChangeStoresAHash) {
@@ -395,7 +405,8 @@ TEST_F(RightsWindowTest, PasswordChangeStoresAHash) {
         for (const QString& t : rec->texts())
             EXPECT_FALSE(t.contains(QString::fromUtf8(c.password)));
     }
-    const QString stored = column(QStringLiteral("select czymm from sp_czyb where czybh=:a"), QStringLiteral("00001"));
+    const QString stored = column(QStringLiteral("select czymm from sp_czyb where czybh=:a"),
+                                  QStringLiteral("00001"));
     EXPECT_NE(stored, QStringLiteral("一二三四五六七八九十"));
     EXPECT_TRUE(office::verifyPassword(QStringLiteral("一二三四五六七八九十"), stored));
 }
@@ -421,7 +432,9 @@ class RightsShots : public LoggedInTest {};
 TEST_F(RightsShots, Screenshot) {
     const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
     if (dir.isEmpty()) GTEST_SKIP();
-    run(QStringLiteral("insert into sp_czyb (czybh,czyxm,czyqx) values ('00001','张三','03z_3/03a1z_2/03a1f1z_2/')"), {});
+    run(QStringLiteral(
+            "insert into sp_czyb (czybh,czyxm,czyqx) values ('00001','张三','03z_3/03a1z_2/03a1f1z_2/')"),
+        {});
     run(QStringLiteral("insert into sp_jsqxb (jsmc) values ('仓库管理员')"), {});
     Tsp_qxsz_frm w;
     w.resize(1280, 720);

@@ -46,8 +46,8 @@ protected:
         q.sql().add(QStringLiteral("select gjz,mc,sz from sp_szb"));
         q.open();
         for (q.first(); !q.eof(); q.next())
-            out[q.fieldByName("gjz").asString()] =
-                q.fieldByName("mc").asString() + QLatin1Char(':') + q.fieldByName("sz").asString();
+            out[q.fieldByName("gjz").asString()] = q.fieldByName("mc").asString() + QLatin1Char(':') +
+                                                   q.fieldByName("sz").asString();
         return out;
     }
 
@@ -174,8 +174,8 @@ TEST_F(SettingsTest, AFailedSaveRollsBackAndKeepsTheMasks) {
     d->CheckBox1->setChecked(false);
     const auto before = rows();
     // A trigger makes the last of the four writes fail.
-    main->ADOConnection1->exec(QStringLiteral(
-        "create trigger refuse_bh before update on sp_szb when new.gjz='bh' begin select raise(abort, 'no'); end"));
+    main->ADOConnection1->exec(QStringLiteral("create trigger refuse_bh before update on sp_szb when new.gjz='bh' "
+                                              "begin select raise(abort, 'no'); end"));
     const Tsp_sz masks{QStringLiteral("0.##"), QStringLiteral("0.##"), QStringLiteral("0.##"), 1};
     sp_sz = masks;
     d->SpeedButton1Click();

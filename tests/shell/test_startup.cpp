@@ -95,7 +95,8 @@ TEST_F(ProgramFolder, FirstStartWritesTheDefaultSettingsAndKeepsTheUsersValues) 
     user.writeString(QStringLiteral("其它"), QStringLiteral("键"), QStringLiteral("值"));
     shell::writeDefaultSettings();
     const ui::IniFile again(ui::AppPaths::iniFile());
-    EXPECT_EQ(again.readString(QStringLiteral("系统"), QStringLiteral("网站")), QStringLiteral("https://example.org/shop"));
+    EXPECT_EQ(again.readString(QStringLiteral("系统"), QStringLiteral("网站")),
+              QStringLiteral("https://example.org/shop"));
     EXPECT_EQ(again.readString(QStringLiteral("数据库"), QStringLiteral("密码")), QStringLiteral("mine"));
     EXPECT_EQ(again.readString(QStringLiteral("其它"), QStringLiteral("键")), QStringLiteral("值"));
 }

@@ -488,8 +488,10 @@ TEST_F(LoginTest, AnUnusableDatabaseIsToldInChineseAndNobodyLogsIn) {
         main = std::make_unique<Tsp_main_frm>();
         ASSERT_FALSE(main->ADOConnection1->connected());
         ASSERT_EQ(rec->texts().size(), 1);
-        EXPECT_TRUE(rec->texts().first().contains(QString::fromUtf8(k.said))) << rec->texts().first().toStdString();
-        EXPECT_FALSE(rec->texts().first().contains(QLatin1String("database"))) << rec->texts().first().toStdString();
+        EXPECT_TRUE(rec->texts().first().contains(QString::fromUtf8(k.said)))
+            << rec->texts().first().toStdString();
+        EXPECT_FALSE(rec->texts().first().contains(QLatin1String("database")))
+            << rec->texts().first().toStdString();
         login = new Tsp_userenter_frm(*main);
         rec->clear();
         login->show();

@@ -28,8 +28,7 @@ protected:
     QList<QCheckBox*> boxes() const {
         QList<QCheckBox*> out;
         for (auto* b : ColumnChooserBoxes)
-            if (b)
-                out << b;
+            if (b) out << b;
         return out;
     }
     QList<bool> ticks() const {
@@ -196,8 +195,7 @@ TEST_F(ChooserTest, CallersRoutineShowsModallyAndFreesTheDialog) {
 // A picture of the dialog for a person to look at (INVFREE_SHOTS=<folder>).
 TEST_F(ChooserTest, Screenshot) {
     const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
-    if (dir.isEmpty())
-        GTEST_SKIP();
+    if (dir.isEmpty()) GTEST_SKIP();
     QVector<grid::DBGrid::Column> cols;
     for (int i = 0; i < 20; ++i) {
         grid::DBGrid::Column c;

@@ -24,7 +24,8 @@ protected:
         run(QStringLiteral("delete from sp_czyb where czybh=:a"), {number});
         run(QStringLiteral("insert into sp_czyb (czybh,czyxm,czyqx) values (:a,:b,:c)"), {number, name, rights});
         for (const char* key : {"sn", "dj", "ze"})
-            run(QStringLiteral("insert into sp_szb (gjz,sz) values (:a,:b)"), {QString::fromLatin1(key), decimals});
+            run(QStringLiteral("insert into sp_szb (gjz,sz) values (:a,:b)"),
+                {QString::fromLatin1(key), decimals});
         const QString mask = DecimalMask(decimals);
         sp_user = {number, name, rights};
         sp_sz = {mask, mask, mask, 1};

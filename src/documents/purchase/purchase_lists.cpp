@@ -26,8 +26,7 @@ QList<ReportColumn> headerColumns(DocType type, const char* dateTitle, const cha
     QList<ReportColumn> c;
     c << footed(col("djbh", "单据编号", 110), Footer::None, "记录数")
       << footed(col("kdrq", dateTitle, 90, Mask::Date), Footer::Count);
-    if (type != DocType::Order)
-        c << col("ckmc", warehouseTitle, 90);
+    if (type != DocType::Order) c << col("ckmc", warehouseTitle, 90);
     c << col("wldwbh", "供应商编号") << col("wldwmc", "供应商名称", 140)
       << footed(col("ze", "总额", 90, Mask::Amount), Footer::Sum);
     if (type != DocType::Receipt) {
@@ -52,10 +51,8 @@ QList<ReportColumn> lineColumns(DocType type) {
       << col("spgg", "商品规格") << col("spflmc", "分类名称") << col("spdwmc", "单位", 50)
       << footed(col("sl", "数量", 80, Mask::Quantity), Footer::Sum, "总计") << col("dj", "单价", 80, Mask::Price)
       << footed(col("je", "金额", 90, Mask::Amount), Footer::Sum, "总额");
-    if (type != DocType::Receipt)
-        c << col("sptxm", "条形码", 110) << col("sqdh", "申请单号", 100);
-    if (type == DocType::Exchange)
-        c << col("dddh", "订单单号", 100) << col("zhdh", "进货单号", 100);
+    if (type != DocType::Receipt) c << col("sptxm", "条形码", 110) << col("sqdh", "申请单号", 100);
+    if (type == DocType::Exchange) c << col("dddh", "订单单号", 100) << col("zhdh", "进货单号", 100);
     c << col("bz", "备注", 160);
     return c;
 }
@@ -69,8 +66,7 @@ QList<QPair<QString, QString>> memos(DocType type) {
     add("Memo22", "djbh");
     add("Memo15", "kdrq");
     add("Memo23", "jbrxm");
-    if (type == DocType::Exchange)
-        add("Memo29", "wldwdh");
+    if (type == DocType::Exchange) add("Memo29", "wldwdh");
     add("Memo24", "wldwbh");
     add("Memo25", "wldwmc");
     add("Memo14", "dh");
@@ -84,8 +80,7 @@ QList<QPair<QString, QString>> memos(DocType type) {
         add("Memo93", "jzfs");
     }
     add("Memo26", "bz");
-    if (type != DocType::Order)
-        add("Memo450", "ckmc");
+    if (type != DocType::Order) add("Memo450", "ckmc");
     return m;
 }
 

@@ -4,10 +4,9 @@ namespace purchase {
 
 namespace {
 
-const QString joins = QStringLiteral(
-    " sp_cgzhb as a inner join sp_cgzhjlb as b on a.djbh=b.djbh"
-    " left join sp_spb as c on b.spbh=c.spbh"
-    " left join sp_wldwb as d on a.wldwbh=d.wldwbh ");
+const QString joins = QStringLiteral(" sp_cgzhb as a inner join sp_cgzhjlb as b on a.djbh=b.djbh"
+                                     " left join sp_spb as c on b.spbh=c.spbh"
+                                     " left join sp_wldwb as d on a.wldwbh=d.wldwbh ");
 
 QString whereText(const db::Condition& filter) {
     return QStringLiteral(" where a.sfzf<>'Y'") + filter.andText() + QLatin1Char(' ');
@@ -16,12 +15,11 @@ QString whereText(const db::Condition& filter) {
 // The three parts share one filter and so one set of parameters. The latest date is taken
 // from the line side of its join (the two are equal there), so it keeps the column's date type.
 QString analysisSql(const QString& f) {
-    return QStringLiteral(
-               "select a.spbh,a.spmc,a.sptxm,a.spgg,a.spdwmc,a.spflmc,a.spbz,"
-               " a.wmaxdj,a.wmindj,a.wavgdj, b.zjkdrq,b.avgwqszjdj"
-               " from (select b.spbh,c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz,"
-               " max(b.dj) as wmaxdj, min(b.dj) as wmindj, sum(b.je)/sum(b.sl) as wavgdj"
-               " from") +
+    return QStringLiteral("select a.spbh,a.spmc,a.sptxm,a.spgg,a.spdwmc,a.spflmc,a.spbz,"
+                          " a.wmaxdj,a.wmindj,a.wavgdj, b.zjkdrq,b.avgwqszjdj"
+                          " from (select b.spbh,c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz,"
+                          " max(b.dj) as wmaxdj, min(b.dj) as wmindj, sum(b.je)/sum(b.sl) as wavgdj"
+                          " from") +
            joins + f +
            QStringLiteral(" group by b.spbh,c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz) as a"
                           " inner join (select a.spbh,a.zjkdrq,max(a.avgwqsdj) as avgwqszjdj"

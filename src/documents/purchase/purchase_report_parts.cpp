@@ -32,16 +32,20 @@ QueryInput picked(QueryInput in, Picker picker, const QString& button) {
 
 QList<QueryInput> receiptFilterInputs(const FilterColumns& c) {
     return {
-        picked(input(InputKind::Text, QStringLiteral("商品编号"), QStringLiteral("Edit50"), QStringLiteral("b.spbh")),
-               Picker::Product, QStringLiteral("SpeedButton6")),
-        input(InputKind::Text, QStringLiteral("商品名称%"), QStringLiteral("Edit51"), c.productName, Match::Contains),
+        picked(
+            input(InputKind::Text, QStringLiteral("商品编号"), QStringLiteral("Edit50"), QStringLiteral("b.spbh")),
+            Picker::Product, QStringLiteral("SpeedButton6")),
+        input(InputKind::Text, QStringLiteral("商品名称%"), QStringLiteral("Edit51"), c.productName,
+              Match::Contains),
         input(InputKind::Text, QStringLiteral("条形码%"), QStringLiteral("Edit52"), c.barcode, Match::Contains),
         input(InputKind::Text, QStringLiteral("商品规格%"), QStringLiteral("Edit53"), c.size, Match::Contains),
         picked(input(InputKind::Category, QStringLiteral("分类名称"), QStringLiteral("Edit54"), c.category),
                Picker::Category, QStringLiteral("SpeedButton8")),
-        picked(input(InputKind::Text, QStringLiteral("供应商编号"), QStringLiteral("Edit55"), QStringLiteral("a.wldwbh")),
+        picked(input(InputKind::Text, QStringLiteral("供应商编号"), QStringLiteral("Edit55"),
+                     QStringLiteral("a.wldwbh")),
                Picker::Partner, QStringLiteral("SpeedButton3")),
-        input(InputKind::Text, QStringLiteral("供应商名称%"), QStringLiteral("Edit56"), c.supplierName, Match::Contains),
+        input(InputKind::Text, QStringLiteral("供应商名称%"), QStringLiteral("Edit56"), c.supplierName,
+              Match::Contains),
         warehouseInput(),
     };
 }

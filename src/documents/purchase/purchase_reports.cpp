@@ -28,18 +28,30 @@ struct TypeInfo {
 
 const TypeInfo& info(DocType t) {
     static const TypeInfo types[] = {
-        {"cgdd", "采购订单", "sp_cgddb", "sp_cgddjlb", "订单日期", "",
+        {"cgdd",
+         "采购订单",
+         "sp_cgddb",
+         "sp_cgddjlb",
+         "订单日期",
+         "",
          {"04a2f2k1z", "04a2f2k2z", "04a2f2k3z", "04a2f2k4z"},
          {"04a2f3k1z", "04a2f3k2z", "04a2f3k3z", "04a2f3k4z"},
-         "select  a.djbh,a.kdrq,a.jbrxm,a.wldwbh,a.wldwmc,a.dz,a.dh,a.cz,a.lxr_xm,a.lxr_bm,a.lxr_lxdh,a.sfsh,a.sfzf,"
+         "select  "
+         "a.djbh,a.kdrq,a.jbrxm,a.wldwbh,a.wldwmc,a.dz,a.dh,a.cz,a.lxr_xm,a.lxr_bm,a.lxr_lxdh,a.sfsh,a.sfzf,"
          "a.fkqx,a.hsl,a.jzfs,  b.spbh,b.spmc,b.sptxm,b.spgg,b.spdwmc,b.spflmc,b.sl,b.dj,b.je,b.bz,b.sqdh  from  "
          "( sp_cgddb as a left join sp_cgddjlb as b  on a.djbh=b.djbh) ",
          "select  b.spbh,  sum(b.sl) as sumsl,  sum(b.je) as sumwqsje  from  "
          "( sp_cgddb as a left join sp_cgddjlb as b  on a.djbh=b.djbh) ",
-         "djbh,kdrq,spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,hsl,jzfs,sptxm,wldwbh,wldwmc,fkqx,dz,dh,cz,lxr_xm,lxr_bm,"
+         "djbh,kdrq,spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,hsl,jzfs,sptxm,wldwbh,wldwmc,fkqx,dz,dh,cz,lxr_xm,lxr_"
+         "bm,"
          "lxr_lxdh,jbrxm,sfsh,sfzf,sqdh,bz",
          "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,sptxm,spbz"},
-        {"cgzh", "采购进货", "sp_cgzhb", "sp_cgzhjlb", "进货日期", "入库仓库",
+        {"cgzh",
+         "采购进货",
+         "sp_cgzhb",
+         "sp_cgzhjlb",
+         "进货日期",
+         "入库仓库",
          {"04a3f2k1z", "04a3f2k2z", "04a3f2k3z", ""},
          {"04a3f3k1z", "04a3f3k2z", "04a3f3k3z", ""},
          "select  a.djbh,a.kdrq,a.jbrxm,a.wldwbh,a.wldwmc,a.dz,a.dh,a.cz,a.sfsh,a.sfzf,a.ckmc,a.wldwdh,  "
@@ -49,15 +61,23 @@ const TypeInfo& info(DocType t) {
          "( sp_cgzhb as a left join sp_cgzhjlb as b  on a.djbh=b.djbh) ",
          "djbh,kdrq,ckmc,spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,wldwbh,wldwmc,dz,dh,cz,jbrxm,sfsh,sfzf,bz",
          "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,spbz"},
-        {"cghh", "采购换货", "sp_cghhb", "sp_cghhjlb", "换货日期", "出库仓库",
+        {"cghh",
+         "采购换货",
+         "sp_cghhb",
+         "sp_cghhjlb",
+         "换货日期",
+         "出库仓库",
          {"04a5f2k1z", "04a5f2k2z", "04a5f2k3z", "04a5f2k4z"},
          {"04a5f3k1z", "04a5f3k2z", "04a5f3k3z", "04a5f3k4z"},
-         "select  a.djbh,a.kdrq,a.jbrxm,a.wldwbh,a.wldwmc,a.dz,a.dh,a.cz,a.lxr_xm,a.lxr_bm,a.lxr_lxdh,a.sfsh,a.sfzf,"
-         "a.ckmc,a.hsl,a.jzfs,a.wldwdh,  b.spbh,b.spmc,b.sptxm,b.spgg,b.spdwmc,b.spflmc,b.sl,b.dj,b.je,b.bz,b.sqdh,"
+         "select  "
+         "a.djbh,a.kdrq,a.jbrxm,a.wldwbh,a.wldwmc,a.dz,a.dh,a.cz,a.lxr_xm,a.lxr_bm,a.lxr_lxdh,a.sfsh,a.sfzf,"
+         "a.ckmc,a.hsl,a.jzfs,a.wldwdh,  "
+         "b.spbh,b.spmc,b.sptxm,b.spgg,b.spdwmc,b.spflmc,b.sl,b.dj,b.je,b.bz,b.sqdh,"
          "b.dddh,b.zhdh  from  ( sp_cghhb as a left join sp_cghhjlb as b  on a.djbh=b.djbh) ",
          "select  b.spbh,  sum(b.sl) as sumsl,  sum(b.je) as sumwqsje  from  "
          "( sp_cghhb as a left join sp_cghhjlb as b  on a.djbh=b.djbh) ",
-         "djbh,kdrq,ckmc,spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,hsl,jzfs,sptxm,wldwbh,wldwmc,wldwdh,dz,dh,cz,lxr_xm,"
+         "djbh,kdrq,ckmc,spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,hsl,jzfs,sptxm,wldwbh,wldwmc,wldwdh,dz,dh,cz,lxr_"
+         "xm,"
          "lxr_bm,lxr_lxdh,jbrxm,sfsh,sfzf,sqdh,dddh,zhdh,bz",
          "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,sptxm,spbz"},
     };
@@ -134,8 +154,9 @@ frames::ReportSpec reportSpec(DocType type, bool summary) {
     s.tail = summary ? QStringLiteral(" group by b.spbh ") : QStringLiteral(" order by a.djbh,b.id ");
     if (summary) {
         // The receipt summary leaves out the barcode.
-        s.outerPrefix = QStringLiteral("select  s.spbh,c.spmc,%1c.spgg,c.spdwmc,c.spflmc,c.spbz,  s.sumsl,  s.sumwqsje,  "
-                                       "s.sumwqsje/s.sumsl as avgwqsdj  from  (")
+        s.outerPrefix = QStringLiteral(
+                            "select  s.spbh,c.spmc,%1c.spgg,c.spdwmc,c.spflmc,c.spbz,  s.sumsl,  s.sumwqsje,  "
+                            "s.sumwqsje/s.sumsl as avgwqsdj  from  (")
                             .arg(type == DocType::Receipt ? QString() : QStringLiteral("c.sptxm,"));
         s.outerSuffix = QStringLiteral(") as s  left join sp_spb as c  on s.spbh=c.spbh ");
         s.outerTail = QStringLiteral(" order by s.spbh ");

@@ -46,8 +46,7 @@ struct Shape {
 // adds or removes rows.
 template <class Where>
 QString matrixSql(const Shape& s, Where where) {
-    QString sql = QStringLiteral("select ") + s.head +
-                  QStringLiteral(", a.sumwqsje as allyear");
+    QString sql = QStringLiteral("select ") + s.head + QStringLiteral(", a.sumwqsje as allyear");
     for (int m = 1; m <= 12; ++m)
         sql += QStringLiteral(",%1.sumwqsje as month%2").arg(monthAlias(m)).arg(m, 2, 10, QLatin1Char('0'));
     sql += QStringLiteral(" from (select ") + s.yearColumns + QStringLiteral(", sum(b.je) as sumwqsje from") +

@@ -14,9 +14,11 @@ namespace {
 
 frames::ReportSpec windowSpec() {
     // The whole statement comes from the query dialog.
-    frames::ReportSpec s = purchase::queriedReportSpec(QStringLiteral("Tsp_cgjgfxb_frm"), QStringLiteral("采购价格分析表"),
-                                                       QStringLiteral("cgjgfxb"), purchase::priceAnalysisEmpty());
-    s.rights = {QStringLiteral("04a6f1z"), QStringLiteral("04a6f2z"), QStringLiteral("04a6f3z"), QStringLiteral("04a6f4z")};
+    frames::ReportSpec s = purchase::queriedReportSpec(QStringLiteral("Tsp_cgjgfxb_frm"),
+                                                       QStringLiteral("采购价格分析表"), QStringLiteral("cgjgfxb"),
+                                                       purchase::priceAnalysisEmpty());
+    s.rights = {QStringLiteral("04a6f1z"), QStringLiteral("04a6f2z"), QStringLiteral("04a6f3z"),
+                QStringLiteral("04a6f4z")};
     s.columns = purchase::productColumns();
     s.columns << QList<frames::ReportColumn>{
         column(QStringLiteral("wavgdj"), QStringLiteral("平均单价"), 70, Mask::Price),

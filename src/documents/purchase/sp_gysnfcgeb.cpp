@@ -14,9 +14,11 @@ namespace {
 
 frames::ReportSpec windowSpec() {
     // The whole statement comes from the query dialog.
-    frames::ReportSpec s = purchase::queriedReportSpec(QStringLiteral("Tsp_gysnfcgeb_frm"), QStringLiteral("供应商年份采购额表"),
-                                                       QStringLiteral("gysnfcgeb"), purchase::yearlySupplierEmpty());
-    s.rights = {QStringLiteral("04b1f1z"), QStringLiteral("04b1f2z"), QStringLiteral("04b1f3z"), QStringLiteral("04b1f4z")};
+    frames::ReportSpec s = purchase::queriedReportSpec(
+        QStringLiteral("Tsp_gysnfcgeb_frm"), QStringLiteral("供应商年份采购额表"), QStringLiteral("gysnfcgeb"),
+        purchase::yearlySupplierEmpty());
+    s.rights = {QStringLiteral("04b1f1z"), QStringLiteral("04b1f2z"), QStringLiteral("04b1f3z"),
+                QStringLiteral("04b1f4z")};
     s.columns = {
         column(QStringLiteral("wldwbh"), QStringLiteral("供应商编号"), 80, Mask::Plain, Footer::Count,
                QStringLiteral("记录数")),

@@ -43,7 +43,8 @@ frames::ReportSpec windowSpec() {
     s.printLayout = QStringLiteral("report/sp_nfcgeb.frf");
     s.printCaption = QStringLiteral("年份采购额表打印");
     s.designCaption = QStringLiteral("年份采购额表设计");
-    s.rights = {QStringLiteral("04a8f1z"), QStringLiteral("04a8f2z"), QStringLiteral("04a8f3z"), QStringLiteral("04a8f4z")};
+    s.rights = {QStringLiteral("04a8f1z"), QStringLiteral("04a8f2z"), QStringLiteral("04a8f3z"),
+                QStringLiteral("04a8f4z")};
     s.queryDialog = QStringLiteral("Tsp_nfcgebfind_frm");
     s.columnChooser = false;
     s.exportMenu = true;

@@ -17,8 +17,7 @@ frames::ReportQuerySpec dialogSpec() {
     s.warehouseMessage = purchase::kWarehouseMessage;
     s.run = [](frames::ReportQueryFrame& dialog, const db::Condition& filter) {
         auto* report = qobject_cast<Tsp_nfcgeb_frm*>(dialog.report());
-        if (!report)
-            throw std::runtime_error("the yearly report is not open");
+        if (!report) throw std::runtime_error("the yearly report is not open");
         const int year = purchase::chosenYear(dialog);
         try {
             purchase::yearlyOverallStatement(year, filter).load(*report->ADOQuery1);

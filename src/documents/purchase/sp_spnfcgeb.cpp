@@ -14,9 +14,11 @@ namespace {
 
 frames::ReportSpec windowSpec() {
     // The whole statement comes from the query dialog.
-    frames::ReportSpec s = purchase::queriedReportSpec(QStringLiteral("Tsp_spnfcgeb_frm"), QStringLiteral("商品年份采购额表"),
+    frames::ReportSpec s = purchase::queriedReportSpec(QStringLiteral("Tsp_spnfcgeb_frm"),
+                                                       QStringLiteral("商品年份采购额表"),
                                                        QStringLiteral("spnfcgeb"), purchase::yearlyProductEmpty());
-    s.rights = {QStringLiteral("04a9f1z"), QStringLiteral("04a9f2z"), QStringLiteral("04a9f3z"), QStringLiteral("04a9f4z")};
+    s.rights = {QStringLiteral("04a9f1z"), QStringLiteral("04a9f2z"), QStringLiteral("04a9f3z"),
+                QStringLiteral("04a9f4z")};
     s.columns = purchase::productColumns();
     s.columns << purchase::monthColumns();
     s.columns << column(QStringLiteral("sptxm"), QStringLiteral("条形码"), 100)

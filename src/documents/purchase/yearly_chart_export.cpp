@@ -11,20 +11,21 @@ namespace purchase {
 
 QString chartPictureName(const QString& chosen) {
     const bool bmp = chosen.right(3).compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0;
-    if (bmp && chosen.size() > 3 && chosen.at(chosen.size() - 4) == QLatin1Char('.'))
-        return chosen;
+    if (bmp && chosen.size() > 3 && chosen.at(chosen.size() - 4) == QLatin1Char('.')) return chosen;
     return chosen + QStringLiteral(".bmp");
 }
 
 void exportChartPicture(chart::BarChart& chart, QWidget* parent) {
-    const QString suggested = QStringLiteral("年份采购额图表") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-    const QString chosen = ui::saveFileDialog(QStringLiteral("BMP|*.bmp"), suggested, QStringLiteral("导出"), parent);
-    if (chosen.isEmpty())
-        return;
+    const QString suggested = QStringLiteral("年份采购额图表") +
+                              QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const QString chosen = ui::saveFileDialog(QStringLiteral("BMP|*.bmp"), suggested, QStringLiteral("导出"),
+                                              parent);
+    if (chosen.isEmpty()) return;
     const QString path = chartPictureName(chosen);
     if (QFileInfo::exists(path) &&
-        ui::message(QMessageBox::Information, QStringLiteral("确认框"), QStringLiteral("这个图像已经存在,要覆盖吗?"),
-                    QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, parent) != QMessageBox::Yes)
+        ui::message(QMessageBox::Information, QStringLiteral("确认框"),
+                    QStringLiteral("这个图像已经存在,要覆盖吗?"), QMessageBox::Yes | QMessageBox::No,
+                    QMessageBox::NoButton, parent) != QMessageBox::Yes)
         return;
     if (chart.savePicture(path))
         ui::info(QStringLiteral("图像导出成功!"), parent);

@@ -26,7 +26,7 @@ namespace chart {
 
 namespace {
 
-const QColor kPalette[] = {QColor(Qt::red), QColor(0x1f, 0x5f, 0xbf), QColor(0x2e, 0x9e, 0x3e),
+const QColor kPalette[] = {QColor(Qt::red),          QColor(0x1f, 0x5f, 0xbf), QColor(0x2e, 0x9e, 0x3e),
                            QColor(0xe0, 0x9a, 0x10), QColor(0x8e, 0x44, 0xad), QColor(0x16, 0xa0, 0xa0)};
 
 // A round upper bound for the value axis, so the labels above the bars stay inside.
@@ -89,7 +89,8 @@ QString BarChart::seriesName(int i) const { return i >= 0 && i < m_series.size()
 QList<double> BarChart::seriesValues(int i) const {
     if (i < 0 || i >= m_series.size()) return {};
     QList<double> v = m_series[i].values.mid(0, m_categories.size());
-    while (v.size() < m_categories.size()) v << 0.0;
+    while (v.size() < m_categories.size())
+        v << 0.0;
     return v;
 }
 
@@ -100,15 +101,17 @@ void BarChart::fromDataSet(db::DataSet* ds, const QString& categoryField, const 
     if (ds && ds->active()) {
         const int cc = ds->fieldIndex(categoryField);
         const int n = ds->recordCount();
-        for (int r = 0; r < n; ++r) m_categories << (cc >= 0 ? ds->value(r, cc).toString() : QString::number(r + 1));
+        for (int r = 0; r < n; ++r)
+            m_categories << (cc >= 0 ? ds->value(r, cc).toString() : QString::number(r + 1));
         for (int k = 0; k < valueFields.size(); ++k) {
             const int vc = ds->fieldIndex(valueFields[k]);
             Series s;
-            s.name = k < seriesNames.size() && !seriesNames[k].isEmpty() ? seriesNames[k]
+            s.name = k < seriesNames.size() && !seriesNames[k].isEmpty()   ? seriesNames[k]
                      : vc >= 0 && !ds->fieldDef(vc).displayLabel.isEmpty() ? ds->fieldDef(vc).displayLabel
                                                                            : valueFields[k];
             s.color = kPalette[k % std::size(kPalette)];
-            for (int r = 0; r < n; ++r) s.values << (vc >= 0 ? ds->value(r, vc).toDouble() : 0.0);
+            for (int r = 0; r < n; ++r)
+                s.values << (vc >= 0 ? ds->value(r, vc).toDouble() : 0.0);
             m_series << s;
         }
     }

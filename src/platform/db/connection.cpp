@@ -36,13 +36,15 @@ QString openFailure(int code, const QString& path, const QString& raw) {
     switch (code & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return QStringLiteral("数据库文件“%1”正被其他程序使用, 暂时无法打开。请关闭使用它的程序后重新启动本系统。").arg(file);
+        return QStringLiteral("数据库文件“%1”正被其他程序使用, 暂时无法打开。请关闭使用它的程序后重新启动本系统。")
+            .arg(file);
     case SQLITE_CORRUPT:
         return QStringLiteral("数据库文件“%1”已损坏, 不能使用。请用备份的数据库文件恢复。").arg(file);
     case SQLITE_NOTADB:
         return QStringLiteral("“%1”不是有效的数据库文件。").arg(file);
     case SQLITE_READONLY:
-        return QStringLiteral("数据库文件“%1”只能读不能写, 数据无法保存。请检查该文件及其所在文件夹能否写入。").arg(file);
+        return QStringLiteral("数据库文件“%1”只能读不能写, 数据无法保存。请检查该文件及其所在文件夹能否写入。")
+            .arg(file);
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
     case SQLITE_IOERR:
@@ -113,8 +115,7 @@ bool hasTable(sqlite3* h, const QByteArray& name) {
     sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_STATIC);
     const int rc = sqlite3_step(st);
     sqlite3_finalize(st);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        throw Error(QString::fromUtf8(sqlite3_errmsg(h)));
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) throw Error(QString::fromUtf8(sqlite3_errmsg(h)));
     return rc == SQLITE_ROW;
 }
 } // namespace
@@ -130,8 +131,7 @@ Connection::Connection(QObject* parent) : QObject(parent), d(std::make_unique<Pr
 
 Connection::~Connection() {
     close();
-    if (g_default == this)
-        g_default = nullptr;
+    if (g_default == this) g_default = nullptr;
 }
 
 void Connection::setSchema(const SchemaSource& source) { d->schema = source; }
@@ -158,12 +158,10 @@ void Connection::open(const QString& path) {
                              SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE), nullptr);
     bool created = false;
     try {
-        if (rc != SQLITE_OK)
-            throw Error(sqliteError(h));
+        if (rc != SQLITE_OK) throw Error(sqliteError(h));
         sqlite3_extended_result_codes(h, 1);
         sqlite3_busy_timeout(h, kOpenBusyTimeoutMs);
-        if (sqlite3_db_readonly(h, "main") == 1)
-            throw OpenRefused(openFailure(SQLITE_READONLY, path, {}));
+        if (sqlite3_db_readonly(h, "main") == 1) throw OpenRefused(openFailure(SQLITE_READONLY, path, {}));
         // Reading the schema first recovers an interrupted write and makes a damaged file fail
         // before anything is written; a database of some other program is left as it is.
         // New is a file that holds nothing once recovered (also one whose creation was cut off).
@@ -184,8 +182,7 @@ void Connection::open(const QString& path) {
         // Reports group a million lines through the sorter; helper threads share its work.
         execRaw(h, "pragma threads=4");
         jet::registerFunctions(h);
-        if (!d->schema.directory.isEmpty())
-            schema::upgrade(h, created, d->schema.directory);
+        if (!d->schema.directory.isEmpty()) schema::upgrade(h, created, d->schema.directory);
         sqlite3_busy_timeout(h, kBusyTimeoutMs);
     } catch (const OpenRefused&) {
         sqlite3_close_v2(h);
@@ -193,8 +190,7 @@ void Connection::open(const QString& path) {
     } catch (const Error& e) {
         const int code = h ? sqlite3_extended_errcode(h) : rc;
         sqlite3_close_v2(h);
-        if (!existed)
-            QFile::remove(path);
+        if (!existed) QFile::remove(path);
         throw Error(openFailure(code, path, e.text()));
     }
     d->handle = h;
@@ -204,12 +200,10 @@ void Connection::open(const QString& path) {
 }
 
 void Connection::close() {
-    if (!d->handle)
-        return;
+    if (!d->handle) return;
     // Queries drop their statements when they hear this.
     emit closed();
-    if (d->depth > 0)
-        sqlite3_exec(d->handle, "rollback", nullptr, nullptr, nullptr);
+    if (d->depth > 0) sqlite3_exec(d->handle, "rollback", nullptr, nullptr, nullptr);
     sqlite3_close_v2(d->handle);
     d->handle = nullptr;
     d->depth = 0;
@@ -221,8 +215,7 @@ QString Connection::path() const { return d->path; }
 
 namespace {
 void requireOpen(sqlite3* h) {
-    if (!h)
-        throw Error(QStringLiteral("数据库未连接"));
+    if (!h) throw Error(QStringLiteral("数据库未连接"));
 }
 } // namespace
 
@@ -237,8 +230,7 @@ void Connection::beginTrans() {
 
 void Connection::commitTrans() {
     requireOpen(d->handle);
-    if (d->depth == 0)
-        throw Error(QStringLiteral("没有正在进行的事务"));
+    if (d->depth == 0) throw Error(QStringLiteral("没有正在进行的事务"));
     if (sqlite3_get_autocommit(d->handle)) {
         // SQLite rolled the whole transaction back after a failure: nothing was kept.
         d->depth = 0;
@@ -253,8 +245,7 @@ void Connection::commitTrans() {
 
 void Connection::rollbackTrans() {
     requireOpen(d->handle);
-    if (d->depth == 0)
-        throw Error(QStringLiteral("没有正在进行的事务"));
+    if (d->depth == 0) throw Error(QStringLiteral("没有正在进行的事务"));
     if (sqlite3_get_autocommit(d->handle)) {
         // Already rolled back by SQLite itself after a failure.
         d->depth = 0;
@@ -293,8 +284,7 @@ namespace {
 QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 
 void step(const StepHook& hook, const char* name) {
-    if (hook)
-        hook(QString::fromLatin1(name));
+    if (hook) hook(QString::fromLatin1(name));
 }
 
 // An empty file beside target that nobody else will pick; the caller fills or removes it.
@@ -303,7 +293,8 @@ QString reserveBeside(const QString& target) {
     QTemporaryFile f(fi.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(fi.fileName())));
     f.setAutoRemove(false);
     if (!f.open())
-        throw Error(QStringLiteral("无法在“%1”中创建临时文件: %2").arg(native(fi.absolutePath()), f.errorString()));
+        throw Error(
+            QStringLiteral("无法在“%1”中创建临时文件: %2").arg(native(fi.absolutePath()), f.errorString()));
     // The file that takes the target's place keeps the target's access rights.
     if (fi.exists() && !f.setPermissions(fi.permissions()))
         qCWarning(lcApp) << "the rights of" << target << "were not carried over:" << f.errorString();
@@ -314,8 +305,7 @@ QString reserveBeside(const QString& target) {
 struct TempFile {
     QString path;
     ~TempFile() {
-        if (!path.isEmpty())
-            QFile::remove(path);
+        if (!path.isEmpty()) QFile::remove(path);
     }
 };
 
@@ -327,8 +317,9 @@ struct Handle {
 void openRaw(Handle& handle, const QString& path, int flags) {
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle.h, flags, nullptr);
     if (rc != SQLITE_OK)
-        throw Error(QStringLiteral("无法打开数据库文件“%1”: %2")
-                        .arg(native(path), QString::fromUtf8(handle.h ? sqlite3_errmsg(handle.h) : sqlite3_errstr(rc))));
+        throw Error(
+            QStringLiteral("无法打开数据库文件“%1”: %2")
+                .arg(native(path), QString::fromUtf8(handle.h ? sqlite3_errmsg(handle.h) : sqlite3_errstr(rc))));
     sqlite3_extended_result_codes(handle.h, 1);
     sqlite3_busy_timeout(handle.h, kBusyTimeoutMs);
 }
@@ -350,8 +341,7 @@ void checkHeader(const QString& path) {
     if (head.size() < 100 || !head.startsWith(QByteArray("SQLite format 3", 16)))
         throw Error(QStringLiteral("“%1”不是有效的数据库文件。").arg(native(path)));
     quint32 pageSize = bigEndian(head, 16, 2);
-    if (pageSize == 1)
-        pageSize = 65536;
+    if (pageSize == 1) pageSize = 65536;
     const quint32 pages = bigEndian(head, 28, 4);
     const bool trusted = bigEndian(head, 24, 4) == bigEndian(head, 92, 4);
     if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0 ||
@@ -365,25 +355,21 @@ QString firstText(sqlite3* h, const char* sql) {
         throw Error(QString::fromUtf8(sqlite3_errmsg(h)));
     const int rc = sqlite3_step(st);
     QString text;
-    if (rc == SQLITE_ROW)
-        text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    if (rc == SQLITE_ROW) text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     const QString err = QString::fromUtf8(sqlite3_errmsg(h));
     sqlite3_finalize(st);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        throw Error(err);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) throw Error(err);
     return text;
 }
 
 void verifyOpen(sqlite3* h, const QString& path, const QString& identityTable) {
     try {
         const QString result = firstText(h, "pragma integrity_check");
-        if (result != QLatin1String("ok"))
-            throw Error(result);
+        if (result != QLatin1String("ok")) throw Error(result);
     } catch (const Error& e) {
         throw Error(QStringLiteral("数据库文件“%1”已损坏: %2").arg(native(path), e.text()));
     }
-    if (identityTable.isEmpty())
-        return;
+    if (identityTable.isEmpty()) return;
     QString quoted = identityTable;
     quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
     const QByteArray sql = QStringLiteral("select count(*) from \"%1\"").arg(quoted).toUtf8();
@@ -393,8 +379,7 @@ void verifyOpen(sqlite3* h, const QString& path, const QString& identityTable) {
     } catch (const Error& e) {
         qCWarning(lcApp) << "identity check of" << path << "failed:" << e.text();
     }
-    if (!rows)
-        throw Error(QStringLiteral("“%1”不是本程序的数据库文件。").arg(native(path)));
+    if (!rows) throw Error(QStringLiteral("“%1”不是本程序的数据库文件。").arg(native(path)));
 }
 
 } // namespace
@@ -429,15 +414,13 @@ void backupDatabase(Connection& source, const QString& target, const StepHook& h
         Handle dest;
         openRaw(dest, temp.path, SQLITE_OPEN_READWRITE);
         sqlite3_backup* b = sqlite3_backup_init(dest.h, "main", source.handle(), "main");
-        if (!b)
-            throw Error(QString::fromUtf8(sqlite3_errmsg(dest.h)));
+        if (!b) throw Error(QString::fromUtf8(sqlite3_errmsg(dest.h)));
         // -1: the whole database in one step, so the copy is of one moment.
         const int rc = sqlite3_backup_step(b, -1);
         sqlite3_backup_finish(b);
         if (rc != SQLITE_DONE)
             throw Error(QStringLiteral("备份失败: %1").arg(QString::fromUtf8(sqlite3_errstr(rc))));
-        if (sqlite3_close_v2(dest.h) != SQLITE_OK)
-            throw Error(QString::fromUtf8(sqlite3_errmsg(dest.h)));
+        if (sqlite3_close_v2(dest.h) != SQLITE_OK) throw Error(QString::fromUtf8(sqlite3_errmsg(dest.h)));
         dest.h = nullptr;
     }
     step(hook, "copied");
@@ -460,8 +443,7 @@ void compactDatabaseFile(const QString& path, const StepHook& hook) {
         const int rc = sqlite3_step(st);
         const QString err = QString::fromUtf8(sqlite3_errmsg(src.h));
         sqlite3_finalize(st);
-        if (rc != SQLITE_DONE)
-            throw Error(QStringLiteral("压缩失败: %1").arg(err));
+        if (rc != SQLITE_DONE) throw Error(QStringLiteral("压缩失败: %1").arg(err));
     }
     step(hook, "vacuumed");
     verifyDatabaseFile(temp.path);
@@ -489,8 +471,7 @@ void copyDatabaseFile(const QString& source, const QString& target, bool verify)
         if (!out.flush())
             throw Error(QStringLiteral("无法写入“%1”: %2").arg(native(temp.path), out.errorString()));
     }
-    if (verify)
-        verifyDatabaseFile(temp.path);
+    if (verify) verifyDatabaseFile(temp.path);
     replaceFile(temp.path, target);
     temp.path.clear();
 }

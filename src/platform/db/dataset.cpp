@@ -36,8 +36,7 @@ bool isNumber(const QVariant& v) {
 
 KeyValue keyOf(const QVariant& v) {
     KeyValue k;
-    if (!v.isValid() || v.isNull())
-        return k;
+    if (!v.isValid() || v.isNull()) return k;
     if (isNumber(v) || v.typeId() == QMetaType::Bool) {
         k.kind = 1;
         k.num = v.toDouble();
@@ -67,8 +66,7 @@ KeyValue keyOf(const QVariant& v) {
         } else if (upper) {
             QChar* p = k.text.data();
             for (qsizetype i = 0, n = k.text.size(); i < n; ++i)
-                if (p[i].unicode() >= 'A' && p[i].unicode() <= 'Z')
-                    p[i] = QChar(p[i].unicode() + ('a' - 'A'));
+                if (p[i].unicode() >= 'A' && p[i].unicode() <= 'Z') p[i] = QChar(p[i].unicode() + ('a' - 'A'));
         }
     }
     }
@@ -76,12 +74,9 @@ KeyValue keyOf(const QVariant& v) {
 }
 
 int compareKeys(const KeyValue& a, const KeyValue& b) {
-    if (a.kind != b.kind)
-        return a.kind < b.kind ? -1 : 1;
-    if (a.kind == 1)
-        return a.num < b.num ? -1 : (a.num > b.num ? 1 : 0);
-    if (a.kind == 2)
-        return a.text.compare(b.text);
+    if (a.kind != b.kind) return a.kind < b.kind ? -1 : 1;
+    if (a.kind == 1) return a.num < b.num ? -1 : (a.num > b.num ? 1 : 0);
+    if (a.kind == 2) return a.text.compare(b.text);
     return 0;
 }
 
@@ -120,8 +115,7 @@ DataSet::~DataSet() = default;
 // ---- lifecycle -------------------------------------------------------------
 
 void DataSet::open() {
-    if (d->state == State::Edit || d->state == State::Insert)
-        cancel();
+    if (d->state == State::Edit || d->state == State::Insert) cancel();
     d->active = true;
     d->state = State::Browse;
     QString sort = d->sortText;
@@ -132,23 +126,19 @@ void DataSet::open() {
     } else {
         d->view.resize(0);
         for (int i = 0; i < d->rows.size(); ++i)
-            if (!d->filter || d->filter(*this, i))
-                d->view.push_back(i);
+            if (!d->filter || d->filter(*this, i)) d->view.push_back(i);
     }
     d->cur = d->view.isEmpty() ? -1 : 0;
     d->bof = true;
     d->eof = d->view.isEmpty();
-    if (!d->disabled)
-        emit reset();
+    if (!d->disabled) emit reset();
     emit stateChanged();
     emit afterOpen();
-    if (!d->disabled)
-        emit currentChanged(d->cur);
+    if (!d->disabled) emit currentChanged(d->cur);
 }
 
 void DataSet::close() {
-    if (!d->active)
-        return;
+    if (!d->active) return;
     d->active = false;
     d->state = State::Inactive;
     d->rows.clear();
@@ -157,8 +147,7 @@ void DataSet::close() {
     d->before.clear();
     d->cur = -1;
     d->eof = d->bof = true;
-    if (!d->disabled)
-        emit reset();
+    if (!d->disabled) emit reset();
     emit stateChanged();
     emit afterClose();
 }
@@ -184,12 +173,10 @@ int DataSet::fieldIndex(const QString& name) const {
     const qsizetype n = name.size();
     for (int i = 0; i < d->fields.size(); ++i) {
         const QString& f = d->fields[i].name;
-        if (f.size() == n && (n == 0 || f.front() == name.front()) && f == name)
-            return i;
+        if (f.size() == n && (n == 0 || f.front() == name.front()) && f == name) return i;
     }
     for (int i = 0; i < d->fields.size(); ++i)
-        if (d->fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return i;
+        if (d->fields[i].name.compare(name, Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 
@@ -202,30 +189,23 @@ bool sameName(const QString& f, const char* name, bool anyCase) {
     for (; k < n && name[k]; ++k) {
         char16_t a = c[k].unicode();
         char16_t b = uchar(name[k]);
-        if (a == b)
-            continue;
-        if (!anyCase || a >= 0x80)
-            return false;
-        if (a >= 'A' && a <= 'Z')
-            a += 'a' - 'A';
-        if (b >= 'A' && b <= 'Z')
-            b += 'a' - 'A';
-        if (a != b)
-            return false;
+        if (a == b) continue;
+        if (!anyCase || a >= 0x80) return false;
+        if (a >= 'A' && a <= 'Z') a += 'a' - 'A';
+        if (b >= 'A' && b <= 'Z') b += 'a' - 'A';
+        if (a != b) return false;
     }
     return k == n && !name[k];
 }
 } // namespace
 
 int DataSet::fieldIndex(const char* name) const {
-    if (!name)
-        return -1;
+    if (!name) return -1;
     auto& hit = d->nameHits[(quint64(quintptr(name)) * 0x9E3779B97F4A7C15ull) >> 58];
     if (hit.name == name && hit.index < d->fields.size() && sameName(d->fields[hit.index].name, name, false))
         return hit.index;
     for (const char* p = name; *p; ++p)
-        if (uchar(*p) >= 0x80)
-            return fieldIndex(QString::fromUtf8(name));
+        if (uchar(*p) >= 0x80) return fieldIndex(QString::fromUtf8(name));
     for (int i = 0; i < d->fields.size(); ++i) {
         if (sameName(d->fields[i].name, name, false)) {
             hit = {name, i};
@@ -233,8 +213,7 @@ int DataSet::fieldIndex(const char* name) const {
         }
     }
     for (int i = 0; i < d->fields.size(); ++i)
-        if (sameName(d->fields[i].name, name, true))
-            return i;
+        if (sameName(d->fields[i].name, name, true)) return i;
     return -1;
 }
 
@@ -247,22 +226,19 @@ QStringList DataSet::fieldNames() const {
 }
 
 Field DataSet::field(int index) {
-    if (index < 0 || index >= d->fields.size())
-        throw Error(QStringLiteral("字段序号越界: %1").arg(index));
+    if (index < 0 || index >= d->fields.size()) throw Error(QStringLiteral("字段序号越界: %1").arg(index));
     return Field(this, index);
 }
 
 Field DataSet::fieldByName(const QString& name) {
     int i = fieldIndex(name);
-    if (i < 0)
-        throw Error(QStringLiteral("字段不存在: %1").arg(name));
+    if (i < 0) throw Error(QStringLiteral("字段不存在: %1").arg(name));
     return Field(this, i);
 }
 
 Field DataSet::fieldByName(const char* name) {
     int i = fieldIndex(name);
-    if (i < 0)
-        throw Error(QStringLiteral("字段不存在: %1").arg(QString::fromUtf8(name)));
+    if (i < 0) throw Error(QStringLiteral("字段不存在: %1").arg(QString::fromUtf8(name)));
     return Field(this, i);
 }
 
@@ -286,8 +262,7 @@ void DataSet::setRows(QVector<QVector<QVariant>> rows) {
     d->rows = std::move(rows);
     const int n = int(d->fields.size());
     for (auto& r : d->rows)
-        if (r.size() != n)
-            r.resize(n);
+        if (r.size() != n) r.resize(n);
     d->ids.resize(d->rows.size());
     for (auto& id : d->ids)
         id = d->nextId++;
@@ -309,8 +284,7 @@ void DataSet::setStorageRow(int storageRow, const QVector<QVariant>& values) {
     d->rows[storageRow].resize(d->fields.size());
     if (!d->disabled) {
         int row = int(d->view.indexOf(storageRow));
-        if (row >= 0)
-            emit rowChanged(row);
+        if (row >= 0) emit rowChanged(row);
     }
 }
 
@@ -328,15 +302,13 @@ void DataSet::moveTo(int row) {
         return;
     }
     row = std::clamp(row, 0, int(d->view.size()) - 1);
-    if (row != d->cur && (d->state == State::Edit || d->state == State::Insert))
-        post();
+    if (row != d->cur && (d->state == State::Edit || d->state == State::Insert)) post();
     bool moved = row != d->cur;
     d->cur = row;
     d->bof = false;
     d->eof = false;
     if (moved) {
-        if (!d->disabled)
-            emit currentChanged(row);
+        if (!d->disabled) emit currentChanged(row);
         emit afterScroll();
     }
 }
@@ -355,8 +327,7 @@ void DataSet::last() {
 
 void DataSet::next() {
     if (d->view.isEmpty() || d->cur >= d->view.size() - 1) {
-        if (d->state == State::Edit || d->state == State::Insert)
-            post();
+        if (d->state == State::Edit || d->state == State::Insert) post();
         d->eof = true;
         return;
     }
@@ -365,8 +336,7 @@ void DataSet::next() {
 
 void DataSet::prior() {
     if (d->view.isEmpty() || d->cur <= 0) {
-        if (d->state == State::Edit || d->state == State::Insert)
-            post();
+        if (d->state == State::Edit || d->state == State::Insert) post();
         d->bof = true;
         return;
     }
@@ -381,8 +351,7 @@ bool DataSet::locate(const QStringList& fields, const QVariantList& values, Loca
     QVector<int> cols;
     for (const auto& f : fields) {
         int c = fieldIndex(f.trimmed());
-        if (c < 0)
-            throw Error(QStringLiteral("字段不存在: %1").arg(f));
+        if (c < 0) throw Error(QStringLiteral("字段不存在: %1").arg(f));
         cols << c;
     }
     const auto cs = options.testFlag(LocateOption::CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
@@ -392,23 +361,20 @@ bool DataSet::locate(const QStringList& fields, const QVariantList& values, Loca
             const QVariant& cell = row[cols[k]];
             const QVariant want = k < values.size() ? values[k] : QVariant();
             if (want.isNull() || !want.isValid()) {
-                if (!cell.isNull() && cell.isValid())
-                    return false;
+                if (!cell.isNull() && cell.isValid()) return false;
                 continue;
             }
             if (isNumber(cell) && (isNumber(want) || want.canConvert<double>())) {
                 bool ok = false;
                 double w = want.toDouble(&ok);
                 if (ok && !partial) {
-                    if (cell.toDouble() != w)
-                        return false;
+                    if (cell.toDouble() != w) return false;
                     continue;
                 }
             }
             QString a = cell.typeId() == QMetaType::QDateTime ? dateTimeText(cell.toDateTime()) : cell.toString();
             QString b = want.typeId() == QMetaType::QDateTime ? dateTimeText(want.toDateTime()) : want.toString();
-            if (partial ? !a.startsWith(b, cs) : a.compare(b, cs) != 0)
-                return false;
+            if (partial ? !a.startsWith(b, cs) : a.compare(b, cs) != 0) return false;
         }
         return true;
     };
@@ -436,37 +402,31 @@ Bookmark DataSet::bookmark() const {
 
 bool DataSet::gotoBookmark(Bookmark b) {
     int s = storageRowOf(b);
-    if (s < 0)
-        return false;
+    if (s < 0) return false;
     int row = int(d->view.indexOf(s));
-    if (row < 0)
-        return false;
+    if (row < 0) return false;
     moveTo(row);
     return true;
 }
 
 QVariant DataSet::value(int row, int column) const {
-    if (row < 0 || row >= d->view.size() || column < 0 || column >= d->fields.size())
-        return {};
+    if (row < 0 || row >= d->view.size() || column < 0 || column >= d->fields.size()) return {};
     return d->rows[d->view[row]][column];
 }
 
 double DataSet::sum(const QString& field) const {
     int c = fieldIndex(field);
-    if (c < 0)
-        return 0;
+    if (c < 0) return 0;
     double total = 0;
     for (int s : d->view) {
         const QVariant& v = d->rows[s][c];
-        if (!v.isNull())
-            total += v.toDouble();
+        if (!v.isNull()) total += v.toDouble();
     }
     return total;
 }
 
 QVariant DataSet::storageValue(int storageRow, int column) const {
-    if (storageRow < 0 || storageRow >= d->rows.size() || column < 0 || column >= d->fields.size())
-        return {};
+    if (storageRow < 0 || storageRow >= d->rows.size() || column < 0 || column >= d->fields.size()) return {};
     return d->rows[storageRow][column];
 }
 
@@ -474,8 +434,7 @@ QVariant DataSet::storageValue(int storageRow, int column) const {
 
 namespace {
 void requireActive(bool active) {
-    if (!active)
-        throw Error(QStringLiteral("数据集未打开"));
+    if (!active) throw Error(QStringLiteral("数据集未打开"));
 }
 } // namespace
 
@@ -486,10 +445,8 @@ void DataSet::insert() { addRow(false); }
 // A new row at the end (append) or before the current one (insert), in insert state.
 void DataSet::addRow(bool atEnd) {
     requireActive(d->active);
-    if (d->state == State::Edit || d->state == State::Insert)
-        post();
-    if (beforeInsert)
-        beforeInsert(*this);
+    if (d->state == State::Edit || d->state == State::Insert) post();
+    if (beforeInsert) beforeInsert(*this);
     d->rows.push_back(QVector<QVariant>(d->fields.size()));
     d->ids.push_back(d->nextId++);
     const int row = atEnd ? int(d->view.size()) : std::max(d->cur, 0);
@@ -502,8 +459,7 @@ void DataSet::addRow(bool atEnd) {
         emit currentChanged(row);
     }
     emit stateChanged();
-    if (onNewRecord)
-        onNewRecord(*this);
+    if (onNewRecord) onNewRecord(*this);
 }
 
 // Takes the current row out of storage and view; the next row becomes current.
@@ -514,8 +470,7 @@ void DataSet::dropCurrentRow() {
     d->rows.remove(s);
     d->ids.remove(s);
     for (int& v : d->view)
-        if (v > s)
-            --v;
+        if (v > s) --v;
     d->cur = d->view.isEmpty() ? -1 : std::min(row, int(d->view.size()) - 1);
     d->eof = d->bof = d->view.isEmpty();
     if (!d->disabled) {
@@ -526,21 +481,17 @@ void DataSet::dropCurrentRow() {
 
 void DataSet::edit() {
     requireActive(d->active);
-    if (d->state == State::Edit || d->state == State::Insert)
-        return;
+    if (d->state == State::Edit || d->state == State::Insert) return;
     int s = d->storageOfCurrent();
-    if (s < 0)
-        throw Error(QStringLiteral("没有可编辑的记录"));
+    if (s < 0) throw Error(QStringLiteral("没有可编辑的记录"));
     d->before = d->rows[s];
     d->state = State::Edit;
     emit stateChanged();
 }
 
 void DataSet::post() {
-    if (d->state != State::Edit && d->state != State::Insert)
-        return;
-    if (beforePost)
-        beforePost(*this);
+    if (d->state != State::Edit && d->state != State::Insert) return;
+    if (beforePost) beforePost(*this);
     int s = d->storageOfCurrent();
     // The writer may fill an autonumber or normalise values in place.
     QVector<QVariant> values = std::move(d->rows[s]);
@@ -556,8 +507,7 @@ void DataSet::post() {
     d->rows[s] = std::move(values);
     d->before.clear();
     d->state = State::Browse;
-    if (!d->disabled)
-        emit rowChanged(d->cur);
+    if (!d->disabled) emit rowChanged(d->cur);
     emit stateChanged();
     emit afterPost();
 }
@@ -572,8 +522,7 @@ void DataSet::cancel() {
         d->rows[s] = d->before;
         d->before.clear();
         d->state = State::Browse;
-        if (!d->disabled)
-            emit rowChanged(d->cur);
+        if (!d->disabled) emit rowChanged(d->cur);
         emit stateChanged();
     }
 }
@@ -584,13 +533,10 @@ void DataSet::remove() {
         cancel();
         return;
     }
-    if (d->state == State::Edit)
-        cancel();
+    if (d->state == State::Edit) cancel();
     int s = d->storageOfCurrent();
-    if (s < 0)
-        throw Error(QStringLiteral("没有可删除的记录"));
-    if (beforeDelete)
-        beforeDelete(*this);
+    if (s < 0) throw Error(QStringLiteral("没有可删除的记录"));
+    if (beforeDelete) beforeDelete(*this);
     writeDelete(d->rows[s]);
     dropCurrentRow();
     emit afterDelete();
@@ -598,54 +544,41 @@ void DataSet::remove() {
 
 QVariant DataSet::currentValue(int column) const {
     int s = d->storageOfCurrent();
-    if (s < 0 || column < 0 || column >= d->fields.size())
-        return {};
+    if (s < 0 || column < 0 || column >= d->fields.size()) return {};
     return d->rows[s][column];
 }
 
 namespace {
 QVariant normalised(const QVariant& v, FieldType type) {
-    if (!v.isValid() || v.isNull())
-        return {};
+    if (!v.isValid() || v.isNull()) return {};
     // Values that already have the field's type are kept as they are.
     switch (type) {
     case FieldType::Text:
-        if (v.typeId() == QMetaType::QString)
-            return v;
-        if (v.typeId() == QMetaType::QDateTime)
-            return dateTimeText(v.toDateTime());
+        if (v.typeId() == QMetaType::QString) return v;
+        if (v.typeId() == QMetaType::QDateTime) return dateTimeText(v.toDateTime());
         return v.toString();
     case FieldType::Integer: {
-        if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty())
-            return {};
+        if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()) return {};
         bool ok = false;
         double x = v.toDouble(&ok);
-        if (!ok)
-            throw Error(QStringLiteral("“%1”不是有效的整数").arg(v.toString()));
+        if (!ok) throw Error(QStringLiteral("“%1”不是有效的整数").arg(v.toString()));
         return qint64(qRound64(x));
     }
     case FieldType::Float: {
-        if (v.typeId() == QMetaType::Double)
-            return v;
-        if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty())
-            return {};
+        if (v.typeId() == QMetaType::Double) return v;
+        if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()) return {};
         bool ok = false;
         double x = v.toDouble(&ok);
-        if (!ok)
-            throw Error(QStringLiteral("“%1”不是有效的数值").arg(v.toString()));
+        if (!ok) throw Error(QStringLiteral("“%1”不是有效的数值").arg(v.toString()));
         return x;
     }
     case FieldType::DateTime: {
-        if (v.typeId() == QMetaType::QDateTime)
-            return v;
-        if (v.typeId() == QMetaType::QDate)
-            return QDateTime(v.toDate(), QTime(0, 0));
+        if (v.typeId() == QMetaType::QDateTime) return v;
+        if (v.typeId() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
         QString t = v.toString().trimmed();
-        if (t.isEmpty())
-            return {};
+        if (t.isEmpty()) return {};
         QDateTime dt = parseDateTime(t);
-        if (!dt.isValid())
-            throw Error(QStringLiteral("“%1”不是有效的日期").arg(t));
+        if (!dt.isValid()) throw Error(QStringLiteral("“%1”不是有效的日期").arg(t));
         return dt;
     }
     }
@@ -656,12 +589,10 @@ QVariant normalised(const QVariant& v, FieldType type) {
 void DataSet::setCurrentValue(int column, const QVariant& v) {
     if (d->state != State::Edit && d->state != State::Insert)
         throw Error(QStringLiteral("数据集不在编辑或插入状态"));
-    if (column < 0 || column >= d->fields.size())
-        throw Error(QStringLiteral("字段序号越界: %1").arg(column));
+    if (column < 0 || column >= d->fields.size()) throw Error(QStringLiteral("字段序号越界: %1").arg(column));
     int s = d->storageOfCurrent();
     d->rows[s][column] = normalised(v, d->fields[column].type);
-    if (!d->disabled)
-        emit rowChanged(d->cur);
+    if (!d->disabled) emit rowChanged(d->cur);
 }
 
 // ---- sort and filter ---------------------------------------------------------
@@ -672,24 +603,20 @@ void DataSet::setSort(const QString& sortText) {
     QVector<SortKey> keys;
     for (const QString& part : sortText.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         QStringList words = part.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (words.isEmpty())
-            continue;
+        if (words.isEmpty()) continue;
         int c = fieldIndex(words[0]);
-        if (c < 0)
-            throw Error(QStringLiteral("排序字段不存在: %1").arg(words[0]));
+        if (c < 0) throw Error(QStringLiteral("排序字段不存在: %1").arg(words[0]));
         bool desc = words.size() > 1 && words[1].compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
         keys.push_back({c, desc});
     }
-    if (d->state == State::Edit || d->state == State::Insert)
-        post();
+    if (d->state == State::Edit || d->state == State::Insert) post();
     Bookmark keep = bookmark();
     d->sortText = sortText.trimmed();
     d->sortKeys = keys;
 
     d->view.resize(0);
     for (int i = 0; i < d->rows.size(); ++i)
-        if (!d->filter || d->filter(*this, i))
-            d->view.push_back(i);
+        if (!d->filter || d->filter(*this, i)) d->view.push_back(i);
     if (!keys.isEmpty()) {
         // Keys are computed once per row, not per comparison.
         QVector<QVector<KeyValue>> cache(keys.size());
@@ -703,8 +630,7 @@ void DataSet::setSort(const QString& sortText) {
         std::stable_sort(d->view.begin(), d->view.end(), [&](int a, int b) {
             for (int k = 0; k < kk.size(); ++k) {
                 int c = compareKeys(cc[k][a], cc[k][b]);
-                if (c != 0)
-                    return kk[k].desc ? c > 0 : c < 0;
+                if (c != 0) return kk[k].desc ? c > 0 : c < 0;
             }
             return false;
         });
@@ -731,8 +657,7 @@ void DataSet::clearFilter() { setFilter(nullptr); }
 void DataSet::disableControls() { ++d->disabled; }
 
 void DataSet::enableControls() {
-    if (d->disabled == 0)
-        return;
+    if (d->disabled == 0) return;
     if (--d->disabled == 0) {
         emit reset();
         emit currentChanged(d->cur);

@@ -46,7 +46,7 @@ public:
     Field field(int index);
     Field fieldByName(const QString& name); // throws Error when missing
     Field fieldByName(const char* name);
-    Field findField(const QString& name);   // invalid Field when missing
+    Field findField(const QString& name); // invalid Field when missing
     Field findField(const char* name);
 
     // Navigation over the view
@@ -58,9 +58,9 @@ public:
     void next();
     void prior();
     void last();
-    int recNo() const;            // 1-based; 0 when empty
+    int recNo() const; // 1-based; 0 when empty
     void setRecNo(int recNo);
-    int currentRow() const;       // 0-based; -1 when empty
+    int currentRow() const; // 0-based; -1 when empty
     void moveTo(int row);
     bool locate(const QStringList& fields, const QVariantList& values, LocateOptions options = {});
     bool locate(const QString& field, const QVariant& value, LocateOptions options = {});
@@ -105,11 +105,11 @@ public:
     std::function<void(DataSet&)> onNewRecord;
 
 signals:
-    void reset();                  // everything may have changed (open, close, sort, filter)
-    void rowChanged(int row);      // values of one row changed
+    void reset();             // everything may have changed (open, close, sort, filter)
+    void rowChanged(int row); // values of one row changed
     void rowInserted(int row);
     void rowRemoved(int row);
-    void currentChanged(int row);  // the current row moved
+    void currentChanged(int row); // the current row moved
     void stateChanged();
     void afterOpen();
     void afterClose();
@@ -125,7 +125,7 @@ protected:
     struct Private;
     std::unique_ptr<Private> d;
     // Implemented by Query and MemTable.
-    virtual void writeInsert(QVector<QVariant>& values);             // may fill the autonumber
+    virtual void writeInsert(QVector<QVariant>& values); // may fill the autonumber
     virtual void writeUpdate(const QVector<QVariant>& before, QVector<QVariant>& after);
     virtual void writeDelete(const QVector<QVariant>& values);
     // Loaded data for subclasses.

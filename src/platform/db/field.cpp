@@ -6,21 +6,25 @@
 namespace db {
 
 QDateTime parseDateTime(const QString& text) {
-    if (QDateTime stored = jet::readDateText(text); stored.isValid())
-        return stored;
+    if (QDateTime stored = jet::readDateText(text); stored.isValid()) return stored;
     const QString t = text.trimmed();
-    if (t.isEmpty())
-        return {};
-    static const char* formats[] = {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd", "yyyy-MM-ddTHH:mm:ss",
-                                    "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm", "yyyy/MM/dd HH:mm:ss",
-                                    "yyyy/MM/dd", "yyyy-M-d H:m:s", "yyyy-M-d", "yyyy/M/d", "yyyyMMdd"};
+    if (t.isEmpty()) return {};
+    static const char* formats[] = {"yyyy-MM-dd HH:mm:ss",
+                                    "yyyy-MM-dd",
+                                    "yyyy-MM-ddTHH:mm:ss",
+                                    "yyyy-MM-dd HH:mm:ss.zzz",
+                                    "yyyy-MM-dd HH:mm",
+                                    "yyyy/MM/dd HH:mm:ss",
+                                    "yyyy/MM/dd",
+                                    "yyyy-M-d H:m:s",
+                                    "yyyy-M-d",
+                                    "yyyy/M/d",
+                                    "yyyyMMdd"};
     for (const char* f : formats) {
         QDateTime dt = QDateTime::fromString(t, QLatin1String(f));
-        if (dt.isValid())
-            return dt;
+        if (dt.isValid()) return dt;
         QDate dd = QDate::fromString(t, QLatin1String(f));
-        if (dd.isValid())
-            return QDateTime(dd, QTime(0, 0));
+        if (dd.isValid()) return QDateTime(dd, QTime(0, 0));
     }
     return {};
 }
@@ -28,8 +32,7 @@ QDateTime parseDateTime(const QString& text) {
 QString dateTimeText(const QDateTime& dt) {
     char buf[19];
     const int n = jet::writeDateText(dt, buf);
-    if (n < 0)
-        return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (n < 0) return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     return QString::fromLatin1(buf, n);
 }
 
@@ -40,20 +43,17 @@ FieldType Field::dataType() const { return isValid() ? m_ds->fieldDef(m_index).t
 QString Field::displayFormat() const { return isValid() ? m_ds->fieldDef(m_index).displayFormat : QString(); }
 
 void Field::setDisplayFormat(const QString& mask) {
-    if (isValid())
-        const_cast<FieldDef&>(m_ds->fieldDef(m_index)).displayFormat = mask;
+    if (isValid()) const_cast<FieldDef&>(m_ds->fieldDef(m_index)).displayFormat = mask;
 }
 
 QString Field::displayLabel() const {
-    if (!isValid())
-        return {};
+    if (!isValid()) return {};
     const FieldDef& f = m_ds->fieldDef(m_index);
     return f.displayLabel.isEmpty() ? f.name : f.displayLabel;
 }
 
 void Field::setDisplayLabel(const QString& label) {
-    if (isValid())
-        const_cast<FieldDef&>(m_ds->fieldDef(m_index)).displayLabel = label;
+    if (isValid()) const_cast<FieldDef&>(m_ds->fieldDef(m_index)).displayLabel = label;
 }
 
 QVariant Field::value() const { return isValid() ? m_ds->currentValue(m_index) : QVariant(); }
@@ -65,8 +65,7 @@ bool Field::isNull() const {
 
 QString Field::asString() const {
     QVariant v = value();
-    if (!v.isValid() || v.isNull())
-        return {};
+    if (!v.isValid() || v.isNull()) return {};
     switch (v.typeId()) {
     case QMetaType::QDateTime:
         return formatDateTime(v.toDateTime(), QString());
@@ -79,8 +78,7 @@ QString Field::asString() const {
 
 double Field::asFloat() const {
     QVariant v = value();
-    if (!v.isValid() || v.isNull())
-        return 0;
+    if (!v.isValid() || v.isNull()) return 0;
     bool ok = false;
     double x = v.toDouble(&ok);
     return ok ? x : 0;
@@ -88,8 +86,7 @@ double Field::asFloat() const {
 
 qint64 Field::asInteger() const {
     QVariant v = value();
-    if (!v.isValid() || v.isNull())
-        return 0;
+    if (!v.isValid() || v.isNull()) return 0;
     bool ok = false;
     double x = v.toDouble(&ok);
     return ok ? qRound64(x) : 0;
@@ -97,20 +94,16 @@ qint64 Field::asInteger() const {
 
 QDateTime Field::asDateTime() const {
     QVariant v = value();
-    if (!v.isValid() || v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::QDateTime)
-        return v.toDateTime();
-    if (v.typeId() == QMetaType::QDate)
-        return QDateTime(v.toDate(), QTime(0, 0));
+    if (!v.isValid() || v.isNull()) return {};
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime();
+    if (v.typeId() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
     return parseDateTime(v.toString());
 }
 
 QString Field::displayText() const { return db::displayText(value(), dataType(), displayFormat()); }
 
 void Field::setValue(const QVariant& v) {
-    if (!isValid())
-        throw Error(QStringLiteral("字段无效"));
+    if (!isValid()) throw Error(QStringLiteral("字段无效"));
     m_ds->setCurrentValue(m_index, v);
 }
 

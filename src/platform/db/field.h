@@ -22,9 +22,9 @@ constexpr bool isNumberType(FieldType t) { return t == FieldType::Integer || t =
 struct FieldDef {
     QString name;
     FieldType type = FieldType::Text;
-    int size = 0;            // text length, informational
-    QString displayLabel;    // caption a grid may take as its title
-    QString displayFormat;   // number mask ("0.00") or date format
+    int size = 0;          // text length, informational
+    QString displayLabel;  // caption a grid may take as its title
+    QString displayFormat; // number mask ("0.00") or date format
 };
 
 // A handle on one column of a dataset's current row (cheap to copy).

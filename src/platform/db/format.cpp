@@ -37,9 +37,9 @@ private:
     char* m_data = m_stack;
 };
 
-// |v| rounded to the mask's decimals into buf (a DigitBuffer for m), half away from zero on the decimal text of the
-// value (the digits a user typed or a sum shows), not on its binary neighbour: 1.005 with
-// "0.00" gives 1.01. Trailing optional zeros are dropped; no sign, no grouping. v is finite.
+// |v| rounded to the mask's decimals into buf (a DigitBuffer for m), half away from zero on the decimal text of
+// the value (the digits a user typed or a sum shows), not on its binary neighbour: 1.005 with "0.00" gives 1.01.
+// Trailing optional zeros are dropped; no sign, no grouping. v is finite.
 int roundedDigits(double v, const DisplayMask& m, char* buf) {
     const int decimals = m.required + m.optional;
     const double a = std::fabs(v);
@@ -54,19 +54,16 @@ int roundedDigits(double v, const DisplayMask& m, char* buf) {
         std::memcpy(buf, t.constData(), size_t(n));
     }
     int point = int(std::find(buf, buf + n, '.') - buf);
-    if (point == n)
-        buf[n++] = '.';
+    if (point == n) buf[n++] = '.';
     const int keep = point + 1 + decimals;
     const bool up = n > keep && buf[keep] >= '5';
-    if (n > keep)
-        n = keep;
+    if (n > keep) n = keep;
     while (n < keep)
         buf[n++] = '0';
     if (up) {
         int i = n - 1;
         for (; i >= 0; --i) {
-            if (buf[i] == '.')
-                continue;
+            if (buf[i] == '.') continue;
             if (buf[i] == '9') {
                 buf[i] = '0';
                 continue;
@@ -80,22 +77,19 @@ int roundedDigits(double v, const DisplayMask& m, char* buf) {
             ++n;
         }
     }
-    if (buf[n - 1] == '.')
-        --n;
+    if (buf[n - 1] == '.') --n;
     if (m.optional > 0 && std::find(buf, buf + n, '.') != buf + n) {
         const int least = n - m.optional;
         while (n > least && buf[n - 1] == '0')
             --n;
-        if (buf[n - 1] == '.')
-            --n;
+        if (buf[n - 1] == '.') --n;
     }
     return n;
 }
 
 bool isZeroText(const char* digits, int n) {
     for (int i = 0; i < n; ++i)
-        if (digits[i] != '0' && digits[i] != '.')
-            return false;
+        if (digits[i] != '0' && digits[i] != '.') return false;
     return true;
 }
 
@@ -121,8 +115,7 @@ bool isWholeNumberType(int typeId) {
 }
 
 QString numberText(const QVariant& v, const DisplayMask& mask) {
-    if (mask.isEmpty() && isWholeNumberType(v.typeId()))
-        return v.toString();
+    if (mask.isEmpty() && isWholeNumberType(v.typeId())) return v.toString();
     bool ok = false;
     const double d = v.toDouble(&ok);
     return ok ? formatNumber(d, mask) : v.toString();
@@ -134,8 +127,7 @@ QString otherText(const QVariant& v, FieldType type, const QString& mask) {
         const QDateTime dt = id == QMetaType::QDateTime ? v.toDateTime()
                              : id == QMetaType::QDate   ? QDateTime(v.toDate(), QTime(0, 0))
                                                         : parseDateTime(v.toString());
-        if (dt.isValid())
-            return formatDateTime(dt, mask);
+        if (dt.isValid()) return formatDateTime(dt, mask);
     }
     return v.toString();
 }
@@ -145,8 +137,7 @@ QString otherText(const QVariant& v, FieldType type, const QString& mask) {
 DisplayMask parseMask(const QString& mask) {
     DisplayMask m;
     m.text = mask;
-    if (mask.isEmpty())
-        return m;
+    if (mask.isEmpty()) return m;
     const qsizetype semi = mask.indexOf(QLatin1Char(';'));
     const QStringView s = QStringView(mask).left(semi < 0 ? mask.size() : semi);
     const qsizetype dot = s.indexOf(QLatin1Char('.'));
@@ -163,23 +154,18 @@ DisplayMask parseMask(const QString& mask) {
     qsizetype first = -1, last = -1;
     for (qsizetype i = 0; i < s.size(); ++i) {
         if (isDigitMark(s[i])) {
-            if (first < 0)
-                first = i;
+            if (first < 0) first = i;
             last = i;
         }
     }
-    if (first > 0)
-        m.prefix = s.left(first).toString();
-    if (last >= 0 && last + 1 < s.size())
-        m.suffix = s.mid(last + 1).toString();
+    if (first > 0) m.prefix = s.left(first).toString();
+    if (last >= 0 && last + 1 < s.size()) m.suffix = s.mid(last + 1).toString();
     return m;
 }
 
 QString formatNumber(double v, const DisplayMask& m) {
-    if (m.isEmpty())
-        return plainNumber(v);
-    if (!std::isfinite(v))
-        return QString::number(v);
+    if (m.isEmpty()) return plainNumber(v);
+    if (!std::isfinite(v)) return QString::number(v);
     DigitBuffer digits(m);
     char* buf = digits.data();
     const int n = roundedDigits(v, m, buf);
@@ -188,8 +174,7 @@ QString formatNumber(double v, const DisplayMask& m) {
     const int groups = m.thousands ? (intEnd - 1) / 3 : 0;
     QString text;
     text.reserve(int(negative) + m.prefix.size() + n + groups + m.suffix.size());
-    if (negative)
-        text += QLatin1Char('-');
+    if (negative) text += QLatin1Char('-');
     text += m.prefix;
     if (groups == 0) {
         text += QLatin1StringView(buf, n);
@@ -209,8 +194,7 @@ QString formatNumber(double v, const DisplayMask& m) {
 QString formatNumber(double v, const QString& mask) { return formatNumber(v, parseMask(mask)); }
 
 double roundToMask(double v, const DisplayMask& m) {
-    if (m.isEmpty() || !std::isfinite(v))
-        return v;
+    if (m.isEmpty() || !std::isfinite(v)) return v;
     DigitBuffer digits(m);
     char* buf = digits.data();
     const int n = roundedDigits(v, m, buf);
@@ -220,26 +204,21 @@ double roundToMask(double v, const DisplayMask& m) {
 }
 
 QString formatDateTime(const QDateTime& dt, const QString& mask) {
-    if (!mask.isEmpty())
-        return dt.toString(mask);
+    if (!mask.isEmpty()) return dt.toString(mask);
     const QString full = dateTimeText(dt);
     return dt.time() == QTime(0, 0) ? full.left(full.lastIndexOf(QLatin1Char(' '))) : full;
 }
 
 QString displayText(const QVariant& v, FieldType type, const DisplayMask& mask) {
-    if (!v.isValid() || v.isNull())
-        return {};
-    if (isNumberType(type))
-        return numberText(v, mask);
+    if (!v.isValid() || v.isNull()) return {};
+    if (isNumberType(type)) return numberText(v, mask);
     return otherText(v, type, mask.text);
 }
 
 // Parses the mask only for numbers: the grid asks for every cell on every paint.
 QString displayText(const QVariant& v, FieldType type, const QString& mask) {
-    if (!v.isValid() || v.isNull())
-        return {};
-    if (isNumberType(type))
-        return numberText(v, parseMask(mask));
+    if (!v.isValid() || v.isNull()) return {};
+    if (isNumberType(type)) return numberText(v, parseMask(mask));
     return otherText(v, type, mask);
 }
 

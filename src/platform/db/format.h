@@ -14,8 +14,8 @@ enum class FieldType;
 // ("￥0.00元"). Dates and times take the mask as a date format ("yyyy年MM月").
 struct DisplayMask {
     QString text;
-    int required = 0;   // decimals always shown
-    int optional = 0;   // decimals shown when not zero, after the required ones
+    int required = 0; // decimals always shown
+    int optional = 0; // decimals shown when not zero, after the required ones
     bool thousands = false;
     QString prefix, suffix;
 

@@ -43,7 +43,8 @@ QVector<Token> tokenize(const QString& s) {
             int e = int(s.indexOf(QLatin1String("*/"), j + 1));
             j = e < 0 ? n : e + 2;
             kind = Token::Space;
-        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('[')) {
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') ||
+                   c == QLatin1Char('[')) {
             const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
             while (j < n) {
                 if (s[j] == close) {
@@ -92,13 +93,10 @@ int prevSolid(const QVector<Token>& t, int i) {
 // Turns "select [distinct] top N ..." into "select [distinct] ... limit N" for the select at s.
 void rewriteTop(QVector<Token>& t, int s) {
     int k = nextSolid(t, s + 1);
-    if (k < t.size() && (isWord(t[k], "distinct") || isWord(t[k], "all")))
-        k = nextSolid(t, k + 1);
-    if (k >= t.size() || !isWord(t[k], "top"))
-        return;
+    if (k < t.size() && (isWord(t[k], "distinct") || isWord(t[k], "all"))) k = nextSolid(t, k + 1);
+    if (k >= t.size() || !isWord(t[k], "top")) return;
     int num = nextSolid(t, k + 1);
-    if (num >= t.size() || t[num].kind != Token::Number)
-        return;
+    if (num >= t.size() || t[num].kind != Token::Number) return;
     const QString count = t[num].text;
     t[k].text.clear();
     t[num].text.clear();
@@ -127,8 +125,7 @@ void rewriteTop(QVector<Token>& t, int s) {
         if (isPunct(t[j], ')')) {
             ++depth;
         } else if (isPunct(t[j], '(')) {
-            if (depth == 0)
-                break;
+            if (depth == 0) break;
             --depth;
         } else if (depth == 0 && isCompoundWord(t[j])) {
             compound = true;
@@ -152,8 +149,7 @@ void rewriteTop(QVector<Token>& t, int s) {
 int utf8Length(const unsigned char* s, int bytes) {
     int n = 0;
     for (int i = 0; i < bytes; ++i)
-        if ((s[i] & 0xC0) != 0x80)
-            ++n;
+        if ((s[i] & 0xC0) != 0x80) ++n;
     return n;
 }
 
@@ -162,8 +158,7 @@ int utf8Offset(const unsigned char* s, int bytes, int chars) {
     int i = 0;
     for (int seen = 0; i < bytes; ++i) {
         if ((s[i] & 0xC0) != 0x80) {
-            if (seen == chars)
-                return i;
+            if (seen == chars) return i;
             ++seen;
         }
     }
@@ -216,8 +211,7 @@ QDateTime localDateTime(const QDate& d, const QTime& t) {
         // offset in force before the change, as the clock would have shown without the jump.
         offset = local.isValid() ? local.offsetFromUtc()
                                  : QDateTime(d, t, Qt::UTC).addDays(-1).toLocalTime().offsetFromUtc();
-        if (offsets.size() > 100000)
-            offsets.clear();
+        if (offsets.size() > 100000) offsets.clear();
         offsets.insert(key, offset);
     } else {
         offset = *it;
@@ -228,29 +222,22 @@ QDateTime localDateTime(const QDate& d, const QTime& t) {
 template <typename Ch>
 int twoDigits(const Ch* p) {
     const unsigned a = unsigned(p[0]) - '0', b = unsigned(p[1]) - '0';
-    if (a > 9 || b > 9)
-        return -1;
+    if (a > 9 || b > 9) return -1;
     return int(a * 10 + b);
 }
 
 // "yyyy-MM-dd HH:mm:ss" or "yyyy-MM-dd" in 8- or 16-bit characters; invalid otherwise.
 template <typename Ch>
 QDateTime readFixedDate(const Ch* p, int n) {
-    if ((n != 19 && n != 10) || p[4] != '-' || p[7] != '-')
-        return {};
+    if ((n != 19 && n != 10) || p[4] != '-' || p[7] != '-') return {};
     const int y1 = twoDigits(p), y2 = twoDigits(p + 2), mo = twoDigits(p + 5), d = twoDigits(p + 8);
-    if (y1 < 0 || y2 < 0 || mo < 0 || d < 0)
-        return {};
+    if (y1 < 0 || y2 < 0 || mo < 0 || d < 0) return {};
     const QDate date(y1 * 100 + y2, mo, d);
-    if (!date.isValid())
-        return {};
-    if (n == 10)
-        return localDateTime(date, QTime(0, 0));
-    if (p[10] != ' ' || p[13] != ':' || p[16] != ':')
-        return {};
+    if (!date.isValid()) return {};
+    if (n == 10) return localDateTime(date, QTime(0, 0));
+    if (p[10] != ' ' || p[13] != ':' || p[16] != ':') return {};
     const int h = twoDigits(p + 11), mi = twoDigits(p + 14), sec = twoDigits(p + 17);
-    if (h < 0 || mi < 0 || sec < 0)
-        return {};
+    if (h < 0 || mi < 0 || sec < 0) return {};
     const QTime time(h, mi, sec);
     return time.isValid() ? localDateTime(date, time) : QDateTime();
 }
@@ -261,8 +248,7 @@ QString translate(const QString& sql) {
     QVector<Token> t = tokenize(sql);
     bool changed = false;
     for (int i = 0; i < t.size(); ++i) {
-        if (t[i].kind != Token::Word)
-            continue;
+        if (t[i].kind != Token::Word) continue;
         if (isWord(t[i], "left") || isWord(t[i], "right")) {
             int n = nextSolid(t, i + 1);
             int p = prevSolid(t, i - 1);
@@ -282,8 +268,7 @@ QString translate(const QString& sql) {
             }
         }
     }
-    if (!changed)
-        return sql;
+    if (!changed) return sql;
     QString out;
     out.reserve(sql.size() + 32);
     for (const Token& k : t)
@@ -299,14 +284,12 @@ void registerFunctions(sqlite3* handle) {
 }
 
 int writeDateText(const QDateTime& dt, char* out) {
-    if (!dt.isValid())
-        return 0;
+    if (!dt.isValid()) return 0;
     // Written by hand: the general formatter is a large part of the cost of an append.
     const QDate d = dt.date();
     const QTime t = dt.time();
     const int y = d.year();
-    if (y < 1000 || y > 9999)
-        return -1;
+    if (y < 1000 || y > 9999) return -1;
     auto put = [&](int pos, int v) {
         out[pos] = char('0' + v / 10);
         out[pos + 1] = char('0' + v % 10);
@@ -333,8 +316,7 @@ QDateTime readDateText(const QString& text) {
 QDateTime readDateText(const char* utf8, int bytes) { return readFixedDate(utf8, bytes); }
 
 QVariant bindable(const QVariant& v) {
-    if (!v.isValid() || v.isNull())
-        return {};
+    if (!v.isValid() || v.isNull()) return {};
     switch (v.typeId()) {
     case QMetaType::QDateTime:
         return dateTimeText(v.toDateTime());

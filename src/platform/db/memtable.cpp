@@ -37,16 +37,14 @@ void MemTable::addField(const QString& name, FieldType type, int size, const QSt
 void MemTable::setFieldDefs(const QVector<FieldDef>& defs) { m->defs = defs; }
 
 void MemTable::createDataSet() {
-    if (!m->defs.isEmpty())
-        setFields(m->defs);
+    if (!m->defs.isEmpty()) setFields(m->defs);
     setRows({});
     m->clear();
     open();
 }
 
 void MemTable::emptyDataSet() {
-    if (state() == State::Edit || state() == State::Insert)
-        cancel();
+    if (state() == State::Edit || state() == State::Insert) cancel();
     setRows({});
     m->clear();
     open();
@@ -66,8 +64,7 @@ void MemTable::loadFrom(const DataSet& source) {
     for (int r = 0; r < source.recordCount(); ++r) {
         QVector<QVariant> row(m->defs.size());
         for (int c = 0; c < map.size(); ++c)
-            if (map[c] >= 0)
-                row[c] = source.value(r, map[c]);
+            if (map[c] >= 0) row[c] = source.value(r, map[c]);
         rows.push_back(std::move(row));
     }
     setRows(std::move(rows));
@@ -84,8 +81,7 @@ QVector<MemTable::Change> MemTable::changes() const {
             c.values = e.deletedValues;
         } else {
             int s = storageRowOf(e.row);
-            if (s < 0)
-                continue;
+            if (s < 0) continue;
             c.values = storageRow(s);
         }
         out.push_back(std::move(c));
@@ -98,16 +94,14 @@ void MemTable::mergeChangeLog() { m->clear(); }
 // The row being written is the current row, so its bookmark names it in the log.
 void MemTable::writeInsert(QVector<QVariant>&) {
     Bookmark b = bookmark();
-    if (m->index.contains(b))
-        return;
+    if (m->index.contains(b)) return;
     m->index.insert(b, int(m->log.size()));
     m->log.push_back({b, Change::Inserted, {}});
 }
 
 void MemTable::writeUpdate(const QVector<QVariant>&, QVector<QVariant>&) {
     Bookmark b = bookmark();
-    if (m->index.contains(b))
-        return; // inserted or already modified: the log reads the row as it is now
+    if (m->index.contains(b)) return; // inserted or already modified: the log reads the row as it is now
     m->index.insert(b, int(m->log.size()));
     m->log.push_back({b, Change::Modified, {}});
 }
@@ -122,8 +116,7 @@ void MemTable::writeDelete(const QVector<QVariant>& values) {
             m->log.remove(pos);
             m->index.erase(it);
             for (auto& p : m->index)
-                if (p > pos)
-                    --p;
+                if (p > pos) --p;
             return;
         }
         m->log[pos].kind = Change::Deleted;

@@ -8,19 +8,16 @@ namespace db {
 namespace {
 int indexOfName(const QStringList& names, const QString& name) {
     for (int i = 0; i < names.size(); ++i)
-        if (names[i].compare(name, Qt::CaseInsensitive) == 0)
-            return i;
+        if (names[i].compare(name, Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 } // namespace
 
 void MemTable::applyChanges(Connection& c, const QString& table, const QString& keyField) const {
     sqlite3* h = c.handle();
-    if (!h)
-        throw Error(QStringLiteral("数据库未连接"));
+    if (!h) throw Error(QStringLiteral("数据库未连接"));
     const QStringList tableCols = schema::columns(h, table);
-    if (tableCols.isEmpty())
-        throw Error(QStringLiteral("数据表不存在: %1").arg(table));
+    if (tableCols.isEmpty()) throw Error(QStringLiteral("数据表不存在: %1").arg(table));
     const QStringList names = fieldNames();
     // Field positions that the table has, by the table's spelling.
     QVector<int> fields;
@@ -42,12 +39,13 @@ void MemTable::applyChanges(Connection& c, const QString& table, const QString& 
             QVector<int> vals;
             for (int i = 0; i < fields.size(); ++i) {
                 // A new row without its key takes the table's autonumber.
-                if (i == keyCol && isNull(ch.values[fields[i]]))
-                    continue;
+                if (i == keyCol && isNull(ch.values[fields[i]])) continue;
                 ins << cols[i];
                 vals << fields[i];
             }
-            const QString marks = ins.isEmpty() ? QString() : QStringLiteral("?") + QStringLiteral(",?").repeated(int(ins.size()) - 1);
+            const QString marks = ins.isEmpty()
+                                      ? QString()
+                                      : QStringLiteral("?") + QStringLiteral(",?").repeated(int(ins.size()) - 1);
             Statement st(h, ins.isEmpty() ? QStringLiteral("insert into %1 default values").arg(table)
                                           : QStringLiteral("insert into %1 (%2) values (%3)")
                                                 .arg(table, ins.join(QLatin1Char(',')), marks));
@@ -56,11 +54,9 @@ void MemTable::applyChanges(Connection& c, const QString& table, const QString& 
             st.run();
             continue;
         }
-        if (keyCol < 0)
-            throw Error(QStringLiteral("无法保存明细: 缺少关键字段 %1").arg(keyField));
+        if (keyCol < 0) throw Error(QStringLiteral("无法保存明细: 缺少关键字段 %1").arg(keyField));
         const QVariant keyValue = ch.values[key];
-        if (isNull(keyValue))
-            throw Error(QStringLiteral("无法保存明细: 关键字段 %1 为空").arg(keyField));
+        if (isNull(keyValue)) throw Error(QStringLiteral("无法保存明细: 关键字段 %1 为空").arg(keyField));
         if (ch.kind == Change::Deleted) {
             Statement st(h, QStringLiteral("delete from %1 where %2=?").arg(table, cols[keyCol]));
             st.bind(1, keyValue);
@@ -70,14 +66,14 @@ void MemTable::applyChanges(Connection& c, const QString& table, const QString& 
         QStringList sets;
         QVector<int> vals;
         for (int i = 0; i < fields.size(); ++i) {
-            if (i == keyCol)
-                continue;
+            if (i == keyCol) continue;
             sets << cols[i] + QStringLiteral("=?");
             vals << fields[i];
         }
-        if (sets.isEmpty())
-            continue;
-        Statement st(h, QStringLiteral("update %1 set %2 where %3=?").arg(table, sets.join(QLatin1Char(',')), cols[keyCol]));
+        if (sets.isEmpty()) continue;
+        Statement st(
+            h,
+            QStringLiteral("update %1 set %2 where %3=?").arg(table, sets.join(QLatin1Char(',')), cols[keyCol]));
         int n = 1;
         for (int f : vals)
             st.bind(n++, ch.values[f]);

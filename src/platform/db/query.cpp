@@ -20,9 +20,9 @@ namespace {
 // and how a row is found again.
 struct Target {
     QString table;
-    QStringList cols;         // per result column: the table column, or empty (computed)
-    QVector<int> keyCols;     // result columns forming the key; empty: match all written columns
-    int rowidCol = -1;        // result column that is the table's autonumber
+    QStringList cols;           // per result column: the table column, or empty (computed)
+    QVector<int> keyCols;       // result columns forming the key; empty: match all written columns
+    int rowidCol = -1;          // result column that is the table's autonumber
     QVector<QVariant> defaults; // per result column: what the table fills in when inserted as null
     QVector<bool> dates;        // per result column: read as a date-time
     bool valid() const { return !table.isEmpty(); }
@@ -45,8 +45,7 @@ TableInfo tableInfo(sqlite3* h, const QString& table) {
         info.types << st.column(1).toString();
         info.defaults << st.column(2).toString();
         int k = int(st.column(3).toLongLong());
-        if (k > 0)
-            pk.push_back({k, int(info.names.size()) - 1});
+        if (k > 0) pk.push_back({k, int(info.names.size()) - 1});
     }
     std::sort(pk.begin(), pk.end());
     for (const auto& p : pk)
@@ -56,8 +55,7 @@ TableInfo tableInfo(sqlite3* h, const QString& table) {
 
 int indexOfName(const QStringList& names, const QString& name) {
     for (int i = 0; i < names.size(); ++i)
-        if (names[i].compare(name, Qt::CaseInsensitive) == 0)
-            return i;
+        if (names[i].compare(name, Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 
@@ -66,19 +64,17 @@ FieldType typeOfDecl(const QString& decl, int* size) {
     static const QRegularExpression sizeRe(QStringLiteral("\\((\\d+)\\)"));
     auto m = sizeRe.match(t);
     *size = m.hasMatch() ? m.captured(1).toInt() : 0;
-    if (t.startsWith(QLatin1String("DATE")) || t.startsWith(QLatin1String("TIME")))
-        return FieldType::DateTime;
-    if (t.contains(QLatin1String("INT")))
-        return FieldType::Integer;
-    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) || t.contains(QLatin1String("DOUB")) ||
-        t.contains(QLatin1String("NUM")) || t.contains(QLatin1String("DEC")) || t.contains(QLatin1String("MONEY")))
+    if (t.startsWith(QLatin1String("DATE")) || t.startsWith(QLatin1String("TIME"))) return FieldType::DateTime;
+    if (t.contains(QLatin1String("INT"))) return FieldType::Integer;
+    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) ||
+        t.contains(QLatin1String("DOUB")) || t.contains(QLatin1String("NUM")) ||
+        t.contains(QLatin1String("DEC")) || t.contains(QLatin1String("MONEY")))
         return FieldType::Float;
     return FieldType::Text;
 }
 
 QVariant typed(const QVariant& v, FieldType type) {
-    if (!v.isValid() || v.isNull())
-        return {};
+    if (!v.isValid() || v.isNull()) return {};
     switch (type) {
     case FieldType::DateTime: {
         if (v.typeId() == QMetaType::QString) {
@@ -97,21 +93,20 @@ QVariant typed(const QVariant& v, FieldType type) {
 bool sameValue(const QVariant& a, const QVariant& b) {
     const bool an = !a.isValid() || a.isNull();
     const bool bn = !b.isValid() || b.isNull();
-    if (an || bn)
-        return an == bn;
+    if (an || bn) return an == bn;
     return jet::bindable(a) == jet::bindable(b);
 }
 
 // A single-table result: "select [cols|*] from t [alias] [where ...] [order by ...]".
 QString singleTableOf(const QString& sql) {
     static const QRegularExpression re(
-        QStringLiteral(R"(^\s*select\s+(?!distinct\b).*?\bfrom\s+([A-Za-z_][\w]*)(?:\s+(?:as\s+)?(?!where\b|order\b|limit\b)[A-Za-z_]\w*)?\s*(?:(?:where|order|limit)\b.*)?;?\s*$)"),
+        QStringLiteral(
+            R"(^\s*select\s+(?!distinct\b).*?\bfrom\s+([A-Za-z_][\w]*)(?:\s+(?:as\s+)?(?!where\b|order\b|limit\b)[A-Za-z_]\w*)?\s*(?:(?:where|order|limit)\b.*)?;?\s*$)"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression reject(QStringLiteral(R"(\b(join|group|union|except|intersect|having)\b)"),
                                            QRegularExpression::CaseInsensitiveOption);
     auto m = re.match(sql);
-    if (!m.hasMatch() || reject.match(sql).hasMatch())
-        return {};
+    if (!m.hasMatch() || reject.match(sql).hasMatch()) return {};
     return m.captured(1);
 }
 
@@ -143,23 +138,19 @@ struct Query::Private {
     Query* owner = nullptr;
     sqlite3* handle() {
         // A query made before the program's connection existed takes it when first used.
-        if (!conn && Connection::defaultConnection())
-            owner->setConnection(Connection::defaultConnection());
-        if (!conn || !conn->connected())
-            throw Error(QStringLiteral("数据库未连接"));
+        if (!conn && Connection::defaultConnection()) owner->setConnection(Connection::defaultConnection());
+        if (!conn || !conn->connected()) throw Error(QStringLiteral("数据库未连接"));
         return conn->handle();
     }
     Statement& cached(const QString& text) {
         auto it = cache.find(text);
-        if (it == cache.end())
-            it = cache.insert(text, std::make_shared<Statement>(handle(), text, true));
+        if (it == cache.end()) it = cache.insert(text, std::make_shared<Statement>(handle(), text, true));
         (*it)->reset();
         return **it;
     }
     const Param* findParam(const QString& name) const {
         for (const auto& p : params)
-            if (p->name().compare(name, Qt::CaseInsensitive) == 0)
-                return p.get();
+            if (p->name().compare(name, Qt::CaseInsensitive) == 0) return p.get();
         return nullptr;
     }
     void bindParams(Statement& st) const {
@@ -183,30 +174,24 @@ Query::Query(QObject* parent, Connection* connection) : DataSet(parent), q(std::
     setConnection(connection ? connection : Connection::defaultConnection());
 }
 
-Query::~Query() {
-    q->dropStatements();
-}
+Query::~Query() { q->dropStatements(); }
 
 Connection* Query::connection() const { return q->conn; }
 
 void Query::setConnection(Connection* c) {
-    if (q->closedHook)
-        disconnect(q->closedHook);
+    if (q->closedHook) disconnect(q->closedHook);
     q->dropStatements();
     q->conn = c;
-    if (c)
-        q->closedHook = connect(c, &Connection::closed, this, [this] { q->dropStatements(); });
+    if (c) q->closedHook = connect(c, &Connection::closed, this, [this] { q->dropStatements(); });
 }
 
 SqlText& Query::sql() { return q->sql; }
 
 Param& Query::paramByName(const QString& name) {
     QString n = name.trimmed();
-    if (n.startsWith(QLatin1Char(':')))
-        n.remove(0, 1);
+    if (n.startsWith(QLatin1Char(':'))) n.remove(0, 1);
     for (const auto& p : q->params)
-        if (p->name().compare(n, Qt::CaseInsensitive) == 0)
-            return *p;
+        if (p->name().compare(n, Qt::CaseInsensitive) == 0) return *p;
     auto p = std::make_unique<Param>();
     p->m_name = n;
     q->params.push_back(std::move(p));
@@ -221,8 +206,7 @@ void Query::setUpdateTable(const QString& table, const QString& keyField) {
 bool Query::updatable() const { return q->target.valid(); }
 
 void Query::open() {
-    if (active())
-        close();
+    if (active()) close();
     sqlite3* h = q->handle();
     const QString text = jet::translate(q->sql.text());
     Statement st(h, text);
@@ -231,8 +215,7 @@ void Query::open() {
     sqlite3_stmt* s = st.get();
     const int ncol = sqlite3_column_count(s);
     // Opening runs the statement; one that returns no rows belongs to execSql.
-    if (ncol == 0)
-        throw Error(QStringLiteral("此语句不返回记录, 不能打开:\n") + q->sql.text());
+    if (ncol == 0) throw Error(QStringLiteral("此语句不返回记录, 不能打开:\n") + q->sql.text());
     QVector<FieldDef> fields(ncol);
     QVector<bool> declared(ncol, false);
     for (int c = 0; c < ncol; ++c) {
@@ -286,7 +269,8 @@ void Query::open() {
                 break;
             }
             case SQLITE_BLOB:
-                out[c] = QByteArray(static_cast<const char*>(sqlite3_column_blob(s, c)), sqlite3_column_bytes(s, c));
+                out[c] = QByteArray(static_cast<const char*>(sqlite3_column_blob(s, c)),
+                                    sqlite3_column_bytes(s, c));
                 seen[c] |= 4;
                 break;
             default:
@@ -296,8 +280,7 @@ void Query::open() {
         rows.push_back(std::move(row));
     }
     for (int c = 0; c < ncol; ++c) {
-        if (declared[c])
-            continue;
+        if (declared[c]) continue;
         if (seen[c] & 4)
             fields[c].type = FieldType::Text;
         else if (seen[c] & 2)
@@ -306,8 +289,7 @@ void Query::open() {
             fields[c].type = FieldType::Integer;
         if (fields[c].type == FieldType::Float && (seen[c] & 1))
             for (auto& r : rows)
-                if (r[c].typeId() == QMetaType::LongLong)
-                    r[c] = r[c].toDouble();
+                if (r[c].typeId() == QMetaType::LongLong) r[c] = r[c].toDouble();
     }
 
     // Write-back target.
@@ -335,17 +317,14 @@ void Query::open() {
                     origin = fields[c].name;
                 }
                 const int tc = origin.isEmpty() ? -1 : indexOfName(info.names, origin);
-                if (tc < 0)
-                    continue;
+                if (tc < 0) continue;
                 // A column listed twice is written once.
-                if (t.cols.contains(info.names[tc], Qt::CaseInsensitive))
-                    continue;
+                if (t.cols.contains(info.names[tc], Qt::CaseInsensitive)) continue;
                 t.cols[c] = info.names[tc];
                 any = true;
                 if (!info.defaults[tc].isEmpty()) {
                     Statement ds(h, QStringLiteral("select ") + info.defaults[tc]);
-                    if (ds.step())
-                        t.defaults[c] = typed(ds.column(0), fields[c].type);
+                    if (ds.step()) t.defaults[c] = typed(ds.column(0), fields[c].type);
                 }
                 if (info.pk.size() == 1 && info.pk[0] == tc &&
                     info.types[tc].compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
@@ -365,8 +344,7 @@ void Query::open() {
                 }
                 t.keyCols << c;
             }
-            if (!any)
-                t = Target();
+            if (!any) t = Target();
         }
     }
     q->target = t;
@@ -433,16 +411,14 @@ Error notUpdatable() { return Error(QStringLiteral("此数据集不能修改"));
 
 void Query::writeInsert(QVector<QVariant>& values) {
     const Target& t = q->target;
-    if (!t.valid())
-        throw notUpdatable();
+    if (!t.valid()) throw notUpdatable();
     auto isNull = [](const QVariant& v) { return !v.isValid() || v.isNull(); };
     // One statement per set of filled columns; appends of the same shape reuse it.
     QByteArray& shape = q->shape;
     shape.fill('0', t.cols.size());
     char* sp = shape.data();
     for (int c = 0; c < t.cols.size(); ++c)
-        if (!t.cols[c].isEmpty() && !isNull(values[c]))
-            sp[c] = '1';
+        if (!t.cols[c].isEmpty() && !isNull(values[c])) sp[c] = '1';
     Private::InsertPlan* plan = q->lastPlan && q->lastShape == shape ? q->lastPlan : nullptr;
     if (!plan) {
         auto found = q->inserts.find(shape);
@@ -461,7 +437,8 @@ void Query::writeInsert(QVector<QVariant>& values) {
             } else {
                 QString marks = QStringLiteral("?");
                 marks += QStringLiteral(",?").repeated(int(names.size()) - 1);
-                text = QStringLiteral("insert into %1 (%2) values (%3)").arg(t.table, names.join(QLatin1Char(',')), marks);
+                text = QStringLiteral("insert into %1 (%2) values (%3)")
+                           .arg(t.table, names.join(QLatin1Char(',')), marks);
             }
             p.st = std::make_shared<Statement>(q->handle(), text, true);
             found = q->inserts.insert(shape, p);
@@ -476,11 +453,9 @@ void Query::writeInsert(QVector<QVariant>& values) {
         st.bind(i + 1, values[plan->cols[i]]);
     st.run();
     sqlite3* h = q->handle();
-    if (t.rowidCol >= 0 && isNull(values[t.rowidCol]))
-        values[t.rowidCol] = qint64(sqlite3_last_insert_rowid(h));
+    if (t.rowidCol >= 0 && isNull(values[t.rowidCol])) values[t.rowidCol] = qint64(sqlite3_last_insert_rowid(h));
     for (int c = 0; c < t.cols.size(); ++c)
-        if (sp[c] == '0' && c != t.rowidCol && !t.cols[c].isEmpty())
-            values[c] = t.defaults[c];
+        if (sp[c] == '0' && c != t.rowidCol && !t.cols[c].isEmpty()) values[c] = t.defaults[c];
 }
 
 namespace {
@@ -496,8 +471,7 @@ QString rowCondition(const Target& t, QVector<int>& cols) {
         return QStringLiteral(" where ") + parts.join(QStringLiteral(" and "));
     }
     for (int c = 0; c < t.cols.size(); ++c) {
-        if (t.cols[c].isEmpty())
-            continue;
+        if (t.cols[c].isEmpty()) continue;
         // A date written in a shorter form elsewhere still finds its row; texts compare
         // exactly, so that of "Box" and "box" the row that was read is the one written.
         parts << (t.dates[c] ? QStringLiteral("datetime(%1) is datetime(?)").arg(t.cols[c])
@@ -511,42 +485,37 @@ QString rowCondition(const Target& t, QVector<int>& cols) {
 
 void Query::writeUpdate(const QVector<QVariant>& before, QVector<QVariant>& after) {
     const Target& t = q->target;
-    if (!t.valid())
-        throw notUpdatable();
+    if (!t.valid()) throw notUpdatable();
     QStringList sets;
     QVector<int> setCols;
     for (int c = 0; c < t.cols.size(); ++c) {
-        if (t.cols[c].isEmpty() || sameValue(before[c], after[c]))
-            continue;
+        if (t.cols[c].isEmpty() || sameValue(before[c], after[c])) continue;
         sets << t.cols[c] + QStringLiteral("=?");
         setCols << c;
     }
-    if (sets.isEmpty())
-        return;
+    if (sets.isEmpty()) return;
     QVector<int> whereCols;
     const QString where = rowCondition(t, whereCols);
-    Statement& st = q->cached(QStringLiteral("update %1 set %2").arg(t.table, sets.join(QLatin1Char(','))) + where);
+    Statement& st = q->cached(QStringLiteral("update %1 set %2").arg(t.table, sets.join(QLatin1Char(','))) +
+                              where);
     int i = 1;
     for (int c : setCols)
         st.bind(i++, after[c]);
     for (int c : whereCols)
         st.bind(i++, before[c]);
-    if (st.run() == 0)
-        throw Error(QStringLiteral("要修改的记录已不存在或已被修改, 请刷新后重试。"));
+    if (st.run() == 0) throw Error(QStringLiteral("要修改的记录已不存在或已被修改, 请刷新后重试。"));
 }
 
 void Query::writeDelete(const QVector<QVariant>& values) {
     const Target& t = q->target;
-    if (!t.valid())
-        throw notUpdatable();
+    if (!t.valid()) throw notUpdatable();
     QVector<int> whereCols;
     const QString where = rowCondition(t, whereCols);
     Statement& st = q->cached(QStringLiteral("delete from %1").arg(t.table) + where);
     int i = 1;
     for (int c : whereCols)
         st.bind(i++, values[c]);
-    if (st.run() == 0)
-        throw Error(QStringLiteral("要删除的记录已不存在或已被修改, 请刷新后重试。"));
+    if (st.run() == 0) throw Error(QStringLiteral("要删除的记录已不存在或已被修改, 请刷新后重试。"));
 }
 
 } // namespace db

@@ -58,8 +58,8 @@ public:
 
     void open() override;
     void close() override;
-    int execSql();      // rows affected
-    void requery();     // re-reads, keeping the current row where it can
+    int execSql();  // rows affected
+    void requery(); // re-reads, keeping the current row where it can
 
     // For results that are not recognised as updatable, the table and key can be named.
     void setUpdateTable(const QString& table, const QString& keyField = QStringLiteral("id"));

@@ -22,8 +22,7 @@ QStringList topLevelItems(const QString& body) {
     for (int i = 0; i < body.size(); ++i) {
         const QChar c = body[i];
         if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
+            if (c == quote) quote = QChar();
             continue;
         }
         if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`'))
@@ -54,8 +53,7 @@ QString withoutComments(const QString& sql) {
         const QChar c = sql[i];
         if (!quote.isNull()) {
             out += c;
-            if (c == quote)
-                quote = QChar();
+            if (c == quote) quote = QChar();
             continue;
         }
         if (c == QLatin1Char('-') && i + 1 < sql.size() && sql[i + 1] == QLatin1Char('-')) {
@@ -97,20 +95,17 @@ bool parseCreateTable(const QString& sql, CreateTable& out) {
         QStringLiteral(R"(^\s*create\s+table\s+(?:if\s+not\s+exists\s+)?([\w"`\[\]]+)\s*\()"),
         QRegularExpression::CaseInsensitiveOption);
     auto m = head.match(sql);
-    if (!m.hasMatch())
-        return false;
+    if (!m.hasMatch()) return false;
     out.table = unquote(m.captured(1));
     const int open = int(m.capturedEnd(0));
     const int close = int(sql.lastIndexOf(QLatin1Char(')')));
-    if (close <= open)
-        return false;
+    if (close <= open) return false;
     static const QStringList constraints{QStringLiteral("constraint"), QStringLiteral("primary"),
                                          QStringLiteral("unique"), QStringLiteral("check"),
                                          QStringLiteral("foreign")};
     for (const QString& item : topLevelItems(sql.mid(open, close - open))) {
         const QString first = item.section(QRegularExpression(QStringLiteral("\\s+")), 0, 0);
-        if (constraints.contains(first.toLower()))
-            continue;
+        if (constraints.contains(first.toLower())) continue;
         out.columnNames << unquote(first);
         out.columnDefs << item;
     }
@@ -131,15 +126,13 @@ QStringList schemaFiles(const QString& directory, bool seeds) {
     QStringList out;
     const QStringList names = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     for (const QString& n : names)
-        if (n.endsWith(QLatin1String("_seed.sql")) == seeds)
-            out << dir.filePath(n);
+        if (n.endsWith(QLatin1String("_seed.sql")) == seeds) out << dir.filePath(n);
     return out;
 }
 
 QString readFile(const QString& path) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("无法读取数据库结构文件: %1").arg(path));
+    if (!f.open(QIODevice::ReadOnly)) throw Error(QStringLiteral("无法读取数据库结构文件: %1").arg(path));
     return QString::fromUtf8(f.readAll());
 }
 
@@ -168,8 +161,7 @@ void applyScript(sqlite3* handle, const QString& script) {
             sqlite3_finalize(probe);
             throw Error(err);
         }
-        if (!probe)
-            break; // only comments or spaces left
+        if (!probe) break; // only comments or spaces left
         const QString sql = QString::fromUtf8(start, int(tail - start)).trimmed();
         sqlite3_finalize(probe);
 
@@ -184,8 +176,7 @@ void applyScript(sqlite3* handle, const QString& script) {
                 bool found = false;
                 for (const QString& h : have)
                     found = found || h.compare(ct.columnNames[i], Qt::CaseInsensitive) == 0;
-                if (found)
-                    continue;
+                if (found) continue;
                 try {
                     exec(handle, QStringLiteral("alter table %1 add column %2").arg(ct.table, ct.columnDefs[i]));
                 } catch (const Error& e) {
@@ -210,8 +201,7 @@ void upgrade(sqlite3* handle, bool created, const QString& directory) {
         // Seeds fill a new file once; catalogue seeds match their rows by key and run on every
         // open, so an older file gets the rows a newer program knows.
         for (const QString& f : schemaFiles(directory, true))
-            if (created || f.endsWith(QLatin1String("_catalog_seed.sql")))
-                applyScript(handle, readFile(f));
+            if (created || f.endsWith(QLatin1String("_catalog_seed.sql"))) applyScript(handle, readFile(f));
         exec(handle, QStringLiteral("commit"));
     } catch (...) {
         sqlite3_exec(handle, "rollback", nullptr, nullptr, nullptr);

@@ -10,14 +10,12 @@ namespace db {
 
 QString sqliteError(sqlite3* handle, const QString& sql) {
     QString text = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QStringLiteral("数据库未连接");
-    if (!sql.isEmpty())
-        text += QStringLiteral("\n") + sql;
+    if (!sql.isEmpty()) text += QStringLiteral("\n") + sql;
     return text;
 }
 
 Statement::Statement(sqlite3* handle, const QString& sql, bool persistent) : m_handle(handle) {
-    if (!handle)
-        throw Error(QStringLiteral("数据库未连接"));
+    if (!handle) throw Error(QStringLiteral("数据库未连接"));
     const QByteArray utf8 = sql.toUtf8();
     int rc = sqlite3_prepare_v3(handle, utf8.constData(), int(utf8.size()),
                                 persistent ? SQLITE_PREPARE_PERSISTENT : 0, &m_stmt, nullptr);
@@ -27,8 +25,7 @@ Statement::Statement(sqlite3* handle, const QString& sql, bool persistent) : m_h
         m_stmt = nullptr;
         throw Error(err);
     }
-    if (!m_stmt)
-        throw Error(QStringLiteral("空的SQL语句"));
+    if (!m_stmt) throw Error(QStringLiteral("空的SQL语句"));
 }
 
 Statement::~Statement() { sqlite3_finalize(m_stmt); }
@@ -59,30 +56,25 @@ void Statement::bind(int index, const QVariant& value) {
         QByteArray& buf = buffer(t.size() * 3);
         char* end = m_encoder.appendToBuffer(buf.data(), t);
         rc = sqlite3_bind_text(m_stmt, index, buf.constData(), int(end - buf.constData()), SQLITE_STATIC);
-        if (rc != SQLITE_OK)
-            throw Error(sqliteError(m_handle));
+        if (rc != SQLITE_OK) throw Error(sqliteError(m_handle));
         return;
     }
     case QMetaType::QDateTime: {
         QByteArray& buf = buffer(32);
         const int n = jet::writeDateText(*static_cast<const QDateTime*>(value.constData()), buf.data());
-        if (n < 0)
-            break;
+        if (n < 0) break;
         rc = n == 0 ? sqlite3_bind_null(m_stmt, index)
                     : sqlite3_bind_text(m_stmt, index, buf.constData(), n, SQLITE_STATIC);
-        if (rc != SQLITE_OK)
-            throw Error(sqliteError(m_handle));
+        if (rc != SQLITE_OK) throw Error(sqliteError(m_handle));
         return;
     }
     case QMetaType::Double:
         rc = sqlite3_bind_double(m_stmt, index, *static_cast<const double*>(value.constData()));
-        if (rc != SQLITE_OK)
-            throw Error(sqliteError(m_handle));
+        if (rc != SQLITE_OK) throw Error(sqliteError(m_handle));
         return;
     case QMetaType::LongLong:
         rc = sqlite3_bind_int64(m_stmt, index, *static_cast<const qlonglong*>(value.constData()));
-        if (rc != SQLITE_OK)
-            throw Error(sqliteError(m_handle));
+        if (rc != SQLITE_OK) throw Error(sqliteError(m_handle));
         return;
     default:
         break;
@@ -117,16 +109,13 @@ void Statement::bind(int index, const QVariant& value) {
         }
         }
     }
-    if (rc != SQLITE_OK)
-        throw Error(sqliteError(m_handle));
+    if (rc != SQLITE_OK) throw Error(sqliteError(m_handle));
 }
 
 bool Statement::step() {
     int rc = sqlite3_step(m_stmt);
-    if (rc == SQLITE_ROW)
-        return true;
-    if (rc == SQLITE_DONE)
-        return false;
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
     QString err = sqliteError(m_handle, QString::fromUtf8(sqlite3_sql(m_stmt)));
     sqlite3_reset(m_stmt);
     throw Error(err);
@@ -141,8 +130,7 @@ void Statement::reset() {
 // Texts stay in these buffers until the next reset, so SQLite need not copy them, and
 // the buffers are reused by the next row.
 QByteArray& Statement::buffer(qsizetype size) {
-    if (m_used == m_keep.size())
-        m_keep.emplace_back();
+    if (m_used == m_keep.size()) m_keep.emplace_back();
     QByteArray& b = m_keep[m_used++];
     b.resize(std::max<qsizetype>(size, 1));
     return b;

@@ -67,8 +67,8 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
     connect(m_header, &QHeaderView::sectionMoved, this, &DBGrid::sectionMoved);
     // The frozen titles cover the main ones, so widening a frozen column happens there.
     connect(m_frozenHeader, &QHeaderView::sectionResized, this, [this](int logical, int, int newSize) {
-        if (!m_applying && logical >= 0 && logical < m_columns.size() && newSize > 0
-            && !m_frozen->isColumnHidden(logical))
+        if (!m_applying && logical >= 0 && logical < m_columns.size() && newSize > 0 &&
+            !m_frozen->isColumnHidden(logical))
             setColumnWidth(logical, newSize);
     });
     connect(m_header, &QHeaderView::sectionClicked, this,
@@ -79,15 +79,13 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_footer, qOverload<>(&QWidget::update));
     // Shared upper captions are re-centred on every scroll, so a blitted header would be stale.
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        if (twoLevelTitles())
-            m_header->viewport()->update();
+        if (twoLevelTitles()) m_header->viewport()->update();
     });
     connect(m_frozen->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         // The frozen part lays out after the grid: its stale range must not pull the grid back.
         QScrollBar* frozen = m_frozen->verticalScrollBar();
-        if (frozen->maximum() < value)
-            frozen->setMaximum(value);
+        if (frozen->maximum() < value) frozen->setMaximum(value);
         frozen->setValue(value);
     });
     connect(m_frozen, &QAbstractItemView::doubleClicked, this, &QAbstractItemView::doubleClicked);
@@ -96,8 +94,7 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
 
 DBGrid::~DBGrid() {
     // The model and the headers read the column list, which dies before the child widgets.
-    if (m_ds)
-        disconnect(m_ds, nullptr, this, nullptr);
+    if (m_ds) disconnect(m_ds, nullptr, this, nullptr);
     m_header->disconnect(this);
     delete m_frozen;
     m_frozen = nullptr;
@@ -109,8 +106,7 @@ DBGrid::~DBGrid() {
 }
 
 void DBGrid::setDataSet(db::DataSet* ds) {
-    if (m_ds)
-        disconnect(m_ds, nullptr, this, nullptr);
+    if (m_ds) disconnect(m_ds, nullptr, this, nullptr);
     m_ds = ds;
     if (ds) {
         if (m_columns.isEmpty() || m_autoColumns) {
@@ -132,8 +128,7 @@ db::DataSet* DBGrid::dataSet() const { return m_ds; }
 void DBGrid::fillColumnsFromFields() {
     m_columns.clear();
     m_sortOrder.clear();
-    if (!m_ds)
-        return;
+    if (!m_ds) return;
     for (int i = 0; i < m_ds->fieldCount(); ++i) {
         const auto& def = m_ds->fieldDef(i);
         Column c;
@@ -145,13 +140,11 @@ void DBGrid::fillColumnsFromFields() {
 
 // A query opened after it was handed to the grid only now knows its fields.
 void DBGrid::datasetReset() {
-    if (!m_autoColumns || !m_ds || m_ds->fieldCount() == 0)
-        return;
+    if (!m_autoColumns || !m_ds || m_ds->fieldCount() == 0) return;
     QStringList now;
     for (const auto& c : std::as_const(m_columns))
         now << c.fieldName;
-    if (now != m_ds->fieldNames())
-        fillColumnsFromFields();
+    if (now != m_ds->fieldNames()) fillColumnsFromFields();
 }
 
 QVector<DBGrid::Column>& DBGrid::columns() { return m_columns; }
@@ -159,8 +152,7 @@ const QVector<DBGrid::Column>& DBGrid::columns() const { return m_columns; }
 
 int DBGrid::columnIndex(const QString& fieldName) const {
     for (int i = 0; i < m_columns.size(); ++i)
-        if (m_columns[i].fieldName.compare(fieldName, Qt::CaseInsensitive) == 0)
-            return i;
+        if (m_columns[i].fieldName.compare(fieldName, Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 
@@ -174,8 +166,7 @@ void DBGrid::setColumns(const QVector<Column>& columns) {
     m_columns = columns;
     m_sortOrder.clear();
     for (const auto& c : m_columns)
-        if (c.sortMarker != Column::None)
-            m_sortOrder << c.fieldName;
+        if (c.sortMarker != Column::None) m_sortOrder << c.fieldName;
     applyColumns();
 }
 
@@ -201,12 +192,10 @@ void DBGrid::applyColumns() {
     QStringList kept;
     for (const QString& f : std::as_const(m_sortOrder)) {
         const int i = columnIndex(f);
-        if (i >= 0 && m_columns[i].sortMarker != Column::None)
-            kept << f;
+        if (i >= 0 && m_columns[i].sortMarker != Column::None) kept << f;
     }
     for (const auto& c : std::as_const(m_columns))
-        if (c.sortMarker != Column::None && !kept.contains(c.fieldName, Qt::CaseInsensitive))
-            kept << c.fieldName;
+        if (c.sortMarker != Column::None && !kept.contains(c.fieldName, Qt::CaseInsensitive)) kept << c.fieldName;
     m_sortOrder = kept;
     m_model->resetAll(); // applyFrozen runs on the reset
     m_header->updateGeometry();
@@ -215,14 +204,12 @@ void DBGrid::applyColumns() {
 
 // After any reset the headers forget sizes and hidden sections; put them back.
 void DBGrid::applyFrozen() {
-    if (m_applying)
-        return;
+    if (m_applying) return;
     m_applying = true;
     // An untitled column takes its field's label once the dataset knows its fields.
     if (m_ds) {
         for (auto& c : m_columns) {
-            if (!c.title.isEmpty())
-                continue;
+            if (!c.title.isEmpty()) continue;
             const int f = m_ds->fieldIndex(c.fieldName);
             if (f >= 0)
                 c.title = m_ds->fieldDef(f).displayLabel.isEmpty() ? c.fieldName : m_ds->fieldDef(f).displayLabel;
@@ -244,18 +231,15 @@ void DBGrid::applyFrozen() {
     m_header->viewport()->update();
     m_frozenHeader->viewport()->update();
     // Columns changed, not the row: windows that follow the row are not told again.
-    if (m_ds && m_ds->currentRow() >= 0 && !m_syncing)
-        syncCurrent(m_ds->currentRow());
+    if (m_ds && m_ds->currentRow() >= 0 && !m_syncing) syncCurrent(m_ds->currentRow());
 }
 
 int DBGrid::lastFrozenColumn() const {
-    if (m_frozenCols <= 0)
-        return -1;
+    if (m_frozenCols <= 0) return -1;
     int seen = 0;
     int last = -1;
     for (int c = 0; c < m_columns.size() && seen < m_frozenCols; ++c) {
-        if (!m_columns[c].visible)
-            continue;
+        if (!m_columns[c].visible) continue;
         ++seen;
         last = c;
     }
@@ -266,8 +250,7 @@ int DBGrid::frozenWidth() const {
     const int last = lastFrozenColumn();
     int w = 0;
     for (int c = 0; c <= last; ++c)
-        if (m_columns[c].visible)
-            w += columnWidth(c);
+        if (m_columns[c].visible) w += columnWidth(c);
     return w;
 }
 
@@ -283,8 +266,8 @@ bool DBGrid::isReadOnly() const { return m_readOnly; }
 void DBGrid::setReadOnly(bool readOnly) {
     m_readOnly = readOnly;
     const auto triggers = readOnly ? QAbstractItemView::NoEditTriggers
-                                   : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                         | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked;
+                                   : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                         QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked;
     setEditTriggers(triggers);
     m_frozen->setEditTriggers(triggers);
 }
@@ -297,8 +280,7 @@ void DBGrid::setRowColorHook(std::function<QColor(const db::DataSet&, int)> hook
 
 bool DBGrid::twoLevelTitles() const {
     for (const auto& c : m_columns)
-        if (c.visible && c.title.contains(QLatin1Char('|')))
-            return true;
+        if (c.visible && c.title.contains(QLatin1Char('|'))) return true;
     return false;
 }
 
@@ -310,8 +292,7 @@ QList<int> DBGrid::sortMarkedColumns() const {
     QList<int> out;
     for (const QString& f : m_sortOrder) {
         const int i = columnIndex(f);
-        if (i >= 0 && m_columns[i].sortMarker != Column::None)
-            out << i;
+        if (i >= 0 && m_columns[i].sortMarker != Column::None) out << i;
     }
     return out;
 }
@@ -325,18 +306,15 @@ void DBGrid::clearSortMarkers() {
 }
 
 void DBGrid::clickTitle(int column, Qt::KeyboardModifiers modifiers) {
-    if (column < 0 || column >= m_columns.size())
-        return;
+    if (column < 0 || column >= m_columns.size()) return;
     Column& col = m_columns[column];
     const auto next = col.sortMarker == Column::Down ? Column::Up : Column::Down;
     if (modifiers & Qt::ControlModifier) {
-        if (col.sortMarker == Column::None)
-            m_sortOrder << col.fieldName;
+        if (col.sortMarker == Column::None) m_sortOrder << col.fieldName;
         col.sortMarker = next;
     } else {
         for (int i = 0; i < m_columns.size(); ++i)
-            if (i != column)
-                m_columns[i].sortMarker = Column::None;
+            if (i != column) m_columns[i].sortMarker = Column::None;
         col.sortMarker = next;
         m_sortOrder = QStringList{col.fieldName};
     }
@@ -348,8 +326,7 @@ void DBGrid::clickTitle(int column, Qt::KeyboardModifiers modifiers) {
 // ---- current row -------------------------------------------------------------
 
 void DBGrid::datasetCurrentChanged(int row) {
-    if (m_syncing)
-        return;
+    if (m_syncing) return;
     syncCurrent(row);
     emit currentRowChanged(row);
 }
@@ -373,10 +350,8 @@ void DBGrid::syncCurrent(int row) {
 
 void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
-    if (m_syncing || !current.isValid() || !m_ds)
-        return;
-    if (current.row() == previous.row() && previous.isValid())
-        return;
+    if (m_syncing || !current.isValid() || !m_ds) return;
+    if (current.row() == previous.row() && previous.isValid()) return;
     const int old = m_ds->currentRow();
     m_syncing = true;
     try {
@@ -393,8 +368,7 @@ void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
         selectionModel()->setCurrentIndex(m_model->index(now, current.column()), QItemSelectionModel::NoUpdate);
         m_syncing = false;
     }
-    if (old != now)
-        emit currentRowChanged(now);
+    if (old != now) emit currentRowChanged(now);
 }
 
 // ---- editing -----------------------------------------------------------------
@@ -403,24 +377,19 @@ bool DBGrid::editCell(int row, int column, const QVariant& value) {
     if (!m_ds || m_readOnly || column < 0 || column >= m_columns.size() || m_columns[column].readOnly)
         return false;
     const int f = m_model->fieldOf(column);
-    if (f < 0)
-        return false;
+    if (f < 0) return false;
     try {
-        if (m_ds->currentRow() != row)
-            m_ds->moveTo(row);
-        if (m_ds->currentRow() != row)
-            return false;
-        const bool wasEditing = m_ds->state() == db::DataSet::State::Edit
-                                || m_ds->state() == db::DataSet::State::Insert;
-        if (!wasEditing)
-            m_ds->edit();
+        if (m_ds->currentRow() != row) m_ds->moveTo(row);
+        if (m_ds->currentRow() != row) return false;
+        const bool wasEditing = m_ds->state() == db::DataSet::State::Edit ||
+                                m_ds->state() == db::DataSet::State::Insert;
+        if (!wasEditing) m_ds->edit();
         try {
             m_ds->setCurrentValue(f, value);
             m_ds->post();
         } catch (...) {
             // A row the window was already editing (a new line, say) is not ours to drop.
-            if (!wasEditing)
-                m_ds->cancel();
+            if (!wasEditing) m_ds->cancel();
             throw;
         }
     } catch (const db::Abort&) {
@@ -436,8 +405,7 @@ bool DBGrid::editCell(int row, int column, const QVariant& value) {
 
 void DBGrid::footerDirty() {
     m_footerDirty = true;
-    if (m_footer)
-        m_footer->update();
+    if (m_footer) m_footer->update();
 }
 
 void DBGrid::setFooterVisible(bool visible) {
@@ -464,8 +432,7 @@ void DBGrid::setTitleStyle(const QColor& background, const QColor& textColor) {
             pal.setColor(QPalette::Button, background);
             pal.setColor(QPalette::Window, background);
         }
-        if (textColor.isValid())
-            pal.setColor(QPalette::ButtonText, textColor);
+        if (textColor.isValid()) pal.setColor(QPalette::ButtonText, textColor);
         h->setPalette(pal);
         h->viewport()->update();
     }
@@ -474,10 +441,8 @@ void DBGrid::setTitleStyle(const QColor& background, const QColor& textColor) {
 int DBGrid::footerRowCount() const {
     int rows = 0;
     for (const auto& c : m_columns) {
-        if (c.footerKind2 != Column::NoFooter)
-            return 2;
-        if (c.footerKind != Column::NoFooter)
-            rows = 1;
+        if (c.footerKind2 != Column::NoFooter) return 2;
+        if (c.footerKind != Column::NoFooter) rows = 1;
     }
     return rows;
 }
@@ -503,16 +468,13 @@ void DBGrid::computeFooters() const {
 }
 
 QVariant DBGrid::footerNumber(int column, int footerRow) const {
-    if (column < 0 || column >= m_columns.size() || footerRow < 0 || footerRow > 1)
-        return {};
-    if (m_footerDirty || m_footerCache[footerRow].size() != m_columns.size())
-        computeFooters();
+    if (column < 0 || column >= m_columns.size() || footerRow < 0 || footerRow > 1) return {};
+    if (m_footerDirty || m_footerCache[footerRow].size() != m_columns.size()) computeFooters();
     return m_footerCache[footerRow][column];
 }
 
 QString DBGrid::footerValue(int column, int footerRow) const {
-    if (column < 0 || column >= m_columns.size() || footerRow < 0 || footerRow > 1)
-        return {};
+    if (column < 0 || column >= m_columns.size() || footerRow < 0 || footerRow > 1) return {};
     const auto& c = m_columns[column];
     const auto kind = footerRow == 0 ? c.footerKind : c.footerKind2;
     switch (kind) {
@@ -538,8 +500,7 @@ QVariant DBGrid::cellValue(int row, int column) const { return m_model->rawValue
 
 void DBGrid::updateGeometries() {
     QTableView::updateGeometries();
-    if (!m_footer || !m_frozen)
-        return; // still being built
+    if (!m_footer || !m_frozen) return; // still being built
     verticalScrollBar()->setSingleStep(verticalHeader()->defaultSectionSize());
     const int fh = footerHeight();
     // The footer lies over the bottom of the cells; the extra scroll range keeps the
@@ -548,8 +509,7 @@ void DBGrid::updateGeometries() {
         auto* vsb = verticalScrollBar();
         const int content = m_model->rowCount() * verticalHeader()->defaultSectionSize();
         const int needed = std::max(0, content + fh - viewport()->height());
-        if (vsb->maximum() < needed)
-            vsb->setRange(0, needed);
+        if (vsb->maximum() < needed) vsb->setRange(0, needed);
     }
     if (m_footer) {
         const QRect vg = viewport()->geometry();
@@ -562,8 +522,7 @@ void DBGrid::updateGeometries() {
 }
 
 void DBGrid::updateFrozenGeometry() {
-    if (!m_frozen || !m_footer)
-        return;
+    if (!m_frozen || !m_footer) return;
     const QRect vg = viewport()->geometry();
     const int fh = footerHeight();
     const int hh = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->height();
@@ -578,38 +537,32 @@ void DBGrid::resizeEvent(QResizeEvent* e) {
 }
 
 void DBGrid::sectionResized(int logical, int, int newSize) {
-    if (m_applying || logical < 0 || logical >= m_columns.size())
-        return;
-    if (!isColumnHidden(logical) && newSize > 0)
-        m_columns[logical].width = newSize;
+    if (m_applying || logical < 0 || logical >= m_columns.size()) return;
+    if (!isColumnHidden(logical) && newSize > 0) m_columns[logical].width = newSize;
     m_frozen->setColumnWidth(logical, newSize);
     updateFrozenGeometry();
     m_footer->update();
 }
 
 void DBGrid::sectionMoved(int, int oldVisual, int newVisual) {
-    if (m_applying)
-        return;
+    if (m_applying) return;
     // The column list is the order; the header goes back to the identity mapping.
     m_applying = true;
     m_header->moveSection(newVisual, oldVisual);
     m_applying = false;
-    if (oldVisual < 0 || newVisual < 0 || oldVisual >= m_columns.size() || newVisual >= m_columns.size())
-        return;
+    if (oldVisual < 0 || newVisual < 0 || oldVisual >= m_columns.size() || newVisual >= m_columns.size()) return;
     m_columns.move(oldVisual, newVisual);
     applyColumns();
 }
 
 void DBGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
-    if (!index.isValid())
-        return;
+    if (!index.isValid()) return;
     if (index.column() > lastFrozenColumn()) {
         QTableView::scrollTo(index, hint);
         // Not under the frozen columns either.
         const int x = visualRect(index).left();
         const int fw = frozenWidth();
-        if (x < fw)
-            horizontalScrollBar()->setValue(horizontalScrollBar()->value() + x - fw);
+        if (x < fw) horizontalScrollBar()->setValue(horizontalScrollBar()->value() + x - fw);
     } else {
         // Only the row matters for a frozen cell.
         QTableView::scrollTo(m_model->index(index.row(), std::max(0, columnAt(frozenWidth()))), hint);
@@ -626,8 +579,7 @@ void DBGrid::keyPressEvent(QKeyEvent* e) {
     // A window may close itself on Esc from this signal.
     const QPointer<DBGrid> alive(this);
     emit keyDown(e->key(), e->modifiers());
-    if (!alive)
-        return;
+    if (!alive) return;
     if (m_findEnabled && e->key() == Qt::Key_F && (e->modifiers() & Qt::ControlModifier)) {
         showFindDialog();
         return;
@@ -638,38 +590,32 @@ void DBGrid::keyPressEvent(QKeyEvent* e) {
 // ---- search ----------------------------------------------------------------------
 
 void DBGrid::showFindDialog() {
-    if (!m_ds || !m_ds->active())
-        return;
+    if (!m_ds || !m_ds->active()) return;
     GridFindDialog dialog(this);
     ui::execModal(&dialog);
 }
 
 bool DBGrid::findNext(const QString& text, int column, bool wholeCell, bool caseSensitive) {
-    if (!m_ds || !m_ds->active() || text.isEmpty())
-        return false;
+    if (!m_ds || !m_ds->active() || text.isEmpty()) return false;
     const int rows = m_model->rowCount();
-    if (rows == 0)
-        return false;
+    if (rows == 0) return false;
     QVector<int> scope;
     if (column >= 0 && column < m_columns.size())
         scope << column;
     else
         for (int c = 0; c < m_columns.size(); ++c)
-            if (m_columns[c].visible)
-                scope << c;
+            if (m_columns[c].visible) scope << c;
     // Formatting numbers is the slow part; a text no number can show (a name, say) skips those columns.
     auto onlyNumberChars = [](const QString& s, const QString& allowed) {
         for (const QChar ch : s)
-            if (!ch.isDigit() && !allowed.contains(ch))
-                return false;
+            if (!ch.isDigit() && !allowed.contains(ch)) return false;
         return true;
     };
     const bool numberLike = onlyNumberChars(text, QStringLiteral(".,-+eE"));
     scope.erase(std::remove_if(scope.begin(), scope.end(),
                                [&](int c) {
                                    const int f = m_model->fieldOf(c);
-                                   if (f < 0)
-                                       return true;
+                                   if (f < 0) return true;
                                    const auto& def = m_ds->fieldDef(f);
                                    if (def.type != db::FieldType::Integer && def.type != db::FieldType::Float)
                                        return false;
@@ -679,8 +625,7 @@ bool DBGrid::findNext(const QString& text, int column, bool wholeCell, bool case
                                    return !numberLike && onlyNumberChars(mask, QStringLiteral("#.,;"));
                                }),
                 scope.end());
-    if (scope.isEmpty())
-        return false;
+    if (scope.isEmpty()) return false;
     const auto cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     const int start = m_ds->currentRow();
     for (int step = 1; step <= rows; ++step) {
@@ -688,8 +633,7 @@ bool DBGrid::findNext(const QString& text, int column, bool wholeCell, bool case
         for (int c : std::as_const(scope)) {
             const QString shown = m_model->displayText(row, c);
             const bool hit = wholeCell ? shown.compare(text, cs) == 0 : shown.contains(text, cs);
-            if (!hit)
-                continue;
+            if (!hit) continue;
             try {
                 m_ds->moveTo(row);
             } catch (const db::Abort&) {
@@ -716,8 +660,7 @@ bool DBGrid::findNext(const QString& text, int column, bool wholeCell, bool case
 bool DBGrid::saveLayout(const QString& path) const {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
     QTextStream out(&f);
     out.setEncoding(QStringConverter::Utf8);
     out << kLayoutMagic << '\n';
@@ -729,14 +672,11 @@ bool DBGrid::saveLayout(const QString& path) const {
 
 bool DBGrid::loadLayout(const QString& path) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    if (f.size() > 1024 * 1024)
-        return false;
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+    if (f.size() > 1024 * 1024) return false;
     const QString text = QString::fromUtf8(f.readAll());
     const QStringList lines = text.split(QLatin1Char('\n'));
-    if (lines.isEmpty() || lines.first().trimmed() != kLayoutMagic)
-        return false;
+    if (lines.isEmpty() || lines.first().trimmed() != kLayoutMagic) return false;
     struct Entry {
         QString field;
         int width;
@@ -745,15 +685,13 @@ bool DBGrid::loadLayout(const QString& path) {
     QVector<Entry> entries;
     for (int i = 1; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed();
-        if (line.isEmpty())
-            continue;
+        if (line.isEmpty()) continue;
         const QStringList parts = line.split(QLatin1Char('\t'));
-        if (parts.size() != 3)
-            return false;
+        if (parts.size() != 3) return false;
         bool wok = false;
         const int width = parts[1].toInt(&wok);
-        if (!wok || width < 0 || width > 10000 || (parts[2] != QLatin1String("0") && parts[2] != QLatin1String("1"))
-            || parts[0].isEmpty())
+        if (!wok || width < 0 || width > 10000 ||
+            (parts[2] != QLatin1String("0") && parts[2] != QLatin1String("1")) || parts[0].isEmpty())
             return false;
         entries.push_back({parts[0], width, parts[2] == QLatin1String("1")});
     }
@@ -762,8 +700,7 @@ bool DBGrid::loadLayout(const QString& path) {
     QVector<bool> taken(m_columns.size(), false);
     for (const auto& e : entries) {
         const int i = columnIndex(e.field);
-        if (i < 0 || taken[i])
-            continue;
+        if (i < 0 || taken[i]) continue;
         taken[i] = true;
         Column c = m_columns[i];
         c.width = e.width;
@@ -771,8 +708,7 @@ bool DBGrid::loadLayout(const QString& path) {
         reordered << c;
     }
     for (int i = 0; i < m_columns.size(); ++i)
-        if (!taken[i])
-            reordered << m_columns[i];
+        if (!taken[i]) reordered << m_columns[i];
     m_columns = reordered;
     applyColumns();
     return true;

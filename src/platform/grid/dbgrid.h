@@ -26,12 +26,12 @@ public:
     struct Column {
         QString fieldName, title; // a title "上|下" is drawn as two levels; neighbours share the upper part
         int width = 80;
-        Qt::Alignment alignment;  // none: numbers right, everything else left
-        QString displayFormat;    // number mask ("0.00") or date format; empty: the field's own
+        Qt::Alignment alignment; // none: numbers right, everything else left
+        QString displayFormat;   // number mask ("0.00") or date format; empty: the field's own
         bool visible = true, readOnly = false;
-        bool blankNull = false;   // an empty number shows empty even under a mask
-        bool zeroNull = false;    // an empty value shows the mask's zero, and the column is a number
-                                  // even when no row has one to give it a type
+        bool blankNull = false; // an empty number shows empty even under a mask
+        bool zeroNull = false;  // an empty value shows the mask's zero, and the column is a number
+                                // even when no row has one to give it a type
         enum SortMarker { None, Up, Down } sortMarker = None;
         enum FooterKind { NoFooter, Sum, Count, Text } footerKind = NoFooter;
         QString footerText, footerFormat; // footerFormat: mask of a sum; empty shows it unformatted

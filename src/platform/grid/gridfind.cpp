@@ -24,8 +24,7 @@ GridFindDialog::GridFindDialog(DBGrid* grid) : QDialog(grid), m_grid(grid) {
     ComboBox1->addItem(QStringLiteral("全部列"), -1);
     const auto& cols = grid->columns();
     for (int i = 0; i < cols.size(); ++i) {
-        if (!cols[i].visible)
-            continue;
+        if (!cols[i].visible) continue;
         QString title = cols[i].title;
         title.replace(QLatin1Char('|'), QLatin1Char(' '));
         ComboBox1->addItem(title, i);
@@ -63,8 +62,7 @@ GridFindDialog::GridFindDialog(DBGrid* grid) : QDialog(grid), m_grid(grid) {
 
 void GridFindDialog::SpeedButton1Click() {
     const QString text = Edit1->text();
-    if (text.isEmpty())
-        return;
+    if (text.isEmpty()) return;
     if (!m_grid->findNext(text, ComboBox1->currentData().toInt(), CheckBox1->isChecked(), CheckBox2->isChecked()))
         ui::info(QStringLiteral("没有找到“%1”。").arg(text), this);
 }

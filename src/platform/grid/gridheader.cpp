@@ -15,8 +15,7 @@ GridHeader::GridHeader(DBGrid* grid, QWidget* parent) : QHeaderView(Qt::Horizont
 
 QSize GridHeader::sizeHint() const {
     QSize s = QHeaderView::sizeHint();
-    if (m_grid->twoLevelTitles())
-        s.setHeight(s.height() * 2 - 4);
+    if (m_grid->twoLevelTitles()) s.setHeight(s.height() * 2 - 4);
     return s;
 }
 
@@ -26,8 +25,7 @@ void GridHeader::mousePressEvent(QMouseEvent* e) {
 }
 
 void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logical) const {
-    if (!rect.isValid())
-        return;
+    if (!rect.isValid()) return;
     const auto& cols = m_grid->columns();
     if (logical < 0 || logical >= cols.size()) {
         QHeaderView::paintSection(painter, rect, logical);
@@ -45,30 +43,26 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logical)
     opt.selectedPosition = QStyleOptionHeader::NotAdjacent;
     opt.orientation = Qt::Horizontal;
     opt.state |= QStyle::State_Raised;
-    if (isEnabled())
-        opt.state |= QStyle::State_Enabled;
+    if (isEnabled()) opt.state |= QStyle::State_Enabled;
     if (col.sortMarker == DBGrid::Column::Down)
         opt.sortIndicator = QStyleOptionHeader::SortDown;
     else if (col.sortMarker == DBGrid::Column::Up)
         opt.sortIndicator = QStyleOptionHeader::SortUp;
 
     QRect lower = rect;
-    if (two)
-        lower.setTop(rect.top() + rect.height() / 2);
+    if (two) lower.setTop(rect.top() + rect.height() / 2);
     opt.rect = lower;
     opt.text = two ? col.title.mid(bar + 1) : col.title;
     painter->save();
     style()->drawControl(QStyle::CE_Header, &opt, painter, this);
     painter->restore();
-    if (!two)
-        return;
+    if (!two) return;
 
     // The upper part spans the visible neighbours that share it; each section draws its slice.
     const QString top = col.title.left(bar);
     auto sameTop = [&](int visual) {
         const int l = logicalIndex(visual);
-        if (l < 0 || l >= cols.size() || isSectionHidden(l))
-            return false;
+        if (l < 0 || l >= cols.size() || isSectionHidden(l)) return false;
         const QString& t = cols[l].title;
         const int b = int(t.indexOf(QLatin1Char('|')));
         return b >= 0 && t.left(b) == top;
@@ -111,8 +105,7 @@ void FooterBar::paintColumn(QPainter& p, int column, int x, int width) {
         p.setPen(palette().mid().color());
         p.drawRect(cell.adjusted(0, 0, -1, -1));
         const auto kind = r == 0 ? col.footerKind : col.footerKind2;
-        if (kind == DBGrid::Column::NoFooter)
-            continue;
+        if (kind == DBGrid::Column::NoFooter) continue;
         Qt::Alignment align = Qt::AlignCenter;
         if (kind == DBGrid::Column::Sum)
             align = (col.alignment ? col.alignment & Qt::AlignHorizontal_Mask : Qt::AlignRight) | Qt::AlignVCenter;
@@ -129,16 +122,14 @@ void FooterBar::paintEvent(QPaintEvent*) {
     const int lastFrozen = m_grid->lastFrozenColumn();
     const int n = int(m_grid->columns().size());
     for (int c = 0; c < n && c < header->count(); ++c) {
-        if (header->isSectionHidden(c) || c <= lastFrozen)
-            continue;
+        if (header->isSectionHidden(c) || c <= lastFrozen) continue;
         paintColumn(p, c, header->sectionViewportPosition(c), header->sectionSize(c));
     }
     // Frozen columns stay at the left over whatever scrolled beneath them.
     if (lastFrozen >= 0) {
         int x = 0;
         for (int c = 0; c <= lastFrozen && c < header->count(); ++c) {
-            if (header->isSectionHidden(c))
-                continue;
+            if (header->isSectionHidden(c)) continue;
             paintColumn(p, c, x, header->sectionSize(c));
             x += header->sectionSize(c);
         }

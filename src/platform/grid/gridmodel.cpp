@@ -60,8 +60,7 @@ void GridModel::onRowInserted(int row) {
     }
     beginInsertRows({}, row, row);
     ++m_rows;
-    if (m_current >= row)
-        ++m_current;
+    if (m_current >= row) ++m_current;
     endInsertRows();
     m_grid->footerDirty();
 }
@@ -85,8 +84,7 @@ void GridModel::currentMoved(int to) {
     const int from = m_current;
     m_current = to;
     const int last = int(m_fields.size()) - 1;
-    if (last < 0)
-        return;
+    if (last < 0) return;
     if (from >= 0 && from < m_rows && from != to)
         emit dataChanged(index(from, 0), index(from, last), {Qt::ForegroundRole, Qt::BackgroundRole});
     if (to >= 0 && to < m_rows)
@@ -95,32 +93,25 @@ void GridModel::currentMoved(int to) {
 
 int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows; }
 
-int GridModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_fields.size());
-}
+int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_fields.size()); }
 
 QVariant GridModel::rawValue(int row, int column) const {
     const int f = fieldOf(column);
-    if (!m_ds || f < 0)
-        return {};
+    if (!m_ds || f < 0) return {};
     return m_ds->value(row, f);
 }
 
 QString GridModel::displayText(int row, int column) const {
     const int f = fieldOf(column);
-    if (!m_ds || f < 0)
-        return {};
+    if (!m_ds || f < 0) return {};
     const QVariant v = m_ds->value(row, f);
-    if (column >= m_grid->columns().size())
-        return {};
+    if (column >= m_grid->columns().size()) return {};
     const auto& def = m_ds->fieldDef(f);
     const auto& col = m_grid->columns()[column];
     const QString& format = col.displayFormat.isEmpty() ? def.displayFormat : col.displayFormat;
     if (v.isNull() || !v.isValid()) {
-        if (col.zeroNull && !format.isEmpty())
-            return db::displayText(QVariant(0.0), db::FieldType::Float, format);
-        if (col.blankNull)
-            return {};
+        if (col.zeroNull && !format.isEmpty()) return db::displayText(QVariant(0.0), db::FieldType::Float, format);
+        if (col.blankNull) return {};
     }
     return db::displayText(v, def.type, format);
 }
@@ -136,34 +127,27 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         // Text for a line editor: a number spin box would cap the value and its decimals.
         const QVariant v = rawValue(row, index.column());
         const int f = fieldOf(index.column());
-        if (f < 0 || v.isNull() || !v.isValid())
-            return QString();
-        if (db::isNumberType(m_ds->fieldDef(f).type))
-            return db::formatNumber(v.toDouble(), QString());
-        if (m_ds->fieldDef(f).type == db::FieldType::DateTime)
-            return displayText(row, index.column());
+        if (f < 0 || v.isNull() || !v.isValid()) return QString();
+        if (db::isNumberType(m_ds->fieldDef(f).type)) return db::formatNumber(v.toDouble(), QString());
+        if (m_ds->fieldDef(f).type == db::FieldType::DateTime) return displayText(row, index.column());
         return v.toString();
     }
     case Qt::TextAlignmentRole: {
         const auto& col = m_grid->columns()[index.column()];
-        if (col.alignment)
-            return int(col.alignment | Qt::AlignVCenter);
+        if (col.alignment) return int(col.alignment | Qt::AlignVCenter);
         const int f = fieldOf(index.column());
         const bool num = col.zeroNull || (f >= 0 && db::isNumberType(m_ds->fieldDef(f).type));
         return int((num ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
     case Qt::ForegroundRole:
-        if (row == m_current)
-            return DBGrid::currentRowText();
+        if (row == m_current) return DBGrid::currentRowText();
         if (const auto& hook = m_grid->rowColorHook()) {
             const QColor c = hook(*m_ds, row);
-            if (c.isValid())
-                return c;
+            if (c.isValid()) return c;
         }
         return {};
     case Qt::BackgroundRole:
-        if (row == m_current)
-            return DBGrid::currentRowBackground();
+        if (row == m_current) return DBGrid::currentRowBackground();
         return {};
     default:
         return {};
@@ -171,14 +155,12 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 }
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !index.isValid())
-        return false;
+    if (role != Qt::EditRole || !index.isValid()) return false;
     return m_grid->editCell(index.row(), index.column(), value);
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
-    if (!index.isValid() || index.column() >= m_grid->columns().size())
-        return Qt::NoItemFlags;
+    if (!index.isValid() || index.column() >= m_grid->columns().size()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (!m_grid->isReadOnly() && !m_grid->columns()[index.column()].readOnly && fieldOf(index.column()) >= 0)
         f |= Qt::ItemIsEditable;
@@ -188,8 +170,7 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= m_grid->columns().size())
         return QAbstractTableModel::headerData(section, orientation, role);
-    if (role == Qt::DisplayRole)
-        return m_grid->columns()[section].title;
+    if (role == Qt::DisplayRole) return m_grid->columns()[section].title;
     return {};
 }
 

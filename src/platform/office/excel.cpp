@@ -25,33 +25,32 @@ namespace {
 const QString kExcelFilter = QStringLiteral("Excel文件 (*.xlsx)|*.xlsx");
 
 bool isNumberField(const db::DataSet* ds, const QString& field) {
-    if (!ds)
-        return false;
+    if (!ds) return false;
     const int f = ds->fieldIndex(field);
-    if (f < 0)
-        return false;
+    if (f < 0) return false;
     return db::isNumberType(ds->fieldDef(f).type);
 }
 
 QString maskOf(const db::DataSet* ds, const grid::DBGrid::Column& c) {
-    if (!c.displayFormat.isEmpty() || !ds)
-        return c.displayFormat;
+    if (!c.displayFormat.isEmpty() || !ds) return c.displayFormat;
     const int f = ds->fieldIndex(c.fieldName);
     return f < 0 ? QString() : ds->fieldDef(f).displayFormat;
 }
 
 bool isDateField(const db::DataSet* ds, const QString& field) {
-    if (!ds)
-        return false;
+    if (!ds) return false;
     const int f = ds->fieldIndex(field);
     return f >= 0 && ds->fieldDef(f).type == db::FieldType::DateTime;
 }
 
 QDateTime dateOf(const QVariant& v) {
     switch (v.typeId()) {
-    case QMetaType::QDateTime: return v.toDateTime();
-    case QMetaType::QDate: return QDateTime(v.toDate(), QTime(0, 0));
-    default: return db::parseDateTime(v.toString());
+    case QMetaType::QDateTime:
+        return v.toDateTime();
+    case QMetaType::QDate:
+        return QDateTime(v.toDate(), QTime(0, 0));
+    default:
+        return db::parseDateTime(v.toString());
     }
 }
 
@@ -94,11 +93,9 @@ public:
     explicit Formats(lxw_workbook* wb) : m_wb(wb) {}
     lxw_format* number(const db::DisplayMask& mask) {
         // Optional decimals would leave a bare point on whole numbers; the rounded value shows right as it is.
-        if (mask.isEmpty() || mask.optionalOnly())
-            return nullptr;
+        if (mask.isEmpty() || mask.optionalOnly()) return nullptr;
         auto it = m_formats.find(mask.text);
-        if (it != m_formats.end())
-            return it.value();
+        if (it != m_formats.end()) return it.value();
         lxw_format* f = workbook_add_format(m_wb);
         const QByteArray m = mask.text.toUtf8();
         format_set_num_format(f, m.constData());
@@ -107,11 +104,11 @@ public:
     }
     // A date cell's format: the grid's mask, else the date, with the time when it has one.
     lxw_format* date(const QString& mask, bool withTime) {
-        const QString key = mask.isEmpty() ? (withTime ? QStringLiteral("yyyy-mm-dd hh:mm:ss") : QStringLiteral("yyyy-mm-dd"))
-                                           : excelDateFormat(mask);
+        const QString key = mask.isEmpty()
+                                ? (withTime ? QStringLiteral("yyyy-mm-dd hh:mm:ss") : QStringLiteral("yyyy-mm-dd"))
+                                : excelDateFormat(mask);
         auto it = m_dates.find(key);
-        if (it != m_dates.end())
-            return it.value();
+        if (it != m_dates.end()) return it.value();
         lxw_format* f = workbook_add_format(m_wb);
         const QByteArray m = key.toUtf8();
         format_set_num_format(f, m.constData());
@@ -130,13 +127,11 @@ constexpr qsizetype kMaxCellChars = 32767;
 
 QString cutToCellLimit(const QString& s, bool* cut) {
     *cut = false;
-    if (s.size() <= kMaxCellChars)
-        return s;
+    if (s.size() <= kMaxCellChars) return s;
     qsizetype points = 0, i = 0;
     for (; i < s.size() && points < kMaxCellChars; ++points)
         i += s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate() ? 2 : 1;
-    if (i >= s.size())
-        return s;
+    if (i >= s.size()) return s;
     *cut = true;
     return s.left(i);
 }
@@ -150,39 +145,36 @@ bool SaveDialog::execute(QWidget* parent) {
     else if (start.isEmpty())
         start = initialDir;
     QString chosen = ui::saveFileDialog(filter, start, title, parent);
-    if (chosen.isEmpty())
-        return false;
+    if (chosen.isEmpty()) return false;
     if (!defaultExt.isEmpty() && QFileInfo(chosen).suffix().isEmpty())
         chosen += QLatin1Char('.') + (defaultExt.startsWith(QLatin1Char('.')) ? defaultExt.mid(1) : defaultExt);
     fileName = chosen;
     return true;
 }
 
-bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid& grid, QString* error, QString* note) {
-    if (note)
-        note->clear();
+bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid& grid, QString* error,
+                   QString* note) {
+    if (note) note->clear();
     const QFileInfo target(path);
     auto fail = [&](const QString& why) {
-        if (error)
-            *error = why;
+        if (error) *error = why;
         return false;
     };
     // Replacing the file would go round its write protection: rename() only asks the folder.
     if (target.exists() && (!target.isWritable() || !(target.permissions() & QFileDevice::WriteOwner)))
-        return fail(QStringLiteral("文件“%1”是只读的,不能覆盖").arg(QDir::toNativeSeparators(target.absoluteFilePath())));
+        return fail(
+            QStringLiteral("文件“%1”是只读的,不能覆盖").arg(QDir::toNativeSeparators(target.absoluteFilePath())));
     // Not built from the chosen name: a long name must not make the temporary one too long.
     const QString tmp = target.absoluteDir().filePath(
         QStringLiteral(".~export-%1.xlsx").arg(QUuid::createUuid().toString(QUuid::Id128)));
     const QByteArray tmpName = QFile::encodeName(tmp);
 
     lxw_workbook* wb = workbook_new(tmpName.constData());
-    if (!wb)
-        return fail(QStringLiteral("无法创建文件"));
+    if (!wb) return fail(QStringLiteral("无法创建文件"));
     // The first writer error ends the export; the workbook is then closed and thrown away.
     lxw_error written = LXW_NO_ERROR;
     auto check = [&](lxw_error rc) {
-        if (written == LXW_NO_ERROR && rc != LXW_NO_ERROR)
-            written = rc;
+        if (written == LXW_NO_ERROR && rc != LXW_NO_ERROR) written = rc;
     };
     Formats formats(wb);
     lxw_format* bold = workbook_add_format(wb);
@@ -196,8 +188,7 @@ bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid
     const auto& cols = grid.columns();
     QVector<int> shown;
     for (int i = 0; i < cols.size(); ++i)
-        if (cols[i].visible)
-            shown << i;
+        if (cols[i].visible) shown << i;
 
     int longTexts = 0;
     QString firstLong;
@@ -206,8 +197,7 @@ bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid
     auto text = [&](lxw_row_t r, lxw_col_t c, const QString& s, lxw_format* f, const QString& where) {
         bool cut = false;
         const QByteArray u = cutToCellLimit(s, &cut).toUtf8();
-        if (cut && longTexts++ == 0)
-            firstLong = where;
+        if (cut && longTexts++ == 0) firstLong = where;
         check(worksheet_write_string(ws, r, c, u.constData(), f));
     };
     // Each sheet starts with the title and the column titles, so a continued sheet reads alone.
@@ -239,8 +229,7 @@ bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid
     };
     // A row that does not fit goes on at the top of a new sheet.
     auto nextRow = [&] {
-        if (row >= LXW_ROW_MAX)
-            startSheet();
+        if (row >= LXW_ROW_MAX) startSheet();
     };
     startSheet();
 
@@ -265,9 +254,9 @@ bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid
             const int c = shown[k];
             if (numeric[k]) {
                 const QVariant v = grid.cellValue(r, c);
-                if (v.isNull() || !v.isValid())
-                    continue;
-                check(worksheet_write_number(ws, row, lxw_col_t(k), db::roundToMask(v.toDouble(), masks[k]), numFormats[k]));
+                if (v.isNull() || !v.isValid()) continue;
+                check(worksheet_write_number(ws, row, lxw_col_t(k), db::roundToMask(v.toDouble(), masks[k]),
+                                             numFormats[k]));
                 continue;
             }
             if (dates[k]) {
@@ -276,14 +265,15 @@ bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid
                 if (dt.isValid()) {
                     const QDate d = dt.date();
                     const QTime t = dt.time();
-                    lxw_datetime x{d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second() + t.msec() / 1000.0};
-                    check(worksheet_write_datetime(ws, row, lxw_col_t(k), &x, formats.date(dateMasks[k], t != QTime(0, 0))));
+                    lxw_datetime x{d.year(), d.month(),  d.day(),
+                                   t.hour(), t.minute(), t.second() + t.msec() / 1000.0};
+                    check(worksheet_write_datetime(ws, row, lxw_col_t(k), &x,
+                                                   formats.date(dateMasks[k], t != QTime(0, 0))));
                     continue;
                 }
             }
             const QString s = grid.displayText(r, c);
-            if (!s.isEmpty())
-                text(row, lxw_col_t(k), s, nullptr, where(r, k));
+            if (!s.isEmpty()) text(row, lxw_col_t(k), s, nullptr, where(r, k));
         }
     }
     for (int fr = 0; fr < grid.footerRowCount() && written == LXW_NO_ERROR; ++fr, ++row) {
@@ -292,11 +282,12 @@ bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid
             const int c = shown[k];
             const auto kind = fr == 0 ? cols[c].footerKind : cols[c].footerKind2;
             if (kind == grid::DBGrid::Column::Sum || kind == grid::DBGrid::Column::Count) {
-                const db::DisplayMask mask = db::parseMask(kind == grid::DBGrid::Column::Sum
-                                                               ? (fr == 0 ? cols[c].footerFormat : cols[c].footerFormat2)
-                                                               : QString());
+                const db::DisplayMask mask = db::parseMask(
+                    kind == grid::DBGrid::Column::Sum ? (fr == 0 ? cols[c].footerFormat : cols[c].footerFormat2)
+                                                      : QString());
                 check(worksheet_write_number(ws, row, lxw_col_t(k),
-                                             db::roundToMask(grid.footerNumber(c, fr).toDouble(), mask), formats.number(mask)));
+                                             db::roundToMask(grid.footerNumber(c, fr).toDouble(), mask),
+                                             formats.number(mask)));
             } else if (kind == grid::DBGrid::Column::Text) {
                 text(row, lxw_col_t(k), grid.footerValue(c, fr), nullptr, QStringLiteral("表尾"));
             }
@@ -307,7 +298,8 @@ bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid
     if (written != LXW_NO_ERROR || rc != LXW_NO_ERROR) {
         QFile::remove(tmp);
         if (written != LXW_NO_ERROR)
-            return fail(QStringLiteral("写入第%1行时出错(%2)").arg(row + 1).arg(QString::fromUtf8(lxw_strerror(written))));
+            return fail(
+                QStringLiteral("写入第%1行时出错(%2)").arg(row + 1).arg(QString::fromUtf8(lxw_strerror(written))));
         if (rc == LXW_ERROR_CREATING_XLSX_FILE || rc == LXW_ERROR_CREATING_TMPFILE)
             return fail(QStringLiteral("无法在%1创建文件").arg(QDir::toNativeSeparators(target.absolutePath())));
         return fail(QStringLiteral("写入文件时出错(%1)").arg(QString::fromUtf8(lxw_strerror(rc))));
@@ -334,16 +326,11 @@ bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid
 }
 
 bool dc_excel_01(const QString& title, SaveDialog& saveDialog, grid::DBGrid* grid) {
-    if (!grid)
-        return false;
-    if (saveDialog.filter.isEmpty())
-        saveDialog.filter = kExcelFilter;
-    if (saveDialog.defaultExt.isEmpty())
-        saveDialog.defaultExt = QStringLiteral("xlsx");
-    if (saveDialog.fileName.isEmpty())
-        saveDialog.fileName = title + QStringLiteral(".xlsx");
-    if (!saveDialog.execute(grid->window()))
-        return false;
+    if (!grid) return false;
+    if (saveDialog.filter.isEmpty()) saveDialog.filter = kExcelFilter;
+    if (saveDialog.defaultExt.isEmpty()) saveDialog.defaultExt = QStringLiteral("xlsx");
+    if (saveDialog.fileName.isEmpty()) saveDialog.fileName = title + QStringLiteral(".xlsx");
+    if (!saveDialog.execute(grid->window())) return false;
     QString path = saveDialog.fileName;
     if (QFileInfo(path).suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) != 0)
         path += QStringLiteral(".xlsx");
@@ -352,8 +339,7 @@ bool dc_excel_01(const QString& title, SaveDialog& saveDialog, grid::DBGrid* gri
         ui::info(QStringLiteral("导出Excel文件失败: %1").arg(why), grid->window());
         return false;
     }
-    if (!note.isEmpty())
-        ui::info(QStringLiteral("已导出Excel文件。\n%1").arg(note), grid->window());
+    if (!note.isEmpty()) ui::info(QStringLiteral("已导出Excel文件。\n%1").arg(note), grid->window());
     return true;
 }
 

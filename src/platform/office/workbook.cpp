@@ -19,15 +19,13 @@ class ZipArchive {
 public:
     bool open(const QString& path) {
         QFile f(path);
-        if (!f.open(QIODevice::ReadOnly) || f.size() > qint64(512) * 1024 * 1024)
-            return false;
+        if (!f.open(QIODevice::ReadOnly) || f.size() > qint64(512) * 1024 * 1024) return false;
         m_data = f.readAll();
         return readDirectory();
     }
     bool read(const QString& name, QByteArray& out) const {
         for (const auto& e : m_entries)
-            if (e.name.compare(name, Qt::CaseInsensitive) == 0)
-                return extract(e, out);
+            if (e.name.compare(name, Qt::CaseInsensitive) == 0) return extract(e, out);
         return false;
     }
 
@@ -52,21 +50,18 @@ private:
                 break;
             }
         }
-        if (eocd < 0)
-            return false;
+        if (eocd < 0) return false;
         const int count = u16(eocd + 10);
         qsizetype at = u32(eocd + 16);
         for (int i = 0; i < count; ++i) {
-            if (!has(at, 46) || u32(at) != 0x02014b50)
-                return false;
+            if (!has(at, 46) || u32(at) != 0x02014b50) return false;
             Entry e;
             e.method = u16(at + 10);
             e.compressed = u32(at + 20);
             e.size = u32(at + 24);
             const int nameLen = u16(at + 28), extraLen = u16(at + 30), commentLen = u16(at + 32);
             e.offset = u32(at + 42);
-            if (!has(at + 46, nameLen))
-                return false;
+            if (!has(at + 46, nameLen)) return false;
             e.name = QString::fromUtf8(m_data.constData() + at + 46, nameLen);
             m_entries << e;
             at += 46 + nameLen + extraLen + commentLen;
@@ -76,21 +71,17 @@ private:
 
     bool extract(const Entry& e, QByteArray& out) const {
         const qsizetype at = e.offset;
-        if (!has(at, 30) || u32(at) != 0x04034b50)
-            return false;
+        if (!has(at, 30) || u32(at) != 0x04034b50) return false;
         const qsizetype start = at + 30 + u16(at + 26) + u16(at + 28);
-        if (!has(start, e.compressed) || e.size > 256u * 1024 * 1024)
-            return false;
+        if (!has(start, e.compressed) || e.size > 256u * 1024 * 1024) return false;
         if (e.method == 0) {
             out = m_data.mid(start, e.compressed);
             return true;
         }
-        if (e.method != 8)
-            return false;
+        if (e.method != 8) return false;
         out.resize(qsizetype(e.size));
         z_stream z{};
-        if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
-            return false;
+        if (inflateInit2(&z, -MAX_WBITS) != Z_OK) return false;
         z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(m_data.constData() + start));
         z.avail_in = e.compressed;
         z.next_out = reinterpret_cast<Bytef*>(out.data());
@@ -145,8 +136,7 @@ public:
         return t;
     }
     void fail(const QString& why) {
-        if (m_reason.isEmpty())
-            m_reason = why;
+        if (m_reason.isEmpty()) m_reason = why;
         x.raiseError(why);
     }
 
@@ -156,10 +146,8 @@ private:
 };
 
 QString resolveTarget(const QString& target) {
-    if (target.startsWith(QLatin1Char('/')))
-        return target.mid(1);
-    if (target.startsWith(QLatin1String("xl/")))
-        return target;
+    if (target.startsWith(QLatin1Char('/'))) return target.mid(1);
+    if (target.startsWith(QLatin1String("xl/"))) return target;
     return QStringLiteral("xl/") + target;
 }
 
@@ -173,8 +161,7 @@ QString firstSheetPart(const ZipArchive& zip, QString& reason) {
             x.next();
             if (x.x.isStartElement() && x.x.name() == QLatin1String("sheet")) {
                 for (const auto& a : x.x.attributes())
-                    if (a.name() == QLatin1String("id"))
-                        rid = a.value().toString();
+                    if (a.name() == QLatin1String("id")) rid = a.value().toString();
                 break;
             }
         }
@@ -183,8 +170,8 @@ QString firstSheetPart(const ZipArchive& zip, QString& reason) {
         Xml x(rels, reason);
         while (x.more()) {
             x.next();
-            if (x.x.isStartElement() && x.x.name() == QLatin1String("Relationship")
-                && x.x.attributes().value(QLatin1String("Id")) == rid)
+            if (x.x.isStartElement() && x.x.name() == QLatin1String("Relationship") &&
+                x.x.attributes().value(QLatin1String("Id")) == rid)
                 return resolveTarget(x.x.attributes().value(QLatin1String("Target")).toString());
         }
     }
@@ -215,8 +202,7 @@ QString readStringItem(Xml& x) {
 
 bool readSharedStrings(const ZipArchive& zip, QStringList& out, QString& reason) {
     QByteArray data;
-    if (!readEntry(zip, QStringLiteral("xl/sharedStrings.xml"), data))
-        return true;
+    if (!readEntry(zip, QStringLiteral("xl/sharedStrings.xml"), data)) return true;
     Xml x(data, reason);
     while (x.more()) {
         x.next();
@@ -233,8 +219,7 @@ bool readSharedStrings(const ZipArchive& zip, QStringList& out, QString& reason)
 
 // "BC12" -> column 54 (0-based); -1 when there is no reference, -2 when it is no cell of a sheet.
 int columnOfRef(QStringView ref) {
-    if (ref.isEmpty())
-        return -1;
+    if (ref.isEmpty()) return -1;
     int col = 0;
     qsizetype i = 0;
     for (; i < ref.size(); ++i) {
@@ -247,14 +232,11 @@ int columnOfRef(QStringView ref) {
         else
             break;
         col = col * 26 + letter;
-        if (col > kMaxSheetCols)
-            return -2;
+        if (col > kMaxSheetCols) return -2;
     }
-    if (i == 0)
-        return -2;
+    if (i == 0) return -2;
     for (; i < ref.size(); ++i)
-        if (ref[i] < u'0' || ref[i] > u'9')
-            return -2;
+        if (ref[i] < u'0' || ref[i] > u'9') return -2;
     return col - 1;
 }
 
@@ -279,11 +261,9 @@ public:
             return false;
         }
         m_width = width;
-        if (m_rows.size() < rows)
-            m_rows.resize(rows);
+        if (m_rows.size() < rows) m_rows.resize(rows);
         auto& r = m_rows[row];
-        if (r.size() <= col)
-            r.resize(col + 1);
+        if (r.size() <= col) r.resize(col + 1);
         r[col] = value;
         return true;
     }
@@ -299,10 +279,8 @@ private:
 };
 
 void setResult(bool* ok, QString* error, bool good, const QString& reason) {
-    if (ok)
-        *ok = good;
-    if (error)
-        *error = good ? QString() : reason.isEmpty() ? notAWorkbook() : reason;
+    if (ok) *ok = good;
+    if (error) *error = good ? QString() : reason.isEmpty() ? notAWorkbook() : reason;
 }
 
 } // namespace
@@ -330,8 +308,7 @@ SheetRows readXlsx(const QString& path, bool* ok, QString* error) {
     int nextCol = 0;
     while (x.more()) {
         x.next();
-        if (!x.x.isStartElement())
-            continue;
+        if (!x.x.isStartElement()) continue;
         if (x.x.name() == QLatin1String("row")) {
             const auto r = x.x.attributes().value(QLatin1String("r"));
             if (r.isEmpty()) {
@@ -340,7 +317,9 @@ SheetRows readXlsx(const QString& path, bool* ok, QString* error) {
                 bool rok = false;
                 const qlonglong n = r.toLongLong(&rok);
                 if (!rok || n < 1 || n > kMaxSheetRows) {
-                    x.fail(QStringLiteral("行号“%1”超出工作表的范围(1至%2)").arg(r.left(20).toString()).arg(kMaxSheetRows));
+                    x.fail(QStringLiteral("行号“%1”超出工作表的范围(1至%2)")
+                               .arg(r.left(20).toString())
+                               .arg(kMaxSheetRows));
                     break;
                 }
                 rowIndex = int(n - 1);
@@ -352,8 +331,7 @@ SheetRows readXlsx(const QString& path, bool* ok, QString* error) {
             nextCol = 0;
             continue;
         }
-        if (x.x.name() != QLatin1String("c") || rowIndex < 0)
-            continue;
+        if (x.x.name() != QLatin1String("c") || rowIndex < 0) continue;
         const QXmlStreamAttributes attrs = x.x.attributes();
         const QStringView type = attrs.value(QLatin1String("t"));
         const QStringView ref = attrs.value(QLatin1String("r"));
@@ -401,8 +379,7 @@ SheetRows readXlsx(const QString& path, bool* ok, QString* error) {
             }
         }
         // Formatted but empty cells (often far down or right) add no rows or columns.
-        if (value.isNull() || !value.isValid())
-            continue;
+        if (value.isNull() || !value.isValid()) continue;
         QString why;
         if (!builder.put(rowIndex, col, value, why)) {
             x.fail(why);
@@ -424,37 +401,41 @@ SheetRows readXls(const QString& path, bool* ok, QString* error) {
     const void* handle = nullptr;
     if (freexl_open(QFile::encodeName(path).constData(), &handle) != FREEXL_OK) {
         // The library keeps what it read so far even when it refuses the file.
-        if (handle)
-            freexl_close(handle);
+        if (handle) freexl_close(handle);
         return rows;
     }
     unsigned int maxRows = 0;
     unsigned short maxCols = 0;
     QString reason;
     bool good = false;
-    if (freexl_select_active_worksheet(handle, 0) == FREEXL_OK
-        && freexl_worksheet_dimensions(handle, &maxRows, &maxCols) == FREEXL_OK) {
+    if (freexl_select_active_worksheet(handle, 0) == FREEXL_OK &&
+        freexl_worksheet_dimensions(handle, &maxRows, &maxCols) == FREEXL_OK) {
         good = true;
         SheetBuilder builder(rows);
         // The sheet's dimensions count formatted empty cells; only cells with values make rows.
         for (unsigned int r = 0; good && r < maxRows && r < unsigned(kMaxSheetRows); ++r) {
             for (unsigned short c = 0; c < maxCols; ++c) {
                 FreeXL_CellValue cell;
-                if (freexl_get_cell_value(handle, r, c, &cell) != FREEXL_OK)
-                    continue;
+                if (freexl_get_cell_value(handle, r, c, &cell) != FREEXL_OK) continue;
                 QVariant value;
                 switch (cell.type) {
-                case FREEXL_CELL_INT: value = double(cell.value.int_value); break;
-                case FREEXL_CELL_DOUBLE: value = cell.value.double_value; break;
+                case FREEXL_CELL_INT:
+                    value = double(cell.value.int_value);
+                    break;
+                case FREEXL_CELL_DOUBLE:
+                    value = cell.value.double_value;
+                    break;
                 case FREEXL_CELL_TEXT:
                 case FREEXL_CELL_SST_TEXT:
                 case FREEXL_CELL_DATE:
                 case FREEXL_CELL_DATETIME:
-                case FREEXL_CELL_TIME: value = QString::fromUtf8(cell.value.text_value); break;
-                default: break;
+                case FREEXL_CELL_TIME:
+                    value = QString::fromUtf8(cell.value.text_value);
+                    break;
+                default:
+                    break;
                 }
-                if (!value.isValid())
-                    continue;
+                if (!value.isValid()) continue;
                 if (!builder.put(int(r), c, value, reason)) {
                     good = false;
                     rows.clear();
@@ -462,8 +443,7 @@ SheetRows readXls(const QString& path, bool* ok, QString* error) {
                 }
             }
         }
-        if (good)
-            builder.pad();
+        if (good) builder.pad();
     }
     freexl_close(handle);
     setResult(ok, error, good, reason);
@@ -473,10 +453,8 @@ SheetRows readXls(const QString& path, bool* ok, QString* error) {
 SheetRows readWorkbook(const QString& path, bool* ok, QString* error) {
     QFile f(path);
     QByteArray magic;
-    if (f.open(QIODevice::ReadOnly))
-        magic = f.read(2);
-    if (magic == "PK")
-        return readXlsx(path, ok, error);
+    if (f.open(QIODevice::ReadOnly)) magic = f.read(2);
+    if (magic == "PK") return readXlsx(path, ok, error);
     return readXls(path, ok, error);
 }
 

@@ -71,7 +71,8 @@ public:
 
     void relayout() {
         double h = kPageOffset + m_layout.marginTop * kScale;
-        for (const Band& b : m_layout.bands) h += kStrip + b.height * kScale;
+        for (const Band& b : m_layout.bands)
+            h += kStrip + b.height * kScale;
         h += m_layout.marginBottom * kScale + 2 * kPageOffset;
         setFixedSize(int(m_layout.paperWidth() * kScale) + 2 * kPageOffset, int(h));
         update();
@@ -80,7 +81,8 @@ public:
     // Top of the band's area (below its strip), in widget pixels.
     double bandTop(int index) const {
         double y = kPageOffset + m_layout.marginTop * kScale;
-        for (int i = 0; i < index; ++i) y += kStrip + m_layout.bands[i].height * kScale;
+        for (int i = 0; i < index; ++i)
+            y += kStrip + m_layout.bands[i].height * kScale;
         return y + kStrip;
     }
     QRectF objectRect(int band, int object) const {
@@ -110,7 +112,8 @@ protected:
             const QRectF area(left, top, cw, band.height * kScale);
             p.setPen(QPen(QColor(0xbb, 0xbb, 0xbb), 1, Qt::DotLine));
             p.drawRect(area);
-            for (int o = 0; o < band.objects.size(); ++o) paintObject(p, band.objects[o], objectRect(b, o));
+            for (int o = 0; o < band.objects.size(); ++o)
+                paintObject(p, band.objects[o], objectRect(b, o));
         }
         if (selBand >= 0 && selObject >= 0 && selBand < m_layout.bands.size() &&
             selObject < m_layout.bands[selBand].objects.size()) {
@@ -182,7 +185,8 @@ private:
         }
         case ReportObject::Kind::Line:
             p.setPen(QPen(Qt::black, 1));
-            p.drawLine(r.topLeft(), QPointF(r.left() + o.geometry.width() * kScale, r.top() + o.geometry.height() * kScale));
+            p.drawLine(r.topLeft(),
+                       QPointF(r.left() + o.geometry.width() * kScale, r.top() + o.geometry.height() * kScale));
             break;
         case ReportObject::Kind::Rect:
             p.setPen(QPen(Qt::black, 1));
@@ -275,8 +279,11 @@ struct Paper {
     const char* name;
     double width, height; // portrait, mm
 };
-const Paper kPapers[] = {{"A4 (210×297)", 210, 297}, {"A5 (148×210)", 148, 210}, {"B5 (176×250)", 176, 250},
-                         {"A3 (297×420)", 297, 420}, {"Letter (216×279)", 215.9, 279.4}};
+const Paper kPapers[] = {{"A4 (210×297)", 210, 297},
+                         {"A5 (148×210)", 148, 210},
+                         {"B5 (176×250)", 176, 250},
+                         {"A3 (297×420)", 297, 420},
+                         {"Letter (216×279)", 215.9, 279.4}};
 
 } // namespace
 
@@ -300,16 +307,18 @@ DesignerDialog::DesignerDialog(Report* report, QWidget* parent)
     m_landscape->setChecked(m_layout.landscape);
     m_bandType = new QComboBox(this);
     m_bandType->setObjectName(QStringLiteral("BandTypeBox"));
-    for (Band::Type t : {Band::Type::ReportTitle, Band::Type::PageHeader, Band::Type::ColumnHeader, Band::Type::MasterData,
-                         Band::Type::DetailData, Band::Type::Summary, Band::Type::PageFooter})
+    for (Band::Type t :
+         {Band::Type::ReportTitle, Band::Type::PageHeader, Band::Type::ColumnHeader, Band::Type::MasterData,
+          Band::Type::DetailData, Band::Type::Summary, Band::Type::PageFooter})
         m_bandType->addItem(bandTypeTitle(t), int(t));
     auto* addBandB = button(QStringLiteral("添加数据带"), QStringLiteral("AddBandButton"), this);
     auto* delBandB = button(QStringLiteral("删除数据带"), QStringLiteral("DeleteBandButton"), this);
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("StatusLabel"));
-    for (QWidget* w : {static_cast<QWidget*>(addMemoB), static_cast<QWidget*>(addColB), static_cast<QWidget*>(delB),
-                       static_cast<QWidget*>(delColB), static_cast<QWidget*>(m_bandType), static_cast<QWidget*>(addBandB),
-                       static_cast<QWidget*>(delBandB), static_cast<QWidget*>(m_landscape)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(addMemoB), static_cast<QWidget*>(addColB), static_cast<QWidget*>(delB),
+          static_cast<QWidget*>(delColB), static_cast<QWidget*>(m_bandType), static_cast<QWidget*>(addBandB),
+          static_cast<QWidget*>(delBandB), static_cast<QWidget*>(m_landscape)})
         tools->addWidget(w);
     tools->addStretch();
     tools->addWidget(m_status);
@@ -363,13 +372,14 @@ DesignerDialog::DesignerDialog(Report* report, QWidget* parent)
     m_wrap->setObjectName(QStringLiteral("WrapCheck"));
     m_align = new QComboBox(m_objectBox);
     m_align->setObjectName(QStringLiteral("AlignBox"));
-    for (const char* a : kAlignNames) m_align->addItem(QString::fromUtf8(a));
+    for (const char* a : kAlignNames)
+        m_align->addItem(QString::fromUtf8(a));
     m_mask = new QLineEdit(m_objectBox);
     m_mask->setObjectName(QStringLiteral("MaskEdit"));
     m_mask->setPlaceholderText(QStringLiteral("数字格式, 如 0.00"));
     auto* styleRow = new QHBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(m_bold), static_cast<QWidget*>(m_italic), static_cast<QWidget*>(m_frame),
-                       static_cast<QWidget*>(m_wrap)})
+    for (QWidget* w : {static_cast<QWidget*>(m_bold), static_cast<QWidget*>(m_italic),
+                       static_cast<QWidget*>(m_frame), static_cast<QWidget*>(m_wrap)})
         styleRow->addWidget(w);
     of->addRow(QStringLiteral("名称:"), m_name);
     of->addRow(QStringLiteral("文本:"), m_text);
@@ -391,7 +401,8 @@ DesignerDialog::DesignerDialog(Report* report, QWidget* parent)
     auto* pf = new QFormLayout(pageBox);
     m_paper = new QComboBox(pageBox);
     m_paper->setObjectName(QStringLiteral("PaperBox"));
-    for (const auto& p : kPapers) m_paper->addItem(QString::fromUtf8(p.name));
+    for (const auto& p : kPapers)
+        m_paper->addItem(QString::fromUtf8(p.name));
     m_paper->addItem(QStringLiteral("自定义"));
     pf->addRow(QStringLiteral("纸张:"), m_paper);
     const char* marginNames[] = {"LeftMarginSpin", "TopMarginSpin", "RightMarginSpin", "BottomMarginSpin"};
@@ -400,7 +411,8 @@ DesignerDialog::DesignerDialog(Report* report, QWidget* parent)
         m_margins[i] = mmSpin(QString::fromLatin1(marginNames[i]), pageBox, 100);
         pf->addRow(QString::fromUtf8(marginTitles[i]), m_margins[i]);
     }
-    auto* hint = new QLabel(QStringLiteral("文本中可用 [字段名]、[字段名:0.00]、[SUM(字段名)]、[PAGE#]、[TOTALPAGES]"), props);
+    auto* hint = new QLabel(
+        QStringLiteral("文本中可用 [字段名]、[字段名:0.00]、[SUM(字段名)]、[PAGE#]、[TOTALPAGES]"), props);
     hint->setWordWrap(true);
     hint->setStyleSheet(QStringLiteral("color: #666"));
     pl->addWidget(m_objectBox);
@@ -468,7 +480,8 @@ DesignerDialog::DesignerDialog(Report* report, QWidget* parent)
     for (QDoubleSpinBox* s : {m_x, m_y, m_w, m_h, m_size})
         connect(s, &QDoubleSpinBox::valueChanged, this, &DesignerDialog::applyProperties);
     connect(m_font, &QComboBox::currentTextChanged, this, &DesignerDialog::applyProperties);
-    for (QCheckBox* c : {m_bold, m_italic, m_frame, m_wrap}) connect(c, &QCheckBox::toggled, this, &DesignerDialog::applyProperties);
+    for (QCheckBox* c : {m_bold, m_italic, m_frame, m_wrap})
+        connect(c, &QCheckBox::toggled, this, &DesignerDialog::applyProperties);
     connect(m_align, &QComboBox::currentIndexChanged, this, &DesignerDialog::applyProperties);
     connect(m_bandHeight, &QDoubleSpinBox::valueChanged, this, [this](double h) {
         if (m_loading) return;
@@ -563,10 +576,14 @@ void DesignerDialog::select(int band, int object) {
 
 QString DesignerDialog::itemText(const ReportObject& o) const {
     switch (o.kind) {
-    case ReportObject::Kind::Memo: return o.text.simplified();
-    case ReportObject::Kind::Line: return QStringLiteral("(直线)");
-    case ReportObject::Kind::Rect: return QStringLiteral("(矩形)");
-    case ReportObject::Kind::Picture: return QStringLiteral("(图片)");
+    case ReportObject::Kind::Memo:
+        return o.text.simplified();
+    case ReportObject::Kind::Line:
+        return QStringLiteral("(直线)");
+    case ReportObject::Kind::Rect:
+        return QStringLiteral("(矩形)");
+    case ReportObject::Kind::Picture:
+        return QStringLiteral("(图片)");
     }
     return {};
 }
@@ -594,9 +611,10 @@ void DesignerDialog::loadProperties() {
     const ReportObject* o = selectedObject();
     m_objectBox->setEnabled(o != nullptr);
     const bool memo = o && o->kind == ReportObject::Kind::Memo;
-    for (QWidget* w : {static_cast<QWidget*>(m_text), static_cast<QWidget*>(m_font), static_cast<QWidget*>(m_size),
-                       static_cast<QWidget*>(m_bold), static_cast<QWidget*>(m_italic), static_cast<QWidget*>(m_frame),
-                       static_cast<QWidget*>(m_wrap), static_cast<QWidget*>(m_align), static_cast<QWidget*>(m_mask)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_text), static_cast<QWidget*>(m_font), static_cast<QWidget*>(m_size),
+          static_cast<QWidget*>(m_bold), static_cast<QWidget*>(m_italic), static_cast<QWidget*>(m_frame),
+          static_cast<QWidget*>(m_wrap), static_cast<QWidget*>(m_align), static_cast<QWidget*>(m_mask)})
         w->setEnabled(memo);
     const ReportObject none;
     const ReportObject& v = o ? *o : none;
@@ -620,11 +638,14 @@ void DesignerDialog::loadProperties() {
     m_landscape->setChecked(m_layout.landscape);
     int paper = int(std::size(kPapers));
     for (int i = 0; i < int(std::size(kPapers)); ++i)
-        if (qFuzzyCompare(kPapers[i].width, m_layout.pageWidth) && qFuzzyCompare(kPapers[i].height, m_layout.pageHeight))
+        if (qFuzzyCompare(kPapers[i].width, m_layout.pageWidth) &&
+            qFuzzyCompare(kPapers[i].height, m_layout.pageHeight))
             paper = i;
     m_paper->setCurrentIndex(paper);
-    const double margins[] = {m_layout.marginLeft, m_layout.marginTop, m_layout.marginRight, m_layout.marginBottom};
-    for (int i = 0; i < 4; ++i) m_margins[i]->setValue(margins[i]);
+    const double margins[] = {m_layout.marginLeft, m_layout.marginTop, m_layout.marginRight,
+                              m_layout.marginBottom};
+    for (int i = 0; i < 4; ++i)
+        m_margins[i]->setValue(margins[i]);
     m_loading = false;
 }
 
@@ -729,7 +750,8 @@ void DesignerDialog::addColumnSpec(const ColumnSpec& c) {
     if (c.sum) m_layout.ensureBand(Band::Type::Summary, 7);
     Band& md = *m_layout.band(Band::Type::MasterData);
     double x = 0;
-    for (const ReportObject& o : md.objects) x = std::max(x, o.geometry.right());
+    for (const ReportObject& o : md.objects)
+        x = std::max(x, o.geometry.right());
     const bool number = !c.mask.isEmpty();
     const Qt::Alignment align = (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     auto cell = [&](const QString& prefix, const QString& text, double h) {
@@ -753,7 +775,8 @@ void DesignerDialog::addColumnSpec(const ColumnSpec& c) {
     ch.objects.append(h);
     if (c.sum) {
         Band& sb = *m_layout.band(Band::Type::Summary);
-        ReportObject s = cell(QStringLiteral("Sum"), QStringLiteral("[SUM(%1)]").arg(c.field.trimmed()), std::max(5.0, sb.height));
+        ReportObject s = cell(QStringLiteral("Sum"), QStringLiteral("[SUM(%1)]").arg(c.field.trimmed()),
+                              std::max(5.0, sb.height));
         s.bold = true;
         sb.objects.append(s);
     }
@@ -775,8 +798,9 @@ void DesignerDialog::deleteSelected() {
 void DesignerDialog::deleteColumn() {
     const ReportObject* o = selectedObject();
     const Band* sel = selectedBand();
-    if (!o || !sel || (sel->type != Band::Type::MasterData && sel->type != Band::Type::ColumnHeader &&
-                       sel->type != Band::Type::Summary)) {
+    if (!o || !sel ||
+        (sel->type != Band::Type::MasterData && sel->type != Band::Type::ColumnHeader &&
+         sel->type != Band::Type::Summary)) {
         ui::info(QStringLiteral("请先选择要删除的数据列中的一个单元!"), this);
         return;
     }
@@ -795,7 +819,8 @@ void DesignerDialog::deleteColumn() {
         } else {
             double best = 0.5; // mm: cells of one column share their edges
             for (const ReportObject& x : b->objects) {
-                const double off = std::max(std::abs(x.geometry.left() - left), std::abs(x.geometry.right() - right));
+                const double off = std::max(std::abs(x.geometry.left() - left),
+                                            std::abs(x.geometry.right() - right));
                 if (off < best) {
                     best = off;
                     anchor = &x;
@@ -806,7 +831,8 @@ void DesignerDialog::deleteColumn() {
         const double top = anchor->geometry.top();
         const double bottom = std::max(anchor->geometry.bottom(), top + 0.01);
         auto inRow = [&](const ReportObject& x) {
-            return x.geometry.top() < bottom - 0.001 && std::max(x.geometry.bottom(), x.geometry.top() + 0.01) > top + 0.001;
+            return x.geometry.top() < bottom - 0.001 &&
+                   std::max(x.geometry.bottom(), x.geometry.top() + 0.01) > top + 0.001;
         };
         b->objects.removeIf([&](const ReportObject& x) {
             const double mid = x.geometry.center().x();
@@ -836,8 +862,10 @@ void DesignerDialog::addBand() {
 void DesignerDialog::deleteBand() {
     const Band* b = selectedBand();
     if (!b) return;
-    if (!b->objects.isEmpty() &&
-        !ui::ask(QStringLiteral("数据带“%1”中有 %2 个对象, 是否一起删除?").arg(bandTypeTitle(b->type)).arg(b->objects.size()), this))
+    if (!b->objects.isEmpty() && !ui::ask(QStringLiteral("数据带“%1”中有 %2 个对象, 是否一起删除?")
+                                              .arg(bandTypeTitle(b->type))
+                                              .arg(b->objects.size()),
+                                          this))
         return;
     m_layout.bands.removeAt(m_band);
     rebuildTree();
@@ -848,7 +876,9 @@ void DesignerDialog::deleteBand() {
 bool DesignerDialog::save() {
     const QString path = m_report->fileName();
     if (QFileInfo::exists(path) && m_report->isUnreadable(path) &&
-        !ui::ask(QStringLiteral("报表格式文件“%1”无法读取, 保存将替换它。是否继续?").arg(QDir::toNativeSeparators(path)), this))
+        !ui::ask(QStringLiteral("报表格式文件“%1”无法读取, 保存将替换它。是否继续?")
+                     .arg(QDir::toNativeSeparators(path)),
+                 this))
         return false;
     const Layout before = m_report->layout();
     m_report->setLayout(m_layout);

@@ -39,12 +39,12 @@ public:
 
 public slots:
     void addMemo();
-    void addColumn();                     // asks for field, title, width and mask
+    void addColumn(); // asks for field, title, width and mask
     void addColumnSpec(const ColumnSpec& c);
     void deleteSelected();
-    void deleteColumn();                  // the data column under the selected object
-    void addBand();                       // the type chosen in the band box
-    void deleteBand();                    // the selected band
+    void deleteColumn(); // the data column under the selected object
+    void addBand();      // the type chosen in the band box
+    void deleteBand();   // the selected band
     bool save();
     void reject() override;
 

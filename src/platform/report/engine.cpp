@@ -16,8 +16,8 @@ namespace {
 QString valueText(db::DataSet* ds, int row, int col, const QString& mask, bool inlineMask) {
     const db::FieldDef& def = ds->fieldDef(col);
     const QVariant v = ds->value(row, col);
-    const bool date = def.type == db::FieldType::DateTime || v.typeId() == QMetaType::QDateTime
-                      || v.typeId() == QMetaType::QDate;
+    const bool date = def.type == db::FieldType::DateTime || v.typeId() == QMetaType::QDateTime ||
+                      v.typeId() == QMetaType::QDate;
     const bool own = !mask.isEmpty() && (inlineMask || !date);
     return db::displayText(v, def.type, own ? mask : def.displayFormat);
 }
@@ -121,9 +121,9 @@ public:
             }
         }
         if (dd && detailRows && !linked)
-            for (int k = 0; k < m_detail->recordCount(); ++k) place(*dd, m_detail, k);
-        if (const Band* s = m_l.band(Band::Type::Summary))
-            place(*s, masterRows ? m_master : nullptr, lastRow);
+            for (int k = 0; k < m_detail->recordCount(); ++k)
+                place(*dd, m_detail, k);
+        if (const Band* s = m_l.band(Band::Type::Summary)) place(*s, masterRows ? m_master : nullptr, lastRow);
         finishPage();
         return m_pages;
     }
@@ -243,7 +243,8 @@ void paintPage(QPainter& p, const PreparedPage& page, int pageNo, int totalPages
             const QImage img = QImage::fromData(o.picture);
             if (img.isNull()) break;
             const QSizeF s = QSizeF(img.size()).scaled(r.size(), Qt::KeepAspectRatio);
-            p.drawImage(QRectF(r.topLeft() + QPointF((r.width() - s.width()) / 2, (r.height() - s.height()) / 2), s), img);
+            p.drawImage(
+                QRectF(r.topLeft() + QPointF((r.width() - s.width()) / 2, (r.height() - s.height()) / 2), s), img);
             break;
         }
         }
@@ -253,7 +254,8 @@ void paintPage(QPainter& p, const PreparedPage& page, int pageNo, int totalPages
 
 QImage pageImage(const Layout& layout, const PreparedPage& page, int pageNo, int totalPages, int dpi) {
     const double pxPerMm = dpi / 25.4;
-    QImage img(qRound(layout.paperWidth() * pxPerMm), qRound(layout.paperHeight() * pxPerMm), QImage::Format_RGB32);
+    QImage img(qRound(layout.paperWidth() * pxPerMm), qRound(layout.paperHeight() * pxPerMm),
+               QImage::Format_RGB32);
     img.setDotsPerMeterX(qRound(dpi / 0.0254));
     img.setDotsPerMeterY(qRound(dpi / 0.0254));
     img.fill(Qt::white);

@@ -19,18 +19,22 @@ struct BandName {
 };
 
 const BandName kBandNames[] = {
-    {Band::Type::ReportTitle, "reportTitle", "报表标题"},  {Band::Type::PageHeader, "pageHeader", "页眉"},
-    {Band::Type::ColumnHeader, "columnHeader", "列头"},    {Band::Type::MasterData, "masterData", "主数据"},
-    {Band::Type::DetailData, "detailData", "明细数据"},    {Band::Type::Summary, "summary", "汇总"},
+    {Band::Type::ReportTitle, "reportTitle", "报表标题"}, {Band::Type::PageHeader, "pageHeader", "页眉"},
+    {Band::Type::ColumnHeader, "columnHeader", "列头"},   {Band::Type::MasterData, "masterData", "主数据"},
+    {Band::Type::DetailData, "detailData", "明细数据"},   {Band::Type::Summary, "summary", "汇总"},
     {Band::Type::PageFooter, "pageFooter", "页脚"},
 };
 
 const char* kindKey(ReportObject::Kind k) {
     switch (k) {
-    case ReportObject::Kind::Memo: return "memo";
-    case ReportObject::Kind::Line: return "line";
-    case ReportObject::Kind::Rect: return "rect";
-    case ReportObject::Kind::Picture: return "picture";
+    case ReportObject::Kind::Memo:
+        return "memo";
+    case ReportObject::Kind::Line:
+        return "line";
+    case ReportObject::Kind::Rect:
+        return "rect";
+    case ReportObject::Kind::Picture:
+        return "picture";
     }
     return "memo";
 }
@@ -136,7 +140,8 @@ const ReportObject* Layout::findObject(const QString& name) const {
 QStringList Layout::objectNames() const {
     QStringList names;
     for (const auto& b : bands)
-        for (const auto& o : b.objects) names << o.name;
+        for (const auto& o : b.objects)
+            names << o.name;
     return names;
 }
 
@@ -262,7 +267,7 @@ Layout Layout::fromXml(const QByteArray& xml, QString* error) {
             else if (l.marginLeft < 0 || l.marginTop < 0 || l.marginRight < 0 || l.marginBottom < 0)
                 r.raiseError(QStringLiteral("页边距不能为负数"));
             else if (l.pageWidth < 20 || l.pageHeight < 20 || l.contentWidth() <= 0 ||
-                l.paperHeight() - l.marginTop - l.marginBottom <= 0)
+                     l.paperHeight() - l.marginTop - l.marginBottom <= 0)
                 r.raiseError(QStringLiteral("纸张尺寸或页边距不正确"));
             r.skipCurrentElement();
         } else if (tag == u"band") {
@@ -293,7 +298,8 @@ Layout Layout::fromXml(const QByteArray& xml, QString* error) {
             o.geometry = QRectF(dbl(a, "x", 0), dbl(a, "y", 0), dbl(a, "width", 0), dbl(a, "height", 0));
             o.lineWidth = dbl(a, "lineWidth", 0.2);
             if (o.kind == ReportObject::Kind::Memo) {
-                if (a.hasAttribute(QLatin1String("font"))) o.fontFamily = a.value(QLatin1String("font")).toString();
+                if (a.hasAttribute(QLatin1String("font")))
+                    o.fontFamily = a.value(QLatin1String("font")).toString();
                 o.fontSize = dbl(a, "size", 10);
                 if (o.fontSize <= 0) o.fontSize = 10;
                 o.bold = flag(a, "bold");
@@ -310,7 +316,8 @@ Layout Layout::fromXml(const QByteArray& xml, QString* error) {
             }
             if (r.hasError()) break;
             if (o.name.isEmpty())
-                o.name = names.next(o.kind == ReportObject::Kind::Memo ? QStringLiteral("Memo") : QStringLiteral("Object"));
+                o.name = names.next(o.kind == ReportObject::Kind::Memo ? QStringLiteral("Memo")
+                                                                       : QStringLiteral("Object"));
             else
                 names.use(o.name);
             current->objects.append(o);
@@ -319,8 +326,7 @@ Layout Layout::fromXml(const QByteArray& xml, QString* error) {
         }
     }
     if (!r.hasError() && !sawRoot) err = QStringLiteral("文件是空的或不是报表格式文件");
-    if (r.hasError())
-        err = QStringLiteral("第 %1 行: %2").arg(r.lineNumber()).arg(r.errorString());
+    if (r.hasError()) err = QStringLiteral("第 %1 行: %2").arg(r.lineNumber()).arg(r.errorString());
     if (error) *error = err;
     return err.isEmpty() ? l : Layout();
 }
@@ -355,7 +361,8 @@ Layout defaultListLayout(const QString& title, const QList<ColumnSpec>& columns,
     // Landscape when the columns do not fit a portrait page; then they share out the width
     // as the grid's widths do.
     double total = 0;
-    for (const auto& c : columns) total += std::max(c.width, 20) * kPxToMm;
+    for (const auto& c : columns)
+        total += std::max(c.width, 20) * kPxToMm;
     l.landscape = total > l.contentWidth() + 1;
     const double width = l.contentWidth();
     const double scale = total > 0 ? width / total : 1.0;
@@ -383,8 +390,10 @@ Layout defaultListLayout(const QString& title, const QList<ColumnSpec>& columns,
         if (e.place != Place::Header || e.name.isEmpty()) continue;
         const double x = (slot % 2) * half;
         if (!e.caption.isEmpty())
-            tb.objects << memo(l.uniqueName(QStringLiteral("Label")), QRectF(x, y, capW, 6), e.caption + QStringLiteral(":"), 9);
-        tb.objects << memo(e.name, QRectF(x + (e.caption.isEmpty() ? 0 : capW), y, half - capW - 2, 6), QString(), 9);
+            tb.objects << memo(l.uniqueName(QStringLiteral("Label")), QRectF(x, y, capW, 6),
+                               e.caption + QStringLiteral(":"), 9);
+        tb.objects << memo(e.name, QRectF(x + (e.caption.isEmpty() ? 0 : capW), y, half - capW - 2, 6), QString(),
+                           9);
         if (++slot % 2 == 0) y += 6;
     }
     if (slot % 2) y += 6;
@@ -403,7 +412,8 @@ Layout defaultListLayout(const QString& title, const QList<ColumnSpec>& columns,
     for (int i = 0; i < columns.size(); ++i) {
         const ColumnSpec& c = columns[i];
         const double w = std::max(c.width, 20) * kPxToMm * scale;
-        ReportObject h = memo(l.uniqueName(QStringLiteral("Header")), QRectF(x, 0, w, rowH), c.title, 9, Qt::AlignCenter);
+        ReportObject h = memo(l.uniqueName(QStringLiteral("Header")), QRectF(x, 0, w, rowH), c.title, 9,
+                              Qt::AlignCenter);
         h.bold = true;
         h.frame = true;
         ch.objects << h;
@@ -415,7 +425,8 @@ Layout defaultListLayout(const QString& title, const QList<ColumnSpec>& columns,
         d.mask = c.mask;
         md.objects << d;
         ReportObject s = memo(l.uniqueName(QStringLiteral("Sum")), QRectF(x, 0, w, rowH),
-                              c.sum ? QStringLiteral("[SUM(%1)]").arg(c.field) : (i == 0 ? QStringLiteral("合计") : QString()),
+                              c.sum ? QStringLiteral("[SUM(%1)]").arg(c.field)
+                                    : (i == 0 ? QStringLiteral("合计") : QString()),
                               9, c.sum ? align : Qt::AlignCenter);
         s.frame = true;
         s.bold = true;
@@ -432,7 +443,8 @@ Layout defaultListLayout(const QString& title, const QList<ColumnSpec>& columns,
         const double w = e.place == Place::BelowRight ? half : width;
         const double cw = e.caption.isEmpty() ? 0 : capW;
         if (cw > 0)
-            sb.objects << memo(l.uniqueName(QStringLiteral("Label")), QRectF(x, sy, cw, 6), e.caption + QStringLiteral(":"), 9);
+            sb.objects << memo(l.uniqueName(QStringLiteral("Label")), QRectF(x, sy, cw, 6),
+                               e.caption + QStringLiteral(":"), 9);
         sb.objects << memo(e.name, QRectF(x + cw, sy, w - cw, 6), QString(), 9);
         sy += 6;
     }

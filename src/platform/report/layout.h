@@ -27,9 +27,9 @@ struct ReportObject {
     bool italic = false;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool wordWrap = false;
-    bool frame = false;       // memo border
-    double lineWidth = 0.2;   // mm, lines, rectangles and frames
-    QByteArray picture;       // PNG bytes
+    bool frame = false;     // memo border
+    double lineWidth = 0.2; // mm, lines, rectangles and frames
+    QByteArray picture;     // PNG bytes
     // Set by Report::setMemoText and not saved: the text is data and prints as it stands,
     // brackets included.
     bool literal = false;
@@ -55,7 +55,7 @@ struct Layout {
     static constexpr int kVersion = 1;
 
     QString name;
-    double pageWidth = 210;   // mm, portrait sizes; landscape swaps them
+    double pageWidth = 210; // mm, portrait sizes; landscape swaps them
     double pageHeight = 297;
     bool landscape = false;
     double marginLeft = 10, marginTop = 10, marginRight = 10, marginBottom = 10;
@@ -81,8 +81,8 @@ struct Layout {
     static Layout fromXml(const QByteArray& xml, QString* error);
 };
 
-QString bandTypeKey(Band::Type t);    // "masterData"
-QString bandTypeTitle(Band::Type t);  // "主数据"
+QString bandTypeKey(Band::Type t);   // "masterData"
+QString bandTypeTitle(Band::Type t); // "主数据"
 
 // A grid column as a list layout prints it. Width is in screen pixels, as grids keep it.
 struct ColumnSpec {

@@ -25,13 +25,15 @@ QHash<char16_t, char16_t> buildRadicalMap() {
     const QRawFont raw = QRawFont::fromFont(QFont(kDefaultFont));
     if (!raw.isValid()) return map;
     QString ideographs;
-    for (char16_t c = 0x4E00; c <= 0x9FFF; ++c) ideographs += QChar(c);
+    for (char16_t c = 0x4E00; c <= 0x9FFF; ++c)
+        ideographs += QChar(c);
     const QList<quint32> ig = raw.glyphIndexesForString(ideographs);
     QHash<quint32, char16_t> byGlyph;
     for (int i = 0; i < ig.size(); ++i)
         if (ig[i] && !byGlyph.contains(ig[i])) byGlyph.insert(ig[i], char16_t(0x4E00 + i));
     QString radicals;
-    for (char16_t r = kRadicalsFirst; r <= kRadicalsLast; ++r) radicals += QChar(r);
+    for (char16_t r = kRadicalsFirst; r <= kRadicalsLast; ++r)
+        radicals += QChar(r);
     const QList<quint32> rg = raw.glyphIndexesForString(radicals);
     for (int i = 0; i < rg.size(); ++i) {
         const char16_t r = char16_t(kRadicalsFirst + i);
@@ -94,7 +96,8 @@ QByteArray mendPdfTextMapping(const QByteArray& pdf) {
                 if (!range && codes.size() == 2) {
                     mendCode(out, codes[1]);
                 } else if (range && array) {
-                    for (int i = 2; i < codes.size(); ++i) mendCode(out, codes[i]);
+                    for (int i = 2; i < codes.size(); ++i)
+                        mendCode(out, codes[i]);
                 } else if (range && codes.size() == 3 && out.mid(codes[0], 6) == out.mid(codes[1], 6)) {
                     // A one-glyph range; a longer one counts up from its start and is left alone.
                     mendCode(out, codes[2]);

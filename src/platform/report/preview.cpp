@@ -26,7 +26,7 @@ struct ZoomStep {
     const char* text;
     double factor; // 0: fit the width
 };
-const ZoomStep kZooms[] = {{"50%", 0.5}, {"75%", 0.75}, {"100%", 1.0}, {"125%", 1.25},
+const ZoomStep kZooms[] = {{"50%", 0.5},  {"75%", 0.75}, {"100%", 1.0}, {"125%", 1.25},
                            {"150%", 1.5}, {"200%", 2.0}, {"页宽", 0}};
 
 QPushButton* button(const QString& text, const QString& name, QWidget* parent) {
@@ -53,13 +53,15 @@ PreviewDialog::PreviewDialog(Report* report, QWidget* parent) : QDialog(parent),
     m_pageLabel->setObjectName(QStringLiteral("PageLabel"));
     m_zoom = new QComboBox(this);
     m_zoom->setObjectName(QStringLiteral("ZoomBox"));
-    for (const auto& z : kZooms) m_zoom->addItem(QString::fromUtf8(z.text));
+    for (const auto& z : kZooms)
+        m_zoom->addItem(QString::fromUtf8(z.text));
     m_zoom->setCurrentIndex(2);
     auto* print = button(QStringLiteral("打印"), QStringLiteral("PrintButton"), this);
     auto* pdf = button(QStringLiteral("导出PDF"), QStringLiteral("PdfButton"), this);
     auto* close = button(QStringLiteral("关闭"), QStringLiteral("CloseButton"), this);
-    for (QWidget* w : {static_cast<QWidget*>(m_first), static_cast<QWidget*>(m_prior), static_cast<QWidget*>(m_pageLabel),
-                       static_cast<QWidget*>(m_next), static_cast<QWidget*>(m_last)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_first), static_cast<QWidget*>(m_prior), static_cast<QWidget*>(m_pageLabel),
+          static_cast<QWidget*>(m_next), static_cast<QWidget*>(m_last)})
         bar->addWidget(w);
     bar->addSpacing(16);
     bar->addWidget(new QLabel(QStringLiteral("缩放:"), this));
@@ -158,10 +160,12 @@ void PreviewDialog::printReport() {
 
 void PreviewDialog::exportPdfFile() {
     const QString base = m_report->layout().name.isEmpty() ? QStringLiteral("report") : m_report->layout().name;
-    QString path = ui::saveFileDialog(QStringLiteral("PDF文件|*.pdf"), QDir::home().filePath(base + QStringLiteral(".pdf")),
+    QString path = ui::saveFileDialog(QStringLiteral("PDF文件|*.pdf"),
+                                      QDir::home().filePath(base + QStringLiteral(".pdf")),
                                       QStringLiteral("导出PDF"), this);
     if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0) path += QStringLiteral(".pdf");
+    if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
+        path += QStringLiteral(".pdf");
     if (m_report->exportPdf(path))
         ui::info(QStringLiteral("PDF文件导出成功!"), this);
     else

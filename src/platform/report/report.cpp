@@ -83,7 +83,8 @@ bool Report::loadFromFile(const QString& path) {
         if (!f.open(QIODevice::ReadOnly)) {
             m_unreadable.insert(file);
             m_path = file;
-            ui::error(QStringLiteral("报表格式文件“%1”无法打开: %2").arg(QDir::toNativeSeparators(file), f.errorString()));
+            ui::error(QStringLiteral("报表格式文件“%1”无法打开: %2")
+                          .arg(QDir::toNativeSeparators(file), f.errorString()));
             return false;
         }
         bytes = f.readAll();
@@ -104,7 +105,8 @@ bool Report::loadFromFile(const QString& path) {
         // The designer still saves to this file, and asks first when it was the broken one.
         if (source == file) m_unreadable.insert(file);
         m_path = file;
-        ui::error(QStringLiteral("报表格式文件“%1”无法读取, 文件未做改动。\n%2").arg(QDir::toNativeSeparators(source), err));
+        ui::error(QStringLiteral("报表格式文件“%1”无法读取, 文件未做改动。\n%2")
+                      .arg(QDir::toNativeSeparators(source), err));
         return false;
     }
     if (l.name.isEmpty()) l.name = QFileInfo(file).completeBaseName();
@@ -120,7 +122,8 @@ bool Report::saveToFile(const QString& path) {
     QSaveFile f(file);
     const QByteArray xml = m_layout.toXml();
     if (!f.open(QIODevice::WriteOnly) || f.write(xml) != xml.size() || !f.commit()) {
-        ui::error(QStringLiteral("报表格式文件“%1”保存失败: %2").arg(QDir::toNativeSeparators(file), f.errorString()));
+        ui::error(
+            QStringLiteral("报表格式文件“%1”保存失败: %2").arg(QDir::toNativeSeparators(file), f.errorString()));
         return false;
     }
     m_unreadable.remove(file);

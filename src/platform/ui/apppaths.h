@@ -11,13 +11,13 @@ public:
     // database (a portable copy), else $XDG_DATA_HOME/invfree (~/.local/share/invfree).
     // Created when missing.
     static QString home();
-    static QString database();   // sp_data.pdb
-    static QString userFile();   // user.txt
-    static QString iniFile();    // VezAR.ini
-    static QString tableDir();   // table/  (grid layouts)
-    static QString reportDir();  // report/ (report layouts)
-    static QString excelDir();   // excel/  (import template)
-    static QString lockFile();   // invfree.lock, held while the program runs
+    static QString database();  // sp_data.pdb
+    static QString userFile();  // user.txt
+    static QString iniFile();   // VezAR.ini
+    static QString tableDir();  // table/  (grid layouts)
+    static QString reportDir(); // report/ (report layouts)
+    static QString excelDir();  // excel/  (import template)
+    static QString lockFile();  // invfree.lock, held while the program runs
     // A path below the home folder; backslashes of the stored texts ("table\\spxx") become '/'.
     static QString file(const QString& relative);
 };

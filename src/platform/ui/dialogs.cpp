@@ -18,13 +18,15 @@ QString toQtFilter(const QString& pairs) {
         QString patterns = pattern;
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
         // A label that already names its patterns is kept as it stands.
-        out << (label.contains(QLatin1Char('(')) ? label : label + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+        out << (label.contains(QLatin1Char('(')) ? label
+                                                 : label + QStringLiteral(" (") + patterns + QLatin1Char(')'));
     }
     return out.join(QStringLiteral(";;"));
 }
 
 QString openFileDialog(const QString& filter, const QString& dir, const QString& caption, QWidget* parent) {
-    return seam().openFileName(parent, caption.isEmpty() ? QStringLiteral("打开") : caption, dir, toQtFilter(filter));
+    return seam().openFileName(parent, caption.isEmpty() ? QStringLiteral("打开") : caption, dir,
+                               toQtFilter(filter));
 }
 
 QString saveFileDialog(const QString& filter, const QString& defaultPath, const QString& caption,

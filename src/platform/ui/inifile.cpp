@@ -76,8 +76,10 @@ void IniFile::load() {
     };
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
         QString line;
-        if (isAscii(m_lines[i])) line = QString::fromLatin1(m_lines[i]);
-        else if (!decodes(first, m_lines[i], &line)) decodes(second, m_lines[i], &line);
+        if (isAscii(m_lines[i]))
+            line = QString::fromLatin1(m_lines[i]);
+        else if (!decodes(first, m_lines[i], &line))
+            decodes(second, m_lines[i], &line);
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'))) continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
@@ -186,14 +188,16 @@ bool IniFile::writeBool(const QString& section, const QString& key, bool value) 
 
 QStringList IniFile::sections() const {
     QStringList out;
-    for (const Section& s : m_sections) out << s.name;
+    for (const Section& s : m_sections)
+        out << s.name;
     return out;
 }
 
 QStringList IniFile::keys(const QString& section) const {
     QStringList out;
     if (const Section* s = find(section))
-        for (const Entry& e : s->entries) out << e.key;
+        for (const Entry& e : s->entries)
+            out << e.key;
     return out;
 }
 

@@ -15,8 +15,8 @@ void info(const QString& text, QWidget* parent) {
 }
 
 bool ask(const QString& text, QWidget* parent) {
-    return message(QMessageBox::Information, kInfoTitle, text, QMessageBox::Yes | QMessageBox::No,
-                   QMessageBox::No, parent) == QMessageBox::Yes;
+    return message(QMessageBox::Information, kInfoTitle, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+                   parent) == QMessageBox::Yes;
 }
 
 void warning(const QString& text, QWidget* parent, const QString& title) {

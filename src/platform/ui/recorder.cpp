@@ -12,7 +12,8 @@ Recorder::~Recorder() { installSeam(m_previous); }
 
 QStringList Recorder::texts() const {
     QStringList out;
-    for (const Message& m : m_messages) out << m.text;
+    for (const Message& m : m_messages)
+        out << m.text;
     return out;
 }
 

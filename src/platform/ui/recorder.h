@@ -33,8 +33,14 @@ public:
 
     // Answers for questions, taken in order; when none is left the answer is No (or OK/Cancel).
     void answer(QMessageBox::StandardButton b) { m_answers.enqueue(b); }
-    void answerYes(int times = 1) { for (int i = 0; i < times; ++i) answer(QMessageBox::Yes); }
-    void answerNo(int times = 1) { for (int i = 0; i < times; ++i) answer(QMessageBox::No); }
+    void answerYes(int times = 1) {
+        for (int i = 0; i < times; ++i)
+            answer(QMessageBox::Yes);
+    }
+    void answerNo(int times = 1) {
+        for (int i = 0; i < times; ++i)
+            answer(QMessageBox::No);
+    }
     // Answers for file dialogs; an empty path is a cancel; none left is a cancel.
     void chooseFile(const QString& path) { m_files.enqueue(path); }
     // Drives modal dialogs; without a handler they are rejected without being shown.

@@ -38,9 +38,7 @@ public:
     bool startDetached(const QString& program, const QStringList& args) override {
         return QProcess::startDetached(program, args);
     }
-    bool openUrl(const QString& url) override {
-        return QDesktopServices::openUrl(QUrl::fromUserInput(url));
-    }
+    bool openUrl(const QString& url) override { return QDesktopServices::openUrl(QUrl::fromUserInput(url)); }
 };
 
 DesktopSeam g_desktop;

@@ -18,7 +18,7 @@ struct ReportMember {
     const char* header;
     const char* lines;
     bool summary;
-    bool warehouse;  // receipts and exchanges filter by warehouse
+    bool warehouse; // receipts and exchanges filter by warehouse
     const char* warehouseMessage;
     const char* queryRight;
     const char* exportRight; // empty: export always enabled
@@ -39,8 +39,7 @@ protected:
         seed(GetParam());
     }
     void TearDown() override {
-        if (auto* f = shell::findForm(QString::fromLatin1(GetParam().report)))
-            delete f->current();
+        if (auto* f = shell::findForm(QString::fromLatin1(GetParam().report))) delete f->current();
         LoggedInTest::TearDown();
     }
 
@@ -73,11 +72,12 @@ protected:
         for (const Doc& d : docs)
             run(QStringLiteral("insert into %1 (djbh,kdrq,%2sfsh,sfzf,wldwbh,wldwmc,jbrbh,jbrxm) "
                                "values (:a,:b,%3,'W1','华通五金','R1','李四')")
-                    .arg(h, wh ? QStringLiteral("ckmc,") : QString(), wh ? QStringLiteral(":c,:d,:e") : QStringLiteral(":c,:d")),
-                wh ? QVariantList{QString::fromUtf8(d.djbh), QDateTime(d.day, QTime(0, 0)), QString::fromUtf8(d.ckmc),
-                                  QString::fromUtf8(d.sfsh), QString::fromUtf8(d.sfzf)}
-                   : QVariantList{QString::fromUtf8(d.djbh), QDateTime(d.day, QTime(0, 0)), QString::fromUtf8(d.sfsh),
-                                  QString::fromUtf8(d.sfzf)});
+                    .arg(h, wh ? QStringLiteral("ckmc,") : QString(),
+                         wh ? QStringLiteral(":c,:d,:e") : QStringLiteral(":c,:d")),
+                wh ? QVariantList{QString::fromUtf8(d.djbh), QDateTime(d.day, QTime(0, 0)),
+                                  QString::fromUtf8(d.ckmc), QString::fromUtf8(d.sfsh), QString::fromUtf8(d.sfzf)}
+                   : QVariantList{QString::fromUtf8(d.djbh), QDateTime(d.day, QTime(0, 0)),
+                                  QString::fromUtf8(d.sfsh), QString::fromUtf8(d.sfzf)});
         struct Line {
             const char* djbh;
             const char* spbh;
@@ -85,14 +85,19 @@ protected:
             const char* spgg;
             double sl, dj, je;
         };
-        const Line lines[] = {{"D001", "P1", "螺丝(旧名)", "M6", 2, 3, 6}, {"D001", "P2", "螺母", "M6", 1, 5, 5},
-                              {"D002", "P1", "螺丝", "M6", 3, 3, 9},       {"D002", "P3", "扳手", "8寸", 0, 0, 0},
-                              {"D003", "P1", "螺丝", "M6", 100, 1, 100},   {"D000", "P1", "螺丝", "M6", 50, 1, 50}};
+        const Line lines[] = {
+            {"D001", "P1", "螺丝(旧名)", "M6", 2, 3, 6}, {"D001", "P2", "螺母", "M6", 1, 5, 5},
+            {"D002", "P1", "螺丝", "M6", 3, 3, 9},       {"D002", "P3", "扳手", "8寸", 0, 0, 0},
+            {"D003", "P1", "螺丝", "M6", 100, 1, 100},   {"D000", "P1", "螺丝", "M6", 50, 1, 50}};
         for (const Line& x : lines)
-            run(QStringLiteral("insert into %1 (djbh,spbh,spmc,spgg,spflbh,spdwmc,sl,dj,je,bz) values (:a,:b,:c,:d,:e,'个',:f,:g,:h,'')")
+            run(QStringLiteral("insert into %1 (djbh,spbh,spmc,spgg,spflbh,spdwmc,sl,dj,je,bz) values "
+                               "(:a,:b,:c,:d,:e,'个',:f,:g,:h,'')")
                     .arg(l),
-                {QString::fromUtf8(x.djbh), QString::fromUtf8(x.spbh), QString::fromUtf8(x.spmc), QString::fromUtf8(x.spgg),
-                 QString::fromLatin1(x.spbh[1] == '3' ? "00020001" : x.spbh[1] == '2' ? "00010002" : "00010001"),
+                {QString::fromUtf8(x.djbh), QString::fromUtf8(x.spbh), QString::fromUtf8(x.spmc),
+                 QString::fromUtf8(x.spgg),
+                 QString::fromLatin1(x.spbh[1] == '3'   ? "00020001"
+                                     : x.spbh[1] == '2' ? "00010002"
+                                                        : "00010001"),
                  x.sl, x.dj, x.je});
     }
 

@@ -26,7 +26,9 @@ using frames::DocumentListFrame;
 // Runs an action while a question box is up, as another window would, then lets the recorder answer.
 class WhileAsking final : public ui::Seam {
 public:
-    explicit WhileAsking(std::function<void()> action) : m_action(std::move(action)) { m_inner = ui::installSeam(this); }
+    explicit WhileAsking(std::function<void()> action) : m_action(std::move(action)) {
+        m_inner = ui::installSeam(this);
+    }
     ~WhileAsking() override { ui::installSeam(m_inner); }
     QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                         const QString& text, QMessageBox::StandardButtons buttons,
@@ -40,7 +42,9 @@ public:
     QString saveFileName(QWidget* p, const QString& c, const QString& d, const QString& f) override {
         return m_inner->saveFileName(p, c, d, f);
     }
-    QString directory(QWidget* p, const QString& c, const QString& d) override { return m_inner->directory(p, c, d); }
+    QString directory(QWidget* p, const QString& c, const QString& d) override {
+        return m_inner->directory(p, c, d);
+    }
     int execModal(QDialog* d) override { return m_inner->execModal(d); }
     bool startDetached(const QString& p, const QStringList& a) override { return m_inner->startDetached(p, a); }
     bool openUrl(const QString& u) override { return m_inner->openUrl(u); }
@@ -79,8 +83,7 @@ protected:
         q.sql().add(QStringLiteral("select kcsl,rksl,cksl,qcsl from sp_spkcb where spbh=:a and ckbh='CK1'"));
         q.paramByName("a").setValue(spbh);
         q.open();
-        if (q.isEmpty())
-            return std::nullopt;
+        if (q.isEmpty()) return std::nullopt;
         EXPECT_EQ(q.recordCount(), 1);
         return StockRow{q.value(0, 0).toDouble(), q.value(0, 1).toDouble(), q.value(0, 2).toDouble(),
                         q.value(0, 3).toDouble()};
@@ -90,8 +93,7 @@ protected:
         q.sql().add(QStringLiteral("select sfsh,sfzf,shrxm from %1 where djbh=:a").arg(table));
         q.paramByName("a").setValue(djbh);
         q.open();
-        if (q.isEmpty())
-            return QStringLiteral("gone");
+        if (q.isEmpty()) return QStringLiteral("gone");
         return q.value(0, 0).toString() + q.value(0, 1).toString() + QLatin1Char('/') + q.value(0, 2).toString();
     }
     QString scalar(const QString& sql) {

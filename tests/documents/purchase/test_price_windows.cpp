@@ -93,8 +93,7 @@ TEST_F(PriceWindowsTest, HistoryListsEachLineNewestFirst) {
 // Pictures of the price reports with rows and their dialog, written where INVFREE_SHOTS points.
 TEST_F(PriceWindowsTest, Screenshots) {
     const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
-    if (dir.isEmpty())
-        GTEST_SKIP();
+    if (dir.isEmpty()) GTEST_SKIP();
     for (const char* name : {"Tsp_cgjgfxb_frm", "Tsp_splsjgb_frm"}) {
         auto* w = open<frames::ReportWindowFrame>(name);
         ASSERT_NE(w, nullptr);
@@ -134,6 +133,7 @@ TEST_F(PriceWindowsTest, DateBoxesShowTheLongDate) {
         w->SpeedButton1Click();
         rec->onModal({});
         const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
-        EXPECT_EQ(shown, (QStringList{first.toString("yyyy年M月d日"), first.addMonths(1).addDays(-1).toString("yyyy年M月d日")}));
+        EXPECT_EQ(shown, (QStringList{first.toString("yyyy年M月d日"),
+                                      first.addMonths(1).addDays(-1).toString("yyyy年M月d日")}));
     }
 }

@@ -34,7 +34,8 @@ db::Condition equals(const char* column, const char* text) {
 }
 db::Condition warehouse(const char* text) {
     db::Condition c(QStringLiteral("p"));
-    EXPECT_TRUE(frames::ReportQueryFrame::warehouseCondition(QString::fromUtf8(text), QStringLiteral("a.ckmc"), c));
+    EXPECT_TRUE(
+        frames::ReportQueryFrame::warehouseCondition(QString::fromUtf8(text), QStringLiteral("a.ckmc"), c));
     return c;
 }
 
@@ -82,7 +83,7 @@ TEST_F(ReceiptsTest, PriceAnalysisAveragesHighestLowestAndLatest) {
     d.kdrq = "2024-03-05 00:00:00";
     doc(d, {{"P2", 1, 8}, {"P2", 1, 9}});
     EXPECT_EQ(rowsOf(priceAnalysisStatement(none()),
-                  {"spbh", "spmc", "wavgdj", "wmaxdj", "wmindj", "avgwqszjdj", "zjkdrq"}),
+                     {"spbh", "spmc", "wavgdj", "wmaxdj", "wmindj", "avgwqszjdj", "zjkdrq"}),
               "P1|螺丝|6.5|7|5|7|2024-03-01 00:00:00;"
               "P2|螺母|9|10|8|9|2024-03-05 00:00:00");
 }
@@ -174,8 +175,10 @@ TEST_F(ReceiptsTest, EmptyStatementsOpenWithTheirColumns) {
         QString sql;
         int rows;
         const char* column;
-    } cases[] = {{priceAnalysisEmpty(), 0, "avgwqszjdj"}, {priceHistoryEmpty(), 0, "sumwqsje"},
-                 {yearlyProductEmpty(), 0, "month12"},    {yearlySupplierEmpty(), 0, "hymc"},
+    } cases[] = {{priceAnalysisEmpty(), 0, "avgwqszjdj"},
+                 {priceHistoryEmpty(), 0, "sumwqsje"},
+                 {yearlyProductEmpty(), 0, "month12"},
+                 {yearlySupplierEmpty(), 0, "hymc"},
                  {yearlyOverallEmpty(), 12, "sumwqsje"}};
     for (const Case& k : cases) {
         db::Query q;
@@ -189,9 +192,9 @@ TEST_F(ReceiptsTest, EmptyStatementsOpenWithTheirColumns) {
 }
 
 TEST_F(ReceiptsTest, YearlyOverallHasTwelveMonthsInOrderWithTheirBoundaries) {
-    receipt("CJ1", "2023-12-31 23:59:00", "P1", 1, 10);   // December of 2023, not 2024
+    receipt("CJ1", "2023-12-31 23:59:00", "P1", 1, 10); // December of 2023, not 2024
     receipt("CJ2", "2024-01-01 00:00:00", "P1", 1, 1);
-    receipt("CJ3", "2024-02-29 12:00:00", "P1", 1, 2);    // leap day counts in February
+    receipt("CJ3", "2024-02-29 12:00:00", "P1", 1, 2); // leap day counts in February
     receipt("CJ4", "2024-03-01 00:00:00", "P1", 1, 4);
     receipt("CJ5", "2024-12-31 23:59:00", "P1", 1, 8);
     receipt("CJ6", "2025-01-01 00:00:00", "P1", 1, 100);
@@ -242,10 +245,10 @@ TEST_F(ReceiptsTest, YearlyProductRowsSumTheirMonths) {
     receipt("CJ2", "2024-01-20 00:00:00", "P1", 1, 1);
     receipt("CJ3", "2024-07-01 00:00:00", "P1", 1, 3.5);
     receipt("CJ4", "2024-12-31 23:59:00", "P1", 1, 0.25);
-    receipt("CJ5", "2024-03-03 00:00:00", "P2", 4, 2);    // only March
-    receipt("CJ6", "2023-03-03 00:00:00", "P3", 1, 9);    // other years only
+    receipt("CJ5", "2024-03-03 00:00:00", "P2", 4, 2); // only March
+    receipt("CJ6", "2023-03-03 00:00:00", "P3", 1, 9); // other years only
     receipt("CJ7", "2025-01-01 00:00:00", "P3", 1, 9);
-    receipt("CJ8", "2024-05-05 00:00:00", "PX", 1, 7);    // no longer in the product table
+    receipt("CJ8", "2024-05-05 00:00:00", "PX", 1, 7); // no longer in the product table
     db::Query q;
     yearlyProductStatement(2024, none()).load(q);
     EXPECT_EQ(rowsText(q, {"spbh", "spmc", "allyear"}), "P1|螺丝|14.75;P2|螺母|8;PX|~|7");
@@ -295,11 +298,13 @@ TEST_F(ReceiptsTest, YearlySupplierNameFiltersDifferBetweenTheReports) {
 
     // The product report compares the name on the receipt, the supplier report the current one.
     EXPECT_EQ(rowsOf(yearlySupplierStatement(2024, contains("c.wldwmc", "旧名一")), {"wldwbh"}), "");
-    EXPECT_EQ(rowsOf(yearlyProductStatement(2024, contains("a.wldwmc", "旧名一")), {"spbh", "allyear"}), "P1|10;P2|5");
+    EXPECT_EQ(rowsOf(yearlyProductStatement(2024, contains("a.wldwmc", "旧名一")), {"spbh", "allyear"}),
+              "P1|10;P2|5");
     EXPECT_EQ(rowsOf(yearlySupplierStatement(2024, contains("c.wldwmc", "现名")), {"wldwbh"}), "G001;G002");
     EXPECT_EQ(rowsOf(yearlyProductStatement(2024, contains("a.wldwmc", "现名")), {"spbh"}), "");
-    EXPECT_EQ(rowsOf(yearlySupplierStatement(2024, equals("b.spbh", "P2")), {"wldwbh", "allyear", "month04", "month09"}),
-              "G001|5|~|5");
+    EXPECT_EQ(
+        rowsOf(yearlySupplierStatement(2024, equals("b.spbh", "P2")), {"wldwbh", "allyear", "month04", "month09"}),
+        "G001|5|~|5");
 }
 
 TEST_F(ReceiptsTest, LatestReceiptDateReadsAsADate) {

@@ -20,10 +20,14 @@ namespace {
 const ReportMember kMembers[] = {
     {"Tsp_cgddmx_frm", "Tsp_cgddmxfind_frm", "sp_cgddb", "sp_cgddjlb", false, false, "", "04a2f2k1z", "04a2f2k4z"},
     {"Tsp_cgddhz_frm", "Tsp_cgddhzfind_frm", "sp_cgddb", "sp_cgddjlb", true, false, "", "04a2f3k1z", "04a2f3k4z"},
-    {"Tsp_cgzhmx_frm", "Tsp_cgzhmxfind_frm", "sp_cgzhb", "sp_cgzhjlb", false, true, "入库仓库不规范!", "04a3f2k1z", ""},
-    {"Tsp_cgzhhz_frm", "Tsp_cgzhhzfind_frm", "sp_cgzhb", "sp_cgzhjlb", true, true, "入库仓库不规范!", "04a3f3k1z", ""},
-    {"Tsp_cghhmx_frm", "Tsp_cghhmxfind_frm", "sp_cghhb", "sp_cghhjlb", false, true, "出库仓库不规范!", "04a5f2k1z", "04a5f2k4z"},
-    {"Tsp_cghhhz_frm", "Tsp_cghhhzfind_frm", "sp_cghhb", "sp_cghhjlb", true, true, "出库仓库不规范!", "04a5f3k1z", "04a5f3k4z"},
+    {"Tsp_cgzhmx_frm", "Tsp_cgzhmxfind_frm", "sp_cgzhb", "sp_cgzhjlb", false, true, "入库仓库不规范!", "04a3f2k1z",
+     ""},
+    {"Tsp_cgzhhz_frm", "Tsp_cgzhhzfind_frm", "sp_cgzhb", "sp_cgzhjlb", true, true, "入库仓库不规范!", "04a3f3k1z",
+     ""},
+    {"Tsp_cghhmx_frm", "Tsp_cghhmxfind_frm", "sp_cghhb", "sp_cghhjlb", false, true, "出库仓库不规范!", "04a5f2k1z",
+     "04a5f2k4z"},
+    {"Tsp_cghhhz_frm", "Tsp_cghhhzfind_frm", "sp_cghhb", "sp_cghhjlb", true, true, "出库仓库不规范!", "04a5f3k1z",
+     "04a5f3k4z"},
 };
 
 using PurchaseReport = ReportTest;
@@ -178,10 +182,10 @@ TEST_P(PurchaseReport, WarehouseTexts) {
     auto* w = open();
     auto d = dialog();
     const WarehouseCase cases[] = {
-        {"A库", "D001,D004"},  {"/A库/", "D001,D004"}, {"/A库/B库/", "D001,D002,D004"},
-        {"\\A库\\", "D002"},   {"\\A库\\B库\\", ""},   {"/", ""},
-        {"//", ""},            {"/A库", "!"},          {"A库/", "!"},
-        {"\\A库", "!"},        {"/A库\\B库/", ""},     {"", "D001,D002,D004"},
+        {"A库", "D001,D004"}, {"/A库/", "D001,D004"}, {"/A库/B库/", "D001,D002,D004"},
+        {"\\A库\\", "D002"},  {"\\A库\\B库\\", ""},   {"/", ""},
+        {"//", ""},           {"/A库", "!"},          {"A库/", "!"},
+        {"\\A库", "!"},       {"/A库\\B库/", ""},     {"", "D001,D002,D004"},
     };
     for (const WarehouseCase& c : cases) {
         rec->clear();
@@ -315,7 +319,8 @@ struct RightsCase {
 
 TEST_P(PurchaseReport, Rights) {
     const ReportMember& m = GetParam();
-    const RightsCase cases[] = {{"00000", "", true}, {"00001", "1", false}, {"00001", "2", true}, {"00001", "", false}};
+    const RightsCase cases[] = {
+        {"00000", "", true}, {"00001", "1", false}, {"00001", "2", true}, {"00001", "", false}};
     for (const RightsCase& c : cases) {
         const QString base = QString::fromLatin1(m.queryRight).left(7);
         QString rights;
@@ -367,7 +372,9 @@ TEST_P(PurchaseReport, DeniedCommandsCalledDirectlyDoNothingAndSaySo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, PurchaseReport, ::testing::ValuesIn(kMembers),
-                         [](const ::testing::TestParamInfo<ReportMember>& i) { return std::string(i.param.report); });
+                         [](const ::testing::TestParamInfo<ReportMember>& i) {
+                             return std::string(i.param.report);
+                         });
 
 class MenuTest : public LoggedInTest {};
 
@@ -387,9 +394,10 @@ namespace {
 // report groups the lines before it joins the products, and must give the same rows.
 QString joinedSummary(const ReportMember& m) {
     const bool receipt = QByteArray(m.header) == "sp_cgzhb";
-    return QStringLiteral("select  b.spbh,c.spmc,%1c.spgg,c.spdwmc,c.spflmc,c.spbz,  sum(b.sl) as sumsl,  "
-                          "sum(b.je) as sumwqsje,  sum(b.je)/sum(b.sl) as avgwqsdj  from  (( %2 as a left join %3 as b  "
-                          "on a.djbh=b.djbh)  left join sp_spb as c  on b.spbh=c.spbh) ")
+    return QStringLiteral(
+               "select  b.spbh,c.spmc,%1c.spgg,c.spdwmc,c.spflmc,c.spbz,  sum(b.sl) as sumsl,  "
+               "sum(b.je) as sumwqsje,  sum(b.je)/sum(b.sl) as avgwqsdj  from  (( %2 as a left join %3 as b  "
+               "on a.djbh=b.djbh)  left join sp_spb as c  on b.spbh=c.spbh) ")
                .arg(receipt ? QString() : QStringLiteral("c.sptxm,"), QString::fromLatin1(m.header),
                     QString::fromLatin1(m.lines)) +
            QStringLiteral("%1 group by  b.spbh,c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz  order by b.spbh ");
@@ -415,8 +423,13 @@ TEST_P(PurchaseReport, SummaryGivesTheRowsOfTheJoinedStatement) {
     auto* w = open();
     auto d = dialog();
     const std::vector<std::vector<std::pair<const char*, QString>>> inputs = {
-        {}, {{"ComboBox52", ""}}, {{"Edit53", "M6"}}, {{"Edit51", "螺"}, {"Edit61", "D002"}}, {{"Edit50", "P1"}},
-        {{"Edit62", "常用"}}, {{"ComboBox50", "个"}}};
+        {},
+        {{"ComboBox52", ""}},
+        {{"Edit53", "M6"}},
+        {{"Edit51", "螺"}, {"Edit61", "D002"}},
+        {{"Edit50", "P1"}},
+        {{"Edit62", "常用"}},
+        {{"ComboBox50", "个"}}};
     for (const auto& set : inputs) {
         for (const auto& [name, text] : set)
             setText(d.get(), name, text);
@@ -436,7 +449,8 @@ TEST_P(PurchaseReport, SummaryGivesTheRowsOfTheJoinedStatement) {
         EXPECT_EQ(ours.join(QLatin1Char('\n')).toStdString(), theirs.join(QLatin1Char('\n')).toStdString());
         EXPECT_EQ(column(w, "spbh"), [&] {
             QStringList s;
-            for (int r = 0; r < joined.recordCount(); ++r) s << joined.value(r, 0).toString();
+            for (int r = 0; r < joined.recordCount(); ++r)
+                s << joined.value(r, 0).toString();
             return s;
         }());
         EXPECT_GT(joined.recordCount(), 0);
@@ -497,7 +511,8 @@ TEST_P(PurchaseReport, EachControlFollowsItsOwnCode) {
         QString rights;
         for (int k = 0; k < 4; ++k)
             if (*mine->codes[k])
-                rights += QString::fromLatin1(mine->codes[k]) + (k == granted ? QStringLiteral("_2/") : QStringLiteral("_1/"));
+                rights += QString::fromLatin1(mine->codes[k]) +
+                          (k == granted ? QStringLiteral("_2/") : QStringLiteral("_1/"));
         login(QStringLiteral("00001"), QStringLiteral("王五"), rights);
         auto* w = open();
         ASSERT_NE(w, nullptr);

@@ -28,10 +28,10 @@ FakeProducts* fakeProducts = nullptr;
 FakeCategories* fakeCategories = nullptr;
 FakeWarehouses* fakeWarehouses = nullptr;
 
-const ReportMember kReceiptDetail{"Tsp_cgzhmx_frm", "Tsp_cgzhmxfind_frm", "sp_cgzhb", "sp_cgzhjlb", false, true,
-                                  "入库仓库不规范!", "04a3f2k1z", ""};
-const ReportMember kReceiptSummary{"Tsp_cgzhhz_frm", "Tsp_cgzhhzfind_frm", "sp_cgzhb", "sp_cgzhjlb", true, true,
-                                   "入库仓库不规范!", "04a3f3k1z", ""};
+const ReportMember kReceiptDetail{"Tsp_cgzhmx_frm",  "Tsp_cgzhmxfind_frm", "sp_cgzhb", "sp_cgzhjlb", false, true,
+                                  "入库仓库不规范!", "04a3f2k1z",          ""};
+const ReportMember kReceiptSummary{"Tsp_cgzhhz_frm",  "Tsp_cgzhhzfind_frm", "sp_cgzhb", "sp_cgzhjlb", true, true,
+                                   "入库仓库不规范!", "04a3f3k1z",          ""};
 
 class ReportDialog : public ReportTest {
 protected:
@@ -52,7 +52,9 @@ protected:
         sp_spbs = {};
         ReportTest::TearDown();
     }
-    QPushButton* button(QWidget* d, const char* name) { return d->findChild<QPushButton*>(QString::fromLatin1(name)); }
+    QPushButton* button(QWidget* d, const char* name) {
+        return d->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
 };
 
 TEST_P(ReportDialog, ProductPickerFillsTheNumber) {
@@ -213,7 +215,9 @@ TEST_P(ReportDialog, PercentBoxesTakeAPattern) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Receipts, ReportDialog, ::testing::Values(kReceiptDetail, kReceiptSummary),
-                         [](const ::testing::TestParamInfo<ReportMember>& i) { return std::string(i.param.report); });
+                         [](const ::testing::TestParamInfo<ReportMember>& i) {
+                             return std::string(i.param.report);
+                         });
 
 class SummaryReport : public ReportTest {};
 
@@ -234,7 +238,9 @@ TEST_P(SummaryReport, NamesComeFromTheProductTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Receipts, SummaryReport, ::testing::Values(kReceiptSummary),
-                         [](const ::testing::TestParamInfo<ReportMember>& i) { return std::string(i.param.report); });
+                         [](const ::testing::TestParamInfo<ReportMember>& i) {
+                             return std::string(i.param.report);
+                         });
 
 class ReportMenu : public LoggedInTest {};
 
@@ -254,7 +260,8 @@ TEST_F(ReportMenu, MenuItemOpensTheReportOnce) {
     main->invokeHandler(QStringLiteral("N405Click"));
     EXPECT_NE(sp_cgddhz_frm, nullptr);
     main.reset();
-    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(sp_cgzhmx_frm, nullptr);
 }
 
@@ -278,17 +285,22 @@ TEST_P(ReportShots, Screenshot) {
     QCoreApplication::processEvents();
     const QString name = QString::fromLatin1(GetParam().report);
     EXPECT_TRUE(w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
-    EXPECT_TRUE(d->grab().save(dir + QLatin1Char('/') + QString::fromLatin1(GetParam().dialog) + QStringLiteral(".png")));
+    EXPECT_TRUE(
+        d->grab().save(dir + QLatin1Char('/') + QString::fromLatin1(GetParam().dialog) + QStringLiteral(".png")));
     w->N1Click();
-    EXPECT_TRUE(w->frReport1->renderPage(0, 60).save(dir + QLatin1Char('/') + name + QStringLiteral("_print.png")));
+    EXPECT_TRUE(
+        w->frReport1->renderPage(0, 60).save(dir + QLatin1Char('/') + name + QStringLiteral("_print.png")));
 }
 
-const ReportMember kOrderDetail{"Tsp_cgddmx_frm", "Tsp_cgddmxfind_frm", "sp_cgddb", "sp_cgddjlb", false, false,
-                                "", "04a2f2k1z", "04a2f2k4z"};
-const ReportMember kExchangeSummary{"Tsp_cghhhz_frm", "Tsp_cghhhzfind_frm", "sp_cghhb", "sp_cghhjlb", true, true,
-                                    "出库仓库不规范!", "04a5f3k1z", "04a5f3k4z"};
+const ReportMember kOrderDetail{"Tsp_cgddmx_frm", "Tsp_cgddmxfind_frm", "sp_cgddb", "sp_cgddjlb", false, false, "",
+                                "04a2f2k1z",      "04a2f2k4z"};
+const ReportMember kExchangeSummary{"Tsp_cghhhz_frm",  "Tsp_cghhhzfind_frm", "sp_cghhb", "sp_cghhjlb", true, true,
+                                    "出库仓库不规范!", "04a5f3k1z",          "04a5f3k4z"};
 
-INSTANTIATE_TEST_SUITE_P(Shots, ReportShots, ::testing::Values(kReceiptDetail, kReceiptSummary, kOrderDetail, kExchangeSummary),
-                         [](const ::testing::TestParamInfo<ReportMember>& i) { return std::string(i.param.report); });
+INSTANTIATE_TEST_SUITE_P(Shots, ReportShots,
+                         ::testing::Values(kReceiptDetail, kReceiptSummary, kOrderDetail, kExchangeSummary),
+                         [](const ::testing::TestParamInfo<ReportMember>& i) {
+                             return std::string(i.param.report);
+                         });
 
 } // namespace

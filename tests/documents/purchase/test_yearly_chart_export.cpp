@@ -34,7 +34,8 @@ TEST_F(ChartExportTest, SavesABitmapOfTheChartsSizeUnderTheCompletedName) {
     exportChartPicture(chart);
     ASSERT_EQ(rec->fileRequests().size(), 1);
     EXPECT_EQ(rec->fileRequests()[0].caption, "导出");
-    EXPECT_TRUE(rec->fileRequests()[0].start.startsWith("年份采购额图表" + QDate::currentDate().toString("yyyyMMdd")));
+    EXPECT_TRUE(
+        rec->fileRequests()[0].start.startsWith("年份采购额图表" + QDate::currentDate().toString("yyyyMMdd")));
     EXPECT_TRUE(rec->fileRequests()[0].filter.contains("*.bmp"));
     QImageReader r(homeFile(QStringLiteral("chart.bmp")));
     EXPECT_EQ(r.format(), "bmp");
@@ -84,9 +85,14 @@ TEST_F(ChartExportTest, CancelSaysNothingAndAFailureIsReported) {
 
 TEST(ChartPictureName, AddsTheBitmapExtensionUnlessThereIsOne) {
     const char* cases[][2] = {
-        {"chart", "chart.bmp"},         {"chart.BMP", "chart.BMP"}, {"chartbmp", "chartbmp.bmp"},
-        {"chart.png", "chart.png.bmp"}, {"chart.bmp", "chart.bmp"}, {"bmp", "bmp.bmp"},
-        {"/tmp/图表.Bmp", "/tmp/图表.Bmp"}, {"", ".bmp"},
+        {"chart", "chart.bmp"},
+        {"chart.BMP", "chart.BMP"},
+        {"chartbmp", "chartbmp.bmp"},
+        {"chart.png", "chart.png.bmp"},
+        {"chart.bmp", "chart.bmp"},
+        {"bmp", "bmp.bmp"},
+        {"/tmp/图表.Bmp", "/tmp/图表.Bmp"},
+        {"", ".bmp"},
     };
     for (const auto& k : cases)
         EXPECT_EQ(purchase::chartPictureName(QString::fromUtf8(k[0])), QString::fromUtf8(k[1])) << k[0];

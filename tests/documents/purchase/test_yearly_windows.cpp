@@ -21,15 +21,13 @@ namespace {
 
 QString footer(grid::DBGrid& g, const char* field) {
     for (int c = 0; c < g.columns().size(); ++c)
-        if (g.columns()[c].fieldName == QLatin1String(field))
-            return g.footerValue(c, 1);
+        if (g.columns()[c].fieldName == QLatin1String(field)) return g.footerValue(c, 1);
     return QStringLiteral("<no column>");
 }
 
 QString cell(grid::DBGrid& g, int row, const char* field) {
     for (int c = 0; c < g.columns().size(); ++c)
-        if (g.columns()[c].fieldName == QLatin1String(field))
-            return g.model()->index(row, c).data().toString();
+        if (g.columns()[c].fieldName == QLatin1String(field)) return g.model()->index(row, c).data().toString();
     return QStringLiteral("<no column>");
 }
 
@@ -71,7 +69,8 @@ TEST_F(YearlyWindowsTest, OverallOpensWithTwelveEmptyMonths) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(sp_nfcgeb_frm, w);
     EXPECT_EQ(w->windowTitle(), "年份采购额表");
-    EXPECT_EQ(rowsText(*w->ADOQuery1), "01月|~;02月|~;03月|~;04月|~;05月|~;06月|~;07月|~;08月|~;09月|~;10月|~;11月|~;12月|~");
+    EXPECT_EQ(rowsText(*w->ADOQuery1),
+              "01月|~;02月|~;03月|~;04月|~;05月|~;06月|~;07月|~;08月|~;09月|~;10月|~;11月|~;12月|~");
     EXPECT_EQ(cell(*w->DBGridEh1, 0, "sumwqsje"), "0");
     EXPECT_EQ(footer(*w->DBGridEh1, "yearmonth"), "12");
     EXPECT_EQ(w->DBChart1->title(), "采购额图表");
@@ -228,8 +227,7 @@ TEST_F(YearlyWindowsTest, EnterInTheYearBoxRunsTheQueryAndTheChooserIsWider) {
 
     int width = 0;
     rec->onModal([&](QDialog* d) {
-        if (auto* c = qobject_cast<Tsp_xslsz_frm*>(d))
-            width = c->ColumnChooserColumnWidth;
+        if (auto* c = qobject_cast<Tsp_xslsz_frm*>(d)) width = c->ColumnChooserColumnWidth;
         return int(QDialog::Rejected);
     });
     w->SpeedButton4Click();
@@ -241,8 +239,7 @@ TEST_F(YearlyWindowsTest, EnterInTheYearBoxRunsTheQueryAndTheChooserIsWider) {
 // exported chart, written where INVFREE_SHOTS points.
 TEST_F(YearlyWindowsTest, Screenshots) {
     const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
-    if (dir.isEmpty())
-        GTEST_SKIP();
+    if (dir.isEmpty()) GTEST_SKIP();
     for (const char* name : {"Tsp_nfcgeb_frm", "Tsp_spnfcgeb_frm", "Tsp_gysnfcgeb_frm"}) {
         auto* w = open<frames::ReportWindowFrame>(name);
         ASSERT_NE(w, nullptr);

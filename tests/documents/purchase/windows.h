@@ -28,12 +28,10 @@ protected:
     T* open(const char* className) {
         const shell::FormFactory* f = shell::findForm(QString::fromLatin1(className));
         EXPECT_NE(f, nullptr) << className;
-        if (!f)
-            return nullptr;
+        if (!f) return nullptr;
         auto* w = qobject_cast<T*>(f->create());
         EXPECT_NE(w, nullptr) << className;
-        if (!w)
-            return nullptr;
+        if (!w) return nullptr;
         m_windows << w;
         w->show();
         return w;
@@ -45,8 +43,7 @@ protected:
         rec->onModal([&](QDialog* d) {
             d->show();
             if (auto* q = qobject_cast<frames::ReportQueryFrame*>(d)) {
-                if (fill)
-                    fill(*q);
+                if (fill) fill(*q);
                 q->SpeedButton1Click();
                 ran = true;
             }

@@ -20,7 +20,8 @@ namespace {
 
 QStringList months() {
     QStringList m;
-    for (int i = 1; i <= 12; ++i) m << QStringLiteral("%1月").arg(i, 2, 10, QLatin1Char('0'));
+    for (int i = 1; i <= 12; ++i)
+        m << QStringLiteral("%1月").arg(i, 2, 10, QLatin1Char('0'));
     return m;
 }
 
@@ -45,7 +46,10 @@ TEST_F(BarChartTest, SavesBmpAndPngByTheExtension) {
         const char* file;
         const char* format;
         QByteArray magic;
-    } cases[] = {{"chart.bmp", "bmp", "BM"}, {"chart.BMP", "bmp", "BM"}, {"chart.png", "png", "\x89PNG"}, {"图表.PNG", "png", "\x89PNG"}};
+    } cases[] = {{"chart.bmp", "bmp", "BM"},
+                 {"chart.BMP", "bmp", "BM"},
+                 {"chart.png", "png", "\x89PNG"},
+                 {"图表.PNG", "png", "\x89PNG"}};
     for (const auto& k : cases) {
         const QString path = homeFile(QString::fromUtf8(k.file));
         ASSERT_TRUE(c.savePicture(path)) << k.file;
@@ -112,7 +116,8 @@ TEST_F(BarChartTest, SeriesFromADataSetWithNullsAsZero) {
     c.resize(600, 400);
     c.picture();
     const QStringList labels = labelTexts(c);
-    for (const char* s : {"1234.50", "0.00", "99.13", "20.00"}) EXPECT_TRUE(labels.contains(QString::fromLatin1(s))) << s;
+    for (const char* s : {"1234.50", "0.00", "99.13", "20.00"})
+        EXPECT_TRUE(labels.contains(QString::fromLatin1(s))) << s;
     c.setValueLabels(false);
     EXPECT_TRUE(labelTexts(c).isEmpty());
 }
@@ -151,7 +156,8 @@ TEST_F(BarChartTest, NewValuesLeaveNoOldAxisBehind) {
     c.show();
     c.setCategories(months());
     c.addSeries(QStringLiteral("采购额"), QList<double>(12, 0.0));
-    for (int k = 0; k < 3; ++k) QCoreApplication::processEvents();
+    for (int k = 0; k < 3; ++k)
+        QCoreApplication::processEvents();
     c.picture();
     const QStringList empty = axisTexts(c);
 
@@ -160,7 +166,8 @@ TEST_F(BarChartTest, NewValuesLeaveNoOldAxisBehind) {
     c.picture();
     const QStringList atOnce = axisTexts(c);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (int k = 0; k < 3; ++k) QCoreApplication::processEvents();
+    for (int k = 0; k < 3; ++k)
+        QCoreApplication::processEvents();
     c.picture();
     const QStringList settled = axisTexts(c);
     EXPECT_EQ(atOnce.join(QLatin1Char(' ')).toStdString(), settled.join(QLatin1Char(' ')).toStdString());

@@ -10,7 +10,7 @@ using db::Condition;
 TEST(Condition, JoinsPiecesWithOneWhereAndBindsEveryValue) {
     Condition c;
     EXPECT_EQ(c.where(), "");
-    c.equals("a.spbh", "");            // empty boxes add nothing
+    c.equals("a.spbh", ""); // empty boxes add nothing
     c.equals("a.spbh", "SP000001");
     c.like("a.spmc", "螺丝");
     c.like("a.spgg", "M", Condition::Like::Prefix);
@@ -19,8 +19,9 @@ TEST(Condition, JoinsPiecesWithOneWhereAndBindsEveryValue) {
     const auto p = c.params();
     ASSERT_EQ(p.size(), 5);
     const auto n = [&](int i) { return QLatin1Char(':') + p[i].first; };
-    EXPECT_EQ(c.where(), " where (a.spbh=" + n(0) + ") and (a.spmc like " + n(1) + " escape '\\') and (a.spgg like " +
-                             n(2) + " escape '\\') and (a.sfsh='Y') and (a.kdrq>=" + n(3) + ") and (a.kdrq<" + n(4) + ")");
+    EXPECT_EQ(c.where(),
+              " where (a.spbh=" + n(0) + ") and (a.spmc like " + n(1) + " escape '\\') and (a.spgg like " + n(2) +
+                  " escape '\\') and (a.sfsh='Y') and (a.kdrq>=" + n(3) + ") and (a.kdrq<" + n(4) + ")");
     EXPECT_TRUE(c.andText().startsWith(" and (a.spbh=" + n(0) + ")"));
     EXPECT_EQ(p[1].second.toString(), "%螺丝%");
     EXPECT_EQ(p[2].second.toString(), "M%");
@@ -34,7 +35,8 @@ TEST(Condition, JoinsPiecesWithOneWhereAndBindsEveryValue) {
 // Two conditions bound into one statement, even with the same prefix, keep both values; a piece
 // with "or" only widens itself.
 TEST_F(DbTest, ConditionsInOneStatementStayApart) {
-    conn->exec("insert into sp_spb (spbh, spmc, spgg) values ('A1', '甲', 'x'), ('A2', '乙', 'y'), ('A3', '甲', 'y')");
+    conn->exec(
+        "insert into sp_spb (spbh, spmc, spgg) values ('A1', '甲', 'x'), ('A2', '乙', 'y'), ('A3', '甲', 'y')");
     Condition first, second;
     first.equals("spmc", QStringLiteral("甲"));
     second.equals("spgg", QStringLiteral("y"));
@@ -88,12 +90,14 @@ TEST_F(DbTest, HostileLikeTexts) {
 
 // In the wildcard mode a typed % or _ matches anything, while a quote stays literal.
 TEST_F(DbTest, WildcardContainsLetsPercentAndUnderscoreMatch) {
-    conn->exec("insert into sp_spb (spbh, spmc) values ('A1', 'M6 螺丝'), ('A2', 'M8 螺母'), ('A3', 'O''Brien'), ('A4', 'x_y')");
+    conn->exec("insert into sp_spb (spbh, spmc) values ('A1', 'M6 螺丝'), ('A2', 'M8 螺母'), ('A3', 'O''Brien'), "
+               "('A4', 'x_y')");
     struct Case {
         const char* typed;
         const char* expected;
     } cases[] = {
-        {"M_ 螺", "A1;A2"}, {"M%母", "A2"}, {"_", "A1;A2;A3;A4"}, {"O'B", "A3"}, {"' or '1'='1", ""}, {"x\\_y", ""},
+        {"M_ 螺", "A1;A2"}, {"M%母", "A2"},      {"_", "A1;A2;A3;A4"},
+        {"O'B", "A3"},      {"' or '1'='1", ""}, {"x\\_y", ""},
     };
     for (const auto& k : cases) {
         Condition c;
@@ -115,14 +119,10 @@ TEST_F(DbTest, TypedQuotesAndWildcardsFindOnlyTheLiteralText) {
         bool like;
         const char* expected;
     } cases[] = {
-        {"spmc", "O'Brien", true, "A1"},
-        {"spmc", "50%", true, "A1"},
-        {"spmc", "%", true, "A1"},
-        {"spmc", "_", true, "A3"},
-        {"spmc", "\\", true, "A5"},
-        {"spmc", "' or '1'='1", true, ""},
-        {"spbh", "' or '1'='1", false, ""},
-        {"spmc", "O'Brien 50% off", false, "A1"},
+        {"spmc", "O'Brien", true, "A1"},    {"spmc", "50%", true, "A1"},
+        {"spmc", "%", true, "A1"},          {"spmc", "_", true, "A3"},
+        {"spmc", "\\", true, "A5"},         {"spmc", "' or '1'='1", true, ""},
+        {"spbh", "' or '1'='1", false, ""}, {"spmc", "O'Brien 50% off", false, "A1"},
         {"spbh", "a2", false, "A2"}, // text equality ignores case
     };
     for (const auto& k : cases) {
@@ -140,8 +140,9 @@ TEST_F(DbTest, TypedQuotesAndWildcardsFindOnlyTheLiteralText) {
 }
 
 TEST_F(DbTest, DateRangeCoversWholeDays) {
-    conn->exec("insert into sp_czrzb (czrq, nrms) values ('2026-01-31 23:59:59', 'before'), "
-               "('2026-02-01 00:00:00', 'first'), ('2026-02-28 23:59:59', 'last'), ('2026-03-01 00:00:00', 'after')");
+    conn->exec(
+        "insert into sp_czrzb (czrq, nrms) values ('2026-01-31 23:59:59', 'before'), "
+        "('2026-02-01 00:00:00', 'first'), ('2026-02-28 23:59:59', 'last'), ('2026-03-01 00:00:00', 'after')");
     Condition c;
     c.dateRange("czrq", QDate(2026, 2, 1), QDate(2026, 2, 28));
     db::Query q;

@@ -244,7 +244,8 @@ QString openErrorAsNobody(const QString& path) {
     ::close(fds[1]);
     QByteArray got;
     char buf[512];
-    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) got.append(buf, n);
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;)
+        got.append(buf, n);
     ::close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -256,8 +257,8 @@ TEST_F(HomeTest, ReadOnlyFileOrFolderIsReportedAtOpening) {
     const QString path = ui::AppPaths::database();
     programConnection()->open(path);
     const QString folder = QFileInfo(path).absolutePath();
-    const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup |
-                     QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                     QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
     const auto open = [&](QFile::Permissions file, QFile::Permissions dir) {
         QFile::setPermissions(path, file);

@@ -179,8 +179,7 @@ TEST(DataSet, EditCancelAndHooks) {
     t.cancel();
 
     t.beforePost = [](db::DataSet& ds) {
-        if (ds.fieldByName("spbh").asString().isEmpty())
-            throw db::Abort();
+        if (ds.fieldByName("spbh").asString().isEmpty()) throw db::Abort();
     };
     t.append();
     EXPECT_THROW(t.post(), db::Abort);
@@ -243,20 +242,36 @@ TEST(FormatNumber, Masks) {
         const char* text;
     };
     const Case cases[] = {
-        {1234.5, "0.00", "1234.50"},   {1234.5, "#,##0.00", "1,234.50"}, {0.125, "0.00", "0.13"},
-        {-0.125, "0.00", "-0.13"},     {2.5, "0", "3"},                  {2.0, "0.##", "2"},
-        {2.10, "0.##", "2.1"},         {1234567.891, "#,##0.0", "1,234,567.9"},
-        {-0.001, "0.00", "0.00"},      {12, "", "12"},                   {0.1 + 0.2, "", "0.3"},
+        {1234.5, "0.00", "1234.50"},
+        {1234.5, "#,##0.00", "1,234.50"},
+        {0.125, "0.00", "0.13"},
+        {-0.125, "0.00", "-0.13"},
+        {2.5, "0", "3"},
+        {2.0, "0.##", "2"},
+        {2.10, "0.##", "2.1"},
+        {1234567.891, "#,##0.0", "1,234,567.9"},
+        {-0.001, "0.00", "0.00"},
+        {12, "", "12"},
+        {0.1 + 0.2, "", "0.3"},
         {5, "￥0.00元", "￥5.00元"},
         // Halves are rounded on the decimal digits, away from zero.
-        {1.005, "0.00", "1.01"},       {2.675, "0.##", "2.68"},          {0.285, "0.##", "0.29"},
-        {-1.005, "0.##", "-1.01"},     {0.0149999999, "0.##", "0.01"},   {9.995, "0.00", "10.00"},
-        {99.5, "0", "100"},            {1.0000000005, "0.#########", "1.000000001"},
-        {123456789012.345, "0.##", "123456789012.35"}, {1e-12, "0.##", "0"}, {-0.004, "0.##", "0"},
-        {0.5, "#,##0", "1"},           {999999.995, "#,##0.00", "1,000,000.00"},
+        {1.005, "0.00", "1.01"},
+        {2.675, "0.##", "2.68"},
+        {0.285, "0.##", "0.29"},
+        {-1.005, "0.##", "-1.01"},
+        {0.0149999999, "0.##", "0.01"},
+        {9.995, "0.00", "10.00"},
+        {99.5, "0", "100"},
+        {1.0000000005, "0.#########", "1.000000001"},
+        {123456789012.345, "0.##", "123456789012.35"},
+        {1e-12, "0.##", "0"},
+        {-0.004, "0.##", "0"},
+        {0.5, "#,##0", "1"},
+        {999999.995, "#,##0.00", "1,000,000.00"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(db::formatNumber(c.v, QString::fromUtf8(c.mask)), QString::fromUtf8(c.text)) << c.mask << " " << c.v;
+        EXPECT_EQ(db::formatNumber(c.v, QString::fromUtf8(c.mask)), QString::fromUtf8(c.text))
+            << c.mask << " " << c.v;
 }
 
 // Values to be stored are rounded by formatting with the settings' mask and reading the
@@ -264,7 +279,8 @@ TEST(FormatNumber, Masks) {
 TEST(FormatNumber, DecimalMasksReadBack) {
     const double values[] = {0.125, 1.005, 2.5, -2.5, 1234.5678, 0.1 + 0.2, 1e-9, 7, 1e12 + 0.5};
     for (int places = 0; places <= 9; ++places) {
-        const QString mask = places == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(places, QLatin1Char('#'));
+        const QString mask = places == 0 ? QStringLiteral("0")
+                                         : QStringLiteral("0.") + QString(places, QLatin1Char('#'));
         for (double v : values) {
             const QString text = db::formatNumber(v, mask);
             bool ok = false;
@@ -321,8 +337,9 @@ TEST(DataSet, FieldNamesAsLiteralsAndTexts) {
         // The same literal, looked up twice, as the loops of a window do.
         QStringList out;
         for (int pass = 0; pass < 2; ++pass)
-            out << QString::number(t.fieldIndex("spbh")) + QLatin1Char(',') + QString::number(t.fieldIndex("SPMC")) +
-                       QLatin1Char(',') + QString::number(t.fieldIndex("名称")) + QLatin1Char(',') +
+            out << QString::number(t.fieldIndex("spbh")) + QLatin1Char(',') +
+                       QString::number(t.fieldIndex("SPMC")) + QLatin1Char(',') +
+                       QString::number(t.fieldIndex("名称")) + QLatin1Char(',') +
                        QString::number(t.fieldIndex("nosuch"));
         out << QString::number(t.fieldIndex(QStringLiteral("spbh"))) + QLatin1Char(',') +
                    QString::number(t.fieldIndex(QStringLiteral("SPMC"))) + QLatin1Char(',') +

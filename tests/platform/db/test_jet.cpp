@@ -47,16 +47,21 @@ protected:
             "insert into sp_ckb (ckbh, ckmc) values ('CK0001', 'A库'), ('CK0002', 'B库'), ('CK0003', 'C库')",
             "insert into sp_spkcb (spbh, ckbh, kcsl) values ('SP000001', 'CK0001', 4), ('SP000001', 'CK0002', 3), "
             "('SP000002', 'CK0001', 8), ('SP000009', 'CK0002', 1)",
-            "insert into sp_sp_khb (khbh, spbh, spdj, khlh, bz) values ('DW000001', 'SP000001', 3.5, 'K-2', null), "
+            "insert into sp_sp_khb (khbh, spbh, spdj, khlh, bz) values ('DW000001', 'SP000001', 3.5, 'K-2', "
+            "null), "
             "('DW000001', 'SP000001', 3.4, 'K-1', '大包装'), ('DW000001', 'SP000003', 30, 'K-9', null), "
             "('DW000002', 'SP000002', 1.2, 'X', null)",
-            "insert into sp_czrzb (czrq, czybh, czyxm, nrms) values ('2026-01-02 08:00:00', '00000', '管理员', '登录系统'), "
+            "insert into sp_czrzb (czrq, czybh, czyxm, nrms) values ('2026-01-02 08:00:00', '00000', '管理员', "
+            "'登录系统'), "
             "('2026-01-02 18:00:00', '00000', '管理员', '退出系统')",
-            "create table if not exists sp_cgzhb (djbh TEXT COLLATE NOCASE, kdrq DATETEXT, wldwbh TEXT COLLATE NOCASE, "
+            "create table if not exists sp_cgzhb (djbh TEXT COLLATE NOCASE, kdrq DATETEXT, wldwbh TEXT COLLATE "
+            "NOCASE, "
             "sfzf TEXT COLLATE NOCASE, sfsh TEXT COLLATE NOCASE, ze REAL, yje REAL DEFAULT 0)",
-            "create table if not exists sp_cgzhjlb (id INTEGER PRIMARY KEY AUTOINCREMENT, djbh TEXT COLLATE NOCASE, "
+            "create table if not exists sp_cgzhjlb (id INTEGER PRIMARY KEY AUTOINCREMENT, djbh TEXT COLLATE "
+            "NOCASE, "
             "spbh TEXT COLLATE NOCASE, sl REAL, dj REAL, je REAL)",
-            "insert into sp_cgzhb (djbh, kdrq, wldwbh, sfzf, sfsh, ze, yje) values ('CJ0001', '2025-12-31 23:59:59', 'DW000003', 'N', 'Y', 10, 0), "
+            "insert into sp_cgzhb (djbh, kdrq, wldwbh, sfzf, sfsh, ze, yje) values ('CJ0001', '2025-12-31 "
+            "23:59:59', 'DW000003', 'N', 'Y', 10, 0), "
             "('CJ0002', '2026-01-01 00:00:00', 'DW000003', 'N', 'Y', 50, 20), "
             "('CJ0003', '2026-01-31 23:00:00', 'DW000004', 'N', 'N', 30, 30), "
             "('CJ0004', '2026-02-10 09:00:00', 'DW000003', 'Y', 'N', 99, 0), "
@@ -65,11 +70,14 @@ protected:
             "('CJ0002', 'SP000001', 10, 2.5, 25), ('CJ0002', 'SP000003', 1, 25, 25), "
             "('CJ0003', 'SP000002', 30, 1, 30), ('CJ0004', 'SP000001', 40, 2.5, 99), "
             "('CJ0005', 'SP000009', 1, 7, 7)",
-            "create table if not exists sp_xschb (djbh TEXT COLLATE NOCASE, kdrq DATETEXT, wldwbh TEXT COLLATE NOCASE, "
+            "create table if not exists sp_xschb (djbh TEXT COLLATE NOCASE, kdrq DATETEXT, wldwbh TEXT COLLATE "
+            "NOCASE, "
             "sfzf TEXT COLLATE NOCASE)",
-            "create table if not exists sp_xschjlb (id INTEGER PRIMARY KEY AUTOINCREMENT, djbh TEXT COLLATE NOCASE, "
+            "create table if not exists sp_xschjlb (id INTEGER PRIMARY KEY AUTOINCREMENT, djbh TEXT COLLATE "
+            "NOCASE, "
             "spbh TEXT COLLATE NOCASE, sl REAL, je REAL)",
-            "insert into sp_xschb (djbh, kdrq, wldwbh, sfzf) values ('XC0001', '2026-03-01 10:00:00', 'DW000001', 'N'), "
+            "insert into sp_xschb (djbh, kdrq, wldwbh, sfzf) values ('XC0001', '2026-03-01 10:00:00', 'DW000001', "
+            "'N'), "
             "('XC0002', '2026-03-05 10:00:00', 'DW000001', 'N')",
             "insert into sp_xschjlb (djbh, spbh, sl, je) values ('XC0001', 'SP000001', 10, 40), "
             "('XC0001', 'SP000002', 5, 10), ('XC0002', 'SP000001', 5, 20), ('XC0002', 'SP000003', 1, 30)",
@@ -101,7 +109,8 @@ QVariantMap yearParams(int y) {
     QVariantMap p;
     for (int m = 1; m <= 12; ++m) {
         p[QStringLiteral("A%1").arg(2 * m - 1, 2, 10, QLatin1Char('0'))] = day(y, m, 1);
-        p[QStringLiteral("A%1").arg(2 * m, 2, 10, QLatin1Char('0'))] = m == 12 ? day(y + 1, 1, 1) : day(y, m + 1, 1);
+        p[QStringLiteral("A%1").arg(2 * m, 2, 10, QLatin1Char('0'))] = m == 12 ? day(y + 1, 1, 1)
+                                                                               : day(y, m + 1, 1);
     }
     p["AALL01"] = day(y, 1, 1);
     p["AALL02"] = day(y + 1, 1, 1);
@@ -111,7 +120,8 @@ QVariantMap yearParams(int y) {
 const char* kAlarmHead =
     "select p.* from  (select a.spbh,sum(a.kcsl)as sumkcsl,  b.spmc,b.spcbj,b.spjj,b.spbj,b.spzdbj,b.sppfj,b.spsj,"
     "b.spgg,b.spdwmc,b.sptxm,b.spflbh,b.spflmc,b.spkcxx,b.spkcsx,b.spbz,b.spty  from  (sp_spkcb as a  left join "
-    "sp_spb as b on a.spbh=b.spbh  )  group by a.spbh,  b.spmc,b.spcbj,b.spjj,b.spbj,b.spzdbj,b.sppfj,b.spsj,b.spgg,"
+    "sp_spb as b on a.spbh=b.spbh  )  group by a.spbh,  "
+    "b.spmc,b.spcbj,b.spjj,b.spbj,b.spzdbj,b.sppfj,b.spsj,b.spgg,"
     "b.spdwmc,b.sptxm,b.spflbh,b.spflmc,b.spkcxx,b.spkcsx,b.spbz,b.spty  )  as p  where (p.sumkcsl<p.spkcxx) ";
 const char* kAlarmTail =
     " union  select spbh, 0 as sumkcsl,spmc,spcbj,spjj,spbj,spzdbj,sppfj,spsj,spgg,spdwmc,sptxm,spflbh,spflmc,"
@@ -124,8 +134,7 @@ TEST_F(JetSql, ShellAndBaseDataStatements) {
     EXPECT_EQ(run("select count(*) as jns from sp_czrzb", {"jns"}), "2");
     EXPECT_EQ(run("select top 100 * from sp_czrzb order by id desc", {"nrms", "czrq"}),
               "退出系统|2026-01-02 18:00:00;登录系统|2026-01-02 08:00:00");
-    EXPECT_EQ(run("select * from sp_flb order by flbh", {"flbh"}),
-              "00000001;000000010001;000000010002;00000002");
+    EXPECT_EQ(run("select * from sp_flb order by flbh", {"flbh"}), "00000001;000000010001;000000010002;00000002");
     EXPECT_EQ(run("select count(flbh) as count_flbh from sp_flb", {}), "4");
     // The highest sibling below a parent: codes of the same length starting with the parent.
     EXPECT_EQ(run("select top 1 * from sp_flb where len(flbh)=12 and left(flbh,8)='00000001' order by flbh desc ",
@@ -156,10 +165,11 @@ TEST_F(JetSql, LinkPickerStatements) {
     EXPECT_EQ(run(links + " where b.khbh=:khbh and a.spty<>'Y'  order by a.spbh,b.khlh ",
                   {"spbh", "spdj", "khlh", "bz"}, {{"khbh", "DW000001"}}),
               "SP000001|3.4|K-1|大包装;SP000001|3.5|K-2|~;SP000003|30|K-9|~");
-    EXPECT_EQ(run("select\na.*,\nb.spdj,b.khlh,b.bz\nfrom\n(sp_spb as a\nleft join sp_sp_khb as b\non a.spbh=b.spbh)\n"
-                  "where 1=2\norder by a.spbh,b.khlh",
-                  {}),
-              "");
+    EXPECT_EQ(
+        run("select\na.*,\nb.spdj,b.khlh,b.bz\nfrom\n(sp_spb as a\nleft join sp_sp_khb as b\non a.spbh=b.spbh)\n"
+            "where 1=2\norder by a.spbh,b.khlh",
+            {}),
+        "");
     EXPECT_EQ(run(" Select a.ckmc,b.kcsl  from  (  sp_ckb as a left join  (  select ckbh,kcsl from sp_spkcb where "
                   "spbh= :spbh ) as b on a.ckbh=b.ckbh)  order by b.kcsl desc ",
                   {}, {{"spbh", "SP000001"}}),
@@ -168,8 +178,9 @@ TEST_F(JetSql, LinkPickerStatements) {
 
 TEST_F(JetSql, StockAlarmUnion) {
     const QString order = QStringLiteral(" order by p.spbh ");
-    EXPECT_EQ(run(QString::fromUtf8(kAlarmHead) + QString::fromUtf8(kAlarmTail) + order, {"spbh", "sumkcsl", "spmc"}),
-              "SP000001|7|十字螺丝;SP000003|0|扳手");
+    EXPECT_EQ(
+        run(QString::fromUtf8(kAlarmHead) + QString::fromUtf8(kAlarmTail) + order, {"spbh", "sumkcsl", "spmc"}),
+        "SP000001|7|十字螺丝;SP000003|0|扳手");
     // With the category condition on both cases, the code passed as a parameter.
     EXPECT_EQ(run(QString::fromUtf8(kAlarmHead) + " and p.spflbh like :A" + QString::fromUtf8(kAlarmTail) +
                       " and spflbh like :B" + order,
@@ -195,8 +206,7 @@ TEST_F(JetSql, PurchaseListsAndComputedColumns) {
 TEST_F(JetSql, YearlyOverallUnionOfTwelveMonths) {
     QString sql;
     for (int m = 1; m <= 12; ++m) {
-        if (m > 1)
-            sql += " union ";
+        if (m > 1) sql += " union ";
         sql += m == 1 ? "select " : " select ";
         sql += QStringLiteral("'%1月'").arg(m, 2, 10, QLatin1Char('0'));
         sql += "as yearmonth,sum(b.je) as sumwqsje  from  ( sp_cgzhb as a inner join sp_cgzhjlb as b  on "
@@ -227,15 +237,18 @@ TEST_F(JetSql, YearlyProductReportWithNestedJoins) {
                monthCondition(m) + " group by b.spbh " + QStringLiteral(" )as %1 on a.spbh=%1.spbh) ").arg(x);
     }
     sql += " order by a.spbh ";
-    EXPECT_EQ(run(sql, {"spbh", "spmc", "allyear", "month01", "month02", "month12"}, yearParams(2026)),
-              "SP000001|十字螺丝|25|25|~|~;SP000002|六角螺母|30|30|~|~;SP000003|扳手|25|25|~|~;SP000009|~|7|~|~|7");
+    EXPECT_EQ(
+        run(sql, {"spbh", "spmc", "allyear", "month01", "month02", "month12"}, yearParams(2026)),
+        "SP000001|十字螺丝|25|25|~|~;SP000002|六角螺母|30|30|~|~;SP000003|扳手|25|25|~|~;SP000009|~|7|~|~|7");
 }
 
 TEST_F(JetSql, SalesRankingsWithIif) {
     const QString head = QStringLiteral(
-        "select  b.spbh,c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz,  sum((b.sl)*iif(c.spcbj is null,0,c.spcbj)) "
+        "select  b.spbh,c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz,  sum((b.sl)*iif(c.spcbj is "
+        "null,0,c.spcbj)) "
         "as sumcbje,  sum(b.je) as sumwqsje,  sum(b.je-((b.sl)*iif(c.spcbj is null,0,c.spcbj))) as xsmlwqs  from  "
-        "(( sp_xschb as a inner join sp_xschjlb as b  on a.djbh=b.djbh)  left join sp_spb as c  on b.spbh=c.spbh) ");
+        "(( sp_xschb as a inner join sp_xschjlb as b  on a.djbh=b.djbh)  left join sp_spb as c  on "
+        "b.spbh=c.spbh) ");
     const QString where = " where a.sfzf<>'Y' and a.kdrq>=:A and a.kdrq<:B";
     const QString group = " group by  b.spbh,c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz ";
     const QString order = " order by sum(b.je-((b.sl)*iif(c.spcbj is null,0,c.spcbj))) desc,b.spbh ";

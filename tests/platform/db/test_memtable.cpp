@@ -30,7 +30,9 @@ struct Lines {
 QString log(const MemTable& t) {
     QStringList out;
     for (const auto& c : t.changes()) {
-        const char* kind = c.kind == MemTable::Change::Inserted ? "I" : c.kind == MemTable::Change::Modified ? "M" : "D";
+        const char* kind = c.kind == MemTable::Change::Inserted   ? "I"
+                           : c.kind == MemTable::Change::Modified ? "M"
+                                                                  : "D";
         out << QStringLiteral("%1%2:%3").arg(QLatin1String(kind), c.values[1].toString(), c.values[2].toString());
     }
     return out.join(' ');

@@ -40,7 +40,8 @@ TEST_F(DbTest, AppendThroughEmptyResultReadsBackTheAutonumber) {
 }
 
 TEST_F(DbTest, EditAndRemoveWriteTheTableAtOnce) {
-    conn->exec("insert into sp_ckb (ckbh, ckmc) values ('CK0001', '主仓'), ('CK0002', '分仓'), ('CK0003', '分仓')");
+    conn->exec(
+        "insert into sp_ckb (ckbh, ckmc) values ('CK0001', '主仓'), ('CK0002', '分仓'), ('CK0003', '分仓')");
     Query q;
     // No key in this table: rows are found again by the values they were read with.
     openSql(q, "select * from sp_ckb order by ckbh");
@@ -302,7 +303,7 @@ TEST_F(DbTest, RowsOfATableWithoutKeyAreFoundByTheirValues) {
 }
 
 TEST_F(DbTest, TextsOfEveryLengthAndScriptSurviveAppends) {
-    const QStringList texts{QString(300, QChar(0x87BA)), "a", QStringLiteral("螺丝 M6×20 😀 ‘引号’"), "",
+    const QStringList texts{QString(300, QChar(0x87BA)),     "a", QStringLiteral("螺丝 M6×20 😀 ‘引号’"), "",
                             QString(1000, QLatin1Char('x')), "b"};
     Query q;
     openSql(q, "select * from sp_spb where 1=2");

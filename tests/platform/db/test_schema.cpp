@@ -69,9 +69,10 @@ TEST_F(DbTest, TextComparesIgnoreCase) {
 TEST_F(DbTest, CommentsAroundATableDoNotHideItsNewColumns) {
     db::schema::applyScript(conn->handle(), "create table if not exists sp_test (a TEXT COLLATE NOCASE);");
     conn->exec("insert into sp_test (a) values ('x')");
-    const QString later = "-- Test rows (a, b): the comment names columns too.\n"
-                          "create table if not exists sp_test (\n  a TEXT COLLATE NOCASE, -- key, (kept)\n"
-                          "  /* added later */ b REAL DEFAULT 0,\n  c TEXT(100) COLLATE NOCASE DEFAULT 'N' -- last\n);";
+    const QString later =
+        "-- Test rows (a, b): the comment names columns too.\n"
+        "create table if not exists sp_test (\n  a TEXT COLLATE NOCASE, -- key, (kept)\n"
+        "  /* added later */ b REAL DEFAULT 0,\n  c TEXT(100) COLLATE NOCASE DEFAULT 'N' -- last\n);";
     db::schema::applyScript(conn->handle(), later);
     db::schema::applyScript(conn->handle(), later);
     EXPECT_EQ(db::schema::columns(conn->handle(), "sp_test"), (QStringList{"a", "b", "c"}));

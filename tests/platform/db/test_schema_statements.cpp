@@ -21,14 +21,12 @@ struct Statement {
 // tests/fixtures/statements.txt: "[area]" lines open a group, "#" lines are comments.
 QList<Statement> readStatements() {
     QFile f(QStringLiteral(INVFREE_TEST_FIXTURES "/statements.txt"));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
+    if (!f.open(QIODevice::ReadOnly)) return {};
     QList<Statement> out;
     QString area;
     for (const QString& raw : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
         const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')))
             area = line.mid(1, line.size() - 2);
         else
@@ -66,8 +64,7 @@ TEST_F(DbTest, EveryStatementOfTheWindowsFindsItsTablesAndColumns) {
     for (const Statement& s : statements) {
         ++perArea[s.area];
         const QString err = prepareError(conn->handle(), s.sql);
-        if (err.isEmpty())
-            continue;
+        if (err.isEmpty()) continue;
         const QString table = err.section(QLatin1String(": "), 1).trimmed();
         if (err.startsWith(QLatin1String("no such table")) && purchaseTables.contains(table) &&
             db::schema::columns(conn->handle(), table).isEmpty()) {
@@ -76,10 +73,10 @@ TEST_F(DbTest, EveryStatementOfTheWindowsFindsItsTablesAndColumns) {
         }
         missing << QStringLiteral("[%1] %2\n    %3").arg(s.area, err, s.sql);
     }
-    for (const char* area : {"shell, base data and pickers", "purchasing", "sales",
-                             "returns, payments, receipts and issues",
-                             "write-offs, transfers, counts and stock views", "sales analysis and lending",
-                             "borrowing, gifts and requisitions"})
+    for (const char* area :
+         {"shell, base data and pickers", "purchasing", "sales", "returns, payments, receipts and issues",
+          "write-offs, transfers, counts and stock views", "sales analysis and lending",
+          "borrowing, gifts and requisitions"})
         EXPECT_GT(perArea.value(QLatin1String(area)), 0) << area;
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
     if (!waiting.isEmpty())
@@ -90,9 +87,9 @@ TEST_F(DbTest, NewDocumentsStartUnapprovedUnpaidAndUntaken) {
     conn->exec("insert into sp_xschb (djbh) values ('XC2401010001')");
     EXPECT_EQ(scalar("select sfsh || sfzf || sfone || sftwo from sp_xschb").toString(), "NNNN");
     EXPECT_EQ(scalar("select yje from sp_xschb").toDouble(), 0.0);
-    for (const char* table : {"sp_xsbjb", "sp_xsddb", "sp_xsthb", "sp_xshhb", "sp_skdb", "sp_fkdb", "sp_qtrkb",
-                              "sp_qtckb", "sp_spbsb", "sp_spbyb", "sp_spdbb", "sp_sppdb", "sp_jrdb", "sp_jrghdb",
-                              "sp_jcdb", "sp_jcghdb", "sp_hzdb", "sp_zsdb", "sp_lydb", "sp_lyghdb"}) {
+    for (const char* table : {"sp_xsbjb", "sp_xsddb",  "sp_xsthb", "sp_xshhb", "sp_skdb",  "sp_fkdb",  "sp_qtrkb",
+                              "sp_qtckb", "sp_spbsb",  "sp_spbyb", "sp_spdbb", "sp_sppdb", "sp_jrdb",  "sp_jrghdb",
+                              "sp_jcdb",  "sp_jcghdb", "sp_hzdb",  "sp_zsdb",  "sp_lydb",  "sp_lyghdb"}) {
         conn->exec(QStringLiteral("insert into %1 (djbh) values ('D1')").arg(QLatin1String(table)));
         EXPECT_EQ(scalar(QStringLiteral("select sfsh || sfzf from %1").arg(QLatin1String(table))).toString(), "NN")
             << table;
@@ -118,9 +115,9 @@ TEST_F(HomeTest, OlderFileGetsTheDocumentTablesAndColumnsWithoutLosingRows) {
         EXPECT_TRUE(cols.contains(QLatin1String(name))) << name;
     EXPECT_EQ(scalar("select count(*) from sp_xschb").toInt(), 2);
     // Old deliveries count as unpaid and not yet returned or exchanged.
-    EXPECT_EQ(scalar("select group_concat(djbh || ':' || (ze - yje) || sfone || sftwo, ';') from sp_xschb")
-                  .toString(),
-              "XC2401010001:120.5NN;XC2401010002:80.0NN");
+    EXPECT_EQ(
+        scalar("select group_concat(djbh || ':' || (ze - yje) || sfone || sftwo, ';') from sp_xschb").toString(),
+        "XC2401010001:120.5NN;XC2401010002:80.0NN");
     EXPECT_EQ(scalar("select spbh || '/' || sl || '/' || ifnull(dddh, '~') from sp_xschjlb").toString(),
               "SP000001/3.0/~");
     EXPECT_FALSE(db::schema::columns(c.handle(), "sp_skdjlb").isEmpty());
@@ -140,8 +137,9 @@ TEST_F(DbTest, NewBaseDataRowsStayInUseAndPickableWithoutTheirFlag) {
     conn->exec("insert into sp_ryb (rybh, ryxm) values ('RY000001', '张三')");
     conn->exec("insert into sp_wldwb (wldwbh, wldwmc) values ('DW000001', '甲公司')");
     EXPECT_EQ(scalar("select spty || ryty || ty from sp_spb, sp_ryb, sp_wldwb").toString(), "NNN");
-    for (const char* sql : {"select count(*) from sp_spb where spty<>'Y'", "select count(*) from sp_ryb where ryty<>'Y'",
-                            "select count(*) from sp_wldwb where ty<>'Y'"})
+    for (const char* sql :
+         {"select count(*) from sp_spb where spty<>'Y'", "select count(*) from sp_ryb where ryty<>'Y'",
+          "select count(*) from sp_wldwb where ty<>'Y'"})
         EXPECT_EQ(scalar(sql).toInt(), 1) << sql;
 }
 
@@ -156,8 +154,9 @@ TEST_F(DbTest, PaymentLinesStartWithNothingSettled) {
 
 TEST_F(DbTest, LookupsByNumberUseAnIndex) {
     // Every save and every picker looks these up by their number or name.
-    for (const char* sql : {"select * from sp_lsh where dh='XC'", "select id,xm from sp_wldw_lxrb where wldwbh='DW000001'",
-                            "select * from sp_ckb where ckmc='A库'", "select * from sp_ckb where ckbh='CK0001'"}) {
+    for (const char* sql :
+         {"select * from sp_lsh where dh='XC'", "select id,xm from sp_wldw_lxrb where wldwbh='DW000001'",
+          "select * from sp_ckb where ckmc='A库'", "select * from sp_ckb where ckbh='CK0001'"}) {
         sqlite3_stmt* st = nullptr;
         const QByteArray plan = QByteArray("explain query plan ") + sql;
         ASSERT_EQ(sqlite3_prepare_v2(conn->handle(), plan.constData(), -1, &st, nullptr), SQLITE_OK);

@@ -35,7 +35,6 @@ protected:
         table->fieldByName(QStringLiteral("je")).setValue(amount);
         table->post();
     }
-
 };
 
 TEST_F(GridTest, CellsShowTheDatasetThroughTheMasks) {
@@ -306,7 +305,8 @@ TEST_F(GridTest, CtrlEndShowsTheLastRowAboveTheFooter) {
     grid->show();
     grid->setFocus();
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " frozen " << c.frozen << " from " << c.startColumn);
+        SCOPED_TRACE(testing::Message()
+                     << c.width << "x" << c.height << " frozen " << c.frozen << " from " << c.startColumn);
         grid->setFrozenCols(c.frozen);
         grid->resize(c.width, c.height);
         QCoreApplication::processEvents();
@@ -460,8 +460,7 @@ TEST_F(GridTest, BadNumberInANewLineKeepsTheLine) {
 TEST_F(GridTest, PostRulesOfTheDatasetHold) {
     grid->setReadOnly(false);
     table->beforePost = [](db::DataSet& ds) {
-        if (ds.fieldByName(QStringLiteral("sl")).asFloat() < 0)
-            throw db::Abort();
+        if (ds.fieldByName(QStringLiteral("sl")).asFloat() < 0) throw db::Abort();
     };
     auto* m = grid->model();
     EXPECT_FALSE(m->setData(m->index(0, 2), -1.0, Qt::EditRole));
@@ -474,8 +473,9 @@ TEST_F(GridTest, PostRulesOfTheDatasetHold) {
 
 TEST_F(GridTest, CurrentRowIsWhiteOnPurpleAndHookColoursOthers) {
     grid->setRowColorHook([](const db::DataSet& ds, int row) {
-        return ds.value(row, ds.fieldIndex(QStringLiteral("sfzf"))).toString() == QStringLiteral("Y") ? QColor(Qt::red)
-                                                                                                    : QColor();
+        return ds.value(row, ds.fieldIndex(QStringLiteral("sfzf"))).toString() == QStringLiteral("Y")
+                   ? QColor(Qt::red)
+                   : QColor();
     });
     auto* m = grid->model();
     ASSERT_EQ(table->currentRow(), 0);
@@ -547,8 +547,7 @@ TEST_F(GridTest, AWindowMayDestroyTheGridFromItsKeyHandler) {
     g->show();
     g->setFocus();
     QObject::connect(g, &grid::DBGrid::keyDown, g, [g](int key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Escape)
-            delete g;
+        if (key == Qt::Key_Escape) delete g;
     });
     QPointer<grid::DBGrid> watch(g);
     QTest::keyClick(g, Qt::Key_Escape);
@@ -588,7 +587,8 @@ TEST_F(GridTest, TitleStyleColoursFrozenAndScrollingTitles) {
     const int y = main->height() / 2;
     const QImage frozen = grid->frozenView()->horizontalHeader()->grab().toImage();
     const QImage scrolling = main->grab().toImage();
-    for (const QColor c : {frozen.pixelColor(4, y), scrolling.pixelColor(main->sectionViewportPosition(4) + 4, y)}) {
+    for (const QColor c :
+         {frozen.pixelColor(4, y), scrolling.pixelColor(main->sectionViewportPosition(4) + 4, y)}) {
         EXPECT_GT(c.blue(), c.red() + 40) << c.name().toStdString();
         EXPECT_GT(c.blue(), 180) << c.name().toStdString();
     }
@@ -605,15 +605,13 @@ TEST_F(GridTest, FindNextMovesToTheNextMatchingRowAndWrapsRound) {
         bool whole, matchCase;
         int row; // -1: not found
     } cases[] = {
-        {"P00", 0, false, false, 1},   // from the row after the current one
-        {"p1", 0, false, true, 3},     // case matters when asked
-        {"P1", 0, false, true, -1},
-        {"p11", 0, true, false, 4},    // whole cell
-        {"p1", 0, true, false, -1},
-        {"钳", -1, false, false, 2},   // any visible column
-        {"钳", 0, false, false, -1},   // not in this one
-        {"14.25", 3, true, false, 2},  // numbers as shown through the mask
-        {"P003", 0, false, false, 0},  // wraps round to the current row itself
+        {"P00", 0, false, false, 1},                               // from the row after the current one
+        {"p1", 0, false, true, 3},                                 // case matters when asked
+        {"P1", 0, false, true, -1},   {"p11", 0, true, false, 4},  // whole cell
+        {"p1", 0, true, false, -1},   {"钳", -1, false, false, 2}, // any visible column
+        {"钳", 0, false, false, -1},                               // not in this one
+        {"14.25", 3, true, false, 2},                              // numbers as shown through the mask
+        {"P003", 0, false, false, 0},                              // wraps round to the current row itself
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -648,8 +646,7 @@ TEST_F(GridTest, CtrlFOpensTheFindDialogWhereEnabled) {
     rec->onModal([&](QDialog* d) {
         ++shown;
         auto* find = qobject_cast<grid::GridFindDialog*>(d);
-        if (!find)
-            return int(QDialog::Rejected);
+        if (!find) return int(QDialog::Rejected);
         EXPECT_EQ(find->windowTitle(), QStringLiteral("查找"));
         for (int i = 0; i < find->ComboBox1->count(); ++i)
             scopes << find->ComboBox1->itemText(i);
@@ -679,14 +676,14 @@ TEST_F(GridTest, CtrlFOpensTheFindDialogWhereEnabled) {
 // Pictures of the grid for a person to look at (INVFREE_SHOTS=<folder>).
 TEST_F(GridTest, Screenshot) {
     const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
-    if (dir.isEmpty())
-        GTEST_SKIP();
+    if (dir.isEmpty()) GTEST_SKIP();
     grid->columns()[2].title = QStringLiteral("本期|数量");
     grid->columns()[3].title = QStringLiteral("本期|金额");
     grid->setFrozenCols(2);
     grid->setRowColorHook([](const db::DataSet& ds, int row) {
-        return ds.value(row, ds.fieldIndex(QStringLiteral("sfzf"))).toString() == QStringLiteral("Y") ? QColor(Qt::red)
-                                                                                                    : QColor();
+        return ds.value(row, ds.fieldIndex(QStringLiteral("sfzf"))).toString() == QStringLiteral("Y")
+                   ? QColor(Qt::red)
+                   : QColor();
     });
     grid->clickTitle(3);
     grid->clickTitle(0, Qt::ControlModifier);

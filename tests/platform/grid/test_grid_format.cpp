@@ -7,7 +7,9 @@ namespace {
 
 class GridFormat : public ::testing::TestWithParam<FormatCase> {};
 
-QString shown(const grid::DBGrid& g) { return g.model()->data(g.model()->index(0, 0), Qt::DisplayRole).toString(); }
+QString shown(const grid::DBGrid& g) {
+    return g.model()->data(g.model()->index(0, 0), Qt::DisplayRole).toString();
+}
 
 grid::DBGrid::Column column(const QString& mask) {
     grid::DBGrid::Column c;

@@ -125,7 +125,8 @@ TEST_F(ExcelTest, FailureIsReportedAndLeavesTheOldFile) {
     }
     QFile::setPermissions(homeFile(QStringLiteral("locked")), QFile::ReadOwner | QFile::ExeOwner);
     if (::geteuid() == 0) {
-        QFile::setPermissions(homeFile(QStringLiteral("locked")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(homeFile(QStringLiteral("locked")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         // Permissions do not stop root; a missing folder fails the same way.
         rec->chooseFile(homeFile(QStringLiteral("nosuchdir/out.xlsx")));
     } else {
@@ -134,8 +135,10 @@ TEST_F(ExcelTest, FailureIsReportedAndLeavesTheOldFile) {
     office::SaveDialog dialog;
     EXPECT_FALSE(office::dc_excel_01(QStringLiteral("表"), dialog, grid.get()));
     ASSERT_EQ(rec->messages().size(), 1);
-    EXPECT_TRUE(rec->lastText().startsWith(QStringLiteral("导出Excel文件失败: 无法在"))) << rec->lastText().toStdString();
-    QFile::setPermissions(homeFile(QStringLiteral("locked")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(rec->lastText().startsWith(QStringLiteral("导出Excel文件失败: 无法在")))
+        << rec->lastText().toStdString();
+    QFile::setPermissions(homeFile(QStringLiteral("locked")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("keep me"));
@@ -212,7 +215,8 @@ TEST_F(ExcelTest, OldBinaryWorkbookIsRead) {
 
 TEST_F(ExcelTest, TextPastACellsSizeIsCutAndTold) {
     // 40,000 characters, a character outside the basic plane right at the cut.
-    QString longName = QString(32766, QChar(0x87ba)) + QString::fromUcs4(U"\U00020BB7") + QString(7000, QLatin1Char('x'));
+    QString longName = QString(32766, QChar(0x87ba)) + QString::fromUcs4(U"\U00020BB7") +
+                       QString(7000, QLatin1Char('x'));
     table->first();
     table->edit();
     table->fieldByName(QStringLiteral("spmc")).setValue(longName);
@@ -222,8 +226,9 @@ TEST_F(ExcelTest, TextPastACellsSizeIsCutAndTold) {
     office::SaveDialog dialog;
     EXPECT_TRUE(office::dc_excel_01(QStringLiteral("表"), dialog, grid.get()));
     ASSERT_EQ(rec->messages().size(), 1);
-    EXPECT_TRUE(rec->lastText().contains(QStringLiteral("有1处文字超过单元格能容纳的32767个字符,只导出了前32767个字符"
-                                                        "(第一处是第1条记录的“商品名称”)")))
+    EXPECT_TRUE(
+        rec->lastText().contains(QStringLiteral("有1处文字超过单元格能容纳的32767个字符,只导出了前32767个字符"
+                                                "(第一处是第1条记录的“商品名称”)")))
         << rec->lastText().toStdString();
     bool ok = false;
     const auto rows = office::readXlsx(path, &ok);
@@ -268,8 +273,10 @@ TEST_F(ExcelTest, RowsPastTheSheetGoOnInASecondSheet) {
     // The second sheet on its own: title, column title, the last rows, the footer.
     const QString second = homeFile(QStringLiteral("second.xlsx"));
     ASSERT_TRUE(xlsxfixture::writeZip(
-        second, {qMakePair(QStringLiteral("xl/worksheets/sheet1.xml"), xlsxfixture::entry(path, QStringLiteral("xl/worksheets/sheet2.xml"))),
-                 qMakePair(QStringLiteral("xl/sharedStrings.xml"), xlsxfixture::entry(path, QStringLiteral("xl/sharedStrings.xml")))}));
+        second, {qMakePair(QStringLiteral("xl/worksheets/sheet1.xml"),
+                           xlsxfixture::entry(path, QStringLiteral("xl/worksheets/sheet2.xml"))),
+                 qMakePair(QStringLiteral("xl/sharedStrings.xml"),
+                           xlsxfixture::entry(path, QStringLiteral("xl/sharedStrings.xml")))}));
     const auto rest = office::readXlsx(second, &ok);
     ASSERT_TRUE(ok);
     ASSERT_EQ(rest.size(), 2 + 6 + 1);
@@ -292,7 +299,8 @@ TEST_F(ExcelTest, ReadOnlyFileIsNotReplaced) {
     office::SaveDialog dialog;
     EXPECT_FALSE(office::dc_excel_01(QStringLiteral("表"), dialog, grid.get()));
     ASSERT_EQ(rec->messages().size(), 1);
-    EXPECT_EQ(rec->lastText(), QStringLiteral("导出Excel文件失败: 文件“%1”是只读的,不能覆盖").arg(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(rec->lastText(),
+              QStringLiteral("导出Excel文件失败: 文件“%1”是只读的,不能覆盖").arg(QDir::toNativeSeparators(path)));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -309,7 +317,8 @@ TEST_F(ExcelTest, DatesGoOutWithADateFormat) {
         {"", QDateTime(QDate(2024, 3, 5), QTime(0, 0)), "yyyy-mm-dd"},
         {"", QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)), "yyyy-mm-dd hh:mm:ss"},
         {"yyyy/MM/dd HH:mm", QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)), "yyyy/mm/dd hh:mm"},
-        {"yyyy年M月d日", QDateTime(QDate(2024, 3, 5), QTime(0, 0)), "yyyy&quot;年&quot;m&quot;月&quot;d&quot;日&quot;"},
+        {"yyyy年M月d日", QDateTime(QDate(2024, 3, 5), QTime(0, 0)),
+         "yyyy&quot;年&quot;m&quot;月&quot;d&quot;日&quot;"},
         {"'第'yyyy", QDateTime(QDate(2024, 3, 5), QTime(0, 0)), "&quot;第&quot;yyyy"},
     };
     for (const auto& c : cases) {

@@ -13,8 +13,7 @@ class ExcelFormat : public HomeTest, public ::testing::WithParamInterface<Format
 double shownNumber(const QString& text) {
     QString digits;
     for (const QChar ch : text)
-        if (ch.isDigit() || ch == QLatin1Char('.') || ch == QLatin1Char('-'))
-            digits += ch;
+        if (ch.isDigit() || ch == QLatin1Char('.') || ch == QLatin1Char('-')) digits += ch;
     bool ok = false;
     const double v = digits.toDouble(&ok);
     EXPECT_TRUE(ok) << text.toStdString();
@@ -46,8 +45,8 @@ TEST_P(ExcelFormat, WrittenCell) {
         // A date cell: the day number the workbook counts from 1899-12-30, the time as its fraction.
         const QDateTime dt = c.value.toDateTime();
         ASSERT_EQ(cell.typeId(), QMetaType::Double) << cell.toString().toStdString();
-        EXPECT_NEAR(cell.toDouble(), QDate(1899, 12, 30).daysTo(dt.date()) + dt.time().msecsSinceStartOfDay() / 86400000.0,
-                    1e-6);
+        EXPECT_NEAR(cell.toDouble(),
+                    QDate(1899, 12, 30).daysTo(dt.date()) + dt.time().msecsSinceStartOfDay() / 86400000.0, 1e-6);
     } else if (c.type == db::FieldType::Float || c.type == db::FieldType::Integer) {
         ASSERT_EQ(cell.typeId(), QMetaType::Double) << cell.toString().toStdString();
         EXPECT_DOUBLE_EQ(cell.toDouble(), shownNumber(c.text));

@@ -42,8 +42,9 @@ TEST(Password, HashAskingForMoreThanOurCostIsRefusedAtOnce) {
     const QString stored = office::hashPassword(QStringLiteral("admin"));
     const QString cost = stored.section(QLatin1Char('$'), 3, 3);
     ASSERT_EQ(cost, QStringLiteral("m=65536,t=2,p=1"));
-    const char* edited[] = {"m=1048576,t=2,p=1", "m=65536,t=40,p=1", "m=65536,t=2,p=4",
-                            "m=99999999999999999999,t=2,p=1", "m=-1,t=2,p=1", "t=2,m=65536,p=1"};
+    const char* edited[] = {"m=1048576,t=2,p=1", "m=65536,t=40,p=1",
+                            "m=65536,t=2,p=4",   "m=99999999999999999999,t=2,p=1",
+                            "m=-1,t=2,p=1",      "t=2,m=65536,p=1"};
     for (const char* e : edited) {
         SCOPED_TRACE(e);
         QString s = stored;

@@ -24,10 +24,11 @@ Read readSheet(const QString& path) {
 
 TEST_F(WorkbookTest, HandWrittenSheetIsRead) {
     const QString path = homeFile(QStringLiteral("ok.xlsx"));
-    ASSERT_TRUE(xlsxfixture::writeSheet(path,
-                                        "<row r=\"1\"><c r=\"a1\" t=\"s\"><v>0</v></c><c r=\"C1\"><v>2.5</v></c></row>"
-                                        "<row><c t=\"inlineStr\"><is><t>行二</t></is></c></row>",
-                                        "<si><t>商品编号</t></si>"));
+    ASSERT_TRUE(
+        xlsxfixture::writeSheet(path,
+                                "<row r=\"1\"><c r=\"a1\" t=\"s\"><v>0</v></c><c r=\"C1\"><v>2.5</v></c></row>"
+                                "<row><c t=\"inlineStr\"><is><t>行二</t></is></c></row>",
+                                "<si><t>商品编号</t></si>"));
     const Read r = readSheet(path);
     ASSERT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_TRUE(r.error.isEmpty());

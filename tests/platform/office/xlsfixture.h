@@ -46,8 +46,7 @@ inline QByteArray workbookStream(const QVector<QVector<QVariant>>& cells) {
     QStringList texts;
     for (const auto& row : cells)
         for (const auto& v : row)
-            if (v.typeId() == QMetaType::QString && !texts.contains(v.toString()))
-                texts << v.toString();
+            if (v.typeId() == QMetaType::QString && !texts.contains(v.toString())) texts << v.toString();
 
     QByteArray g;
     record(g, 0x0809, bof(0x0005));
@@ -58,9 +57,9 @@ inline QByteArray workbookStream(const QVector<QVector<QVariant>>& cells) {
     }
     for (int i = 0; i < 16; ++i) {
         QByteArray xf;
-        put16(xf, 0);                          // font
-        put16(xf, 0);                          // number format: general
-        put16(xf, i < 15 ? 0xFFF5 : 0x0001);   // style or cell
+        put16(xf, 0);                        // font
+        put16(xf, 0);                        // number format: general
+        put16(xf, i < 15 ? 0xFFF5 : 0x0001); // style or cell
         xf.append(QByteArray(14, '\0'));
         record(g, 0x00E0, xf);
     }
@@ -108,8 +107,7 @@ inline QByteArray workbookStream(const QVector<QVector<QVariant>>& cells) {
     for (int r = 0; r < cells.size(); ++r) {
         for (int c = 0; c < cells[r].size(); ++c) {
             const QVariant& v = cells[r][c];
-            if (!v.isValid())
-                continue;
+            if (!v.isValid()) continue;
             QByteArray cell;
             put16(cell, quint16(r));
             put16(cell, quint16(c));
@@ -146,16 +144,16 @@ inline bool write(const QString& path, const QVector<QVector<QVariant>>& cells) 
     put16(header, 9);
     put16(header, 6);
     header.append(QByteArray(6, '\0'));
-    put32(header, 0);          // directory sectors (always 0 here)
-    put32(header, 1);          // FAT sectors
-    put32(header, 1);          // first directory sector
+    put32(header, 0); // directory sectors (always 0 here)
+    put32(header, 1); // FAT sectors
+    put32(header, 1); // first directory sector
     put32(header, 0);
     put32(header, 4096);       // mini stream cutoff
     put32(header, 0xFFFFFFFE); // no mini FAT
     put32(header, 0);
     put32(header, 0xFFFFFFFE); // no DIFAT sectors
     put32(header, 0);
-    put32(header, 0);          // the FAT is sector 0
+    put32(header, 0); // the FAT is sector 0
     for (int i = 1; i < 109; ++i)
         put32(header, 0xFFFFFFFF);
 
@@ -170,8 +168,7 @@ inline bool write(const QString& path, const QVector<QVector<QVariant>>& cells) 
     auto entry = [](const QString& name, quint8 type, quint32 child, quint32 start, quint32 size) {
         QByteArray e;
         QByteArray n = utf16(name);
-        if (!name.isEmpty())
-            put16(n, 0);
+        if (!name.isEmpty()) put16(n, 0);
         e.append(n);
         e.append(QByteArray(64 - n.size(), '\0'));
         put16(e, quint16(n.size()));
@@ -193,8 +190,7 @@ inline bool write(const QString& path, const QVector<QVector<QVariant>>& cells) 
     dir.append(entry(QString(), 0, 0xFFFFFFFF, 0, 0));
 
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
+    if (!f.open(QIODevice::WriteOnly)) return false;
     f.write(header);
     f.write(fat);
     f.write(dir);

@@ -47,8 +47,7 @@ inline bool writeZip(const QString& path, const Entries& entries) {
         const quint32 offset = quint32(zip.size());
         auto header = [&](QByteArray& b, bool central) {
             put32(b, central ? 0x02014b50 : 0x04034b50);
-            if (central)
-                put16(b, 20);
+            if (central) put16(b, 20);
             put16(b, 20);
             put16(b, 0);
             put16(b, 8);
@@ -90,13 +89,13 @@ inline bool writeSheet(const QString& path, const QByteArray& rows, const QByteA
     Entries e;
     e << qMakePair(QStringLiteral("xl/worksheets/sheet1.xml"),
                    QByteArray("<?xml version=\"1.0\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/"
-                              "spreadsheetml/2006/main\"><sheetData>")
-                       + rows + "</sheetData></worksheet>");
+                              "spreadsheetml/2006/main\"><sheetData>") +
+                       rows + "</sheetData></worksheet>");
     if (!sharedStrings.isEmpty())
         e << qMakePair(QStringLiteral("xl/sharedStrings.xml"),
                        QByteArray("<?xml version=\"1.0\"?><sst xmlns=\"http://schemas.openxmlformats.org/"
-                                  "spreadsheetml/2006/main\">")
-                           + sharedStrings + "</sst>");
+                                  "spreadsheetml/2006/main\">") +
+                           sharedStrings + "</sst>");
     return writeZip(path, e);
 }
 
@@ -112,12 +111,10 @@ inline quint16 get16(const QByteArray& b, qsizetype at) {
 // One entry of a written workbook, unpacked; empty when it is missing.
 inline QByteArray entry(const QString& path, const QString& name) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
+    if (!f.open(QIODevice::ReadOnly)) return {};
     const QByteArray zip = f.readAll();
     const qsizetype eocd = zip.lastIndexOf(QByteArray("PK\x05\x06", 4));
-    if (eocd < 0)
-        return {};
+    if (eocd < 0) return {};
     qsizetype at = get32(zip, eocd + 16);
     for (int i = 0, n = get16(zip, eocd + 10); i < n; ++i) {
         const quint16 method = get16(zip, at + 10);
@@ -126,8 +123,7 @@ inline QByteArray entry(const QString& path, const QString& name) {
         const qsizetype local = get32(zip, at + 42);
         if (QString::fromUtf8(zip.mid(at + 46, nameLen)) == name) {
             const qsizetype start = local + 30 + get16(zip, local + 26) + get16(zip, local + 28);
-            if (method == 0)
-                return zip.mid(start, packed);
+            if (method == 0) return zip.mid(start, packed);
             QByteArray out(qsizetype(size), '\0');
             z_stream z{};
             inflateInit2(&z, -MAX_WBITS);

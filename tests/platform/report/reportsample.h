@@ -16,11 +16,16 @@ inline QList<report::LayoutMemo> listMemos(const QStringList& names) {
     for (const QString& n : names) {
         const QString name = n.section(QLatin1Char(':'), 0, 0);
         const QString caption = n.section(QLatin1Char(':'), 1);
-        if (name == QLatin1String("Memo100")) out.append({name, {}, Place::Company});
-        else if (name == QLatin1String("Memo40")) out.append({name, {}, Place::Title});
-        else if (name == QLatin1String("Memo18")) out.append({name, QStringLiteral("操作员"), Place::BelowRight});
-        else if (name == QLatin1String("Memo88")) out.append({name, QStringLiteral("金额大写"), Place::Below});
-        else out.append({name, caption, Place::Header});
+        if (name == QLatin1String("Memo100"))
+            out.append({name, {}, Place::Company});
+        else if (name == QLatin1String("Memo40"))
+            out.append({name, {}, Place::Title});
+        else if (name == QLatin1String("Memo18"))
+            out.append({name, QStringLiteral("操作员"), Place::BelowRight});
+        else if (name == QLatin1String("Memo88"))
+            out.append({name, QStringLiteral("金额大写"), Place::Below});
+        else
+            out.append({name, caption, Place::Header});
     }
     return out;
 }

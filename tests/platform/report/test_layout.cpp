@@ -102,7 +102,8 @@ TEST(ReportLayout, PageOutsideWhatCanBePrintedIsRefused) {
     }
     // The largest ordinary paper still loads.
     QString err;
-    const Layout a0 = Layout::fromXml("<report version=\"1\"><page width=\"841\" height=\"1189\"/></report>", &err);
+    const Layout a0 = Layout::fromXml("<report version=\"1\"><page width=\"841\" height=\"1189\"/></report>",
+                                      &err);
     EXPECT_TRUE(err.isEmpty()) << err.toStdString();
     EXPECT_DOUBLE_EQ(a0.pageHeight, 1189);
 }
@@ -130,21 +131,25 @@ TEST(ReportLayout, ManyUnnamedMemosGetDistinctNames) {
 }
 
 TEST(ReportLayout, DefaultListLayoutHasTheMemosAndColumns) {
-    const Layout l = defaultListLayout(QStringLiteral("采购进货单"), lineColumns(),
-                                       listMemos({QStringLiteral("Memo100"), QStringLiteral("Memo18"), QStringLiteral("Memo22:单据编号"),
-                                        QStringLiteral("Memo15:进货日期"), QStringLiteral("Memo88")}));
+    const Layout l = defaultListLayout(
+        QStringLiteral("采购进货单"), lineColumns(),
+        listMemos({QStringLiteral("Memo100"), QStringLiteral("Memo18"), QStringLiteral("Memo22:单据编号"),
+                   QStringLiteral("Memo15:进货日期"), QStringLiteral("Memo88")}));
     for (const char* n : {"Memo100", "Memo18", "Memo22", "Memo15", "Memo88"})
         EXPECT_TRUE(l.findObject(QString::fromLatin1(n))) << n;
     // The caption of a memo is a separate fixed text beside it.
     bool caption = false;
-    for (const auto& o : l.band(Band::Type::ReportTitle)->objects) caption = caption || o.text == QStringLiteral("单据编号:");
+    for (const auto& o : l.band(Band::Type::ReportTitle)->objects)
+        caption = caption || o.text == QStringLiteral("单据编号:");
     EXPECT_TRUE(caption);
     ASSERT_TRUE(l.band(Band::Type::MasterData));
     QStringList data;
-    for (const auto& o : l.band(Band::Type::MasterData)->objects) data << o.text;
+    for (const auto& o : l.band(Band::Type::MasterData)->objects)
+        data << o.text;
     EXPECT_EQ(data, (QStringList{"[spbh]", "[spmc]", "[sl]", "[je]"}));
     QStringList sums;
-    for (const auto& o : l.band(Band::Type::Summary)->objects) sums << o.text;
+    for (const auto& o : l.band(Band::Type::Summary)->objects)
+        sums << o.text;
     EXPECT_TRUE(sums.contains(QStringLiteral("[SUM(je)]")));
     EXPECT_TRUE(sums.contains(QStringLiteral("合计")));
     EXPECT_FALSE(l.landscape);
@@ -152,15 +157,18 @@ TEST(ReportLayout, DefaultListLayoutHasTheMemosAndColumns) {
     EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size()) << "object names must be unique";
     // Every object lies within the printable width.
     for (const auto& b : l.bands)
-        for (const auto& o : b.objects) EXPECT_LE(o.geometry.right(), l.contentWidth() + 0.01) << o.name.toStdString();
+        for (const auto& o : b.objects)
+            EXPECT_LE(o.geometry.right(), l.contentWidth() + 0.01) << o.name.toStdString();
 }
 
 TEST(ReportLayout, WideListTurnsLandscapeAndFits) {
     QList<ColumnSpec> cols;
-    for (int i = 0; i < 14; ++i) cols << ColumnSpec{QStringLiteral("f%1").arg(i), QStringLiteral("列%1").arg(i), 100, {}, false};
+    for (int i = 0; i < 14; ++i)
+        cols << ColumnSpec{QStringLiteral("f%1").arg(i), QStringLiteral("列%1").arg(i), 100, {}, false};
     const Layout l = defaultListLayout(QStringLiteral("宽表"), cols);
     EXPECT_TRUE(l.landscape);
     double right = 0;
-    for (const auto& o : l.band(Band::Type::MasterData)->objects) right = std::max(right, o.geometry.right());
+    for (const auto& o : l.band(Band::Type::MasterData)->objects)
+        right = std::max(right, o.geometry.right());
     EXPECT_NEAR(right, l.contentWidth(), 0.01);
 }

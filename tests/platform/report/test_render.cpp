@@ -51,7 +51,8 @@ TEST_F(ReportRender, CompanyMemoAndThreeDataRows) {
     ASSERT_TRUE(r.prepare());
     ASSERT_EQ(r.pageCount(), 1);
     QStringList texts;
-    for (const auto& o : r.pages()[0].items) texts << o.text;
+    for (const auto& o : r.pages()[0].items)
+        texts << o.text;
     EXPECT_TRUE(texts.contains(QStringLiteral("[spmc] 加急 [PAGE#]")));
     EXPECT_EQ(texts.count(QStringLiteral("华北测试商贸有限公司")), 1);
     EXPECT_EQ(texts.filter(QRegularExpression(QStringLiteral("^商品\\d$"))),
@@ -91,7 +92,8 @@ TEST_F(ReportRender, MissingMemoIsReportedAndTheOthersStillFill) {
 TEST_F(ReportRender, TwoThousandRowsPaginateWithPageNumbersAndASumOnTheLastPage) {
     auto lines = reportLines(2000);
     Report r;
-    r.setLayout(defaultListLayout(QStringLiteral("采购进货单"), lineColumns(), listMemos({QStringLiteral("Memo100")})));
+    r.setLayout(
+        defaultListLayout(QStringLiteral("采购进货单"), lineColumns(), listMemos({QStringLiteral("Memo100")})));
     r.setDataSet(QStringLiteral("master"), lines.get());
     ASSERT_TRUE(r.prepare());
     const int n = r.pageCount();
@@ -106,7 +108,8 @@ TEST_F(ReportRender, TwoThousandRowsPaginateWithPageNumbersAndASumOnTheLastPage)
         EXPECT_EQ(texts.contains(QStringLiteral("2001000.00")), p == n - 1) << p;
         dataRows += int(texts.filter(QRegularExpression(QStringLiteral("^P\\d{4}$"))).size());
         // Nothing runs into the footer or off the paper.
-        for (const auto& o : r.pages()[p].items) EXPECT_LE(o.geometry.bottom(), 297 - 10 + 0.01);
+        for (const auto& o : r.pages()[p].items)
+            EXPECT_LE(o.geometry.bottom(), 297 - 10 + 0.01);
     }
     EXPECT_EQ(dataRows, 2000);
     EXPECT_EQ(pageTexts(r, 0).count(QStringLiteral("P0001")), 1);
@@ -116,18 +119,22 @@ TEST_F(ReportRender, TwoThousandRowsPaginateWithPageNumbersAndASumOnTheLastPage)
 TEST_F(ReportRender, PdfCarriesTheChineseTextInAnEmbeddedFont) {
     auto lines = reportLines(60, QStringLiteral("不锈钢螺丝"));
     Report r;
-    r.setLayout(defaultListLayout(QStringLiteral("采购进货单"), lineColumns(), listMemos({QStringLiteral("Memo100")})));
+    r.setLayout(
+        defaultListLayout(QStringLiteral("采购进货单"), lineColumns(), listMemos({QStringLiteral("Memo100")})));
     // Characters whose glyphs the font shares with radicals (一 ⼀, 金 ⾦, 页 ⻚, 门 ⻔, 长 ⻓).
     r.setMemoText(QStringLiteral("Memo100"), QStringLiteral("华北测试商贸有限公司 一号门店 长江路"));
     r.setDataSet(QStringLiteral("master"), lines.get());
     const QString pdf = homeFile(QStringLiteral("out/单据.pdf"));
     ASSERT_TRUE(r.exportPdf(pdf));
-    const QString text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).remove(QRegularExpression(QStringLiteral("\\s")));
+    const QString text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                             .remove(QRegularExpression(QStringLiteral("\\s")));
     EXPECT_TRUE(text.contains(QStringLiteral("华北测试商贸有限公司"))) << text.left(400).toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("一号门店长江路")));
     EXPECT_TRUE(text.contains(QStringLiteral("金额")));
     EXPECT_TRUE(text.contains(QStringLiteral("采购进货单")));
-    for (QChar c : text) EXPECT_FALSE(c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF) << "radical U+" << std::hex << int(c.unicode());
+    for (QChar c : text)
+        EXPECT_FALSE(c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF)
+            << "radical U+" << std::hex << int(c.unicode());
     EXPECT_TRUE(text.contains(QStringLiteral("不锈钢螺丝60")));
     EXPECT_TRUE(text.contains(QStringLiteral("第2页共")));
     const QString fonts = runTool(QStringLiteral("pdffonts"), {pdf});
@@ -136,7 +143,9 @@ TEST_F(ReportRender, PdfCarriesTheChineseTextInAnEmbeddedFont) {
         if (!line.trimmed().isEmpty()) {
             EXPECT_TRUE(line.contains(QStringLiteral(" yes "))) << "not embedded: " << line.toStdString();
         }
-    EXPECT_EQ(runTool(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\b").arg(r.pageCount()))), true);
+    EXPECT_EQ(runTool(QStringLiteral("pdfinfo"), {pdf})
+                  .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\b").arg(r.pageCount()))),
+              true);
 }
 
 TEST_F(ReportRender, UnreadableFileIsReportedAndKept) {
@@ -160,7 +169,8 @@ TEST_F(ReportRender, MissingFileFallsBackToTheBuiltInLayoutOrAnEmptyList) {
     ASSERT_TRUE(r.loadFromFile(ui::AppPaths::reportDir() + QStringLiteral("/sp_spxx.frf")));
     EXPECT_TRUE(r.findObject(QStringLiteral("Memo18")));
     EXPECT_TRUE(r.findObject(QStringLiteral("Memo100")));
-    EXPECT_FALSE(QFileInfo::exists(ui::AppPaths::reportDir() + QStringLiteral("/sp_spxx.frf"))) << "loading writes nothing";
+    EXPECT_FALSE(QFileInfo::exists(ui::AppPaths::reportDir() + QStringLiteral("/sp_spxx.frf")))
+        << "loading writes nothing";
 
     // No built-in either: an empty list whose columns come from the dataset, with the
     // memos the program asked for.
@@ -174,10 +184,12 @@ TEST_F(ReportRender, MissingFileFallsBackToTheBuiltInLayoutOrAnEmptyList) {
     e.setDataSet(QStringLiteral("master"), lines.get());
     ASSERT_TRUE(e.prepare());
     const QStringList texts = pageTexts(e, 0);
-    for (const char* t : {"公司乙", "王五", "操作员:", "商品名称", "金额", "商品4", "P0004"}) EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
+    for (const char* t : {"公司乙", "王五", "操作员:", "商品名称", "金额", "商品4", "P0004"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
     Report::setFallbackMemos(memosWere);
     const QByteArray shots = qgetenv("REPORT_SHOTS");
-    if (!shots.isEmpty()) e.renderPage(0, 80).save(QString::fromLocal8Bit(shots) + QStringLiteral("/fallback.png"));
+    if (!shots.isEmpty())
+        e.renderPage(0, 80).save(QString::fromLocal8Bit(shots) + QStringLiteral("/fallback.png"));
     EXPECT_TRUE(rec->messages().isEmpty());
 }
 
@@ -268,11 +280,11 @@ TEST(ReportShapes, LinesRectanglesAndPicturesAreDrawn) {
     r.setLayout(back);
     const QImage img = r.renderPage(0, 254); // 10 px per mm
     auto at = [&](double xmm, double ymm) { return img.pixelColor(int(xmm * 10), int(ymm * 10)); };
-    EXPECT_EQ(at(50, 10), QColor(Qt::black));        // on the line
-    EXPECT_EQ(at(50, 12), QColor(Qt::white));        // beside it
-    EXPECT_EQ(at(10, 40), QColor(Qt::black));        // rectangle's left edge
-    EXPECT_EQ(at(35, 40), QColor(Qt::white));        // its inside is not filled
-    EXPECT_EQ(at(120, 40), QColor(Qt::red));         // the picture
+    EXPECT_EQ(at(50, 10), QColor(Qt::black)); // on the line
+    EXPECT_EQ(at(50, 12), QColor(Qt::white)); // beside it
+    EXPECT_EQ(at(10, 40), QColor(Qt::black)); // rectangle's left edge
+    EXPECT_EQ(at(35, 40), QColor(Qt::white)); // its inside is not filled
+    EXPECT_EQ(at(120, 40), QColor(Qt::red));  // the picture
     EXPECT_EQ(at(150, 40), QColor(Qt::white));
 }
 
@@ -283,6 +295,8 @@ TEST_F(ReportRender, PdfTextKeepsLatinLettersAndDigitsBesideChinese) {
     const QString pdf = homeFile(QStringLiteral("out/mixed.pdf"));
     ASSERT_TRUE(r.exportPdf(pdf));
     const QString text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    for (const QString& want : {QStringLiteral("RK0001"), QStringLiteral("G001"), QStringLiteral("12.50"), QStringLiteral("金额")})
-        EXPECT_TRUE(text.split(QRegularExpression(QStringLiteral("\\s+"))).contains(want)) << want.toStdString() << " in " << text.toStdString();
+    for (const QString& want :
+         {QStringLiteral("RK0001"), QStringLiteral("G001"), QStringLiteral("12.50"), QStringLiteral("金额")})
+        EXPECT_TRUE(text.split(QRegularExpression(QStringLiteral("\\s+"))).contains(want))
+            << want.toStdString() << " in " << text.toStdString();
 }

@@ -19,8 +19,7 @@ QString memoText(db::DataSet* ds, const QString& text, const QString& memoMask =
     b.objects << o;
     l.bands << b;
     const auto pages = report::buildPages(l, ds, nullptr);
-    if (pages.isEmpty() || pages[0].items.isEmpty())
-        return QStringLiteral("<no memo>");
+    if (pages.isEmpty() || pages[0].items.isEmpty()) return QStringLiteral("<no memo>");
     return pages[0].items[0].text;
 }
 

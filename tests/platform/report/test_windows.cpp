@@ -24,7 +24,9 @@ using namespace report;
 
 namespace {
 
-QString layoutPath(const char* name) { return ui::AppPaths::reportDir() + QLatin1Char('/') + QString::fromUtf8(name); }
+QString layoutPath(const char* name) {
+    return ui::AppPaths::reportDir() + QLatin1Char('/') + QString::fromUtf8(name);
+}
 
 void click(QWidget* w, const char* name) {
     auto* b = w->findChild<QPushButton*>(QString::fromLatin1(name));
@@ -83,7 +85,8 @@ TEST_F(ReportWindows, DesignerEditOfAMemoIsSavedAndReloaded) {
 
 TEST_F(ReportWindows, DesignerAddsAndRemovesColumnsAndMemos) {
     Report r;
-    r.setLayout(defaultListLayout(QStringLiteral("商品列表"), lineColumns().mid(0, 2), listMemos({QStringLiteral("Memo100")})));
+    r.setLayout(defaultListLayout(QStringLiteral("商品列表"), lineColumns().mid(0, 2),
+                                  listMemos({QStringLiteral("Memo100")})));
     rec->onModal([&](QDialog* d) {
         if (d->objectName() == QStringLiteral("ColumnDialog")) {
             d->findChild<QLineEdit*>(QStringLiteral("FieldEdit"))->setText(QStringLiteral("je"));
@@ -118,7 +121,8 @@ TEST_F(ReportWindows, DesignerAddsAndRemovesColumnsAndMemos) {
     EXPECT_TRUE(r.setMemoText(QStringLiteral("Memo18"), QStringLiteral("李四")));
     ASSERT_TRUE(r.prepare());
     const QStringList texts = pageTexts(r, 0);
-    for (const char* t : {"金额", "7.50", "15.00", "李四", "商品名称"}) EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
+    for (const char* t : {"金额", "7.50", "15.00", "李四", "商品名称"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
     EXPECT_FALSE(texts.contains(QStringLiteral("商品编号")));
     EXPECT_FALSE(texts.contains(QStringLiteral("P0001")));
     const Band* md = r.layout().band(Band::Type::MasterData);
@@ -173,7 +177,8 @@ TEST_F(ReportWindows, DesignerAsksBeforeReplacingAnUnreadableFile) {
 TEST_F(ReportWindows, PreviewPagesZoomsPrintsAndExports) {
     auto lines = reportLines(120);
     Report r;
-    r.setLayout(defaultListLayout(QStringLiteral("采购进货单"), lineColumns(), listMemos({QStringLiteral("Memo100"), QStringLiteral("Memo18")})));
+    r.setLayout(defaultListLayout(QStringLiteral("采购进货单"), lineColumns(),
+                                  listMemos({QStringLiteral("Memo100"), QStringLiteral("Memo18")})));
     r.setMemoText(QStringLiteral("Memo100"), QStringLiteral("华北测试商贸有限公司"));
     r.setMemoText(QStringLiteral("Memo18"), QStringLiteral("张三"));
     r.setDataSet(QStringLiteral("master"), lines.get());
@@ -215,7 +220,8 @@ TEST_F(ReportWindows, PreviewPagesZoomsPrintsAndExports) {
     EXPECT_TRUE(rec->saw(QStringLiteral("PDF文件导出成功!")));
     for (const QString& pdf : {printed, exported + QStringLiteral(".pdf")}) {
         ASSERT_TRUE(QFileInfo::exists(pdf)) << pdf.toStdString();
-        const QString text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).remove(QRegularExpression(QStringLiteral("\\s")));
+        const QString text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                                 .remove(QRegularExpression(QStringLiteral("\\s")));
         EXPECT_TRUE(text.contains(QStringLiteral("华北测试商贸有限公司"))) << pdf.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("第%1页").arg(r.pageCount()))) << pdf.toStdString();
     }
@@ -224,9 +230,10 @@ TEST_F(ReportWindows, PreviewPagesZoomsPrintsAndExports) {
 TEST_F(ReportWindows, PageImageShowsTheRows) {
     auto lines = reportLines(25);
     Report r;
-    r.setLayout(defaultListLayout(QStringLiteral("采购进货单"), lineColumns(),
-                                  listMemos({QStringLiteral("Memo100"), QStringLiteral("Memo22:单据编号"), QStringLiteral("Memo15:进货日期"),
-                                   QStringLiteral("Memo25:供应商"), QStringLiteral("Memo18"), QStringLiteral("Memo88")})));
+    r.setLayout(defaultListLayout(
+        QStringLiteral("采购进货单"), lineColumns(),
+        listMemos({QStringLiteral("Memo100"), QStringLiteral("Memo22:单据编号"), QStringLiteral("Memo15:进货日期"),
+                   QStringLiteral("Memo25:供应商"), QStringLiteral("Memo18"), QStringLiteral("Memo88")})));
     r.setMemoText(QStringLiteral("Memo100"), QStringLiteral("华北测试商贸有限公司"));
     r.setMemoText(QStringLiteral("Memo22"), QStringLiteral("CGZH20260001"));
     r.setMemoText(QStringLiteral("Memo15"), QStringLiteral("2026-12-30"));
@@ -240,7 +247,8 @@ TEST_F(ReportWindows, PageImageShowsTheRows) {
     // Ink in the table area: something other than white was drawn.
     int dark = 0;
     for (int y = img.height() / 5; y < img.height() / 2; y += 3)
-        for (int x = 0; x < img.width(); x += 3) dark += qGray(img.pixel(x, y)) < 128;
+        for (int x = 0; x < img.width(); x += 3)
+            dark += qGray(img.pixel(x, y)) < 128;
     EXPECT_GT(dark, 200);
     const QByteArray dir = qgetenv("REPORT_SHOTS");
     if (!dir.isEmpty()) img.save(QString::fromLocal8Bit(dir) + QStringLiteral("/page.png"));
@@ -248,7 +256,8 @@ TEST_F(ReportWindows, PageImageShowsTheRows) {
 
 TEST_F(ReportWindows, DesignerAddsAndRemovesBands) {
     Report r;
-    r.setLayout(defaultListLayout(QStringLiteral("商品列表"), lineColumns(), listMemos({QStringLiteral("Memo100")})));
+    r.setLayout(
+        defaultListLayout(QStringLiteral("商品列表"), lineColumns(), listMemos({QStringLiteral("Memo100")})));
     rec->onModal([&](QDialog* d) {
         auto* des = qobject_cast<DesignerDialog*>(d);
         if (!des) return int(QDialog::Rejected);
@@ -257,10 +266,11 @@ TEST_F(ReportWindows, DesignerAddsAndRemovesBands) {
         click(des, "AddBandButton");
         EXPECT_EQ(des->selectedBand()->type, Band::Type::PageHeader);
         click(des, "AddMemoButton");
-        des->findChild<QPlainTextEdit*>(QStringLiteral("TextEdit"))->setPlainText(QStringLiteral("商品清单 第[PAGE#]页"));
+        des->findChild<QPlainTextEdit*>(QStringLiteral("TextEdit"))
+            ->setPlainText(QStringLiteral("商品清单 第[PAGE#]页"));
         click(des, "AddBandButton"); // a second page header is refused
-        rec->answerNo();  // keep the page footer with its page number
-        rec->answerYes(); // drop the summary with its sums
+        rec->answerNo();             // keep the page footer with its page number
+        rec->answerYes();            // drop the summary with its sums
         des->selectBand(Band::Type::PageFooter);
         click(des, "DeleteBandButton");
         des->selectBand(Band::Type::Summary);
@@ -304,12 +314,14 @@ TEST_F(ReportWindows, DesignerChangesPaperAndMargins) {
     EXPECT_DOUBLE_EQ(r.layout().marginRight, 10);
     ASSERT_TRUE(r.prepare());
     EXPECT_EQ(r.renderPage(0, 254).size(), QSize(1480, 2100));
-    for (const auto& o : r.pages()[0].items) EXPECT_GE(o.geometry.left(), 60 - 0.01);
+    for (const auto& o : r.pages()[0].items)
+        EXPECT_GE(o.geometry.left(), 60 - 0.01);
 }
 
 TEST_F(ReportWindows, DesignerCanvasSelectsDragsAndNudges) {
     Report r;
-    r.setLayout(defaultListLayout(QStringLiteral("商品列表"), lineColumns(), listMemos({QStringLiteral("Memo100"), QStringLiteral("Memo22:单据编号")})));
+    r.setLayout(defaultListLayout(QStringLiteral("商品列表"), lineColumns(),
+                                  listMemos({QStringLiteral("Memo100"), QStringLiteral("Memo22:单据编号")})));
     rec->onModal([&](QDialog* d) {
         auto* des = qobject_cast<DesignerDialog*>(d);
         if (!des) return int(QDialog::Rejected);
@@ -327,8 +339,9 @@ TEST_F(ReportWindows, DesignerCanvasSelectsDragsAndNudges) {
         EXPECT_TRUE(des->selectedObject());
         if (!des->selectedObject()) return int(QDialog::Rejected);
         EXPECT_EQ(des->selectedObject()->name, QStringLiteral("Memo22"));
-        QMouseEvent move(QEvent::MouseMove, QPointF(at + QPoint(int(10 * s), 0)), canvas->mapToGlobal(QPointF(at + QPoint(int(10 * s), 0))),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at + QPoint(int(10 * s), 0)),
+                         canvas->mapToGlobal(QPointF(at + QPoint(int(10 * s), 0))), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(canvas, &move);
         QTest::mouseRelease(canvas, Qt::LeftButton, {}, at + QPoint(int(10 * s), 0));
         EXPECT_NEAR(des->selectedObject()->geometry.x(), g.x() + 10, 0.6);
@@ -406,7 +419,8 @@ TEST_F(ReportWindows, UnreadableFileOnAFreshReportIsWhereTheDesignerSaves) {
         return int(QDialog::Accepted);
     });
     r.designReport();
-    EXPECT_TRUE(rec->saw(QStringLiteral("报表格式文件“%1”无法读取, 保存将替换它。是否继续?").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))));
+    EXPECT_TRUE(rec->saw(QStringLiteral("报表格式文件“%1”无法读取, 保存将替换它。是否继续?")
+                             .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))));
     EXPECT_FALSE(QFileInfo::exists(layoutPath("report.frf")));
     Report again;
     ASSERT_TRUE(again.loadFromFile(path));
@@ -417,7 +431,8 @@ TEST_F(ReportWindows, UnreadableFileOnAFreshReportIsWhereTheDesignerSaves) {
 TEST_F(ReportWindows, PageWidthZoomFollowsTheWindow) {
     auto lines = reportLines(5);
     Report r;
-    r.setLayout(defaultListLayout(QStringLiteral("采购进货单"), lineColumns(), listMemos({QStringLiteral("Memo100")})));
+    r.setLayout(
+        defaultListLayout(QStringLiteral("采购进货单"), lineColumns(), listMemos({QStringLiteral("Memo100")})));
     r.setDataSet(QStringLiteral("master"), lines.get());
     rec->onModal([&](QDialog* d) {
         auto* pv = qobject_cast<PreviewDialog*>(d);
@@ -440,9 +455,9 @@ TEST_F(ReportWindows, PaperOrOrientationThatLeavesNoRoomIsRefused) {
     // afterwards still reads back.
     struct Case {
         const char* what;
-        int paper;                        // index in the paper box
-        double left, top, right, bottom;  // margins set first
-        int nextPaper;                    // -1: tick landscape instead
+        int paper;                       // index in the paper box
+        double left, top, right, bottom; // margins set first
+        int nextPaper;                   // -1: tick landscape instead
     } cases[] = {
         {"A3 to A5", 3, 90, 10, 90, 10, 1},
         {"A5 to landscape", 1, 10, 95, 10, 95, -1},
@@ -459,7 +474,8 @@ TEST_F(ReportWindows, PaperOrOrientationThatLeavesNoRoomIsRefused) {
             paper->setCurrentIndex(c.paper);
             const char* spins[] = {"LeftMarginSpin", "TopMarginSpin", "RightMarginSpin", "BottomMarginSpin"};
             const double values[] = {c.left, c.top, c.right, c.bottom};
-            for (int i = 0; i < 4; ++i) des->findChild<QDoubleSpinBox*>(QString::fromLatin1(spins[i]))->setValue(values[i]);
+            for (int i = 0; i < 4; ++i)
+                des->findChild<QDoubleSpinBox*>(QString::fromLatin1(spins[i]))->setValue(values[i]);
             if (c.nextPaper >= 0) {
                 paper->setCurrentIndex(c.nextPaper);
                 EXPECT_EQ(paper->currentIndex(), c.paper) << c.what;
@@ -494,7 +510,8 @@ TEST_F(ReportWindows, DesignerShowsTheColumnsTheFallbackListPrints) {
         auto* des = qobject_cast<DesignerDialog*>(d);
         if (!des) return int(QDialog::Rejected);
         if (const Band* md = des->layout().band(Band::Type::MasterData))
-            for (const ReportObject& o : md->objects) shown << o.text;
+            for (const ReportObject& o : md->objects)
+                shown << o.text;
         click(des, "SaveButton");
         return int(QDialog::Accepted);
     });
@@ -505,5 +522,6 @@ TEST_F(ReportWindows, DesignerShowsTheColumnsTheFallbackListPrints) {
     again.setDataSet(QStringLiteral("master"), lines.get());
     ASSERT_TRUE(again.prepare());
     const QStringList texts = pageTexts(again, 0);
-    for (const char* t : {"商品名称", "金额", "商品3", "P0003"}) EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
+    for (const char* t : {"商品名称", "金额", "商品3", "P0003"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
 }

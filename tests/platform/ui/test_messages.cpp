@@ -62,7 +62,8 @@ TEST_F(UiSeam, SaveDialogReturnsScriptedPathOrNothing) {
 }
 
 TEST(UiFilter, ConvertsPairsToQtForm) {
-    EXPECT_EQ(ui::toQtFilter(QStringLiteral("Excel文件|*.xls;*.xlsx")), QStringLiteral("Excel文件 (*.xls *.xlsx)"));
+    EXPECT_EQ(ui::toQtFilter(QStringLiteral("Excel文件|*.xls;*.xlsx")),
+              QStringLiteral("Excel文件 (*.xls *.xlsx)"));
     EXPECT_EQ(ui::toQtFilter(QString()), QString());
     EXPECT_EQ(ui::toQtFilter(QStringLiteral("*.BAK")), QStringLiteral("*.BAK (*.BAK)"));
 }

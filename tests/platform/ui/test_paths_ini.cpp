@@ -87,7 +87,8 @@ TEST_F(Paths, IniReadsDefaultsWritesAndKeepsOtherKeys) {
         EXPECT_EQ(ini.readString(QStringLiteral("连续选择"), QStringLiteral("sp_spkcselect"), QStringLiteral("N")),
                   QStringLiteral("N"));
         EXPECT_EQ(ini.readInteger(QStringLiteral("x"), QStringLiteral("y"), 7), 7);
-        EXPECT_TRUE(ini.writeString(QStringLiteral("连续选择"), QStringLiteral("sp_spkcselect"), QStringLiteral("Y")));
+        EXPECT_TRUE(
+            ini.writeString(QStringLiteral("连续选择"), QStringLiteral("sp_spkcselect"), QStringLiteral("Y")));
         EXPECT_TRUE(ini.writeInteger(QStringLiteral("系统"), QStringLiteral("次数"), 3));
     }
     // A second writer that loaded before the first wrote must not lose the first one's keys.
@@ -166,7 +167,8 @@ TEST_F(Paths, IniWriteChangesOnlyTheKeysLine) {
 TEST_F(Paths, IniWithManySections) {
     const QString path = ui::AppPaths::iniFile();
     QByteArray data;
-    for (int i = 0; i < 40000; ++i) data += "[s" + QByteArray::number(i) + "]\nk=" + QByteArray::number(i) + "\n";
+    for (int i = 0; i < 40000; ++i)
+        data += "[s" + QByteArray::number(i) + "]\nk=" + QByteArray::number(i) + "\n";
     writeAll(path, data);
     ui::IniFile ini(path);
     EXPECT_EQ(ini.sections().size(), 40000);
