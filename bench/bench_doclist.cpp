@@ -169,8 +169,8 @@ void BM_ListMoveToNextDocument(benchmark::State& state) {
 BENCHMARK(BM_ListMoveToNextDocument)->Unit(benchmark::kMicrosecond);
 
 const frames::PostingSpec& receiptPosting() {
-    static const frames::PostingSpec spec = g_list->spec().posting;
-    return spec;
+    static const frames::PostingSpec descriptor = g_list->descriptor().posting;
+    return descriptor;
 }
 
 // Audit and reverse audit in turn, so stock stays as it was; each is one transaction.

@@ -23,7 +23,7 @@ bool warehouseNameAllowed(const QString& name, QWidget* parent) {
 
 } // namespace
 
-frames::BaseDataSpec Tsp_ck_frm::spec() {
+frames::BaseDataSpec Tsp_ck_frm::descriptor() {
     frames::BaseDataSpec s = basedata::codeListSpec(
         QStringLiteral("仓库信息"), QStringLiteral("sp_ckb"), QStringLiteral("ckmc"), QStringLiteral("仓库名称"),
         118, 103,
@@ -36,7 +36,7 @@ frames::BaseDataSpec Tsp_ck_frm::spec() {
     return s;
 }
 
-Tsp_ck_frm::Tsp_ck_frm(QWidget* parent) : BaseDataListFrame(spec(), Mode::List, parent) {
+Tsp_ck_frm::Tsp_ck_frm(QWidget* parent) : BaseDataListFrame(descriptor(), Mode::List, parent) {
     setObjectName(QStringLiteral("sp_ck_frm"));
     ADOQuery_temp = new db::Query(this);
     ADOQuery_temp->setObjectName(QStringLiteral("ADOQuery_temp"));

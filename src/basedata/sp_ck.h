@@ -9,7 +9,7 @@ class Tsp_ck_frm : public frames::BaseDataListFrame {
     Q_OBJECT
 public:
     explicit Tsp_ck_frm(QWidget* parent = nullptr);
-    static frames::BaseDataSpec spec();
+    static frames::BaseDataSpec descriptor();
 
     db::Query* ADOQuery_temp = nullptr;
 

@@ -7,7 +7,7 @@ Tsp_dw_frm* sp_dw_frm = nullptr;
 
 INVFREE_REGISTER_FORM(Tsp_dw_frm, sp_dw_frm)
 
-frames::BaseDataSpec Tsp_dw_frm::spec() {
+frames::BaseDataSpec Tsp_dw_frm::descriptor() {
     return basedata::codeListSpec(QStringLiteral("商品单位信息"), QStringLiteral("sp_dwb"), QStringLiteral("dwmc"),
                                   QStringLiteral("单位名称"), 150, 120,
                                   frames::BaseDataRights::of(QStringLiteral("03b5f1z"), QStringLiteral("03b5f2z"),
@@ -15,7 +15,7 @@ frames::BaseDataSpec Tsp_dw_frm::spec() {
                                   QStringLiteral("select top 100 * from sp_dwb order by dwmc"));
 }
 
-Tsp_dw_frm::Tsp_dw_frm(QWidget* parent) : BaseDataListFrame(spec(), Mode::List, parent) {
+Tsp_dw_frm::Tsp_dw_frm(QWidget* parent) : BaseDataListFrame(descriptor(), Mode::List, parent) {
     setObjectName(QStringLiteral("sp_dw_frm"));
 }
 

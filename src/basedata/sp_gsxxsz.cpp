@@ -6,7 +6,7 @@ Tsp_gsxxsz_frm* sp_gsxxsz_frm = nullptr;
 
 INVFREE_REGISTER_FORM(Tsp_gsxxsz_frm, sp_gsxxsz_frm)
 
-frames::BaseDataSpec Tsp_gsxxsz_frm::spec() {
+frames::BaseDataSpec Tsp_gsxxsz_frm::descriptor() {
     frames::BaseDataSpec s;
     s.caption = QStringLiteral("公司信息设置");
     s.addCaption = QStringLiteral("添加公司信息");
@@ -37,7 +37,7 @@ frames::BaseDataSpec Tsp_gsxxsz_frm::spec() {
     return s;
 }
 
-Tsp_gsxxsz_frm::Tsp_gsxxsz_frm(QWidget* parent) : BaseDataListFrame(spec(), Mode::List, parent) {
+Tsp_gsxxsz_frm::Tsp_gsxxsz_frm(QWidget* parent) : BaseDataListFrame(descriptor(), Mode::List, parent) {
     setObjectName(QStringLiteral("sp_gsxxsz_frm"));
 }
 

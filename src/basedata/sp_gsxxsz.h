@@ -8,7 +8,7 @@ class Tsp_gsxxsz_frm : public frames::BaseDataListFrame {
     Q_OBJECT
 public:
     explicit Tsp_gsxxsz_frm(QWidget* parent = nullptr);
-    static frames::BaseDataSpec spec();
+    static frames::BaseDataSpec descriptor();
 
 protected:
     frames::BaseDataDialog* createDialog(DialogKind kind) override;

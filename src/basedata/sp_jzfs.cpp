@@ -7,7 +7,7 @@ Tsp_jzfs_frm* sp_jzfs_frm = nullptr;
 
 INVFREE_REGISTER_FORM(Tsp_jzfs_frm, sp_jzfs_frm)
 
-frames::BaseDataSpec Tsp_jzfs_frm::spec() {
+frames::BaseDataSpec Tsp_jzfs_frm::descriptor() {
     return basedata::codeListSpec(QStringLiteral("结帐方式"), QStringLiteral("sp_jzfsb"), QStringLiteral("jzfs"),
                                   QStringLiteral("结帐方式"), 175, 115,
                                   frames::BaseDataRights::of(QStringLiteral("03a8f1z"), QStringLiteral("03a8f2z"),
@@ -15,7 +15,7 @@ frames::BaseDataSpec Tsp_jzfs_frm::spec() {
                                   QStringLiteral("select top 100 * from sp_jzfsb order by jzfs"));
 }
 
-Tsp_jzfs_frm::Tsp_jzfs_frm(QWidget* parent) : BaseDataListFrame(spec(), Mode::List, parent) {
+Tsp_jzfs_frm::Tsp_jzfs_frm(QWidget* parent) : BaseDataListFrame(descriptor(), Mode::List, parent) {
     setObjectName(QStringLiteral("sp_jzfs_frm"));
 }
 

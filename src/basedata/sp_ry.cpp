@@ -9,7 +9,7 @@ Tsp_ry_frm* sp_ry_frm = nullptr;
 
 INVFREE_REGISTER_FORM(Tsp_ry_frm, sp_ry_frm)
 
-frames::BaseDataSpec Tsp_ry_frm::spec(Mode mode) {
+frames::BaseDataSpec Tsp_ry_frm::descriptor(Mode mode) {
     frames::BaseDataSpec s;
     s.caption = QStringLiteral("人员信息");
     s.addCaption = QStringLiteral("添加人员信息");
@@ -104,7 +104,7 @@ frames::RecordDialogSpec Tsp_ry_frm::dialogSpec() {
     return d;
 }
 
-Tsp_ry_frm::Tsp_ry_frm(Mode mode, QWidget* parent) : BaseDataListFrame(spec(mode), mode, parent) {
+Tsp_ry_frm::Tsp_ry_frm(Mode mode, QWidget* parent) : BaseDataListFrame(descriptor(mode), mode, parent) {
     setObjectName(mode == Mode::List ? QStringLiteral("sp_ry_frm") : QStringLiteral("sp_ryselect_list"));
 }
 

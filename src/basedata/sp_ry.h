@@ -8,7 +8,7 @@ class Tsp_ry_frm : public frames::BaseDataListFrame {
     Q_OBJECT
 public:
     explicit Tsp_ry_frm(Mode mode = Mode::List, QWidget* parent = nullptr);
-    static frames::BaseDataSpec spec(Mode mode = Mode::List);
+    static frames::BaseDataSpec descriptor(Mode mode = Mode::List);
     static frames::RecordDialogSpec dialogSpec();
 
 protected:

@@ -274,7 +274,7 @@ ProductsBrowser::ProductsBrowser(Mode mode, QWidget* parent)
         return {};
     });
     // Prices and limits the import left empty read as 0, as everywhere else.
-    for (const frames::BaseDataField& f : spec().fields)
+    for (const frames::BaseDataField& f : descriptor().fields)
         if (!f.mask.isEmpty())
             if (auto* c = DBGridEh1->columnByField(f.field)) c->zeroNull = true;
     if (mode == Mode::Picker) {
@@ -286,7 +286,7 @@ ProductsBrowser::ProductsBrowser(Mode mode, QWidget* parent)
     connect(ADOQuery1, &db::DataSet::currentChanged, this, [this](int) { DataSource1DataChange(); });
     connect(ADOQuery1, &db::DataSet::afterOpen, this, [this] { DataSource1DataChange(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] {
-        if (allowed(spec().rights.all)) selectCategory(kRoot);
+        if (allowed(descriptor().rights.all)) selectCategory(kRoot);
     });
 
     buildTree();

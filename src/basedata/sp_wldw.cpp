@@ -15,7 +15,7 @@ Tsp_wldw_frm* sp_wldw_frm = nullptr;
 
 INVFREE_REGISTER_FORM(Tsp_wldw_frm, sp_wldw_frm)
 
-frames::BaseDataSpec Tsp_wldw_frm::spec(Mode mode) {
+frames::BaseDataSpec Tsp_wldw_frm::descriptor(Mode mode) {
     frames::BaseDataSpec s;
     s.caption = QStringLiteral("往来单位信息");
     s.addCaption = QStringLiteral("添加往来单位信息");
@@ -129,7 +129,7 @@ frames::RecordDialogSpec Tsp_wldw_frm::dialogSpec() {
     return d;
 }
 
-Tsp_wldw_frm::Tsp_wldw_frm(Mode mode, QWidget* parent) : BaseDataListFrame(spec(mode), mode, parent) {
+Tsp_wldw_frm::Tsp_wldw_frm(Mode mode, QWidget* parent) : BaseDataListFrame(descriptor(mode), mode, parent) {
     setObjectName(mode == Mode::List ? QStringLiteral("sp_wldw_frm") : QStringLiteral("sp_wldwselect_list"));
     ADOQuery_temp = new db::Query(this);
     ADOQuery_temp->setObjectName(QStringLiteral("ADOQuery_temp"));

@@ -9,7 +9,7 @@ class Tsp_wldw_frm : public frames::BaseDataListFrame {
     Q_OBJECT
 public:
     explicit Tsp_wldw_frm(Mode mode = Mode::List, QWidget* parent = nullptr);
-    static frames::BaseDataSpec spec(Mode mode = Mode::List);
+    static frames::BaseDataSpec descriptor(Mode mode = Mode::List);
     static frames::RecordDialogSpec dialogSpec();
 
     db::Query* ADOQuery_temp = nullptr;

@@ -7,7 +7,7 @@ Tsp_wldwly_frm* sp_wldwly_frm = nullptr;
 
 INVFREE_REGISTER_FORM(Tsp_wldwly_frm, sp_wldwly_frm)
 
-frames::BaseDataSpec Tsp_wldwly_frm::spec() {
+frames::BaseDataSpec Tsp_wldwly_frm::descriptor() {
     return basedata::codeListSpec(QStringLiteral("往来单位来源"), QStringLiteral("sp_wldwlyb"),
                                   QStringLiteral("wldwly"), QStringLiteral("往来单位来源"), 175, 115,
                                   frames::BaseDataRights::of(QStringLiteral("03b8f1z"), QStringLiteral("03b8f2z"),
@@ -15,7 +15,7 @@ frames::BaseDataSpec Tsp_wldwly_frm::spec() {
                                   QStringLiteral("select top 100 * from sp_wldwlyb order by wldwly"));
 }
 
-Tsp_wldwly_frm::Tsp_wldwly_frm(QWidget* parent) : BaseDataListFrame(spec(), Mode::List, parent) {
+Tsp_wldwly_frm::Tsp_wldwly_frm(QWidget* parent) : BaseDataListFrame(descriptor(), Mode::List, parent) {
     setObjectName(QStringLiteral("sp_wldwly_frm"));
 }
 

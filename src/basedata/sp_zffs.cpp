@@ -7,7 +7,7 @@ Tsp_zffs_frm* sp_zffs_frm = nullptr;
 
 INVFREE_REGISTER_FORM(Tsp_zffs_frm, sp_zffs_frm)
 
-frames::BaseDataSpec Tsp_zffs_frm::spec() {
+frames::BaseDataSpec Tsp_zffs_frm::descriptor() {
     return basedata::codeListSpec(QStringLiteral("支付方式"), QStringLiteral("sp_zffsb"), QStringLiteral("zffs"),
                                   QStringLiteral("支付方式"), 175, 115,
                                   frames::BaseDataRights::of(QStringLiteral("03a6f1z"), QStringLiteral("03a6f2z"),
@@ -15,7 +15,7 @@ frames::BaseDataSpec Tsp_zffs_frm::spec() {
                                   QStringLiteral("select top 100 * from sp_zffsb order by zffs"));
 }
 
-Tsp_zffs_frm::Tsp_zffs_frm(QWidget* parent) : BaseDataListFrame(spec(), Mode::List, parent) {
+Tsp_zffs_frm::Tsp_zffs_frm(QWidget* parent) : BaseDataListFrame(descriptor(), Mode::List, parent) {
     setObjectName(QStringLiteral("sp_zffs_frm"));
 }
 

@@ -6,7 +6,7 @@ Tsp_zhxx_frm* sp_zhxx_frm = nullptr;
 
 INVFREE_REGISTER_FORM(Tsp_zhxx_frm, sp_zhxx_frm)
 
-frames::BaseDataSpec Tsp_zhxx_frm::spec() {
+frames::BaseDataSpec Tsp_zhxx_frm::descriptor() {
     frames::BaseDataSpec s;
     s.caption = QStringLiteral("账户信息");
     s.addCaption = QStringLiteral("添加账户信息");
@@ -34,7 +34,7 @@ frames::BaseDataSpec Tsp_zhxx_frm::spec() {
     return s;
 }
 
-Tsp_zhxx_frm::Tsp_zhxx_frm(QWidget* parent) : BaseDataListFrame(spec(), Mode::List, parent) {
+Tsp_zhxx_frm::Tsp_zhxx_frm(QWidget* parent) : BaseDataListFrame(descriptor(), Mode::List, parent) {
     setObjectName(QStringLiteral("sp_zhxx_frm"));
 }
 

@@ -45,7 +45,7 @@ bool isEnter(int key) { return isEnterKey(key); }
 
 BaseDataDialog::BaseDataDialog(BaseDataListFrame* list, Kind kind, QWidget* parent)
     : QDialog(parent), m_list(list), m_kind(kind) {
-    const BaseDataSpec& s = list->spec();
+    const BaseDataSpec& s = list->descriptor();
     setWindowTitle(kind == Kind::Add ? s.addCaption : kind == Kind::Modify ? s.modifyCaption : s.queryCaption);
     setFixedSize(kind == Kind::Query ? s.queryDialogSize : s.dialogSize);
 
@@ -81,7 +81,7 @@ BaseDataDialog::BaseDataDialog(BaseDataListFrame* list, Kind kind, QWidget* pare
 BaseDataDialog::~BaseDataDialog() = default;
 
 void BaseDataDialog::buildBoxes() {
-    const BaseDataSpec& s = m_list->spec();
+    const BaseDataSpec& s = m_list->descriptor();
     const bool query = m_kind == Kind::Query;
     const bool compact = height() < 200;
     const int step = compact ? 40 : 44;
@@ -140,7 +140,7 @@ void BaseDataDialog::buildBoxes() {
 }
 
 QString BaseDataDialog::text(const QString& field) const {
-    const BaseDataSpec& s = m_list->spec();
+    const BaseDataSpec& s = m_list->descriptor();
     int line = 0;
     for (const BaseDataField& f : s.fields) {
         const bool inMemo = f.memo && Memo1;
@@ -152,7 +152,7 @@ QString BaseDataDialog::text(const QString& field) const {
 }
 
 void BaseDataDialog::setText(const QString& field, const QString& value) {
-    const BaseDataSpec& s = m_list->spec();
+    const BaseDataSpec& s = m_list->descriptor();
     int line = 0;
     for (const BaseDataField& f : s.fields) {
         const bool inMemo = f.memo && Memo1;
@@ -178,9 +178,9 @@ void BaseDataDialog::showEvent(QShowEvent* e) {
 void BaseDataDialog::FormShow() {
     if (m_kind == Kind::Modify) {
         const QVariantMap row = m_list->currentValues();
-        for (const BaseDataField& f : m_list->spec().fields)
+        for (const BaseDataField& f : m_list->descriptor().fields)
             setText(f.field, row.value(f.field).toString());
-        m_oldName = row.value(m_list->spec().nameField()).toString();
+        m_oldName = row.value(m_list->descriptor().nameField()).toString();
     }
     focusName();
 }
@@ -200,7 +200,7 @@ bool BaseDataDialog::newRowValues(QVariantMap&) { return true; }
 bool BaseDataDialog::refuseName() {
     const QString name = Edit1->text();
     if (name.isEmpty()) {
-        ui::info(m_list->spec().emptyMessage, this);
+        ui::info(m_list->descriptor().emptyMessage, this);
         focusName();
         return true;
     }
@@ -212,7 +212,7 @@ bool BaseDataDialog::refuseName() {
 }
 
 bool BaseDataDialog::nameTaken(const QString& name) {
-    const BaseDataSpec& s = m_list->spec();
+    const BaseDataSpec& s = m_list->descriptor();
     db::Condition c;
     c.add(s.nameField() + QStringLiteral("=?"), {name});
     ADOQuery1->close();
@@ -242,7 +242,7 @@ void BaseDataDialog::SpeedButton1Click() {
 void BaseDataDialog::SpeedButton2Click() { reject(); }
 
 void BaseDataDialog::add() {
-    const BaseDataSpec& s = m_list->spec();
+    const BaseDataSpec& s = m_list->descriptor();
     if (refuseName()) return;
     try {
         if (nameTaken(Edit1->text())) {
@@ -281,7 +281,7 @@ void BaseDataDialog::add() {
 }
 
 void BaseDataDialog::modify() {
-    const BaseDataSpec& s = m_list->spec();
+    const BaseDataSpec& s = m_list->descriptor();
     if (refuseName()) return;
     const QString name = Edit1->text();
     const bool changed = name != m_oldName;
@@ -324,7 +324,7 @@ void BaseDataDialog::modify() {
 }
 
 void BaseDataDialog::query() {
-    const BaseDataSpec& s = m_list->spec();
+    const BaseDataSpec& s = m_list->descriptor();
     db::Query& ds = *m_list->ADOQuery1;
     try {
         db::Condition c;

@@ -82,8 +82,8 @@ void BaseDataListFrame::guarded(const char* what, Work&& work) {
     }
 }
 
-BaseDataListFrame::BaseDataListFrame(BaseDataSpec spec, Mode mode, QWidget* parent)
-    : QWidget(parent), m_spec(std::move(spec)), m_mode(mode) {
+BaseDataListFrame::BaseDataListFrame(BaseDataSpec descriptor, Mode mode, QWidget* parent)
+    : QWidget(parent), m_spec(std::move(descriptor)), m_mode(mode) {
     setWindowTitle(m_spec.caption);
     resize(m_spec.listSize);
     if (m_mode == Mode::List) setWindowState(Qt::WindowMaximized);
@@ -537,7 +537,7 @@ void BaseDataListFrame::closeEvent(QCloseEvent* e) {
 
 BaseDataPicker::BaseDataPicker(BaseDataListFrame* list, QWidget* parent) : QDialog(parent), m_list(list) {
     setWindowTitle(list->windowTitle());
-    resize(list->spec().listSize);
+    resize(list->descriptor().listSize);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     list->setParent(this);

@@ -110,10 +110,10 @@ public:
     enum class Mode { List, Picker };
     enum class DialogKind { Add, Modify, Query };
 
-    explicit BaseDataListFrame(BaseDataSpec spec, Mode mode = Mode::List, QWidget* parent = nullptr);
+    explicit BaseDataListFrame(BaseDataSpec descriptor, Mode mode = Mode::List, QWidget* parent = nullptr);
     ~BaseDataListFrame() override;
 
-    const BaseDataSpec& spec() const { return m_spec; }
+    const BaseDataSpec& descriptor() const { return m_spec; }
     Mode mode() const { return m_mode; }
 
     QWidget* Panel1 = nullptr;

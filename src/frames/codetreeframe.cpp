@@ -41,9 +41,10 @@ int nodeDepth(const QTreeWidgetItem* node) {
     return depth;
 }
 
-bool codeExists(db::Connection* c, const CodeTreeSpec& spec, const QString& code) {
+bool codeExists(db::Connection* c, const CodeTreeSpec& descriptor, const QString& code) {
     db::Query q(nullptr, c);
-    q.sql().add(QStringLiteral("select top 1 * from %1 where %2=:code").arg(spec.table, spec.codeField));
+    q.sql().add(
+        QStringLiteral("select top 1 * from %1 where %2=:code").arg(descriptor.table, descriptor.codeField));
     q.paramByName(QStringLiteral("code")).setAsString(code);
     q.open();
     return !q.isEmpty();
@@ -51,33 +52,33 @@ bool codeExists(db::Connection* c, const CodeTreeSpec& spec, const QString& code
 
 } // namespace
 
-QString NextChildCode(db::Connection* c, const CodeTreeSpec& spec, const QString& prefix) {
+QString NextChildCode(db::Connection* c, const CodeTreeSpec& descriptor, const QString& prefix) {
     const int length = int(prefix.size()) + kCodeStep;
     db::Query q(nullptr, c);
     q.sql().add(QStringLiteral("select top 1 * from %1 where len(%2)=:n and left(%2,:m)=:p order by %2 desc ")
-                    .arg(spec.table, spec.codeField));
+                    .arg(descriptor.table, descriptor.codeField));
     q.paramByName(QStringLiteral("n")).setAsInteger(length);
     q.paramByName(QStringLiteral("m")).setAsInteger(prefix.size());
     q.paramByName(QStringLiteral("p")).setAsString(prefix);
     q.open();
     if (q.isEmpty()) return prefix + fourDigits(1);
 
-    int next = q.fieldByName(spec.codeField).asString().right(kCodeStep).toInt() + 1;
+    int next = q.fieldByName(descriptor.codeField).asString().right(kCodeStep).toInt() + 1;
     while (next < 10000) {
         const QString candidate = prefix + fourDigits(next);
-        if (!codeExists(c, spec, candidate)) return candidate;
+        if (!codeExists(c, descriptor, candidate)) return candidate;
         ++next;
     }
     // "9999" is in use: the first free number from "0001", found in one read of the siblings.
     q.close();
     q.sql().clear();
     q.sql().add(QStringLiteral("select %2 from %1 where len(%2)=:n and left(%2,:m)=:p order by %2")
-                    .arg(spec.table, spec.codeField));
+                    .arg(descriptor.table, descriptor.codeField));
     q.paramByName(QStringLiteral("n")).setAsInteger(length);
     q.paramByName(QStringLiteral("m")).setAsInteger(prefix.size());
     q.paramByName(QStringLiteral("p")).setAsString(prefix);
     q.open();
-    const int column = q.fieldIndex(spec.codeField);
+    const int column = q.fieldIndex(descriptor.codeField);
     int wanted = 1;
     for (int row = 0, n = q.recordCount(); row < n && wanted < 10000; ++row) {
         bool ok = false;
@@ -89,8 +90,8 @@ QString NextChildCode(db::Connection* c, const CodeTreeSpec& spec, const QString
     return wanted < 10000 ? prefix + fourDigits(wanted) : QString();
 }
 
-CodeTreeFrame::CodeTreeFrame(CodeTreeSpec spec, Tsp_fl* pickerResult, QWidget* parent)
-    : QDialog(parent), m_spec(std::move(spec)), m_result(pickerResult) {
+CodeTreeFrame::CodeTreeFrame(CodeTreeSpec descriptor, Tsp_fl* pickerResult, QWidget* parent)
+    : QDialog(parent), m_spec(std::move(descriptor)), m_result(pickerResult) {
     setWindowTitle(m_spec.caption);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 

@@ -46,7 +46,7 @@ inline constexpr int kMaxCodeRows = 10000;
 
 // The next free code below the prefix: the highest sibling + 1, four digits; once "9999"
 // is in use, the first free number from "0001" upwards. Empty when all 9,999 are taken.
-QString NextChildCode(db::Connection* connection, const CodeTreeSpec& spec, const QString& prefix);
+QString NextChildCode(db::Connection* connection, const CodeTreeSpec& descriptor, const QString& prefix);
 
 // The editor (tree, add beside, add below, rename, delete) and, with a result record,
 // the picker, which adds "选中&S" and hands the chosen code and name back through it.
@@ -55,10 +55,10 @@ QString NextChildCode(db::Connection* connection, const CodeTreeSpec& spec, cons
 class CodeTreeFrame : public QDialog {
     Q_OBJECT
 public:
-    CodeTreeFrame(CodeTreeSpec spec, Tsp_fl* pickerResult = nullptr, QWidget* parent = nullptr);
+    CodeTreeFrame(CodeTreeSpec descriptor, Tsp_fl* pickerResult = nullptr, QWidget* parent = nullptr);
     ~CodeTreeFrame() override;
 
-    const CodeTreeSpec& spec() const { return m_spec; }
+    const CodeTreeSpec& descriptor() const { return m_spec; }
     bool isPicker() const { return m_result != nullptr; }
 
     QTreeWidget* TreeView1 = nullptr;

@@ -97,8 +97,8 @@ constexpr int kFrozen = 2;
 
 } // namespace
 
-DocumentListFrame::DocumentListFrame(DocumentListSpec spec, QWidget* parent)
-    : FormWindow(parent), m_spec(std::move(spec)) {
+DocumentListFrame::DocumentListFrame(DocumentListSpec descriptor, QWidget* parent)
+    : FormWindow(parent), m_spec(std::move(descriptor)) {
     QString name = m_spec.className;
     if (name.startsWith(QLatin1Char('T'))) name.remove(0, 1);
     setObjectName(name);

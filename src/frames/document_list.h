@@ -52,10 +52,10 @@ struct DocumentListSpec {
 class DocumentListFrame : public FormWindow {
     Q_OBJECT
 public:
-    explicit DocumentListFrame(DocumentListSpec spec, QWidget* parent = nullptr);
+    explicit DocumentListFrame(DocumentListSpec descriptor, QWidget* parent = nullptr);
     ~DocumentListFrame() override;
 
-    const DocumentListSpec& spec() const { return m_spec; }
+    const DocumentListSpec& descriptor() const { return m_spec; }
 
     db::Query* ADOQuery1 = nullptr;
     db::Query* ClientDataSet1 = nullptr;

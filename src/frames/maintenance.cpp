@@ -18,9 +18,9 @@
 namespace {
 
 frames::ProgressSpec timed(std::function<void()> work) {
-    frames::ProgressSpec spec;
-    spec.work = std::move(work);
-    return spec;
+    frames::ProgressSpec descriptor;
+    descriptor.work = std::move(work);
+    return descriptor;
 }
 
 db::StepHook& hook() {

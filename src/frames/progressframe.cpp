@@ -51,8 +51,8 @@ void CopyAnimation::paintEvent(QPaintEvent*) {
         p.drawLine(x + 3, y + 5 + 4 * i, x + 13, y + 5 + 4 * i);
 }
 
-ProgressFrame::ProgressFrame(ProgressSpec spec, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_spec(std::move(spec)) {
+ProgressFrame::ProgressFrame(ProgressSpec descriptor, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_spec(std::move(descriptor)) {
     setWindowTitle(QStringLiteral("进度"));
     setCursor(Qt::BusyCursor);
     setFixedSize(342, 130);

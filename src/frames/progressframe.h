@@ -39,7 +39,7 @@ private:
 class ProgressFrame : public QDialog {
     Q_OBJECT
 public:
-    explicit ProgressFrame(ProgressSpec spec, QWidget* parent = nullptr);
+    explicit ProgressFrame(ProgressSpec descriptor, QWidget* parent = nullptr);
     ~ProgressFrame() override;
 
     CopyAnimation* Animate1 = nullptr;

@@ -52,8 +52,8 @@ QToolButton* dialogButton(QWidget* parent, const char* name, const QString& capt
 
 } // namespace
 
-RecordDialog::RecordDialog(BaseDataListFrame* list, Kind kind, RecordDialogSpec spec, QWidget* parent)
-    : QDialog(parent ? parent : list), m_list(list), m_kind(kind), m_spec(std::move(spec)) {
+RecordDialog::RecordDialog(BaseDataListFrame* list, Kind kind, RecordDialogSpec descriptor, QWidget* parent)
+    : QDialog(parent ? parent : list), m_list(list), m_kind(kind), m_spec(std::move(descriptor)) {
     setWindowTitle(kind == Kind::Add      ? m_spec.addCaption
                    : kind == Kind::Modify ? m_spec.modifyCaption
                                           : m_spec.queryCaption);
@@ -185,7 +185,7 @@ void RecordDialog::build() {
         c.fieldName = m_spec.numberField;
         c.title = title(m_spec.numberField);
         c.width = m_spec.lookupNumberWidth;
-        m_lookup = new NameLookup(this, name, m_list->spec().table, {n, c}, m_spec.lookupQueryName, true);
+        m_lookup = new NameLookup(this, name, m_list->descriptor().table, {n, c}, m_spec.lookupQueryName, true);
         DBGridEh1 = m_lookup->grid();
         lookup = m_lookup->query();
         name->installEventFilter(this);
@@ -344,7 +344,7 @@ void RecordDialog::SpeedButton1Click() {
 bool RecordDialog::numberExists(const QString& number) {
     db::Query q;
     q.sql().add(
-        QStringLiteral("select top 1 * from %1 where %2=:n").arg(m_list->spec().table, m_spec.numberField));
+        QStringLiteral("select top 1 * from %1 where %2=:n").arg(m_list->descriptor().table, m_spec.numberField));
     q.paramByName(QStringLiteral("n")).setAsString(number);
     q.open();
     return !q.isEmpty();
@@ -395,7 +395,7 @@ void RecordDialog::add() {
         try {
             setText(m_spec.numberField,
                     ::TakeSerialNumber(m_spec.serialKey, m_spec.serialPrefix, m_spec.serialName,
-                                       m_list->spec().table, m_spec.numberField));
+                                       m_list->descriptor().table, m_spec.numberField));
         } catch (const std::exception& e) {
             con->rollbackTrans();
             qCWarning(lcApp, "%s: number not taken: %s", qPrintable(windowTitle()), e.what());
@@ -515,7 +515,7 @@ void RecordDialog::query() {
         return;
     }
     try {
-        m_list->requery(QStringLiteral("select * from %1 ").arg(m_list->spec().table), c);
+        m_list->requery(QStringLiteral("select * from %1 ").arg(m_list->descriptor().table), c);
     } catch (const std::exception& e) {
         qCWarning(lcApp, "%s: query failed: %s", qPrintable(windowTitle()), e.what());
         ui::info(QStringLiteral("查询过程中出现错误!"), this);

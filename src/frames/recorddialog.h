@@ -79,11 +79,11 @@ class RecordDialog : public QDialog {
 public:
     using Kind = BaseDataListFrame::DialogKind;
 
-    RecordDialog(BaseDataListFrame* list, Kind kind, RecordDialogSpec spec, QWidget* parent = nullptr);
+    RecordDialog(BaseDataListFrame* list, Kind kind, RecordDialogSpec descriptor, QWidget* parent = nullptr);
     ~RecordDialog() override;
 
     Kind kind() const { return m_kind; }
-    const RecordDialogSpec& spec() const { return m_spec; }
+    const RecordDialogSpec& descriptor() const { return m_spec; }
 
     QToolButton* SpeedButton1 = nullptr; // 确定
     QToolButton* SpeedButton2 = nullptr; // 退出

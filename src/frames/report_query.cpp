@@ -78,8 +78,8 @@ void upperOnEdit(QLineEdit* e) {
 
 } // namespace
 
-ReportQueryFrame::ReportQueryFrame(ReportQuerySpec spec, QWidget* parent)
-    : QDialog(parent), m_spec(std::move(spec)) {
+ReportQueryFrame::ReportQueryFrame(ReportQuerySpec descriptor, QWidget* parent)
+    : QDialog(parent), m_spec(std::move(descriptor)) {
     QString name = m_spec.className;
     if (name.startsWith(QLatin1Char('T'))) name.remove(0, 1);
     setObjectName(name);
@@ -348,7 +348,7 @@ void ReportQueryFrame::SpeedButton1Click() {
     ReportWindowFrame* r = report();
     db::Condition c(QStringLiteral("p")), outer(QStringLiteral("q"));
     try {
-        if (!buildCondition(c, &outer, r ? r->spec().outerAlias : QString())) return;
+        if (!buildCondition(c, &outer, r ? r->descriptor().outerAlias : QString())) return;
     } catch (const db::Error& e) {
         // A typed text the database cannot take (one too long to be a pattern).
         qCWarning(lcApp) << "report query refused:" << m_spec.reportClass << e.what();

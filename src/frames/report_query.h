@@ -81,10 +81,10 @@ struct ReportQuerySpec {
 class ReportQueryFrame : public QDialog {
     Q_OBJECT
 public:
-    explicit ReportQueryFrame(ReportQuerySpec spec, QWidget* parent = nullptr);
+    explicit ReportQueryFrame(ReportQuerySpec descriptor, QWidget* parent = nullptr);
     ~ReportQueryFrame() override;
 
-    const ReportQuerySpec& spec() const { return m_spec; }
+    const ReportQuerySpec& descriptor() const { return m_spec; }
 
     QPushButton* SpeedButton1 = nullptr;
     QPushButton* SpeedButton2 = nullptr;

@@ -59,8 +59,8 @@ QPushButton* toolButton(QWidget* parent, QHBoxLayout* row, const char* name, con
 
 } // namespace
 
-ReportWindowFrame::ReportWindowFrame(ReportSpec spec, QWidget* parent)
-    : FormWindow(parent), m_spec(std::move(spec)) {
+ReportWindowFrame::ReportWindowFrame(ReportSpec descriptor, QWidget* parent)
+    : FormWindow(parent), m_spec(std::move(descriptor)) {
     QString name = m_spec.className;
     if (name.startsWith(QLatin1Char('T'))) name.remove(0, 1);
     setObjectName(name);

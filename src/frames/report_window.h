@@ -74,10 +74,10 @@ struct ReportSpec {
 class ReportWindowFrame : public FormWindow {
     Q_OBJECT
 public:
-    explicit ReportWindowFrame(ReportSpec spec, QWidget* parent = nullptr);
+    explicit ReportWindowFrame(ReportSpec descriptor, QWidget* parent = nullptr);
     ~ReportWindowFrame() override;
 
-    const ReportSpec& spec() const { return m_spec; }
+    const ReportSpec& descriptor() const { return m_spec; }
 
     db::Query* ADOQuery1 = nullptr;
     grid::DBGrid* DBGridEh1 = nullptr;

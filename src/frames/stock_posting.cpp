@@ -81,18 +81,18 @@ double quantity(const QVariant& v, const db::DisplayMask& mask, bool* ok) {
 
 } // namespace
 
-void applyDocumentCommand(const PostingSpec& spec, DocumentCommand command, const QString& djbh,
+void applyDocumentCommand(const PostingSpec& descriptor, DocumentCommand command, const QString& djbh,
                           const QString& ckbh, QString* lineFailure) {
     db::Connection* conn = db::Connection::defaultConnection();
-    const Move move = moveOf(spec.stock, command);
+    const Move move = moveOf(descriptor.stock, command);
     // A type whose stock rule is not written here must not pass for one without stock.
-    if (spec.stock != StockEffect::None && !movesStock(spec.stock))
+    if (descriptor.stock != StockEffect::None && !movesStock(descriptor.stock))
         throw db::Error(QStringLiteral("no posting rule for this stock effect"));
-    if (movesStock(spec.stock)) {
+    if (movesStock(descriptor.stock)) {
         // Prepared once for the whole document: a long receipt posts in a few milliseconds.
         sqlite3* h = conn->handle();
-        db::Statement lines(h,
-                            QStringLiteral("select spbh,sl from %1 where djbh=? order by id").arg(spec.lineTable));
+        db::Statement lines(
+            h, QStringLiteral("select spbh,sl from %1 where djbh=? order by id").arg(descriptor.lineTable));
         db::Statement find(
             h, QStringLiteral("select rowid,kcsl,rksl,cksl from sp_spkcb where spbh=? and ckbh=? limit 1"));
         db::Statement update(h, QStringLiteral("update sp_spkcb set kcsl=?,rksl=?,cksl=? where rowid=?"));
@@ -146,15 +146,15 @@ void applyDocumentCommand(const PostingSpec& spec, DocumentCommand command, cons
     switch (command) {
     case DocumentCommand::Audit:
         header.sql().add(QStringLiteral("update %1 set sfsh='Y',shrbh=:a,shrxm=:b,shrq=:c where djbh=:d")
-                             .arg(spec.headerTable));
+                             .arg(descriptor.headerTable));
         break;
     case DocumentCommand::Void:
         header.sql().add(QStringLiteral("update %1 set sfzf='Y',zfrbh=:a,zfrxm=:b,zfrq=:c where djbh=:d")
-                             .arg(spec.headerTable));
+                             .arg(descriptor.headerTable));
         break;
     case DocumentCommand::ReverseAudit:
         header.sql().add(QStringLiteral("update %1 set sfsh='N',shrbh='',shrxm='',shrq=null where djbh=:d")
-                             .arg(spec.headerTable));
+                             .arg(descriptor.headerTable));
         break;
     }
     if (command != DocumentCommand::ReverseAudit) {
@@ -166,14 +166,14 @@ void applyDocumentCommand(const PostingSpec& spec, DocumentCommand command, cons
     header.execSql();
 }
 
-PostingResult runDocumentCommand(const PostingSpec& spec, DocumentCommand command, const QString& djbh,
+PostingResult runDocumentCommand(const PostingSpec& descriptor, DocumentCommand command, const QString& djbh,
                                  QWidget* parent) {
     db::Connection* conn = db::Connection::defaultConnection();
     QVariant sfsh, sfzf;
     QString ckbh;
     try {
         db::Query reread(nullptr, conn);
-        reread.sql().add(QStringLiteral("select top 1 * from %1 where djbh =:djbh").arg(spec.headerTable));
+        reread.sql().add(QStringLiteral("select top 1 * from %1 where djbh =:djbh").arg(descriptor.headerTable));
         reread.paramByName(QStringLiteral("djbh")).setValue(djbh);
         reread.open();
         if (reread.isEmpty()) {
@@ -184,7 +184,7 @@ PostingResult runDocumentCommand(const PostingSpec& spec, DocumentCommand comman
         sfzf = reread.fieldByName("sfzf").value();
         if (const db::Field f = reread.findField("ckbh"); f.isValid()) ckbh = f.asString();
     } catch (const std::exception& e) {
-        qCWarning(lcApp) << "document re-read failed:" << spec.headerTable << djbh << e.what();
+        qCWarning(lcApp) << "document re-read failed:" << descriptor.headerTable << djbh << e.what();
         ui::info(kRereadFailed, parent);
         return PostingResult::Failed;
     }
@@ -192,7 +192,7 @@ PostingResult runDocumentCommand(const PostingSpec& spec, DocumentCommand comman
         ui::info(r, parent);
         return PostingResult::Refused;
     }
-    if (spec.stock != StockEffect::None) {
+    if (descriptor.stock != StockEffect::None) {
         try {
             db::Query count(nullptr, conn);
             count.sql().add(QStringLiteral("select top 1 * from sp_sppdb where sfsh<>'Y' and ckbh=:ckbh"));
@@ -208,9 +208,9 @@ PostingResult runDocumentCommand(const PostingSpec& spec, DocumentCommand comman
             return PostingResult::Failed;
         }
     }
-    const QString& question = command == DocumentCommand::Audit  ? spec.askAudit
-                              : command == DocumentCommand::Void ? spec.askVoid
-                                                                 : spec.askReverse;
+    const QString& question = command == DocumentCommand::Audit  ? descriptor.askAudit
+                              : command == DocumentCommand::Void ? descriptor.askVoid
+                                                                 : descriptor.askReverse;
     if (!ui::ask(question, parent)) return PostingResult::Cancelled;
 
     QString failedLine;
@@ -220,7 +220,7 @@ PostingResult runDocumentCommand(const PostingSpec& spec, DocumentCommand comman
         began = true;
         // Another window may have run a command while the question was open: post only from the state asked about.
         db::Query again(nullptr, conn);
-        again.sql().add(QStringLiteral("select sfsh,sfzf from %1 where djbh =:djbh").arg(spec.headerTable));
+        again.sql().add(QStringLiteral("select sfsh,sfzf from %1 where djbh =:djbh").arg(descriptor.headerTable));
         again.paramByName(QStringLiteral("djbh")).setValue(djbh);
         again.open();
         const QString changed = again.isEmpty() ? noDataText(command)
@@ -231,11 +231,11 @@ PostingResult runDocumentCommand(const PostingSpec& spec, DocumentCommand comman
             ui::info(changed, parent);
             return PostingResult::Refused;
         }
-        applyDocumentCommand(spec, command, djbh, ckbh, &failedLine);
+        applyDocumentCommand(descriptor, command, djbh, ckbh, &failedLine);
         conn->commitTrans();
         return PostingResult::Done;
     } catch (const std::exception& e) {
-        qCWarning(lcApp) << "document command failed:" << spec.headerTable << djbh << e.what();
+        qCWarning(lcApp) << "document command failed:" << descriptor.headerTable << djbh << e.what();
         if (began && conn->inTransaction()) {
             try {
                 conn->rollbackTrans();

@@ -25,13 +25,13 @@ enum class PostingResult { Done, Refused, Cancelled, Failed };
 // exactly, checks the stock counts of its warehouse, asks, then moves stock by the
 // document's lines as the database holds them and sets the flags, all in one
 // transaction. Every refusal and failure is told to the user.
-PostingResult runDocumentCommand(const PostingSpec& spec, DocumentCommand command, const QString& djbh,
+PostingResult runDocumentCommand(const PostingSpec& descriptor, DocumentCommand command, const QString& djbh,
                                  QWidget* parent = nullptr);
 
 // The stock and flag change alone, without checks or questions; throws db::Error
 // (with the line's product in lineFailure when a line failed) and leaves the
 // transaction to the caller.
-void applyDocumentCommand(const PostingSpec& spec, DocumentCommand command, const QString& djbh,
+void applyDocumentCommand(const PostingSpec& descriptor, DocumentCommand command, const QString& djbh,
                           const QString& ckbh, QString* lineFailure = nullptr);
 
 inline const QString kStockCountPending = QStringLiteral(

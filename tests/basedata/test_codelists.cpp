@@ -122,7 +122,7 @@ TEST_P(MemberTest, AddsThenRefusesTheSameName) {
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(d.Edit1->text(), name);
     });
-    EXPECT_EQ(rec->texts(), QStringList{list->spec().duplicateMessage});
+    EXPECT_EQ(rec->texts(), QStringList{list->descriptor().duplicateMessage});
     EXPECT_EQ(column("select " + m.field + " from " + m.table).size(), 1);
 }
 
@@ -150,7 +150,7 @@ TEST_P(MemberTest, EmptyNameIsRefused) {
         d.SpeedButton1->click();
         EXPECT_TRUE(d.isVisible());
     });
-    EXPECT_EQ(rec->texts(), QStringList{list->spec().emptyMessage});
+    EXPECT_EQ(rec->texts(), QStringList{list->descriptor().emptyMessage});
     EXPECT_TRUE(column("select * from " + m.table).isEmpty());
 }
 
@@ -170,7 +170,7 @@ TEST_P(MemberTest, ModifiesTheCurrentRow) {
         d.SpeedButton1->click();
         EXPECT_FALSE(d.isVisible());
     });
-    EXPECT_EQ(rec->texts(), QStringList{list->spec().duplicateMessage});
+    EXPECT_EQ(rec->texts(), QStringList{list->descriptor().duplicateMessage});
     EXPECT_EQ(column("select " + m.field + " from " + m.table + " order by " + m.field),
               (QStringList{QStringLiteral("丙"), QStringLiteral("甲")}));
     EXPECT_EQ(list->ADOQuery1->fieldByName(m.field).asString(), QStringLiteral("丙"));
@@ -246,7 +246,7 @@ TEST_P(MemberTest, RightsDisableButtonsAndGuardTheCommands) {
     list->SpeedButton5Click();
     EXPECT_EQ(rec->modalCount(), 0);
     EXPECT_TRUE(rec->texts().isEmpty());
-    EXPECT_EQ(list->ADOQuery1->sql().text(), list->spec().listSql);
+    EXPECT_EQ(list->ADOQuery1->sql().text(), list->descriptor().listSql);
     list->DBGridEh1DblClick();
     EXPECT_EQ(rec->modalCount(), 1);
 }
@@ -575,7 +575,7 @@ TEST_F(ListTest, AccountLayoutIsSavedAtClosingAndLoadedAtOpening) {
 TEST_F(ListTest, PickerModeHandsBackTheChosenRow) {
     class UnitPicker : public frames::BaseDataListFrame {
     public:
-        UnitPicker() : BaseDataListFrame(Tsp_dw_frm::spec(), Mode::Picker) {}
+        UnitPicker() : BaseDataListFrame(Tsp_dw_frm::descriptor(), Mode::Picker) {}
 
     protected:
         frames::BaseDataDialog* createDialog(DialogKind) override { return nullptr; }
@@ -596,7 +596,7 @@ TEST_F(ListTest, PickerModeHandsBackTheChosenRow) {
 TEST_F(ListTest, PickerOnAnEmptyListSaysSoAndStaysOpen) {
     class UnitPicker : public frames::BaseDataListFrame {
     public:
-        UnitPicker() : BaseDataListFrame(Tsp_dw_frm::spec(), Mode::Picker) {}
+        UnitPicker() : BaseDataListFrame(Tsp_dw_frm::descriptor(), Mode::Picker) {}
 
     protected:
         frames::BaseDataDialog* createDialog(DialogKind) override { return nullptr; }

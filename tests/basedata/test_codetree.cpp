@@ -33,7 +33,7 @@ namespace {
 // One hierarchy as the tests drive it.
 struct Member {
     const char* label;
-    frames::CodeTreeSpec (*spec)();
+    frames::CodeTreeSpec (*descriptor)();
     std::function<frames::CodeTreeFrame*()> editor;
     std::function<frames::CodeTreeFrame*()> picker;
     Tsp_fl* record;
@@ -66,18 +66,18 @@ class CodeTreeTest : public LoggedInTest, public ::testing::WithParamInterface<M
 protected:
     void SetUp() override {
         LoggedInTest::SetUp();
-        spec = GetParam().spec();
+        descriptor = GetParam().descriptor();
     }
 
     void addRow(const QString& c, const QString& name) {
         run(QStringLiteral("insert into %1 (%2,%3) values (:a,:b)")
-                .arg(spec.table, spec.codeField, spec.nameField),
+                .arg(descriptor.table, descriptor.codeField, descriptor.nameField),
             {c, name});
     }
     // A row elsewhere that refers to the node, as a product, staff member or partner does.
     void addUser(const QString& c, const QString& name) {
         run(QStringLiteral("insert into %1 (%2,%3) values (:a,:b)")
-                .arg(spec.usedTable, spec.usedCodeField, spec.usedNameField),
+                .arg(descriptor.usedTable, descriptor.usedCodeField, descriptor.usedNameField),
             {c, name});
     }
     QStringList column(const QString& table, const QString& field, const QString& order) {
@@ -89,9 +89,11 @@ protected:
             out << q.fieldByName(field).asString();
         return out;
     }
-    QStringList codes() { return column(spec.table, spec.codeField, spec.codeField); }
-    QStringList names() { return column(spec.table, spec.nameField, spec.codeField); }
-    QStringList usedNames() { return column(spec.usedTable, spec.usedNameField, spec.usedCodeField); }
+    QStringList codes() { return column(descriptor.table, descriptor.codeField, descriptor.codeField); }
+    QStringList names() { return column(descriptor.table, descriptor.nameField, descriptor.codeField); }
+    QStringList usedNames() {
+        return column(descriptor.usedTable, descriptor.usedNameField, descriptor.usedCodeField);
+    }
 
     std::unique_ptr<frames::CodeTreeFrame> openEditor() {
         std::unique_ptr<frames::CodeTreeFrame> w(GetParam().editor());
@@ -116,7 +118,7 @@ protected:
         return out;
     }
 
-    frames::CodeTreeSpec spec;
+    frames::CodeTreeSpec descriptor;
 };
 
 // Codes handed out: first child, next sibling, after a gap, once 9999 is used, deepest level.
@@ -147,7 +149,7 @@ TEST_P(CodeTreeTest, AddHandsOutTheNextCode) {
     };
     for (const AddCase& c : cases) {
         SCOPED_TRACE(c.what);
-        run(QStringLiteral("delete from %1").arg(spec.table), {});
+        run(QStringLiteral("delete from %1").arg(descriptor.table), {});
         for (const QString& e : c.existing)
             addRow(e, QStringLiteral("已有"));
         auto w = openEditor();
@@ -158,7 +160,7 @@ TEST_P(CodeTreeTest, AddHandsOutTheNextCode) {
         c.below ? w->SpeedButton2Click() : w->SpeedButton1Click();
         if (c.expected.isEmpty()) {
             const QString msg = QLatin1String(c.message) == QLatin1String("tooDeep")
-                                    ? spec.tooDeep
+                                    ? descriptor.tooDeep
                                     : QString::fromUtf8(c.message);
             EXPECT_EQ(rec->texts(), QStringList{msg});
             EXPECT_EQ(codes().size(), c.existing.size());
@@ -180,16 +182,16 @@ TEST_P(CodeTreeTest, AddGuards) {
     auto w = openEditor();
     w->Edit1->clear();
     w->SpeedButton2Click();
-    EXPECT_EQ(rec->lastText(), spec.emptyName);
+    EXPECT_EQ(rec->lastText(), descriptor.emptyName);
 
     // A row that another window deleted since the tree was read.
     addRow(code({1}), QStringLiteral("甲"));
     w->FillTree();
-    run(QStringLiteral("delete from %1").arg(spec.table), {});
+    run(QStringLiteral("delete from %1").arg(descriptor.table), {});
     select(*w, code({1}));
     w->Edit1->setText(QStringLiteral("乙"));
     w->SpeedButton1Click();
-    EXPECT_EQ(rec->lastText(), spec.gone);
+    EXPECT_EQ(rec->lastText(), descriptor.gone);
     EXPECT_TRUE(codes().isEmpty());
 }
 
@@ -208,7 +210,7 @@ TEST_P(CodeTreeTest, AddWhileTheRowsAreClosed) {
     EXPECT_EQ(codes(), (QStringList{code({1}), code({1, 1}), code({1, 2})}));
     EXPECT_EQ(w->TreeView1->currentItem(), selected);
     const QStringList expected = {
-        QStringLiteral("0 0000 ") + spec.caption,
+        QStringLiteral("0 0000 ") + descriptor.caption,
         QStringLiteral("1 %1 甲").arg(code({1})),
         QStringLiteral("2 %1 甲一").arg(code({1, 1})),
         QStringLiteral("2 %1 甲二").arg(code({1, 2})),
@@ -224,7 +226,7 @@ TEST_P(CodeTreeTest, AddRefusedAtTenThousandRows) {
     auto w = openEditor();
     w->Edit1->setText(QStringLiteral("多一个"));
     w->SpeedButton2Click();
-    EXPECT_EQ(rec->lastText(), spec.tooMany);
+    EXPECT_EQ(rec->lastText(), descriptor.tooMany);
     EXPECT_EQ(codes().size(), frames::kMaxCodeRows);
 }
 
@@ -233,9 +235,10 @@ TEST_P(CodeTreeTest, AllNumbersOfALevelTaken) {
     for (int i = 1; i <= 9999; ++i)
         addRow(code({1, i}), QStringLiteral("x"));
     conn->commitTrans();
-    EXPECT_EQ(frames::NextChildCode(conn.get(), spec, code({1})), QString());
-    run(QStringLiteral("delete from %1 where %2=:a").arg(spec.table, spec.codeField), {code({1, 4321})});
-    EXPECT_EQ(frames::NextChildCode(conn.get(), spec, code({1})), code({1, 4321}));
+    EXPECT_EQ(frames::NextChildCode(conn.get(), descriptor, code({1})), QString());
+    run(QStringLiteral("delete from %1 where %2=:a").arg(descriptor.table, descriptor.codeField),
+        {code({1, 4321})});
+    EXPECT_EQ(frames::NextChildCode(conn.get(), descriptor, code({1})), code({1, 4321}));
 }
 
 TEST_P(CodeTreeTest, TreeBuiltFromRowsInAnyOrder) {
@@ -258,7 +261,7 @@ TEST_P(CodeTreeTest, TreeBuiltFromRowsInAnyOrder) {
         addRow(c, n);
 
     auto w = openEditor();
-    const QString root = spec.caption;
+    const QString root = descriptor.caption;
     const QStringList expected = {
         QStringLiteral("0 0000 ") + root,
         QStringLiteral("1 %1 甲").arg(code({1})),
@@ -276,11 +279,12 @@ TEST_P(CodeTreeTest, TreeBuiltFromRowsInAnyOrder) {
     w->FillTree();
     EXPECT_EQ(shape(w->TreeView1), expected);
     QTreeWidget second;
-    frames::BuildCategoryTree(&second, *w->ADOQuery1, spec.caption, spec.codeField, spec.nameField);
+    frames::BuildCategoryTree(&second, *w->ADOQuery1, descriptor.caption, descriptor.codeField,
+                              descriptor.nameField);
     EXPECT_EQ(shape(&second), expected);
 
     // No rows: the root alone.
-    run(QStringLiteral("delete from %1").arg(spec.table), {});
+    run(QStringLiteral("delete from %1").arg(descriptor.table), {});
     w->FillTree();
     EXPECT_EQ(shape(w->TreeView1), QStringList{expected.first()});
 }
@@ -296,8 +300,8 @@ TEST_P(CodeTreeTest, PickerExpandsOnShowOnlyWhereConfigured) {
     node->setExpanded(false);
     w->reject();
     w->show();
-    EXPECT_EQ(node->isExpanded(), spec.expandOnShow);
-    EXPECT_EQ(spec.expandOnShow, QString::fromUtf8(GetParam().label) == QLatin1String("regions"));
+    EXPECT_EQ(node->isExpanded(), descriptor.expandOnShow);
+    EXPECT_EQ(descriptor.expandOnShow, QString::fromUtf8(GetParam().label) == QLatin1String("regions"));
 }
 
 TEST_P(CodeTreeTest, DeleteOfANodeWithChildren) {
@@ -311,11 +315,11 @@ TEST_P(CodeTreeTest, DeleteOfANodeWithChildren) {
     // Used below: refused, nothing asked, nothing deleted.
     select(*w, code({1}));
     w->SpeedButton4Click();
-    EXPECT_EQ(rec->texts(), QStringList{spec.inUse});
+    EXPECT_EQ(rec->texts(), QStringList{descriptor.inUse});
     EXPECT_EQ(codes().size(), 4);
 
     // Unused: asked; No keeps everything, Yes removes the subtree.
-    run(QStringLiteral("delete from %1").arg(spec.usedTable), {});
+    run(QStringLiteral("delete from %1").arg(descriptor.usedTable), {});
     rec->clear();
     rec->answerNo();
     w->SpeedButton4Click();
@@ -352,7 +356,7 @@ TEST_P(CodeTreeTest, RenameRewritesTheCopiesOfTheName) {
     select(*w, code({1}));
     w->Edit1->clear();
     w->SpeedButton3Click();
-    EXPECT_EQ(rec->lastText(), spec.emptyName);
+    EXPECT_EQ(rec->lastText(), descriptor.emptyName);
 
     rec->clear();
     w->Edit1->setText(QStringLiteral("丙"));
@@ -370,7 +374,7 @@ TEST_P(CodeTreeTest, RenameToTheSameNameWritesNothing) {
     auto w = openEditor();
     conn->exec(QStringLiteral("create trigger no_update before update on %1 begin "
                               "select raise(abort, 'written'); end")
-                   .arg(spec.table));
+                   .arg(descriptor.table));
     select(*w, code({1}));
     w->Edit1->setText(QStringLiteral("甲"));
     w->SpeedButton3Click();
@@ -389,7 +393,7 @@ TEST_P(CodeTreeTest, RootDeleteRefusedWhileAnyNodeIsUsed) {
     select(*w, frames::kRootCode);
     rec->answerYes();
     w->SpeedButton4Click();
-    EXPECT_EQ(rec->texts(), QStringList{spec.inUse});
+    EXPECT_EQ(rec->texts(), QStringList{descriptor.inUse});
     EXPECT_EQ(codes().size(), 3);
     EXPECT_EQ(w->TreeView1->topLevelItem(0)->childCount(), 2);
 }
@@ -405,7 +409,7 @@ TEST_P(CodeTreeTest, FailureInTheMiddleOfACascadeChangesNothing) {
 
     conn->exec(QStringLiteral("create trigger fail_update before update on %1 begin "
                               "select raise(abort, 'injected'); end")
-                   .arg(spec.table));
+                   .arg(descriptor.table));
     select(*w, code({1}));
     w->Edit1->setText(QStringLiteral("丙"));
     w->SpeedButton3Click();
@@ -415,10 +419,10 @@ TEST_P(CodeTreeTest, FailureInTheMiddleOfACascadeChangesNothing) {
     EXPECT_EQ(w->TreeView1->currentItem()->text(0), QStringLiteral("甲"));
     EXPECT_FALSE(conn->inTransaction());
 
-    run(QStringLiteral("delete from %1").arg(spec.usedTable), {});
+    run(QStringLiteral("delete from %1").arg(descriptor.usedTable), {});
     conn->exec(QStringLiteral("create trigger fail_delete before delete on %1 when old.%2='%3' begin "
                               "select raise(abort, 'injected'); end")
-                   .arg(spec.table, spec.codeField, code({1, 2})));
+                   .arg(descriptor.table, descriptor.codeField, code({1, 2})));
     rec->clear();
     rec->answerYes();
     w->SpeedButton4Click();
@@ -511,7 +515,8 @@ TEST_P(CodeTreeTest, PickerServesItsCallerThroughTheFormVariable) {
 }
 
 TEST_P(CodeTreeTest, RightsEnableTheButtons) {
-    const QString keys = spec.addRight + QStringLiteral("_0,") + spec.renameRight + QStringLiteral("_1,");
+    const QString keys = descriptor.addRight + QStringLiteral("_0,") + descriptor.renameRight +
+                         QStringLiteral("_1,");
     login(QStringLiteral("00007"), QStringLiteral("张三"), keys);
     for (auto make : {GetParam().editor, GetParam().picker}) {
         std::unique_ptr<frames::CodeTreeFrame> w(make());
@@ -531,7 +536,7 @@ TEST_P(CodeTreeTest, RightsEnableTheButtons) {
         rec->answerYes();
         w->SpeedButton4Click();
         EXPECT_EQ(codes().size(), 1);
-        run(QStringLiteral("delete from %1").arg(spec.table), {});
+        run(QStringLiteral("delete from %1").arg(descriptor.table), {});
     }
 }
 
@@ -551,7 +556,7 @@ TEST_P(CodeTreeTest, LookUpListShowsMatchingNames) {
     EXPECT_TRUE(grid->isVisible());
     EXPECT_EQ(w->ADOQuery2->recordCount(), 5);
     w->ADOQuery2->moveTo(2);
-    const QString third = w->ADOQuery2->fieldByName(spec.nameField).asString();
+    const QString third = w->ADOQuery2->fieldByName(descriptor.nameField).asString();
     w->DBGridEh1DblClick();
     EXPECT_EQ(w->Edit1->text(), third);
     EXPECT_FALSE(grid->isVisible());
@@ -573,7 +578,7 @@ TEST_P(CodeTreeTest, LookUpListShowsMatchingNames) {
     const int before = w->ADOQuery2->currentRow();
     QTest::keyClick(w->Edit1, Qt::Key_Down);
     EXPECT_EQ(w->ADOQuery2->currentRow(), before + 1);
-    const QString picked = w->ADOQuery2->fieldByName(spec.nameField).asString();
+    const QString picked = w->ADOQuery2->fieldByName(descriptor.nameField).asString();
     QTest::keyClick(w->Edit1, Qt::Key_Return);
     EXPECT_EQ(w->Edit1->text(), picked);
     EXPECT_FALSE(grid->isVisible());

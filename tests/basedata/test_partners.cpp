@@ -314,7 +314,7 @@ TEST_P(SharedCases, PrintingWithABrokenLayoutSaysSoAndShowsNoPreview) {
     run(QStringLiteral("insert into %1 (%2,%3,%4) values ('A1','甲','N')").arg(m.table, m.number, m.name, m.stop),
         {});
     open(m);
-    const QString file = ui::AppPaths::file(list->spec().print.layout);
+    const QString file = ui::AppPaths::file(list->descriptor().print.layout);
     QDir().mkpath(QFileInfo(file).absolutePath());
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -95,12 +95,12 @@ void Tsp_nfcgeb_frm::beforePreview(report::Report& report) {
 }
 
 void Tsp_nfcgeb_frm::MenuItem1Click() {
-    if (!frames::RequireRight(spec().rights.exportGrid, this)) return;
-    office::dc_excel_01(spec().exportTitle, SaveDialog1, DBGridEh1);
+    if (!frames::RequireRight(descriptor().rights.exportGrid, this)) return;
+    office::dc_excel_01(descriptor().exportTitle, SaveDialog1, DBGridEh1);
 }
 
 void Tsp_nfcgeb_frm::MenuItem3Click() {
-    if (!frames::RequireRight(spec().rights.exportGrid, this)) return;
+    if (!frames::RequireRight(descriptor().rights.exportGrid, this)) return;
     purchase::exportChartPicture(*DBChart1, this);
 }
 

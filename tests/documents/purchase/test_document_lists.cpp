@@ -123,7 +123,7 @@ TEST_F(DocumentListTest, AuditOfReceiptRaisesStockByRoundedLinesAndReverseTakesI
     EXPECT_EQ(w->ClientDataSet1->recordCount(), 2);
     rec->answerYes();
     w->SpeedButton6Click();
-    EXPECT_EQ(rec->lastText(), w->spec().posting.askAudit);
+    EXPECT_EQ(rec->lastText(), w->descriptor().posting.askAudit);
     EXPECT_EQ(flags("sp_cgzhb", "RK1"), QStringLiteral("YN/管理员"));
     auto a = stockOf("A");
     ASSERT_TRUE(a);
@@ -507,12 +507,12 @@ TEST_F(DocumentListTest, LinesThatCannotLoadAreReported) {
 TEST_F(DocumentListTest, AStockEffectWithoutARuleFailsAndChangesNothing) {
     header(QStringLiteral("sp_cgzhb"), QStringLiteral("RK1"));
     line(QStringLiteral("sp_cgzhjlb"), QStringLiteral("RK1"), QStringLiteral("A"), 1, 1);
-    frames::PostingSpec spec;
-    spec.headerTable = QStringLiteral("sp_cgzhb");
-    spec.lineTable = QStringLiteral("sp_cgzhjlb");
-    spec.stock = frames::StockEffect::Count;
+    frames::PostingSpec descriptor;
+    descriptor.headerTable = QStringLiteral("sp_cgzhb");
+    descriptor.lineTable = QStringLiteral("sp_cgzhjlb");
+    descriptor.stock = frames::StockEffect::Count;
     rec->answerYes();
-    EXPECT_EQ(frames::runDocumentCommand(spec, frames::DocumentCommand::Audit, QStringLiteral("RK1")),
+    EXPECT_EQ(frames::runDocumentCommand(descriptor, frames::DocumentCommand::Audit, QStringLiteral("RK1")),
               frames::PostingResult::Failed);
     EXPECT_EQ(rec->lastText(), QStringLiteral("保存数据时出现错误!"));
     EXPECT_EQ(flags("sp_cgzhb", "RK1"), QStringLiteral("NN/"));
