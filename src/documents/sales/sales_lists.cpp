@@ -26,13 +26,13 @@ QList<ReportColumn> headerColumns(ListType type) {
     const char* dateTitle = type == ListType::Quotation ? "报价日期" : "出货日期";
     QList<ReportColumn> c;
     c << footed(col("djbh", "单据编号", 88), Footer::None, "记录数")
-      << footed(col("kdrq", dateTitle, 70, Mask::Date), Footer::Count);
+      << footed(col("kdrq", dateTitle, 90, Mask::Date), Footer::Count);
     if (type == ListType::Delivery) c << col("ckmc", "出库仓库", 80);
     c << col("wldwbh", "客户编号", 85) << col("wldwmc", "客户名称", 120)
       << footed(col("ze", "总额", 70, Mask::Amount), Footer::Sum);
     if (type != ListType::Delivery) {
         c << col("hsl", "税率(%)", 50) << col("jzfs", "结帐方式", 60);
-        if (type == ListType::Order) c << col("fkqx", "收款期限", 70, Mask::Date) << col("wldwdh", "客户单号", 88);
+        if (type == ListType::Order) c << col("fkqx", "收款期限", 90, Mask::Date) << col("wldwdh", "客户单号", 88);
     }
     c << col("dz", "地址", 120) << col("dh", "电话", 100) << col("cz", "传真", 100);
     if (type != ListType::Delivery) {
@@ -42,7 +42,7 @@ QList<ReportColumn> headerColumns(ListType type) {
     }
     c << col("sfsh", "审核", 40) << col("shrxm", "审核人", 50) << col("sfzf", "作废", 40)
       << col("zfrxm", "作废人", 50) << col("jbrxm", "经办人", 50) << col("czyxm", "操作员", 50)
-      << col("czrq", "操作日期", 110) << col("shrq", "审核日期", 110) << col("zfrq", "作废日期", 110)
+      << col("czrq", "操作日期", 130) << col("shrq", "审核日期", 130) << col("zfrq", "作废日期", 130)
       << col("bz", "备注", 150);
     return c;
 }

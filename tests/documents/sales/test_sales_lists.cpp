@@ -52,8 +52,9 @@ protected:
     void header(const QString& table, const QString& djbh, const QString& sfsh = QStringLiteral("N"),
                 const QString& sfzf = QStringLiteral("N"), const QString& ckbh = QStringLiteral("CK1")) {
         const bool stocked = table == QLatin1String("sp_xschb");
-        run(QStringLiteral("insert into %1 (djbh,kdrq,wldwbh,wldwmc,dz,dh,jbrxm,czyxm,bz,sfsh,sfzf%2) values "
-                           "(:a,'2026-03-01 00:00:00','K001','甲客户','南京路8号','021-555','王五','张三',"
+        run(QStringLiteral("insert into %1 (djbh,kdrq,czrq,wldwbh,wldwmc,dz,dh,jbrxm,czyxm,bz,sfsh,sfzf%2) values "
+                           "(:a,'2026-03-01 00:00:00','2026-03-01 "
+                           "09:12:30','K001','甲客户','南京路8号','021-555','王五','张三',"
                            "'加急',:b,:c%3)")
                 .arg(table, stocked ? QStringLiteral(",ckbh,ckmc") : QString(),
                      stocked ? QStringLiteral(",:d,:e") : QString()),
@@ -64,6 +65,9 @@ protected:
     void line(const QString& table, const QString& djbh, const QString& spbh, double sl, double dj) {
         run(QStringLiteral("insert into %1 (djbh,spbh,spmc,sl,dj,je) values (:a,:b,:c,:d,:e,:f)").arg(table),
             {djbh, spbh, spbh + QStringLiteral("名"), sl, dj, sl * dj});
+        run(QStringLiteral("update %1 set ze=coalesce(ze,0)+:a where djbh=:b")
+                .arg(table.chopped(3) + QLatin1Char('b')),
+            {sl * dj, djbh});
     }
     void stock(const QString& spbh, double kcsl, double cksl, const QString& ckbh = QStringLiteral("CK1")) {
         run(QStringLiteral("insert into sp_spkcb (spbh,ckbh,kcsl,qcsl,rksl,cksl) values (:a,:b,:c,4,12,:d)"),
