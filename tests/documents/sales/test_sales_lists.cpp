@@ -6,9 +6,13 @@
 #include "platform/report/layout.h"
 #include "platform/report/report.h"
 #include "shell/form_registry.h"
+#include "shell/sp_main.h"
 #include "support/logintest.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMdiArea>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -484,6 +488,36 @@ TEST_F(SalesListTest, OrderAndQuotationPrintTheirOwnMemos) {
         QProcess::execute(QStringLiteral("pdftoppm"),
                           {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
                            QStringLiteral("-singlefile"), pdf, QStringLiteral("/tmp/h31_quotation")});
+}
+
+TEST_F(SalesListTest, TheMainMenuOpensEachListOnceAndHidesTheOrderAndQuotationGroups) {
+    struct Case {
+        const char *menu, *className, *caption;
+    };
+    const Case cases[] = {
+        {"N505", "Tsp_xschgl_frm", "销售出货管理"},
+        {"N500", "Tsp_xsddgl_frm", "销售订单管理"},
+        {"N542", "Tsp_xsbjgl_frm", "销售报价管理"},
+    };
+    auto main = std::make_unique<Tsp_main_frm>();
+    main->show();
+    EXPECT_TRUE(main->menuItem(QStringLiteral("N92"))->isVisible());
+    EXPECT_FALSE(main->menuItem(QStringLiteral("N32"))->isVisible());
+    EXPECT_FALSE(main->menuItem(QStringLiteral("N31"))->isVisible());
+    for (const Case& c : cases) {
+        main->menuItem(QString::fromLatin1(c.menu))->trigger();
+        const shell::FormFactory* f = shell::findForm(QString::fromLatin1(c.className));
+        ASSERT_NE(f, nullptr) << c.className;
+        QWidget* w = f->current();
+        ASSERT_NE(w, nullptr) << c.className;
+        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.caption));
+        main->menuItem(QString::fromLatin1(c.menu))->trigger();
+        EXPECT_EQ(f->current(), w) << c.className;
+    }
+    EXPECT_EQ(main->MDIClient->subWindowList().size(), 3);
+    main.reset();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
