@@ -17,16 +17,21 @@ struct Series {
 
 // Captions are compared whole and exactly.
 constexpr Series kSeries[] = {
-    {u"人员信息", u"RYBH", nullptr},    {u"往来单位信息", u"WLDWBH", nullptr}, {u"商品信息", u"SPBH", nullptr},
-    {u"采购申请", u"CS", u"cgsq"},      {u"采购订单", u"CD", u"cgdd"},         {u"采购进货", u"CJ", u"cgzh"},
-    {u"采购退货", u"CT", u"cgth"},      {u"采购换货", u"CH", u"cghh"},         {u"销售报价", u"XB", u"xsbj"},
-    {u"销售订单", u"XD", u"xsdd"},      {u"销售出货", u"XC", u"xsch"},         {u"销售退货", u"XT", u"xsth"},
-    {u"销售换货", u"XH", u"xshh"},      {u"领用单", u"KL", u"lyd"},            {u"领用归还单", u"KT", u"lyghd"},
-    {u"借入单", u"KJ", u"jrd"},         {u"借入归还单", u"KK", u"jrghd"},      {u"借出单", u"KD", u"jcd"},
-    {u"借出归还单", u"KE", u"jcghd"},   {u"获赠单", u"KH", u"hzd"},            {u"赠送单", u"KZ", u"zsd"},
-    {u"商品调拨", u"KB", u"spdb"},      {u"商品报损", u"KS", u"spbs"},         {u"商品报溢", u"KY", u"spby"},
-    {u"其它入库", u"KR", u"qtrk"},      {u"其它出库", u"KC", u"qtck"},         {u"商品盘点", u"KP", u"sppd"},
-    {u"收款单", u"YS", u"skd"},         {u"付款单", u"YF", u"fkd"},
+    {u"人员信息", u"RYBH", nullptr},  {u"往来单位信息", u"WLDWBH", nullptr},
+    {u"商品信息", u"SPBH", nullptr},  {u"采购申请", u"CS", u"cgsq"},
+    {u"采购订单", u"CD", u"cgdd"},    {u"采购进货", u"CJ", u"cgzh"},
+    {u"采购退货", u"CT", u"cgth"},    {u"采购换货", u"CH", u"cghh"},
+    {u"销售报价", u"XB", u"xsbj"},    {u"销售订单", u"XD", u"xsdd"},
+    {u"销售出货", u"XC", u"xsch"},    {u"销售退货", u"XT", u"xsth"},
+    {u"销售换货", u"XH", u"xshh"},    {u"领用单", u"KL", u"lyd"},
+    {u"领用归还单", u"KT", u"lyghd"}, {u"借入单", u"KJ", u"jrd"},
+    {u"借入归还单", u"KK", u"jrghd"}, {u"借出单", u"KD", u"jcd"},
+    {u"借出归还单", u"KE", u"jcghd"}, {u"获赠单", u"KH", u"hzd"},
+    {u"赠送单", u"KZ", u"zsd"},       {u"商品调拨", u"KB", u"spdb"},
+    {u"商品报损", u"KS", u"spbs"},    {u"商品报溢", u"KY", u"spby"},
+    {u"其它入库", u"KR", u"qtrk"},    {u"其它出库", u"KC", u"qtck"},
+    {u"商品盘点", u"KP", u"sppd"},    {u"收款单", u"YS", u"skd"},
+    {u"付款单", u"YF", u"fkd"},
 };
 
 const Series* seriesOf(const QString& caption) {
@@ -82,7 +87,8 @@ QStringList clearableTables(db::Connection& connection) {
 
 void setClearingHook(ClearingHook h) { hook() = std::move(h); }
 
-void clearData(db::Connection& connection, const QList<ClearingItem>& items, const std::function<void()>& itemDone) {
+void clearData(db::Connection& connection, const QList<ClearingItem>& items,
+               const std::function<void()>& itemDone) {
     const QStringList allowed = clearableTables(connection);
     QList<QStringList> runs;
     runs.reserve(items.size());

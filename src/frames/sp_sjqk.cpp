@@ -18,9 +18,12 @@
 #include <QHBoxLayout>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 Tsp_sjqk_frm* sp_sjqk_frm = nullptr;
@@ -46,8 +49,9 @@ Tsp_sjqk_frm::Tsp_sjqk_frm(QWidget* parent) : FormWindow(parent) {
     setWindowTitle(QStringLiteral("数据清空设置"));
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowState(Qt::WindowMaximized);
+    // Sized first: a resize afterwards would take the maximised state back.
     resize(800, 560);
+    setWindowState(Qt::WindowMaximized);
 
     ADOQuery1 = new db::Query(this);
     ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
@@ -61,12 +65,15 @@ Tsp_sjqk_frm::Tsp_sjqk_frm(QWidget* parent) : FormWindow(parent) {
     auto* bar = new QHBoxLayout(Panel1);
     bar->setContentsMargins(4, 2, 4, 2);
     bar->setSpacing(2);
-    SpeedButton1 = frames::listToolButton(Panel1, "SpeedButton1", QStringLiteral("全选&T"), QStyle::SP_DialogApplyButton);
-    SpeedButton2 = frames::listToolButton(Panel1, "SpeedButton2", QStringLiteral("全空&W"), QStyle::SP_DialogResetButton);
+    SpeedButton1 = frames::listToolButton(Panel1, "SpeedButton1", QStringLiteral("全选&T"),
+                                          QStyle::SP_DialogApplyButton);
+    SpeedButton2 = frames::listToolButton(Panel1, "SpeedButton2", QStringLiteral("全空&W"),
+                                          QStyle::SP_DialogResetButton);
     SpeedButton3 = frames::listToolButton(Panel1, "SpeedButton3", QStringLiteral("展开&R"), QStyle::SP_ArrowDown);
     SpeedButton4 = frames::listToolButton(Panel1, "SpeedButton4", QStringLiteral("收缩&M"), QStyle::SP_ArrowUp);
     SpeedButton5 = frames::listToolButton(Panel1, "SpeedButton5", QStringLiteral("清空&A"), QStyle::SP_TrashIcon);
-    SpeedButton6 = frames::listToolButton(Panel1, "SpeedButton6", QStringLiteral("退出&Q"), QStyle::SP_DialogCloseButton);
+    SpeedButton6 = frames::listToolButton(Panel1, "SpeedButton6", QStringLiteral("退出&Q"),
+                                          QStyle::SP_DialogCloseButton);
     for (QToolButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6})
         bar->addWidget(b);
     bar->addStretch();
@@ -76,19 +83,24 @@ Tsp_sjqk_frm::Tsp_sjqk_frm(QWidget* parent) : FormWindow(parent) {
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setPlainText(QStringList{QStringLiteral("注意:请在右边的清空列表中打勾选择对应要"),
-                                    QStringLiteral("清空的项目,一旦执行清空操作后,系统将会"),
-                                    QStringLiteral("删除带勾的对应项目,数据将不能恢复,请在"),
-                                    QStringLiteral("清空前备份好数据库,以防不小心清掉有用的"),
-                                    QStringLiteral("数据时可以恢复!")}
-                            .join(QLatin1Char('\n')));
+    const QStringList notice{QStringLiteral("注意:请在右边的清空列表中打勾选择对应要"),
+                             QStringLiteral("清空的项目,一旦执行清空操作后,系统将会"),
+                             QStringLiteral("删除带勾的对应项目,数据将不能恢复,请在"),
+                             QStringLiteral("清空前备份好数据库,以防不小心清掉有用的"),
+                             QStringLiteral("数据时可以恢复!")};
+    Memo1->setPlainText(notice.join(QLatin1Char('\n')));
     QPalette warn = Memo1->palette();
     warn.setColor(QPalette::Text, Qt::red);
     Memo1->setPalette(warn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GroupBox1 = box(this, "GroupBox1", QStringLiteral("注意事项:"), Memo1);
-    // Wide enough for the longest line of the notice, whatever the font.
-    const int noticeWidth = Memo1->fontMetrics().horizontalAdvance(QStringLiteral("删除带勾的对应项目,数据将不能恢复,请在"));
-    GroupBox1->setFixedWidth(noticeWidth + 40);
+    // The notice's lines are broken where they are: the box is as wide as the longest, in any font.
+    int noticeWidth = 0;
+    for (const QString& line : notice)
+        noticeWidth = std::max(noticeWidth, Memo1->fontMetrics().horizontalAdvance(line));
+    noticeWidth += int(2 * Memo1->document()->documentMargin()) + 2 * Memo1->frameWidth() +
+                   Memo1->verticalScrollBar()->sizeHint().width() + 16;
+    GroupBox1->setFixedWidth(noticeWidth);
 
     TreeView1 = new RightsTree(this);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
