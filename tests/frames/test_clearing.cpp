@@ -398,10 +398,10 @@ TEST_F(ClearingTest, TheWindowAsItShows) {
     EXPECT_TRUE(node(QStringLiteral("基础信息"))->isExpanded());
     w->SpeedButton4Click();
     EXPECT_FALSE(node(QStringLiteral("基础信息"))->isExpanded());
-    w->SpeedButton2Click();
+    QTest::mouseClick(w->SpeedButton2, Qt::LeftButton);
     for (QTreeWidgetItem* n : w->TreeView1->nodes())
         EXPECT_EQ(RightsTree::stateOf(n), RightsTree::NotGranted);
-    w->SpeedButton1Click();
+    QTest::mouseClick(w->SpeedButton1, Qt::LeftButton);
     for (QTreeWidgetItem* n : w->TreeView1->nodes())
         EXPECT_EQ(RightsTree::stateOf(n), RightsTree::Granted);
 
