@@ -89,9 +89,6 @@ Tsp_sjqk_frm::Tsp_sjqk_frm(QWidget* parent) : FormWindow(parent) {
                              QStringLiteral("清空前备份好数据库,以防不小心清掉有用的"),
                              QStringLiteral("数据时可以恢复!")};
     Memo1->setPlainText(notice.join(QLatin1Char('\n')));
-    QPalette warn = Memo1->palette();
-    warn.setColor(QPalette::Text, Qt::red);
-    Memo1->setPalette(warn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GroupBox1 = box(this, "GroupBox1", QStringLiteral("注意事项:"), Memo1);
     // The notice's lines are broken where they are: the box is as wide as the longest, in any font.
