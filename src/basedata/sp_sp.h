@@ -198,11 +198,15 @@ class ProductPickerList : public basedata::ProductsBrowser {
 public:
     explicit ProductPickerList(QWidget* parent = nullptr);
 
+    QCheckBox* CheckBox1 = nullptr; // 连续选择, shown only to the editors' 商品信息
+
 protected:
     QDialog* productDialog(DialogKind kind) override;
 };
 
-// The product picker: a modal dialog around the picker list; 选中 chooses the current row.
+// The product picker: a modal dialog around the picker list. 选中 hands the current product to
+// the caller that sp_spbs.spbs names: code 5 takes it into PickedProduct and closes, an
+// editor's code puts it into that editor's lines, code 0 only browses.
 class Tsp_spselect_frm : public frames::BaseDataPicker {
     Q_OBJECT
 public:
@@ -213,6 +217,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void done(int r) override;
+
+private:
+    ChoiceAction choose(const QVariantMap& row);
 };
 
 class Tsp_spadd_frm : public basedata::ProductDialog {
