@@ -15,6 +15,7 @@
 #include "support/logintest.h"
 
 #include <QButtonGroup>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QAbstractButton>
@@ -516,6 +517,36 @@ TEST_F(StockQueryTest, TheProductButtonTakesTheChosenNumber) {
     EXPECT_EQ(query->Edit21->text(), QStringLiteral("P-1"));
     query->close();
     EXPECT_EQ(sp_spselect_frm, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Pictures of the pickers for a person to look at (INVFREE_SHOTS=<folder>).
+TEST_F(StockQueryTest, Screenshot) {
+    const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
+    if (dir.isEmpty()) GTEST_SKIP();
+    product(QStringLiteral("SP0001"), QStringLiteral("活动扳手"));
+    product(QStringLiteral("SP0002"), QStringLiteral("尖嘴钳"), QStringLiteral("00000002"), QStringLiteral("Y"));
+    product(QStringLiteral("SP0003"), QStringLiteral("螺丝刀套装"), QStringLiteral("000000010001"));
+    stock(QStringLiteral("SP0001"), QStringLiteral("01"), 12);
+    stock(QStringLiteral("SP0002"), QStringLiteral("01"), -3);
+    stock(QStringLiteral("SP0003"), QStringLiteral("02"), 40);
+    stock(QStringLiteral("SP0001"), QStringLiteral("02"), 7.5);
+    openPicker(13);
+    picker->resize(1000, 420);
+    QApplication::processEvents();
+    picker->grab().save(dir + QStringLiteral("/spkcselect.png"));
+    openQuery();
+    QApplication::processEvents();
+    query->grab().save(dir + QStringLiteral("/spkcselect_find.png"));
+    sp_spbs.spbs = 11;
+    products = std::make_unique<Tsp_spselect_frm>();
+    products->show();
+    products->resize(1100, 420);
+    QApplication::processEvents();
+    products->grab().save(dir + QStringLiteral("/spselect_lines.png"));
 }
 
 } // namespace
