@@ -1091,6 +1091,17 @@ frames::BaseDataPicker::ChoiceAction Tsp_spselect_frm::choose(const QVariantMap&
     return frames::closesAfterAdding(*route, continuous) ? ChoiceAction::Close : ChoiceAction::Stay;
 }
 
+void Tsp_spselect_frm::listBarcodeMatches(const QString& fragment) {
+    db::Condition c;
+    c.like(QStringLiteral("sptxm"), fragment, db::Condition::Like::ContainsWildcards);
+    db::Query* list = browser->ADOQuery1;
+    list->close();
+    list->sql().clear();
+    list->sql().add(QStringLiteral("select * from sp_spb") + c.where() + QStringLiteral(" order by spbh"));
+    c.bind(*list);
+    list->open();
+}
+
 void Tsp_spselect_frm::done(int r) {
     if (!browser->CheckBox1->isHidden() &&
         !ui::IniFile(ui::AppPaths::iniFile())

@@ -102,6 +102,22 @@ inline bool closesAfterAdding(const LineRoute& route, bool continuous) { return 
 // creates the picker if none exists and shows it modally. Failures are logged.
 void openStockPicker(const QString& warehouse, int callerCode);
 
+// The editor's half of the product picker: 商品信息 stores the editor's code in sp_spbs.spbs
+// and shows the picker, created when none exists (the editor frees it when it closes).
+// Failures are logged.
+void openProductPicker(int callerCode);
+// 增行 with a bar-code fragment that several products match: the picker lists the products
+// whose bar code contains the fragment, shown under the editor's bar-code code, and is freed
+// afterwards.
+void openProductPickerForBarcode(int callerCode, const QString& fragment);
+
+// The product picker's list of the products whose bar code contains a fragment.
+class BarcodeLister {
+public:
+    virtual ~BarcodeLister() = default;
+    virtual void listBarcodeMatches(const QString& fragment) = 0;
+};
+
 // A picker that follows a header value of its caller implements this: the stock picker
 // reloads when the warehouse changes, the link pickers when the partner does.
 class PresetFollower {

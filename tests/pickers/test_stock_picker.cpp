@@ -550,3 +550,46 @@ TEST_F(StockQueryTest, Screenshot) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PickerTest, EditorsOpenTheProductPickerByTheirCodes) {
+    product(QStringLiteral("P-1"), QStringLiteral("扳手"));
+    product(QStringLiteral("P-2"), QStringLiteral("钳子"));
+    product(QStringLiteral("P-3"), QStringLiteral("锤子"));
+    run(QStringLiteral("update sp_spb set sptxm='69-1' where spbh='P-1'"), {});
+    run(QStringLiteral("update sp_spb set sptxm='69''1' where spbh='P-2'"), {});
+    std::unique_ptr<TestLineEditor> editor(openTestEditor(QStringLiteral("Tsp_xsthgladd_frm")));
+    editor->price = QStringLiteral("6");
+    // 增行 with a fragment: the matching products only, and the picker closes after one and
+    // is freed.
+    QStringList listed;
+    rec->onModal([&](QDialog* d) {
+        auto* p = qobject_cast<Tsp_spselect_frm*>(d);
+        if (!p) return int(QDialog::Rejected);
+        p->show();
+        for (db::Query* q = p->browser->ADOQuery1; !q->eof(); q->next())
+            listed << q->fieldByName("spbh").asString();
+        p->browser->ADOQuery1->first();
+        p->browser->SpeedButton10->click();
+        EXPECT_FALSE(p->isVisible());
+        return p->result();
+    });
+    frames::openProductPickerForBarcode(36, QStringLiteral("69'"));
+    EXPECT_EQ(listed, QStringList{"P-2"});
+    EXPECT_EQ(sp_spselect_frm, nullptr);
+    listed.clear();
+    frames::openProductPickerForBarcode(36, QStringLiteral("69_1"));
+    EXPECT_EQ(listed, (QStringList{"P-1", "P-2", "P-3"})); // "6901" too
+    ASSERT_EQ(editor->lines.recordCount(), 2);
+    EXPECT_EQ(editor->lines.fieldByName("dj").asString(), QStringLiteral("6.5"));
+    // 商品信息: the picker lives on after the modal call, for the next product.
+    rec->onModal([](QDialog*) { return int(QDialog::Rejected); });
+    frames::openProductPicker(35);
+    EXPECT_EQ(sp_spbs.spbs, 35);
+    ASSERT_NE(sp_spselect_frm, nullptr);
+    products.reset(sp_spselect_frm);
+    rec->onModal({});
+}
+
+} // namespace
