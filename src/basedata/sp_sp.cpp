@@ -1122,9 +1122,9 @@ void Tsp_spselect_frm::showEvent(QShowEvent* e) {
     browser->CheckBox1->setVisible(continuous);
     if (continuous) {
         const QString path = ui::AppPaths::iniFile();
-        browser->CheckBox1->setChecked(
-            !QFileInfo::exists(path) ||
-            ui::IniFile(path).readString(kPickerIniSection, kPickerIniKey, QStringLiteral("1")) == QLatin1String("1"));
+        browser->CheckBox1->setChecked(!QFileInfo::exists(path) ||
+                                       ui::IniFile(path).readString(kPickerIniSection, kPickerIniKey,
+                                                                    QStringLiteral("1")) == QLatin1String("1"));
     }
     BaseDataPicker::showEvent(e);
     // Every show starts in the name search, not only the first.

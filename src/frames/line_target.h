@@ -61,7 +61,7 @@ struct LineRoute {
     QString documentName; // "采购进货": the duplicate question names it
     LineKind kind = LineKind::Standard;
     PriceRule price = PriceRule::ByKind;
-    QString priceColumn; // the fallback column ("spjj") or the row column; "" for requisitions
+    QString priceColumn;        // the fallback column ("spjj") or the row column; "" for requisitions
     bool closeAfterOne = false; // the product picker's bar-code codes close whatever 连续选择 says
 
     // "采购进货中已经添加了这个商品编号,是否还要添加?", or the stock count's notice.
@@ -95,7 +95,9 @@ LineOutcome addProductLine(const LineRoute& route, LineTarget& target, const QVa
 
 // Whether a picker closes after a line was added: bar-code codes always, others unless
 // 连续选择 is checked.
-inline bool closesAfterAdding(const LineRoute& route, bool continuous) { return route.closeAfterOne || !continuous; }
+inline bool closesAfterAdding(const LineRoute& route, bool continuous) {
+    return route.closeAfterOne || !continuous;
+}
 
 // The editor's half of the stock picker's opening: sets lszfc.ckmc to the warehouse (the
 // open picker reloads its first 100 rows when it differs) and sp_spbs.spkcbs to the code,

@@ -99,9 +99,9 @@ Tsp_spkcselect_frm::Tsp_spkcselect_frm(QWidget* parent) : QDialog(parent) {
         const char* field;
         const char* title;
         int width;
-    } design[] = {{"spbh", "商品编号", 60},  {"spmc", "商品名称", 100}, {"spgg", "商品规格", 60},
-                  {"spflmc", "分类名称", 60}, {"spdwmc", "单位", 60},      {"sumkcsl", "库存数量", 60},
-                  {"ckmc", "仓库名称", 80},   {"spbz", "备注", 150},       {"spty", "停用", 40}};
+    } design[] = {{"spbh", "商品编号", 60},   {"spmc", "商品名称", 100}, {"spgg", "商品规格", 60},
+                  {"spflmc", "分类名称", 60}, {"spdwmc", "单位", 60},    {"sumkcsl", "库存数量", 60},
+                  {"ckmc", "仓库名称", 80},   {"spbz", "备注", 150},     {"spty", "停用", 40}};
     for (const auto& d : design) {
         Column c;
         c.fieldName = QString::fromLatin1(d.field);
@@ -169,7 +169,9 @@ Tsp_spkcselect_frm::Tsp_spkcselect_frm(QWidget* parent) : QDialog(parent) {
 
 Tsp_spkcselect_frm::~Tsp_spkcselect_frm() = default;
 
-void Tsp_spkcselect_frm::addWarehouse(db::Condition& condition) { condition.equals(QStringLiteral("c.ckmc"), lszfc.ckmc); }
+void Tsp_spkcselect_frm::addWarehouse(db::Condition& condition) {
+    condition.equals(QStringLiteral("c.ckmc"), lszfc.ckmc);
+}
 
 void Tsp_spkcselect_frm::loadList(const db::Condition& condition, bool first100) {
     ADOQuery2->close();
@@ -210,13 +212,15 @@ void Tsp_spkcselect_frm::showEvent(QShowEvent* e) {
 void Tsp_spkcselect_frm::FormShow() {
     const QString path = ui::AppPaths::iniFile();
     CheckBox1->setChecked(!QFileInfo::exists(path) ||
-                          ui::IniFile(path).readString(kIniSection, kIniKey, QStringLiteral("1")) == QLatin1String("1"));
+                          ui::IniFile(path).readString(kIniSection, kIniKey, QStringLiteral("1")) ==
+                              QLatin1String("1"));
     if (const QScreen* s = screen()) resize(s->size().width() - 100, s->size().height() - 100);
 }
 
 void Tsp_spkcselect_frm::FormCloseQuery() {
     if (!ui::IniFile(ui::AppPaths::iniFile())
-             .writeString(kIniSection, kIniKey, CheckBox1->isChecked() ? QStringLiteral("1") : QStringLiteral("0")))
+             .writeString(kIniSection, kIniKey,
+                          CheckBox1->isChecked() ? QStringLiteral("1") : QStringLiteral("0")))
         qCWarning(lcApp, "stock picker: 连续选择 not saved to %s", qPrintable(ui::AppPaths::iniFile()));
 }
 

@@ -187,7 +187,8 @@ void Tsp_spkcselect_find_frm::SpeedButton2Click() { close(); }
 
 void Tsp_spkcselect_find_frm::SpeedButton6Click() {
     sp_spbs.spbs = 5;
-    if (frames::runPicker(QStringLiteral("Tsp_spselect_frm"), PickedProduct.counter)) Edit21->setText(PickedProduct.code);
+    if (frames::runPicker(QStringLiteral("Tsp_spselect_frm"), PickedProduct.counter))
+        Edit21->setText(PickedProduct.code);
 }
 
 void Tsp_spkcselect_find_frm::SpeedButton8Click() {

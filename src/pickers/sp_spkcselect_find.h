@@ -28,9 +28,9 @@ public:
     QLineEdit* Edit1 = nullptr;  // 备注%
     QLineEdit* Edit25 = nullptr; // 分类名称
     QToolButton* SpeedButton8 = nullptr;
-    QComboBox* ComboBox1 = nullptr; // 单位
-    QComboBox* ComboBox2 = nullptr; // 仓库名称
-    QComboBox* ComboBox3 = nullptr; // 停用
+    QComboBox* ComboBox1 = nullptr;      // 单位
+    QComboBox* ComboBox2 = nullptr;      // 仓库名称
+    QComboBox* ComboBox3 = nullptr;      // 停用
     QToolButton* SpeedButton1 = nullptr; // 确定
     QToolButton* SpeedButton2 = nullptr; // 退出
 

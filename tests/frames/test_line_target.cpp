@@ -19,15 +19,12 @@ using Expected = ExpectedRoute;
 const auto& kRoutes = kExpectedRoutes;
 
 QVariantMap productRow() {
-    return {{"spbh", "P-1"},   {"spmc", "扳手"},    {"sptxm", "6901"},  {"spgg", "大号"},
-            {"spdwmc", "把"},  {"spflbh", "00010001"}, {"spflmc", "工具"}, {"spcbj", 1.5},
-            {"spjj", 2.5},     {"spbj", 3.5},       {"spzdbj", 4.5},    {"sppfj", 5.5},
-            {"spsj", 6.5},     {"spty", "N"}};
+    return {{"spbh", "P-1"},        {"spmc", "扳手"},   {"sptxm", "6901"}, {"spgg", "大号"}, {"spdwmc", "把"},
+            {"spflbh", "00010001"}, {"spflmc", "工具"}, {"spcbj", 1.5},    {"spjj", 2.5},    {"spbj", 3.5},
+            {"spzdbj", 4.5},        {"sppfj", 5.5},     {"spsj", 6.5},     {"spty", "N"}};
 }
 
-QString text(db::MemTable& t, const char* field) {
-    return t.fieldByName(QString::fromLatin1(field)).asString();
-}
+QString text(db::MemTable& t, const char* field) { return t.fieldByName(QString::fromLatin1(field)).asString(); }
 
 } // namespace
 
@@ -48,7 +45,8 @@ TEST_F(LineTargetTest, EveryCallerCodeHasItsRoute) {
     // stock picker have no target.
     const auto count = [](PickerChannel c) {
         int n = 0;
-        for (const Expected& e : kRoutes) n += e.channel == c;
+        for (const Expected& e : kRoutes)
+            n += e.channel == c;
         return n;
     };
     EXPECT_EQ(frames::lineRoutes(P).size(), count(P));
@@ -114,7 +112,8 @@ TEST_F(LineTargetTest, EveryCallerCodePutsItsFieldsAndPrice) {
             EXPECT_EQ(lines.recordCount(), 1);
         } else {
             EXPECT_EQ(outcome, frames::LineOutcome::Added);
-            EXPECT_EQ(rec->lastText(), QString::fromUtf8(e.document) + QStringLiteral("中已经添加了这个商品编号,是否还要添加?"));
+            EXPECT_EQ(rec->lastText(),
+                      QString::fromUtf8(e.document) + QStringLiteral("中已经添加了这个商品编号,是否还要添加?"));
             EXPECT_EQ(rec->messages().last().icon, QMessageBox::Information);
             ASSERT_EQ(lines.recordCount(), 2);
             lines.last();
@@ -133,7 +132,8 @@ TEST_F(LineTargetTest, PriceKindsAndTheirFallback) {
     } cases[] = {{"1", "spcbj"}, {"2", "spjj"}, {"3", "spbj"}, {"4", "spzdbj"}, {"5", "sppfj"}, {"6", "spsj"},
                  {"7", ""},      {"", "FB"},    {"9", "FB"},   {"0", "FB"},     {"12", "FB"},   {" 1", "FB"}};
     for (const auto& c : cases)
-        EXPECT_EQ(frames::priceColumnOf(QString::fromLatin1(c.kind), QStringLiteral("FB")), QString::fromLatin1(c.column))
+        EXPECT_EQ(frames::priceColumnOf(QString::fromLatin1(c.kind), QStringLiteral("FB")),
+                  QString::fromLatin1(c.column))
             << c.kind;
 }
 

@@ -72,7 +72,8 @@ protected:
     Tsp_spkcselect_frm* openPicker(int callerCode, const QString& warehouse = {}) {
         lszfc.ckmc = warehouse;
         sp_spbs.spkcbs = callerCode;
-        picker.reset(static_cast<Tsp_spkcselect_frm*>(shell::findForm(QStringLiteral("Tsp_spkcselect_frm"))->create()));
+        picker.reset(
+            static_cast<Tsp_spkcselect_frm*>(shell::findForm(QStringLiteral("Tsp_spkcselect_frm"))->create()));
         picker->show();
         return picker.get();
     }
@@ -423,14 +424,10 @@ TEST_F(StockQueryTest, TypedValuesAreBoundAndPercentAndUnderscoreMatchAnything) 
         const char* typed;
         QStringList rows;
     } cases[] = {
-        {query->Edit22, "5'寸", {"Q1"}},
-        {query->Edit22, "'", {"Q1"}},
-        {query->Edit22, "扳%手", {"Q1", "Q2"}},
-        {query->Edit22, "扳_手", {"Q2"}},
-        {query->Edit22, "' or '1'='1", {}},
-        {query->Edit24, "大%", {"Q1", "Q3", "Q3"}},
-        {query->Edit24, "%纯", {"Q2"}},
-        {query->Edit21, "Q", {}},
+        {query->Edit22, "5'寸", {"Q1"}},        {query->Edit22, "'", {"Q1"}},
+        {query->Edit22, "扳%手", {"Q1", "Q2"}}, {query->Edit22, "扳_手", {"Q2"}},
+        {query->Edit22, "' or '1'='1", {}},     {query->Edit24, "大%", {"Q1", "Q3", "Q3"}},
+        {query->Edit24, "%纯", {"Q2"}},         {query->Edit21, "Q", {}},
         {query->Edit21, "q3", {"Q3", "Q3"}},
     };
     for (const auto& c : cases) {
