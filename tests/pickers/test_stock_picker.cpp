@@ -385,11 +385,17 @@ TEST_F(PickerTest, TheTreeListsACategoryWithItsSubcategories) {
     EXPECT_EQ(listed(), (QStringList{"T1", "T2", "T3"}));
 }
 
-TEST_F(PickerTest, EscInTheGridClosesAndDisabledRowsAreRed) {
+TEST_F(PickerTest, StoppedRowsAreRedAndTakenAndEscInTheGridCloses) {
     product(QStringLiteral("P-1"), QStringLiteral("扳手"), QStringLiteral("00000001"), QStringLiteral("Y"));
     stock(QStringLiteral("P-1"), QStringLiteral("01"), -2);
+    std::unique_ptr<TestLineEditor> editor(
+        openTestEditor(QStringLiteral("Tsp_cgzhgladd_frm"), LineKind::NoBarcode));
     openPicker(13);
     EXPECT_EQ(picker->DBGridEh2->rowColorHook()(*picker->ADOQuery2, 0), QColor(Qt::red));
+    // A stopped product below zero is taken like any other.
+    picker->SpeedButton6->click();
+    EXPECT_EQ(editor->lines.recordCount(), 1);
+    EXPECT_TRUE(rec->messages().isEmpty());
     QTest::keyClick(picker->DBGridEh2, Qt::Key_Escape);
     EXPECT_FALSE(picker->isVisible());
 }
