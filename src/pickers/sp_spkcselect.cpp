@@ -115,6 +115,7 @@ Tsp_spkcselect_frm::Tsp_spkcselect_frm(QWidget* parent) : QDialog(parent) {
     columns[0].alignment = Qt::AlignLeft | Qt::AlignVCenter;
     columns[5].displayFormat = sp_sz.sn;
     columns[5].zeroNull = true;
+    columns[5].bold = true;
     DBGridEh2->setColumns(columns);
     DBGridEh2->setDataSet(ADOQuery2);
     DBGridEh2->setFrozenCols(2);
