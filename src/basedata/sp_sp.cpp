@@ -2,6 +2,7 @@
 
 #include "frames/basedatadialog.h"
 #include "frames/codetree.h"
+#include "frames/line_target.h"
 #include "frames/picker.h"
 #include "frames/rights.h"
 #include "platform/db/condition.h"
@@ -9,9 +10,11 @@
 #include "platform/db/format.h"
 #include "platform/db/query.h"
 #include "platform/grid/dbgrid.h"
+#include "platform/log.h"
 #include "platform/report/report.h"
 #include "platform/ui/apppaths.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/inifile.h"
 #include "platform/ui/messages.h"
 #include "shell/form_registry.h"
 #include "shell/report_memos.h"
@@ -24,6 +27,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -1016,6 +1020,12 @@ void Tsp_sp_frm::N3Click() {
 
 ProductPickerList::ProductPickerList(QWidget* parent) : ProductsBrowser(Mode::Picker, parent) {
     setObjectName(QStringLiteral("ProductPickerList"));
+    CheckBox1 = new QCheckBox(QStringLiteral("连续选择"), Panel1);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setStyleSheet(QStringLiteral("color: blue;"));
+    CheckBox1->setChecked(true);
+    CheckBox1->hide();
+    toolBar()->insertWidget(toolBar()->indexOf(SpeedButton7) + 1, CheckBox1);
 }
 
 QDialog* ProductPickerList::productDialog(DialogKind kind) {
@@ -1030,13 +1040,76 @@ QDialog* ProductPickerList::productDialog(DialogKind kind) {
     return nullptr;
 }
 
+namespace {
+
+const QString kPickerIniSection = QStringLiteral("SP");
+const QString kPickerIniKey = QStringLiteral("BS");
+
+// 连续选择 is offered to the editors' 商品信息 codes only; the bar-code codes close anyway.
+bool offersContinuous(int code) {
+    const frames::LineRoute* r = frames::findLineRoute(frames::PickerChannel::Product, code);
+    return r && !r->closeAfterOne;
+}
+
+} // namespace
+
 Tsp_spselect_frm::Tsp_spselect_frm(QWidget* parent)
     : BaseDataPicker(new ProductPickerList, parent), browser(static_cast<ProductPickerList*>(list())) {
     setObjectName(QStringLiteral("sp_spselect_frm"));
     setWindowTitle(QStringLiteral("商品信息"));
+    setResult(&PickedProduct.counter, [](const QVariantMap& row) {
+        PickedProduct.code = row.value(QStringLiteral("spbh")).toString();
+        PickedProduct.name = row.value(QStringLiteral("spmc")).toString();
+    });
+    setChoiceHandler([this](const QVariantMap& row) { return choose(row); });
 }
 
 Tsp_spselect_frm::~Tsp_spselect_frm() = default;
+
+frames::BaseDataPicker::ChoiceAction Tsp_spselect_frm::choose(const QVariantMap& row) {
+    // The caller code is read at each choice, not when the picker was shown.
+    const int code = sp_spbs.spbs;
+    if (code == 5) return ChoiceAction::Take;
+    const frames::LineRoute* route = frames::findLineRoute(frames::PickerChannel::Product, code);
+    if (!route) return ChoiceAction::Stay;
+    if (row.value(QStringLiteral("spty")).toString() == QLatin1String("Y")) {
+        ui::info(QStringLiteral("此商品信息已停用!"), this);
+        return ChoiceAction::Stay;
+    }
+    frames::LineTarget* target = frames::openLineTarget(*route);
+    if (!target) return ChoiceAction::Stay;
+    try {
+        if (frames::addProductLine(*route, *target, row, this) == frames::LineOutcome::Refused)
+            return ChoiceAction::Stay;
+    } catch (const std::exception& e) {
+        // The editor's own checks refused the line; the picker stays open.
+        qCWarning(lcApp, "product picker: line not added: %s", e.what());
+        ui::error(QString::fromUtf8(e.what()), this);
+        return ChoiceAction::Stay;
+    }
+    const bool continuous = !browser->CheckBox1->isHidden() && browser->CheckBox1->isChecked();
+    return frames::closesAfterAdding(*route, continuous) ? ChoiceAction::Close : ChoiceAction::Stay;
+}
+
+void Tsp_spselect_frm::listBarcodeMatches(const QString& fragment) {
+    db::Condition c;
+    c.like(QStringLiteral("sptxm"), fragment, db::Condition::Like::ContainsWildcards);
+    db::Query* list = browser->ADOQuery1;
+    list->close();
+    list->sql().clear();
+    list->sql().add(QStringLiteral("select * from sp_spb") + c.where() + QStringLiteral(" order by spbh"));
+    c.bind(*list);
+    list->open();
+}
+
+void Tsp_spselect_frm::done(int r) {
+    if (!browser->CheckBox1->isHidden() &&
+        !ui::IniFile(ui::AppPaths::iniFile())
+             .writeString(kPickerIniSection, kPickerIniKey,
+                          browser->CheckBox1->isChecked() ? QStringLiteral("1") : QStringLiteral("0")))
+        qCWarning(lcApp, "product picker: 连续选择 not saved");
+    BaseDataPicker::done(r);
+}
 
 void Tsp_spselect_frm::showEvent(QShowEvent* e) {
     if (const QScreen* screen = this->screen()) {
@@ -1045,6 +1118,14 @@ void Tsp_spselect_frm::showEvent(QShowEvent* e) {
     }
     // Caller code 0 browses and maintains products: nothing to choose.
     browser->SpeedButton10->setVisible(sp_spbs.spbs != 0);
+    const bool continuous = offersContinuous(sp_spbs.spbs);
+    browser->CheckBox1->setVisible(continuous);
+    if (continuous) {
+        const QString path = ui::AppPaths::iniFile();
+        browser->CheckBox1->setChecked(!QFileInfo::exists(path) ||
+                                       ui::IniFile(path).readString(kPickerIniSection, kPickerIniKey,
+                                                                    QStringLiteral("1")) == QLatin1String("1"));
+    }
     BaseDataPicker::showEvent(e);
     // Every show starts in the name search, not only the first.
     browser->Edit2->setFocus();

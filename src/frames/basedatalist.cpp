@@ -544,6 +544,12 @@ BaseDataPicker::BaseDataPicker(BaseDataListFrame* list, QWidget* parent) : QDial
     list->setWindowFlags(Qt::Widget);
     layout->addWidget(list);
     connect(list, &BaseDataListFrame::chosen, this, [this](const QVariantMap& values) {
+        const ChoiceAction action = m_handler ? m_handler(values) : ChoiceAction::Take;
+        if (action == ChoiceAction::Stay) return;
+        if (action == ChoiceAction::Close) {
+            accept();
+            return;
+        }
         m_choice = values;
         if (m_take) m_take(values);
         if (m_counter) ++*m_counter;
@@ -554,6 +560,10 @@ BaseDataPicker::BaseDataPicker(BaseDataListFrame* list, QWidget* parent) : QDial
 void BaseDataPicker::setResult(int* counter, std::function<void(const QVariantMap&)> take) {
     m_counter = counter;
     m_take = std::move(take);
+}
+
+void BaseDataPicker::setChoiceHandler(std::function<ChoiceAction(const QVariantMap&)> handler) {
+    m_handler = std::move(handler);
 }
 
 void BaseDataPicker::done(int r) {
