@@ -90,7 +90,7 @@ ProductPickDialog::ProductPickDialog(const QString& caption, const QString& iniS
 QToolButton* ProductPickDialog::addToolButton(const char* name, const QString& caption,
                                               QStyle::StandardPixmap icon) {
     QToolButton* b = frames::listToolButton(ToolBar1, name, caption, icon);
-    b->setFixedWidth(64);
+    b->setFixedWidth(qMax(56, b->fontMetrics().horizontalAdvance(QString(caption).remove(QLatin1Char('&'))) + 16));
     m_bar->addWidget(b);
     return b;
 }
