@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -74,17 +75,30 @@ ProductPickDialog::ProductPickDialog(const QString& caption, const QString& iniS
     });
     connect(DBGridEh1, &grid::DBGrid::titleClick, this, [this](int) { SortGridByTitle(*DBGridEh1); });
 
-    auto* side = new QWidget(this);
+    m_content = new QWidget(this);
+    auto* side = new QWidget(m_content);
     side->setFixedWidth(185);
     m_side = new QVBoxLayout(side);
     m_side->setContentsMargins(0, 0, 0, 0);
     auto* body = new QHBoxLayout;
     body->addWidget(side);
     body->addWidget(DBGridEh1, 1);
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(2, 2, 2, 2);
-    main->addWidget(ToolBar1);
-    main->addLayout(body, 1);
+    auto* content = new QVBoxLayout(m_content);
+    content->setContentsMargins(0, 0, 0, 0);
+    content->addWidget(ToolBar1);
+    content->addLayout(body, 1);
+    m_main = new QVBoxLayout(this);
+    m_main->setContentsMargins(2, 2, 2, 2);
+    m_main->addWidget(m_content, 1);
+}
+
+QTabWidget* ProductPickDialog::putInPage(const QString& tabCaption) {
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("PageControl1"));
+    m_main->removeWidget(m_content);
+    pages->addTab(m_content, tabCaption);
+    m_main->addWidget(pages, 1);
+    return pages;
 }
 
 QToolButton* ProductPickDialog::addToolButton(const char* name, const QString& caption,

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QHBoxLayout;
+class QTabWidget;
 class QToolButton;
 class QTreeWidget;
 class QVBoxLayout;
@@ -54,6 +55,8 @@ protected:
     // Puts the check box after the buttons added so far.
     void addContinuousBox();
     QHBoxLayout* barLayout() const { return m_bar; }
+    // Puts the bar, the panel and the grid on the one page of a page control.
+    QTabWidget* putInPage(const QString& tabCaption);
     // The left panel (185 wide): the members put the tree and their own parts in it.
     QVBoxLayout* sideLayout() const { return m_side; }
     // The grid's columns; the first counts the rows under "记录数".
@@ -81,6 +84,8 @@ private:
     QString m_iniSection;
     QHBoxLayout* m_bar = nullptr;
     QVBoxLayout* m_side = nullptr;
+    QVBoxLayout* m_main = nullptr;
+    QWidget* m_content = nullptr;
 };
 
 // A grid column with a display mask.
