@@ -95,7 +95,8 @@ LinkPickerFrame::LinkPickerFrame(LinkPickerSpec descriptor, QWidget* parent)
         grid::DBGrid::Column name = listColumn(QStringLiteral("ckmc"), QStringLiteral("仓库名称"), 80);
         name.footerKind = grid::DBGrid::Column::Text;
         name.footerText = QStringLiteral("总计");
-        grid::DBGrid::Column stock = listColumn(QStringLiteral("kcsl"), QStringLiteral("库存数量"), 55, QuantityMask());
+        grid::DBGrid::Column stock = listColumn(QStringLiteral("kcsl"), QStringLiteral("库存数量"), 55,
+                                                QuantityMask());
         stock.footerKind = grid::DBGrid::Column::Sum;
         stock.footerFormat = QuantityMask();
         DBGridEh4->setColumns({name, stock});
@@ -152,7 +153,8 @@ db::Condition LinkPickerFrame::partnerCondition() const {
 }
 
 QString LinkPickerFrame::statement(bool first100) const {
-    return (first100 ? QStringLiteral("select  top 100 a.*,  b.spdj,b.") : QStringLiteral("select  a.*,  b.spdj,b.")) +
+    return (first100 ? QStringLiteral("select  top 100 a.*,  b.spdj,b.")
+                     : QStringLiteral("select  a.*,  b.spdj,b.")) +
            m_spec.partColumn + QStringLiteral(",b.bz  from  (sp_spb as a  left join ") + m_spec.table +
            QStringLiteral(" as b  on a.spbh=b.spbh) ");
 }
@@ -192,7 +194,8 @@ void LinkPickerFrame::SpeedButton4Click() {
 }
 
 void LinkPickerFrame::SpeedButton2Click() {
-    std::unique_ptr<QDialog> dialog(m_spec.findDialog ? m_spec.findDialog(this) : new LinkPickerFindFrame(this, this));
+    std::unique_ptr<QDialog> dialog(m_spec.findDialog ? m_spec.findDialog(this)
+                                                      : new LinkPickerFindFrame(this, this));
     ui::execModal(dialog.get());
 }
 
@@ -210,9 +213,14 @@ void LinkPickerFrame::SpeedButton20Click() {
 void LinkPickerFrame::RadioGroup1Click() {
     db::Condition c = partnerCondition();
     switch (statusButtons->checkedId()) {
-    case 0: c.add(QStringLiteral("a.spty<>'Y'")); break;
-    case 1: c.add(QStringLiteral("a.spty='Y'")); break;
-    default: break;
+    case 0:
+        c.add(QStringLiteral("a.spty<>'Y'"));
+        break;
+    case 1:
+        c.add(QStringLiteral("a.spty='Y'"));
+        break;
+    default:
+        break;
     }
     const QString code = treeCode();
     if (code != frames::kRootCode) c.like(QStringLiteral("a.spflbh"), code, db::Condition::Like::Prefix);
@@ -281,8 +289,10 @@ LinkPickerFindFrame::LinkPickerFindFrame(LinkPickerFrame* picker, QWidget* paren
     Edit13 = edit("Edit13", QStringLiteral("备注%"));
     Edit16 = edit("Edit16", part);
 
-    SpeedButton1 = frames::listToolButton(this, "SpeedButton1", QStringLiteral("确定&Y"), QStyle::SP_DialogOkButton);
-    SpeedButton2 = frames::listToolButton(this, "SpeedButton2", QStringLiteral("退出&Q"), QStyle::SP_DialogCloseButton);
+    SpeedButton1 = frames::listToolButton(this, "SpeedButton1", QStringLiteral("确定&Y"),
+                                          QStyle::SP_DialogOkButton);
+    SpeedButton2 = frames::listToolButton(this, "SpeedButton2", QStringLiteral("退出&Q"),
+                                          QStyle::SP_DialogCloseButton);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(SpeedButton1);

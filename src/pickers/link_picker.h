@@ -23,13 +23,13 @@ namespace pickers {
 class LinkPickerFrame;
 
 struct LinkPickerSpec {
-    QString className;     // "Tsp_kh_spglselect_frm"
-    QString caption;       // "客户--商品关联"
-    QString table;         // "sp_sp_khb"
-    QString partnerColumn; // "khbh"
-    QString partColumn;    // "khlh": the partner's own part number
-    QString partLabel;     // "客户料号"
-    QString iniSection;    // where 连续选择 is kept; "" while the picker lives only
+    QString className;          // "Tsp_kh_spglselect_frm"
+    QString caption;            // "客户--商品关联"
+    QString table;              // "sp_sp_khb"
+    QString partnerColumn;      // "khbh"
+    QString partColumn;         // "khlh": the partner's own part number
+    QString partLabel;          // "客户料号"
+    QString iniSection;         // where 连续选择 is kept; "" while the picker lives only
     QString* partner = nullptr; // &gl_bs.khbh
     int* callerCode = nullptr;  // &gl_bs.khbs
     frames::PickerChannel channel = frames::PickerChannel::CustomerLink;
@@ -98,13 +98,13 @@ class LinkPickerFindFrame : public QDialog {
 public:
     explicit LinkPickerFindFrame(LinkPickerFrame* picker, QWidget* parent = nullptr);
 
-    QLineEdit* Edit1 = nullptr;  // 商品编号
-    QLineEdit* Edit2 = nullptr;  // 商品名称%
-    QLineEdit* Edit3 = nullptr;  // 条形码%
-    QLineEdit* Edit4 = nullptr;  // 商品规格%
-    QLineEdit* Edit12 = nullptr; // 分类名称 (chosen)
-    QLineEdit* Edit13 = nullptr; // 备注%
-    QLineEdit* Edit16 = nullptr; // the part number %
+    QLineEdit* Edit1 = nullptr;          // 商品编号
+    QLineEdit* Edit2 = nullptr;          // 商品名称%
+    QLineEdit* Edit3 = nullptr;          // 条形码%
+    QLineEdit* Edit4 = nullptr;          // 商品规格%
+    QLineEdit* Edit12 = nullptr;         // 分类名称 (chosen)
+    QLineEdit* Edit13 = nullptr;         // 备注%
+    QLineEdit* Edit16 = nullptr;         // the part number %
     QToolButton* SpeedButton4 = nullptr; // ▼ category
     QToolButton* SpeedButton1 = nullptr; // 确定&Y
     QToolButton* SpeedButton2 = nullptr; // 退出&Q

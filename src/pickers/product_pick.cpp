@@ -152,7 +152,8 @@ bool ProductPickDialog::requery(const QString& sql, const QList<const db::Condit
         ADOQuery1->close();
         ADOQuery1->sql().clear();
         ADOQuery1->sql().add(sql);
-        for (const db::Condition* c : conditions) c->bind(*ADOQuery1);
+        for (const db::Condition* c : conditions)
+            c->bind(*ADOQuery1);
         ADOQuery1->open();
         return true;
     } catch (const std::exception& e) {
@@ -175,7 +176,8 @@ QVariantMap ProductPickDialog::currentRow() const {
     QVariantMap row;
     if (!ADOQuery1->active() || ADOQuery1->isEmpty()) return row;
     const int r = ADOQuery1->currentRow();
-    for (int c = 0; c < ADOQuery1->fieldCount(); ++c) row.insert(ADOQuery1->fieldDef(c).name, ADOQuery1->value(r, c));
+    for (int c = 0; c < ADOQuery1->fieldCount(); ++c)
+        row.insert(ADOQuery1->fieldDef(c).name, ADOQuery1->value(r, c));
     return row;
 }
 

@@ -22,18 +22,18 @@ public:
     explicit Tsp_find_ck_select_frm(QWidget* parent = nullptr);
     ~Tsp_find_ck_select_frm() override;
 
-    db::Query* ADOQuery1 = nullptr;          // all warehouses by name
-    db::MemTable* ClientDataSet1 = nullptr;  // the chosen names, in the order of choosing
+    db::Query* ADOQuery1 = nullptr;         // all warehouses by name
+    db::MemTable* ClientDataSet1 = nullptr; // the chosen names, in the order of choosing
     grid::DBGrid* DBGridEh1 = nullptr;
     grid::DBGrid* DBGridEh2 = nullptr;
     QGroupBox* RadioGroup1 = nullptr;
-    QButtonGroup* radioButtons = nullptr;    // 0 包含, 1 不包含
-    QPushButton* SpeedButton6 = nullptr;     // 选中>
-    QPushButton* SpeedButton3 = nullptr;     // 全选>>
-    QPushButton* SpeedButton4 = nullptr;     // 删除<
-    QPushButton* SpeedButton5 = nullptr;     // 全删<<
-    QPushButton* SpeedButton1 = nullptr;     // 确定&Y
-    QPushButton* SpeedButton2 = nullptr;     // 退出&Q
+    QButtonGroup* radioButtons = nullptr; // 0 包含, 1 不包含
+    QPushButton* SpeedButton6 = nullptr;  // 选中>
+    QPushButton* SpeedButton3 = nullptr;  // 全选>>
+    QPushButton* SpeedButton4 = nullptr;  // 删除<
+    QPushButton* SpeedButton5 = nullptr;  // 全删<<
+    QPushButton* SpeedButton1 = nullptr;  // 确定&Y
+    QPushButton* SpeedButton2 = nullptr;  // 退出&Q
 
     // The list text of the chosen names under the radio choice ("" when none).
     QString listText() const;

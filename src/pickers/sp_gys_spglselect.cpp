@@ -10,11 +10,17 @@ namespace {
 
 // The editors that take a supplier's linked products, by their caller code in gl_bs.gysbs.
 const bool routesRegistered = [] {
-    frames::registerLineRoutes(pickers::linkRoutes(frames::PickerChannel::SupplierLink, {
-        {"cgdd", "采购订单", 12, 13},     {"cghh", "采购换货", 18, 19}, {"jrd", "借入单", 31, 32},
-        {"jrghd", "借入归还单", 33, 34}, {"jcd", "借出单", 35, 36},    {"jcghd", "借出归还单", 37, 38},
-        {"hzd", "获赠单", 39, 40},       {"zsd", "赠送单", 41, 42},
-    }));
+    frames::registerLineRoutes(
+        pickers::linkRoutes(frames::PickerChannel::SupplierLink, {
+                                                                     {"cgdd", "采购订单", 12, 13},
+                                                                     {"cghh", "采购换货", 18, 19},
+                                                                     {"jrd", "借入单", 31, 32},
+                                                                     {"jrghd", "借入归还单", 33, 34},
+                                                                     {"jcd", "借出单", 35, 36},
+                                                                     {"jcghd", "借出归还单", 37, 38},
+                                                                     {"hzd", "获赠单", 39, 40},
+                                                                     {"zsd", "赠送单", 41, 42},
+                                                                 }));
     return true;
 }();
 

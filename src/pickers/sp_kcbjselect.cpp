@@ -25,12 +25,14 @@ namespace pickers {
 
 namespace {
 
-const char* const kProductColumns = "spmc,spcbj,spjj,spbj,spzdbj,sppfj,spsj,spgg,spdwmc,sptxm,spflbh,spflmc,spkcxx,"
-                                    "spkcsx,spbz,spty";
+const char* const kProductColumns =
+    "spmc,spcbj,spjj,spbj,spzdbj,sppfj,spsj,spgg,spdwmc,sptxm,spflbh,spflmc,spkcxx,"
+    "spkcsx,spbz,spty";
 
 QString prefixed(const QString& prefix) {
     QStringList out;
-    for (const QString& c : QString::fromLatin1(kProductColumns).split(QLatin1Char(','))) out << prefix + c;
+    for (const QString& c : QString::fromLatin1(kProductColumns).split(QLatin1Char(',')))
+        out << prefix + c;
     return out.join(QLatin1Char(','));
 }
 
@@ -68,20 +70,23 @@ const frames::LineRoute* orderRoute(int code) {
 
 } // namespace
 
-QString alarmStatement(const AlarmFilter& filter, bool first100, db::Condition& stocked, db::Condition& unstocked) {
+QString alarmStatement(const AlarmFilter& filter, bool first100, db::Condition& stocked,
+                       db::Condition& unstocked) {
     addFilter(stocked, filter, QStringLiteral("p."));
     addFilter(unstocked, filter, QString());
     const QString b = prefixed(QStringLiteral("b."));
     const QString alarms =
         QStringLiteral("select p.* from  (select a.spbh,sum(a.kcsl)as sumkcsl,  ") + b +
-        QStringLiteral("  from  (sp_spkcb as a  left join sp_spb as b on a.spbh=b.spbh  )  group by a.spbh,  ") + b +
-        QStringLiteral("  )  as p  where (p.sumkcsl<p.spkcxx) ") + stocked.andText() + QStringLiteral(" union ") +
-        QStringLiteral(" select spbh, 0 as sumkcsl,") + QString::fromLatin1(kProductColumns) + QStringLiteral(" ") +
+        QStringLiteral("  from  (sp_spkcb as a  left join sp_spb as b on a.spbh=b.spbh  )  group by a.spbh,  ") +
+        b + QStringLiteral("  )  as p  where (p.sumkcsl<p.spkcxx) ") + stocked.andText() +
+        QStringLiteral(" union ") + QStringLiteral(" select spbh, 0 as sumkcsl,") +
+        QString::fromLatin1(kProductColumns) + QStringLiteral(" ") +
         QStringLiteral(" from sp_spb where spkcxx>0 and spbh not in (select spbh from sp_spkcb) ") +
         unstocked.andText();
     // The limit counts alarms, so a product below its limit is never crowded out by stocked
     // products that are not.
-    if (first100) return QStringLiteral("select top 100 * from (") + alarms + QStringLiteral(") as q order by q.spbh ");
+    if (first100)
+        return QStringLiteral("select top 100 * from (") + alarms + QStringLiteral(") as q order by q.spbh ");
     return alarms + QStringLiteral(" order by p.spbh ");
 }
 

@@ -19,8 +19,7 @@ struct AlarmFilter {
 // The alarm list's statement: products whose stock over all warehouses is below their lower
 // limit, and products never stocked whose lower limit is above 0. first100 keeps the first
 // 100 alarms by product code.
-QString alarmStatement(const AlarmFilter& filter, bool first100, db::Condition& stocked,
-                       db::Condition& unstocked);
+QString alarmStatement(const AlarmFilter& filter, bool first100, db::Condition& stocked, db::Condition& unstocked);
 
 } // namespace pickers
 

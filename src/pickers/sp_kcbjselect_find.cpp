@@ -79,8 +79,10 @@ Tsp_kcbjselect_find_frm::Tsp_kcbjselect_find_frm(Tsp_kcbjselect_frm* picker, QWi
     ComboBox2->setCurrentIndex(-1);
     Edit1 = edit("Edit1", QStringLiteral("备注%"));
 
-    SpeedButton1 = frames::listToolButton(this, "SpeedButton1", QStringLiteral("确定&Y"), QStyle::SP_DialogOkButton);
-    SpeedButton2 = frames::listToolButton(this, "SpeedButton2", QStringLiteral("退出&Q"), QStyle::SP_DialogCloseButton);
+    SpeedButton1 = frames::listToolButton(this, "SpeedButton1", QStringLiteral("确定&Y"),
+                                          QStyle::SP_DialogOkButton);
+    SpeedButton2 = frames::listToolButton(this, "SpeedButton2", QStringLiteral("退出&Q"),
+                                          QStyle::SP_DialogCloseButton);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(SpeedButton1);
@@ -103,7 +105,8 @@ void Tsp_kcbjselect_find_frm::FormCreate() {
         db::Query q;
         q.sql().add(QStringLiteral("select * from sp_dwb order by dwmc"));
         q.open();
-        for (q.first(); !q.eof(); q.next()) ComboBox1->addItem(q.fieldByName(QStringLiteral("dwmc")).asString());
+        for (q.first(); !q.eof(); q.next())
+            ComboBox1->addItem(q.fieldByName(QStringLiteral("dwmc")).asString());
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "alarm query units:" << e.what();
     }

@@ -14,14 +14,14 @@ public:
     explicit Tsp_kcbjselect_find_frm(Tsp_kcbjselect_frm* picker, QWidget* parent = nullptr);
     ~Tsp_kcbjselect_find_frm() override;
 
-    QLineEdit* Edit21 = nullptr; // 商品编号
-    QLineEdit* Edit22 = nullptr; // 商品名称%
-    QLineEdit* Edit23 = nullptr; // 条形码%
-    QLineEdit* Edit24 = nullptr; // 商品规格%
-    QLineEdit* Edit25 = nullptr; // 分类名称 (chosen)
-    QComboBox* ComboBox1 = nullptr; // 单位
-    QComboBox* ComboBox2 = nullptr; // 停用
-    QLineEdit* Edit1 = nullptr;  // 备注%
+    QLineEdit* Edit21 = nullptr;         // 商品编号
+    QLineEdit* Edit22 = nullptr;         // 商品名称%
+    QLineEdit* Edit23 = nullptr;         // 条形码%
+    QLineEdit* Edit24 = nullptr;         // 商品规格%
+    QLineEdit* Edit25 = nullptr;         // 分类名称 (chosen)
+    QComboBox* ComboBox1 = nullptr;      // 单位
+    QComboBox* ComboBox2 = nullptr;      // 停用
+    QLineEdit* Edit1 = nullptr;          // 备注%
     QToolButton* SpeedButton6 = nullptr; // ▼ product
     QToolButton* SpeedButton8 = nullptr; // ▼ category
     QToolButton* SpeedButton1 = nullptr; // 确定&Y

@@ -10,12 +10,19 @@ namespace {
 
 // The editors that take a customer's linked products, by their caller code in gl_bs.khbs.
 const bool routesRegistered = [] {
-    frames::registerLineRoutes(pickers::linkRoutes(frames::PickerChannel::CustomerLink, {
-        {"xsbj", "销售报价", 18, 19}, {"xsdd", "销售订单", 10, 11},   {"xsth", "销售退货", 14, 15},
-        {"xshh", "销售换货", 16, 17}, {"jrd", "借入单", 31, 32},      {"jrghd", "借入归还单", 33, 34},
-        {"jcd", "借出单", 35, 36},    {"jcghd", "借出归还单", 37, 38}, {"hzd", "获赠单", 39, 40},
-        {"zsd", "赠送单", 41, 42},
-    }));
+    frames::registerLineRoutes(
+        pickers::linkRoutes(frames::PickerChannel::CustomerLink, {
+                                                                     {"xsbj", "销售报价", 18, 19},
+                                                                     {"xsdd", "销售订单", 10, 11},
+                                                                     {"xsth", "销售退货", 14, 15},
+                                                                     {"xshh", "销售换货", 16, 17},
+                                                                     {"jrd", "借入单", 31, 32},
+                                                                     {"jrghd", "借入归还单", 33, 34},
+                                                                     {"jcd", "借出单", 35, 36},
+                                                                     {"jcghd", "借出归还单", 37, 38},
+                                                                     {"hzd", "获赠单", 39, 40},
+                                                                     {"zsd", "赠送单", 41, 42},
+                                                                 }));
     return true;
 }();
 

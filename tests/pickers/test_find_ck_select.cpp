@@ -52,7 +52,8 @@ protected:
     }
     static QStringList chosen(Tsp_find_ck_select_frm& p) {
         QStringList out;
-        for (int r = 0; r < p.ClientDataSet1->recordCount(); ++r) out << p.ClientDataSet1->value(r, 0).toString();
+        for (int r = 0; r < p.ClientDataSet1->recordCount(); ++r)
+            out << p.ClientDataSet1->value(r, 0).toString();
         return out;
     }
 };
@@ -84,8 +85,7 @@ TEST_F(WarehousePickerTest, EmptyChoiceReturnsTheEmptyText) {
 
 TEST_F(WarehousePickerTest, ClosingWithoutChoiceCountsOnce) {
     const std::function<void(Tsp_find_ck_select_frm&)> ways[] = {
-        [](Tsp_find_ck_select_frm& p) { p.SpeedButton2->click(); },
-        [](Tsp_find_ck_select_frm& p) { p.close(); },
+        [](Tsp_find_ck_select_frm& p) { p.SpeedButton2->click(); }, [](Tsp_find_ck_select_frm& p) { p.close(); },
         [](Tsp_find_ck_select_frm& p) { p.reject(); }, // Esc
     };
     for (const auto& way : ways) {

@@ -24,15 +24,17 @@ const QString kPicker = QStringLiteral("Tsp_kcbjselect_frm");
 void exec(const QString& sql, const QVariantList& values = {}) {
     db::Query q;
     q.sql().add(sql);
-    for (int i = 0; i < values.size(); ++i) q.paramByName(QStringLiteral("p%1").arg(i)).setValue(values[i]);
+    for (int i = 0; i < values.size(); ++i)
+        q.paramByName(QStringLiteral("p%1").arg(i)).setValue(values[i]);
     q.execSql();
 }
 
 void product(const QString& spbh, double lower, double upper = 100, const QString& stopped = QStringLiteral("N"),
              const QString& category = QStringLiteral("00000001")) {
-    exec(QStringLiteral("insert into sp_spb (spbh, spmc, sptxm, spgg, spdwmc, spflbh, spflmc, spkcxx, spkcsx, spcbj, "
-                        "spjj, spbj, spzdbj, sppfj, spsj, spbz, spty) values (:p0, :p1, '', 'G', '个', :p2, '五金', "
-                        ":p3, :p4, 1, 2, 3, 4, 5, 6, '', :p5)"),
+    exec(QStringLiteral(
+             "insert into sp_spb (spbh, spmc, sptxm, spgg, spdwmc, spflbh, spflmc, spkcxx, spkcsx, spcbj, "
+             "spjj, spbj, spzdbj, sppfj, spsj, spbz, spty) values (:p0, :p1, '', 'G', '个', :p2, '五金', "
+             ":p3, :p4, 1, 2, 3, 4, 5, 6, '', :p5)"),
          {spbh, QStringLiteral("名") + spbh, category, lower, upper, stopped});
 }
 
@@ -44,7 +46,8 @@ void stock(const QString& spbh, const QString& ckbh, double kcsl) {
 QStringList listed(db::DataSet& ds) {
     QStringList out;
     const int b = ds.fieldIndex("spbh"), s = ds.fieldIndex("sumkcsl");
-    for (int r = 0; r < ds.recordCount(); ++r) out << ds.value(r, b).toString() + "=" + ds.value(r, s).toString();
+    for (int r = 0; r < ds.recordCount(); ++r)
+        out << ds.value(r, b).toString() + "=" + ds.value(r, s).toString();
     return out;
 }
 
@@ -63,22 +66,20 @@ protected:
         QFile::remove(ui::AppPaths::iniFile());
         DbTest::TearDown();
     }
-    Tsp_kcbjselect_frm* picker() {
-        return qobject_cast<Tsp_kcbjselect_frm*>(shell::findForm(kPicker)->create());
-    }
+    Tsp_kcbjselect_frm* picker() { return qobject_cast<Tsp_kcbjselect_frm*>(shell::findForm(kPicker)->create()); }
 };
 
 TEST_F(AlarmPicker, ListsWhatIsBelowItsLowerLimit) {
-    product("A", 5);          // 1 + 2 = 3 < 5
+    product("A", 5); // 1 + 2 = 3 < 5
     stock("A", "01", 1);
     stock("A", "02", 2);
-    product("B", 5);          // 5 is not below 5
+    product("B", 5); // 5 is not below 5
     stock("B", "01", 5);
-    product("C", 2);          // never stocked, limit 2
-    product("D", 0);          // never stocked, no limit
-    product("E", 0);          // negative stock is below 0
+    product("C", 2); // never stocked, limit 2
+    product("D", 0); // never stocked, no limit
+    product("E", 0); // negative stock is below 0
     stock("E", "01", -1);
-    product("F", 1, 3);       // above its upper limit only
+    product("F", 1, 3); // above its upper limit only
     stock("F", "01", 8);
     product("G", 4, 100, "Y"); // stopped products are listed too
     stock("G", "01", 1);
@@ -108,7 +109,8 @@ TEST_F(AlarmPicker, OpeningFindsEveryAlarmWhenMoreThanAHundredProductsHaveStock)
 
 TEST_F(AlarmPicker, OpeningShowsTheFirstHundredAlarmsAndAllShowsThemAll) {
     conn->beginTrans();
-    for (int i = 0; i < 130; ++i) product(QStringLiteral("N%1").arg(i, 3, 10, QLatin1Char('0')), 1);
+    for (int i = 0; i < 130; ++i)
+        product(QStringLiteral("N%1").arg(i, 3, 10, QLatin1Char('0')), 1);
     conn->commitTrans();
     auto* p = picker();
     EXPECT_EQ(p->ADOQuery1->recordCount(), 100);

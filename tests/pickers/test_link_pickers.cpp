@@ -25,15 +25,17 @@ namespace {
 void exec(const QString& sql, const QVariantList& values = {}) {
     db::Query q;
     q.sql().add(sql);
-    for (int i = 0; i < values.size(); ++i) q.paramByName(QStringLiteral("p%1").arg(i)).setValue(values[i]);
+    for (int i = 0; i < values.size(); ++i)
+        q.paramByName(QStringLiteral("p%1").arg(i)).setValue(values[i]);
     q.execSql();
 }
 
 void product(const QString& spbh, const QString& name, const QString& category = QStringLiteral("00000001"),
              const QString& stopped = QStringLiteral("N")) {
-    exec(QStringLiteral("insert into sp_spb (spbh, spmc, sptxm, spgg, spdwmc, spflbh, spflmc, spkcxx, spkcsx, spcbj, "
-                        "spjj, spbj, spzdbj, sppfj, spsj, spbz, spty) values (:p0, :p1, :p2, 'G', '个', :p3, '五金', "
-                        "1, 9, 1, 2, 3, 4, 5, 6, '', :p4)"),
+    exec(QStringLiteral(
+             "insert into sp_spb (spbh, spmc, sptxm, spgg, spdwmc, spflbh, spflmc, spkcxx, spkcsx, spcbj, "
+             "spjj, spbj, spzdbj, sppfj, spsj, spbz, spty) values (:p0, :p1, :p2, 'G', '个', :p3, '五金', "
+             "1, 9, 1, 2, 3, 4, 5, 6, '', :p4)"),
          {spbh, name, QStringLiteral("TX") + spbh, category, stopped});
 }
 
@@ -48,7 +50,8 @@ void link(const QString& table, const QString& partner, const QString& spbh, dou
 QStringList column(db::DataSet& ds, const char* field) {
     QStringList out;
     const int c = ds.fieldIndex(field);
-    for (int r = 0; r < ds.recordCount(); ++r) out << ds.value(r, c).toString();
+    for (int r = 0; r < ds.recordCount(); ++r)
+        out << ds.value(r, c).toString();
     return out;
 }
 
@@ -121,10 +124,11 @@ TEST_P(LinkPicker, ChoosingAppendsTheLinkedProductAtTheAgreedPrice) {
     choose(p, "P002");
     ASSERT_EQ(editor->lines.recordCount(), 1);
     const std::pair<const char*, const char*> expected[] = {
-        {"spbh", "P002"}, {"spmc", "灯泡"}, {"sptxm", "TXP002"}, {"spgg", "G"},  {"spdwmc", "个"},
-        {"spflbh", "00000002"}, {"spflmc", "五金"}, {"sl", "0"}, {"dj", "7.25"}, {"je", "0"},
+        {"spbh", "P002"},       {"spmc", "灯泡"},   {"sptxm", "TXP002"}, {"spgg", "G"},  {"spdwmc", "个"},
+        {"spflbh", "00000002"}, {"spflmc", "五金"}, {"sl", "0"},         {"dj", "7.25"}, {"je", "0"},
     };
-    for (const auto& [field, value] : expected) EXPECT_EQ(lineText(*editor, 0, field), QString::fromUtf8(value)) << field;
+    for (const auto& [field, value] : expected)
+        EXPECT_EQ(lineText(*editor, 0, field), QString::fromUtf8(value)) << field;
     EXPECT_TRUE(p->isVisible()); // 连续选择 is checked
     EXPECT_TRUE(rec->messages().isEmpty());
 }
@@ -135,8 +139,8 @@ TEST_P(LinkPicker, ChosenTwiceAsksFirst) {
     choose(p, "P001");
     rec->answerNo();
     choose(p, "P001");
-    EXPECT_EQ(rec->lastText(), QString::fromUtf8(GetParam().document) +
-                                   QStringLiteral("中已经添加了这个商品编号,是否还要添加?"));
+    EXPECT_EQ(rec->lastText(),
+              QString::fromUtf8(GetParam().document) + QStringLiteral("中已经添加了这个商品编号,是否还要添加?"));
     EXPECT_EQ(editor->lines.recordCount(), 1);
     rec->answerYes();
     choose(p, "P001");
@@ -291,10 +295,10 @@ TEST_P(LinkPicker, Screenshot) {
     find.grab().save(dir + QStringLiteral("/%1find.png").arg(name));
 }
 
-INSTANTIATE_TEST_SUITE_P(Members, LinkPicker, ::testing::ValuesIn(kMembers),
-                         [](const auto& info) { return std::string(info.param.picker).substr(4, 3) == "kh_"
-                                                           ? std::string("Customer")
-                                                           : std::string("Supplier"); });
+INSTANTIATE_TEST_SUITE_P(Members, LinkPicker, ::testing::ValuesIn(kMembers), [](const auto& info) {
+    return std::string(info.param.picker).substr(4, 3) == "kh_" ? std::string("Customer")
+                                                                : std::string("Supplier");
+});
 
 // The supplier-link picker keeps 连续选择 in VezAR.ini; the customer-link picker does not.
 class ContinuousSetting : public DbTest {
@@ -307,7 +311,8 @@ protected:
 
 TEST_F(ContinuousSetting, SupplierPickerRemembersTheBox) {
     QFile::remove(ui::AppPaths::iniFile());
-    auto* p = qobject_cast<pickers::LinkPickerFrame*>(shell::findForm(QStringLiteral("Tsp_gys_spglselect_frm"))->create());
+    auto* p = qobject_cast<pickers::LinkPickerFrame*>(
+        shell::findForm(QStringLiteral("Tsp_gys_spglselect_frm"))->create());
     p->CheckBox1->setChecked(false);
     p->show();
     EXPECT_TRUE(p->CheckBox1->isChecked()); // no settings file: checked
@@ -316,12 +321,14 @@ TEST_F(ContinuousSetting, SupplierPickerRemembersTheBox) {
     EXPECT_EQ(ui::IniFile(ui::AppPaths::iniFile()).readString(QStringLiteral("GYS_SPGL"), QStringLiteral("BS")),
               QStringLiteral("0"));
     frames::freePickers({QStringLiteral("Tsp_gys_spglselect_frm")});
-    p = qobject_cast<pickers::LinkPickerFrame*>(shell::findForm(QStringLiteral("Tsp_gys_spglselect_frm"))->create());
+    p = qobject_cast<pickers::LinkPickerFrame*>(
+        shell::findForm(QStringLiteral("Tsp_gys_spglselect_frm"))->create());
     p->show();
     EXPECT_FALSE(p->CheckBox1->isChecked());
     p->close();
 
-    auto* k = qobject_cast<pickers::LinkPickerFrame*>(shell::findForm(QStringLiteral("Tsp_kh_spglselect_frm"))->create());
+    auto* k = qobject_cast<pickers::LinkPickerFrame*>(
+        shell::findForm(QStringLiteral("Tsp_kh_spglselect_frm"))->create());
     k->show();
     EXPECT_TRUE(k->CheckBox1->isChecked());
     k->close();
