@@ -11,8 +11,6 @@
 #include "shell/sp_public_unit.h"
 
 #include <QButtonGroup>
-#include <QCheckBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>

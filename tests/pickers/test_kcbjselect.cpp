@@ -260,6 +260,18 @@ TEST_F(AlarmPicker, QuantitiesShowWithTheQuantityMask) {
     EXPECT_EQ(p->PageControl1->tabText(0), QStringLiteral("     库存数量小于库存下限     "));
 }
 
+TEST_F(AlarmPicker, FailedQueryIsToldAndLeavesTheListClosed) {
+    product("A", 5);
+    auto* p = picker();
+    ASSERT_EQ(p->ADOQuery1->recordCount(), 1);
+    exec(QStringLiteral("drop table sp_spkcb"));
+    LogCapture log;
+    p->SpeedButton1->click();
+    EXPECT_EQ(rec->lastText(), QStringLiteral("查询过程中出现错误!"));
+    EXPECT_FALSE(p->ADOQuery1->active());
+    EXPECT_FALSE(log.warnings().isEmpty());
+}
+
 // A picture of the picker, written where INVFREE_SHOTS points.
 TEST_F(AlarmPicker, Screenshot) {
     const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
