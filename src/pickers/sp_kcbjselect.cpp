@@ -5,6 +5,7 @@
 #include "pickers/sp_kcbjselect_find.h"
 #include "platform/db/condition.h"
 #include "platform/db/query.h"
+#include "platform/log.h"
 #include "platform/ui/dialogs.h"
 #include "shell/form_registry.h"
 #include "shell/sp_public_unit.h"
@@ -17,6 +18,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <QtDebug>
+
+#include <exception>
 #include <memory>
 
 Tsp_kcbjselect_frm* sp_kcbjselect_frm = nullptr;
@@ -88,6 +92,17 @@ QString alarmStatement(const AlarmFilter& filter, bool first100, db::Condition& 
     if (first100)
         return QStringLiteral("select top 100 * from (") + alarms + QStringLiteral(") as q order by q.spbh ");
     return alarms + QStringLiteral(" order by p.spbh ");
+}
+
+void openAlarmPicker(int callerCode) {
+    try {
+        sp_spbs.spkcbs = callerCode;
+        if (!sp_kcbjselect_frm)
+            if (const shell::FormFactory* f = shell::findForm(QStringLiteral("Tsp_kcbjselect_frm"))) f->create();
+        if (sp_kcbjselect_frm) ui::execModal(sp_kcbjselect_frm);
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "stock alarm picker failed:" << e.what();
+    }
 }
 
 } // namespace pickers

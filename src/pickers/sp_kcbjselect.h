@@ -21,6 +21,11 @@ struct AlarmFilter {
 // 100 alarms by product code.
 QString alarmStatement(const AlarmFilter& filter, bool first100, db::Condition& stocked, db::Condition& unstocked);
 
+// The purchase order editor's half of the opening: sets the stock picker's caller code (3 new
+// order, 4 modify order), creates the alarm picker when none exists and shows it modally.
+// Failures are logged.
+void openAlarmPicker(int callerCode);
+
 } // namespace pickers
 
 // The stock alarm picker of the purchase order editors: the products below their stock limit,

@@ -217,6 +217,27 @@ TEST_F(AlarmPicker, ChoosingAppendsToThePurchaseOrder) {
     }
 }
 
+TEST_F(AlarmPicker, OpeningFromTheOrderEditorKeepsOneInstance) {
+    product("A", 5);
+    TestLineEditor* editor = openTestEditor(QStringLiteral("Tsp_cgddglupdate_frm"));
+    QList<QDialog*> shown;
+    rec->onModal([&shown](QDialog* d) {
+        shown << d;
+        auto* p = qobject_cast<Tsp_kcbjselect_frm*>(d);
+        p->show();
+        p->SpeedButton3->click();
+        p->close();
+        return int(QDialog::Rejected);
+    });
+    pickers::openAlarmPicker(4);
+    pickers::openAlarmPicker(4);
+    EXPECT_EQ(sp_spbs.spkcbs, 4);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0], shown[1]);
+    EXPECT_EQ(editor->lines.recordCount(), 1); // the second time the question was answered No
+    delete editor;
+}
+
 TEST_F(AlarmPicker, OtherCallersAndAnEmptyListAddNothing) {
     product("A", 5);
     TestLineEditor* editor = openTestEditor(QStringLiteral("Tsp_spdbgladd_frm"));
