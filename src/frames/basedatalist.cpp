@@ -545,6 +545,7 @@ BaseDataPicker::BaseDataPicker(BaseDataListFrame* list, QWidget* parent) : QDial
     layout->addWidget(list);
     connect(list, &BaseDataListFrame::chosen, this, [this](const QVariantMap& values) {
         m_choice = values;
+        if (m_act && !m_act(values)) return;
         if (m_take) m_take(values);
         if (m_counter) ++*m_counter;
         accept();
@@ -555,6 +556,8 @@ void BaseDataPicker::setResult(int* counter, std::function<void(const QVariantMa
     m_counter = counter;
     m_take = std::move(take);
 }
+
+void BaseDataPicker::setChoiceAction(std::function<bool(const QVariantMap&)> act) { m_act = std::move(act); }
 
 void BaseDataPicker::done(int r) {
     if (m_counter) ++*m_counter;

@@ -220,11 +220,15 @@ private:
     QVariantMap m_choice;
     int* m_counter = nullptr;
     std::function<void(const QVariantMap&)> m_take;
+    std::function<bool(const QVariantMap&)> m_act;
 
 public:
     // The shared-record protocol: the counter is 0 when shown, a choice copies the row and
     // adds 1, every close request adds 1, so it reads 2 exactly after a choice.
     void setResult(int* counter, std::function<void(const QVariantMap&)> take);
+    // A window that acts on the chosen row itself (in place of the shared record): the
+    // picker closes only when act returns true.
+    void setChoiceAction(std::function<bool(const QVariantMap&)> act);
     void done(int r) override;
 
 protected:
