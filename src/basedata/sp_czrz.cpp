@@ -17,7 +17,8 @@ frames::ReportSpec Tsp_czrz_frm::descriptor() {
     s.allSql = QStringLiteral("select * from sp_czrzb order by id desc");
     s.columns = {{QStringLiteral("id"), QStringLiteral("自动编号"), 70, frames::Mask::Plain, Footer::Count,
                   QStringLiteral("记录数")},
-                 {QStringLiteral("czrq"), QStringLiteral("操作日期"), 120},
+                 // Wide enough for the seconds in this font.
+                 {QStringLiteral("czrq"), QStringLiteral("操作日期"), 140},
                  {QStringLiteral("czybh"), QStringLiteral("操作员编号"), 80},
                  {QStringLiteral("czyxm"), QStringLiteral("操作员姓名"), 80},
                  {QStringLiteral("nrms"), QStringLiteral("内容描述"), 180},

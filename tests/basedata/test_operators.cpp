@@ -442,6 +442,26 @@ TEST_F(OperationLogTest, ClosingSavesTheLayoutIntoANewTableFolder) {
     EXPECT_TRUE(QFile::exists(homeFile(QStringLiteral("table/czrz"))));
 }
 
+TEST_F(OperationLogTest, TheMenuOpensTheLogAsOneChildAndThePasswordChangeModally) {
+    auto main = std::make_unique<Tsp_main_frm>();
+    main->show();
+    ASSERT_TRUE(main->invokeHandler(QStringLiteral("N807Click")));
+    QWidget* log = sp_czrz_frm;
+    ASSERT_NE(log, nullptr);
+    main->invokeHandler(QStringLiteral("N807Click"));
+    EXPECT_EQ(sp_czrz_frm, log);
+    QString shown;
+    rec->onModal([&](QDialog* d) {
+        shown = d->metaObject()->className();
+        return int(QDialog::Rejected);
+    });
+    main->invokeHandler(QStringLiteral("N901Click"));
+    EXPECT_EQ(shown, QStringLiteral("Tsp_mmxg_frm"));
+    main.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(sp_czrz_frm, nullptr);
+}
+
 TEST_F(OperationLogTest, Screenshot) {
     const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
     if (dir.isEmpty()) GTEST_SKIP();
@@ -455,6 +475,8 @@ TEST_F(OperationLogTest, Screenshot) {
     f.show();
     QCoreApplication::processEvents();
     EXPECT_TRUE(f.grab().save(dir + QStringLiteral("/czrzfind.png")));
+    run(QStringLiteral("insert into sp_ryb (rybh,ryxm,rybm,ryzw,ryty) values ('RY000001','张三','销售部','经理','N')"),
+        {});
     Tsp_ryselect02_frm s;
     s.resize(900, 500);
     s.show();
