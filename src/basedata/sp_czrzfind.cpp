@@ -20,11 +20,12 @@ frames::ReportQuerySpec Tsp_czrzfind_frm::descriptor() {
     frames::ReportQuerySpec s;
     s.className = QStringLiteral("Tsp_czrzfind_frm");
     s.reportClass = QStringLiteral("Tsp_czrz_frm");
-    QueryInput code{InputKind::Text, QStringLiteral("操作员编号"), QStringLiteral("Edit1"), QStringLiteral("czybh")};
+    QueryInput code{InputKind::Text, QStringLiteral("操作员编号"), QStringLiteral("Edit1"),
+                    QStringLiteral("czybh")};
     code.picker = frames::Picker::Staff;
     code.button = QStringLiteral("SpeedButton3");
-    QueryInput content{InputKind::Text, QStringLiteral("内容描述%"), QStringLiteral("Edit3"), QStringLiteral("nrms"),
-                       Match::Contains};
+    QueryInput content{InputKind::Text, QStringLiteral("内容描述%"), QStringLiteral("Edit3"),
+                       QStringLiteral("nrms"), Match::Contains};
     content.upperCase = true;
     QueryInput period{InputKind::DateRange, QStringLiteral("操作日期"), QStringLiteral("DateTimePicker1"),
                       QStringLiteral("czrq")};

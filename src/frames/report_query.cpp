@@ -235,7 +235,8 @@ void ReportQueryFrame::FormShow() {
     for (const QueryInput& in : m_spec.inputs) {
         if (in.kind == InputKind::DateRange) {
             const QDate start = in.period == Period::Year ? QDate(today.year(), 1, 1) : first;
-            const QDate end = in.period == Period::Year ? QDate(today.year(), 12, 31) : first.addMonths(1).addDays(-1);
+            const QDate end = in.period == Period::Year ? QDate(today.year(), 12, 31)
+                                                        : first.addMonths(1).addDays(-1);
             if (auto* from = findChild<DateTimePicker*>(in.widget)) {
                 from->setDate(start);
                 from->setChecked(in.ticked);

@@ -70,8 +70,7 @@ protected:
     }
     // Drives the staff window and the password dialog it opens: pick selects a row and
     // chooses, password answers the password dialog (null: it is closed untouched).
-    void onDialogs(std::function<void(Tsp_ryselect02_frm*)> pick,
-                   std::function<void(Tsp_mmsrjm_frm*)> password) {
+    void onDialogs(std::function<void(Tsp_ryselect02_frm*)> pick, std::function<void(Tsp_mmsrjm_frm*)> password) {
         rec->onModal([this, pick, password](QDialog* d) {
             if (auto* s = qobject_cast<Tsp_ryselect02_frm*>(d)) {
                 ++staffShown;
@@ -123,7 +122,8 @@ TEST_F(OperatorsTest, AStaffMemberMadeAnOperatorLogsInWithHisNewPassword) {
     ASSERT_NE(sp_ryselect02_frm, nullptr);
     EXPECT_FALSE(sp_ryselect02_frm->isVisible()) << "choosing closes (hides) the staff window";
 
-    const QString hash = scalar(QStringLiteral("select czymm from sp_czyb where czybh=:a"), QStringLiteral("RY000001"));
+    const QString hash = scalar(QStringLiteral("select czymm from sp_czyb where czybh=:a"),
+                                QStringLiteral("RY000001"));
     EXPECT_EQ(scalar(QStringLiteral("select czyxm from sp_czyb where czybh=:a"), QStringLiteral("RY000001")),
               QStringLiteral("张三"));
     EXPECT_NE(hash, QStringLiteral("秘密pw1"));
@@ -182,7 +182,10 @@ TEST_F(OperatorsTest, RefusedChoicesWriteNothing) {
         // Cancelled: no operator.
         {"RY000003", {}, {}, 1},
         // Two different passwords keep the dialog open; then it is left.
-        {"RY000003", typed(QStringLiteral("a"), QStringLiteral("b")), {QStringLiteral("两次输入的密码不符合!")}, 1},
+        {"RY000003",
+         typed(QStringLiteral("a"), QStringLiteral("b")),
+         {QStringLiteral("两次输入的密码不符合!")},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
@@ -331,9 +334,10 @@ TEST_F(OperationLogTest, ShowsTheNewestHundredRowsWithItsColumns) {
         titles << c.title;
         fields << c.fieldName;
     }
-    EXPECT_EQ(titles, (QStringList{QStringLiteral("自动编号"), QStringLiteral("操作日期"), QStringLiteral("操作员编号"),
-                                   QStringLiteral("操作员姓名"), QStringLiteral("内容描述"), QStringLiteral("计算机名称"),
-                                   QStringLiteral("IP地址")}));
+    EXPECT_EQ(titles,
+              (QStringList{QStringLiteral("自动编号"), QStringLiteral("操作日期"), QStringLiteral("操作员编号"),
+                           QStringLiteral("操作员姓名"), QStringLiteral("内容描述"), QStringLiteral("计算机名称"),
+                           QStringLiteral("IP地址")}));
     EXPECT_EQ(sp_czrz_frm->DBGridEh1->frozenCols(), 2);
     EXPECT_TRUE(sp_czrz_frm->SpeedButton2->isHidden()) << "the log has no printing";
     EXPECT_TRUE(sp_czrz_frm->SpeedButton3->isHidden());
@@ -347,7 +351,8 @@ TEST_F(OperationLogTest, APeriodListsItsDaysWithTheLastDayWhole) {
     logRow(QStringLiteral("2026-05-01 00:00:00"), QStringLiteral("2"), QStringLiteral("登录系统"));
     logRow(QStringLiteral("2026-05-01 12:30:00"), QStringLiteral("3"), QStringLiteral("退出系统"));
     logRow(QStringLiteral("2026-05-02 23:59:59"), QStringLiteral("4"), QStringLiteral("登录系统"));
-    logRow(QStringLiteral("2026-05-03 00:00:00"), QStringLiteral("5"), QStringLiteral("登录系统"), QStringLiteral("pc2"));
+    logRow(QStringLiteral("2026-05-03 00:00:00"), QStringLiteral("5"), QStringLiteral("登录系统"),
+           QStringLiteral("pc2"));
     openLog();
     struct Case {
         QDate from, to;
@@ -380,9 +385,9 @@ TEST_F(OperationLogTest, BoxesNarrowTheWholeLogWithTheirValuesBound) {
         const char* text;
         int rows;
     };
-    const Case cases[] = {{"Edit1", "00001", 1},      {"Edit1", "o'1", 1},   {"Edit2", "某人00001", 1},
-                          {"Edit2", "某人", 0},       {"Edit3", "登录", 2},   {"Edit3", "退出", 150},
-                          {"Edit4", "库房", 1},       {"Edit5", "10.0.0", 152}, {"Edit1", "", 152}};
+    const Case cases[] = {{"Edit1", "00001", 1}, {"Edit1", "o'1", 1},      {"Edit2", "某人00001", 1},
+                          {"Edit2", "某人", 0},  {"Edit3", "登录", 2},     {"Edit3", "退出", 150},
+                          {"Edit4", "库房", 1},  {"Edit5", "10.0.0", 152}, {"Edit1", "", 152}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         query([&](Tsp_czrzfind_frm* f) {
@@ -475,7 +480,8 @@ TEST_F(OperationLogTest, Screenshot) {
     f.show();
     QCoreApplication::processEvents();
     EXPECT_TRUE(f.grab().save(dir + QStringLiteral("/czrzfind.png")));
-    run(QStringLiteral("insert into sp_ryb (rybh,ryxm,rybm,ryzw,ryty) values ('RY000001','张三','销售部','经理','N')"),
+    run(QStringLiteral(
+            "insert into sp_ryb (rybh,ryxm,rybm,ryzw,ryty) values ('RY000001','张三','销售部','经理','N')"),
         {});
     Tsp_ryselect02_frm s;
     s.resize(900, 500);
