@@ -398,6 +398,76 @@ TEST_F(OperationLogTest, BoxesNarrowTheWholeLogWithTheirValuesBound) {
     EXPECT_TRUE(rec->messages().isEmpty());
 }
 
+// The row the login itself writes, with its own clock and date text, is found by its day.
+TEST_F(OperationLogTest, TheLoginsOwnRowIsFoundByItsDay) {
+    run(QStringLiteral("insert into sp_czyb (czybh,czyxm,czymm,czyqx) values (:a,:b,:c,:d)"),
+        {QStringLiteral("RY000009"), QStringLiteral("钱七"), office::hashPassword(QStringLiteral("q7")),
+         QStringLiteral("09a8f1z_2/")});
+    auto main = std::make_unique<Tsp_main_frm>();
+    const QDate today = QDate::currentDate();
+    sp_user = {};
+    auto* login = new Tsp_userenter_frm(*main);
+    login->show();
+    login->username_CB->setEditText(QStringLiteral("钱七[RY000009]"));
+    login->password_EDT->setText(QStringLiteral("q7"));
+    login->SpeedButton1Click();
+    ASSERT_TRUE(login->loggedIn()) << rec->lastText().toStdString();
+    if (QDate::currentDate() != today) GTEST_SKIP() << "the day changed during the login";
+    rec->clear();
+    openLog();
+    struct Case {
+        QDate from, to;
+        QStringList codes;
+    };
+    const Case cases[] = {
+        {today, today, {QStringLiteral("RY000009")}},
+        {today.addDays(-1), today.addDays(-1), {}},
+        {today.addDays(1), QDate(), {}},
+        {QDate(), today, {QStringLiteral("RY000009")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.from.toString(Qt::ISODate) + " " + c.to.toString(Qt::ISODate)).toStdString());
+        query([&](Tsp_czrzfind_frm* f) {
+            f->findChild<QLineEdit*>(QStringLiteral("Edit3"))->setText(QStringLiteral("登录"));
+            period(f, c.from, c.to);
+        });
+        EXPECT_EQ(listed(QStringLiteral("czybh")), c.codes);
+    }
+    EXPECT_TRUE(rec->messages().isEmpty()) << rec->lastText().toStdString();
+    delete sp_czrz_frm;
+    main.reset();
+}
+
+TEST_F(OperationLogTest, TheStaffButtonPutsTheChosenNumberIntoTheOperatorBox) {
+    run(QStringLiteral("insert into sp_ryb (rybh,ryxm,ryty) values ('RY000005','孙五','N')"), {});
+    logRow(QStringLiteral("2026-02-01 09:00:00"), QStringLiteral("RY000005"), QStringLiteral("登录系统"));
+    logRow(QStringLiteral("2026-02-01 10:00:00"), QStringLiteral("00000"), QStringLiteral("登录系统"));
+    openLog();
+    QString boxText;
+    bool pickerGone = false;
+    rec->onModal([&](QDialog* d) {
+        if (auto* f = qobject_cast<Tsp_czrzfind_frm*>(d)) {
+            f->show();
+            f->findChild<QPushButton*>(QStringLiteral("SpeedButton3"))->click();
+            boxText = f->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text();
+            f->SpeedButton1Click();
+            f->reject();
+            pickerGone = shell::findForm(QStringLiteral("Tsp_ryselect_frm"))->current() == nullptr;
+            return int(QDialog::Rejected);
+        }
+        // The staff picker: the first (only) staff member is chosen.
+        d->show();
+        if (auto* list = d->findChild<frames::BaseDataListFrame*>()) list->SpeedButton10->click();
+        return d->result();
+    });
+    sp_czrz_frm->SpeedButton1Click();
+    EXPECT_EQ(rec->modalCount(), 2);
+    EXPECT_EQ(boxText, QStringLiteral("RY000005"));
+    EXPECT_EQ(listed(QStringLiteral("czybh")), QStringList{QStringLiteral("RY000005")});
+    EXPECT_TRUE(pickerGone) << "the query dialog frees the picker when it closes";
+    EXPECT_TRUE(rec->messages().isEmpty()) << rec->lastText().toStdString();
+}
+
 TEST_F(OperationLogTest, TheQueryDialogStartsOnTheYearUntickedAndTurnsTheContentToCapitals) {
     openLog();
     Tsp_czrzfind_frm f;
@@ -434,7 +504,9 @@ TEST_F(OperationLogTest, WithoutTheQueryRightOnlyTheNewestHundredCanBeSeen) {
         rec->onModal([](QDialog*) { return int(QDialog::Rejected); });
         sp_czrz_frm->SpeedButton1Click();
         EXPECT_EQ(rec->modalCount(), c.allowed ? 1 : 0);
-        if (!c.allowed) EXPECT_EQ(rec->lastText(), QStringLiteral("您没有此项操作的权限!"));
+        if (!c.allowed) {
+            EXPECT_EQ(rec->lastText(), QStringLiteral("您没有此项操作的权限!"));
+        }
         delete sp_czrz_frm;
     }
 }
