@@ -209,6 +209,45 @@ TEST_F(OperatorsTest, RefusedChoicesWriteNothing) {
     EXPECT_FALSE(rights->operatorEditing());
 }
 
+// A refused insert is told, leaves no node and no half-added row, and the next choice works.
+TEST_F(OperatorsTest, ARefusedInsertLeavesTheOperatorListAsItWas) {
+    run(QStringLiteral("create trigger refuse_operator before insert on sp_czyb "
+                       "begin select raise(abort, 'operator refused'); end"),
+        {});
+    Tsp_qxsz_frm* rights = permissionWindow();
+    const int nodes = rights->TreeView1->topLevelItemCount();
+    bool stillOpen = false;
+    onDialogs(
+        [&stillOpen](Tsp_ryselect02_frm* s) {
+            choose(s, QStringLiteral("RY000001"));
+            stillOpen = s->isVisible();
+            s->reject();
+        },
+        typed(QStringLiteral("pw"), QStringLiteral("pw")));
+    LogCapture log;
+    rights->SpeedButton1Click();
+    EXPECT_EQ(passwordShown, 1);
+    ASSERT_EQ(rec->messages().size(), 1);
+    EXPECT_TRUE(rec->lastText().contains(QStringLiteral("operator refused"))) << rec->lastText().toStdString();
+    EXPECT_TRUE(stillOpen) << "the staff window stays open for another choice";
+    EXPECT_EQ(rights->TreeView1->topLevelItemCount(), nodes);
+    EXPECT_FALSE(rights->operatorEditing());
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from sp_czyb where czybh=:a"), QStringLiteral("RY000001")),
+              QStringLiteral("0"));
+    EXPECT_FALSE(log.warnings().isEmpty());
+
+    run(QStringLiteral("drop trigger refuse_operator"), {});
+    rec->clear();
+    onDialogs([](Tsp_ryselect02_frm* s) { choose(s, QStringLiteral("RY000001")); },
+              typed(QStringLiteral("pw"), QStringLiteral("pw")));
+    rights->SpeedButton1Click();
+    EXPECT_TRUE(rec->messages().isEmpty()) << rec->lastText().toStdString();
+    EXPECT_EQ(rights->TreeView1->topLevelItemCount(), nodes + 1);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from sp_czyb where czybh=:a"), QStringLiteral("RY000001")),
+              QStringLiteral("1"));
+    EXPECT_TRUE(rights->operatorEditing());
+}
+
 TEST_F(OperatorsTest, AnEmptyListChoosesNothing) {
     run(QStringLiteral("delete from sp_ryb"), {});
     permissionWindow();
