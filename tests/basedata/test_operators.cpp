@@ -305,6 +305,18 @@ TEST_F(OperatorsTest, TheStaffWindowIsMadeOnceAndKeptWhileThePermissionWindowLiv
     EXPECT_EQ(sp_ryselect02_frm, first);
 }
 
+TEST_F(OperatorsTest, Screenshot) {
+    const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
+    if (dir.isEmpty()) GTEST_SKIP();
+    Tsp_qxsz_frm* rights = permissionWindow();
+    onDialogs([](Tsp_ryselect02_frm* s) { choose(s, QStringLiteral("RY000001")); },
+              typed(QStringLiteral("pw"), QStringLiteral("pw")));
+    rights->SpeedButton1Click();
+    rights->resize(1100, 560);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(rights->grab().save(dir + QStringLiteral("/qxsz_new_operator.png")));
+}
+
 // The operation log.
 class OperationLogTest : public LoggedInTest {
 protected:
