@@ -234,12 +234,15 @@ void ReportQueryFrame::FormShow() {
     const QDate first(today.year(), today.month(), 1);
     for (const QueryInput& in : m_spec.inputs) {
         if (in.kind == InputKind::DateRange) {
+            const QDate start = in.period == Period::Year ? QDate(today.year(), 1, 1) : first;
+            const QDate end = in.period == Period::Year ? QDate(today.year(), 12, 31)
+                                                        : first.addMonths(1).addDays(-1);
             if (auto* from = findChild<DateTimePicker*>(in.widget)) {
-                from->setDate(first);
+                from->setDate(start);
                 from->setChecked(in.ticked);
             }
             if (auto* to = findChild<DateTimePicker*>(in.widget2)) {
-                to->setDate(first.addMonths(1).addDays(-1));
+                to->setDate(end);
                 to->setChecked(in.ticked);
             }
             continue;

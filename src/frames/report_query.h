@@ -47,6 +47,8 @@ enum class InputKind {
 enum class Match { Equals, Contains, Prefix };
 enum class Picker { None, Product, Partner, Staff, Category, Warehouses };
 enum class Fill { Never, OnCreate, OnShow };
+// The dates a range shows at each showing: this month's first and last day, or the year's.
+enum class Period { Month, Year };
 
 struct QueryInput {
     InputKind kind = InputKind::Text;
@@ -64,6 +66,7 @@ struct QueryInput {
     QString widget2;    // the to-date box of a range
     bool ticked = true; // date boxes ticked at showing
     QString dateFormat; // display of date boxes; empty: "yyyy-MM-dd"
+    Period period = Period::Month;
 };
 
 struct ReportQuerySpec {
