@@ -1,14 +1,11 @@
-#include "frames/report_query.h"
+#include "frames/query_dialog.h"
 
 #include "frames/picker.h"
-#include "frames/report_window.h"
 
 #include "platform/log.h"
 #include "platform/db/condition.h"
-#include "platform/db/error.h"
 #include "platform/db/query.h"
 #include "platform/ui/messages.h"
-#include "shell/form_registry.h"
 #include "shell/sp_public_unit.h"
 
 #include <QAbstractItemView>
@@ -19,8 +16,10 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QtDebug>
@@ -78,9 +77,9 @@ void upperOnEdit(QLineEdit* e) {
 
 } // namespace
 
-ReportQueryFrame::ReportQueryFrame(ReportQuerySpec descriptor, QWidget* parent)
-    : QDialog(parent), m_spec(std::move(descriptor)) {
-    QString name = m_spec.className;
+QueryDialogFrame::QueryDialogFrame(QueryDialogSpec descriptor, QWidget* parent)
+    : QDialog(parent), m_dialog(std::move(descriptor)) {
+    QString name = m_dialog.className;
     if (name.startsWith(QLatin1Char('T'))) name.remove(0, 1);
     setObjectName(name);
     setWindowTitle(QStringLiteral("查询"));
@@ -95,8 +94,8 @@ ReportQueryFrame::ReportQueryFrame(ReportQuerySpec descriptor, QWidget* parent)
     grid->setVerticalSpacing(6);
     outer->addLayout(grid);
     int cell = 0; // two inputs per row; a date range takes a whole row
-    for (int i = 0; i < m_spec.inputs.size(); ++i) {
-        const QueryInput& in = m_spec.inputs[i];
+    for (int i = 0; i < m_dialog.inputs.size(); ++i) {
+        const QueryInput& in = m_dialog.inputs[i];
         QWidget* box = nullptr;
         QWidget* pair = new QWidget(this);
         auto* h = new QHBoxLayout(pair);
@@ -128,6 +127,19 @@ ReportQueryFrame::ReportQueryFrame(ReportQuerySpec descriptor, QWidget* parent)
             auto* y = new QDateEdit(pair);
             y->setDisplayFormat(QStringLiteral("yyyy年"));
             box = y;
+            break;
+        }
+        case InputKind::Choice: {
+            auto* group = new QGroupBox(in.label, pair);
+            group->setObjectName(in.widget);
+            auto* row = new QHBoxLayout(group);
+            for (int k = 0; k < in.radios.size(); ++k) {
+                auto* radio = new QRadioButton(in.items.value(k), group);
+                radio->setObjectName(in.radios[k]);
+                radio->installEventFilter(this);
+                row->addWidget(radio);
+            }
+            h->addWidget(group, 1);
             break;
         }
         case InputKind::DateRange: {
@@ -167,6 +179,12 @@ ReportQueryFrame::ReportQueryFrame(ReportQuerySpec descriptor, QWidget* parent)
         } else if (box) {
             h->addSpacing(26); // boxes line up with those that carry a picker button
         }
+        if (in.kind == InputKind::Choice) { // the group carries its own title
+            if (cell % 2) ++cell;
+            grid->addWidget(pair, cell / 2, 0, 1, 4);
+            cell += 2;
+            continue;
+        }
         auto* label = new QLabel(in.label, this);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (in.kind == InputKind::DateRange) {
@@ -191,8 +209,8 @@ ReportQueryFrame::ReportQueryFrame(ReportQuerySpec descriptor, QWidget* parent)
     buttons->addWidget(SpeedButton1);
     buttons->addWidget(SpeedButton2);
     outer->addLayout(buttons);
-    connect(SpeedButton1, &QPushButton::clicked, this, &ReportQueryFrame::SpeedButton1Click);
-    connect(SpeedButton2, &QPushButton::clicked, this, &ReportQueryFrame::SpeedButton2Click);
+    connect(SpeedButton1, &QPushButton::clicked, this, &QueryDialogFrame::SpeedButton1Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &QueryDialogFrame::SpeedButton2Click);
 
     setFixedSize(sizeHint());
     FormCreate();
@@ -200,9 +218,9 @@ ReportQueryFrame::ReportQueryFrame(ReportQuerySpec descriptor, QWidget* parent)
     FormShow();
 }
 
-ReportQueryFrame::~ReportQueryFrame() = default;
+QueryDialogFrame::~QueryDialogFrame() = default;
 
-void ReportQueryFrame::fillCombo(const QueryInput& in) {
+void QueryDialogFrame::fillCombo(const QueryInput& in) {
     auto* c = findChild<QComboBox*>(in.widget);
     if (!c) return;
     try {
@@ -222,23 +240,30 @@ void ReportQueryFrame::fillCombo(const QueryInput& in) {
     }
 }
 
-void ReportQueryFrame::FormCreate() {
-    for (const QueryInput& in : m_spec.inputs)
+void QueryDialogFrame::FormCreate() {
+    for (const QueryInput& in : m_dialog.inputs)
         if (in.fill == Fill::OnCreate) fillCombo(in);
 }
 
-void ReportQueryFrame::FormShow() {
+void QueryDialogFrame::FormShow() {
     categoryCode.clear();
     const QDate today = QDate::currentDate();
     const QDate first(today.year(), today.month(), 1);
-    for (const QueryInput& in : m_spec.inputs) {
+    const bool year = m_dialog.dates == DateStart::Year;
+    const QDate from0 = year ? QDate(today.year(), 1, 1) : first;
+    const QDate to0 = year ? QDate(today.year(), 12, 31) : first.addMonths(1).addDays(-1);
+    for (const QueryInput& in : m_dialog.inputs) {
+        if (in.kind == InputKind::Choice) {
+            if (auto* r = findChild<QRadioButton*>(in.radios.value(0))) r->setChecked(true);
+            continue;
+        }
         if (in.kind == InputKind::DateRange) {
             if (auto* from = findChild<DateTimePicker*>(in.widget)) {
-                from->setDate(first);
+                from->setDate(from0);
                 from->setChecked(in.ticked);
             }
             if (auto* to = findChild<DateTimePicker*>(in.widget2)) {
-                to->setDate(first.addMonths(1).addDays(-1));
+                to->setDate(to0);
                 to->setChecked(in.ticked);
             }
             continue;
@@ -257,7 +282,7 @@ void ReportQueryFrame::FormShow() {
     }
 }
 
-QString ReportQueryFrame::textOf(const QueryInput& in) const {
+QString QueryDialogFrame::textOf(const QueryInput& in) const {
     QString t;
     if (auto* c = findChild<QComboBox*>(in.widget))
         t = c->currentText();
@@ -266,7 +291,7 @@ QString ReportQueryFrame::textOf(const QueryInput& in) const {
     return in.upperCase ? t.toUpper() : t;
 }
 
-bool ReportQueryFrame::warehouseCondition(const QString& text, const QString& column, db::Condition& condition) {
+bool QueryDialogFrame::warehouseCondition(const QString& text, const QString& column, db::Condition& condition) {
     for (const QChar sep : {QLatin1Char('/'), QLatin1Char('\\')}) {
         if (!text.contains(sep)) continue;
         if (!text.startsWith(sep) || !text.endsWith(sep)) return false;
@@ -291,20 +316,26 @@ bool ReportQueryFrame::warehouseCondition(const QString& text, const QString& co
     return true;
 }
 
-bool ReportQueryFrame::buildCondition(db::Condition& rows, db::Condition* outer, const QString& outerAlias) {
+bool QueryDialogFrame::buildCondition(db::Condition& rows, db::Condition* outer, const QString& outerAlias) {
     // Dates come last, as in the statement the user knows.
-    for (const QueryInput& in : m_spec.inputs) {
+    for (const QueryInput& in : m_dialog.inputs) {
         db::Condition& c = outer && !outerAlias.isEmpty() && in.column.startsWith(outerAlias) ? *outer : rows;
         switch (in.kind) {
         case InputKind::DateRange:
         case InputKind::Year:
+            break;
+        case InputKind::Choice:
+            for (int k = 0; k < in.radios.size(); ++k) {
+                auto* r = findChild<QRadioButton*>(in.radios[k]);
+                if (r && r->isChecked() && !in.pieces.value(k).isEmpty()) c.add(in.pieces[k]);
+            }
             break;
         case InputKind::Category:
             if (!categoryCode.isEmpty()) c.like(in.column, categoryCode, db::Condition::Like::Prefix);
             break;
         case InputKind::Warehouse:
             if (!warehouseCondition(textOf(in), in.column, c)) {
-                ui::info(m_spec.warehouseMessage, this);
+                ui::info(m_dialog.warehouseMessage, this);
                 return false;
             }
             break;
@@ -323,7 +354,7 @@ bool ReportQueryFrame::buildCondition(db::Condition& rows, db::Condition* outer,
         }
         }
     }
-    for (const QueryInput& in : m_spec.inputs) {
+    for (const QueryInput& in : m_dialog.inputs) {
         if (in.kind != InputKind::DateRange) continue;
         auto* from = findChild<DateTimePicker*>(in.widget);
         auto* to = findChild<DateTimePicker*>(in.widget2);
@@ -333,44 +364,20 @@ bool ReportQueryFrame::buildCondition(db::Condition& rows, db::Condition* outer,
     return true;
 }
 
-ReportWindowFrame* ReportQueryFrame::report() const {
-    const shell::FormFactory* f = shell::findForm(m_spec.reportClass);
-    return f && f->current ? qobject_cast<ReportWindowFrame*>(f->current()) : nullptr;
-}
-
-void ReportQueryFrame::SpeedButton1Click() {
+void QueryDialogFrame::SpeedButton1Click() {
     // A date being typed counts once the box loses its focus.
     if (auto* e = qobject_cast<QDateEdit*>(focusWidget())) {
         e->setEnabled(false);
         e->setEnabled(true);
         e->setFocus();
     }
-    ReportWindowFrame* r = report();
-    db::Condition c(QStringLiteral("p")), outer(QStringLiteral("q"));
-    try {
-        if (!buildCondition(c, &outer, r ? r->descriptor().outerAlias : QString())) return;
-    } catch (const db::Error& e) {
-        // A typed text the database cannot take (one too long to be a pattern).
-        qCWarning(lcApp) << "report query refused:" << m_spec.reportClass << e.what();
-        ui::info(e.text(), this);
-        return;
-    }
-    try {
-        if (!r) throw std::runtime_error("report window is not open");
-        if (m_spec.run)
-            m_spec.run(*this, c);
-        else
-            r->runStatement(c.where(), c.params() + outer.params(), outer.where());
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "report query failed:" << m_spec.reportClass << e.what();
-        ui::info(QStringLiteral("查询过程中出现错误!"), this);
-    }
+    runQuery();
 }
 
-void ReportQueryFrame::SpeedButton2Click() { reject(); }
+void QueryDialogFrame::SpeedButton2Click() { reject(); }
 
-void ReportQueryFrame::pickerClick(int index) {
-    const QueryInput& in = m_spec.inputs.at(index);
+void QueryDialogFrame::pickerClick(int index) {
+    const QueryInput& in = m_dialog.inputs.at(index);
     const QString cls = QString::fromLatin1(pickerClass(in.picker));
     auto* edit = findChild<QLineEdit*>(in.widget);
     switch (in.picker) {
@@ -399,15 +406,15 @@ void ReportQueryFrame::pickerClick(int index) {
     }
 }
 
-void ReportQueryFrame::done(int r) {
+void QueryDialogFrame::done(int r) {
     QStringList used;
-    for (const QueryInput& in : m_spec.inputs)
+    for (const QueryInput& in : m_dialog.inputs)
         if (in.picker != Picker::None) used << QString::fromLatin1(pickerClass(in.picker));
     freePickers(used);
     QDialog::done(r);
 }
 
-bool ReportQueryFrame::eventFilter(QObject* watched, QEvent* e) {
+bool QueryDialogFrame::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

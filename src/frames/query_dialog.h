@@ -6,8 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -19,9 +17,6 @@ class Query;
 }
 
 namespace frames {
-
-class ReportWindowFrame;
-class ReportQueryFrame;
 
 // A date box with its tick box; unticked, the date makes no condition.
 class DateTimePicker : public QWidget {
@@ -42,11 +37,14 @@ enum class InputKind {
     Category,  // read-only name filled by the category picker; the condition uses its code
     Warehouse, // warehouse text: a name, "/A/B/" any of them or "\A\B\" none of them
     DateRange, // two ticked date boxes: from 0:00 of the first day, before the day after the second
-    Year       // a year box ("yyyy年", up-down) at the current year; makes no condition
+    Year,      // a year box ("yyyy年", up-down) at the current year; makes no condition
+    Choice     // a group of radio buttons, each adding its own fixed piece (or none)
 };
 enum class Match { Equals, Contains, Prefix };
 enum class Picker { None, Product, Partner, Staff, Category, Warehouses };
 enum class Fill { Never, OnCreate, OnShow };
+// Where the date boxes stand when the dialog shows: the current month, or the current year.
+enum class DateStart { Month, Year };
 
 struct QueryInput {
     InputKind kind = InputKind::Text;
@@ -57,38 +55,40 @@ struct QueryInput {
     Picker picker = Picker::None;
     QString button; // picker button "SpeedButton6"
     bool upperCase = false;
-    QStringList items; // fixed combo items
+    QStringList items; // fixed combo items, or the captions of a choice's radio buttons
     QString itemsSql;  // or a statement whose first column fills the combo
     Fill fill = Fill::Never;
     QString initial;    // text at every showing
     QString widget2;    // the to-date box of a range
     bool ticked = true; // date boxes ticked at showing
     QString dateFormat; // display of date boxes; empty: "yyyy-MM-dd"
+    QStringList radios; // a choice's radio buttons "RadioButton1", ...; the first is chosen at showing
+    QStringList pieces; // a choice's fixed SQL piece per button; empty adds nothing
 };
 
-struct ReportQuerySpec {
-    QString className;   // "Tsp_cgzhmxfind_frm"
-    QString reportClass; // the report window it fills
+// What every query dialog is made of: its boxes and the conditions they make.
+struct QueryDialogSpec {
+    QString className; // "Tsp_cgzhmxfind_frm"
     QList<QueryInput> inputs;
     QString warehouseMessage; // "入库仓库不规范!"
-    // A member's own run, for statements that use the condition in several places;
-    // by default the report runs its prefix, the condition and its tail. May throw.
-    std::function<void(ReportQueryFrame& dialog, const db::Condition& condition)> run;
+    DateStart dates = DateStart::Month;
 };
 
-// The report query dialog: its inputs make a condition with every value bound, and OK
-// reruns the report's ADOQuery1 with it. It stays open for further runs.
-class ReportQueryFrame : public QDialog {
+// The shape shared by the report and list query dialogs: labelled boxes two to a row, date
+// ranges on a row of their own, picker buttons beside their boxes, "确定&Y" and "退出&Q".
+// Enter in a box runs the query (in a drop-down only while its list is closed); the dialog
+// stays open for further runs and frees the pickers it used when it closes.
+class QueryDialogFrame : public QDialog {
     Q_OBJECT
 public:
-    explicit ReportQueryFrame(ReportQuerySpec descriptor, QWidget* parent = nullptr);
-    ~ReportQueryFrame() override;
+    explicit QueryDialogFrame(QueryDialogSpec descriptor, QWidget* parent = nullptr);
+    ~QueryDialogFrame() override;
 
-    const ReportQuerySpec& descriptor() const { return m_spec; }
+    const QueryDialogSpec& dialogDescriptor() const { return m_dialog; }
 
     QPushButton* SpeedButton1 = nullptr;
     QPushButton* SpeedButton2 = nullptr;
-    db::Query* ADOQuery1 = nullptr;
+    db::Query* ADOQuery1 = nullptr; // fills the combo boxes
 
     // The category code chosen with the category picker.
     QString categoryCode;
@@ -96,7 +96,6 @@ public:
     // Builds the condition; false (with the warehouse message shown) for a bad warehouse text.
     // Inputs on columns of outerAlias go into outer instead, when given.
     bool buildCondition(db::Condition& condition, db::Condition* outer = nullptr, const QString& outerAlias = {});
-    ReportWindowFrame* report() const;
 
     // The warehouse text rule: the piece it adds, or false when the text is not well formed.
     static bool warehouseCondition(const QString& text, const QString& column, db::Condition& condition);
@@ -109,6 +108,8 @@ public slots:
     void pickerClick(int input);
 
 protected:
+    // Runs the query with the boxes as they stand; a date being typed has been taken.
+    virtual void runQuery() = 0;
     void done(int r) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -116,7 +117,7 @@ private:
     void fillCombo(const QueryInput& in);
     QString textOf(const QueryInput& in) const;
 
-    ReportQuerySpec m_spec;
+    QueryDialogSpec m_dialog;
 };
 
 } // namespace frames

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "frames/query_dialog.h"
+
+#include <functional>
+
+namespace frames {
+
+class ReportWindowFrame;
+class ReportQueryFrame;
+
+struct ReportQuerySpec : QueryDialogSpec {
+    QString reportClass; // the report window it fills
+    // A member's own run, for statements that use the condition in several places;
+    // by default the report runs its prefix, the condition and its tail. May throw.
+    std::function<void(ReportQueryFrame& dialog, const db::Condition& condition)> run;
+};
+
+// The report query dialog: its inputs make a condition with every value bound, and OK
+// reruns the report's ADOQuery1 with it. It stays open for further runs.
+class ReportQueryFrame : public QueryDialogFrame {
+    Q_OBJECT
+public:
+    explicit ReportQueryFrame(ReportQuerySpec descriptor, QWidget* parent = nullptr);
+    ~ReportQueryFrame() override;
+
+    const ReportQuerySpec& descriptor() const { return m_spec; }
+    ReportWindowFrame* report() const;
+
+protected:
+    void runQuery() override;
+
+private:
+    ReportQuerySpec m_spec;
+};
+
+} // namespace frames
