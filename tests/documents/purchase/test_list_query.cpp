@@ -315,6 +315,17 @@ TEST_P(ListQuery, AFailingStatementSaysSo) {
     EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("查询过程中出现错误!")});
 }
 
+// Pictures of the dialogs for a person to look at (INVFREE_SHOTS=<folder>).
+TEST_P(ListQuery, Screenshot) {
+    const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
+    if (dir.isEmpty()) GTEST_SKIP();
+    list();
+    auto d = dialog();
+    d->show();
+    QApplication::processEvents();
+    d->grab().save(dir + QLatin1Char('/') + QString::fromLatin1(GetParam().dialog) + QStringLiteral(".png"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Purchase, ListQuery, ::testing::ValuesIn(kMembers));
 
 } // namespace
