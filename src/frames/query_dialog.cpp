@@ -1,11 +1,11 @@
 #include "frames/query_dialog.h"
 
 #include "frames/picker.h"
+#include "frames/warehouse_list.h"
 
 #include "platform/log.h"
 #include "platform/db/condition.h"
 #include "platform/db/query.h"
-#include "platform/ui/messages.h"
 #include "shell/sp_public_unit.h"
 
 #include <QAbstractItemView>
@@ -291,31 +291,6 @@ QString QueryDialogFrame::textOf(const QueryInput& in) const {
     return in.upperCase ? t.toUpper() : t;
 }
 
-bool QueryDialogFrame::warehouseCondition(const QString& text, const QString& column, db::Condition& condition) {
-    for (const QChar sep : {QLatin1Char('/'), QLatin1Char('\\')}) {
-        if (!text.contains(sep)) continue;
-        if (!text.startsWith(sep) || !text.endsWith(sep)) return false;
-        const QStringList names = text.split(sep, Qt::SkipEmptyParts);
-        if (names.isEmpty()) {
-            condition.add(column + QStringLiteral("=?"), {QString()});
-            return true;
-        }
-        const bool any = sep == QLatin1Char('/');
-        QStringList pieces;
-        QVariantList values;
-        for (const QString& n : names) {
-            pieces << QStringLiteral("(") + column + (any ? QStringLiteral("=?)") : QStringLiteral("<>?)"));
-            values << n;
-        }
-        condition.add(QStringLiteral("(") + pieces.join(any ? QStringLiteral("or") : QStringLiteral("and")) +
-                          QStringLiteral(")"),
-                      values);
-        return true;
-    }
-    if (!text.isEmpty()) condition.add(column + QStringLiteral("=?"), {text});
-    return true;
-}
-
 bool QueryDialogFrame::buildCondition(db::Condition& rows, db::Condition* outer, const QString& outerAlias) {
     // Dates come last, as in the statement the user knows.
     for (const QueryInput& in : m_dialog.inputs) {
@@ -334,10 +309,7 @@ bool QueryDialogFrame::buildCondition(db::Condition& rows, db::Condition* outer,
             if (!categoryCode.isEmpty()) c.like(in.column, categoryCode, db::Condition::Like::Prefix);
             break;
         case InputKind::Warehouse:
-            if (!warehouseCondition(textOf(in), in.column, c)) {
-                ui::info(m_dialog.warehouseMessage, this);
-                return false;
-            }
+            if (!warehouseListCondition(textOf(in), in.column, c, m_dialog.warehouseMessage, this)) return false;
             break;
         case InputKind::Text:
         case InputKind::Combo: {

@@ -97,9 +97,6 @@ public:
     // Inputs on columns of outerAlias go into outer instead, when given.
     bool buildCondition(db::Condition& condition, db::Condition* outer = nullptr, const QString& outerAlias = {});
 
-    // The warehouse text rule: the piece it adds, or false when the text is not well formed.
-    static bool warehouseCondition(const QString& text, const QString& column, db::Condition& condition);
-
 public slots:
     void FormCreate();
     void FormShow();
