@@ -1,9 +1,11 @@
 #include "documents/purchase/purchase_pickers.h"
 
 #include "documents/purchase/purchase_lists.h"
+#include "frames/line_target.h"
 
 #include "platform/db/condition.h"
 #include "platform/db/format.h"
+#include "platform/db/memtable.h"
 #include "platform/db/query.h"
 #include "platform/log.h"
 #include "platform/ui/dialogs.h"
@@ -80,6 +82,15 @@ bool holds(db::DataSet& lines, const char* field, const QString& djbh) {
     return false;
 }
 
+QString refusalOf(db::Query& q, bool all) {
+    const QString djbh = q.fieldByName(QStringLiteral("djbh")).asString();
+    if (q.fieldByName(QStringLiteral("sfsh")).asString() == QLatin1String("N"))
+        return all ? QStringLiteral("单据编号:") + djbh + QStringLiteral("还没有审核!") : QStringLiteral("此单据还没有审核!");
+    if (q.fieldByName(QStringLiteral("sfzf")).asString() == QLatin1String("Y"))
+        return all ? QStringLiteral("单据编号:") + djbh + QStringLiteral("已经作废!") : QStringLiteral("此单据已经被作废!");
+    return {};
+}
+
 frames::PickTarget paymentTarget(frames::SourcePickerFrame& picker) {
     frames::PickTarget t;
     db::DataSet* lines = PaymentLinesDataSet;
@@ -90,13 +101,9 @@ frames::PickTarget paymentTarget(frames::SourcePickerFrame& picker) {
     db::Query* q = picker.ADOQuery1;
     t.lines = lines;
     t.refusal = [q, lines](bool all) -> QString {
+        const QString refused = refusalOf(*q, all);
+        if (!refused.isEmpty()) return refused;
         const QString djbh = q->fieldByName(QStringLiteral("djbh")).asString();
-        if (q->fieldByName(QStringLiteral("sfsh")).asString() == QLatin1String("N"))
-            return all ? QStringLiteral("单据编号:") + djbh + QStringLiteral("还没有审核!")
-                       : QStringLiteral("此单据还没有审核!");
-        if (q->fieldByName(QStringLiteral("sfzf")).asString() == QLatin1String("Y"))
-            return all ? QStringLiteral("单据编号:") + djbh + QStringLiteral("已经作废!")
-                       : QStringLiteral("此单据已经被作废!");
         if (holds(*lines, "dh", djbh))
             return QStringLiteral("付款单中已经添加了这个进货单号:") + djbh + QStringLiteral(",不能重复添加!");
         return {};
@@ -116,6 +123,62 @@ frames::PickTarget paymentTarget(frames::SourcePickerFrame& picker) {
         lines->fieldByName(QStringLiteral("hsje")).setAsString(QStringLiteral("0"));
         lines->fieldByName(QStringLiteral("bz")).setAsString(QString());
         lines->post();
+    };
+    return t;
+}
+
+// The exchange editors' codes in sp_spbs.spkcbs, new and modify.
+QString exchangeEditorOf(int callerCode) {
+    if (callerCode == 7) return QStringLiteral("Tsp_cghhgladd_frm");
+    if (callerCode == 8) return QStringLiteral("Tsp_cghhglupdate_frm");
+    return {};
+}
+
+// A chosen receipt puts its lines into the exchange, each naming the receipt in zhdh, which
+// the exchange's save marks as taken.
+frames::PickTarget exchangeTarget(frames::SourcePickerFrame& picker) {
+    frames::PickTarget t;
+    frames::LineRoute route;
+    route.editorClass = exchangeEditorOf(sp_spbs.spkcbs);
+    if (route.editorClass.isEmpty()) {
+        qCWarning(lcApp) << "exchange receipt picker: no exchange editor for caller code" << sp_spbs.spkcbs;
+        return t;
+    }
+    frames::LineTarget* editor = frames::openLineTarget(route);
+    if (!editor || !editor->lineDataSet()) return t;
+    db::MemTable* lines = editor->lineDataSet();
+    db::Query* q = picker.ADOQuery1;
+    const QString lineTable = picker.descriptor().lineTable;
+    t.lines = lines;
+    t.refusal = [q, lines](bool all) -> QString {
+        const QString refused = refusalOf(*q, all);
+        if (!refused.isEmpty()) return refused;
+        const QString djbh = q->fieldByName(QStringLiteral("djbh")).asString();
+        if (holds(*lines, "zhdh", djbh))
+            return QStringLiteral("采购换货单中已经添加了这个进货单号:") + djbh + QStringLiteral(",不能重复添加!");
+        return {};
+    };
+    t.append = [q, lines, lineTable] {
+        const QString djbh = q->fieldByName(QStringLiteral("djbh")).asString();
+        db::Query from;
+        from.sql().add(QStringLiteral("select * from %1 where djbh=:djbh order by id ").arg(lineTable));
+        from.paramByName(QStringLiteral("djbh")).setValue(djbh);
+        from.open();
+        const int zhdh = lines->fieldIndex("zhdh");
+        const QStringList names = from.fieldNames();
+        for (int r = 0; r < from.recordCount(); ++r) {
+            lines->append();
+            for (int f = 0; f < names.size(); ++f) {
+                const QString& name = names[f];
+                if (name.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0 ||
+                    name.compare(QLatin1String("djbh"), Qt::CaseInsensitive) == 0 || lines->fieldIndex(name) < 0)
+                    continue;
+                const QVariant v = from.value(r, f);
+                if (!v.isNull()) lines->fieldByName(name).setValue(v);
+            }
+            if (zhdh >= 0) lines->fieldByName(QStringLiteral("zhdh")).setAsString(djbh);
+            lines->post();
+        }
     };
     return t;
 }
@@ -152,6 +215,7 @@ frames::SourcePickerSpec receiptPickerSpec(bool payment) {
     s.lineColumns = lineColumns();
     s.lineDoubleClickChooses = true;
     s.queryDialog = QStringLiteral("Tsp_cgzhglselectfind_frm");
+    s.target = exchangeTarget;
     return s;
 }
 
