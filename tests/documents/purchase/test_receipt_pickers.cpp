@@ -397,7 +397,16 @@ TEST_F(ReceiptPickers, Screenshot) {
         locate(p, "R1");
         shot(p, "Tsp_cgzhglselect_frm");
     });
-    withPaymentPicker(QStringLiteral("G001"), [&](SourcePickerFrame& p) { shot(p, "Tsp_cgzhglselect02_frm"); });
+    withPaymentPicker(QStringLiteral("G001"), [&](SourcePickerFrame& p) {
+        shot(p, "Tsp_cgzhglselect02_frm");
+        rec->onModal([&dir](QDialog* d) {
+            d->show();
+            QApplication::processEvents();
+            d->grab().save(dir + QStringLiteral("/Tsp_cgzhglselect02find_frm.png"));
+            return int(QDialog::Rejected);
+        });
+        p.SpeedButton5->click();
+    });
 }
 
 } // namespace
