@@ -151,7 +151,8 @@ void SourcePickerFrame::FormShow() {
 void SourcePickerFrame::done(int r) {
     if (!m_spec.iniSection.isEmpty() &&
         !ui::IniFile(ui::AppPaths::iniFile())
-             .writeString(m_spec.iniSection, kIniKey, CheckBox1->isChecked() ? QStringLiteral("1") : QStringLiteral("0")))
+             .writeString(m_spec.iniSection, kIniKey,
+                          CheckBox1->isChecked() ? QStringLiteral("1") : QStringLiteral("0")))
         qCWarning(lcApp) << "连续选择 not saved:" << m_spec.className << ui::AppPaths::iniFile();
     QDialog::done(r);
 }
@@ -171,7 +172,8 @@ void SourcePickerFrame::DataSource1DataChange() {
     try {
         ClientDataSet1->close();
         ClientDataSet1->sql().clear();
-        ClientDataSet1->sql().add(QStringLiteral("select * from %1 where djbh=:djbh order by id ").arg(m_spec.lineTable));
+        ClientDataSet1->sql().add(
+            QStringLiteral("select * from %1 where djbh=:djbh order by id ").arg(m_spec.lineTable));
         ClientDataSet1->paramByName(QStringLiteral("djbh")).setValue(djbh);
         ClientDataSet1->open();
     } catch (const std::exception& e) {

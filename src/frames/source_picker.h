@@ -47,7 +47,7 @@ struct SourcePickerSpec {
     QString iniSection; // "CGZHGL": key "BS" keeps "连续选择"
     QString auditRight; // "04a3f1k5z"
     PostingSpec posting;
-    QString loadLinesError; // "加载采购进货记录时出现错误!"
+    QString loadLinesError;                                      // "加载采购进货记录时出现错误!"
     std::function<PickTarget(SourcePickerFrame& picker)> target; // null: choosing does nothing
     // The line grid's double click chooses too (the header grid's always does).
     bool lineDoubleClickChooses = false;

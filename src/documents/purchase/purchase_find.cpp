@@ -16,10 +16,10 @@ namespace {
 
 // Which boxes a member offers, in the order their pieces are appended.
 struct Boxes {
-    bool supplier = true;   // Edit3 with its picker, Edit4
-    bool settlement = true; // ComboBox92
+    bool supplier = true;        // Edit3 with its picker, Edit4
+    bool settlement = true;      // ComboBox92
     bool supplierNumber = false; // Edit77
-    QString warehouse;      // ComboBox120 with "多仓库"; empty: none
+    QString warehouse;           // ComboBox120 with "多仓库"; empty: none
     QString dateTitle;
     bool dueDates = false; // DateTimePicker5/6
 };

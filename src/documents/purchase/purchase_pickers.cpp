@@ -85,9 +85,11 @@ bool holds(db::DataSet& lines, const char* field, const QString& djbh) {
 QString refusalOf(db::Query& q, bool all) {
     const QString djbh = q.fieldByName(QStringLiteral("djbh")).asString();
     if (q.fieldByName(QStringLiteral("sfsh")).asString() == QLatin1String("N"))
-        return all ? QStringLiteral("单据编号:") + djbh + QStringLiteral("还没有审核!") : QStringLiteral("此单据还没有审核!");
+        return all ? QStringLiteral("单据编号:") + djbh + QStringLiteral("还没有审核!")
+                   : QStringLiteral("此单据还没有审核!");
     if (q.fieldByName(QStringLiteral("sfzf")).asString() == QLatin1String("Y"))
-        return all ? QStringLiteral("单据编号:") + djbh + QStringLiteral("已经作废!") : QStringLiteral("此单据已经被作废!");
+        return all ? QStringLiteral("单据编号:") + djbh + QStringLiteral("已经作废!")
+                   : QStringLiteral("此单据已经被作废!");
     return {};
 }
 
@@ -200,7 +202,8 @@ frames::SourcePickerSpec receiptPickerSpec(bool payment) {
         s.initialSql = {QStringLiteral("select top 100 *,(ze-yje)as wje from sp_cgzhb "),
                         QStringLiteral("order by djbh desc")};
         s.allSql = QStringLiteral("select *,(ze-yje)as wje from sp_cgzhb %1 order by kdrq desc,djbh desc ");
-        s.recentSql = QStringLiteral("select top 100 *,(ze-yje)as wje from sp_cgzhb %1 order by kdrq desc,djbh desc ");
+        s.recentSql = QStringLiteral(
+            "select top 100 *,(ze-yje)as wje from sp_cgzhb %1 order by kdrq desc,djbh desc ");
         s.start = [](db::Condition& c) { c.add(QStringLiteral("wldwbh=?"), {gl_bs.gysbh}); };
         s.headerFooterTwoRows = true;
         s.queryDialog = QStringLiteral("Tsp_cgzhglselect02find_frm");

@@ -5,6 +5,7 @@
 
 Tsp_cgddglfind_frm* sp_cgddglfind_frm = nullptr;
 
-Tsp_cgddglfind_frm::Tsp_cgddglfind_frm(QWidget* parent) : ListQueryFrame(purchase::listQuerySpec(purchase::DocType::Order), parent) {}
+Tsp_cgddglfind_frm::Tsp_cgddglfind_frm(QWidget* parent)
+    : ListQueryFrame(purchase::listQuerySpec(purchase::DocType::Order), parent) {}
 
 INVFREE_REGISTER_FORM(Tsp_cgddglfind_frm, sp_cgddglfind_frm)

@@ -5,6 +5,7 @@
 
 Tsp_cghhglfind_frm* sp_cghhglfind_frm = nullptr;
 
-Tsp_cghhglfind_frm::Tsp_cghhglfind_frm(QWidget* parent) : ListQueryFrame(purchase::listQuerySpec(purchase::DocType::Exchange), parent) {}
+Tsp_cghhglfind_frm::Tsp_cghhglfind_frm(QWidget* parent)
+    : ListQueryFrame(purchase::listQuerySpec(purchase::DocType::Exchange), parent) {}
 
 INVFREE_REGISTER_FORM(Tsp_cghhglfind_frm, sp_cghhglfind_frm)

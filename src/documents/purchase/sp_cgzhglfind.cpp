@@ -5,6 +5,7 @@
 
 Tsp_cgzhglfind_frm* sp_cgzhglfind_frm = nullptr;
 
-Tsp_cgzhglfind_frm::Tsp_cgzhglfind_frm(QWidget* parent) : ListQueryFrame(purchase::listQuerySpec(purchase::DocType::Receipt), parent) {}
+Tsp_cgzhglfind_frm::Tsp_cgzhglfind_frm(QWidget* parent)
+    : ListQueryFrame(purchase::listQuerySpec(purchase::DocType::Receipt), parent) {}
 
 INVFREE_REGISTER_FORM(Tsp_cgzhglfind_frm, sp_cgzhglfind_frm)

@@ -5,6 +5,7 @@
 
 Tsp_cgzhglselect_frm* sp_cgzhglselect_frm = nullptr;
 
-Tsp_cgzhglselect_frm::Tsp_cgzhglselect_frm(QWidget* parent) : SourcePickerFrame(purchase::receiptPickerSpec(false), parent) {}
+Tsp_cgzhglselect_frm::Tsp_cgzhglselect_frm(QWidget* parent)
+    : SourcePickerFrame(purchase::receiptPickerSpec(false), parent) {}
 
 INVFREE_REGISTER_FORM(Tsp_cgzhglselect_frm, sp_cgzhglselect_frm)

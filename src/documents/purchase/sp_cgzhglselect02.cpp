@@ -5,6 +5,7 @@
 
 Tsp_cgzhglselect02_frm* sp_cgzhglselect02_frm = nullptr;
 
-Tsp_cgzhglselect02_frm::Tsp_cgzhglselect02_frm(QWidget* parent) : SourcePickerFrame(purchase::receiptPickerSpec(true), parent) {}
+Tsp_cgzhglselect02_frm::Tsp_cgzhglselect02_frm(QWidget* parent)
+    : SourcePickerFrame(purchase::receiptPickerSpec(true), parent) {}
 
 INVFREE_REGISTER_FORM(Tsp_cgzhglselect02_frm, sp_cgzhglselect02_frm)

@@ -5,6 +5,7 @@
 
 Tsp_cgzhglselect02find_frm* sp_cgzhglselect02find_frm = nullptr;
 
-Tsp_cgzhglselect02find_frm::Tsp_cgzhglselect02find_frm(QWidget* parent) : ListQueryFrame(purchase::receiptPickerQuerySpec(true), parent) {}
+Tsp_cgzhglselect02find_frm::Tsp_cgzhglselect02find_frm(QWidget* parent)
+    : ListQueryFrame(purchase::receiptPickerQuerySpec(true), parent) {}
 
 INVFREE_REGISTER_FORM(Tsp_cgzhglselect02find_frm, sp_cgzhglselect02find_frm)

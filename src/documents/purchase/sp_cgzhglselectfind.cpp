@@ -5,6 +5,7 @@
 
 Tsp_cgzhglselectfind_frm* sp_cgzhglselectfind_frm = nullptr;
 
-Tsp_cgzhglselectfind_frm::Tsp_cgzhglselectfind_frm(QWidget* parent) : ListQueryFrame(purchase::receiptPickerQuerySpec(false), parent) {}
+Tsp_cgzhglselectfind_frm::Tsp_cgzhglselectfind_frm(QWidget* parent)
+    : ListQueryFrame(purchase::receiptPickerQuerySpec(false), parent) {}
 
 INVFREE_REGISTER_FORM(Tsp_cgzhglselectfind_frm, sp_cgzhglselectfind_frm)

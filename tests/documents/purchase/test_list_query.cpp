@@ -187,7 +187,8 @@ TEST_P(ListQuery, FilterCombinationsFindExactlyTheExpectedDocuments) {
     // Dates the user did not tick leave their range open, whatever they show.
     d->FormShow();
     for (const char* p : {"DateTimePicker1", "DateTimePicker2", "DateTimePicker5", "DateTimePicker6"})
-        if (auto* dp = d->findChild<frames::DateTimePicker*>(QString::fromLatin1(p))) dp->setDate(QDate(2000, 1, 1));
+        if (auto* dp = d->findChild<frames::DateTimePicker*>(QString::fromLatin1(p)))
+            dp->setDate(QDate(2000, 1, 1));
     d->SpeedButton1Click();
     EXPECT_EQ(numbers(w->ADOQuery1), all);
 }

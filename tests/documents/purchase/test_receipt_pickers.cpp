@@ -28,8 +28,8 @@ using frames::SourcePickerFrame;
 class ExchangeStandIn : public QWidget, public frames::LineTarget {
 public:
     ExchangeStandIn() {
-        for (const char* f : {"djbh", "spbh", "spmc", "sptxm", "spgg", "spdwmc", "spflbh", "spflmc", "sqdh", "dddh",
-                              "zhdh", "bz"})
+        for (const char* f :
+             {"djbh", "spbh", "spmc", "sptxm", "spgg", "spdwmc", "spflbh", "spflmc", "sqdh", "dddh", "zhdh", "bz"})
             lines.addField(QString::fromLatin1(f), db::FieldType::Text, 100);
         for (const char* f : {"sl", "dj", "je"})
             lines.addField(QString::fromLatin1(f), db::FieldType::Float);
@@ -72,8 +72,8 @@ protected:
     }
     void receiptLine(const char* djbh, const char* spbh, double sl, double dj, const char* dddh = "") {
         run(QStringLiteral("insert into sp_cgzhjlb (djbh,spbh,spmc,sl,dj,je,dddh) values (:a,:b,:c,:d,:e,:f,:g)"),
-            {QString::fromLatin1(djbh), QString::fromLatin1(spbh), QString::fromLatin1(spbh) + QStringLiteral("名"),
-             sl, dj, sl * dj, QString::fromLatin1(dddh)});
+            {QString::fromLatin1(djbh), QString::fromLatin1(spbh),
+             QString::fromLatin1(spbh) + QStringLiteral("名"), sl, dj, sl * dj, QString::fromLatin1(dddh)});
     }
 
     // Opens the payment picker as a payment form does and runs body while it is up.
@@ -210,7 +210,7 @@ TEST_F(ReceiptPickers, ChoosingAllIsAllOrNothing) {
     struct Case {
         const char* what;
         std::vector<std::tuple<const char*, const char*, const char*>> receipts; // djbh, sfsh, sfzf
-        const char* message;                                                   // "" when all go in
+        const char* message;                                                     // "" when all go in
         QStringList lines;
     };
     const Case cases[] = {
@@ -218,8 +218,14 @@ TEST_F(ReceiptPickers, ChoosingAllIsAllOrNothing) {
          {{"A3", "Y", "N"}, {"A2", "N", "N"}, {"A1", "Y", "N"}},
          "单据编号:A2还没有审核!",
          {"EARLIER"}},
-        {"the last is voided", {{"A3", "Y", "N"}, {"A2", "Y", "N"}, {"A1", "Y", "Y"}}, "单据编号:A1已经作废!", {"EARLIER"}},
-        {"one is in the payment already", {{"A3", "Y", "N"}, {"EARLIER", "Y", "N"}}, "付款单中已经添加了这个进货单号:EARLIER,不能重复添加!", {"EARLIER"}},
+        {"the last is voided",
+         {{"A3", "Y", "N"}, {"A2", "Y", "N"}, {"A1", "Y", "Y"}},
+         "单据编号:A1已经作废!",
+         {"EARLIER"}},
+        {"one is in the payment already",
+         {{"A3", "Y", "N"}, {"EARLIER", "Y", "N"}},
+         "付款单中已经添加了这个进货单号:EARLIER,不能重复添加!",
+         {"EARLIER"}},
         {"all may go in", {{"A3", "Y", "N"}, {"A2", "Y", "N"}}, "", {"EARLIER", "A3", "A2"}},
     };
     for (const Case& c : cases) {
@@ -248,7 +254,8 @@ TEST_F(ReceiptPickers, ContinuousChoiceIsKeptInTheIniFileAndShared) {
               QStringLiteral("0"));
     // A fresh instance, as after a restart, and the other picker read the same key.
     delete sp_cgzhglselect02_frm;
-    withPaymentPicker(QStringLiteral("G001"), [](SourcePickerFrame& p) { EXPECT_FALSE(p.CheckBox1->isChecked()); });
+    withPaymentPicker(QStringLiteral("G001"),
+                      [](SourcePickerFrame& p) { EXPECT_FALSE(p.CheckBox1->isChecked()); });
     withExchangePicker([](SourcePickerFrame& p) {
         EXPECT_FALSE(p.CheckBox1->isChecked());
         p.CheckBox1->setChecked(true);
@@ -277,9 +284,11 @@ TEST_F(ReceiptPickers, AuditOnTheSpotRaisesStockAndNeedsTheRight) {
     EXPECT_EQ(scalarOf("select kcsl from sp_spkcb where spbh='A' and ckbh='CK1'").toDouble(), 2);
 
     login(QStringLiteral("00002"), QStringLiteral("王五"), QStringLiteral("04a3f1k1z_0"));
-    withPaymentPicker(QStringLiteral("G001"), [](SourcePickerFrame& p) { EXPECT_FALSE(p.SpeedButton6->isEnabled()); });
+    withPaymentPicker(QStringLiteral("G001"),
+                      [](SourcePickerFrame& p) { EXPECT_FALSE(p.SpeedButton6->isEnabled()); });
     login(QStringLiteral("00003"), QStringLiteral("赵六"), QStringLiteral("04a3f1k5z_0"));
-    withPaymentPicker(QStringLiteral("G001"), [](SourcePickerFrame& p) { EXPECT_TRUE(p.SpeedButton6->isEnabled()); });
+    withPaymentPicker(QStringLiteral("G001"),
+                      [](SourcePickerFrame& p) { EXPECT_TRUE(p.SpeedButton6->isEnabled()); });
 }
 
 TEST_F(ReceiptPickers, ExchangePickerShowsLinesAndPutsChosenReceiptsIntoTheExchange) {
@@ -303,7 +312,8 @@ TEST_F(ReceiptPickers, ExchangePickerShowsLinesAndPutsChosenReceiptsIntoTheExcha
         EXPECT_EQ(numbers(&editor->lines, "sl"), (QStringList{"2", "1"}));
         rec->clear();
         p.SpeedButton55->click();
-        EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("采购换货单中已经添加了这个进货单号:R1,不能重复添加!")});
+        EXPECT_EQ(rec->texts(),
+                  QStringList{QStringLiteral("采购换货单中已经添加了这个进货单号:R1,不能重复添加!")});
         // "全部&A" lists voided receipts and those an exchange names as well.
         p.SpeedButton1->click();
         EXPECT_EQ(numbers(p.ADOQuery1), (QStringList{"R4", "R3", "R2", "R1"}));
