@@ -103,7 +103,8 @@ SourcePickerFrame::SourcePickerFrame(SourcePickerSpec descriptor, QWidget* paren
     DBGridEh1->setColumns(gridColumns(m_spec.headerColumns, !m_spec.headerFooterTwoRows));
     DBGridEh1->setRowColorHook(documentStatusColour);
     connect(DBGridEh1, &grid::DBGrid::titleClick, this, [this](int) { SortGridByTitle(*DBGridEh1); });
-    connect(DBGridEh1, &QAbstractItemView::doubleClicked, this, &SourcePickerFrame::SpeedButton55Click);
+    if (m_spec.headerDoubleClickChooses)
+        connect(DBGridEh1, &QAbstractItemView::doubleClicked, this, &SourcePickerFrame::SpeedButton55Click);
     if (lines) {
         DBGridEh2->setDataSet(ClientDataSet1);
         DBGridEh2->setColumns(gridColumns(m_spec.lineColumns, false));
@@ -248,11 +249,13 @@ void SourcePickerFrame::SpeedButton55Click() {
         ui::info(refused, this);
         return;
     }
+    const int keep = t.lines->recordCount();
     try {
         t.append();
     } catch (const std::exception& e) {
         // The caller's own checks on the posted line have spoken; nothing half-added stays.
         if (t.lines->state() != db::DataSet::State::Browse) t.lines->cancel();
+        TrimDataSetRows(keep, *t.lines);
         qCWarning(lcApp) << "source picker could not add" << currentNumber() << e.what();
         return;
     }

@@ -49,8 +49,8 @@ struct SourcePickerSpec {
     PostingSpec posting;
     QString loadLinesError;                                      // "加载采购进货记录时出现错误!"
     std::function<PickTarget(SourcePickerFrame& picker)> target; // null: choosing does nothing
-    // The line grid's double click chooses too (the header grid's always does).
-    bool lineDoubleClickChooses = false;
+    // Which grids choose on a double click.
+    bool headerDoubleClickChooses = true, lineDoubleClickChooses = false;
 };
 
 // A modal list of source documents that another document refers to: all, latest, query,

@@ -216,6 +216,7 @@ frames::SourcePickerSpec receiptPickerSpec(bool payment) {
     s.allSql = QStringLiteral("select * from sp_cgzhb %1 order by djbh desc ");
     s.recentSql = QStringLiteral("select top 100 * from sp_cgzhb %1 order by kdrq desc,djbh desc ");
     s.lineColumns = lineColumns();
+    s.headerDoubleClickChooses = false;
     s.lineDoubleClickChooses = true;
     s.queryDialog = QStringLiteral("Tsp_cgzhglselectfind_frm");
     s.target = exchangeTarget;
@@ -244,6 +245,7 @@ void showWith(frames::SourcePickerFrame* p, const QString& sql, const db::Condit
         p->ADOQuery1->open();
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "receipt picker did not open its list:" << p->descriptor().className << e.what();
+        ui::info(QStringLiteral("查询过程中出现错误!"));
     }
     ui::execModal(p);
 }

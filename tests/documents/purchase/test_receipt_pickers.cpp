@@ -5,6 +5,7 @@
 #include "documents/purchase/sp_cgzhglselect02.h"
 #include "frames/line_target.h"
 #include "frames/list_query.h"
+#include "platform/db/error.h"
 #include "platform/db/memtable.h"
 #include "platform/ui/apppaths.h"
 #include "platform/ui/inifile.h"
@@ -321,6 +322,41 @@ TEST_F(ReceiptPickers, ExchangePickerShowsLinesAndPutsChosenReceiptsIntoTheExcha
         p.SpeedButton2->click();
         EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("单据编号:R4已经作废!")});
         EXPECT_EQ(editor->lines.recordCount(), 2) << "nothing of a refused choice stays";
+    });
+}
+
+TEST_F(ReceiptPickers, AReceiptTheEditorRefusesPartlyLeavesNoneOfItsLines) {
+    receipt("R1", "G001", "Y", 20, 0);
+    receiptLine("R1", "A", 2, 10);
+    receiptLine("R1", "B", 1, 5);
+    ExchangeStandIn* editor = openExchangeEditor();
+    // The editor's own check refuses the second line.
+    editor->lines.beforePost = [](db::DataSet& ds) {
+        if (ds.fieldByName(QStringLiteral("spbh")).asString() == QLatin1String("B")) throw db::Abort();
+    };
+    withExchangePicker([&](SourcePickerFrame& p) {
+        p.SpeedButton55->click();
+        EXPECT_EQ(editor->lines.recordCount(), 0);
+        p.SpeedButton2->click();
+        EXPECT_EQ(editor->lines.recordCount(), 0);
+        EXPECT_TRUE(p.isVisible());
+    });
+}
+
+TEST_F(ReceiptPickers, DoubleClickChoosesFromTheLinesOnTheExchangeSideAndFromTheListForPayments) {
+    receipt("R1", "G001", "Y", 20, 0);
+    receiptLine("R1", "A", 2, 10);
+    ExchangeStandIn* editor = openExchangeEditor();
+    withExchangePicker([&](SourcePickerFrame& p) {
+        emit p.DBGridEh1->doubleClicked(p.DBGridEh1->model()->index(0, 0));
+        EXPECT_EQ(editor->lines.recordCount(), 0);
+        emit p.DBGridEh2->doubleClicked(p.DBGridEh2->model()->index(0, 0));
+        EXPECT_EQ(editor->lines.recordCount(), 1);
+    });
+    withPaymentPicker(QStringLiteral("G001"), [&](SourcePickerFrame& p) {
+        EXPECT_EQ(p.DBGridEh2, nullptr);
+        emit p.DBGridEh1->doubleClicked(p.DBGridEh1->model()->index(0, 0));
+        EXPECT_EQ(numbers(&payment, "dh"), QStringList{"R1"});
     });
 }
 
