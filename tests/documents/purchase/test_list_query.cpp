@@ -267,8 +267,9 @@ TEST_P(ListQuery, PickersFillTheirBoxesOnlyWhenSomethingWasChosen) {
         if (auto* button = d->findChild<QPushButton*>(QString::fromLatin1(b))) button->click();
     EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("Edit3"))->text(), QStringLiteral("G002"));
     EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("Edit5"))->text(), QStringLiteral("R2"));
-    if (auto* wh = d->findChild<QComboBox*>(QStringLiteral("ComboBox120")))
+    if (auto* wh = d->findChild<QComboBox*>(QStringLiteral("ComboBox120"))) {
         EXPECT_EQ(wh->currentText(), QStringLiteral("/主仓/"));
+    }
     rec->onModal([](QDialog*) {
         wldw_select = {};
         wldw_select.close_count = 1;
