@@ -31,9 +31,9 @@ frames::ReportQuerySpec Tsp_czrzfind_frm::descriptor() {
                       QStringLiteral("czrq")};
     period.widget2 = QStringLiteral("DateTimePicker2");
     period.ticked = false;
-    period.period = frames::Period::Year;
     period.dateFormat = sp_dateformats.longDate.isEmpty() ? QStringLiteral("yyyy'年'M'月'd'日'")
                                                           : sp_dateformats.longDate;
+    s.dates = frames::DateStart::Year;
     s.inputs = {code,
                 {InputKind::Text, QStringLiteral("操作员姓名"), QStringLiteral("Edit2"), QStringLiteral("czyxm")},
                 content,
