@@ -777,7 +777,9 @@ void DocumentEditorFrame::beforeLinePost(db::DataSet& ds) {
         ds.setCurrentValue(sl, q);
         ds.setCurrentValue(dj, p);
         // An appended line keeps its amount until its figures are edited.
-        if (!appending) ds.setCurrentValue(je, db::roundToMask(q * p, db::parseMask(AmountMask())));
+        // Rounded on the product's decimal digits, so 2.13 × 2.5 is 5.325 and gives 5.33.
+        const double product = QString::number(q * p, 'g', 15).toDouble();
+        if (!appending) ds.setCurrentValue(je, db::roundToMask(product, db::parseMask(AmountMask())));
     }
     double a = 0;
     if (!roundedFigure(ds.currentValue(je), AmountMask(), a)) throw db::Error(kAmountError);
