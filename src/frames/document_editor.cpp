@@ -522,7 +522,8 @@ void DocumentEditorFrame::readSettings(bool applyDefaults) {
             if (s.exists && (applyDefaults || s.required())) setRequired(Label16, s.required());
         }
         s = readEntrySetting(p + QStringLiteral("dj"));
-        sp_spbs.djlx = s.exists ? s.sz : QStringLiteral("2");
+        m_priceKind = s.exists ? s.sz : QStringLiteral("2");
+        sp_spbs.djlx = m_priceKind;
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "entry settings not read:" << m_spec.settingsPrefix << e.what();
     }
@@ -786,43 +787,13 @@ void DocumentEditorFrame::beforeLinePost(db::DataSet& ds) {
     ds.setCurrentValue(je, a);
 }
 
-bool DocumentEditorFrame::hasProductLine(const QString& spbh) const {
-    const int c = ClientDataSet1->fieldIndex("spbh");
-    for (int r = 0; r < ClientDataSet1->recordCount(); ++r)
-        if (ClientDataSet1->value(r, c).toString().compare(spbh, Qt::CaseInsensitive) == 0) return true;
-    return false;
-}
-
-void DocumentEditorFrame::appendProductLine(db::DataSet& product) {
-    if (ClientDataSet1->state() != db::DataSet::State::Browse) ClientDataSet1->post();
-    ClientDataSet1->append();
-    try {
-        for (const char* f : {"spbh", "spmc", "sptxm", "spgg", "spdwmc", "spflbh", "spflmc"}) {
-            const int to = ClientDataSet1->fieldIndex(f);
-            const db::Field from = product.findField(f);
-            if (to >= 0 && from.isValid()) ClientDataSet1->setCurrentValue(to, from.asString());
-        }
-        const QString priceColumn = priceSourceColumn(sp_spbs.djlx);
-        const db::Field price = priceColumn.isEmpty() ? db::Field() : product.findField(priceColumn);
-        ClientDataSet1->fieldByName("sl").setValue(0.0);
-        ClientDataSet1->fieldByName("dj").setValue(price.isValid() ? price.asFloat() : 0.0);
-        ClientDataSet1->fieldByName("je").setValue(0.0);
-        ClientDataSet1->post();
-    } catch (...) {
-        ClientDataSet1->cancel();
-        throw;
-    }
-}
+QString DocumentEditorFrame::headerPartner() const { return Edit3->text(); }
 
 bool DocumentEditorFrame::addByNumber(const QString& spbh, QLineEdit* focus) {
     auto refocus = [focus] {
         focus->setFocus();
         focus->selectAll();
     };
-    if (hasProductLine(spbh) && !ui::ask(m_spec.duplicateQuestion, this)) {
-        refocus();
-        return false;
-    }
     db::Query q;
     q.sql().add(QStringLiteral("select top 1 * from sp_spb where spbh=:v"));
     q.paramByName(QStringLiteral("v")).setValue(spbh);
@@ -837,9 +808,19 @@ bool DocumentEditorFrame::addByNumber(const QString& spbh, QLineEdit* focus) {
         refocus();
         return false;
     }
-    appendProductLine(q);
+    const LineRoute* route = findLineRoute(PickerChannel::Product, m_spec.pickerCaller);
+    if (!route) {
+        qCWarning(lcApp) << "no line route for the editor's caller code" << m_spec.pickerCaller;
+        return false;
+    }
+    QVariantMap row;
+    for (const QString& f : q.fieldNames())
+        row.insert(f, q.fieldByName(f).value());
+    if (ClientDataSet1->state() != db::DataSet::State::Browse) ClientDataSet1->post();
+    const bool added = addProductLine(*route, *this, row, this) == LineOutcome::Added;
+    ClientDataSet1->last();
     refocus();
-    return true;
+    return added;
 }
 
 void DocumentEditorFrame::addByBarcode(const QString& pattern) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frames/line_target.h"
 #include "platform/db/field.h"
 
 #include <QDate>
@@ -76,7 +77,6 @@ struct DocumentEditorDescriptor {
     LineShape shape = LineShape::Priced;
     QList<LineField> lines;
     int pickerCaller = 0, barcodeCaller = 0; // product picker caller codes: button, several bar codes
-    QString duplicateQuestion;               // "采购订单中已经添加了这个商品编号,是否还要添加?"
     QString applyLinesError;                 // modify: "保存采购订单记录时出现错误!"
     QList<OtherSource> otherSources;
     QString reportFile;                      // "report/sp_cgddgl.frf"
@@ -87,7 +87,7 @@ struct DocumentEditorDescriptor {
 // The document editor in its new and modify modes: the header, the lines in a memory table,
 // their rules and totals, the pickers, print, and the save in one transaction.
 // Components keep their given names.
-class DocumentEditorFrame : public QDialog {
+class DocumentEditorFrame : public QDialog, public LineTarget {
     Q_OBJECT
 public:
     explicit DocumentEditorFrame(DocumentEditorDescriptor descriptor, QWidget* parent = nullptr);
@@ -143,10 +143,10 @@ public:
     // The modify mode's document; taken from the list's current row when not set.
     void setDocument(const QString& djbh) { m_document = djbh; }
 
-    // Appends a line for the product row (the columns of sp_spb) with the price of the
-    // configured source, and posts it; the pickers use it.
-    void appendProductLine(db::DataSet& product);
-    bool hasProductLine(const QString& spbh) const;
+    // What the pickers put lines through.
+    db::MemTable* lineDataSet() override { return ClientDataSet1; }
+    QString headerPartner() const override;
+    QString priceKind() const override { return m_priceKind; }
     // Whether a header field's label is red, that is the save requires it.
     bool isRequired(const QLabel* label) const;
     // The document total: the sum of the line amounts under the amount mask.
@@ -211,6 +211,7 @@ private:
     bool m_closing = false;
     bool m_lineFiguresChanged = false;
     QVariant m_editSl, m_editDj; // the figures of the line being edited, as they were
+    QString m_priceKind = QStringLiteral("2");
 };
 
 } // namespace frames

@@ -93,15 +93,6 @@ EntrySetting readEntrySetting(const QString& key) {
     return s;
 }
 
-QString priceSourceColumn(const QString& code) {
-    static const char* const columns[] = {"spcbj", "spjj", "spbj", "spzdbj", "sppfj", "spsj"};
-    bool ok = false;
-    const int n = code.toInt(&ok);
-    if (ok && n == 7) return {};
-    if (ok && n >= 1 && n <= 6) return QString::fromLatin1(columns[n - 1]);
-    return QStringLiteral("spjj");
-}
-
 EntrySettingsFrame::EntrySettingsFrame(EntrySettingsDescriptor descriptor, QWidget* parent)
     : QDialog(parent), m_spec(std::move(descriptor)) {
     QString name = m_spec.className;

@@ -23,10 +23,6 @@ struct EntrySetting {
 // Throws db::Error when the table cannot be read.
 EntrySetting readEntrySetting(const QString& key);
 
-// The product column a price source code ("1".."7") gives a new line; empty for "7" (a zero
-// price). Any other code is the purchase price.
-QString priceSourceColumn(const QString& code);
-
 // What a document type's settings dialog offers. Field codes follow the keys: prefix + "jbr",
 // "ckmc", "wldw", "lxr", "hsl", "jzfs", "dj".
 struct EntrySettingsDescriptor {

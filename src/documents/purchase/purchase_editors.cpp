@@ -73,7 +73,6 @@ frames::DocumentEditorDescriptor documentEditorDescriptor(DocType type, frames::
         d.lines = orderLines();
         d.pickerCaller = isNew ? 11 : 13;
         d.barcodeCaller = isNew ? 12 : 14;
-        d.duplicateQuestion = QStringLiteral("采购订单中已经添加了这个商品编号,是否还要添加?");
         d.applyLinesError = QStringLiteral("保存采购订单记录时出现错误!");
         d.otherSources = {{QStringLiteral("采购申请"), QStringLiteral("MenuItem1"), QString()},
                           {QStringLiteral("供应商--商品关联"), QStringLiteral("MenuItem2"),

@@ -405,6 +405,30 @@ TEST_F(OrderEditorTest, PrintFillsTheMemosOfTheOpenDocument) {
     EXPECT_TRUE(e->frReport1->prepare());
 }
 
+TEST_F(OrderEditorTest, PickersFindTheOpenEditorsByTheirCallerCodes) {
+    run(QStringLiteral("insert into sp_kdszb (gjz,mc,bt,sz) values ('cgddgl_dj','','N','3')"), {});
+    for (int code : {11, 12}) {
+        SCOPED_TRACE(code);
+        DocumentEditorFrame* e = editor();
+        const frames::LineRoute* route = frames::findLineRoute(frames::PickerChannel::Product, code);
+        ASSERT_NE(route, nullptr);
+        ASSERT_EQ(frames::openLineTarget(*route), static_cast<frames::LineTarget*>(e));
+        const QVariantMap row{{"spbh", "P1"}, {"spmc", "螺丝"}, {"sptxm", "6901"}, {"spjj", 2.5}, {"spbj", 3.0}};
+        EXPECT_EQ(frames::addProductLine(*route, *e, row, e), frames::LineOutcome::Added);
+        ASSERT_EQ(e->ClientDataSet1->recordCount(), 1);
+        EXPECT_DOUBLE_EQ(cell(*e, 0, "dj"), 3); // the quoted price of the settings
+        EXPECT_TRUE(e->SpeedButton2->isEnabled());
+    }
+    {
+        const QString djbh = enterOrder(*editor());
+        DocumentEditorFrame* e = editor("Tsp_cgddglupdate_frm", djbh);
+        const frames::LineRoute* route = frames::findLineRoute(frames::PickerChannel::Product, 13);
+        ASSERT_NE(route, nullptr);
+        EXPECT_EQ(frames::openLineTarget(*route), static_cast<frames::LineTarget*>(e));
+        EXPECT_EQ(e->headerPartner(), QStringLiteral("G1"));
+    }
+}
+
 // ---- modify -------------------------------------------------------------------
 
 class OrderModifyTest : public OrderEditorTest {
