@@ -97,8 +97,8 @@ void check(int rc, sqlite3* h) {
 double rawSaveMs(int n) {
     sqlite3* h = g_conn->handle();
     const db::MemTable& lines = *g_editor->ClientDataSet1;
-    const char* fields[] = {"spbh", "spmc", "spgg", "spflmc", "spdwmc", "sl", "dj", "bz", "je",
-                            "sptxm", "sqdh", "djbh", "spflbh"};
+    const char* fields[] = {"spbh", "spmc", "spgg",  "spflmc", "spdwmc", "sl",    "dj",
+                            "bz",   "je",   "sptxm", "sqdh",   "djbh",   "spflbh"};
     int idx[13];
     for (int i = 0; i < 13; ++i)
         idx[i] = lines.fieldIndex(fields[i]);

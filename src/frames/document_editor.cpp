@@ -137,8 +137,7 @@ DocumentEditorFrame::DocumentEditorFrame(DocumentEditorDescriptor descriptor, QW
     connect(SpeedButton111, &QPushButton::clicked, this, &DocumentEditorFrame::SpeedButton111Click);
     connect(Edit1, &QLineEdit::editingFinished, this, &DocumentEditorFrame::Edit1Exit);
     connect(Edit3, &QLineEdit::editingFinished, this, &DocumentEditorFrame::Edit3Exit);
-    if (ComboBox51)
-        connect(ComboBox51, &QComboBox::editTextChanged, this, &DocumentEditorFrame::ComboBox51Change);
+    if (ComboBox51) connect(ComboBox51, &QComboBox::editTextChanged, this, &DocumentEditorFrame::ComboBox51Change);
 
     // Esc anywhere closes; Enter in the line-entry boxes adds a line.
     for (QWidget* w : findChildren<QWidget*>())
@@ -265,9 +264,8 @@ void DocumentEditorFrame::buildHeader(QWidget* panel) {
         DateTimePicker3->setCalendarPopup(true);
         DateTimePicker3->setDisplayFormat(QStringLiteral("yyyy'年'M'月'd'日'"));
         DateTimePicker3->setEnabled(false);
-        connect(DateTimePicker3Check, &QCheckBox::toggled, DateTimePicker3, [this](bool on) {
-            DateTimePicker3->setEnabled(on && DateTimePicker3Check->isEnabled());
-        });
+        connect(DateTimePicker3Check, &QCheckBox::toggled, DateTimePicker3,
+                [this](bool on) { DateTimePicker3->setEnabled(on && DateTimePicker3Check->isEnabled()); });
         h->addWidget(DateTimePicker3Check);
         h->addWidget(DateTimePicker3, 1);
         g->addWidget(label(nullptr, QStringLiteral("付款期限")), r, 6);
@@ -450,14 +448,13 @@ void DocumentEditorFrame::FormShow() {
 }
 
 void DocumentEditorFrame::setEntering(bool entering) {
-    for (QWidget* w : {static_cast<QWidget*>(DateTimePicker1), static_cast<QWidget*>(Edit1),
-                       static_cast<QWidget*>(SpeedButton5), static_cast<QWidget*>(Edit3),
-                       static_cast<QWidget*>(SpeedButton6), static_cast<QWidget*>(ComboBox51),
-                       static_cast<QWidget*>(Edit91), static_cast<QWidget*>(ComboBox92),
-                       static_cast<QWidget*>(Edit10), static_cast<QWidget*>(DateTimePicker3Check),
-                       static_cast<QWidget*>(Edit5), static_cast<QWidget*>(Edit7),
-                       static_cast<QWidget*>(SpeedButton7), static_cast<QWidget*>(SpeedButton8),
-                       static_cast<QWidget*>(SpeedButton111), static_cast<QWidget*>(SpeedButton34)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(DateTimePicker1), static_cast<QWidget*>(Edit1),
+          static_cast<QWidget*>(SpeedButton5), static_cast<QWidget*>(Edit3), static_cast<QWidget*>(SpeedButton6),
+          static_cast<QWidget*>(ComboBox51), static_cast<QWidget*>(Edit91), static_cast<QWidget*>(ComboBox92),
+          static_cast<QWidget*>(Edit10), static_cast<QWidget*>(DateTimePicker3Check), static_cast<QWidget*>(Edit5),
+          static_cast<QWidget*>(Edit7), static_cast<QWidget*>(SpeedButton7), static_cast<QWidget*>(SpeedButton8),
+          static_cast<QWidget*>(SpeedButton111), static_cast<QWidget*>(SpeedButton34)})
         if (w) w->setEnabled(entering);
     if (DateTimePicker3) DateTimePicker3->setEnabled(entering && DateTimePicker3Check->isChecked());
     DBGridEh1->setReadOnly(!entering);
@@ -539,8 +536,8 @@ void DocumentEditorFrame::SpeedButton1Click() {
         DateTimePicker3->setDate(QDate::currentDate());
         DateTimePicker3Check->setChecked(false);
     }
-    for (QLineEdit* e : {Edit1, Edit2, Edit6, Edit3, Edit4, Edit50, Edit51, Edit52, Edit56, Edit58, Edit91, Edit10,
-                         Edit5, Edit7})
+    for (QLineEdit* e :
+         {Edit1, Edit2, Edit6, Edit3, Edit4, Edit50, Edit51, Edit52, Edit56, Edit58, Edit91, Edit10, Edit5, Edit7})
         if (e) e->clear();
     if (ComboBox51) {
         ComboBox51->clear();
@@ -570,7 +567,9 @@ void DocumentEditorFrame::loadDocument() {
             ui::info(QStringLiteral("没有要修改的数据!"), this);
             return;
         }
-        auto get = [&h](const char* c) { return h.findField(c).isValid() ? h.findField(c).asString() : QString(); };
+        auto get = [&h](const char* c) {
+            return h.findField(c).isValid() ? h.findField(c).asString() : QString();
+        };
         Edit6->setText(get("djbh"));
         DateTimePicker1->setDate(h.fieldByName("kdrq").asDateTime().date());
         if (DateTimePicker3) {
@@ -589,12 +588,16 @@ void DocumentEditorFrame::loadDocument() {
             if (!Edit3->text().isEmpty()) fillContacts();
             if (!get("lxr_xm").isEmpty()) {
                 const QSignalBlocker block(ComboBox51);
-                ComboBox51->setEditText(get("lxr_xm") + QStringLiteral("【") + get("lxr_bh") + QStringLiteral("】"));
+                ComboBox51->setEditText(get("lxr_xm") + QStringLiteral("【") + get("lxr_bh") +
+                                        QStringLiteral("】"));
             }
             Edit56->setText(get("lxr_bm"));
             Edit58->setText(get("lxr_lxdh"));
         }
-        if (Edit91) Edit91->setText(h.fieldByName("hsl").isNull() ? QString() : db::formatNumber(h.fieldByName("hsl").asFloat(), QString()));
+        if (Edit91)
+            Edit91->setText(h.fieldByName("hsl").isNull()
+                                ? QString()
+                                : db::formatNumber(h.fieldByName("hsl").asFloat(), QString()));
         if (ComboBox92) ComboBox92->setEditText(get("jzfs"));
         Edit10->setText(get("bz"));
 
@@ -658,7 +661,8 @@ void DocumentEditorFrame::applyPartner(bool found, const QString& wldwmc, const 
     }
     try {
         if (Edit91) Edit91->setText(found && !hsl.isEmpty() ? hsl : settingSz(QStringLiteral("hsl")));
-        if (ComboBox92) ComboBox92->setEditText(found && !jzfs.isEmpty() ? jzfs : settingSz(QStringLiteral("jzfs")));
+        if (ComboBox92)
+            ComboBox92->setEditText(found && !jzfs.isEmpty() ? jzfs : settingSz(QStringLiteral("jzfs")));
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "entry settings not read:" << e.what();
     }
@@ -958,7 +962,8 @@ bool DocumentEditorFrame::checkHeader() {
             q.paramByName(QStringLiteral("v")).setValue(Edit3->text());
             q.open();
             if (q.isEmpty()) return refuse(m_spec.partner.notFound, Edit3);
-            if (q.fieldByName("ty").asString() == QLatin1String("Y")) return refuse(m_spec.partner.disabled, Edit3);
+            if (q.fieldByName("ty").asString() == QLatin1String("Y"))
+                return refuse(m_spec.partner.disabled, Edit3);
             Edit4->setText(q.fieldByName("wldwmc").asString());
             Edit50->setText(q.fieldByName("dz").asString());
             Edit51->setText(q.fieldByName("dh").asString());
@@ -1006,8 +1011,9 @@ QMap<QString, QVariant> DocumentEditorFrame::headerValues() const {
     v[QStringLiteral("djbh")] = Edit6->text();
     v[QStringLiteral("kdrq")] = QDateTime(DateTimePicker1->date(), QTime(0, 0));
     if (DateTimePicker3)
-        v[QStringLiteral("fkqx")] =
-            DateTimePicker3Check->isChecked() ? QVariant(QDateTime(DateTimePicker3->date(), QTime(0, 0))) : QVariant();
+        v[QStringLiteral("fkqx")] = DateTimePicker3Check->isChecked()
+                                        ? QVariant(QDateTime(DateTimePicker3->date(), QTime(0, 0)))
+                                        : QVariant();
     v[QStringLiteral("czrq")] = QDateTime::currentDateTime();
     v[QStringLiteral("jbrbh")] = Edit1->text();
     v[QStringLiteral("jbrxm")] = Edit2->text();
@@ -1022,7 +1028,8 @@ QMap<QString, QVariant> DocumentEditorFrame::headerValues() const {
         v[QStringLiteral("lxr_bm")] = Edit56->text();
         v[QStringLiteral("lxr_lxdh")] = Edit58->text();
     }
-    if (Edit91) v[QStringLiteral("hsl")] = Edit91->text().isEmpty() ? QVariant() : QVariant(Edit91->text().toDouble());
+    if (Edit91)
+        v[QStringLiteral("hsl")] = Edit91->text().isEmpty() ? QVariant() : QVariant(Edit91->text().toDouble());
     if (ComboBox92) v[QStringLiteral("jzfs")] = ComboBox92->currentText();
     v[QStringLiteral("czybh")] = sp_user.czybh;
     v[QStringLiteral("czyxm")] = sp_user.czyxm;
@@ -1181,7 +1188,8 @@ void DocumentEditorFrame::showInList(const QString& djbh) {
     try {
         if (!list->ADOQuery1->active()) {
             list->ADOQuery1->sql().clear();
-            list->ADOQuery1->sql().add(QStringLiteral("select * from %1 where djbh=:djbh").arg(m_spec.headerTable));
+            list->ADOQuery1->sql().add(
+                QStringLiteral("select * from %1 where djbh=:djbh").arg(m_spec.headerTable));
             list->ADOQuery1->paramByName(QStringLiteral("djbh")).setValue(djbh);
             list->ADOQuery1->open();
         } else {
@@ -1208,7 +1216,7 @@ bool DocumentEditorFrame::preparePrint() {
         const QVariant v = values.value(field);
         if (field == QLatin1String("kdrq"))
             t = DateTimePicker1->date().toString(sp_dateformats.shortDate.isEmpty() ? QStringLiteral("yyyy-MM-dd")
-                                                                                   : sp_dateformats.shortDate);
+                                                                                    : sp_dateformats.shortDate);
         else if (field == QLatin1String("czyxm"))
             t = sp_user.czyxm;
         else if (field == QLatin1String("hsl"))

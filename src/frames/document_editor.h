@@ -44,7 +44,7 @@ struct LineField {
     int size = 100;
     int width = 0;
     bool editable = false;
-    QString footerLabel;           // first footer row
+    QString footerLabel;                            // first footer row
     enum Figure { None, Count, Sum } figure = None; // second footer row
 };
 
@@ -64,14 +64,14 @@ struct OtherSource {
 };
 
 struct DocumentEditorDescriptor {
-    QString className;                    // "Tsp_cgddgladd_frm"
-    QString caption;                      // "添加采购订单"
+    QString className; // "Tsp_cgddgladd_frm"
+    QString caption;   // "添加采购订单"
     EditorMode mode = EditorMode::New;
-    QString listClass;                    // the list whose rows show the saved document
-    QString headerTable, lineTable;       // "sp_cgddb", "sp_cgddjlb"
-    QString numberCode, numberName;       // "CD", "采购订单"
-    QString settingsPrefix;               // "cgddgl_"
-    QString dateLabel;                    // "订单日期"
+    QString listClass;              // the list whose rows show the saved document
+    QString headerTable, lineTable; // "sp_cgddb", "sp_cgddjlb"
+    QString numberCode, numberName; // "CD", "采购订单"
+    QString settingsPrefix;         // "cgddgl_"
+    QString dateLabel;              // "订单日期"
     PartnerTexts partner;
     bool paymentDue = false, contact = false, taxRate = false, settlement = false;
     LineShape shape = LineShape::Priced;
@@ -79,8 +79,8 @@ struct DocumentEditorDescriptor {
     int pickerCaller = 0, barcodeCaller = 0; // product picker caller codes: button, several bar codes
     QString applyLinesError;                 // modify: "保存采购订单记录时出现错误!"
     QList<OtherSource> otherSources;
-    QString reportFile;                      // "report/sp_cgddgl.frf"
-    QList<QPair<QString, QString>> memos;    // memo name, header column, as the list prints them
+    QString reportFile;                   // "report/sp_cgddgl.frf"
+    QList<QPair<QString, QString>> memos; // memo name, header column, as the list prints them
     QString amountMemo = QStringLiteral("Memo88");
 };
 

@@ -350,7 +350,8 @@ bool EntrySettingsFrame::save() {
             const NamedRow r = lookup(QStringLiteral("sp_ryb"), QStringLiteral("rybh"), QStringLiteral("ryxm"),
                                       QStringLiteral("ryty"), Edit1->text());
             if (!r.found) return refuse(QStringLiteral("人员信息中没有这个人员编号!"), Edit1);
-            if (r.disabled == QLatin1String("Y")) return refuse(QStringLiteral("这个人员信息已经被停用,不能再用!"), Edit1);
+            if (r.disabled == QLatin1String("Y"))
+                return refuse(QStringLiteral("这个人员信息已经被停用,不能再用!"), Edit1);
             Edit2->setText(r.name);
         } else {
             Edit2->clear();
@@ -359,8 +360,8 @@ bool EntrySettingsFrame::save() {
             ComboBox120->findText(ComboBox120->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
             return refuse(m_spec.warehouseError, ComboBox120);
         if (!Edit3->text().isEmpty()) {
-            const NamedRow r = lookup(QStringLiteral("sp_wldwb"), QStringLiteral("wldwbh"), QStringLiteral("wldwmc"),
-                                      QStringLiteral("ty"), Edit3->text());
+            const NamedRow r = lookup(QStringLiteral("sp_wldwb"), QStringLiteral("wldwbh"),
+                                      QStringLiteral("wldwmc"), QStringLiteral("ty"), Edit3->text());
             if (!r.found) return refuse(m_spec.partnerNotFound, Edit3);
             if (r.disabled == QLatin1String("Y")) return refuse(m_spec.partnerDisabled, Edit3);
             Edit4->setText(r.name);
@@ -390,11 +391,14 @@ bool EntrySettingsFrame::save() {
     auto flag = [](QCheckBox* c) { return c && c->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"); };
     QList<Row> rows;
     rows << Row{QStringLiteral("jbr"), QStringLiteral("经办人"), flag(CheckBox1), Edit1->text()};
-    if (ComboBox120) rows << Row{QStringLiteral("ckmc"), m_spec.warehouseLabel, QStringLiteral("N"), ComboBox120->currentText()};
+    if (ComboBox120)
+        rows << Row{QStringLiteral("ckmc"), m_spec.warehouseLabel, QStringLiteral("N"),
+                    ComboBox120->currentText()};
     rows << Row{QStringLiteral("wldw"), m_spec.partnerLabel, flag(CheckBox3), Edit3->text()};
     if (CheckBox4) rows << Row{QStringLiteral("lxr"), QStringLiteral("联系人"), flag(CheckBox4), QString(), false};
     if (Edit91) rows << Row{QStringLiteral("hsl"), QStringLiteral("税率(%)"), flag(CheckBox5), Edit91->text()};
-    if (ComboBox2) rows << Row{QStringLiteral("jzfs"), QStringLiteral("结帐方式"), flag(CheckBox6), ComboBox2->currentText()};
+    if (ComboBox2)
+        rows << Row{QStringLiteral("jzfs"), QStringLiteral("结帐方式"), flag(CheckBox6), ComboBox2->currentText()};
     rows << Row{QStringLiteral("dj"), QStringLiteral("单价"), QStringLiteral("N"), priceCode()};
 
     db::Connection* conn = db::Connection::defaultConnection();
@@ -409,8 +413,9 @@ bool EntrySettingsFrame::save() {
             q.open();
             db::Query w;
             if (q.isEmpty()) {
-                w.sql().add(r.writeSz ? QStringLiteral("insert into sp_kdszb (gjz,mc,bt,sz) values (:gjz,:mc,:bt,:sz)")
-                                      : QStringLiteral("insert into sp_kdszb (gjz,mc,bt) values (:gjz,:mc,:bt)"));
+                w.sql().add(r.writeSz
+                                ? QStringLiteral("insert into sp_kdszb (gjz,mc,bt,sz) values (:gjz,:mc,:bt,:sz)")
+                                : QStringLiteral("insert into sp_kdszb (gjz,mc,bt) values (:gjz,:mc,:bt)"));
                 w.paramByName(QStringLiteral("gjz")).setValue(key);
             } else {
                 w.sql().add(r.writeSz ? QStringLiteral("update sp_kdszb set mc=:mc,bt=:bt,sz=:sz where rowid=:rid")

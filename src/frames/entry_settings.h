@@ -26,10 +26,10 @@ EntrySetting readEntrySetting(const QString& key);
 // What a document type's settings dialog offers. Field codes follow the keys: prefix + "jbr",
 // "ckmc", "wldw", "lxr", "hsl", "jzfs", "dj".
 struct EntrySettingsDescriptor {
-    QString className;         // "Tsp_cgddglsz_frm"
-    QString prefix;            // "cgddgl_"
-    QString warehouseLabel;    // "入库仓库"; empty: no warehouse default
-    QString warehouseError;    // "没有这个入库仓库,请从下拉框中选择!"
+    QString className;                               // "Tsp_cgddglsz_frm"
+    QString prefix;                                  // "cgddgl_"
+    QString warehouseLabel;                          // "入库仓库"; empty: no warehouse default
+    QString warehouseError;                          // "没有这个入库仓库,请从下拉框中选择!"
     QString partnerLabel = QStringLiteral("供应商"); // check box and key name; "客户" for sales
     QString partnerNotFound = QStringLiteral("供应商信息中没有这个供应商编号!");
     QString partnerDisabled = QStringLiteral("这个供应商编号已经被停用,不能再用!");
@@ -64,7 +64,7 @@ public:
     QPushButton* SpeedButton6 = nullptr;
     QLineEdit* Edit91 = nullptr;
     QComboBox* ComboBox2 = nullptr;
-    QList<QRadioButton*> priceButtons; // RadioButton1..7, those offered
+    QList<QRadioButton*> priceButtons;   // RadioButton1..7, those offered
     QPushButton* SpeedButton1 = nullptr; // 确定
     QPushButton* SpeedButton2 = nullptr; // 退出
 

@@ -83,12 +83,12 @@ QString TakeSerialNumber(const QString& key, const QString& prefix, const QStrin
 QString NextDocumentNumber(const QString& code, const QString& typeName, const QString& headerTable,
                            const QDate& today) {
     const QString day = today.toString(QStringLiteral("yyMMdd"));
-    return takeUnused(code, typeName, headerTable, QStringLiteral("djbh"),
-                      [&](const QString& lsh, const QString& zhdh) {
-                          // The counter runs through a month; the last number holds its year and month.
-                          if (zhdh.mid(code.size(), 4) != day.left(4))
-                              return std::make_pair(qlonglong(1), code + day + QStringLiteral("0001"));
-                          const qlonglong n = counterAfter(lsh);
-                          return std::make_pair(n, code + day + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')));
-                      });
+    return takeUnused(
+        code, typeName, headerTable, QStringLiteral("djbh"), [&](const QString& lsh, const QString& zhdh) {
+            // The counter runs through a month; the last number holds its year and month.
+            if (zhdh.mid(code.size(), 4) != day.left(4))
+                return std::make_pair(qlonglong(1), code + day + QStringLiteral("0001"));
+            const qlonglong n = counterAfter(lsh);
+            return std::make_pair(n, code + day + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')));
+        });
 }

@@ -11,7 +11,8 @@ namespace {
 class DocumentNumberTest : public DbTest {
 protected:
     QString next(const QDate& day) {
-        return NextDocumentNumber(QStringLiteral("CD"), QStringLiteral("采购订单"), QStringLiteral("sp_cgddb"), day);
+        return NextDocumentNumber(QStringLiteral("CD"), QStringLiteral("采购订单"), QStringLiteral("sp_cgddb"),
+                                  day);
     }
     QStringList counterRow() {
         db::Query q;

@@ -74,10 +74,11 @@ frames::DocumentEditorDescriptor documentEditorDescriptor(DocType type, frames::
         d.pickerCaller = isNew ? 11 : 13;
         d.barcodeCaller = isNew ? 12 : 14;
         d.applyLinesError = QStringLiteral("保存采购订单记录时出现错误!");
-        d.otherSources = {{QStringLiteral("采购申请"), QStringLiteral("MenuItem1"), QString()},
-                          {QStringLiteral("供应商--商品关联"), QStringLiteral("MenuItem2"),
-                           QStringLiteral("Tsp_gys_spglselect_frm"), true},
-                          {QStringLiteral("库存报警信息"), QStringLiteral("N1"), QStringLiteral("Tsp_kcbjselect_frm")}};
+        d.otherSources = {
+            {QStringLiteral("采购申请"), QStringLiteral("MenuItem1"), QString()},
+            {QStringLiteral("供应商--商品关联"), QStringLiteral("MenuItem2"),
+             QStringLiteral("Tsp_gys_spglselect_frm"), true},
+            {QStringLiteral("库存报警信息"), QStringLiteral("N1"), QStringLiteral("Tsp_kcbjselect_frm")}};
         break;
     case DocType::Receipt:
     case DocType::Exchange:

@@ -6,6 +6,7 @@
 Tsp_cgddgladd_frm* sp_cgddgladd_frm = nullptr;
 
 Tsp_cgddgladd_frm::Tsp_cgddgladd_frm(QWidget* parent)
-    : DocumentEditorFrame(purchase::documentEditorDescriptor(purchase::DocType::Order, frames::EditorMode::New), parent) {}
+    : DocumentEditorFrame(purchase::documentEditorDescriptor(purchase::DocType::Order, frames::EditorMode::New),
+                          parent) {}
 
 INVFREE_REGISTER_FORM(Tsp_cgddgladd_frm, sp_cgddgladd_frm)

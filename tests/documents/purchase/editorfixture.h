@@ -22,8 +22,10 @@ protected:
             {QStringLiteral("P1"), QStringLiteral("螺丝"), QStringLiteral("6901"), QStringLiteral("N")});
         run(QStringLiteral("insert into sp_spb (spbh,spmc,sptxm,spjj,spsj,spty) values (:a,:b,:c,:d,:e,'N')"),
             {QStringLiteral("P2"), QStringLiteral("螺母"), QStringLiteral("6902"), 4.0, 8.0});
-        run(QStringLiteral("insert into sp_spb (spbh,spmc,sptxm,spjj,spty) values ('P3','垫片','7703',1.2,'N')"), {});
-        run(QStringLiteral("insert into sp_spb (spbh,spmc,sptxm,spjj,spty) values ('P9','旧货','7709',1,'Y')"), {});
+        run(QStringLiteral("insert into sp_spb (spbh,spmc,sptxm,spjj,spty) values ('P3','垫片','7703',1.2,'N')"),
+            {});
+        run(QStringLiteral("insert into sp_spb (spbh,spmc,sptxm,spjj,spty) values ('P9','旧货','7709',1,'Y')"),
+            {});
         run(QStringLiteral("insert into sp_ryb (rybh,ryxm,ryty) values ('R1','张三','N'),('R9','李四','Y')"), {});
         run(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,dz,dh,cz,hsl,jzfs,ty) values "
                            "('G1','甲供应商','北京路1号','010-1','010-2',17,'月结','N'),"

@@ -23,7 +23,8 @@ protected:
     void SetUp() override {
         ReportWindowsTest::SetUp();
         run(QStringLiteral("insert into sp_ryb (rybh,ryxm,ryty) values ('R1','张三','N'),('R9','李四','Y')"), {});
-        run(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,ty) values ('G1','甲供应商','N'),('G9','停用商','Y')"),
+        run(QStringLiteral(
+                "insert into sp_wldwb (wldwbh,wldwmc,ty) values ('G1','甲供应商','N'),('G9','停用商','Y')"),
             {});
         run(QStringLiteral("insert into sp_jzfsb (jzfs) values ('月结'),('现金')"), {});
         run(QStringLiteral("insert into sp_ckb (ckbh,ckmc) values ('CK1','主仓'),('CK2','副仓')"), {});
@@ -46,9 +47,10 @@ protected:
         q.open();
         QMap<QString, QString> out;
         for (q.first(); !q.eof(); q.next())
-            out[q.fieldByName("gjz").asString()] =
-                q.fieldByName("mc").asString() + QLatin1Char('|') + q.fieldByName("bt").asString() +
-                QLatin1Char('|') + (q.fieldByName("sz").isNull() ? QStringLiteral("<null>") : q.fieldByName("sz").asString());
+            out[q.fieldByName("gjz").asString()] = q.fieldByName("mc").asString() + QLatin1Char('|') +
+                                                   q.fieldByName("bt").asString() + QLatin1Char('|') +
+                                                   (q.fieldByName("sz").isNull() ? QStringLiteral("<null>")
+                                                                                 : q.fieldByName("sz").asString());
         return out;
     }
 };
@@ -63,7 +65,7 @@ TEST_F(EntrySettingsTest, EmptySettingsSaveEveryKeyOfTheType) {
     d->SpeedButton1Click();
     EXPECT_EQ(rec->lastText(), QStringLiteral("数据保存成功!"));
     const QMap<QString, QString> expected{
-        {"cgddgl_dj", "单价|N|2"},        {"cgddgl_hsl", "税率(%)|N|"}, {"cgddgl_jbr", "经办人|N|"},
+        {"cgddgl_dj", "单价|N|2"},      {"cgddgl_hsl", "税率(%)|N|"},      {"cgddgl_jbr", "经办人|N|"},
         {"cgddgl_jzfs", "结帐方式|N|"}, {"cgddgl_lxr", "联系人|N|<null>"}, {"cgddgl_wldw", "供应商|N|"},
     };
     EXPECT_EQ(rows(), expected);
@@ -150,7 +152,7 @@ TEST_F(EntrySettingsTest, ReceiptDialogOffersThreePricesAndAWarehouse) {
     EXPECT_EQ(d->Edit91, nullptr);
     EXPECT_EQ(d->ComboBox2, nullptr);
     EXPECT_EQ(d->ComboBox120->count(), 2);
-    EXPECT_EQ(d->priceCode(), QStringLiteral("2")); // a code it does not offer shows 进价
+    EXPECT_EQ(d->priceCode(), QStringLiteral("2"));                   // a code it does not offer shows 进价
     EXPECT_EQ(d->ComboBox120->currentText(), QStringLiteral("旧仓")); // shown, refused on saving
     d->SpeedButton1Click();
     EXPECT_EQ(rec->lastText(), QStringLiteral("没有这个入库仓库,请从下拉框中选择!"));

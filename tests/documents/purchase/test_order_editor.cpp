@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QApplication>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -233,7 +234,7 @@ TEST_F(OrderEditorTest, BadFiguresAreRefusedAndNothingTypedIsLost) {
         const char* text;
         const char* message;
     } cases[] = {
-        {"sl", "-1", "必须为不能小于零的小数类型的数量!"}, {"sl", "abc", "必须为不能小于零的小数类型的数量!"},
+        {"sl", "-1", "必须为不能小于零的小数类型的数量!"},   {"sl", "abc", "必须为不能小于零的小数类型的数量!"},
         {"dj", "-0.5", "必须为不能小于零的小数类型的单价!"}, {"dj", "1,5", "必须为不能小于零的小数类型的单价!"},
         {"je", "-3", "必须为不能小于零的小数类型的金额!"},   {"je", "x", "必须为不能小于零的小数类型的金额!"},
     };
@@ -266,7 +267,8 @@ TEST_F(OrderEditorTest, HeaderChecksRefuseBeforeAnyNumberIsTaken) {
         const char* message;
     } cases[] = {
         {[](DocumentEditorFrame& e) { e.Edit1->setText(QStringLiteral("R7")); }, "人员信息中没有这个人员编号!"},
-        {[](DocumentEditorFrame& e) { e.Edit1->setText(QStringLiteral("R9")); }, "这个人员信息已经被停用,不能再用!"},
+        {[](DocumentEditorFrame& e) { e.Edit1->setText(QStringLiteral("R9")); },
+         "这个人员信息已经被停用,不能再用!"},
         {[](DocumentEditorFrame& e) { e.Edit3->setText(QStringLiteral("G7")); },
          "供应商信息中没有这个供应商编号!"},
         {[](DocumentEditorFrame& e) { e.Edit3->setText(QStringLiteral("G9")); },
@@ -279,7 +281,8 @@ TEST_F(OrderEditorTest, HeaderChecksRefuseBeforeAnyNumberIsTaken) {
              e.Edit3->setText(QStringLiteral("G2"));
          },
          "没有这个联系人,请从下拉框中选择!"},
-        {[](DocumentEditorFrame& e) { e.Edit91->setText(QStringLiteral("abc")); }, "您输入的不是小数类型的税率(%)!"},
+        {[](DocumentEditorFrame& e) { e.Edit91->setText(QStringLiteral("abc")); },
+         "您输入的不是小数类型的税率(%)!"},
         {[](DocumentEditorFrame& e) { e.Edit91->setText(QStringLiteral("-1")); }, "税率(%)不能小于零!"},
         {[](DocumentEditorFrame& e) { e.Edit91->setText(QStringLiteral("1000.01")); }, "税率(%)不能大于1000!"},
         {[](DocumentEditorFrame& e) { e.ComboBox92->setEditText(QStringLiteral("赊账")); },
@@ -445,8 +448,8 @@ protected:
         q.open();
         QList<Row> out;
         for (q.first(); !q.eof(); q.next())
-            out << Row{q.fieldByName("id").asInteger(), q.fieldByName("spbh").asString(), q.fieldByName("sl").asFloat(),
-                       q.fieldByName("je").asFloat()};
+            out << Row{q.fieldByName("id").asInteger(), q.fieldByName("spbh").asString(),
+                       q.fieldByName("sl").asFloat(), q.fieldByName("je").asFloat()};
         return out;
     }
 };
@@ -558,6 +561,44 @@ TEST_F(OrderModifyTest, TheListOpensTheModifyEditorOnItsCurrentOrder) {
     list->SpeedButton3Click();
     rec->onModal({});
     EXPECT_EQ(shown, djbh);
+}
+
+} // namespace
+
+namespace {
+
+// Pictures of the editors for a person to look at (INVFREE_SHOTS=<folder>).
+TEST_F(OrderEditorTest, Screenshot) {
+    const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
+    if (dir.isEmpty()) GTEST_SKIP();
+    run(QStringLiteral("insert into sp_kdszb (gjz,mc,bt,sz) values ('cgddgl_wldw','供应商','Y','')"), {});
+    DocumentEditorFrame* e = editor();
+    e->showNormal();
+    e->resize(1000, 560);
+    e->Edit1->setText(QStringLiteral("R1"));
+    e->Edit1Exit();
+    e->Edit3->setText(QStringLiteral("G1"));
+    e->Edit3Exit();
+    e->ComboBox51->setEditText(e->ComboBox51->itemText(0));
+    e->Edit10->setText(QStringLiteral("月底前到货"));
+    addLine(*e, QStringLiteral("P1"));
+    addLine(*e, QStringLiteral("P2"));
+    addLine(*e, QStringLiteral("P3"));
+    type(*e, 0, "sl", QStringLiteral("3"));
+    type(*e, 1, "sl", QStringLiteral("12"));
+    type(*e, 2, "sl", QStringLiteral("100"));
+    type(*e, 1, "bz", QStringLiteral("加急"));
+    QApplication::processEvents();
+    e->grab().save(dir + QStringLiteral("/cgddgladd.png"));
+    ASSERT_TRUE(e->SpeedButton2Click());
+    QApplication::processEvents();
+    e->grab().save(dir + QStringLiteral("/cgddgladd_saved.png"));
+    for (const char* name : {"Tsp_cgddglsz_frm", "Tsp_cgzhglsz_frm"}) {
+        std::unique_ptr<QWidget> d(shell::findForm(QString::fromLatin1(name))->create());
+        d->show();
+        QApplication::processEvents();
+        d->grab().save(dir + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
+    }
 }
 
 } // namespace
