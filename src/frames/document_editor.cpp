@@ -145,6 +145,17 @@ DocumentEditorFrame::DocumentEditorFrame(DocumentEditorDescriptor descriptor, QW
             qobject_cast<QCheckBox*>(w) || w == DBGridEh1)
             w->installEventFilter(this);
 
+    QWidget* previous = nullptr;
+    for (QWidget* w : std::initializer_list<QWidget*>{DateTimePicker1, Edit1,  Edit2,  DateTimePicker3Check,
+                                                      DateTimePicker3, Edit6,  Edit3,  Edit4,
+                                                      Edit50,          Edit51, Edit52, ComboBox51,
+                                                      Edit56,          Edit58, Edit91, ComboBox92,
+                                                      Edit10,          Edit5,  Edit7,  DBGridEh1}) {
+        if (!w) continue;
+        if (previous) setTabOrder(previous, w);
+        previous = w;
+    }
+
     // Before the first show nothing can be entered.
     setEntering(false);
     if (SpeedButton1) SpeedButton1->setEnabled(false);

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -357,6 +359,34 @@ TEST_F(OrderEditorTest, ClosingWithUnsavedLinesAsks) {
     EXPECT_FALSE(e->isVisible());
 }
 
+TEST_F(OrderEditorTest, EscapeInAnyBoxClosesWithTheQuestion) {
+    DocumentEditorFrame* e = editor();
+    addLine(*e, QStringLiteral("P1"));
+    for (QWidget* w : std::initializer_list<QWidget*>{e->Edit10, e->Edit5, e->ComboBox92, e->DBGridEh1}) {
+        rec->clear();
+        rec->answerNo();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &esc);
+        EXPECT_EQ(rec->lastText(), QStringLiteral("数据没有保存,真的要退出吗?"));
+        EXPECT_TRUE(e->isVisible());
+    }
+    // Enter in the product number box adds the line.
+    e->Edit5->setText(QStringLiteral("P2"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(e->Edit5, &enter);
+    EXPECT_EQ(e->ClientDataSet1->recordCount(), 2);
+}
+
+TEST_F(OrderEditorTest, AContactWithoutItsNumberIsTold) {
+    DocumentEditorFrame* e = editor();
+    e->Edit3->setText(QStringLiteral("G1"));
+    e->Edit3Exit();
+    e->ComboBox51->addItem(QStringLiteral("某人【x】"));
+    e->ComboBox51->setEditText(QStringLiteral("某人【x】"));
+    EXPECT_EQ(rec->lastText(), QStringLiteral("分解联系人编号时出现错误!"));
+    EXPECT_TRUE(e->Edit56->text().isEmpty());
+}
+
 TEST_F(OrderEditorTest, DeletingALineAsksFirst) {
     DocumentEditorFrame* e = editor();
     e->SpeedButton10Click();
@@ -503,6 +533,11 @@ TEST_F(OrderModifyTest, LoadsTheOrderAndAppliesInsertChangeAndDeleteExactly) {
     EXPECT_EQ(count(QStringLiteral("select count(*) from sp_lsh where lsh='2'")), 1); // no number taken
     EXPECT_TRUE(e->SpeedButton3->isEnabled());
     EXPECT_FALSE(e->SpeedButton2->isEnabled());
+    EXPECT_TRUE(scalar(QStringLiteral("select fkqx from sp_cgddb where djbh='%1'").arg(djbh)).isNull());
+    // Saved: leaving the supplier box changes nothing.
+    e->Edit3->setText(QStringLiteral("G2"));
+    e->Edit3Exit();
+    EXPECT_EQ(e->Edit4->text(), QStringLiteral("甲供应商"));
 }
 
 TEST_F(OrderModifyTest, AnOrderAuditedMeanwhileIsNotChanged) {
