@@ -1,6 +1,6 @@
 // The save of a new purchase order of 200 lines through its editor (checks, document number,
-// header and lines in one transaction, the list refreshed), beside raw SQLite inserting the
-// same header and lines in one transaction.
+// header and lines in one transaction, the open list refreshed onto the new order), beside raw
+// SQLite inserting the same header and lines in one transaction.
 #include "frames/document_editor.h"
 #include "frames/line_target.h"
 #include "platform/db/connection.h"
@@ -30,6 +30,7 @@ constexpr int kLines = 200;
 QTemporaryDir* g_dir = nullptr;
 db::Connection* g_conn = nullptr;
 frames::DocumentEditorFrame* g_editor = nullptr;
+QWidget* g_list = nullptr;
 
 void run(const QString& sql) {
     db::Query q;
@@ -55,6 +56,9 @@ void setUp() {
     run(QStringLiteral("insert into sp_ryb (rybh,ryxm,ryty) values ('R1','张三','N')"));
     run(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,dz,ty) values ('G1','甲供应商','北京路1号','N')"));
     g_conn->commitTrans();
+    // The list lies under the editor, as it does for a user, and shows each saved order.
+    g_list = shell::findForm(QStringLiteral("Tsp_cgddgl_frm"))->create();
+    g_list->show();
     const shell::FormFactory* f = shell::findForm(QStringLiteral("Tsp_cgddgladd_frm"));
     if (!f) {
         std::fprintf(stderr, "the purchase order editor is not registered\n");
@@ -175,6 +179,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     delete g_editor;
+    delete g_list;
     db::Connection::setDefaultConnection(nullptr);
     delete g_conn;
     delete g_dir;

@@ -1120,16 +1120,7 @@ bool DocumentEditorFrame::saveNew() {
     }
     // The number shows only once it is the document's.
     Edit6->setText(number);
-    const int djbh = ClientDataSet1->fieldIndex("djbh");
-    ClientDataSet1->disableControls();
-    for (int r = 0; r < ClientDataSet1->recordCount(); ++r) {
-        ClientDataSet1->moveTo(r);
-        ClientDataSet1->edit();
-        ClientDataSet1->setCurrentValue(djbh, number);
-        ClientDataSet1->post();
-    }
     ClientDataSet1->mergeChangeLog();
-    ClientDataSet1->enableControls();
     return true;
 }
 
@@ -1206,8 +1197,8 @@ void DocumentEditorFrame::showInList(const QString& djbh) {
         } else {
             list->ADOQuery1->requery();
         }
+        // Moving there reloads the list's lines.
         list->ADOQuery1->locate(QStringLiteral("djbh"), djbh);
-        list->DataSource1DataChange();
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "list not refreshed after save:" << m_spec.listClass << e.what();
     }
