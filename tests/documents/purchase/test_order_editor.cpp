@@ -1,5 +1,6 @@
 #include "editorfixture.h"
 
+#include "documents/purchase/sp_cgddgladd.h"
 #include "platform/report/report.h"
 
 #include <QCheckBox>
@@ -357,6 +358,27 @@ TEST_F(OrderEditorTest, ClosingWithUnsavedLinesAsks) {
     rec->answerYes();
     e->SpeedButton4Click();
     EXPECT_FALSE(e->isVisible());
+}
+
+TEST_F(OrderEditorTest, TheListOpensTheNewEditorAndTheSettings) {
+    Tsp_cgddgl_frm* list = openList();
+    QStringList opened;
+    rec->onModal([&](QDialog* d) {
+        d->show();
+        opened << d->windowTitle();
+        if (auto* e = qobject_cast<DocumentEditorFrame*>(d)) {
+            e->setNumberDate(QDate(2025, 12, 25));
+            enterOrder(*e);
+        }
+        d->hide();
+        return int(QDialog::Rejected);
+    });
+    list->SpeedButton2Click();
+    list->SpeedButton12Click();
+    rec->onModal({});
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("添加采购订单"), QStringLiteral("设置")}));
+    EXPECT_EQ(list->ADOQuery1->fieldByName("djbh").asString(), QStringLiteral("CD2512250001"));
+    EXPECT_EQ(sp_cgddgladd_frm, nullptr); // freed after use
 }
 
 TEST_F(OrderEditorTest, EscapeInAnyBoxClosesWithTheQuestion) {
