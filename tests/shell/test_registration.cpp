@@ -26,7 +26,7 @@ const char16_t* const kStillToBuild[] = {
     u"Tsp_lydgl_frm",     u"Tsp_lydhz_frm",    u"Tsp_lydmx_frm",      u"Tsp_lyghdgl_frm",    u"Tsp_lyghdhz_frm",
     u"Tsp_lyghdmx_frm",   u"Tsp_mmxg_frm",     u"Tsp_nffkeb_frm",     u"Tsp_nfskeb_frm",     u"Tsp_nfxseb_frm",
     u"Tsp_nfxslrb_frm",   u"Tsp_qtckgl_frm",   u"Tsp_qtckhz_frm",     u"Tsp_qtckmx_frm",     u"Tsp_qtrkgl_frm",
-    u"Tsp_qtrkhz_frm",    u"Tsp_qtrkmx_frm",   u"Tsp_sjqk_frm",       u"Tsp_skdgl_frm",      u"Tsp_skdhz_frm",
+    u"Tsp_qtrkhz_frm",    u"Tsp_qtrkmx_frm",   u"Tsp_skdgl_frm",      u"Tsp_skdhz_frm",
     u"Tsp_skdmx_frm",     u"Tsp_spbsgl_frm",   u"Tsp_spbshz_frm",     u"Tsp_spbsmx_frm",     u"Tsp_spbygl_frm",
     u"Tsp_spbyhz_frm",    u"Tsp_spbymx_frm",   u"Tsp_spdbgl_frm",     u"Tsp_spdbhz_frm",     u"Tsp_spdbmx_frm",
     u"Tsp_spkc_frm",      u"Tsp_spnfxseb_frm", u"Tsp_spnfxslb_frm",   u"Tsp_spnfxslrb_frm",  u"Tsp_sppdgl_frm",
