@@ -2,13 +2,20 @@
 
 #include "platform/db/query.h"
 
+#include <QDate>
 #include <QRegularExpression>
+
+#include <functional>
+#include <utility>
 
 #include <exception>
 
 namespace {
 
-QString nextCandidate(db::Query& q, const QString& key, const QString& prefix, const QString& displayName) {
+// The counter and number that follow the row's last counter and last number.
+using NextStep = std::function<std::pair<qlonglong, QString>(const QString& lsh, const QString& zhdh)>;
+
+QString nextCandidate(db::Query& q, const QString& key, const QString& displayName, const NextStep& step) {
     try {
         q.close();
         q.sql().clear();
@@ -22,10 +29,8 @@ QString nextCandidate(db::Query& q, const QString& key, const QString& prefix, c
             q.fieldByName("mc").setValue(displayName);
             q.post();
         }
-        bool ok = false;
-        const qlonglong n = q.fieldByName("lsh").asString().trimmed().toLongLong(&ok) + 1;
-        if (!ok || n <= 0) throw SerialNumberError("the counter of " + key.toStdString() + " is not a number");
-        const QString candidate = prefix + QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0'));
+        const auto [n, candidate] = step(q.fieldByName("lsh").asString(), q.fieldByName("zhdh").asString());
+        if (n <= 0) throw SerialNumberError("the counter of " + key.toStdString() + " is not a number");
         q.edit();
         q.fieldByName("lsh").setValue(QString::number(n));
         q.fieldByName("zhdh").setValue(candidate);
@@ -39,10 +44,14 @@ QString nextCandidate(db::Query& q, const QString& key, const QString& prefix, c
     }
 }
 
-} // namespace
+qlonglong counterAfter(const QString& lsh) {
+    bool ok = false;
+    const qlonglong n = lsh.trimmed().toLongLong(&ok);
+    return ok ? n + 1 : 0;
+}
 
-QString TakeSerialNumber(const QString& key, const QString& prefix, const QString& displayName,
-                         const QString& ownerTable, const QString& ownerColumn) {
+QString takeUnused(const QString& key, const QString& displayName, const QString& ownerTable,
+                   const QString& ownerColumn, const NextStep& step) {
     // Table and column come from the program, never from the user; refuse anything else.
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     if (!identifier.match(ownerTable).hasMatch() || !identifier.match(ownerColumn).hasMatch())
@@ -51,7 +60,7 @@ QString TakeSerialNumber(const QString& key, const QString& prefix, const QStrin
     db::Query owner;
     owner.sql().add(QStringLiteral("select top 1 %1 from %2 where %1=:bh").arg(ownerColumn, ownerTable));
     for (;;) {
-        const QString candidate = nextCandidate(counter, key, prefix, displayName);
+        const QString candidate = nextCandidate(counter, key, displayName, step);
         owner.close();
         owner.paramByName(QStringLiteral("bh")).setValue(candidate);
         owner.open();
@@ -59,4 +68,27 @@ QString TakeSerialNumber(const QString& key, const QString& prefix, const QStrin
         owner.close();
         if (!taken) return candidate;
     }
+}
+
+} // namespace
+
+QString TakeSerialNumber(const QString& key, const QString& prefix, const QString& displayName,
+                         const QString& ownerTable, const QString& ownerColumn) {
+    return takeUnused(key, displayName, ownerTable, ownerColumn, [&prefix](const QString& lsh, const QString&) {
+        const qlonglong n = counterAfter(lsh);
+        return std::make_pair(n, prefix + QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')));
+    });
+}
+
+QString NextDocumentNumber(const QString& code, const QString& typeName, const QString& headerTable,
+                           const QDate& today) {
+    const QString day = today.toString(QStringLiteral("yyMMdd"));
+    return takeUnused(
+        code, typeName, headerTable, QStringLiteral("djbh"), [&](const QString& lsh, const QString& zhdh) {
+            // The counter runs through a month; the last number holds its year and month.
+            if (zhdh.mid(code.size(), 4) != day.left(4))
+                return std::make_pair(qlonglong(1), code + day + QStringLiteral("0001"));
+            const qlonglong n = counterAfter(lsh);
+            return std::make_pair(n, code + day + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')));
+        });
 }

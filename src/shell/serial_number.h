@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include <stdexcept>
@@ -17,3 +18,10 @@ public:
 // Throws SerialNumberError while taking a number, db::Error while testing it.
 QString TakeSerialNumber(const QString& key, const QString& prefix, const QString& displayName,
                          const QString& ownerTable, const QString& ownerColumn);
+
+// The next document number of type `code`: code, the day as "yymmdd" and a counter of at least
+// four digits that restarts with the first number of each month ("CD2512250003"). Numbers that
+// `headerTable`.djbh already holds are skipped. The row of sp_lsh is made on first use with
+// `typeName`. Same transaction and failures as TakeSerialNumber.
+QString NextDocumentNumber(const QString& code, const QString& typeName, const QString& headerTable,
+                           const QDate& today);

@@ -150,6 +150,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         return {};
     case Qt::BackgroundRole:
         if (row == m_current) return DBGrid::currentRowBackground();
+        if (const QColor& c = m_grid->columns()[index.column()].background; c.isValid()) return c;
         return {};
     case Qt::FontRole: {
         if (!m_grid->columns()[index.column()].bold) return {};
