@@ -65,7 +65,8 @@ inline QByteArray workbookStream(const QVector<QVector<QVariant>>& cells) {
     QStringList texts;
     for (const auto& row : cells)
         for (const auto& v : row)
-            if (v.typeId() == QMetaType::QString && !texts.contains(v.toString())) texts << v.toString();
+            if (v.typeId() == QMetaType::QString && !v.toString().isEmpty() && !texts.contains(v.toString()))
+                texts << v.toString();
 
     QByteArray g;
     record(g, 0x0809, bof(0x0005));
@@ -127,7 +128,8 @@ inline QByteArray workbookStream(const QVector<QVector<QVariant>>& cells) {
     for (int r = 0; r < cells.size(); ++r) {
         for (int c = 0; c < cells[r].size(); ++c) {
             const QVariant& v = cells[r][c];
-            if (!v.isValid()) continue;
+            // An office program writes no empty texts: such a cell is empty.
+            if (!v.isValid() || (v.typeId() == QMetaType::QString && v.toString().isEmpty())) continue;
             QByteArray cell;
             put16(cell, quint16(r));
             put16(cell, quint16(c));
