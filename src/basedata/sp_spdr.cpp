@@ -134,7 +134,7 @@ Tsp_spdr_frm::Tsp_spdr_frm(Tsp_sp_frm* list, QWidget* parent) : QDialog(parent),
     setObjectName(QStringLiteral("sp_spdr_frm"));
     sp_spdr_frm = this;
     setWindowTitle(QStringLiteral("导入商品信息"));
-    setFixedSize(420, 330);
+    setFixedSize(420, 350);
     ADOQuery1 = named(new db::Query(this), "ADOQuery1");
     ADOQuery3 = named(new db::Query(this), "ADOQuery3");
     openDialogTitle = QStringLiteral("打开");

@@ -143,7 +143,11 @@ TEST_F(ProductImportTest, DialogShowsItsControlsAsGiven) {
     EXPECT_TRUE(dialog->openDialogFilter.startsWith(QStringLiteral("Microsoft Excel(*.xls)|*.xls|")));
     EXPECT_TRUE(dialog->openDialogFilter.endsWith(QStringLiteral("|*.xlsx")));
     if (const QByteArray dir = qgetenv("INVFREE_SHOTS"); !dir.isEmpty())
+    {
         dialog->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/sp_spdr.png"));
+        list->resize(1000, 400);
+        list->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/sp_sp_import.png"));
+    }
 }
 
 TEST_F(ProductImportTest, ChooserPutsTheFileIntoThePath) {
