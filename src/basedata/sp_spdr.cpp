@@ -343,6 +343,10 @@ void Tsp_spdr_frm::importRows(const QVector<QVector<QVariant>>& rows) {
         return found;
     };
 
+    // TakeSerialNumber's statements, kept for the whole file.
+    std::unique_ptr<SerialNumberTaker> numbering;
+    // Units and categories are looked up once each; numbers and names once a row.
+    db::Query codeLookup;
     QString stop;
     bool appending = false;
     try {
@@ -386,8 +390,11 @@ void Tsp_spdr_frm::importRows(const QVector<QVector<QVariant>>& rows) {
             }
             if (autoNumber) {
                 try {
-                    number = TakeSerialNumber(QStringLiteral("SPBH"), QStringLiteral("SP"), QStringLiteral("商品编号"),
-                                              QStringLiteral("sp_spb"), QStringLiteral("spbh"));
+                    if (!numbering)
+                        numbering = std::make_unique<SerialNumberTaker>(QStringLiteral("SPBH"), QStringLiteral("SP"),
+                                                                        QStringLiteral("商品编号"),
+                                                                        QStringLiteral("sp_spb"), QStringLiteral("spbh"));
+                    number = numbering->take();
                 } catch (const SerialNumberError& e) {
                     qCWarning(lcApp) << "product number not taken:" << e.what();
                     stop = QStringLiteral("生成商品编号时出现错误!");
@@ -401,7 +408,7 @@ void Tsp_spdr_frm::importRows(const QVector<QVector<QVariant>>& rows) {
                 if (known == categories.cend())
                     known = categories.insert(
                         categoryName,
-                        lookup(ADOQuery1, QStringLiteral("select top 1 flbh from sp_flb where flmc=:v"), categoryName));
+                        lookup(&codeLookup, QStringLiteral("select top 1 flbh from sp_flb where flmc=:v"), categoryName));
                 if (!*known) {
                     stop = QStringLiteral("商品名称为:") + name + QStringLiteral("的分类名称:") + categoryName +
                            QStringLiteral("不存在,请先将此分类名称加到商品分类信息界面中去!");
@@ -416,7 +423,7 @@ void Tsp_spdr_frm::importRows(const QVector<QVector<QVariant>>& rows) {
             }
             if (!units.contains(unit))
                 units.insert(unit,
-                             lookup(ADOQuery1, QStringLiteral("select dwmc from sp_dwb where dwmc=:v"), unit).has_value());
+                             lookup(&codeLookup, QStringLiteral("select dwmc from sp_dwb where dwmc=:v"), unit).has_value());
             if (!units.value(unit)) {
                 stop = QStringLiteral("商品名称为:") + name + QStringLiteral("的单位:") + unit +
                        QStringLiteral("不存在,请先将此单位加到商品单位信息界面中去!");

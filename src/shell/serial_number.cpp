@@ -41,22 +41,33 @@ QString nextCandidate(db::Query& q, const QString& key, const QString& prefix, c
 
 } // namespace
 
-QString TakeSerialNumber(const QString& key, const QString& prefix, const QString& displayName,
-                         const QString& ownerTable, const QString& ownerColumn) {
+SerialNumberTaker::SerialNumberTaker(const QString& key, const QString& prefix, const QString& displayName,
+                                     const QString& ownerTable, const QString& ownerColumn)
+    : m_key(key), m_prefix(prefix), m_displayName(displayName) {
     // Table and column come from the program, never from the user; refuse anything else.
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     if (!identifier.match(ownerTable).hasMatch() || !identifier.match(ownerColumn).hasMatch())
         throw SerialNumberError("owner table or column is not a plain name");
-    db::Query counter;
-    db::Query owner;
-    owner.sql().add(QStringLiteral("select top 1 %1 from %2 where %1=:bh").arg(ownerColumn, ownerTable));
+    m_counter = std::make_unique<db::Query>();
+    m_owner = std::make_unique<db::Query>();
+    m_owner->sql().add(QStringLiteral("select top 1 %1 from %2 where %1=:bh").arg(ownerColumn, ownerTable));
+}
+
+SerialNumberTaker::~SerialNumberTaker() = default;
+
+QString SerialNumberTaker::take() {
     for (;;) {
-        const QString candidate = nextCandidate(counter, key, prefix, displayName);
-        owner.close();
-        owner.paramByName(QStringLiteral("bh")).setValue(candidate);
-        owner.open();
-        const bool taken = !owner.isEmpty();
-        owner.close();
+        const QString candidate = nextCandidate(*m_counter, m_key, m_prefix, m_displayName);
+        m_owner->close();
+        m_owner->paramByName(QStringLiteral("bh")).setValue(candidate);
+        m_owner->open();
+        const bool taken = !m_owner->isEmpty();
+        m_owner->close();
         if (!taken) return candidate;
     }
+}
+
+QString TakeSerialNumber(const QString& key, const QString& prefix, const QString& displayName,
+                         const QString& ownerTable, const QString& ownerColumn) {
+    return SerialNumberTaker(key, prefix, displayName, ownerTable, ownerColumn).take();
 }

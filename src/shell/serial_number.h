@@ -2,7 +2,12 @@
 
 #include <QString>
 
+#include <memory>
 #include <stdexcept>
+
+namespace db {
+class Query;
+}
 
 // Taking a number of the row `key` of sp_lsh failed (its counter is unreadable or the row
 // could not be written); the caller shows its generation message.
@@ -17,3 +22,17 @@ public:
 // Throws SerialNumberError while taking a number, db::Error while testing it.
 QString TakeSerialNumber(const QString& key, const QString& prefix, const QString& displayName,
                          const QString& ownerTable, const QString& ownerColumn);
+
+// Takes numbers of one sequence as TakeSerialNumber does, one after another on the same
+// statements: an import takes one for each of thousands of rows.
+class SerialNumberTaker {
+public:
+    SerialNumberTaker(const QString& key, const QString& prefix, const QString& displayName, const QString& ownerTable,
+                      const QString& ownerColumn);
+    ~SerialNumberTaker();
+    QString take();
+
+private:
+    QString m_key, m_prefix, m_displayName;
+    std::unique_ptr<db::Query> m_counter, m_owner;
+};
