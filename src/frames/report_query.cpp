@@ -2,6 +2,7 @@
 
 #include "frames/picker.h"
 #include "frames/report_window.h"
+#include "frames/warehouse_list.h"
 
 #include "platform/log.h"
 #include "platform/db/condition.h"
@@ -266,31 +267,6 @@ QString ReportQueryFrame::textOf(const QueryInput& in) const {
     return in.upperCase ? t.toUpper() : t;
 }
 
-bool ReportQueryFrame::warehouseCondition(const QString& text, const QString& column, db::Condition& condition) {
-    for (const QChar sep : {QLatin1Char('/'), QLatin1Char('\\')}) {
-        if (!text.contains(sep)) continue;
-        if (!text.startsWith(sep) || !text.endsWith(sep)) return false;
-        const QStringList names = text.split(sep, Qt::SkipEmptyParts);
-        if (names.isEmpty()) {
-            condition.add(column + QStringLiteral("=?"), {QString()});
-            return true;
-        }
-        const bool any = sep == QLatin1Char('/');
-        QStringList pieces;
-        QVariantList values;
-        for (const QString& n : names) {
-            pieces << QStringLiteral("(") + column + (any ? QStringLiteral("=?)") : QStringLiteral("<>?)"));
-            values << n;
-        }
-        condition.add(QStringLiteral("(") + pieces.join(any ? QStringLiteral("or") : QStringLiteral("and")) +
-                          QStringLiteral(")"),
-                      values);
-        return true;
-    }
-    if (!text.isEmpty()) condition.add(column + QStringLiteral("=?"), {text});
-    return true;
-}
-
 bool ReportQueryFrame::buildCondition(db::Condition& rows, db::Condition* outer, const QString& outerAlias) {
     // Dates come last, as in the statement the user knows.
     for (const QueryInput& in : m_spec.inputs) {
@@ -303,10 +279,7 @@ bool ReportQueryFrame::buildCondition(db::Condition& rows, db::Condition* outer,
             if (!categoryCode.isEmpty()) c.like(in.column, categoryCode, db::Condition::Like::Prefix);
             break;
         case InputKind::Warehouse:
-            if (!warehouseCondition(textOf(in), in.column, c)) {
-                ui::info(m_spec.warehouseMessage, this);
-                return false;
-            }
+            if (!warehouseListCondition(textOf(in), in.column, c, m_spec.warehouseMessage, this)) return false;
             break;
         case InputKind::Text:
         case InputKind::Combo: {

@@ -98,9 +98,6 @@ public:
     bool buildCondition(db::Condition& condition, db::Condition* outer = nullptr, const QString& outerAlias = {});
     ReportWindowFrame* report() const;
 
-    // The warehouse text rule: the piece it adds, or false when the text is not well formed.
-    static bool warehouseCondition(const QString& text, const QString& column, db::Condition& condition);
-
 public slots:
     void FormCreate();
     void FormShow();
