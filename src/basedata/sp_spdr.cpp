@@ -40,6 +40,15 @@
 
 Tsp_spdr_frm* sp_spdr_frm = nullptr;
 
+ListDisplayPause::ListDisplayPause(db::DataSet* list) : m_list(list) { m_list->disableControls(); }
+
+ListDisplayPause::~ListDisplayPause() { resume(); }
+
+void ListDisplayPause::resume() {
+    if (m_list) m_list->enableControls();
+    m_list = nullptr;
+}
+
 namespace {
 
 const QString kTemplateName = QStringLiteral("商品信息");
@@ -272,12 +281,7 @@ void Tsp_spdr_frm::SpeedButton1Click() {
     if (!m_list) return;
     // The import adds products: it asks for the right the list's 添加 asks for.
     if (!frames::RequireRight(m_list->descriptor().rights.add, this)) return;
-    db::Query* list = m_list->ADOQuery1;
-    list->disableControls();
-    struct Resume {
-        db::Query* q;
-        ~Resume() { q->enableControls(); }
-    } resume{list};
+    ListDisplayPause pause(m_list->ADOQuery1);
     if (!checkPath()) return;
     bool ok = false;
     QString why;
@@ -290,10 +294,10 @@ void Tsp_spdr_frm::SpeedButton1Click() {
         ui::info(QStringLiteral("Excel表的第一个工作表是空的,没有可导入的商品信息!"), this);
         return;
     }
-    importRows(rows);
+    importRows(rows, pause);
 }
 
-void Tsp_spdr_frm::importRows(const QVector<QVector<QVariant>>& rows) {
+void Tsp_spdr_frm::importRows(const QVector<QVector<QVariant>>& rows, ListDisplayPause& pause) {
     using F = ProductImportColumns;
     QVector<QStringList> head;
     for (int r = 0; r < std::min<qsizetype>(2, rows.size()); ++r)
@@ -471,6 +475,8 @@ void Tsp_spdr_frm::importRows(const QVector<QVector<QVariant>>& rows) {
     }
     progress.reset();
     if (stop.isEmpty()) {
+        // The list shows its new rows before the message.
+        pause.resume();
         ui::info(QStringLiteral("数据导入成功!"), this);
         return;
     }

@@ -12,6 +12,7 @@ class QPlainTextEdit;
 class QToolButton;
 
 namespace db {
+class DataSet;
 class Query;
 }
 
@@ -31,6 +32,19 @@ struct ProductImportColumns {
 
     static ProductImportColumns find(const QVector<QStringList>& firstRows, bool autoNumber);
     static QString title(Field f);
+};
+
+// The list's display updates held from the start of an import to its every way out.
+class ListDisplayPause {
+public:
+    explicit ListDisplayPause(db::DataSet* list);
+    ~ListDisplayPause();
+    ListDisplayPause(const ListDisplayPause&) = delete;
+    ListDisplayPause& operator=(const ListDisplayPause&) = delete;
+    void resume();
+
+private:
+    db::DataSet* m_list;
 };
 
 // 导入商品信息: products from the first sheet of a workbook into the products list, all rows
@@ -70,7 +84,7 @@ protected:
 
 private:
     bool checkPath();
-    void importRows(const QVector<QVector<QVariant>>& rows);
+    void importRows(const QVector<QVector<QVariant>>& rows, ListDisplayPause& pause);
 
     Tsp_sp_frm* m_list;
 };
