@@ -297,3 +297,34 @@ TEST_F(WorkbookTest, SerialDaysFollowTheSpreadsheetCalendar) {
 }
 
 } // namespace
+
+namespace {
+
+// Cut and scrambled copies of a real old workbook end in a message or a reading, never a crash.
+TEST_F(WorkbookTest, DamagedOldWorkbooksEndInAMessage) {
+    QFile f(QStringLiteral(INVFREE_TEST_FIXTURES "/officesuite/officesuite_products.xls"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray whole = f.readAll();
+    const QString path = homeFile(QStringLiteral("damaged.xls"));
+    auto attempt = [&](const QByteArray& bytes) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+        out.close();
+        const Read r = readSheet(path);
+        EXPECT_TRUE(r.ok || !r.error.isEmpty());
+    };
+    for (qsizetype cut = 512; cut < whole.size(); cut += 256)
+        attempt(whole.left(cut));
+    quint32 seed = 7;
+    for (int i = 0; i < 300; ++i) {
+        QByteArray bytes = whole;
+        for (int k = 0; k < 4; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            bytes[qsizetype(seed % quint32(bytes.size()))] = char(seed >> 24);
+        }
+        attempt(bytes);
+    }
+}
+
+} // namespace
