@@ -50,14 +50,17 @@ struct Data {
         workbook = dir.filePath(QStringLiteral("商品.xlsx"));
         lxw_workbook* wb = workbook_new(QFile::encodeName(workbook).constData());
         lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
-        const char* titles[] = {"商品编号", "商品名称", "商品规格", "分类名称", "单位", "库存下限", "库存上限", "成本价",
-                                "进价",     "报价",     "最低报价", "批发价",   "零售价", "条形码", "备注"};
+        const char* titles[] = {"商品编号", "商品名称", "商品规格", "分类名称", "单位",
+                                "库存下限", "库存上限", "成本价",   "进价",     "报价",
+                                "最低报价", "批发价",   "零售价",   "条形码",   "备注"};
         for (int c = 0; c < 15; ++c)
             worksheet_write_string(ws, 0, lxw_col_t(c), titles[c], nullptr);
         for (int r = 1; r <= kRows; ++r) {
-            worksheet_write_string(ws, lxw_row_t(r), 1, QStringLiteral("导入商品%1号").arg(r).toUtf8().constData(), nullptr);
+            worksheet_write_string(ws, lxw_row_t(r), 1, QStringLiteral("导入商品%1号").arg(r).toUtf8().constData(),
+                                   nullptr);
             worksheet_write_string(ws, lxw_row_t(r), 2, "500ml", nullptr);
-            worksheet_write_string(ws, lxw_row_t(r), 3, QStringLiteral("分类%1").arg(r % 10 + 1).toUtf8().constData(), nullptr);
+            worksheet_write_string(ws, lxw_row_t(r), 3,
+                                   QStringLiteral("分类%1").arg(r % 10 + 1).toUtf8().constData(), nullptr);
             worksheet_write_string(ws, lxw_row_t(r), 4, "个", nullptr);
             for (int c = 5; c < 13; ++c)
                 worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(c), c == 6 ? 0 : r % 100 + c * 0.25, nullptr);
@@ -87,19 +90,24 @@ double rawMs(sqlite3* h) {
     QElapsedTimer t;
     t.start();
     sqlite3_exec(h, "begin", nullptr, nullptr, nullptr);
-    const char* sqls[] = {"select spmc from sp_spb where spmc=?1", "select flbh from sp_flb where flmc=?1 limit 1",
-                          "select dwmc from sp_dwb where dwmc=?1", "select lsh from sp_lsh where dh='SPBH'",
-                          "update sp_lsh set lsh=?1 where dh='SPBH'", "select spbh from sp_spb where spbh=?1 limit 1",
-                          "insert into sp_spb (spbh,spmc,spgg,spflbh,spflmc,spdwmc,spkcxx,spkcsx,spcbj,spjj,spbj,spzdbj,"
-                          "sppfj,spsj,sptxm,spbz,spty) values (?1,?2,'500ml','00000001','分类1','个',1,0,1,1,1,1,1,1,"
-                          "'6901234500000','备注','N')"};
+    const char* sqls[] = {
+        "select spmc from sp_spb where spmc=?1",
+        "select flbh from sp_flb where flmc=?1 limit 1",
+        "select dwmc from sp_dwb where dwmc=?1",
+        "select lsh from sp_lsh where dh='SPBH'",
+        "update sp_lsh set lsh=?1 where dh='SPBH'",
+        "select spbh from sp_spb where spbh=?1 limit 1",
+        "insert into sp_spb (spbh,spmc,spgg,spflbh,spflmc,spdwmc,spkcxx,spkcsx,spcbj,spjj,spbj,spzdbj,"
+        "sppfj,spsj,sptxm,spbz,spty) values (?1,?2,'500ml','00000001','分类1','个',1,0,1,1,1,1,1,1,"
+        "'6901234500000','备注','N')"};
     sqlite3_stmt* st[7] = {};
     for (int i = 0; i < 7; ++i)
         sqlite3_prepare_v2(h, sqls[i], -1, &st[i], nullptr);
     for (int r = 1; r <= kRows; ++r) {
         const QByteArray name = QStringLiteral("导入商品%1号").arg(r).toUtf8();
         const QByteArray number = QStringLiteral("SP%1").arg(r, 6, 10, QLatin1Char('0')).toUtf8();
-        const QByteArray binds[7] = {name, QByteArray("分类1"), QByteArray("个"), {}, QByteArray::number(r), number, number};
+        const QByteArray binds[7] = {
+            name, QByteArray("分类1"), QByteArray("个"), {}, QByteArray::number(r), number, number};
         for (int i = 0; i < 7; ++i) {
             sqlite3_reset(st[i]);
             if (!binds[i].isEmpty())
@@ -136,7 +144,8 @@ void BM_ImportWorkbook(benchmark::State& state) {
         dialog.SpeedButton1Click();
         total += t.nsecsElapsed() / 1e6;
     }
-    if (rec.lastText() != QStringLiteral("数据导入成功!")) state.SkipWithError(rec.lastText().toStdString().c_str());
+    if (rec.lastText() != QStringLiteral("数据导入成功!"))
+        state.SkipWithError(rec.lastText().toStdString().c_str());
     double raw = 0;
     d.reset();
     for (int i = 0; i < 3; ++i)

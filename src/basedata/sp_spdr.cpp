@@ -179,13 +179,12 @@ Tsp_spdr_frm::Tsp_spdr_frm(Tsp_sp_frm* list, QWidget* parent) : QDialog(parent),
 
     Memo1 = named(new QPlainTextEdit(this), "Memo1");
     Memo1->setReadOnly(true);
-    Memo1->setPlainText(QStringList{QStringLiteral("1.标准的Excel格式在本系统目录的excel文件夹里面,名"),
-                                    QStringLiteral("称为:商品信息.xls,请按里面格式填写相关信息。"),
-                                    QStringLiteral("2.选择自动生成编号,商品编号将由系统自动产生。"),
-                                    QStringLiteral("3.选择名称重复提示,已经存在相同名称时系统将提示"),
-                                    QStringLiteral("是否导入。"),
-                                    QStringLiteral("4.部分没有导入进来的资料可以用系统的修改功能来修"),
-                                    QStringLiteral("改。")}
+    Memo1->setPlainText(QStringList{
+        QStringLiteral("1.标准的Excel格式在本系统目录的excel文件夹里面,名"),
+        QStringLiteral("称为:商品信息.xls,请按里面格式填写相关信息。"),
+        QStringLiteral("2.选择自动生成编号,商品编号将由系统自动产生。"),
+        QStringLiteral("3.选择名称重复提示,已经存在相同名称时系统将提示"), QStringLiteral("是否导入。"),
+        QStringLiteral("4.部分没有导入进来的资料可以用系统的修改功能来修"), QStringLiteral("改。")}
                             .join(QLatin1Char('\n')));
     layout->addWidget(Memo1, 1);
 
@@ -202,8 +201,8 @@ Tsp_spdr_frm::Tsp_spdr_frm(Tsp_sp_frm* list, QWidget* parent) : QDialog(parent),
     connect(SpeedButton1, &QToolButton::clicked, this, &Tsp_spdr_frm::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &Tsp_spdr_frm::SpeedButton2Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &Tsp_spdr_frm::SpeedButton4Click);
-    for (QWidget* w : {static_cast<QWidget*>(Edit20), static_cast<QWidget*>(CheckBox1),
-                       static_cast<QWidget*>(CheckBox2)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Edit20), static_cast<QWidget*>(CheckBox1), static_cast<QWidget*>(CheckBox2)})
         w->installEventFilter(this);
 
     // The help text sends the user to the template: it is there in both forms.
@@ -253,7 +252,8 @@ void Tsp_spdr_frm::keyPressEvent(QKeyEvent* event) {
 void Tsp_spdr_frm::SpeedButton2Click() { reject(); }
 
 void Tsp_spdr_frm::SpeedButton4Click() {
-    const QString chosen = ui::openFileDialog(openDialogFilter, QFileInfo(Edit20->text()).path(), openDialogTitle, this);
+    const QString chosen = ui::openFileDialog(openDialogFilter, QFileInfo(Edit20->text()).path(), openDialogTitle,
+                                              this);
     if (!chosen.isEmpty()) Edit20->setText(QDir::toNativeSeparators(chosen));
 }
 
@@ -323,11 +323,12 @@ void Tsp_spdr_frm::importRows(const QVector<QVector<QVariant>>& rows, ListDispla
 
     const db::DisplayMask quantity = db::parseMask(QuantityMask());
     const db::DisplayMask price = db::parseMask(PriceMask());
-    static const F::Field numbers[] = {F::LowerLimit,    F::UpperLimit,  F::CostPrice,      F::PurchasePrice,
-                                       F::QuotedPrice,   F::LowestQuotedPrice, F::WholesalePrice, F::RetailPrice};
+    static const F::Field numbers[] = {F::LowerLimit,  F::UpperLimit,        F::CostPrice,      F::PurchasePrice,
+                                       F::QuotedPrice, F::LowestQuotedPrice, F::WholesalePrice, F::RetailPrice};
     static const char* const numberNames[] = {"库存下限", "库存上限", "成本价", "进价",
                                               "报价",     "最低报价", "批发价", "零售价"};
-    static const char* const numberColumns[] = {"spkcxx", "spkcsx", "spcbj", "spjj", "spbj", "spzdbj", "sppfj", "spsj"};
+    static const char* const numberColumns[] = {"spkcxx", "spkcsx", "spcbj", "spjj",
+                                                "spbj",   "spzdbj", "sppfj", "spsj"};
     // Categories and units do not change while a file is imported.
     QHash<QString, std::optional<QString>> categories;
     QHash<QString, bool> units;
@@ -395,9 +396,9 @@ void Tsp_spdr_frm::importRows(const QVector<QVector<QVariant>>& rows, ListDispla
             if (autoNumber) {
                 try {
                     if (!numbering)
-                        numbering = std::make_unique<SerialNumberTaker>(QStringLiteral("SPBH"), QStringLiteral("SP"),
-                                                                        QStringLiteral("商品编号"),
-                                                                        QStringLiteral("sp_spb"), QStringLiteral("spbh"));
+                        numbering = std::make_unique<SerialNumberTaker>(
+                            QStringLiteral("SPBH"), QStringLiteral("SP"), QStringLiteral("商品编号"),
+                            QStringLiteral("sp_spb"), QStringLiteral("spbh"));
                     number = numbering->take();
                 } catch (const SerialNumberError& e) {
                     qCWarning(lcApp) << "product number not taken:" << e.what();
@@ -410,9 +411,10 @@ void Tsp_spdr_frm::importRows(const QVector<QVector<QVariant>>& rows, ListDispla
             if (!categoryName.isEmpty()) {
                 auto known = categories.constFind(categoryName);
                 if (known == categories.cend())
-                    known = categories.insert(
-                        categoryName,
-                        lookup(&codeLookup, QStringLiteral("select top 1 flbh from sp_flb where flmc=:v"), categoryName));
+                    known = categories.insert(categoryName,
+                                              lookup(&codeLookup,
+                                                     QStringLiteral("select top 1 flbh from sp_flb where flmc=:v"),
+                                                     categoryName));
                 if (!*known) {
                     stop = QStringLiteral("商品名称为:") + name + QStringLiteral("的分类名称:") + categoryName +
                            QStringLiteral("不存在,请先将此分类名称加到商品分类信息界面中去!");
@@ -427,7 +429,8 @@ void Tsp_spdr_frm::importRows(const QVector<QVector<QVariant>>& rows, ListDispla
             }
             if (!units.contains(unit))
                 units.insert(unit,
-                             lookup(&codeLookup, QStringLiteral("select dwmc from sp_dwb where dwmc=:v"), unit).has_value());
+                             lookup(&codeLookup, QStringLiteral("select dwmc from sp_dwb where dwmc=:v"), unit)
+                                 .has_value());
             if (!units.value(unit)) {
                 stop = QStringLiteral("商品名称为:") + name + QStringLiteral("的单位:") + unit +
                        QStringLiteral("不存在,请先将此单位加到商品单位信息界面中去!");
@@ -499,4 +502,3 @@ void Tsp_spdr_frm::importRows(const QVector<QVector<QVariant>>& rows, ListDispla
         qCWarning(lcApp) << "products list not reopened:" << e.what();
     }
 }
-

@@ -22,8 +22,22 @@ class Tsp_sp_frm;
 // template's order when the header names none of them).
 struct ProductImportColumns {
     enum Field {
-        Number, Name, Spec, Category, Unit, LowerLimit, UpperLimit, CostPrice, PurchasePrice, QuotedPrice,
-        LowestQuotedPrice, WholesalePrice, RetailPrice, Barcode, Remark, FieldCount
+        Number,
+        Name,
+        Spec,
+        Category,
+        Unit,
+        LowerLimit,
+        UpperLimit,
+        CostPrice,
+        PurchasePrice,
+        QuotedPrice,
+        LowestQuotedPrice,
+        WholesalePrice,
+        RetailPrice,
+        Barcode,
+        Remark,
+        FieldCount
     };
     int headerRow = 0;
     QVector<int> column = QVector<int>(FieldCount, -1);

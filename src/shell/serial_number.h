@@ -27,8 +27,8 @@ QString TakeSerialNumber(const QString& key, const QString& prefix, const QStrin
 // statements: an import takes one for each of thousands of rows.
 class SerialNumberTaker {
 public:
-    SerialNumberTaker(const QString& key, const QString& prefix, const QString& displayName, const QString& ownerTable,
-                      const QString& ownerColumn);
+    SerialNumberTaker(const QString& key, const QString& prefix, const QString& displayName,
+                      const QString& ownerTable, const QString& ownerColumn);
     ~SerialNumberTaker();
     QString take();
 

@@ -45,8 +45,9 @@ QVector<QVariant> header() {
 }
 
 // A product row in the template's order; the prices follow the unit.
-QVector<QVariant> product(const QVariant& number, const QVariant& name, const QVariant& unit = QStringLiteral("个"),
-                          const QVariant& category = {}, QVector<QVariant> numbers = {}) {
+QVector<QVariant> product(const QVariant& number, const QVariant& name,
+                          const QVariant& unit = QStringLiteral("个"), const QVariant& category = {},
+                          QVector<QVariant> numbers = {}) {
     QVector<QVariant> r{number, name, QStringLiteral("规格"), category, unit};
     numbers.resize(8);
     r += numbers;
@@ -136,14 +137,14 @@ TEST_F(ProductImportTest, DialogShowsItsControlsAsGiven) {
     EXPECT_TRUE(dialog->CheckBox1->isChecked());
     EXPECT_TRUE(dialog->CheckBox2->isChecked());
     EXPECT_TRUE(dialog->Memo1->isReadOnly());
-    EXPECT_TRUE(dialog->Memo1->toPlainText().startsWith(QStringLiteral("1.标准的Excel格式在本系统目录的excel文件夹里面,名\n")));
+    EXPECT_TRUE(dialog->Memo1->toPlainText().startsWith(
+        QStringLiteral("1.标准的Excel格式在本系统目录的excel文件夹里面,名\n")));
     EXPECT_EQ(dialog->SpeedButton1->text(), QStringLiteral("确定&Y"));
     EXPECT_EQ(dialog->SpeedButton2->text(), QStringLiteral("退出&Q"));
     EXPECT_EQ(dialog->openDialogTitle, QStringLiteral("打开"));
     EXPECT_TRUE(dialog->openDialogFilter.startsWith(QStringLiteral("Microsoft Excel(*.xls)|*.xls|")));
     EXPECT_TRUE(dialog->openDialogFilter.endsWith(QStringLiteral("|*.xlsx")));
-    if (const QByteArray dir = qgetenv("INVFREE_SHOTS"); !dir.isEmpty())
-    {
+    if (const QByteArray dir = qgetenv("INVFREE_SHOTS"); !dir.isEmpty()) {
         dialog->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/sp_spdr.png"));
         list->resize(1000, 400);
         list->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/sp_sp_import.png"));
@@ -161,7 +162,8 @@ TEST_F(ProductImportTest, ChooserPutsTheFileIntoThePath) {
 TEST_F(ProductImportTest, TemplateLiesInTheProgramFolderInBothForms) {
     for (const char* suffix : {"xls", "xlsx"}) {
         SCOPED_TRACE(suffix);
-        const QString path = QDir(ui::AppPaths::excelDir()).filePath(QStringLiteral("商品信息.") + QLatin1String(suffix));
+        const QString path =
+            QDir(ui::AppPaths::excelDir()).filePath(QStringLiteral("商品信息.") + QLatin1String(suffix));
         ASSERT_TRUE(QFile::exists(path));
         // Only its header: importing it does nothing and says nothing.
         importFile(path);
@@ -177,22 +179,22 @@ TEST_F(ProductImportTest, GoodWorkbookImportsAllRowsWithGeneratedNumbers) {
         run(QStringLiteral("delete from sp_lsh"), {});
         list->ADOQuery1->close();
         list->ADOQuery1->open();
-        const QString path =
-            file(QString::fromUtf8(name),
-                 {header(),
-                  product(QStringLiteral("忽略"), QStringLiteral("保温杯"), QStringLiteral("个"), QStringLiteral("杯子"),
-                          {5, 0, 1.234, 2.345, 3, 2.5, 2, 4.005}),
-                  {},
-                  product({}, QStringLiteral("  茶叶  "), QStringLiteral("箱")),
-                  product({}, {}, {}), // neither number nor name: skipped
-                  product(1001.0, QStringLiteral("水壶"))});
+        const QString path = file(QString::fromUtf8(name),
+                                  {header(),
+                                   product(QStringLiteral("忽略"), QStringLiteral("保温杯"), QStringLiteral("个"),
+                                           QStringLiteral("杯子"), {5, 0, 1.234, 2.345, 3, 2.5, 2, 4.005}),
+                                   {},
+                                   product({}, QStringLiteral("  茶叶  "), QStringLiteral("箱")),
+                                   product({}, {}, {}), // neither number nor name: skipped
+                                   product(1001.0, QStringLiteral("水壶"))});
         importFile(path);
         EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("数据导入成功!")});
-        EXPECT_EQ(numbers(), (QStringList{QStringLiteral("P0"), QStringLiteral("SP000001"), QStringLiteral("SP000002"),
-                                          QStringLiteral("SP000003")}));
-        EXPECT_EQ(column(QStringLiteral("select spmc||'|'||spgg||'|'||spflbh||'|'||spflmc||'|'||spdwmc||'|'||spkcxx||'|'||"
-                                        "spkcsx||'|'||spcbj||'|'||spjj||'|'||spbj||'|'||spzdbj||'|'||sppfj||'|'||spsj||'|'||"
-                                        "sptxm||'|'||spbz||'|'||spty from sp_spb where spbh='SP000001'")),
+        EXPECT_EQ(numbers(), (QStringList{QStringLiteral("P0"), QStringLiteral("SP000001"),
+                                          QStringLiteral("SP000002"), QStringLiteral("SP000003")}));
+        EXPECT_EQ(column(QStringLiteral(
+                      "select spmc||'|'||spgg||'|'||spflbh||'|'||spflmc||'|'||spdwmc||'|'||spkcxx||'|'||"
+                      "spkcsx||'|'||spcbj||'|'||spjj||'|'||spbj||'|'||spzdbj||'|'||sppfj||'|'||spsj||'|'||"
+                      "sptxm||'|'||spbz||'|'||spty from sp_spb where spbh='SP000001'")),
                   QStringList{QStringLiteral("保温杯|规格|00010001|杯子|个|5.0|0.0|1.23|2.35|3.0|2.5|2.0|4.01|"
                                              "6901234567890|备注|N")});
         EXPECT_EQ(column(QStringLiteral("select spmc||'|'||spflbh||'|'||spsj from sp_spb where spbh='SP000002'")),
@@ -233,14 +235,17 @@ TEST_F(ProductImportTest, EachCheckRefusesItsRowAndKeepsNothingOfTheFile) {
         {"empty unit", product({}, QStringLiteral("杯"), QString()), true, "商品名称为:杯的单位不能为空!"},
         {"unknown unit", product({}, QStringLiteral("杯"), QStringLiteral("吨")), true,
          "商品名称为:杯的单位:吨不存在,请先将此单位加到商品单位信息界面中去!"},
-        {"text in a number column", product({}, QStringLiteral("杯"), QStringLiteral("个"), {}, {QStringLiteral("五")}),
-         true, "商品名称为:杯的库存下限不是小数类型!"},
-        {"text with a unit", product({}, QStringLiteral("杯"), QStringLiteral("个"), {}, {0, 0, 0, 0, 0, 0, 0, QStringLiteral("12元")}),
+        {"text in a number column",
+         product({}, QStringLiteral("杯"), QStringLiteral("个"), {}, {QStringLiteral("五")}), true,
+         "商品名称为:杯的库存下限不是小数类型!"},
+        {"text with a unit",
+         product({}, QStringLiteral("杯"), QStringLiteral("个"), {},
+                 {0, 0, 0, 0, 0, 0, 0, QStringLiteral("12元")}),
          true, "商品名称为:杯的零售价不是小数类型!"},
         {"negative upper limit", product({}, QStringLiteral("杯"), QStringLiteral("个"), {}, {0, -1}), true,
          "商品名称为:杯的库存上限不能小于零!"},
-        {"negative price", product({}, QStringLiteral("杯"), QStringLiteral("个"), {}, {0, 0, 0, 0, 0, -0.5}), true,
-         "商品名称为:杯的最低报价不能小于零!"},
+        {"negative price", product({}, QStringLiteral("杯"), QStringLiteral("个"), {}, {0, 0, 0, 0, 0, -0.5}),
+         true, "商品名称为:杯的最低报价不能小于零!"},
         {"lower above upper", product({}, QStringLiteral("杯"), QStringLiteral("个"), {}, {5, 3}), true,
          "商品名称为:杯的库存下限不能大于库存上限!"},
     };
@@ -250,7 +255,8 @@ TEST_F(ProductImportTest, EachCheckRefusesItsRowAndKeepsNothingOfTheFile) {
         for (const char* suffix : {".xlsx", ".xls"}) {
             SCOPED_TRACE(suffix);
             importFile(file(QStringLiteral("bad") + QLatin1String(suffix), {header(), good, c.row}), c.autoNumber);
-            EXPECT_EQ(rec->texts(), QStringList{QString::fromUtf8(c.message)}) << rec->texts().join(u'/').toStdString();
+            EXPECT_EQ(rec->texts(), QStringList{QString::fromUtf8(c.message)})
+                << rec->texts().join(u'/').toStdString();
             EXPECT_EQ(numbers(), QStringList{QStringLiteral("P0")});
             EXPECT_EQ(listed(), before);
             EXPECT_EQ(counter(), QString()) << "the counter steps back with the rollback";
@@ -260,23 +266,26 @@ TEST_F(ProductImportTest, EachCheckRefusesItsRowAndKeepsNothingOfTheFile) {
 }
 
 TEST_F(ProductImportTest, NoUpperLimitAndEmptyPricesAreAccepted) {
-    importFile(file(QStringLiteral("limits.xlsx"),
-                    {header(), product({}, QStringLiteral("杯"), QStringLiteral("个"), {}, {5, 0, {}, {}, {}, {}, {}, {}})}));
+    importFile(file(
+        QStringLiteral("limits.xlsx"),
+        {header(), product({}, QStringLiteral("杯"), QStringLiteral("个"), {}, {5, 0, {}, {}, {}, {}, {}, {}})}));
     EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("数据导入成功!")});
-    EXPECT_EQ(column(QStringLiteral("select spkcxx||'/'||spkcsx||'/'||spsj||'/'||spjj from sp_spb where spmc='杯'")),
-              QStringList{QStringLiteral("5.0/0.0/0.0/0.0")});
+    EXPECT_EQ(
+        column(QStringLiteral("select spkcxx||'/'||spkcsx||'/'||spsj||'/'||spjj from sp_spb where spmc='杯'")),
+        QStringList{QStringLiteral("5.0/0.0/0.0/0.0")});
 }
 
 TEST_F(ProductImportTest, RepeatedNameAsksAndYesSkipsTheRow) {
     const QString path = file(QStringLiteral("names.xlsx"),
-                              {header(), product({}, QStringLiteral("新杯")), product({}, QStringLiteral("旧商品")),
-                               product({}, QStringLiteral("新杯"))});
+                              {header(), product({}, QStringLiteral("新杯")),
+                               product({}, QStringLiteral("旧商品")), product({}, QStringLiteral("新杯"))});
     rec->answerYes(2);
     importFile(path);
-    EXPECT_EQ(rec->texts(),
-              (QStringList{QStringLiteral("系统已经存在一个商品名称为:旧商品的信息了,系统将省略这条商品信息,确定吗?"),
-                           QStringLiteral("系统已经存在一个商品名称为:新杯的信息了,系统将省略这条商品信息,确定吗?"),
-                           QStringLiteral("数据导入成功!")}));
+    EXPECT_EQ(
+        rec->texts(),
+        (QStringList{QStringLiteral("系统已经存在一个商品名称为:旧商品的信息了,系统将省略这条商品信息,确定吗?"),
+                     QStringLiteral("系统已经存在一个商品名称为:新杯的信息了,系统将省略这条商品信息,确定吗?"),
+                     QStringLiteral("数据导入成功!")}));
     EXPECT_EQ(numbers(), (QStringList{QStringLiteral("P0"), QStringLiteral("SP000001")}));
     EXPECT_EQ(counter(), QStringLiteral("1")) << "skipped rows take no number";
 }
@@ -289,7 +298,8 @@ TEST_F(ProductImportTest, RepeatedNameImportedOnNoOrWithoutTheQuestion) {
     EXPECT_EQ(rec->lastText(), QStringLiteral("数据导入成功!"));
     importFile(file(QStringLiteral("n2.xlsx"), rows), true, false);
     EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("数据导入成功!")});
-    EXPECT_EQ(column(QStringLiteral("select count(*) from sp_spb where spmc='旧商品'")), QStringList{QStringLiteral("3")});
+    EXPECT_EQ(column(QStringLiteral("select count(*) from sp_spb where spmc='旧商品'")),
+              QStringList{QStringLiteral("3")});
 }
 
 TEST_F(ProductImportTest, PathChecks) {
@@ -345,8 +355,10 @@ TEST_F(ProductImportTest, BadFilesGiveAMessageAndChangeNothing) {
         {damaged, "路径所指向的文件无法作为Excel表读取:"},
         {file(QStringLiteral("empty.xlsx"), {}), "Excel表的第一个工作表是空的"},
         {file(QStringLiteral("empty.xls"), {}), "Excel表的第一个工作表是空的"},
-        {file(QStringLiteral("nounit.xlsx"), {noUnit, product({}, QStringLiteral("杯"))}), "Excel表中没有“单位”列"},
-        {file(QStringLiteral("narrow.xls"), {{QStringLiteral("编号"), QStringLiteral("名称")}, {QStringLiteral("1"), QStringLiteral("杯")}}),
+        {file(QStringLiteral("nounit.xlsx"), {noUnit, product({}, QStringLiteral("杯"))}),
+         "Excel表中没有“单位”列"},
+        {file(QStringLiteral("narrow.xls"),
+              {{QStringLiteral("编号"), QStringLiteral("名称")}, {QStringLiteral("1"), QStringLiteral("杯")}}),
          "Excel表中没有“单位”列"},
     };
     for (const auto& c : cases) {
@@ -359,9 +371,10 @@ TEST_F(ProductImportTest, BadFilesGiveAMessageAndChangeNothing) {
 }
 
 TEST_F(ProductImportTest, HeaderTitlesInAnotherOrderFindTheirColumns) {
-    importFile(file(QStringLiteral("order.xlsx"),
-                    {{QStringLiteral("单位"), QStringLiteral("零售价"), QStringLiteral("商品名称"), QStringLiteral("其他")},
-                     {QStringLiteral("箱"), 9.5, QStringLiteral("杯"), QStringLiteral("不读")}}));
+    importFile(file(
+        QStringLiteral("order.xlsx"),
+        {{QStringLiteral("单位"), QStringLiteral("零售价"), QStringLiteral("商品名称"), QStringLiteral("其他")},
+         {QStringLiteral("箱"), 9.5, QStringLiteral("杯"), QStringLiteral("不读")}}));
     EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("数据导入成功!")});
     EXPECT_EQ(column(QStringLiteral("select spdwmc||'/'||spsj||'/'||spbz from sp_spb where spmc='杯'")),
               QStringList{QStringLiteral("箱/9.5/")});
@@ -371,7 +384,8 @@ TEST_F(ProductImportTest, AFailedWriteIsReportedAndUndone) {
     run(QStringLiteral("create trigger refuse_bad before insert on sp_spb when new.spmc='坏' "
                        "begin select raise(abort, 'refused'); end"),
         {});
-    importFile(file(QStringLiteral("fail.xlsx"), {header(), product({}, QStringLiteral("好")), product({}, QStringLiteral("坏"))}));
+    importFile(file(QStringLiteral("fail.xlsx"),
+                    {header(), product({}, QStringLiteral("好")), product({}, QStringLiteral("坏"))}));
     EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("导入数据时出现错误!")});
     EXPECT_EQ(numbers(), QStringList{QStringLiteral("P0")});
     EXPECT_EQ(listed(), QStringList{QStringLiteral("P0")});
@@ -386,10 +400,12 @@ TEST_F(ProductImportTest, OfficeSuiteFilesImportAsTheSuiteShowsThem) {
         importFile(QStringLiteral(INVFREE_TEST_FIXTURES "/officesuite/") + QString::fromUtf8(name), false);
         EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("数据导入成功!")});
         EXPECT_EQ(
-            column(QStringLiteral("select spbh||'|'||spmc||'|'||spgg||'|'||spflbh||'|'||spkcxx||'|'||spkcsx||'|'||spcbj||'|'||"
-                                  "spjj||'|'||spsj||'|'||sptxm||'|'||spbz from sp_spb where spbh<>'P0' order by rowid")),
-            (QStringList{QStringLiteral("00123|高级不锈钢保温杯大容量真空双层办公室商务礼品定制刻字带茶隔滤网五百毫升|500ml||"
-                                        "5.0|10.0|0.3|12.0|20.0|6901234567890|2024-01-05"),
+            column(QStringLiteral(
+                "select spbh||'|'||spmc||'|'||spgg||'|'||spflbh||'|'||spkcxx||'|'||spkcsx||'|'||spcbj||'|'||"
+                "spjj||'|'||spsj||'|'||sptxm||'|'||spbz from sp_spb where spbh<>'P0' order by rowid")),
+            (QStringList{QStringLiteral(
+                             "00123|高级不锈钢保温杯大容量真空双层办公室商务礼品定制刻字带茶隔滤网五百毫升|500ml||"
+                             "5.0|10.0|0.3|12.0|20.0|6901234567890|2024-01-05"),
                          QStringLiteral("SP-2|茶杯|#DIV/0!||0.0|0.0|0.0|0.0|8.0|0012345678901|TRUE")}));
     }
 }
@@ -402,14 +418,16 @@ TEST_F(ProductImportTest, TheListsOwnExportImportsBack) {
     list->ADOQuery1->open();
     const QString path = QDir(ui::AppPaths::home()).filePath(QStringLiteral("导出.xlsx"));
     QString why;
-    ASSERT_TRUE(office::writeGridXlsx(path, QStringLiteral("商品信息"), *list->DBGridEh1, &why)) << why.toStdString();
+    ASSERT_TRUE(office::writeGridXlsx(path, QStringLiteral("商品信息"), *list->DBGridEh1, &why))
+        << why.toStdString();
     run(QStringLiteral("delete from sp_spb"), {});
     list->ADOQuery1->close();
     list->ADOQuery1->open();
     importFile(path, false);
     EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("数据导入成功!")}) << rec->texts().join(u'/').toStdString();
-    EXPECT_EQ(column(QStringLiteral("select spbh||'|'||spmc||'|'||spgg||'|'||spflbh||'|'||spflmc||'|'||spdwmc||'|'||spjj||'|'||"
-                                    "spsj||'|'||spbz from sp_spb order by spbh")),
+    EXPECT_EQ(column(QStringLiteral(
+                  "select spbh||'|'||spmc||'|'||spgg||'|'||spflbh||'|'||spflmc||'|'||spdwmc||'|'||spjj||'|'||"
+                  "spsj||'|'||spbz from sp_spb order by spbh")),
               (QStringList{QStringLiteral("00077|出口杯|大|00010001|杯子|箱|3.5|12.0|说明"),
                            QStringLiteral("P0|旧商品||||个|0.0|0.0|")}));
     EXPECT_EQ(listed(), (QStringList{QStringLiteral("00077"), QStringLiteral("P0")}));

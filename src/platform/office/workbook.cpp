@@ -291,7 +291,9 @@ void setResult(bool* ok, QString* error, bool good, const QString& reason) {
 struct Styles {
     QVector<NumberKind> kinds;
     bool date1904 = false;
-    NumberKind kindOf(int style) const { return style >= 0 && style < kinds.size() ? kinds[style] : NumberKind::Number; }
+    NumberKind kindOf(int style) const {
+        return style >= 0 && style < kinds.size() ? kinds[style] : NumberKind::Number;
+    }
 };
 
 bool readStyles(const ZipArchive& zip, Styles& out, QString& reason) {
@@ -317,7 +319,8 @@ bool readStyles(const ZipArchive& zip, Styles& out, QString& reason) {
         if (x.x.isStartElement()) {
             const auto a = x.x.attributes();
             if (x.x.name() == QLatin1String("numFmt")) {
-                codes.insert(a.value(QLatin1String("numFmtId")).toInt(), a.value(QLatin1String("formatCode")).toString());
+                codes.insert(a.value(QLatin1String("numFmtId")).toInt(),
+                             a.value(QLatin1String("formatCode")).toString());
             } else if (x.x.name() == QLatin1String("cellXfs")) {
                 inCellXfs = true;
             } else if (inCellXfs && x.x.name() == QLatin1String("xf")) {

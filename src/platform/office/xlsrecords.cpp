@@ -90,8 +90,8 @@ public:
             for (qsizetype e = 0; e + 128 <= m_dir.size(); e += 128) {
                 const int nameBytes = d.u16(e + 64);
                 if (d.u8(e + 66) != 2 || nameBytes < 2 || nameBytes > 64) continue;
-                const QString name =
-                    QString::fromUtf16(reinterpret_cast<const char16_t*>(d.at(e)), nameBytes / 2 - 1);
+                const QString name = QString::fromUtf16(reinterpret_cast<const char16_t*>(d.at(e)),
+                                                        nameBytes / 2 - 1);
                 if (name.compare(wanted, Qt::CaseInsensitive) != 0) continue;
                 const quint32 start = d.u32(e + 116);
                 const qint64 size = d.u32(e + 120);
@@ -351,7 +351,8 @@ bool readXlsExtraCells(const QString& path, QVector<XlsCell>& cells, QString& re
             if (depth != 1) break;
             const int row = s.u16(r.body), col = s.u16(r.body + 2);
             const quint8 value = s.u8(r.body + 6);
-            if (!add(row, col, s.u8(r.body + 7) ? QVariant(errorText(value)) : QVariant(bool(value)))) return false;
+            if (!add(row, col, s.u8(r.body + 7) ? QVariant(errorText(value)) : QVariant(bool(value))))
+                return false;
             break;
         }
         default:

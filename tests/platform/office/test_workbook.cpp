@@ -150,21 +150,22 @@ QStringList rowTexts(const office::SheetRows& rows, int r) {
 
 // Files written by a real office suite read as that suite shows them, in both formats.
 TEST_F(WorkbookTest, OfficeSuiteFilesReadAsTheSuiteShowsThem) {
-    const QStringList first{QStringLiteral("00123"),
-                            QStringLiteral("高级不锈钢保温杯大容量真空双层办公室商务礼品定制刻字带茶隔滤网五百毫升"),
-                            QStringLiteral("500ml"),
-                            QString(),
-                            QStringLiteral("个"),
-                            QStringLiteral("5"),
-                            QStringLiteral("10"),
-                            QStringLiteral("0.3"),
-                            QStringLiteral("12"),
-                            QStringLiteral("15"),
-                            QStringLiteral("14"),
-                            QStringLiteral("13.5"),
-                            QStringLiteral("20"),
-                            QStringLiteral("6901234567890"),
-                            QStringLiteral("2024-01-05")};
+    const QStringList first{
+        QStringLiteral("00123"),
+        QStringLiteral("高级不锈钢保温杯大容量真空双层办公室商务礼品定制刻字带茶隔滤网五百毫升"),
+        QStringLiteral("500ml"),
+        QString(),
+        QStringLiteral("个"),
+        QStringLiteral("5"),
+        QStringLiteral("10"),
+        QStringLiteral("0.3"),
+        QStringLiteral("12"),
+        QStringLiteral("15"),
+        QStringLiteral("14"),
+        QStringLiteral("13.5"),
+        QStringLiteral("20"),
+        QStringLiteral("6901234567890"),
+        QStringLiteral("2024-01-05")};
     QStringList second(15);
     second[0] = QStringLiteral("SP-2");
     second[1] = QStringLiteral("茶杯");
@@ -201,10 +202,12 @@ TEST_F(WorkbookTest, OldWorkbookFormulasGiveTheirSavedResults) {
     const Read r = readSheet(path);
     ASSERT_TRUE(r.ok) << r.error.toStdString();
     ASSERT_EQ(r.rows.size(), 3);
-    EXPECT_EQ(rowTexts(r.rows, 1), (QStringList{QStringLiteral("0.3"), QStringLiteral("茶杯"), QStringLiteral("TRUE"),
-                                                QStringLiteral("#DIV/0!"), QStringLiteral("2024-01-05")}));
-    EXPECT_EQ(rowTexts(r.rows, 2), (QStringList{QStringLiteral("TRUE"), QStringLiteral("#N/A"), QStringLiteral("2023-12-31"),
-                                                QStringLiteral("6901234567890"), QStringLiteral("00123")}));
+    EXPECT_EQ(rowTexts(r.rows, 1),
+              (QStringList{QStringLiteral("0.3"), QStringLiteral("茶杯"), QStringLiteral("TRUE"),
+                           QStringLiteral("#DIV/0!"), QStringLiteral("2024-01-05")}));
+    EXPECT_EQ(rowTexts(r.rows, 2),
+              (QStringList{QStringLiteral("TRUE"), QStringLiteral("#N/A"), QStringLiteral("2023-12-31"),
+                           QStringLiteral("6901234567890"), QStringLiteral("00123")}));
     EXPECT_EQ(r.rows[1][4].typeId(), QMetaType::QDate);
     EXPECT_EQ(r.rows[2][0].typeId(), QMetaType::Bool);
 }
@@ -212,7 +215,8 @@ TEST_F(WorkbookTest, OldWorkbookFormulasGiveTheirSavedResults) {
 TEST_F(WorkbookTest, OldWorkbookFormulaWhoseTextIsMissingIsRefusedNamingTheCell) {
     using xlsfixture::Formula;
     const QString path = homeFile(QStringLiteral("cut.xls"));
-    ASSERT_TRUE(xlsfixture::write(path, {{QStringLiteral("编号")}, {QVariant::fromValue(Formula{QStringLiteral("x"), true})}}));
+    ASSERT_TRUE(xlsfixture::write(
+        path, {{QStringLiteral("编号")}, {QVariant::fromValue(Formula{QStringLiteral("x"), true})}}));
     const Read r = readSheet(path);
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.rows.isEmpty());
@@ -223,11 +227,15 @@ TEST_F(WorkbookTest, DateCellsAreKnownByTheirNumberFormat) {
     const QString path = homeFile(QStringLiteral("dates.xlsx"));
     const QByteArray styles =
         "<?xml version=\"1.0\"?><styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
-        "<numFmts><numFmt numFmtId=\"164\" formatCode=\"yyyy\\-mm\\-dd\"/><numFmt numFmtId=\"165\" formatCode=\"0.00&quot;元&quot;\"/>"
-        "<numFmt numFmtId=\"166\" formatCode=\"[Red]#,##0.00\"/><numFmt numFmtId=\"167\" formatCode=\"yyyy&quot;年&quot;m&quot;月&quot;\"/>"
-        "<numFmt numFmtId=\"168\" formatCode=\"[$-804]hh:mm:ss\"/><numFmt numFmtId=\"169\" formatCode=\"General\"/></numFmts>"
+        "<numFmts><numFmt numFmtId=\"164\" formatCode=\"yyyy\\-mm\\-dd\"/><numFmt numFmtId=\"165\" "
+        "formatCode=\"0.00&quot;元&quot;\"/>"
+        "<numFmt numFmtId=\"166\" formatCode=\"[Red]#,##0.00\"/><numFmt numFmtId=\"167\" "
+        "formatCode=\"yyyy&quot;年&quot;m&quot;月&quot;\"/>"
+        "<numFmt numFmtId=\"168\" formatCode=\"[$-804]hh:mm:ss\"/><numFmt numFmtId=\"169\" "
+        "formatCode=\"General\"/></numFmts>"
         "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"164\"/><xf numFmtId=\"165\"/>"
-        "<xf numFmtId=\"166\"/><xf numFmtId=\"167\"/><xf numFmtId=\"168\"/><xf numFmtId=\"22\"/><xf numFmtId=\"169\"/></cellXfs>"
+        "<xf numFmtId=\"166\"/><xf numFmtId=\"167\"/><xf numFmtId=\"168\"/><xf numFmtId=\"22\"/><xf "
+        "numFmtId=\"169\"/></cellXfs>"
         "</styleSheet>";
     xlsxfixture::Entries e;
     e << qMakePair(QStringLiteral("xl/worksheets/sheet1.xml"),
@@ -246,8 +254,8 @@ TEST_F(WorkbookTest, DateCellsAreKnownByTheirNumberFormat) {
     EXPECT_EQ(rowTexts(r.rows, 0),
               (QStringList{QStringLiteral("45296"), QStringLiteral("2024-01-05"), QStringLiteral("2024-01-05"),
                            QStringLiteral("45296"), QStringLiteral("45296"), QStringLiteral("2024-01-05"),
-                           QStringLiteral("12:00:00"), QStringLiteral("2024-01-05 18:00:00"), QStringLiteral("45296"),
-                           QStringLiteral("7")}));
+                           QStringLiteral("12:00:00"), QStringLiteral("2024-01-05 18:00:00"),
+                           QStringLiteral("45296"), QStringLiteral("7")}));
 }
 
 TEST_F(WorkbookTest, FormulaWithoutSavedResultIsRefusedNamingTheCell) {
