@@ -316,6 +316,11 @@ void Tsp_spdr_frm::importRows(const QVector<QVector<QVariant>>& rows, ListDispla
 
     db::Query* list = m_list->ADOQuery1;
     db::Connection* conn = db::Connection::defaultConnection();
+    if (!conn) {
+        qCWarning(lcApp) << "product import: no database connection";
+        ui::info(QStringLiteral("导入数据时出现错误!"), this);
+        return;
+    }
     auto progress = std::make_unique<Tsp_jd_frm>(this);
     progress->show();
     progress->repaint();
