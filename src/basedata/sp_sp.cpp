@@ -1,4 +1,5 @@
 #include "basedata/sp_sp.h"
+#include "basedata/sp_spdr.h"
 
 #include "frames/basedatadialog.h"
 #include "frames/codetree.h"
@@ -946,6 +947,8 @@ Tsp_sp_frm::Tsp_sp_frm(QWidget* parent) : ProductsBrowser(Mode::List, parent) {
     SpeedButton9 = frames::listToolButton(Panel1, "SpeedButton9", QStringLiteral("网格列&T"),
                                           QStyle::SP_FileDialogListView);
     SpeedButton9->setFixedWidth(60); // room for the four-character caption
+    SpeedButtonImport = frames::listToolButton(Panel1, "SpeedButtonImport", QStringLiteral("导入&I"),
+                                               QStyle::SP_DialogOpenButton);
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     N1 = PopupMenu1->addAction(QStringLiteral("商品打印"));
@@ -954,10 +957,12 @@ Tsp_sp_frm::Tsp_sp_frm(QWidget* parent) : ProductsBrowser(Mode::List, parent) {
     N3 = PopupMenu1->addAction(QStringLiteral("商品设计"));
     N3->setObjectName(QStringLiteral("N3"));
     const int exitAt = toolBar()->indexOf(SpeedButton7);
+    toolBar()->insertWidget(exitAt, SpeedButtonImport);
     toolBar()->insertWidget(exitAt, SpeedButton9);
     toolBar()->insertWidget(exitAt, SpeedButton6);
     connect(SpeedButton6, &QToolButton::clicked, this, &Tsp_sp_frm::SpeedButton6Click);
     connect(SpeedButton9, &QToolButton::clicked, this, &Tsp_sp_frm::SpeedButton9Click);
+    connect(SpeedButtonImport, &QToolButton::clicked, this, &Tsp_sp_frm::SpeedButtonImportClick);
     connect(N1, &QAction::triggered, this, &Tsp_sp_frm::N1Click);
     connect(N3, &QAction::triggered, this, &Tsp_sp_frm::N3Click);
 }
@@ -986,6 +991,17 @@ void Tsp_sp_frm::SpeedButton6Click() {
 }
 
 void Tsp_sp_frm::SpeedButton9Click() { showColumnChooser(DBGridEh1, 0, this); }
+
+void Tsp_sp_frm::SpeedButtonImportClick() {
+    std::unique_ptr<Tsp_spdr_frm> dialog;
+    try {
+        dialog = std::make_unique<Tsp_spdr_frm>(this, this);
+    } catch (const std::exception& e) {
+        qWarning("products: import dialog not created: %s", e.what());
+        return;
+    }
+    ui::execModal(dialog.get());
+}
 
 bool Tsp_sp_frm::prepareReport() {
     if (!frReport1->loadFromFile(ui::AppPaths::file(QStringLiteral("report/sp_spxx.frf")))) return false;

@@ -175,6 +175,7 @@ public:
 
     QToolButton* SpeedButton6 = nullptr; // 打印
     QToolButton* SpeedButton9 = nullptr; // 网格列
+    QToolButton* SpeedButtonImport = nullptr; // 导入: the workbook import dialog
     QMenu* PopupMenu1 = nullptr;
     QAction* N1 = nullptr; // 商品打印
     QAction* N3 = nullptr; // 商品设计
@@ -183,6 +184,8 @@ public:
 public slots:
     void SpeedButton6Click();
     void SpeedButton9Click();
+    // Opens 导入商品信息 modally and frees it afterwards.
+    void SpeedButtonImportClick();
     void N1Click();
     void N3Click();
     // Loads the layout and sets the company and operator memos: what 商品打印 shows.

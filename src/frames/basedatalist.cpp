@@ -141,7 +141,7 @@ BaseDataListFrame::BaseDataListFrame(BaseDataSpec descriptor, Mode mode, QWidget
         c.displayFormat = f.mask;
         if (columns.isEmpty()) {
             c.footerKind = grid::DBGrid::Column::Text;
-            c.footerText = QStringLiteral("记录数");
+            c.footerText = kRecordCountFooter;
             c.footerKind2 = grid::DBGrid::Column::Count;
         }
         columns << c;

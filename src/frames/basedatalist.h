@@ -37,6 +37,9 @@ namespace frames {
 class BaseDataDialog;
 
 // A button of a list's tool bar: the icon over its blue caption.
+// The footer text under a list's first column, above the record count (its export writes it too).
+inline const QString kRecordCountFooter = QStringLiteral("记录数");
+
 QToolButton* listToolButton(QWidget* parent, const char* name, const QString& caption,
                             QStyle::StandardPixmap icon);
 

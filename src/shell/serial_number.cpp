@@ -12,8 +12,7 @@
 
 namespace {
 
-// The counter and number that follow the row's last counter and last number.
-using NextStep = std::function<std::pair<qlonglong, QString>(const QString& lsh, const QString& zhdh)>;
+using NextStep = SerialNumberTaker::NextStep;
 
 QString nextCandidate(db::Query& q, const QString& key, const QString& displayName, const NextStep& step) {
     try {
@@ -50,45 +49,57 @@ qlonglong counterAfter(const QString& lsh) {
     return ok ? n + 1 : 0;
 }
 
-QString takeUnused(const QString& key, const QString& displayName, const QString& ownerTable,
-                   const QString& ownerColumn, const NextStep& step) {
+} // namespace
+
+SerialNumberTaker::SerialNumberTaker(const QString& key, const QString& displayName, const QString& ownerTable,
+                                     const QString& ownerColumn, NextStep step)
+    : m_key(key), m_displayName(displayName), m_step(std::move(step)) {
     // Table and column come from the program, never from the user; refuse anything else.
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     if (!identifier.match(ownerTable).hasMatch() || !identifier.match(ownerColumn).hasMatch())
         throw SerialNumberError("owner table or column is not a plain name");
-    db::Query counter;
-    db::Query owner;
-    owner.sql().add(QStringLiteral("select top 1 %1 from %2 where %1=:bh").arg(ownerColumn, ownerTable));
+    m_counter = std::make_unique<db::Query>();
+    m_owner = std::make_unique<db::Query>();
+    m_owner->sql().add(QStringLiteral("select top 1 %1 from %2 where %1=:bh").arg(ownerColumn, ownerTable));
+}
+
+SerialNumberTaker::SerialNumberTaker(const QString& key, const QString& prefix, const QString& displayName,
+                                     const QString& ownerTable, const QString& ownerColumn)
+    : SerialNumberTaker(key, displayName, ownerTable, ownerColumn, [prefix](const QString& lsh, const QString&) {
+          const qlonglong n = counterAfter(lsh);
+          return std::make_pair(n, prefix + QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')));
+      }) {}
+
+SerialNumberTaker::~SerialNumberTaker() = default;
+
+QString SerialNumberTaker::take() {
     for (;;) {
-        const QString candidate = nextCandidate(counter, key, displayName, step);
-        owner.close();
-        owner.paramByName(QStringLiteral("bh")).setValue(candidate);
-        owner.open();
-        const bool taken = !owner.isEmpty();
-        owner.close();
+        const QString candidate = nextCandidate(*m_counter, m_key, m_displayName, m_step);
+        m_owner->close();
+        m_owner->paramByName(QStringLiteral("bh")).setValue(candidate);
+        m_owner->open();
+        const bool taken = !m_owner->isEmpty();
+        m_owner->close();
         if (!taken) return candidate;
     }
 }
 
-} // namespace
-
 QString TakeSerialNumber(const QString& key, const QString& prefix, const QString& displayName,
                          const QString& ownerTable, const QString& ownerColumn) {
-    return takeUnused(key, displayName, ownerTable, ownerColumn, [&prefix](const QString& lsh, const QString&) {
-        const qlonglong n = counterAfter(lsh);
-        return std::make_pair(n, prefix + QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')));
-    });
+    return SerialNumberTaker(key, prefix, displayName, ownerTable, ownerColumn).take();
 }
 
 QString NextDocumentNumber(const QString& code, const QString& typeName, const QString& headerTable,
                            const QDate& today) {
     const QString day = today.toString(QStringLiteral("yyMMdd"));
-    return takeUnused(
-        code, typeName, headerTable, QStringLiteral("djbh"), [&](const QString& lsh, const QString& zhdh) {
-            // The counter runs through a month; the last number holds its year and month.
-            if (zhdh.mid(code.size(), 4) != day.left(4))
-                return std::make_pair(qlonglong(1), code + day + QStringLiteral("0001"));
-            const qlonglong n = counterAfter(lsh);
-            return std::make_pair(n, code + day + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')));
-        });
+    return SerialNumberTaker(code, typeName, headerTable, QStringLiteral("djbh"),
+                             [&](const QString& lsh, const QString& zhdh) {
+                                 // The counter runs through a month; the last number holds its year and month.
+                                 if (zhdh.mid(code.size(), 4) != day.left(4))
+                                     return std::make_pair(qlonglong(1), code + day + QStringLiteral("0001"));
+                                 const qlonglong n = counterAfter(lsh);
+                                 return std::make_pair(n, code + day +
+                                                              QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')));
+                             })
+        .take();
 }

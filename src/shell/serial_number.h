@@ -3,7 +3,14 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+#include <memory>
+#include <utility>
 #include <stdexcept>
+
+namespace db {
+class Query;
+}
 
 // Taking a number of the row `key` of sp_lsh failed (its counter is unreadable or the row
 // could not be written); the caller shows its generation message.
@@ -25,3 +32,24 @@ QString TakeSerialNumber(const QString& key, const QString& prefix, const QStrin
 // `typeName`. Same transaction and failures as TakeSerialNumber.
 QString NextDocumentNumber(const QString& code, const QString& typeName, const QString& headerTable,
                            const QDate& today);
+
+// Takes numbers of one sequence as TakeSerialNumber does, one after another on the same
+// statements: an import takes one for each of thousands of rows.
+class SerialNumberTaker {
+public:
+    // The counter and number that follow the row's last counter and last number.
+    using NextStep = std::function<std::pair<qlonglong, QString>(const QString& lsh, const QString& zhdh)>;
+
+    // The plain series: prefix and a six-digit counter.
+    SerialNumberTaker(const QString& key, const QString& prefix, const QString& displayName,
+                      const QString& ownerTable, const QString& ownerColumn);
+    SerialNumberTaker(const QString& key, const QString& displayName, const QString& ownerTable,
+                      const QString& ownerColumn, NextStep step);
+    ~SerialNumberTaker();
+    QString take();
+
+private:
+    QString m_key, m_displayName;
+    NextStep m_step;
+    std::unique_ptr<db::Query> m_counter, m_owner;
+};
