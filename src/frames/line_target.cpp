@@ -241,4 +241,53 @@ void openStockPicker(const QString& warehouse, int callerCode) {
     }
 }
 
+namespace {
+
+// The product picker's instance, created when there is none; null when it cannot be had.
+QDialog* productPicker(bool* created) {
+    const shell::FormFactory* f = shell::findForm(QStringLiteral("Tsp_spselect_frm"));
+    if (!f) {
+        qCWarning(lcApp) << "product picker not available";
+        return nullptr;
+    }
+    QWidget* w = f->current ? f->current() : nullptr;
+    *created = !w;
+    if (!w) w = f->create();
+    auto* dialog = qobject_cast<QDialog*>(w);
+    if (!dialog) qCWarning(lcApp) << "product picker is not a dialog";
+    return dialog;
+}
+
+} // namespace
+
+void openProductPicker(int callerCode) {
+    try {
+        sp_spbs.spbs = callerCode;
+        bool created = false;
+        if (QDialog* picker = productPicker(&created)) ui::execModal(picker);
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "product picker failed:" << e.what();
+    }
+}
+
+void openProductPickerForBarcode(int callerCode, const QString& fragment) {
+    QDialog* picker = nullptr;
+    try {
+        sp_spbs.spbs = callerCode;
+        bool created = false;
+        picker = productPicker(&created);
+        if (!picker) return;
+        auto* lister = dynamic_cast<BarcodeLister*>(picker);
+        if (!lister) {
+            qCWarning(lcApp) << "product picker cannot list bar codes";
+            return;
+        }
+        lister->listBarcodeMatches(fragment);
+        ui::execModal(picker);
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "product picker failed:" << e.what();
+    }
+    delete picker; // its form variable clears itself
+}
+
 } // namespace frames

@@ -61,7 +61,7 @@ struct LineRoute {
     QString documentName; // "采购进货": the duplicate question names it
     LineKind kind = LineKind::Standard;
     PriceRule price = PriceRule::ByKind;
-    QString priceColumn; // the fallback column ("spjj") or the row column; "" for requisitions
+    QString priceColumn;        // the fallback column ("spjj") or the row column; "" for requisitions
     bool closeAfterOne = false; // the product picker's bar-code codes close whatever 连续选择 says
 
     // "采购进货中已经添加了这个商品编号,是否还要添加?", or the stock count's notice.
@@ -95,12 +95,30 @@ LineOutcome addProductLine(const LineRoute& route, LineTarget& target, const QVa
 
 // Whether a picker closes after a line was added: bar-code codes always, others unless
 // 连续选择 is checked.
-inline bool closesAfterAdding(const LineRoute& route, bool continuous) { return route.closeAfterOne || !continuous; }
+inline bool closesAfterAdding(const LineRoute& route, bool continuous) {
+    return route.closeAfterOne || !continuous;
+}
 
 // The editor's half of the stock picker's opening: sets lszfc.ckmc to the warehouse (the
 // open picker reloads its first 100 rows when it differs) and sp_spbs.spkcbs to the code,
 // creates the picker if none exists and shows it modally. Failures are logged.
 void openStockPicker(const QString& warehouse, int callerCode);
+
+// The editor's half of the product picker: 商品信息 stores the editor's code in sp_spbs.spbs
+// and shows the picker, created when none exists (the editor frees it when it closes).
+// Failures are logged.
+void openProductPicker(int callerCode);
+// 增行 with a bar-code fragment that several products match: the picker lists the products
+// whose bar code contains the fragment, shown under the editor's bar-code code, and is freed
+// afterwards.
+void openProductPickerForBarcode(int callerCode, const QString& fragment);
+
+// The product picker's list of the products whose bar code contains a fragment.
+class BarcodeLister {
+public:
+    virtual ~BarcodeLister() = default;
+    virtual void listBarcodeMatches(const QString& fragment) = 0;
+};
 
 // A picker that follows a header value of its caller implements this: the stock picker
 // reloads when the warehouse changes, the link pickers when the partner does.

@@ -33,7 +33,8 @@ protected:
         c.bind(q);
         q.open();
         QStringList names;
-        for (q.first(); !q.eof(); q.next()) names << q.fieldByName(QStringLiteral("ckmc")).asString();
+        for (q.first(); !q.eof(); q.next())
+            names << q.fieldByName(QStringLiteral("ckmc")).asString();
         return names.join(QLatin1Char(','));
     }
 };
@@ -60,9 +61,9 @@ TEST_F(WarehouseListTest, TextsAndTheWarehousesTheyKeep) {
         {"A库/", "!"},
         {"\\A库", "!"},
         {"B库\\", "!"},
-        {"/D\\E/", "D\\E"},         // both separators: "/" rules, "\" is part of the name
-        {"\\A库/B库\\", "!"},       // both separators: a "/" text must be enclosed in "/"
-        {"C'库", "C'库"},           // a quote is a name's character, not SQL
+        {"/D\\E/", "D\\E"},   // both separators: "/" rules, "\" is part of the name
+        {"\\A库/B库\\", "!"}, // both separators: a "/" text must be enclosed in "/"
+        {"C'库", "C'库"},     // a quote is a name's character, not SQL
         {"/C'库/A库/", "A库,C'库"},
         {"\\C'库\\", "A库,B库,D\\E,F/G"},
         {"/x') or ('1'='1/", ""},

@@ -41,7 +41,8 @@ public:
 
 // Registers TestLineEditor under a class name with its own form variable; the editor made
 // by create() is left to the caller (its variable clears when it is deleted).
-inline TestLineEditor* openTestEditor(const QString& className, frames::LineKind kind = frames::LineKind::Standard) {
+inline TestLineEditor* openTestEditor(const QString& className,
+                                      frames::LineKind kind = frames::LineKind::Standard) {
     static std::map<QString, TestLineEditor*> variables; // stable addresses for the form variables
     TestLineEditor*& variable = variables[className];
     shell::registerFormClass<TestLineEditor>(className, variable, [kind] { return new TestLineEditor(kind); });
