@@ -262,6 +262,23 @@ TEST_F(SalesListTest, DeliveryAuditedMeanwhileIsRefusedByTheReread) {
     EXPECT_FALSE(stockOf(QStringLiteral("B")));
 }
 
+TEST_F(SalesListTest, AFailingRereadStopsTheCommand) {
+    auto* w = deliveryList();
+    const QString before = allStock();
+    run(QStringLiteral("alter table sp_xschb rename to sp_xschb_gone"), {});
+    for (auto click : {&DocumentListFrame::SpeedButton6Click, &DocumentListFrame::SpeedButton3Click,
+                       &DocumentListFrame::SpeedButton4Click}) {
+        rec->clear();
+        (w->*click)();
+        EXPECT_EQ(rec->lastText(), frames::kRereadFailed);
+        EXPECT_EQ(rec->messages().size(), 1); // no question was asked
+    }
+    run(QStringLiteral("alter table sp_xschb_gone rename to sp_xschb"), {});
+    EXPECT_EQ(allStock(), before);
+    EXPECT_EQ(flags("sp_xschb", "XC1"), QStringLiteral("NN/"));
+    EXPECT_EQ(scalar("select count(*) from sp_xschjlb"), QStringLiteral("3"));
+}
+
 TEST_F(SalesListTest, AuditPostsTheLinesTheDatabaseHoldsNotTheLowerGrid) {
     auto* w = deliveryList();
     // An editor elsewhere changed the lines after this list loaded them.
