@@ -62,12 +62,12 @@ SourcePickerFrame::SourcePickerFrame(SourcePickerSpec descriptor, QWidget* paren
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(4, 3, 4, 3);
     row->setSpacing(2);
-    SpeedButton1 = toolButton(panel, row, "SpeedButton1", QStringLiteral("全部&A"));
     SpeedButton3 = toolButton(panel, row, "SpeedButton3", QStringLiteral("最近&U"));
-    SpeedButton5 = toolButton(panel, row, "SpeedButton5", QStringLiteral("查询&F"));
-    SpeedButton6 = toolButton(panel, row, "SpeedButton6", QStringLiteral("审核&W"));
+    SpeedButton1 = toolButton(panel, row, "SpeedButton1", QStringLiteral("全部&A"));
     SpeedButton55 = toolButton(panel, row, "SpeedButton55", QStringLiteral("选中&S"));
     SpeedButton2 = toolButton(panel, row, "SpeedButton2", QStringLiteral("选中全部&C"));
+    SpeedButton6 = toolButton(panel, row, "SpeedButton6", m_spec.auditCaption);
+    SpeedButton5 = toolButton(panel, row, "SpeedButton5", QStringLiteral("查询&F"));
     SpeedButton13 = toolButton(panel, row, "SpeedButton13", QStringLiteral("退出&Q"));
     row->addSpacing(12);
     CheckBox1 = new QCheckBox(QStringLiteral("连续选择"), panel);
@@ -251,7 +251,7 @@ void SourcePickerFrame::SpeedButton55Click() {
     }
     const int keep = t.lines->recordCount();
     try {
-        t.append();
+        if (!t.append(false)) return; // declined: the operation ends where it stands
     } catch (const std::exception& e) {
         // The caller's own checks on the posted line have spoken; nothing half-added stays.
         if (t.lines->state() != db::DataSet::State::Browse) t.lines->cancel();
@@ -270,29 +270,41 @@ void SourcePickerFrame::SpeedButton2Click() {
     }
     PickTarget t = m_spec.target(*this);
     if (!t.lines) return;
+    const bool lines = m_spec.chooseAll == ChooseAll::CurrentLines;
+    if (lines) { // one document: its checks once, as for a single choice
+        const QString refused = t.refusal(false);
+        if (!refused.isEmpty()) {
+            ui::info(refused, this);
+            return;
+        }
+    }
+    db::Query* rows = lines ? ClientDataSet1 : ADOQuery1;
     const int keep = t.lines->recordCount();
-    const int current = ADOQuery1->recNo();
+    const int current = rows->recNo();
     auto undo = [&] {
         if (t.lines->state() != db::DataSet::State::Browse) t.lines->cancel();
         TrimDataSetRows(keep, *t.lines);
-        ADOQuery1->setRecNo(current);
+        rows->setRecNo(current);
     };
-    for (ADOQuery1->first(); !ADOQuery1->eof(); ADOQuery1->next()) {
-        const QString refused = t.refusal(true);
+    for (rows->first(); !rows->eof(); rows->next()) {
+        const QString refused = lines ? QString() : t.refusal(true);
         if (!refused.isEmpty()) {
             undo();
             ui::info(refused, this);
             return;
         }
         try {
-            t.append();
+            if (!t.append(true)) {
+                undo();
+                return;
+            }
         } catch (const std::exception& e) {
             qCWarning(lcApp) << "source picker could not add" << currentNumber() << e.what();
             undo();
             return;
         }
     }
-    ADOQuery1->setRecNo(current);
+    rows->setRecNo(current);
     if (!CheckBox1->isChecked()) SpeedButton13Click();
 }
 

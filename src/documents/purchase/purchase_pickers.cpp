@@ -110,7 +110,7 @@ frames::PickTarget paymentTarget(frames::SourcePickerFrame& picker) {
             return QStringLiteral("付款单中已经添加了这个进货单号:") + djbh + QStringLiteral(",不能重复添加!");
         return {};
     };
-    t.append = [q, lines] {
+    t.append = [q, lines](bool) {
         const double ze = rounded(q->fieldByName(QStringLiteral("ze")).asFloat());
         const double yje = rounded(q->fieldByName(QStringLiteral("yje")).asFloat());
         const QString unpaid = amount(ze - yje);
@@ -125,6 +125,7 @@ frames::PickTarget paymentTarget(frames::SourcePickerFrame& picker) {
         lines->fieldByName(QStringLiteral("hsje")).setAsString(QStringLiteral("0"));
         lines->fieldByName(QStringLiteral("bz")).setAsString(QString());
         lines->post();
+        return true;
     };
     return t;
 }
@@ -160,7 +161,7 @@ frames::PickTarget exchangeTarget(frames::SourcePickerFrame& picker) {
             return QStringLiteral("采购换货单中已经添加了这个进货单号:") + djbh + QStringLiteral(",不能重复添加!");
         return {};
     };
-    t.append = [q, lines, lineTable] {
+    t.append = [q, lines, lineTable](bool) {
         const QString djbh = q->fieldByName(QStringLiteral("djbh")).asString();
         db::Query from;
         from.sql().add(QStringLiteral("select * from %1 where djbh=:djbh order by id ").arg(lineTable));
@@ -181,6 +182,7 @@ frames::PickTarget exchangeTarget(frames::SourcePickerFrame& picker) {
             if (zhdh >= 0) lines->fieldByName(QStringLiteral("zhdh")).setAsString(djbh);
             lines->post();
         }
+        return true;
     };
     return t;
 }
