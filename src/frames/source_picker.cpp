@@ -4,6 +4,7 @@
 #include "frames/rights.h"
 
 #include "platform/db/condition.h"
+#include "platform/db/format.h"
 #include "platform/db/query.h"
 #include "platform/log.h"
 #include "platform/ui/apppaths.h"
@@ -39,6 +40,61 @@ QPushButton* toolButton(QWidget* parent, QHBoxLayout* row, const char* name, con
 }
 
 } // namespace
+
+QString documentRefusal(db::DataSet& q, bool all) {
+    const QString djbh = q.fieldByName(QStringLiteral("djbh")).asString();
+    if (q.fieldByName(QStringLiteral("sfsh")).asString() == QLatin1String("N"))
+        return all ? QStringLiteral("单据编号:") + djbh + QStringLiteral("还没有审核!")
+                   : QStringLiteral("此单据还没有审核!");
+    if (q.fieldByName(QStringLiteral("sfzf")).asString() == QLatin1String("Y"))
+        return all ? QStringLiteral("单据编号:") + djbh + QStringLiteral("已经作废!")
+                   : QStringLiteral("此单据已经被作废!");
+    return {};
+}
+
+bool linesHold(db::DataSet& lines, const char* field, const QString& djbh) {
+    const int f = lines.fieldIndex(field);
+    if (f < 0) return false;
+    for (int r = 0; r < lines.recordCount(); ++r)
+        if (lines.value(r, f).toString().compare(djbh, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+PickTarget paymentLinesTarget(SourcePickerFrame& picker, db::DataSet* lines, const QString& duplicate) {
+    PickTarget t;
+    if (!lines || !lines->active()) {
+        qCWarning(lcApp) << picker.descriptor().className << ": no payment lines to choose into";
+        return t;
+    }
+    db::Query* q = picker.ADOQuery1;
+    t.lines = lines;
+    t.refusal = [q, lines, duplicate](bool all) -> QString {
+        const QString refused = documentRefusal(*q, all);
+        if (!refused.isEmpty()) return refused;
+        const QString djbh = q->fieldByName(QStringLiteral("djbh")).asString();
+        if (linesHold(*lines, "dh", djbh)) return duplicate + djbh + QStringLiteral(",不能重复添加!");
+        return {};
+    };
+    t.append = [q, lines](bool) {
+        const db::DisplayMask mask = db::parseMask(AmountMask());
+        const double ze = db::roundToMask(q->fieldByName(QStringLiteral("ze")).asFloat(), mask);
+        const double yje = db::roundToMask(q->fieldByName(QStringLiteral("yje")).asFloat(), mask);
+        const QString unpaid = db::formatNumber(ze - yje, mask);
+        lines->append();
+        lines->fieldByName(QStringLiteral("dh")).setAsString(q->fieldByName(QStringLiteral("djbh")).asString());
+        lines->fieldByName(QStringLiteral("rq")).setValue(q->fieldByName(QStringLiteral("kdrq")).value());
+        lines->fieldByName(QStringLiteral("ze")).setAsString(db::formatNumber(ze, mask));
+        lines->fieldByName(QStringLiteral("yje")).setAsString(db::formatNumber(yje, mask));
+        lines->fieldByName(QStringLiteral("wje")).setAsString(unpaid);
+        // A document paid beyond its total gets nothing more to pay.
+        lines->fieldByName(QStringLiteral("bckje")).setAsString(ze - yje < 0 ? QStringLiteral("0") : unpaid);
+        lines->fieldByName(QStringLiteral("hsje")).setAsString(QStringLiteral("0"));
+        lines->fieldByName(QStringLiteral("bz")).setAsString(QString());
+        lines->post();
+        return true;
+    };
+    return t;
+}
 
 SourcePickerFrame::SourcePickerFrame(SourcePickerSpec descriptor, QWidget* parent)
     : QDialog(parent), m_spec(std::move(descriptor)) {

@@ -59,6 +59,18 @@ struct SourcePickerSpec {
     ChooseAll chooseAll = ChooseAll::Listed;
 };
 
+// The checks every choice of a listed document makes: audited, not voided. "" when it may be
+// taken; all: the wording of "选中全部", which names the document.
+QString documentRefusal(db::DataSet& documents, bool all);
+
+// Whether field of some row of lines holds djbh, ignoring letter case.
+bool linesHold(db::DataSet& lines, const char* field, const QString& djbh);
+
+// Choosing the listed documents into a payment's lines: dh, rq, ze, yje, wje (ze - yje, each
+// rounded to the amount mask), bckje (wje, "0" when negative), hsje "0", bz empty; a document
+// already in the lines is refused with duplicate + its number + ",不能重复添加!".
+PickTarget paymentLinesTarget(SourcePickerFrame& picker, db::DataSet* lines, const QString& duplicate);
+
 // A modal list of source documents that another document refers to: all, latest, query,
 // audit on the spot, and choose one or all of them (or one or all lines of the current one)
 // into the caller's lines, all or nothing. Closing hides it; the caller keeps the instance.
