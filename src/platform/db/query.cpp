@@ -1,5 +1,6 @@
 #include "platform/db/query.h"
 
+#include "platform/db/columns.h"
 #include "platform/db/jet.h"
 #include "platform/db/statement.h"
 
@@ -9,6 +10,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -206,7 +208,12 @@ void Query::setUpdateTable(const QString& table, const QString& keyField) {
 bool Query::updatable() const { return q->target.valid(); }
 
 void Query::open() {
-    if (active()) close();
+    if (active()) {
+        // A requery refills the buffers it had.
+        keepBuffersOnClose(true);
+        close();
+        keepBuffersOnClose(false);
+    }
     sqlite3* h = q->handle();
     const QString text = jet::translate(q->sql.text());
     Statement st(h, text);
@@ -234,51 +241,60 @@ void Query::open() {
         }
     }
 
-    QVector<QVector<QVariant>> rows;
+    // The cells go straight into the storage's column buffers.
+    ColumnStore& store = beginLoad(ncol);
     // Storage classes seen in undeclared (computed) columns: 1 integer, 2 float, 4 text.
     QVector<int> seen(ncol, 0);
+    QVector<bool> dateCol(ncol, false);
+    for (int c = 0; c < ncol; ++c)
+        dateCol[c] = declared[c] && fields[c].type == FieldType::DateTime;
+    size_t count = 0;
     while (st.step()) {
-        QVector<QVariant> row(ncol);
-        QVariant* out = row.data();
         for (int c = 0; c < ncol; ++c) {
+            ColumnStore::Column& col = store.column(c);
             switch (sqlite3_column_type(s, c)) {
             case SQLITE_INTEGER:
-                out[c] = qint64(sqlite3_column_int64(s, c));
+                col.pushInt(qint64(sqlite3_column_int64(s, c)));
                 seen[c] |= 1;
                 break;
             case SQLITE_FLOAT:
-                out[c] = sqlite3_column_double(s, c);
+                col.pushReal(sqlite3_column_double(s, c));
                 seen[c] |= 2;
                 break;
             case SQLITE_TEXT: {
                 const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
                 const int bytes = sqlite3_column_bytes(s, c);
                 seen[c] |= 4;
-                if (declared[c] && fields[c].type == FieldType::DateTime) {
-                    QDateTime dt = jet::readDateText(text, bytes);
-                    if (dt.isValid()) {
-                        out[c] = std::move(dt);
+                if (dateCol[c]) {
+                    qint64 ms = 0, slot = 0;
+                    int offset = 0;
+                    if (jet::readDateStamp(text, bytes, &ms, &offset) &&
+                        col.dateSlot(ms, offset == 0 ? Qt::UTC : Qt::OffsetFromUTC, offset, &slot)) {
+                        col.kind.push_back(ColumnStore::Date);
+                        col.slot.push_back(slot);
                         break;
                     }
                     QString t = QString::fromUtf8(text, bytes);
-                    dt = parseDateTime(t);
-                    out[c] = dt.isValid() ? QVariant(dt) : QVariant(t);
+                    QDateTime dt = parseDateTime(t);
+                    col.push(dt.isValid() ? QVariant(dt) : QVariant(t));
                 } else {
-                    out[c] = QString::fromUtf8(text, bytes);
+                    col.pushUtf8(text, bytes);
                 }
                 break;
             }
             case SQLITE_BLOB:
-                out[c] = QByteArray(static_cast<const char*>(sqlite3_column_blob(s, c)),
-                                    sqlite3_column_bytes(s, c));
+                col.push(QByteArray(static_cast<const char*>(sqlite3_column_blob(s, c)), sqlite3_column_bytes(s, c)));
                 seen[c] |= 4;
                 break;
             default:
+                col.pushNull();
                 break;
             }
         }
-        rows.push_back(std::move(row));
+        ++count;
     }
+    store.rowsPushed(count);
+    endLoad();
     for (int c = 0; c < ncol; ++c) {
         if (declared[c]) continue;
         if (seen[c] & 4)
@@ -287,9 +303,15 @@ void Query::open() {
             fields[c].type = FieldType::Float;
         else if (seen[c] & 1)
             fields[c].type = FieldType::Integer;
-        if (fields[c].type == FieldType::Float && (seen[c] & 1))
-            for (auto& r : rows)
-                if (r[c].typeId() == QMetaType::LongLong) r[c] = r[c].toDouble();
+        if (fields[c].type == FieldType::Float && (seen[c] & 1)) {
+            ColumnStore::Column& col = store.column(c);
+            for (size_t r = 0; r < count; ++r)
+                if (col.kind[r] == ColumnStore::Int) {
+                    const double x = double(col.slot[r]);
+                    std::memcpy(&col.slot[r], &x, sizeof x);
+                    col.kind[r] = ColumnStore::Real;
+                }
+        }
     }
 
     // Write-back target.
@@ -357,12 +379,8 @@ void Query::open() {
         bool ok = true;
         for (const QString& part : oldSort.split(QLatin1Char(','), Qt::SkipEmptyParts))
             ok = ok && fieldIndex(part.simplified().section(QLatin1Char(' '), 0, 0)) >= 0;
-        if (!ok) {
-            setRows({});
-            setSort(QString());
-        }
+        if (!ok) setSort(QString());
     }
-    setRows(std::move(rows));
     DataSet::open();
 }
 
