@@ -169,7 +169,11 @@ bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid
         QStringLiteral(".~export-%1.xlsx").arg(QUuid::createUuid().toString(QUuid::Id128)));
     const QByteArray tmpName = QFile::encodeName(tmp);
 
-    lxw_workbook* wb = workbook_new(tmpName.constData());
+    // Rows are written strictly in order, so each row goes to disk as soon as the next begins
+    // and memory stays flat however long the list is.
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    lxw_workbook* wb = workbook_new_opt(tmpName.constData(), &options);
     if (!wb) return fail(QStringLiteral("无法创建文件"));
     // The first writer error ends the export; the workbook is then closed and thrown away.
     lxw_error written = LXW_NO_ERROR;
