@@ -251,7 +251,7 @@ void BM_Free_DataSet(benchmark::State& state) {
         q.reset();
     }
 }
-BENCHMARK(BM_Free_DataSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Free_DataSet)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 void BM_Free_Structs(benchmark::State& state) {
     for (auto _ : state) {
@@ -261,7 +261,7 @@ void BM_Free_Structs(benchmark::State& state) {
         rows.reset();
     }
 }
-BENCHMARK(BM_Free_Structs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Free_Structs)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 // ---- sort ------------------------------------------------------------------------------
 
