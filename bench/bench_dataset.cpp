@@ -459,13 +459,14 @@ Memory measureMemory() {
 
 class Collector : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> t;
+    std::map<std::string, double> t, cpu;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.repetitions <= 1)
+            if ((r.run_type == Run::RT_Iteration && r.repetitions <= 1) ||
+                (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")) {
                 t[r.run_name.function_name] = r.GetAdjustedRealTime();
-            else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                t[r.run_name.function_name] = r.GetAdjustedRealTime();
+                cpu[r.run_name.function_name] = r.GetAdjustedCPUTime();
+            }
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -483,8 +484,8 @@ int main(int argc, char** argv) {
     auto ratio = [&](const char* what, const char* ours, const char* raw, const char* unit, double goal) {
         if (!rep.t.count(ours) || !rep.t.count(raw)) return;
         const double r = rep.t[ours] / rep.t[raw];
-        std::printf("%-22s dataset %9.2f %s  limit %9.2f %s  ratio %.2f  (goal <= %.1f)\n", what, rep.t[ours], unit,
-                    rep.t[raw], unit, r, goal);
+        std::printf("%-22s dataset %9.2f %s  limit %9.2f %s  ratio %.2f  cpu ratio %.2f  (goal <= %.1f)\n", what,
+                    rep.t[ours], unit, rep.t[raw], unit, r, rep.cpu[ours] / rep.cpu[raw], goal);
     };
     ratio("open 100,000 x 12", "BM_Open_DataSet", "BM_Open_Structs", "ms", 1.3);
     ratio("open, Qt value types", "BM_Open_DataSet", "BM_Open_QtStructs", "ms", 1.3);

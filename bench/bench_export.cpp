@@ -13,6 +13,9 @@
 #include <xlsxwriter.h>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -176,46 +179,66 @@ void BM_Pdf_Report(benchmark::State& state) {
 }
 BENCHMARK(BM_Pdf_Report)->Unit(benchmark::kMillisecond);
 
-// The same prepared items, each memo's text drawn with one font and pen set once.
+// The same items, laid out as an export lays them out, drawn plainly into the same kind of
+// buffer: the font set when it changes, the pen once, no clip and no save per item.
 void BM_Pdf_Plain(benchmark::State& state) {
     auto& f = reportFixture();
     const report::Layout layout = reportLayout();
-    const QList<report::PreparedPage> pages = report::buildPages(layout, f.lines.get(), nullptr);
     const QString path = g_dir->filePath("plain.pdf");
     for (auto _ : state) {
-        QPdfWriter w(path);
-        w.setResolution(300);
-        w.setPageSize(QPageSize(QPageSize::A4));
-        w.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter p(&w);
-        const double k = w.resolution() / 25.4;
-        QFont font(QStringLiteral("Noto Sans CJK SC"));
-        font.setPointSizeF(9);
-        font.setStyleStrategy(QFont::PreferNoShaping);
-        p.setFont(font);
-        p.setPen(Qt::black);
-        for (int i = 0; i < pages.size(); ++i) {
-            if (i > 0) w.newPage();
-            for (const report::ReportObject& o : pages[i].items) {
-                const QRectF r(o.geometry.x() * k, o.geometry.y() * k, o.geometry.width() * k, o.geometry.height() * k);
-                switch (o.kind) {
-                case report::ReportObject::Kind::Memo:
-                    if (o.frame) p.drawRect(r);
-                    if (!o.text.isEmpty())
+        const QList<report::PreparedPage> pages = report::buildPages(layout, f.lines.get(), nullptr);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter w(&buffer);
+            w.setResolution(300);
+            w.setPageSize(QPageSize(QPageSize::A4));
+            w.setPageMargins(QMarginsF(0, 0, 0, 0));
+            QPainter p(&w);
+            const double k = w.resolution() / 25.4;
+            QPen pen(Qt::black);
+            pen.setWidthF(0.5 * k / 4);
+            p.setPen(pen);
+            QString family;
+            double size = -1;
+            bool bold = false;
+            for (int i = 0; i < pages.size(); ++i) {
+                if (i > 0) w.newPage();
+                for (const report::ReportObject& o : pages[i].items) {
+                    const QRectF r(o.geometry.x() * k, o.geometry.y() * k, o.geometry.width() * k,
+                                   o.geometry.height() * k);
+                    switch (o.kind) {
+                    case report::ReportObject::Kind::Memo:
+                        if (o.frame) p.drawRect(r);
+                        if (o.text.isEmpty()) break;
+                        if (o.fontFamily != family || o.fontSize != size || o.bold != bold) {
+                            QFont font(o.fontFamily);
+                            font.setPointSizeF(o.fontSize);
+                            font.setBold(o.bold);
+                            font.setStyleStrategy(QFont::PreferNoShaping);
+                            p.setFont(font);
+                            family = o.fontFamily;
+                            size = o.fontSize;
+                            bold = o.bold;
+                        }
                         p.drawText(r.adjusted(0.7 * k, 0, -0.7 * k, 0), int(o.alignment),
                                    report::pageText(o.text, i + 1, int(pages.size())));
-                    break;
-                case report::ReportObject::Kind::Line:
-                    p.drawLine(r.topLeft(), r.bottomRight());
-                    break;
-                case report::ReportObject::Kind::Rect:
-                    p.drawRect(r);
-                    break;
-                default:
-                    break;
+                        break;
+                    case report::ReportObject::Kind::Line:
+                        p.drawLine(r.topLeft(), r.bottomRight());
+                        break;
+                    case report::ReportObject::Kind::Rect:
+                        p.drawRect(r);
+                        break;
+                    default:
+                        break;
+                    }
                 }
             }
         }
+        QFile out(path);
+        out.open(QIODevice::WriteOnly);
+        out.write(buffer.data());
     }
     g_pdfBytes["plain"] = double(QFileInfo(path).size());
 }
@@ -223,13 +246,14 @@ BENCHMARK(BM_Pdf_Plain)->Unit(benchmark::kMillisecond);
 
 class Collector : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> t;
+    std::map<std::string, double> t, cpu;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.repetitions <= 1)
+            if ((r.run_type == Run::RT_Iteration && r.repetitions <= 1) ||
+                (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")) {
                 t[r.run_name.function_name] = r.GetAdjustedRealTime();
-            else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                t[r.run_name.function_name] = r.GetAdjustedRealTime();
+                cpu[r.run_name.function_name] = r.GetAdjustedCPUTime();
+            }
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -246,8 +270,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&rep);
     auto ratio = [&](const char* what, const char* ours, const char* raw, double goal) {
         if (!rep.t.count(ours) || !rep.t.count(raw)) return;
-        std::printf("%-24s program %8.1f ms  limit %8.1f ms  ratio %.2f  (goal <= %.1f)\n", what, rep.t[ours],
-                    rep.t[raw], rep.t[ours] / rep.t[raw], goal);
+        std::printf("%-24s program %8.1f ms  limit %8.1f ms  ratio %.2f  cpu ratio %.2f  (goal <= %.1f)\n", what,
+                    rep.t[ours], rep.t[raw], rep.t[ours] / rep.t[raw], rep.cpu[ours] / rep.cpu[raw], goal);
     };
     std::printf("\n");
     ratio("export 100,000 x 10", "BM_Export_Grid", "BM_Export_Writer", 1.4);

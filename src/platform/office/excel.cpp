@@ -277,7 +277,12 @@ bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid
                 }
             }
             const QString s = grid.displayText(r, c);
-            if (!s.isEmpty()) text(row, lxw_col_t(k), s, nullptr, where(r, k));
+            if (s.isEmpty()) continue;
+            // The place is named only for a text that is cut: naming every cell costs more than writing it.
+            if (s.size() <= kMaxCellChars)
+                check(worksheet_write_string(ws, row, lxw_col_t(k), s.toUtf8().constData(), nullptr));
+            else
+                text(row, lxw_col_t(k), s, nullptr, where(r, k));
         }
     }
     for (int fr = 0; fr < grid.footerRowCount() && written == LXW_NO_ERROR; ++fr, ++row) {
