@@ -154,27 +154,34 @@ void eachRow(const char* sql, F f) {
     sqlite3_finalize(st);
 }
 
+// At its tightest: one call into the connection per cell, the value read in place (as the
+// dataset reads it).
 std::string text(sqlite3_stmt* st, int c) {
-    return std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), size_t(sqlite3_column_bytes(st, c)));
+    sqlite3_value* v = sqlite3_column_value(st, c);
+    return std::string(reinterpret_cast<const char*>(sqlite3_value_text(v)), size_t(sqlite3_value_bytes(v)));
 }
 
 qint64 date(sqlite3_stmt* st, int c) {
-    return dateMs(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c));
+    sqlite3_value* v = sqlite3_column_value(st, c);
+    return dateMs(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
 }
+
+qint64 int64(sqlite3_stmt* st, int c) { return sqlite3_value_int64(sqlite3_column_value(st, c)); }
+double real(sqlite3_stmt* st, int c) { return sqlite3_value_double(sqlite3_column_value(st, c)); }
 
 std::vector<Row> rawOpen(const char* sql) {
     std::vector<Row> rows;
     eachRow(sql, [&](sqlite3_stmt* st) {
         const bool noDate = sqlite3_column_type(st, 11) == SQLITE_NULL;
-        rows.push_back(Row{sqlite3_column_int64(st, 0), text(st, 1), date(st, 2), text(st, 3), text(st, 4),
-                           text(st, 5), text(st, 6), sqlite3_column_double(st, 7), sqlite3_column_double(st, 8),
-                           sqlite3_column_double(st, 9), text(st, 10), noDate ? 0 : date(st, 11), noDate});
+        rows.push_back(Row{int64(st, 0), text(st, 1), date(st, 2), text(st, 3), text(st, 4), text(st, 5), text(st, 6),
+                           real(st, 7), real(st, 8), real(st, 9), text(st, 10), noDate ? 0 : date(st, 11), noDate});
     });
     return rows;
 }
 
 QString qtext(sqlite3_stmt* st, int c) {
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c));
+    sqlite3_value* v = sqlite3_column_value(st, c);
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
 }
 
 QDateTime qdate(sqlite3_stmt* st, int c) {
@@ -185,9 +192,8 @@ QDateTime qdate(sqlite3_stmt* st, int c) {
 std::vector<QtRow> rawOpenQt(const char* sql) {
     std::vector<QtRow> rows;
     eachRow(sql, [&](sqlite3_stmt* st) {
-        rows.push_back(QtRow{sqlite3_column_int64(st, 0), qtext(st, 1), qdate(st, 2), qtext(st, 3), qtext(st, 4),
-                             qtext(st, 5), qtext(st, 6), sqlite3_column_double(st, 7), sqlite3_column_double(st, 8),
-                             sqlite3_column_double(st, 9), qtext(st, 10), qdate(st, 11)});
+        rows.push_back(QtRow{int64(st, 0), qtext(st, 1), qdate(st, 2), qtext(st, 3), qtext(st, 4), qtext(st, 5),
+                             qtext(st, 6), real(st, 7), real(st, 8), real(st, 9), qtext(st, 10), qdate(st, 11)});
     });
     return rows;
 }

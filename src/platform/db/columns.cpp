@@ -36,6 +36,14 @@ void Column::pushUtf8(const char* utf8, int bytes) {
     chars.resize(at + size_t(bytes));
     char16_t* out = chars.data() + at;
     int i = 0;
+    // Codes and numbers are ASCII: eight bytes at a time while no high bit is set.
+    for (; i + 8 <= bytes; i += 8) {
+        quint64 w;
+        std::memcpy(&w, utf8 + i, sizeof w);
+        if (w & 0x8080808080808080ull) break;
+        for (int k = 0; k < 8; ++k)
+            out[i + k] = char16_t(uchar(utf8[i + k]));
+    }
     for (; i < bytes && uchar(utf8[i]) < 0x80; ++i)
         out[i] = char16_t(uchar(utf8[i]));
     qsizetype len = i;

@@ -8,6 +8,8 @@
 #include <QVector>
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 namespace db::jet {
 
@@ -202,9 +204,20 @@ void fnRight(sqlite3_context* ctx, int, sqlite3_value** argv) {
 // offset is looked up once per date and hour and the value carries it.
 int localOffset(const QDate& d, const QTime& t) {
     static thread_local QHash<qint64, int> offsets;
+    // The hours a result reads again and again answer from a small table before the hash.
+    struct Recent {
+        qint64 key = std::numeric_limits<qint64>::min();
+        int offset = 0;
+    };
+    static thread_local std::array<Recent, 4096> recent;
     const qint64 key = d.toJulianDay() * 24 + t.hour();
+    Recent& r = recent[size_t(quint64(key) % recent.size())];
+    if (r.key == key) return r.offset;
     auto it = offsets.constFind(key);
-    if (it != offsets.constEnd()) return *it;
+    if (it != offsets.constEnd()) {
+        r = {key, *it};
+        return *it;
+    }
     const QDateTime local(d, t);
     // A time the clocks skipped (summer time began) still names a moment: read it with the
     // offset in force before the change, as the clock would have shown without the jump.
@@ -212,6 +225,7 @@ int localOffset(const QDate& d, const QTime& t) {
                                        : QDateTime(d, t, Qt::UTC).addDays(-1).toLocalTime().offsetFromUtc();
     if (offsets.size() > 100000) offsets.clear();
     offsets.insert(key, offset);
+    r = {key, offset};
     return offset;
 }
 

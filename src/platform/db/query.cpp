@@ -244,28 +244,35 @@ void Query::open() {
     // The cells go straight into the storage's column buffers.
     ColumnStore& store = beginLoad(ncol);
     // Storage classes seen in undeclared (computed) columns: 1 integer, 2 float, 4 text.
-    QVector<int> seen(ncol, 0);
-    QVector<bool> dateCol(ncol, false);
+    std::vector<int> seen(static_cast<size_t>(ncol), 0);
+    std::vector<char> dateCol(static_cast<size_t>(ncol), 0);
     for (int c = 0; c < ncol; ++c)
-        dateCol[c] = declared[c] && fields[c].type == FieldType::DateTime;
+        dateCol[size_t(c)] = declared[c] && fields[c].type == FieldType::DateTime;
+    std::vector<ColumnStore::Column*> cols(static_cast<size_t>(ncol), nullptr);
+    for (int c = 0; c < ncol; ++c)
+        cols[size_t(c)] = &store.column(c);
     size_t count = 0;
     while (st.step()) {
         for (int c = 0; c < ncol; ++c) {
-            ColumnStore::Column& col = store.column(c);
-            switch (sqlite3_column_type(s, c)) {
+            ColumnStore::Column& col = *cols[size_t(c)];
+            // One call into the connection per cell; the value is read in place (one thread
+            // uses a connection).
+            sqlite3_value* v = sqlite3_column_value(s, c);
+            switch (sqlite3_value_type(v)) {
             case SQLITE_INTEGER:
-                col.pushInt(qint64(sqlite3_column_int64(s, c)));
-                seen[c] |= 1;
+                col.pushInt(qint64(sqlite3_value_int64(v)));
+                seen[size_t(c)] |= 1;
                 break;
             case SQLITE_FLOAT:
-                col.pushReal(sqlite3_column_double(s, c));
-                seen[c] |= 2;
+                col.pushReal(sqlite3_value_double(v));
+                seen[size_t(c)] |= 2;
                 break;
             case SQLITE_TEXT: {
-                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
-                const int bytes = sqlite3_column_bytes(s, c);
-                seen[c] |= 4;
-                if (dateCol[c]) {
+                const char* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+                const int bytes = text ? sqlite3_value_bytes(v) : 0;
+                if (!text) text = "";
+                seen[size_t(c)] |= 4;
+                if (dateCol[size_t(c)]) {
                     qint64 ms = 0, slot = 0;
                     int offset = 0;
                     if (jet::readDateStamp(text, bytes, &ms, &offset) &&
@@ -283,8 +290,8 @@ void Query::open() {
                 break;
             }
             case SQLITE_BLOB:
-                col.push(QByteArray(static_cast<const char*>(sqlite3_column_blob(s, c)), sqlite3_column_bytes(s, c)));
-                seen[c] |= 4;
+                col.push(QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)));
+                seen[size_t(c)] |= 4;
                 break;
             default:
                 col.pushNull();
@@ -297,13 +304,14 @@ void Query::open() {
     endLoad();
     for (int c = 0; c < ncol; ++c) {
         if (declared[c]) continue;
-        if (seen[c] & 4)
+        const int kinds = seen[size_t(c)];
+        if (kinds & 4)
             fields[c].type = FieldType::Text;
-        else if (seen[c] & 2)
+        else if (kinds & 2)
             fields[c].type = FieldType::Float;
-        else if (seen[c] & 1)
+        else if (kinds & 1)
             fields[c].type = FieldType::Integer;
-        if (fields[c].type == FieldType::Float && (seen[c] & 1)) {
+        if (fields[c].type == FieldType::Float && (kinds & 1)) {
             ColumnStore::Column& col = store.column(c);
             for (size_t r = 0; r < count; ++r)
                 if (col.kind[r] == ColumnStore::Int) {
