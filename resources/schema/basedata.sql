@@ -27,6 +27,7 @@ create table if not exists sp_spb (
 );
 create index if not exists sp_spb_spbh on sp_spb(spbh);
 create index if not exists sp_spb_spflbh on sp_spb(spflbh);
+create index if not exists sp_spb_spmc on sp_spb(spmc);
 
 create table if not exists sp_ryb (
   rybh TEXT(100) COLLATE NOCASE,

@@ -16,7 +16,8 @@ frames::BaseDataSpec Tsp_ry_frm::descriptor(Mode mode) {
     s.modifyCaption = QStringLiteral("修改人员信息");
     s.queryCaption = QStringLiteral("查询人员信息");
     s.table = QStringLiteral("sp_ryb");
-    s.fields = {{QStringLiteral("rybh"), QStringLiteral("人员编号"), 60},
+    // The number column is wide enough for a whole "RY000001" in this font.
+    s.fields = {{QStringLiteral("rybh"), QStringLiteral("人员编号"), 72},
                 {QStringLiteral("ryxm"), QStringLiteral("人员姓名"), 60},
                 {QStringLiteral("bmbh"), QStringLiteral("部门编号"), 0},
                 {QStringLiteral("rybm"), QStringLiteral("所在部门"), 60},

@@ -1,7 +1,9 @@
 #include "basedata/sp_sp.h"
+#include "basedata/sp_spdr.h"
 
 #include "frames/basedatadialog.h"
 #include "frames/codetree.h"
+#include "frames/line_target.h"
 #include "frames/picker.h"
 #include "frames/rights.h"
 #include "platform/db/condition.h"
@@ -9,9 +11,11 @@
 #include "platform/db/format.h"
 #include "platform/db/query.h"
 #include "platform/grid/dbgrid.h"
+#include "platform/log.h"
 #include "platform/report/report.h"
 #include "platform/ui/apppaths.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/inifile.h"
 #include "platform/ui/messages.h"
 #include "shell/form_registry.h"
 #include "shell/report_memos.h"
@@ -24,6 +28,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -942,6 +947,8 @@ Tsp_sp_frm::Tsp_sp_frm(QWidget* parent) : ProductsBrowser(Mode::List, parent) {
     SpeedButton9 = frames::listToolButton(Panel1, "SpeedButton9", QStringLiteral("网格列&T"),
                                           QStyle::SP_FileDialogListView);
     SpeedButton9->setFixedWidth(60); // room for the four-character caption
+    SpeedButtonImport = frames::listToolButton(Panel1, "SpeedButtonImport", QStringLiteral("导入&I"),
+                                               QStyle::SP_DialogOpenButton);
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     N1 = PopupMenu1->addAction(QStringLiteral("商品打印"));
@@ -950,10 +957,12 @@ Tsp_sp_frm::Tsp_sp_frm(QWidget* parent) : ProductsBrowser(Mode::List, parent) {
     N3 = PopupMenu1->addAction(QStringLiteral("商品设计"));
     N3->setObjectName(QStringLiteral("N3"));
     const int exitAt = toolBar()->indexOf(SpeedButton7);
+    toolBar()->insertWidget(exitAt, SpeedButtonImport);
     toolBar()->insertWidget(exitAt, SpeedButton9);
     toolBar()->insertWidget(exitAt, SpeedButton6);
     connect(SpeedButton6, &QToolButton::clicked, this, &Tsp_sp_frm::SpeedButton6Click);
     connect(SpeedButton9, &QToolButton::clicked, this, &Tsp_sp_frm::SpeedButton9Click);
+    connect(SpeedButtonImport, &QToolButton::clicked, this, &Tsp_sp_frm::SpeedButtonImportClick);
     connect(N1, &QAction::triggered, this, &Tsp_sp_frm::N1Click);
     connect(N3, &QAction::triggered, this, &Tsp_sp_frm::N3Click);
 }
@@ -982,6 +991,17 @@ void Tsp_sp_frm::SpeedButton6Click() {
 }
 
 void Tsp_sp_frm::SpeedButton9Click() { showColumnChooser(DBGridEh1, 0, this); }
+
+void Tsp_sp_frm::SpeedButtonImportClick() {
+    std::unique_ptr<Tsp_spdr_frm> dialog;
+    try {
+        dialog = std::make_unique<Tsp_spdr_frm>(this, this);
+    } catch (const std::exception& e) {
+        qWarning("products: import dialog not created: %s", e.what());
+        return;
+    }
+    ui::execModal(dialog.get());
+}
 
 bool Tsp_sp_frm::prepareReport() {
     if (!frReport1->loadFromFile(ui::AppPaths::file(QStringLiteral("report/sp_spxx.frf")))) return false;
@@ -1016,6 +1036,12 @@ void Tsp_sp_frm::N3Click() {
 
 ProductPickerList::ProductPickerList(QWidget* parent) : ProductsBrowser(Mode::Picker, parent) {
     setObjectName(QStringLiteral("ProductPickerList"));
+    CheckBox1 = new QCheckBox(QStringLiteral("连续选择"), Panel1);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setStyleSheet(QStringLiteral("color: blue;"));
+    CheckBox1->setChecked(true);
+    CheckBox1->hide();
+    toolBar()->insertWidget(toolBar()->indexOf(SpeedButton7) + 1, CheckBox1);
 }
 
 QDialog* ProductPickerList::productDialog(DialogKind kind) {
@@ -1030,13 +1056,76 @@ QDialog* ProductPickerList::productDialog(DialogKind kind) {
     return nullptr;
 }
 
+namespace {
+
+const QString kPickerIniSection = QStringLiteral("SP");
+const QString kPickerIniKey = QStringLiteral("BS");
+
+// 连续选择 is offered to the editors' 商品信息 codes only; the bar-code codes close anyway.
+bool offersContinuous(int code) {
+    const frames::LineRoute* r = frames::findLineRoute(frames::PickerChannel::Product, code);
+    return r && !r->closeAfterOne;
+}
+
+} // namespace
+
 Tsp_spselect_frm::Tsp_spselect_frm(QWidget* parent)
     : BaseDataPicker(new ProductPickerList, parent), browser(static_cast<ProductPickerList*>(list())) {
     setObjectName(QStringLiteral("sp_spselect_frm"));
     setWindowTitle(QStringLiteral("商品信息"));
+    setResult(&PickedProduct.counter, [](const QVariantMap& row) {
+        PickedProduct.code = row.value(QStringLiteral("spbh")).toString();
+        PickedProduct.name = row.value(QStringLiteral("spmc")).toString();
+    });
+    setChoiceHandler([this](const QVariantMap& row) { return choose(row); });
 }
 
 Tsp_spselect_frm::~Tsp_spselect_frm() = default;
+
+frames::BaseDataPicker::ChoiceAction Tsp_spselect_frm::choose(const QVariantMap& row) {
+    // The caller code is read at each choice, not when the picker was shown.
+    const int code = sp_spbs.spbs;
+    if (code == 5) return ChoiceAction::Take;
+    const frames::LineRoute* route = frames::findLineRoute(frames::PickerChannel::Product, code);
+    if (!route) return ChoiceAction::Stay;
+    if (row.value(QStringLiteral("spty")).toString() == QLatin1String("Y")) {
+        ui::info(QStringLiteral("此商品信息已停用!"), this);
+        return ChoiceAction::Stay;
+    }
+    frames::LineTarget* target = frames::openLineTarget(*route);
+    if (!target) return ChoiceAction::Stay;
+    try {
+        if (frames::addProductLine(*route, *target, row, this) == frames::LineOutcome::Refused)
+            return ChoiceAction::Stay;
+    } catch (const std::exception& e) {
+        // The editor's own checks refused the line; the picker stays open.
+        qCWarning(lcApp, "product picker: line not added: %s", e.what());
+        ui::error(QString::fromUtf8(e.what()), this);
+        return ChoiceAction::Stay;
+    }
+    const bool continuous = !browser->CheckBox1->isHidden() && browser->CheckBox1->isChecked();
+    return frames::closesAfterAdding(*route, continuous) ? ChoiceAction::Close : ChoiceAction::Stay;
+}
+
+void Tsp_spselect_frm::listBarcodeMatches(const QString& fragment) {
+    db::Condition c;
+    c.like(QStringLiteral("sptxm"), fragment, db::Condition::Like::ContainsWildcards);
+    db::Query* list = browser->ADOQuery1;
+    list->close();
+    list->sql().clear();
+    list->sql().add(QStringLiteral("select * from sp_spb") + c.where() + QStringLiteral(" order by spbh"));
+    c.bind(*list);
+    list->open();
+}
+
+void Tsp_spselect_frm::done(int r) {
+    if (!browser->CheckBox1->isHidden() &&
+        !ui::IniFile(ui::AppPaths::iniFile())
+             .writeString(kPickerIniSection, kPickerIniKey,
+                          browser->CheckBox1->isChecked() ? QStringLiteral("1") : QStringLiteral("0")))
+        qCWarning(lcApp, "product picker: 连续选择 not saved");
+    BaseDataPicker::done(r);
+}
 
 void Tsp_spselect_frm::showEvent(QShowEvent* e) {
     if (const QScreen* screen = this->screen()) {
@@ -1045,6 +1134,14 @@ void Tsp_spselect_frm::showEvent(QShowEvent* e) {
     }
     // Caller code 0 browses and maintains products: nothing to choose.
     browser->SpeedButton10->setVisible(sp_spbs.spbs != 0);
+    const bool continuous = offersContinuous(sp_spbs.spbs);
+    browser->CheckBox1->setVisible(continuous);
+    if (continuous) {
+        const QString path = ui::AppPaths::iniFile();
+        browser->CheckBox1->setChecked(!QFileInfo::exists(path) ||
+                                       ui::IniFile(path).readString(kPickerIniSection, kPickerIniKey,
+                                                                    QStringLiteral("1")) == QLatin1String("1"));
+    }
     BaseDataPicker::showEvent(e);
     // Every show starts in the name search, not only the first.
     browser->Edit2->setFocus();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frames/basedatalist.h"
+#include "frames/line_target.h"
 
 #include <QDialog>
 
@@ -174,6 +175,7 @@ public:
 
     QToolButton* SpeedButton6 = nullptr; // 打印
     QToolButton* SpeedButton9 = nullptr; // 网格列
+    QToolButton* SpeedButtonImport = nullptr; // 导入: the workbook import dialog
     QMenu* PopupMenu1 = nullptr;
     QAction* N1 = nullptr; // 商品打印
     QAction* N3 = nullptr; // 商品设计
@@ -182,6 +184,8 @@ public:
 public slots:
     void SpeedButton6Click();
     void SpeedButton9Click();
+    // Opens 导入商品信息 modally and frees it afterwards.
+    void SpeedButtonImportClick();
     void N1Click();
     void N3Click();
     // Loads the layout and sets the company and operator memos: what 商品打印 shows.
@@ -198,12 +202,16 @@ class ProductPickerList : public basedata::ProductsBrowser {
 public:
     explicit ProductPickerList(QWidget* parent = nullptr);
 
+    QCheckBox* CheckBox1 = nullptr; // 连续选择, shown only to the editors' 商品信息
+
 protected:
     QDialog* productDialog(DialogKind kind) override;
 };
 
-// The product picker: a modal dialog around the picker list; 选中 chooses the current row.
-class Tsp_spselect_frm : public frames::BaseDataPicker {
+// The product picker: a modal dialog around the picker list. 选中 hands the current product to
+// the caller that sp_spbs.spbs names: code 5 takes it into PickedProduct and closes, an
+// editor's code puts it into that editor's lines, code 0 only browses.
+class Tsp_spselect_frm : public frames::BaseDataPicker, public frames::BarcodeLister {
     Q_OBJECT
 public:
     explicit Tsp_spselect_frm(QWidget* parent = nullptr);
@@ -211,8 +219,16 @@ public:
 
     ProductPickerList* const browser;
 
+    // The products whose bar code contains the fragment, by number; the fragment is bound,
+    // a typed % or _ matching anything as in the other product queries.
+    void listBarcodeMatches(const QString& fragment) override;
+
 protected:
     void showEvent(QShowEvent* e) override;
+    void done(int r) override;
+
+private:
+    ChoiceAction choose(const QVariantMap& row);
 };
 
 class Tsp_spadd_frm : public basedata::ProductDialog {

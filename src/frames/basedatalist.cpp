@@ -141,7 +141,7 @@ BaseDataListFrame::BaseDataListFrame(BaseDataSpec descriptor, Mode mode, QWidget
         c.displayFormat = f.mask;
         if (columns.isEmpty()) {
             c.footerKind = grid::DBGrid::Column::Text;
-            c.footerText = QStringLiteral("记录数");
+            c.footerText = kRecordCountFooter;
             c.footerKind2 = grid::DBGrid::Column::Count;
         }
         columns << c;
@@ -544,6 +544,12 @@ BaseDataPicker::BaseDataPicker(BaseDataListFrame* list, QWidget* parent) : QDial
     list->setWindowFlags(Qt::Widget);
     layout->addWidget(list);
     connect(list, &BaseDataListFrame::chosen, this, [this](const QVariantMap& values) {
+        const ChoiceAction action = m_handler ? m_handler(values) : ChoiceAction::Take;
+        if (action == ChoiceAction::Stay) return;
+        if (action == ChoiceAction::Close) {
+            accept();
+            return;
+        }
         m_choice = values;
         if (m_take) m_take(values);
         if (m_counter) ++*m_counter;
@@ -554,6 +560,10 @@ BaseDataPicker::BaseDataPicker(BaseDataListFrame* list, QWidget* parent) : QDial
 void BaseDataPicker::setResult(int* counter, std::function<void(const QVariantMap&)> take) {
     m_counter = counter;
     m_take = std::move(take);
+}
+
+void BaseDataPicker::setChoiceHandler(std::function<ChoiceAction(const QVariantMap&)> handler) {
+    m_handler = std::move(handler);
 }
 
 void BaseDataPicker::done(int r) {

@@ -37,6 +37,9 @@ namespace frames {
 class BaseDataDialog;
 
 // A button of a list's tool bar: the icon over its blue caption.
+// The footer text under a list's first column, above the record count (its export writes it too).
+inline const QString kRecordCountFooter = QStringLiteral("记录数");
+
 QToolButton* listToolButton(QWidget* parent, const char* name, const QString& caption,
                             QStyle::StandardPixmap icon);
 
@@ -211,6 +214,9 @@ private:
 class BaseDataPicker : public QDialog {
     Q_OBJECT
 public:
+    // What a choice does: taken as the result, closing without a result, or staying open.
+    enum class ChoiceAction { Take, Close, Stay };
+
     explicit BaseDataPicker(BaseDataListFrame* list, QWidget* parent = nullptr);
     BaseDataListFrame* list() const { return m_list; }
     const QVariantMap& choice() const { return m_choice; }
@@ -220,11 +226,15 @@ private:
     QVariantMap m_choice;
     int* m_counter = nullptr;
     std::function<void(const QVariantMap&)> m_take;
+    std::function<ChoiceAction(const QVariantMap&)> m_handler;
 
 public:
     // The shared-record protocol: the counter is 0 when shown, a choice copies the row and
     // adds 1, every close request adds 1, so it reads 2 exactly after a choice.
     void setResult(int* counter, std::function<void(const QVariantMap&)> take);
+
+    // A member that decides per choice (a picker that puts rows into its caller's lines).
+    void setChoiceHandler(std::function<ChoiceAction(const QVariantMap&)> handler);
     void done(int r) override;
 
 protected:

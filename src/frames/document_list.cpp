@@ -59,8 +59,8 @@ QPushButton* toolButton(QWidget* parent, QHBoxLayout* row, const char* name, con
     return b;
 }
 
-// Upper grid: the label and the count or sum in the first footer row. Lower grid: the
-// label in the first row and the figure in the second.
+} // namespace
+
 QVector<grid::DBGrid::Column> gridColumns(const QList<ReportColumn>& list, bool upper) {
     QVector<grid::DBGrid::Column> cols;
     for (int i = 0; i < list.size(); ++i) {
@@ -92,6 +92,16 @@ QVector<grid::DBGrid::Column> gridColumns(const QList<ReportColumn>& list, bool 
     }
     return cols;
 }
+
+QColor documentStatusColour(const db::DataSet& ds, int row) {
+    const int zf = ds.fieldIndex("sfzf");
+    if (zf >= 0 && ds.value(row, zf).toString() == QLatin1String("Y")) return Qt::red;
+    const int sh = ds.fieldIndex("sfsh");
+    if (sh >= 0 && ds.value(row, sh).toString() == QLatin1String("Y")) return Qt::blue;
+    return {};
+}
+
+namespace {
 
 constexpr int kFrozen = 2;
 
@@ -279,11 +289,7 @@ void DocumentListFrame::applyRights() {
 }
 
 QColor DocumentListFrame::DBGridEh1DrawColumnCell(const db::DataSet& ds, int row) const {
-    const int zf = ds.fieldIndex("sfzf");
-    if (zf >= 0 && ds.value(row, zf).toString() == QLatin1String("Y")) return Qt::red;
-    const int sh = ds.fieldIndex("sfsh");
-    if (sh >= 0 && ds.value(row, sh).toString() == QLatin1String("Y")) return Qt::blue;
-    return {};
+    return documentStatusColour(ds, row);
 }
 
 QString DocumentListFrame::currentNumber() const {

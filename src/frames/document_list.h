@@ -17,6 +17,7 @@ class QAction;
 class QMenu;
 class QPushButton;
 namespace db {
+class DataSet;
 class Query;
 }
 namespace report {
@@ -24,6 +25,12 @@ class Report;
 }
 
 namespace frames {
+
+// Grid columns of a document grid. Upper grid: the label and the count or sum in the first
+// footer row. Lower grid: the label in the first row and the figure in the second.
+QVector<grid::DBGrid::Column> gridColumns(const QList<ReportColumn>& list, bool upper);
+// Voided documents red, audited ones blue (voided wins).
+QColor documentStatusColour(const db::DataSet& ds, int row);
 
 // The rights codes of a list's guarded controls; an empty code is never disabled.
 struct DocumentListRights {

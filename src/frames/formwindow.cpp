@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QShowEvent>
 
 namespace frames {
@@ -15,6 +16,9 @@ void FormWindow::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (!m_shown) {
         m_shown = true;
+        // Switching between MDI children activates the subwindow, not the child's window.
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            connect(sub, &QMdiSubWindow::aboutToActivate, this, &FormWindow::FormActivate);
         FormShow();
     }
 }

@@ -77,6 +77,7 @@ ReportWindowFrame::ReportWindowFrame(ReportSpec descriptor, QWidget* parent)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     auto* row = new QHBoxLayout(Panel1);
     row->setContentsMargins(4, 3, 4, 3);
+    if (!m_spec.allSql.isEmpty()) SpeedButton6 = toolButton(Panel1, row, "SpeedButton6", QStringLiteral("全部&A"));
     SpeedButton1 = toolButton(Panel1, row, "SpeedButton1", QStringLiteral("查询&F"));
     SpeedButton2 = toolButton(Panel1, row, "SpeedButton2", QStringLiteral("打印&P"));
     SpeedButton3 = toolButton(Panel1, row, "SpeedButton3", QStringLiteral("导出&C"));
@@ -88,6 +89,10 @@ ReportWindowFrame::ReportWindowFrame(ReportSpec descriptor, QWidget* parent)
     }
     row->addStretch(1);
     layout->addWidget(Panel1);
+    if (!m_spec.printAndExport) {
+        SpeedButton2->hide();
+        SpeedButton3->hide();
+    }
 
     DBGridEh1 = new grid::DBGrid(this);
     DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
@@ -150,6 +155,7 @@ ReportWindowFrame::ReportWindowFrame(ReportSpec descriptor, QWidget* parent)
     } else {
         connect(SpeedButton4, &QPushButton::clicked, this, &ReportWindowFrame::SpeedButton5Click);
     }
+    if (SpeedButton6) connect(SpeedButton6, &QPushButton::clicked, this, &ReportWindowFrame::SpeedButton6Click);
     connect(N1, &QAction::triggered, this, &ReportWindowFrame::N1Click);
     connect(N3, &QAction::triggered, this, &ReportWindowFrame::N3Click);
 
@@ -200,6 +206,7 @@ bool ReportWindowFrame::allowed(const QString& code) const { return code.isEmpty
 void ReportWindowFrame::applyRights() {
     const ReportRights& r = m_spec.rights;
     SpeedButton1->setEnabled(allowed(r.query));
+    if (SpeedButton6) SpeedButton6->setEnabled(allowed(r.all));
     N1->setEnabled(allowed(r.print));
     N3->setEnabled(allowed(r.design));
     if (PopupMenu2) {
@@ -291,6 +298,19 @@ void ReportWindowFrame::SpeedButton3Click() {
 void ReportWindowFrame::SpeedButton4Click() { showColumnChooser(DBGridEh1, m_spec.chooserWidth, this); }
 
 void ReportWindowFrame::SpeedButton5Click() { close(); }
+
+void ReportWindowFrame::SpeedButton6Click() {
+    if (m_spec.allSql.isEmpty() || !RequireRight(m_spec.rights.all, this)) return;
+    try {
+        ADOQuery1->close();
+        ADOQuery1->sql().clear();
+        ADOQuery1->sql().add(m_spec.allSql);
+        ADOQuery1->open();
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "report rows not listed:" << m_spec.className << e.what();
+        ui::info(QStringLiteral("查询过程中出现错误!"), this);
+    }
+}
 
 void ReportWindowFrame::N1Click() {
     if (!RequireRight(m_spec.rights.print, this)) return;

@@ -38,6 +38,7 @@ struct ReportColumn {
 // The rights codes of a report's guarded controls; an empty code is never disabled.
 struct ReportRights {
     QString query, print, design, exportGrid;
+    QString all; // "全部&A", with allSql
 };
 
 struct ReportSpec {
@@ -66,6 +67,8 @@ struct ReportSpec {
     bool columnChooser = true;  // false: no "网格列&T" button, and the exit button is SpeedButton4
     bool exportMenu = false;    // "导出&C" pops up PopupMenu2, whose items the member adds; the
                                 // export right guards those items instead of the button
+    QString allSql;             // non-empty: "全部&A" (SpeedButton6) first in the bar lists it
+    bool printAndExport = true; // false: no "打印&P" and "导出&C" buttons
 };
 
 // The report window: a read-only grid with footers and frozen columns over ADOQuery1, a
@@ -87,6 +90,7 @@ public:
     QPushButton* SpeedButton3 = nullptr;
     QPushButton* SpeedButton4 = nullptr;
     QPushButton* SpeedButton5 = nullptr;
+    QPushButton* SpeedButton6 = nullptr; // 全部 (with allSql)
     QMenu* PopupMenu1 = nullptr;
     QAction* N1 = nullptr;
     QAction* N2 = nullptr;
@@ -126,6 +130,7 @@ public slots:
     void SpeedButton3Click();
     void SpeedButton4Click();
     void SpeedButton5Click();
+    void SpeedButton6Click();
     void N1Click();
     void N3Click();
 

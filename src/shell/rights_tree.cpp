@@ -44,6 +44,11 @@ RightsTree::RightsTree(QWidget* parent) : QTreeWidget(parent) {
     setUniformRowHeights(true);
 }
 
+void RightsTree::setFields(const QString& codeField, const QString& captionField) {
+    m_codeField = codeField;
+    m_captionField = captionField;
+}
+
 void RightsTree::fill(db::DataSet& catalogue) {
     clear();
     QTreeWidgetItem* latest[5] = {};
@@ -52,9 +57,9 @@ void RightsTree::fill(db::DataSet& catalogue) {
         const qsizetype len = outline.size();
         if (len < 2 || len > 10 || len % 2 != 0) continue;
         const int level = int(len / 2) - 1;
-        auto* node = new QTreeWidgetItem(QStringList{catalogue.fieldByName("qxmc").asString()});
+        auto* node = new QTreeWidgetItem(QStringList{catalogue.fieldByName(m_captionField).asString()});
         node->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        node->setData(0, kCodeRole, catalogue.fieldByName("qxbh").asString());
+        node->setData(0, kCodeRole, catalogue.fieldByName(m_codeField).asString());
         setState(node, Granted);
         QTreeWidgetItem* parent = level > 0 ? latest[level - 1] : nullptr;
         if (parent)

@@ -6,9 +6,9 @@ namespace db {
 class DataSet;
 }
 
-// A tree of the rights catalogue whose nodes carry a state: 1 not granted, 2 granted,
-// 3 partly granted. The state shows as the node's check box; clicks are handled by the
-// window, which decides whether the tree is editable.
+// A tree of a catalogue (the rights, the clearing items) whose nodes carry a state:
+// 1 not granted, 2 granted, 3 partly granted. The state shows as the node's check box;
+// clicks are handled by the window, which decides whether the tree is editable.
 class RightsTree : public QTreeWidget {
     Q_OBJECT
 public:
@@ -16,7 +16,11 @@ public:
 
     explicit RightsTree(QWidget* parent = nullptr);
 
-    // Rebuilds the nodes from catalogue rows (qxbh, pxbh, qxmc) in their order; the
+    // The catalogue columns a node takes its code and its caption from (the rights
+    // catalogue's qxbh and qxmc unless set).
+    void setFields(const QString& codeField, const QString& captionField);
+
+    // Rebuilds the nodes from catalogue rows (code, pxbh, caption) in their order; the
     // length of pxbh (2, 4, 6, 8, 10) gives the level. Every node starts granted.
     void fill(db::DataSet& catalogue);
 
@@ -49,4 +53,8 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    QString m_codeField = QStringLiteral("qxbh");
+    QString m_captionField = QStringLiteral("qxmc");
 };

@@ -20,14 +20,6 @@ namespace {
 
 constexpr int kMaxPasswordBytes = 20;
 
-// Length as the older code page counted it: one byte for ASCII, two for anything else.
-int codePageLength(const QString& text) {
-    int n = 0;
-    for (const char32_t c : text.toUcs4())
-        n += c < 0x80 ? 1 : 2;
-    return n;
-}
-
 } // namespace
 
 Tsp_mmxg03_frm::Tsp_mmxg03_frm(QWidget* parent) : QDialog(parent) {
@@ -78,6 +70,13 @@ void Tsp_mmxg03_frm::setOperator(const QString& code, const QString& name) {
 }
 
 void Tsp_mmxg03_frm::SpeedButton1Click() {
+    // Operators are administered by the administrator alone: the permission window guards
+    // itself with no right of the catalogue, so setting someone else's password asks for him.
+    if (Edit1->text() != sp_user.czybh && sp_user.czybh != QLatin1String("00000")) {
+        qCWarning(lcApp) << "password change refused for" << Edit1->text() << "by" << sp_user.czybh;
+        ui::info(QStringLiteral("您没有此项操作的权限!"), this);
+        return;
+    }
     try {
         db::Query q;
         q.sql().add(QStringLiteral("select * from sp_czyb where czybh=:czybh"));
@@ -92,7 +91,7 @@ void Tsp_mmxg03_frm::SpeedButton1Click() {
             ui::info(QStringLiteral("新密码与确认新密码不相同!"), this);
             return;
         }
-        if (codePageLength(Edit3->text()) > kMaxPasswordBytes) {
+        if (CodePageLength(Edit3->text()) > kMaxPasswordBytes) {
             ui::info(QStringLiteral("新密码太长!"), this);
             return;
         }

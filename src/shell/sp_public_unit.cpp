@@ -144,6 +144,13 @@ bool CompactJetDatabase(const QString& path, const QString& password, const db::
     }
 }
 
+int CodePageLength(const QString& text) {
+    int n = 0;
+    for (const char32_t c : text.toUcs4())
+        n += c < 0x80 ? 1 : 2;
+    return n;
+}
+
 bool OkOrCloseKey(QDialog* dialog, QEvent* event, const std::function<void()>& ok) {
     if (event->type() != QEvent::KeyPress) return false;
     const int key = static_cast<QKeyEvent*>(event)->key();

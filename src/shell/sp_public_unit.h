@@ -175,6 +175,9 @@ QString LocalIpAddress();
 // The SQLite file has no password; the argument is kept for the callers that pass one.
 bool CompactJetDatabase(const QString& path, const QString& password, const db::StepHook& hook = {});
 
+// Length of a text in the older code page: one byte for ASCII, two for anything else.
+int CodePageLength(const QString& text);
+
 // The keys of the small settings dialogs: Enter runs their OK handler, Escape closes them.
 // True when the key was taken.
 bool OkOrCloseKey(QDialog* dialog, QEvent* event, const std::function<void()>& ok);

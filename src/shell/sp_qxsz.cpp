@@ -509,7 +509,13 @@ void Tsp_qxsz_frm::appendOperator(const QString& code, const QString& name, cons
     ADOQuery1->fieldByName("czybh").setValue(code);
     ADOQuery1->fieldByName("czyxm").setValue(name);
     ADOQuery1->fieldByName("czymm").setValue(passwordHash);
-    ADOQuery1->post();
+    try {
+        ADOQuery1->post();
+    } catch (...) {
+        // The operator list must not stay half appended after a refused insert.
+        ADOQuery1->cancel();
+        throw;
+    }
     QTreeWidgetItem* node = addNode(TreeView1, QLatin1Char('[') + code + QLatin1Char(']') + name, code);
     TreeView1->setCurrentItem(node);
     SpeedButton2Click();

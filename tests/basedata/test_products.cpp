@@ -95,6 +95,22 @@ TEST_F(ProductsTest, SerialNumbersCountUpAndSkipTakenOnes) {
               QStringList{QStringLiteral("5/商品编号/SP000005")});
 }
 
+TEST_F(ProductsTest, SerialNumbersTakenInARowMatchSingleTakes) {
+    conn->beginTrans();
+    SerialNumberTaker taker(QStringLiteral("SPBH"), QStringLiteral("SP"), QStringLiteral("商品编号"),
+                            QStringLiteral("sp_spb"), QStringLiteral("spbh"));
+    EXPECT_EQ(taker.take(), QStringLiteral("SP000001"));
+    product(QStringLiteral("SP000002"), QStringLiteral("手工"));
+    EXPECT_EQ(taker.take(), QStringLiteral("SP000003"));
+    EXPECT_EQ(take(), QStringLiteral("SP000004"));
+    EXPECT_EQ(taker.take(), QStringLiteral("SP000005"));
+    conn->rollbackTrans();
+    EXPECT_TRUE(column(QStringLiteral("select lsh from sp_lsh where dh='SPBH'")).isEmpty());
+    EXPECT_THROW(SerialNumberTaker(QStringLiteral("SPBH"), QStringLiteral("SP"), QStringLiteral("商品编号"),
+                                   QStringLiteral("sp_spb;drop"), QStringLiteral("spbh")),
+                 SerialNumberError);
+}
+
 TEST_F(ProductsTest, SerialNumberKeepsGrowingPastSixDigits) {
     exec(QStringLiteral("insert into sp_lsh (dh,lsh,mc,zhdh) values ('SPBH','999999','商品编号','SP999999')"));
     conn->beginTrans();

@@ -789,7 +789,12 @@ void DataSet::setCurrentValue(int column, const QVariant& v) {
         throw Error(QStringLiteral("数据集不在编辑或插入状态"));
     if (column < 0 || column >= d->fields.size()) throw Error(QStringLiteral("字段序号越界: %1").arg(column));
     int s = d->storageOfCurrent();
-    d->store.setValue(size_t(s), column, normalised(v, d->fields[column].type));
+    try {
+        d->store.setValue(size_t(s), column, normalised(v, d->fields[column].type));
+    } catch (const Error&) {
+        if (d->fields[column].invalidText.isEmpty()) throw;
+        throw Error(d->fields[column].invalidText);
+    }
     if (!d->disabled) emit rowChanged(d->cur);
 }
 

@@ -25,6 +25,7 @@ struct FieldDef {
     int size = 0;          // text length, informational
     QString displayLabel;  // caption a grid may take as its title
     QString displayFormat; // number mask ("0.00") or date format
+    QString invalidText;   // the message when a value set does not read as the type; empty: a generic one
 };
 
 // A handle on one column of a dataset's current row (cheap to copy).

@@ -37,7 +37,7 @@ struct TableInfo {
     QVector<int> pk;      // column positions, in key order
 };
 
-TableInfo tableInfo(sqlite3* h, const QString& table) {
+TableInfo readTableInfo(sqlite3* h, const QString& table) {
     TableInfo info;
     Statement st(h, QStringLiteral("select name, type, dflt_value, pk from pragma_table_info(?)"));
     st.bind(1, table);
@@ -52,6 +52,30 @@ TableInfo tableInfo(sqlite3* h, const QString& table) {
     std::sort(pk.begin(), pk.end());
     for (const auto& p : pk)
         info.pk << p.second;
+    return info;
+}
+
+// Every open of a single-table query needs its table's columns; the answer holds until the
+// file's schema changes, which its schema version tells (also a change by another process).
+qint64 schemaVersion(sqlite3* h) {
+    Statement st(h, QStringLiteral("pragma schema_version"));
+    return st.step() ? st.column(0).toLongLong() : -1;
+}
+
+TableInfo tableInfo(sqlite3* h, const QString& table, qint64 version) {
+    const char* file = sqlite3_db_filename(h, "main");
+    if (!file || !*file) return readTableInfo(h, table);
+    struct Cached {
+        qint64 version;
+        TableInfo info;
+    };
+    static QHash<QString, Cached> cache;
+    const QString key = QString::fromUtf8(file) + QLatin1Char('\n') + table.toLower();
+    auto it = cache.constFind(key);
+    if (it != cache.cend() && it->version == version) return it->info;
+    TableInfo info = readTableInfo(h, table);
+    if (cache.size() > 1000) cache.clear();
+    cache.insert(key, {version, info});
     return info;
 }
 
@@ -136,6 +160,17 @@ struct Query::Private {
         inserts.clear();
         lastPlan = nullptr;
     }
+    // The last read statement, kept for the next open of the same text (a look-up run once a
+    // row); its columns hold only while the schema does.
+    std::unique_ptr<Statement> read;
+    QString readSource, readText;
+    sqlite3* readHandle = nullptr;
+    qint64 readSchema = -1;
+    void dropAll() {
+        dropStatements();
+        read.reset();
+        readHandle = nullptr;
+    }
 
     Query* owner = nullptr;
     sqlite3* handle() {
@@ -176,15 +211,15 @@ Query::Query(QObject* parent, Connection* connection) : DataSet(parent), q(std::
     setConnection(connection ? connection : Connection::defaultConnection());
 }
 
-Query::~Query() { q->dropStatements(); }
+Query::~Query() { q->dropAll(); }
 
 Connection* Query::connection() const { return q->conn; }
 
 void Query::setConnection(Connection* c) {
     if (q->closedHook) disconnect(q->closedHook);
-    q->dropStatements();
+    q->dropAll();
     q->conn = c;
-    if (c) q->closedHook = connect(c, &Connection::closed, this, [this] { q->dropStatements(); });
+    if (c) q->closedHook = connect(c, &Connection::closed, this, [this] { q->dropAll(); });
 }
 
 SqlText& Query::sql() { return q->sql; }
@@ -215,8 +250,23 @@ void Query::open() {
         keepBuffersOnClose(false);
     }
     sqlite3* h = q->handle();
-    const QString text = jet::translate(q->sql.text());
-    Statement st(h, text);
+    const QString source = q->sql.text();
+    const qint64 schema = schemaVersion(h);
+    // Held here while it runs, so a handler that reopens this query meanwhile cannot free it.
+    std::unique_ptr<Statement> owned;
+    if (q->read && q->readHandle == h && q->readSchema == schema && q->readSource == source) {
+        owned = std::move(q->read);
+        owned->reset();
+    } else {
+        q->read.reset();
+        q->readText = jet::translate(source);
+        owned = std::make_unique<Statement>(h, q->readText, true);
+        q->readHandle = h;
+        q->readSchema = schema;
+        q->readSource = source;
+    }
+    const QString text = q->readText;
+    Statement& st = *owned;
     q->bindParams(st);
 
     sqlite3_stmt* s = st.get();
@@ -302,6 +352,9 @@ void Query::open() {
     }
     store.rowsPushed(count);
     endLoad();
+    // Done, the statement lets go of the database and waits for the next open of its text.
+    st.reset();
+    q->read = std::move(owned);
     for (int c = 0; c < ncol; ++c) {
         if (declared[c]) continue;
         const int kinds = seen[size_t(c)];
@@ -326,7 +379,7 @@ void Query::open() {
     Target t;
     QString table = q->updateTable.isEmpty() ? singleTableOf(text) : q->updateTable;
     if (!table.isEmpty()) {
-        TableInfo info = tableInfo(h, table);
+        TableInfo info = tableInfo(h, table, schema);
         if (!info.names.isEmpty()) {
             t.table = info.names.isEmpty() ? QString() : table;
             t.cols.resize(ncol);

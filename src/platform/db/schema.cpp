@@ -147,6 +147,19 @@ QStringList columns(sqlite3* handle, const QString& table) {
     return out;
 }
 
+QStringList tables(const QString& directory) {
+    static const QRegularExpression create(
+        QStringLiteral(R"(\bcreate\s+table\s+(?:if\s+not\s+exists\s+)?([\w"`\[\]]+))"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList out;
+    for (const QString& f : schemaFiles(directory, false))
+        for (auto m = create.globalMatch(withoutComments(readFile(f))); m.hasNext();) {
+            const QString name = unquote(m.next().captured(1));
+            if (!out.contains(name, Qt::CaseInsensitive)) out << name;
+        }
+    return out;
+}
+
 void applyScript(sqlite3* handle, const QString& script) {
     const QByteArray utf8 = script.toUtf8();
     const char* tail = utf8.constData();

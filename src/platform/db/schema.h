@@ -26,6 +26,10 @@ void upgrade(sqlite3* handle, bool created, const QString& directory);
 // Applies one script the same way (used by upgrade and by tests).
 void applyScript(sqlite3* handle, const QString& script);
 
+// The tables the schema files in directory create, in file order, each once. Seeds and
+// temporary tables are not among them.
+QStringList tables(const QString& directory);
+
 // Column names of a table as the database has them (empty when the table is missing).
 QStringList columns(sqlite3* handle, const QString& table);
 

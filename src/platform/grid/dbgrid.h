@@ -29,9 +29,11 @@ public:
         Qt::Alignment alignment; // none: numbers right, everything else left
         QString displayFormat;   // number mask ("0.00") or date format; empty: the field's own
         bool visible = true, readOnly = false;
+        QColor background;      // cell colour of the column; invalid: the palette's
         bool blankNull = false; // an empty number shows empty even under a mask
         bool zeroNull = false;  // an empty value shows the mask's zero, and the column is a number
                                 // even when no row has one to give it a type
+        bool bold = false;      // the cells in bold (a list's main figure)
         enum SortMarker { None, Up, Down } sortMarker = None;
         enum FooterKind { NoFooter, Sum, Count, Text } footerKind = NoFooter;
         QString footerText, footerFormat; // footerFormat: mask of a sum; empty shows it unformatted

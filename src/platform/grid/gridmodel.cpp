@@ -3,6 +3,8 @@
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
 
+#include <QFont>
+
 namespace grid {
 
 GridModel::GridModel(DBGrid* grid) : QAbstractTableModel(grid), m_grid(grid) {}
@@ -148,7 +150,14 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         return {};
     case Qt::BackgroundRole:
         if (row == m_current) return DBGrid::currentRowBackground();
+        if (const QColor& c = m_grid->columns()[index.column()].background; c.isValid()) return c;
         return {};
+    case Qt::FontRole: {
+        if (!m_grid->columns()[index.column()].bold) return {};
+        QFont font = m_grid->font();
+        font.setBold(true);
+        return font;
+    }
     default:
         return {};
     }

@@ -1,5 +1,9 @@
 #include "platform/office/workbook.h"
 
+#include "platform/office/cellformat.h"
+#include "platform/office/xlsrecords.h"
+
+#include <QDateTime>
 #include <QFile>
 #include <QHash>
 #include <QXmlStreamReader>
@@ -285,6 +289,57 @@ void setResult(bool* ok, QString* error, bool good, const QString& reason) {
     if (error) *error = good ? QString() : reason.isEmpty() ? notAWorkbook() : reason;
 }
 
+// The kind of number each cell style shows (the s attribute of a cell indexes cellXfs).
+struct Styles {
+    QVector<NumberKind> kinds;
+    bool date1904 = false;
+    NumberKind kindOf(int style) const {
+        return style >= 0 && style < kinds.size() ? kinds[style] : NumberKind::Number;
+    }
+};
+
+bool readStyles(const ZipArchive& zip, Styles& out, QString& reason) {
+    QByteArray wb;
+    if (readEntry(zip, QStringLiteral("xl/workbook.xml"), wb)) {
+        Xml x(wb, reason);
+        while (x.more()) {
+            x.next();
+            if (x.x.isStartElement() && x.x.name() == QLatin1String("workbookPr")) {
+                const auto v = x.x.attributes().value(QLatin1String("date1904"));
+                out.date1904 = v == QLatin1String("1") || v == QLatin1String("true");
+                break;
+            }
+        }
+    }
+    QByteArray data;
+    if (!readEntry(zip, QStringLiteral("xl/styles.xml"), data)) return true;
+    Xml x(data, reason);
+    QHash<int, QString> codes;
+    bool inCellXfs = false;
+    while (x.more()) {
+        x.next();
+        if (x.x.isStartElement()) {
+            const auto a = x.x.attributes();
+            if (x.x.name() == QLatin1String("numFmt")) {
+                codes.insert(a.value(QLatin1String("numFmtId")).toInt(),
+                             a.value(QLatin1String("formatCode")).toString());
+            } else if (x.x.name() == QLatin1String("cellXfs")) {
+                inCellXfs = true;
+            } else if (inCellXfs && x.x.name() == QLatin1String("xf")) {
+                if (out.kinds.size() >= kMaxSharedStrings) {
+                    x.fail(QStringLiteral("工作簿的单元格样式过多,无法读取"));
+                    break;
+                }
+                const int id = a.value(QLatin1String("numFmtId")).toInt();
+                out.kinds << numberKind(id, codes.value(id));
+            }
+        } else if (x.x.isEndElement() && x.x.name() == QLatin1String("cellXfs")) {
+            inCellXfs = false;
+        }
+    }
+    return !x.x.hasError();
+}
+
 } // namespace
 
 SheetRows readXlsx(const QString& path, bool* ok, QString* error) {
@@ -293,7 +348,8 @@ SheetRows readXlsx(const QString& path, bool* ok, QString* error) {
     ZipArchive zip;
     QString reason;
     QStringList shared;
-    if (!zip.open(path) || !readSharedStrings(zip, shared, reason)) {
+    Styles styles;
+    if (!zip.open(path) || !readSharedStrings(zip, shared, reason) || !readStyles(zip, styles, reason)) {
         setResult(ok, error, false, reason);
         return {};
     }
@@ -350,13 +406,17 @@ SheetRows readXlsx(const QString& path, bool* ok, QString* error) {
             break;
         }
         nextCol = col + 1;
+        const int style = attrs.value(QLatin1String("s")).toInt();
         QVariant value;
         QString raw;
-        bool haveRaw = false;
+        bool haveRaw = false, formula = false;
         while (x.more()) {
             x.next();
             if (x.x.isStartElement()) {
-                if (x.x.name() == QLatin1String("v")) {
+                if (x.x.name() == QLatin1String("f")) {
+                    formula = true;
+                    x.text();
+                } else if (x.x.name() == QLatin1String("v")) {
                     raw = x.text();
                     haveRaw = true;
                 } else if (x.x.name() == QLatin1String("is")) {
@@ -377,8 +437,13 @@ SheetRows readXlsx(const QString& path, bool* ok, QString* error) {
             } else {
                 bool nok = false;
                 const double d = raw.toDouble(&nok);
-                value = nok ? QVariant(d) : QVariant(raw);
+                value = nok ? serialToValue(d, styles.kindOf(style), styles.date1904) : QVariant(raw);
             }
+        } else if (formula && type != QLatin1String("str")) {
+            // A formula without its saved result: an empty cell would be a wrong value.
+            x.fail(QStringLiteral("单元格%1的公式没有保存计算结果,请在Excel中打开并保存后再导入")
+                       .arg(cellName(rowIndex, col)));
+            break;
         }
         // Formatted but empty cells (often far down or right) add no rows or columns.
         if (value.isNull() || !value.isValid()) continue;
@@ -429,10 +494,17 @@ SheetRows readXls(const QString& path, bool* ok, QString* error) {
                     break;
                 case FREEXL_CELL_TEXT:
                 case FREEXL_CELL_SST_TEXT:
-                case FREEXL_CELL_DATE:
-                case FREEXL_CELL_DATETIME:
-                case FREEXL_CELL_TIME:
                     value = QString::fromUtf8(cell.value.text_value);
+                    break;
+                case FREEXL_CELL_DATE:
+                    value = QDate::fromString(QString::fromUtf8(cell.value.text_value), Qt::ISODate);
+                    break;
+                case FREEXL_CELL_DATETIME:
+                    value = QDateTime::fromString(QString::fromUtf8(cell.value.text_value),
+                                                  QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+                    break;
+                case FREEXL_CELL_TIME:
+                    value = QTime::fromString(QString::fromUtf8(cell.value.text_value), Qt::ISODate);
                     break;
                 default:
                     break;
@@ -443,6 +515,21 @@ SheetRows readXls(const QString& path, bool* ok, QString* error) {
                     rows.clear();
                     break;
                 }
+            }
+        }
+        // The library skips formulas (and reads booleans and errors as numbers): those cells come
+        // from the program's own reading of the records, or the file is refused.
+        QVector<XlsCell> extra;
+        if (good && !readXlsExtraCells(path, extra, reason)) {
+            good = false;
+            rows.clear();
+        }
+        for (qsizetype i = 0; good && i < extra.size(); ++i) {
+            const XlsCell& c = extra[i];
+            if (c.row >= kMaxSheetRows) continue;
+            if (!builder.put(c.row, c.col, c.value, reason)) {
+                good = false;
+                rows.clear();
             }
         }
         if (good) builder.pad();

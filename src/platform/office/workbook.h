@@ -8,8 +8,10 @@ namespace office {
 
 using SheetRows = QVector<QVector<QVariant>>;
 
-// The cells of the first worksheet, row by row: numbers as double, texts as QString,
-// booleans as bool, empty cells as a null QVariant. Rows are padded to the same width.
+// The cells of the first worksheet, row by row: numbers as double, cells under a date or
+// time format as QDate, QTime or QDateTime, texts and error values ("#DIV/0!") as QString,
+// booleans as bool, formulas as their saved result, empty cells as a null QVariant. Rows are
+// padded to the same width. cellText() (cellformat.h) gives the text a user sees.
 // ok (when given) tells a readable workbook from a missing or broken file; error (when
 // given) then says in Chinese why it was refused. Sheets far larger than any list the
 // program imports (see the limits in the reader) are refused rather than read.

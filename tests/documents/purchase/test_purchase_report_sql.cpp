@@ -3,6 +3,7 @@
 #include "documents/purchase/purchase_price_sql.h"
 #include "documents/purchase/purchase_yearly_sql.h"
 #include "frames/report_query.h"
+#include "frames/warehouse_list.h"
 #include "platform/db/sql_helpers.h"
 
 using namespace purchase;
@@ -34,8 +35,7 @@ db::Condition equals(const char* column, const char* text) {
 }
 db::Condition warehouse(const char* text) {
     db::Condition c(QStringLiteral("p"));
-    EXPECT_TRUE(
-        frames::ReportQueryFrame::warehouseCondition(QString::fromUtf8(text), QStringLiteral("a.ckmc"), c));
+    EXPECT_TRUE(frames::warehouseListCondition(QString::fromUtf8(text), QStringLiteral("a.ckmc"), c));
     return c;
 }
 

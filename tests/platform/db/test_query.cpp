@@ -385,3 +385,50 @@ TEST_F(DbTest, RowsDifferingOnlyInCaseAreWrittenApart) {
     EXPECT_EQ(scalar("select group_concat(dwmc, ',') from (select dwmc from sp_dwb order by rowid)").toString(),
               "Box,carton");
 }
+
+// A reopened query runs its kept statement again: with new parameters, over new rows, and
+// prepared afresh once the schema has changed under it.
+TEST_F(DbTest, ReopeningFollowsParametersRowsAndSchemaChanges) {
+    conn->exec("insert into sp_ckb (ckbh, ckmc) values ('CK0001', '主仓'), ('CK0002', '分仓')");
+    Query q;
+    q.sql().add("select * from sp_ckb where ckbh=:b");
+    q.paramByName("b").setValue(QStringLiteral("CK0001"));
+    q.open();
+    EXPECT_EQ(q.fieldByName("ckmc").asString(), "主仓");
+    q.paramByName("b").setValue(QStringLiteral("CK0002"));
+    q.open();
+    EXPECT_EQ(q.fieldByName("ckmc").asString(), "分仓");
+    conn->exec("update sp_ckb set ckmc='改名' where ckbh='CK0002'");
+    q.open();
+    EXPECT_EQ(q.fieldByName("ckmc").asString(), "改名");
+
+    const int before = q.fieldCount();
+    conn->exec("alter table sp_ckb add column extra TEXT");
+    conn->exec("update sp_ckb set extra='新列'");
+    q.open();
+    EXPECT_EQ(q.fieldCount(), before + 1);
+    EXPECT_EQ(q.fieldByName("extra").asString(), "新列");
+    // The new column is written back too.
+    q.edit();
+    q.fieldByName("extra").setValue(QStringLiteral("写回"));
+    q.post();
+    EXPECT_EQ(scalar("select extra from sp_ckb where ckbh='CK0002'").toString(), "写回");
+}
+
+TEST_F(DbTest, KeptStatementsDoNotHoldTheDatabase) {
+    conn->exec("insert into sp_ckb (ckbh, ckmc) values ('CK0001', '主仓')");
+    Query q;
+    openSql(q, "select * from sp_ckb");
+    q.close();
+    // A reader left running would make this write wait and fail; a closed connection frees all.
+    conn->beginTrans();
+    conn->exec("delete from sp_ckb");
+    conn->commitTrans();
+    q.open();
+    EXPECT_TRUE(q.isEmpty());
+    const QString path = conn->path();
+    conn->close();
+    conn->open(path);
+    q.open();
+    EXPECT_TRUE(q.isEmpty());
+}

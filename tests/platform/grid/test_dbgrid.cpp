@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFont>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -469,6 +470,14 @@ TEST_F(GridTest, PostRulesOfTheDatasetHold) {
     EXPECT_TRUE(m->setData(m->index(0, 2), 3.0, Qt::EditRole));
     EXPECT_EQ(table->value(0, 2).toDouble(), 3.0);
     EXPECT_TRUE(rec->messages().isEmpty());
+}
+
+TEST_F(GridTest, ABoldColumnDrawsItsCellsBold) {
+    grid->columns()[1].bold = true;
+    grid->updateColumns();
+    auto* m = grid->model();
+    EXPECT_TRUE(m->index(1, 1).data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(m->index(1, 0).data(Qt::FontRole).isValid());
 }
 
 TEST_F(GridTest, CurrentRowIsWhiteOnPurpleAndHookColoursOthers) {

@@ -343,7 +343,7 @@ TEST_F(ExcelTest, DatesGoOutWithADateFormat) {
         EXPECT_TRUE(styles.contains(QByteArray("formatCode=\"") + c.format + "\"")) << styles.toStdString();
         const auto rows = office::readXlsx(path);
         ASSERT_EQ(rows.size(), 3);
-        EXPECT_EQ(rows[2][0].typeId(), QMetaType::Double);
+        EXPECT_EQ(rows[2][0].toDateTime(), c.value);
     }
 }
 

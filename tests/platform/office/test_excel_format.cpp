@@ -42,11 +42,10 @@ TEST_P(ExcelFormat, WrittenCell) {
     if (c.text.isEmpty()) {
         EXPECT_TRUE(cell.isNull() || cell.toString().isEmpty()) << cell.toString().toStdString();
     } else if (c.type == db::FieldType::DateTime) {
-        // A date cell: the day number the workbook counts from 1899-12-30, the time as its fraction.
-        const QDateTime dt = c.value.toDateTime();
-        ASSERT_EQ(cell.typeId(), QMetaType::Double) << cell.toString().toStdString();
-        EXPECT_NEAR(cell.toDouble(),
-                    QDate(1899, 12, 30).daysTo(dt.date()) + dt.time().msecsSinceStartOfDay() / 86400000.0, 1e-6);
+        // A date cell reads back as the moment written, whatever part of it its format shows.
+        ASSERT_TRUE(cell.typeId() == QMetaType::QDate || cell.typeId() == QMetaType::QDateTime)
+            << cell.toString().toStdString();
+        EXPECT_EQ(cell.toDateTime(), c.value.toDateTime());
     } else if (c.type == db::FieldType::Float || c.type == db::FieldType::Integer) {
         ASSERT_EQ(cell.typeId(), QMetaType::Double) << cell.toString().toStdString();
         EXPECT_DOUBLE_EQ(cell.toDouble(), shownNumber(c.text));

@@ -1,7 +1,11 @@
 #include "support/fixture.h"
 
+#include "platform/office/cellformat.h"
 #include "platform/office/workbook.h"
+#include "xlsfixture.h"
 #include "xlsxfixture.h"
+
+#include <QDateTime>
 
 #include <QFile>
 #include <QFileInfo>
@@ -134,6 +138,201 @@ TEST_F(WorkbookTest, BrokenFilesSayTheyAreNoWorkbook) {
     const Read r = readSheet(zip);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.error, QStringLiteral("文件不是Excel工作簿或已损坏"));
+}
+
+QStringList rowTexts(const office::SheetRows& rows, int r) {
+    QStringList out;
+    if (r < rows.size())
+        for (const QVariant& v : rows[r])
+            out << office::cellText(v);
+    return out;
+}
+
+// Files written by a real office suite read as that suite shows them, in both formats.
+TEST_F(WorkbookTest, OfficeSuiteFilesReadAsTheSuiteShowsThem) {
+    const QStringList first{
+        QStringLiteral("00123"),
+        QStringLiteral("高级不锈钢保温杯大容量真空双层办公室商务礼品定制刻字带茶隔滤网五百毫升"),
+        QStringLiteral("500ml"),
+        QString(),
+        QStringLiteral("个"),
+        QStringLiteral("5"),
+        QStringLiteral("10"),
+        QStringLiteral("0.3"),
+        QStringLiteral("12"),
+        QStringLiteral("15"),
+        QStringLiteral("14"),
+        QStringLiteral("13.5"),
+        QStringLiteral("20"),
+        QStringLiteral("6901234567890"),
+        QStringLiteral("2024-01-05")};
+    QStringList second(15);
+    second[0] = QStringLiteral("SP-2");
+    second[1] = QStringLiteral("茶杯");
+    second[2] = QStringLiteral("#DIV/0!");
+    second[4] = QStringLiteral("只");
+    second[12] = QStringLiteral("8");
+    second[13] = QStringLiteral("0012345678901");
+    second[14] = QStringLiteral("TRUE");
+    for (const char* name : {"officesuite_products.xls", "officesuite_products.xlsx"}) {
+        SCOPED_TRACE(name);
+        const Read r = readSheet(QStringLiteral(INVFREE_TEST_FIXTURES "/officesuite/") + QString::fromUtf8(name));
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        ASSERT_EQ(r.rows.size(), 3);
+        EXPECT_EQ(rowTexts(r.rows, 0).value(1), QStringLiteral("商品名称"));
+        EXPECT_EQ(rowTexts(r.rows, 1), first);
+        EXPECT_EQ(rowTexts(r.rows, 2), second);
+        EXPECT_EQ(r.rows[1][14].typeId(), QMetaType::QDate);
+        EXPECT_EQ(r.rows[2][14].typeId(), QMetaType::Bool);
+    }
+}
+
+TEST_F(WorkbookTest, OldWorkbookFormulasGiveTheirSavedResults) {
+    using xlsfixture::Error;
+    using xlsfixture::Formula;
+    const QString path = homeFile(QStringLiteral("formulas.xls"));
+    const QVector<QVector<QVariant>> cells{
+        {QStringLiteral("编号"), QStringLiteral("值")},
+        {QVariant::fromValue(Formula{0.1 * 3}), QVariant::fromValue(Formula{QStringLiteral("茶杯")}),
+         QVariant::fromValue(Formula{true}), QVariant::fromValue(Formula{QVariant::fromValue(Error{0x07})}),
+         QVariant::fromValue(Formula{QDate(2024, 1, 5)})},
+        {true, QVariant::fromValue(Error{0x2A}), QDate(2023, 12, 31), 6901234567890.0, QStringLiteral("00123")},
+    };
+    ASSERT_TRUE(xlsfixture::write(path, cells));
+    const Read r = readSheet(path);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_EQ(r.rows.size(), 3);
+    EXPECT_EQ(rowTexts(r.rows, 1),
+              (QStringList{QStringLiteral("0.3"), QStringLiteral("茶杯"), QStringLiteral("TRUE"),
+                           QStringLiteral("#DIV/0!"), QStringLiteral("2024-01-05")}));
+    EXPECT_EQ(rowTexts(r.rows, 2),
+              (QStringList{QStringLiteral("TRUE"), QStringLiteral("#N/A"), QStringLiteral("2023-12-31"),
+                           QStringLiteral("6901234567890"), QStringLiteral("00123")}));
+    EXPECT_EQ(r.rows[1][4].typeId(), QMetaType::QDate);
+    EXPECT_EQ(r.rows[2][0].typeId(), QMetaType::Bool);
+}
+
+TEST_F(WorkbookTest, OldWorkbookFormulaWhoseTextIsMissingIsRefusedNamingTheCell) {
+    using xlsfixture::Formula;
+    const QString path = homeFile(QStringLiteral("cut.xls"));
+    ASSERT_TRUE(xlsfixture::write(
+        path, {{QStringLiteral("编号")}, {QVariant::fromValue(Formula{QStringLiteral("x"), true})}}));
+    const Read r = readSheet(path);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.rows.isEmpty());
+    EXPECT_EQ(r.error, QStringLiteral("单元格A2的公式结果无法读取"));
+}
+
+TEST_F(WorkbookTest, DateCellsAreKnownByTheirNumberFormat) {
+    const QString path = homeFile(QStringLiteral("dates.xlsx"));
+    const QByteArray styles =
+        "<?xml version=\"1.0\"?><styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+        "<numFmts><numFmt numFmtId=\"164\" formatCode=\"yyyy\\-mm\\-dd\"/><numFmt numFmtId=\"165\" "
+        "formatCode=\"0.00&quot;元&quot;\"/>"
+        "<numFmt numFmtId=\"166\" formatCode=\"[Red]#,##0.00\"/><numFmt numFmtId=\"167\" "
+        "formatCode=\"yyyy&quot;年&quot;m&quot;月&quot;\"/>"
+        "<numFmt numFmtId=\"168\" formatCode=\"[$-804]hh:mm:ss\"/><numFmt numFmtId=\"169\" "
+        "formatCode=\"General\"/></numFmts>"
+        "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"164\"/><xf numFmtId=\"165\"/>"
+        "<xf numFmtId=\"166\"/><xf numFmtId=\"167\"/><xf numFmtId=\"168\"/><xf numFmtId=\"22\"/><xf "
+        "numFmtId=\"169\"/></cellXfs>"
+        "</styleSheet>";
+    xlsxfixture::Entries e;
+    e << qMakePair(QStringLiteral("xl/worksheets/sheet1.xml"),
+                   QByteArray("<?xml version=\"1.0\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/"
+                              "spreadsheetml/2006/main\"><sheetData><row r=\"1\">"
+                              "<c r=\"A1\" s=\"0\"><v>45296</v></c><c r=\"B1\" s=\"1\"><v>45296</v></c>"
+                              "<c r=\"C1\" s=\"2\"><v>45296</v></c><c r=\"D1\" s=\"3\"><v>45296</v></c>"
+                              "<c r=\"E1\" s=\"4\"><v>45296</v></c><c r=\"F1\" s=\"5\"><v>45296</v></c>"
+                              "<c r=\"G1\" s=\"6\"><v>0.5</v></c><c r=\"H1\" s=\"7\"><v>45296.75</v></c>"
+                              "<c r=\"I1\" s=\"8\"><v>45296</v></c><c r=\"J1\" s=\"99\"><v>7</v></c>"
+                              "</row></sheetData></worksheet>"));
+    e << qMakePair(QStringLiteral("xl/styles.xml"), styles);
+    ASSERT_TRUE(xlsxfixture::writeZip(path, e));
+    const Read r = readSheet(path);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(rowTexts(r.rows, 0),
+              (QStringList{QStringLiteral("45296"), QStringLiteral("2024-01-05"), QStringLiteral("2024-01-05"),
+                           QStringLiteral("45296"), QStringLiteral("45296"), QStringLiteral("2024-01-05"),
+                           QStringLiteral("12:00:00"), QStringLiteral("2024-01-05 18:00:00"),
+                           QStringLiteral("45296"), QStringLiteral("7")}));
+}
+
+TEST_F(WorkbookTest, FormulaWithoutSavedResultIsRefusedNamingTheCell) {
+    const QString path = homeFile(QStringLiteral("nocache.xlsx"));
+    ASSERT_TRUE(xlsxfixture::writeSheet(path, "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"
+                                              "<row r=\"2\"><c r=\"C2\"><f>A1*3</f></c></row>"));
+    const Read r = readSheet(path);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains(QStringLiteral("单元格C2的公式没有保存计算结果"))) << r.error.toStdString();
+}
+
+TEST_F(WorkbookTest, CellTextIsWhatASpreadsheetShows) {
+    const struct {
+        QVariant value;
+        const char* text;
+    } cases[] = {
+        {0.1 * 3, "0.3"},
+        {6901234567890.0, "6901234567890"},
+        {1.5, "1.5"},
+        {-0.0, "0"},
+        {-2.25, "-2.25"},
+        {1e20, "1e+20"},
+        {1.0 / 3, "0.333333333333333"},
+        {true, "TRUE"},
+        {false, "FALSE"},
+        {QDate(2024, 2, 29), "2024-02-29"},
+        {QDateTime(QDate(2024, 2, 29), QTime(8, 5, 0)), "2024-02-29 08:05:00"},
+        {QTime(23, 59, 59), "23:59:59"},
+        {QStringLiteral(" 00123 "), " 00123 "},
+        {QVariant(), ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(office::cellText(c.value), QString::fromUtf8(c.text)) << c.text;
+}
+
+TEST_F(WorkbookTest, SerialDaysFollowTheSpreadsheetCalendar) {
+    using office::NumberKind;
+    EXPECT_EQ(office::serialToValue(1, NumberKind::Date).toDate(), QDate(1900, 1, 1));
+    EXPECT_EQ(office::serialToValue(59, NumberKind::Date).toDate(), QDate(1900, 2, 28));
+    EXPECT_EQ(office::serialToValue(61, NumberKind::Date).toDate(), QDate(1900, 3, 1));
+    EXPECT_EQ(office::serialToValue(45296, NumberKind::Date).toDate(), QDate(2024, 1, 5));
+    EXPECT_EQ(office::serialToValue(0, NumberKind::Date, true).toDate(), QDate(1904, 1, 1));
+    EXPECT_EQ(office::serialToValue(45296.99999999, NumberKind::DateTime).toDateTime(),
+              QDateTime(QDate(2024, 1, 6), QTime(0, 0)));
+    EXPECT_EQ(office::serialToValue(3e9, NumberKind::Date).typeId(), QMetaType::Double);
+    EXPECT_EQ(office::serialToValue(-1, NumberKind::Date).typeId(), QMetaType::Double);
+}
+
+} // namespace
+
+namespace {
+
+// Cut and scrambled copies of a real old workbook end in a message or a reading, never a crash.
+TEST_F(WorkbookTest, DamagedOldWorkbooksEndInAMessage) {
+    QFile f(QStringLiteral(INVFREE_TEST_FIXTURES "/officesuite/officesuite_products.xls"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray whole = f.readAll();
+    const QString path = homeFile(QStringLiteral("damaged.xls"));
+    auto attempt = [&](const QByteArray& bytes) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+        out.close();
+        const Read r = readSheet(path);
+        EXPECT_TRUE(r.ok || !r.error.isEmpty());
+    };
+    for (qsizetype cut = 512; cut < whole.size(); cut += 256)
+        attempt(whole.left(cut));
+    quint32 seed = 7;
+    for (int i = 0; i < 300; ++i) {
+        QByteArray bytes = whole;
+        for (int k = 0; k < 4; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            bytes[qsizetype(seed % quint32(bytes.size()))] = char(seed >> 24);
+        }
+        attempt(bytes);
+    }
 }
 
 } // namespace

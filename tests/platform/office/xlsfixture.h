@@ -1,13 +1,32 @@
 #pragma once
 
-// Writes a small old-style binary workbook (one sheet of texts and numbers) for the
-// reader's tests: no program here can make one.
+// Writes a small old-style binary workbook (one sheet of texts, numbers, dates, booleans,
+// errors and formulas with their saved results) for the reader's tests: no program here can
+// make one.
 
 #include <QByteArray>
+#include <QDate>
 #include <QFile>
 #include <QString>
 #include <QVariant>
 #include <QVector>
+
+namespace xlsfixture {
+
+// An error value of a cell (0x07 is #DIV/0!).
+struct Error {
+    quint8 code = 0x07;
+};
+// A formula cell with the result the office program saved: a double, QString, bool, QDate or Error.
+struct Formula {
+    QVariant result;
+    bool dropText = false; // a damaged file: the text result's record is missing
+};
+
+} // namespace xlsfixture
+
+Q_DECLARE_METATYPE(xlsfixture::Error)
+Q_DECLARE_METATYPE(xlsfixture::Formula)
 
 namespace xlsfixture {
 
@@ -46,7 +65,8 @@ inline QByteArray workbookStream(const QVector<QVector<QVariant>>& cells) {
     QStringList texts;
     for (const auto& row : cells)
         for (const auto& v : row)
-            if (v.typeId() == QMetaType::QString && !texts.contains(v.toString())) texts << v.toString();
+            if (v.typeId() == QMetaType::QString && !v.toString().isEmpty() && !texts.contains(v.toString()))
+                texts << v.toString();
 
     QByteArray g;
     record(g, 0x0809, bof(0x0005));
@@ -55,10 +75,11 @@ inline QByteArray workbookStream(const QVector<QVector<QVariant>>& cells) {
         put16(cp, 1200);
         record(g, 0x0042, cp);
     }
-    for (int i = 0; i < 16; ++i) {
+    // Cell style 16 shows its number as a date (built-in format 14).
+    for (int i = 0; i < 17; ++i) {
         QByteArray xf;
         put16(xf, 0);                        // font
-        put16(xf, 0);                        // number format: general
+        put16(xf, i == 16 ? 14 : 0);         // number format: general or date
         put16(xf, i < 15 ? 0xFFF5 : 0x0001); // style or cell
         xf.append(QByteArray(14, '\0'));
         record(g, 0x00E0, xf);
@@ -107,18 +128,76 @@ inline QByteArray workbookStream(const QVector<QVector<QVariant>>& cells) {
     for (int r = 0; r < cells.size(); ++r) {
         for (int c = 0; c < cells[r].size(); ++c) {
             const QVariant& v = cells[r][c];
-            if (!v.isValid()) continue;
+            // An office program writes no empty texts: such a cell is empty.
+            if (!v.isValid() || (v.typeId() == QMetaType::QString && v.toString().isEmpty())) continue;
             QByteArray cell;
             put16(cell, quint16(r));
             put16(cell, quint16(c));
             put16(cell, 15);
+            auto number = [](double d) { return QByteArray(reinterpret_cast<const char*>(&d), 8); };
+            auto serial = [](const QDate& d) { return double(QDate(1899, 12, 30).daysTo(d)); };
+            if (v.typeId() == qMetaTypeId<Formula>()) {
+                const QVariant res = v.value<Formula>().result;
+                QByteArray result(8, '\0');
+                QString text;
+                bool isText = false;
+                if (res.typeId() == qMetaTypeId<Error>()) {
+                    result[0] = 2;
+                    result[2] = char(res.value<Error>().code);
+                } else if (res.typeId() == QMetaType::Bool) {
+                    result[0] = 1;
+                    result[2] = char(res.toBool() ? 1 : 0);
+                } else if (res.typeId() == QMetaType::QString) {
+                    text = res.toString();
+                    isText = true;
+                } else if (res.typeId() == QMetaType::QDate) {
+                    result = number(serial(res.toDate()));
+                } else {
+                    result = number(res.toDouble());
+                }
+                if (res.typeId() != QMetaType::Double && res.typeId() != QMetaType::QDate) {
+                    result[6] = char(0xFF);
+                    result[7] = char(0xFF);
+                }
+                QByteArray f;
+                put16(f, quint16(r));
+                put16(f, quint16(c));
+                put16(f, res.typeId() == QMetaType::QDate ? 16 : 15);
+                f.append(result);
+                put16(f, 0);
+                put32(f, 0);
+                put16(f, 3); // the formula: the whole number 1
+                f.append(char(0x1E));
+                put16(f, 1);
+                record(g, 0x0006, f);
+                if (isText && !v.value<Formula>().dropText) {
+                    QByteArray str;
+                    put16(str, quint16(text.size()));
+                    str.append(char(1));
+                    str.append(utf16(text));
+                    record(g, 0x0207, str);
+                }
+                continue;
+            }
+            if (v.typeId() == qMetaTypeId<Error>() || v.typeId() == QMetaType::Bool) {
+                const bool error = v.typeId() == qMetaTypeId<Error>();
+                cell.append(char(error ? v.value<Error>().code : (v.toBool() ? 1 : 0)));
+                cell.append(char(error ? 1 : 0));
+                record(g, 0x0205, cell);
+                continue;
+            }
             if (v.typeId() == QMetaType::QString) {
                 put32(cell, quint32(texts.indexOf(v.toString())));
                 record(g, 0x00FD, cell);
+            } else if (v.typeId() == QMetaType::QDate) {
+                QByteArray dated;
+                put16(dated, quint16(r));
+                put16(dated, quint16(c));
+                put16(dated, 16);
+                dated.append(number(serial(v.toDate())));
+                record(g, 0x0203, dated);
             } else {
-                const double d = v.toDouble();
-                QByteArray raw(reinterpret_cast<const char*>(&d), 8);
-                cell.append(raw);
+                cell.append(number(v.toDouble()));
                 record(g, 0x0203, cell);
             }
         }

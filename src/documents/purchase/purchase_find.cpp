@@ -1,0 +1,75 @@
+#include "documents/purchase/purchase_find.h"
+
+#include "platform/db/condition.h"
+#include "shell/sp_public_unit.h"
+
+namespace purchase {
+
+using frames::InputKind;
+using frames::ListQuerySpec;
+using frames::QueryInput;
+
+namespace {
+
+ListQuerySpec spec(const QString& abbr, const QString& target, const QString& table,
+                   const frames::DocumentBoxes& b) {
+    ListQuerySpec s;
+    s.className = QStringLiteral("Tsp_%1find_frm").arg(abbr);
+    s.targetClass = target;
+    s.select = QStringLiteral("select * from %1 ").arg(table);
+    s.order = QStringLiteral(" order by djbh desc ");
+    s.inputs = frames::documentQueryInputs(b);
+    s.warehouseMessage = b.warehouse + QStringLiteral("不规范!");
+    return s;
+}
+
+} // namespace
+
+ListQuerySpec listQuerySpec(DocType type) {
+    frames::DocumentBoxes b;
+    switch (type) {
+    case DocType::Order:
+        b.dateTitle = QStringLiteral("订单日期");
+        b.dueTitle = QStringLiteral("付款期限");
+        return spec(QStringLiteral("cgddgl"), QStringLiteral("Tsp_cgddgl_frm"), QStringLiteral("sp_cgddb"), b);
+    case DocType::Receipt:
+        b.settlement = false;
+        b.warehouse = QStringLiteral("入库仓库");
+        b.dateTitle = QStringLiteral("进货日期");
+        return spec(QStringLiteral("cgzhgl"), QStringLiteral("Tsp_cgzhgl_frm"), QStringLiteral("sp_cgzhb"), b);
+    case DocType::Exchange:
+        break;
+    }
+    b.partnerNumber = true;
+    b.warehouse = QStringLiteral("出库仓库");
+    b.dateTitle = QStringLiteral("换货日期");
+    return spec(QStringLiteral("cghhgl"), QStringLiteral("Tsp_cghhgl_frm"), QStringLiteral("sp_cghhb"), b);
+}
+
+ListQuerySpec receiptPickerQuerySpec(bool payment) {
+    frames::DocumentBoxes b;
+    b.partnerBoxes = !payment;
+    b.partnerNumber = true;
+    b.warehouse = QStringLiteral("入库仓库");
+    b.dateTitle = QStringLiteral("进货日期");
+    b.dueTitle = QStringLiteral("付款期限");
+    const QString abbr = payment ? QStringLiteral("cgzhglselect02") : QStringLiteral("cgzhglselect");
+    ListQuerySpec s = spec(abbr, QStringLiteral("Tsp_%1_frm").arg(abbr), QStringLiteral("sp_cgzhb"), b);
+    if (!payment) return s;
+    QueryInput paid;
+    paid.kind = InputKind::Choice;
+    paid.label = QStringLiteral("付款状态");
+    paid.widget = QStringLiteral("GroupBox1");
+    paid.radios = QStringList{QStringLiteral("RadioButton1"), QStringLiteral("RadioButton2"),
+                              QStringLiteral("RadioButton3")};
+    paid.items = QStringList{QStringLiteral("所有"), QStringLiteral("已付款"), QStringLiteral("未付款")};
+    paid.pieces = QStringList{QString(), QStringLiteral("ze<=yje"), QStringLiteral("ze>yje")};
+    s.inputs << paid;
+    s.select = QStringLiteral("select *,(ze-yje)as wje from sp_cgzhb ");
+    s.order = QStringLiteral(" order by kdrq desc,djbh desc ");
+    // The payment's supplier bounds every run.
+    s.start = [](db::Condition& c) { c.add(QStringLiteral("wldwbh=?"), {gl_bs.gysbh}); };
+    return s;
+}
+
+} // namespace purchase

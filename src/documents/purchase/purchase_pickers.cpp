@@ -1,0 +1,282 @@
+#include "documents/purchase/purchase_pickers.h"
+
+#include "documents/purchase/purchase_lists.h"
+#include "frames/line_target.h"
+
+#include "platform/db/condition.h"
+#include "platform/db/format.h"
+#include "platform/db/memtable.h"
+#include "platform/db/query.h"
+#include "platform/log.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/messages.h"
+#include "shell/form_registry.h"
+#include "shell/sp_public_unit.h"
+
+namespace purchase {
+namespace {
+
+using frames::Footer;
+using frames::Mask;
+using frames::ReportColumn;
+
+ReportColumn col(const char* field, const char* title, int width = 80, Mask mask = Mask::Plain,
+                 Footer footer = Footer::None, const char* label = "") {
+    ReportColumn c;
+    c.field = QString::fromLatin1(field);
+    c.title = QString::fromUtf8(title);
+    c.width = width;
+    c.mask = mask;
+    c.footer = footer;
+    c.footerLabel = QString::fromUtf8(label);
+    return c;
+}
+
+QList<ReportColumn> headerColumns(bool payment) {
+    QList<ReportColumn> c;
+    if (payment)
+        c << col("djbh", "单据编号", 110, Mask::Plain, Footer::Count, "记录数")
+          << col("kdrq", "进货日期", 90, Mask::Date);
+    else
+        c << col("djbh", "单据编号", 110, Mask::Plain, Footer::None, "记录数")
+          << col("kdrq", "进货日期", 90, Mask::Date, Footer::Count);
+    c << col("ckmc", "入库仓库", 90) << col("wldwbh", "供应商编号") << col("wldwmc", "供应商名称", 140)
+      << col("ze", "总额", 90, Mask::Amount, Footer::Sum, payment ? "总额" : "");
+    if (payment)
+        c << col("yje", "已付金额", 90, Mask::Amount, Footer::Sum, "总额")
+          << col("wje", "未付金额", 90, Mask::Amount, Footer::Sum, "总额");
+    c << col("hsl", "税率(%)", 60) << col("jzfs", "结帐方式") << col("fkqx", "付款期限", 90, Mask::Date)
+      << col("wldwdh", "供应商单号", 100) << col("dz", "地址", 140) << col("dh", "电话", 90)
+      << col("cz", "传真", 90) << col("lxr_xm", "联系人") << col("lxr_bm", "部门")
+      << col("lxr_lxdh", "联系电话", 90) << col("sfsh", "审核", 40) << col("shrxm", "审核人")
+      << col("sfzf", "作废", 40) << col("zfrxm", "作废人") << col("jbrxm", "经办人") << col("czyxm", "操作员")
+      << col("shrq", "审核日期", 130) << col("zfrq", "作废日期", 130) << col("czrq", "操作日期", 130)
+      << col("bz", "备注", 160);
+    return c;
+}
+
+QList<ReportColumn> lineColumns() {
+    return {col("spbh", "商品编号", 90, Mask::Plain, Footer::Count, "记录数"),
+            col("spmc", "商品名称", 140),
+            col("spgg", "商品规格"),
+            col("spflmc", "分类名称"),
+            col("spdwmc", "单位", 50),
+            col("sl", "数量", 80, Mask::Quantity, Footer::Sum, "总计"),
+            col("dj", "单价", 80, Mask::Price),
+            col("je", "金额", 90, Mask::Amount, Footer::Sum, "总额"),
+            col("sptxm", "条形码", 110),
+            col("sqdh", "申请单号", 100),
+            col("dddh", "订单单号", 100),
+            col("bz", "备注", 160)};
+}
+
+QString amount(double v) { return db::formatNumber(v, AmountMask()); }
+double rounded(double v) { return db::roundToMask(v, db::parseMask(AmountMask())); }
+
+// Whether the lines already name the receipt in `field`, ignoring letter case.
+bool holds(db::DataSet& lines, const char* field, const QString& djbh) {
+    const int f = lines.fieldIndex(field);
+    if (f < 0) return false;
+    for (int r = 0; r < lines.recordCount(); ++r)
+        if (lines.value(r, f).toString().compare(djbh, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+QString refusalOf(db::Query& q, bool all) {
+    const QString djbh = q.fieldByName(QStringLiteral("djbh")).asString();
+    if (q.fieldByName(QStringLiteral("sfsh")).asString() == QLatin1String("N"))
+        return all ? QStringLiteral("单据编号:") + djbh + QStringLiteral("还没有审核!")
+                   : QStringLiteral("此单据还没有审核!");
+    if (q.fieldByName(QStringLiteral("sfzf")).asString() == QLatin1String("Y"))
+        return all ? QStringLiteral("单据编号:") + djbh + QStringLiteral("已经作废!")
+                   : QStringLiteral("此单据已经被作废!");
+    return {};
+}
+
+frames::PickTarget paymentTarget(frames::SourcePickerFrame& picker) {
+    frames::PickTarget t;
+    db::DataSet* lines = PaymentLinesDataSet;
+    if (!lines || !lines->active()) {
+        qCWarning(lcApp) << "payment receipt picker: no payment lines to choose into";
+        return t;
+    }
+    db::Query* q = picker.ADOQuery1;
+    t.lines = lines;
+    t.refusal = [q, lines](bool all) -> QString {
+        const QString refused = refusalOf(*q, all);
+        if (!refused.isEmpty()) return refused;
+        const QString djbh = q->fieldByName(QStringLiteral("djbh")).asString();
+        if (holds(*lines, "dh", djbh))
+            return QStringLiteral("付款单中已经添加了这个进货单号:") + djbh + QStringLiteral(",不能重复添加!");
+        return {};
+    };
+    t.append = [q, lines] {
+        const double ze = rounded(q->fieldByName(QStringLiteral("ze")).asFloat());
+        const double yje = rounded(q->fieldByName(QStringLiteral("yje")).asFloat());
+        const QString unpaid = amount(ze - yje);
+        lines->append();
+        lines->fieldByName(QStringLiteral("dh")).setAsString(q->fieldByName(QStringLiteral("djbh")).asString());
+        lines->fieldByName(QStringLiteral("rq")).setValue(q->fieldByName(QStringLiteral("kdrq")).value());
+        lines->fieldByName(QStringLiteral("ze")).setAsString(amount(ze));
+        lines->fieldByName(QStringLiteral("yje")).setAsString(amount(yje));
+        lines->fieldByName(QStringLiteral("wje")).setAsString(unpaid);
+        // A receipt paid beyond its total gets nothing more to pay.
+        lines->fieldByName(QStringLiteral("bckje")).setAsString(ze - yje < 0 ? QStringLiteral("0") : unpaid);
+        lines->fieldByName(QStringLiteral("hsje")).setAsString(QStringLiteral("0"));
+        lines->fieldByName(QStringLiteral("bz")).setAsString(QString());
+        lines->post();
+    };
+    return t;
+}
+
+// The exchange editors' codes in sp_spbs.spkcbs, new and modify.
+QString exchangeEditorOf(int callerCode) {
+    if (callerCode == 7) return QStringLiteral("Tsp_cghhgladd_frm");
+    if (callerCode == 8) return QStringLiteral("Tsp_cghhglupdate_frm");
+    return {};
+}
+
+// A chosen receipt puts its lines into the exchange, each naming the receipt in zhdh, which
+// the exchange's save marks as taken.
+frames::PickTarget exchangeTarget(frames::SourcePickerFrame& picker) {
+    frames::PickTarget t;
+    frames::LineRoute route;
+    route.editorClass = exchangeEditorOf(sp_spbs.spkcbs);
+    if (route.editorClass.isEmpty()) {
+        qCWarning(lcApp) << "exchange receipt picker: no exchange editor for caller code" << sp_spbs.spkcbs;
+        return t;
+    }
+    frames::LineTarget* editor = frames::openLineTarget(route);
+    if (!editor || !editor->lineDataSet()) return t;
+    db::MemTable* lines = editor->lineDataSet();
+    db::Query* q = picker.ADOQuery1;
+    const QString lineTable = picker.descriptor().lineTable;
+    t.lines = lines;
+    t.refusal = [q, lines](bool all) -> QString {
+        const QString refused = refusalOf(*q, all);
+        if (!refused.isEmpty()) return refused;
+        const QString djbh = q->fieldByName(QStringLiteral("djbh")).asString();
+        if (holds(*lines, "zhdh", djbh))
+            return QStringLiteral("采购换货单中已经添加了这个进货单号:") + djbh + QStringLiteral(",不能重复添加!");
+        return {};
+    };
+    t.append = [q, lines, lineTable] {
+        const QString djbh = q->fieldByName(QStringLiteral("djbh")).asString();
+        db::Query from;
+        from.sql().add(QStringLiteral("select * from %1 where djbh=:djbh order by id ").arg(lineTable));
+        from.paramByName(QStringLiteral("djbh")).setValue(djbh);
+        from.open();
+        const int zhdh = lines->fieldIndex("zhdh");
+        const QStringList names = from.fieldNames();
+        for (int r = 0; r < from.recordCount(); ++r) {
+            lines->append();
+            for (int f = 0; f < names.size(); ++f) {
+                const QString& name = names[f];
+                if (name.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0 ||
+                    name.compare(QLatin1String("djbh"), Qt::CaseInsensitive) == 0 || lines->fieldIndex(name) < 0)
+                    continue;
+                const QVariant v = from.value(r, f);
+                if (!v.isNull()) lines->fieldByName(name).setValue(v);
+            }
+            if (zhdh >= 0) lines->fieldByName(QStringLiteral("zhdh")).setAsString(djbh);
+            lines->post();
+        }
+    };
+    return t;
+}
+
+} // namespace
+
+frames::SourcePickerSpec receiptPickerSpec(bool payment) {
+    frames::SourcePickerSpec s;
+    const frames::DocumentListSpec list = documentListSpec(DocType::Receipt);
+    s.lineTable = list.lineTable;
+    s.headerColumns = headerColumns(payment);
+    s.iniSection = QStringLiteral("CGZHGL");
+    s.auditRight = list.rights.audit;
+    s.posting = list.posting;
+    s.loadLinesError = list.loadLinesError;
+    if (payment) {
+        s.className = QStringLiteral("Tsp_cgzhglselect02_frm");
+        s.caption = QStringLiteral("采购进货列表");
+        s.initialSql = {QStringLiteral("select top 100 *,(ze-yje)as wje from sp_cgzhb "),
+                        QStringLiteral("order by djbh desc")};
+        s.allSql = QStringLiteral("select *,(ze-yje)as wje from sp_cgzhb %1 order by kdrq desc,djbh desc ");
+        s.recentSql = QStringLiteral(
+            "select top 100 *,(ze-yje)as wje from sp_cgzhb %1 order by kdrq desc,djbh desc ");
+        s.start = [](db::Condition& c) { c.add(QStringLiteral("wldwbh=?"), {gl_bs.gysbh}); };
+        s.headerFooterTwoRows = true;
+        s.queryDialog = QStringLiteral("Tsp_cgzhglselect02find_frm");
+        s.target = paymentTarget;
+        return s;
+    }
+    s.className = QStringLiteral("Tsp_cgzhglselect_frm");
+    s.caption = QStringLiteral("采购进货管理");
+    s.initialSql = {QStringLiteral("select top 100 * from sp_cgzhb "), QStringLiteral("order by djbh desc")};
+    s.allSql = QStringLiteral("select * from sp_cgzhb %1 order by djbh desc ");
+    s.recentSql = QStringLiteral("select top 100 * from sp_cgzhb %1 order by kdrq desc,djbh desc ");
+    s.lineColumns = lineColumns();
+    s.headerDoubleClickChooses = false;
+    s.lineDoubleClickChooses = true;
+    s.queryDialog = QStringLiteral("Tsp_cgzhglselectfind_frm");
+    s.target = exchangeTarget;
+    return s;
+}
+
+namespace {
+
+frames::SourcePickerFrame* pickerOf(const char* className) {
+    const shell::FormFactory* f = shell::findForm(QString::fromLatin1(className));
+    if (!f) {
+        qCWarning(lcApp) << "window not available:" << className;
+        return nullptr;
+    }
+    QWidget* w = f->current();
+    if (!w) w = f->create();
+    return qobject_cast<frames::SourcePickerFrame*>(w);
+}
+
+void showWith(frames::SourcePickerFrame* p, const QString& sql, const db::Condition& c) {
+    try {
+        p->ADOQuery1->close();
+        p->ADOQuery1->sql().clear();
+        p->ADOQuery1->sql().add(sql);
+        c.bind(*p->ADOQuery1);
+        p->ADOQuery1->open();
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "receipt picker did not open its list:" << p->descriptor().className << e.what();
+        ui::info(QStringLiteral("查询过程中出现错误!"));
+    }
+    ui::execModal(p);
+}
+
+} // namespace
+
+bool showPaymentReceiptPicker(const QString& supplier, int callerCode, db::DataSet* lines, QWidget* parent) {
+    if (supplier.isEmpty()) {
+        ui::info(QStringLiteral("往来单位编号不能为空!"), parent);
+        return false;
+    }
+    gl_bs.gysbh = supplier;
+    gl_bs.gysbs = callerCode;
+    frames::SourcePickerFrame* p = pickerOf("Tsp_cgzhglselect02_frm");
+    if (!p) return false;
+    db::Condition c(QStringLiteral("s"));
+    c.add(QStringLiteral("wldwbh=?"), {supplier});
+    PaymentLinesDataSet = lines;
+    showWith(p,
+             QStringLiteral("select top 100 *,(ze-yje)as wje from sp_cgzhb ") + c.where() +
+                 QStringLiteral(" and (ze>yje) and sfzf='N' order by djbh desc "),
+             c);
+    return true;
+}
+
+void showExchangeReceiptPicker(int callerCode) {
+    sp_spbs.spkcbs = callerCode;
+    frames::SourcePickerFrame* p = pickerOf("Tsp_cgzhglselect_frm");
+    if (!p) return;
+    showWith(p, QStringLiteral("select top 100 * from sp_cgzhb where  sftwo='N' and sfzf='N' order by djbh desc "),
+             db::Condition());
+}
+
+} // namespace purchase

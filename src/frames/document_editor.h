@@ -1,0 +1,217 @@
+#pragma once
+
+#include "frames/line_target.h"
+#include "platform/db/field.h"
+
+#include <QDate>
+#include <QDialog>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+namespace db {
+class DataSet;
+class MemTable;
+} // namespace db
+namespace grid {
+class DBGrid;
+}
+namespace report {
+class Report;
+}
+
+namespace frames {
+
+enum class EditorMode { New, Modify };
+
+// How a line's figures behave. Priced: quantity × unit price = amount.
+enum class LineShape { Priced };
+
+// One field of the editor's lines, in the order of the line buffer; a positive width shows it.
+struct LineField {
+    QString name, label;
+    db::FieldType type = db::FieldType::Text;
+    int size = 100;
+    int width = 0;
+    bool editable = false;
+    QString footerLabel;                            // first footer row
+    enum Figure { None, Count, Sum } figure = None; // second footer row
+};
+
+// The words of the partner box: supplier for purchasing, customer for sales.
+struct PartnerTexts {
+    QString number = QStringLiteral("供应商编号"), name = QStringLiteral("供应商名称");
+    QString empty = QStringLiteral("供应商编号不能为空!");
+    QString notFound = QStringLiteral("供应商信息中没有这个供应商编号!");
+    QString disabled = QStringLiteral("这个供应商编号已经被停用,不能再用!");
+};
+
+// An item of the "其它信息&B" menu: a dialog shown for reference; needsPartner items send the
+// partner number to it first (LinkedSupplierNumber). No class: the item does nothing.
+struct OtherSource {
+    QString caption, objectName, dialogClass;
+    bool needsPartner = false;
+};
+
+struct DocumentEditorDescriptor {
+    QString className; // "Tsp_cgddgladd_frm"
+    QString caption;   // "添加采购订单"
+    EditorMode mode = EditorMode::New;
+    QString listClass;              // the list whose rows show the saved document
+    QString headerTable, lineTable; // "sp_cgddb", "sp_cgddjlb"
+    QString numberCode, numberName; // "CD", "采购订单"
+    QString settingsPrefix;         // "cgddgl_"
+    QString dateLabel;              // "订单日期"
+    PartnerTexts partner;
+    bool paymentDue = false, contact = false, taxRate = false, settlement = false;
+    LineShape shape = LineShape::Priced;
+    QList<LineField> lines;
+    int pickerCaller = 0, barcodeCaller = 0; // product picker caller codes: button, several bar codes
+    QString applyLinesError;                 // modify: "保存采购订单记录时出现错误!"
+    QList<OtherSource> otherSources;
+    QString reportFile;                   // "report/sp_cgddgl.frf"
+    QList<QPair<QString, QString>> memos; // memo name, header column, as the list prints them
+    QString amountMemo = QStringLiteral("Memo88");
+};
+
+// The document editor in its new and modify modes: the header, the lines in a memory table,
+// their rules and totals, the pickers, print, and the save in one transaction.
+// Components keep their given names.
+class DocumentEditorFrame : public QDialog, public LineTarget {
+    Q_OBJECT
+public:
+    explicit DocumentEditorFrame(DocumentEditorDescriptor descriptor, QWidget* parent = nullptr);
+    ~DocumentEditorFrame() override;
+
+    const DocumentEditorDescriptor& descriptor() const { return m_spec; }
+    bool isNew() const { return m_spec.mode == EditorMode::New; }
+
+    QPushButton* SpeedButton1 = nullptr; // 开新单 (new mode)
+    QPushButton* SpeedButton2 = nullptr; // 保存
+    QPushButton* SpeedButton3 = nullptr; // 打印
+    QPushButton* SpeedButton4 = nullptr; // 退出
+    QDateEdit* DateTimePicker1 = nullptr;
+    QDateEdit* DateTimePicker3 = nullptr; // payment due; saved only while its check box is ticked
+    QCheckBox* DateTimePicker3Check = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QPushButton* SpeedButton5 = nullptr;
+    QLineEdit* Edit6 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QPushButton* SpeedButton6 = nullptr;
+    QLineEdit* Edit50 = nullptr;
+    QLineEdit* Edit51 = nullptr;
+    QLineEdit* Edit52 = nullptr;
+    QComboBox* ComboBox51 = nullptr;
+    QLineEdit* Edit56 = nullptr;
+    QLineEdit* Edit58 = nullptr;
+    QLineEdit* Edit91 = nullptr;
+    QComboBox* ComboBox92 = nullptr;
+    QLineEdit* Edit10 = nullptr;
+    QLabel* Label6 = nullptr;  // 经办人编号
+    QLabel* Label1 = nullptr;  // 经办人姓名
+    QLabel* Label2 = nullptr;  // partner number
+    QLabel* Label3 = nullptr;  // partner name
+    QLabel* Label16 = nullptr; // 联系人
+    QLabel* Label92 = nullptr; // 税率(%)
+    QLabel* Label93 = nullptr; // 结帐方式
+    QLineEdit* Edit5 = nullptr;
+    QLineEdit* Edit7 = nullptr;
+    QPushButton* SpeedButton7 = nullptr;   // 增行
+    QPushButton* SpeedButton10 = nullptr;  // 删行
+    QPushButton* SpeedButton8 = nullptr;   // 商品信息
+    QPushButton* SpeedButton111 = nullptr; // 其它信息
+    QPushButton* SpeedButton34 = nullptr;  // 导入
+    QMenu* PopupMenu4 = nullptr;
+    db::MemTable* ClientDataSet1 = nullptr;
+    grid::DBGrid* DBGridEh1 = nullptr;
+    report::Report* frReport1 = nullptr;
+
+    // The saving date of the numbers; today unless a test fixes it.
+    void setNumberDate(const QDate& day) { m_numberDate = day; }
+    // The modify mode's document; taken from the list's current row when not set.
+    void setDocument(const QString& djbh) { m_document = djbh; }
+
+    // What the pickers put lines through.
+    db::MemTable* lineDataSet() override { return ClientDataSet1; }
+    QString headerPartner() const override;
+    QString priceKind() const override { return m_priceKind; }
+    // Whether a header field's label is red, that is the save requires it.
+    bool isRequired(const QLabel* label) const;
+    // The document total: the sum of the line amounts under the amount mask.
+    double total() const;
+    // The header values the save writes and printing shows, by column.
+    QMap<QString, QVariant> headerValues() const;
+    // Fills the report's memos; false when it cannot print.
+    bool preparePrint();
+
+public slots:
+    void FormShow();
+    void SpeedButton1Click();
+    bool SpeedButton2Click(); // true when saved
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+    void Edit1Exit();
+    void SpeedButton6Click();
+    void Edit3Exit();
+    void ComboBox51Change();
+    void SpeedButton7Click();
+    void SpeedButton8Click();
+    void SpeedButton10Click();
+    void SpeedButton111Click();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void done(int result) override;
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildHeader(QWidget* panel);
+    void buildLineBar(QWidget* bar);
+    void buildLines();
+    void setEntering(bool entering);
+    void updateLineButtons();
+    void readSettings(bool applyDefaults);
+    void applyPartner(bool found, const QString& wldwmc, const QString& dz, const QString& dh, const QString& cz,
+                      const QString& hsl, const QString& jzfs);
+    void fillContacts();
+    void setRequired(QLabel* label, bool required);
+    void beforeLinePost(db::DataSet& ds);
+    bool addByNumber(const QString& spbh, QLineEdit* focus);
+    void addByBarcode(const QString& pattern);
+    bool checkHeader();
+    bool saveNew();
+    bool saveModify();
+    void enterSaved();
+    void showInList(const QString& djbh);
+    void loadDocument();
+    QString settingSz(const QString& code) const;
+    QString contactName() const;
+    QString contactId() const;
+    bool askToLeave();
+
+    DocumentEditorDescriptor m_spec;
+    QDate m_numberDate;
+    QString m_document;
+    QMap<const QLabel*, bool> m_required;
+    bool m_shown = false;
+    bool m_closing = false;
+    bool m_lineFiguresChanged = false;
+    QVariant m_editSl, m_editDj; // the figures of the line being edited, as they were
+    QString m_priceKind = QStringLiteral("2");
+};
+
+} // namespace frames

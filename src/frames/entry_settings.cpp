@@ -1,0 +1,472 @@
+#include "frames/entry_settings.h"
+
+#include "frames/picker.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/log.h"
+#include "platform/ui/messages.h"
+#include "shell/sp_public_unit.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace frames {
+
+namespace {
+
+const char* const kPriceCaptions[] = {"成本价", "进价", "报价", "最低报价", "批发价", "零售价", "0"};
+
+void readOnlyBox(QLineEdit* e) {
+    e->setReadOnly(true);
+    e->setStyleSheet(QStringLiteral("QLineEdit { background: aqua; }"));
+    e->setFocusPolicy(Qt::NoFocus);
+}
+
+QComboBox* dropDown(QWidget* parent, const char* name) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setMaxVisibleItems(20);
+    c->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    return c;
+}
+
+// The name of the row whose key column holds `value`, and its disabled flag.
+struct NamedRow {
+    bool found = false;
+    QString name, disabled;
+};
+NamedRow lookup(const QString& table, const QString& key, const QString& nameColumn, const QString& flagColumn,
+                const QString& value) {
+    db::Query q;
+    q.sql().add(QStringLiteral("select top 1 * from %1 where %2 =:v").arg(table, key));
+    q.paramByName(QStringLiteral("v")).setValue(value);
+    q.open();
+    NamedRow r;
+    if (q.isEmpty()) return r;
+    r.found = true;
+    r.name = q.fieldByName(nameColumn).asString();
+    r.disabled = q.fieldByName(flagColumn).asString();
+    return r;
+}
+
+void fillList(QComboBox* box, const QString& sql, const char* column) {
+    box->clear();
+    try {
+        db::Query q;
+        q.sql().add(sql);
+        q.open();
+        for (q.first(); !q.eof(); q.next())
+            box->addItem(q.fieldByName(column).asString());
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "settings list not filled:" << sql << e.what();
+    }
+    box->setCurrentIndex(-1);
+    box->setEditText(QString());
+}
+
+} // namespace
+
+EntrySetting readEntrySetting(const QString& key) {
+    db::Query q;
+    q.sql().add(QStringLiteral("select top 1 * from sp_kdszb where gjz=:gjz"));
+    q.paramByName(QStringLiteral("gjz")).setValue(key);
+    q.open();
+    EntrySetting s;
+    if (q.isEmpty()) return s;
+    s.exists = true;
+    s.bt = q.fieldByName("bt").asString();
+    s.sz = q.fieldByName("sz").asString();
+    return s;
+}
+
+EntrySettingsFrame::EntrySettingsFrame(EntrySettingsDescriptor descriptor, QWidget* parent)
+    : QDialog(parent), m_spec(std::move(descriptor)) {
+    QString name = m_spec.className;
+    if (name.startsWith(QLatin1Char('T'))) name.remove(0, 1);
+    setObjectName(name);
+    setWindowTitle(QStringLiteral("设置"));
+
+    auto* top = new QVBoxLayout(this);
+    GroupBox1 = new QGroupBox(QStringLiteral("必填项"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* checks = new QHBoxLayout(GroupBox1);
+    auto check = [&](const char* objName, const QString& caption) {
+        auto* c = new QCheckBox(caption, GroupBox1);
+        c->setObjectName(QString::fromLatin1(objName));
+        checks->addWidget(c);
+        return c;
+    };
+    CheckBox1 = check("CheckBox1", QStringLiteral("经办人"));
+    CheckBox3 = check("CheckBox3", m_spec.partnerLabel);
+    if (m_spec.contact) CheckBox4 = check("CheckBox4", QStringLiteral("联系人"));
+    if (m_spec.taxRate) CheckBox5 = check("CheckBox5", QStringLiteral("税率(%)"));
+    if (m_spec.settlement) CheckBox6 = check("CheckBox6", QStringLiteral("结帐方式"));
+    checks->addStretch(1);
+    top->addWidget(GroupBox1);
+
+    GroupBox3 = new QGroupBox(QStringLiteral("默认值"), this);
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    auto* form = new QGridLayout(GroupBox3);
+    int row = 0;
+    auto edit = [&](const char* objName) {
+        auto* e = new QLineEdit(GroupBox3);
+        e->setObjectName(QString::fromLatin1(objName));
+        return e;
+    };
+    auto pickButton = [&](const char* objName) {
+        auto* b = new QPushButton(QStringLiteral("▼"), GroupBox3);
+        b->setObjectName(QString::fromLatin1(objName));
+        b->setToolTip(QStringLiteral("选择"));
+        b->setFixedWidth(24);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    Edit1 = edit("Edit1");
+    SpeedButton5 = pickButton("SpeedButton5");
+    Edit2 = edit("Edit2");
+    readOnlyBox(Edit2);
+    form->addWidget(new QLabel(QStringLiteral("经办人编号"), GroupBox3), row, 0);
+    form->addWidget(Edit1, row, 1);
+    form->addWidget(SpeedButton5, row, 2);
+    form->addWidget(new QLabel(QStringLiteral("经办人姓名"), GroupBox3), row, 3);
+    form->addWidget(Edit2, row, 4);
+    ++row;
+    if (!m_spec.warehouseLabel.isEmpty()) {
+        ComboBox120 = dropDown(GroupBox3, "ComboBox120");
+        form->addWidget(new QLabel(m_spec.warehouseLabel, GroupBox3), row, 0);
+        form->addWidget(ComboBox120, row, 1, 1, 2);
+        ++row;
+    }
+    Edit3 = edit("Edit3");
+    SpeedButton6 = pickButton("SpeedButton6");
+    Edit4 = edit("Edit4");
+    readOnlyBox(Edit4);
+    form->addWidget(new QLabel(m_spec.partnerLabel + QStringLiteral("编号"), GroupBox3), row, 0);
+    form->addWidget(Edit3, row, 1);
+    form->addWidget(SpeedButton6, row, 2);
+    form->addWidget(new QLabel(m_spec.partnerLabel + QStringLiteral("名称"), GroupBox3), row, 3);
+    form->addWidget(Edit4, row, 4);
+    ++row;
+    if (m_spec.taxRate || m_spec.settlement) {
+        if (m_spec.taxRate) {
+            Edit91 = edit("Edit91");
+            form->addWidget(new QLabel(QStringLiteral("税率%"), GroupBox3), row, 0);
+            form->addWidget(Edit91, row, 1, 1, 2);
+        }
+        if (m_spec.settlement) {
+            ComboBox2 = dropDown(GroupBox3, "ComboBox2");
+            form->addWidget(new QLabel(QStringLiteral("结帐方式"), GroupBox3), row, 3);
+            form->addWidget(ComboBox2, row, 4);
+        }
+        ++row;
+    }
+    auto* prices = new QHBoxLayout;
+    for (int i = 0; i < 7; ++i) {
+        const QString code = QString::number(i + 1);
+        if (!m_spec.priceSources.contains(code)) continue;
+        auto* r = new QRadioButton(QString::fromUtf8(kPriceCaptions[i]), GroupBox3);
+        r->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
+        r->setProperty("code", code);
+        priceButtons << r;
+        prices->addWidget(r);
+    }
+    prices->addStretch(1);
+    form->addWidget(new QLabel(QStringLiteral("单价"), GroupBox3), row, 0);
+    form->addLayout(prices, row, 1, 1, 4);
+    top->addWidget(GroupBox3);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    SpeedButton1 = new QPushButton(QStringLiteral("确定&Y"), this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton2 = new QPushButton(QStringLiteral("退出&Q"), this);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    for (QPushButton* b : {SpeedButton1, SpeedButton2}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    top->addLayout(buttons);
+
+    for (QWidget* w : findChildren<QWidget*>())
+        if (qobject_cast<QCheckBox*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QRadioButton*>(w) ||
+            qobject_cast<QComboBox*>(w))
+            w->installEventFilter(this);
+
+    connect(SpeedButton1, &QPushButton::clicked, this, &EntrySettingsFrame::SpeedButton1Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &EntrySettingsFrame::SpeedButton2Click);
+    connect(SpeedButton5, &QPushButton::clicked, this, &EntrySettingsFrame::SpeedButton5Click);
+    connect(SpeedButton6, &QPushButton::clicked, this, &EntrySettingsFrame::SpeedButton6Click);
+    connect(Edit1, &QLineEdit::editingFinished, this, &EntrySettingsFrame::Edit1Exit);
+    connect(Edit3, &QLineEdit::editingFinished, this, &EntrySettingsFrame::Edit3Exit);
+    setFixedSize(sizeHint().expandedTo(QSize(560, 0)));
+    FormCreate();
+}
+
+EntrySettingsFrame::~EntrySettingsFrame() = default;
+
+void EntrySettingsFrame::FormCreate() {
+    if (ComboBox2) fillList(ComboBox2, QStringLiteral("select * from sp_jzfsb order by jzfs"), "jzfs");
+    if (ComboBox120) fillList(ComboBox120, QStringLiteral("select ckmc from sp_ckb order by ckmc"), "ckmc");
+}
+
+void EntrySettingsFrame::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!m_loaded) {
+        m_loaded = true;
+        FormShow();
+    }
+}
+
+QRadioButton* EntrySettingsFrame::priceButton(const QString& code) const {
+    for (QRadioButton* r : priceButtons)
+        if (r->property("code").toString() == code) return r;
+    return nullptr;
+}
+
+void EntrySettingsFrame::selectPrice(const QString& code) {
+    QRadioButton* r = priceButton(code);
+    if (!r) r = priceButton(QStringLiteral("2"));
+    if (r) r->setChecked(true);
+}
+
+QString EntrySettingsFrame::priceCode() const {
+    for (QRadioButton* r : priceButtons)
+        if (r->isChecked()) return r->property("code").toString();
+    return QStringLiteral("2");
+}
+
+void EntrySettingsFrame::FormShow() {
+    m_loaded = true;
+    const QString& p = m_spec.prefix;
+    try {
+        EntrySetting s = readEntrySetting(p + QStringLiteral("jbr"));
+        if (s.exists) {
+            CheckBox1->setChecked(s.required());
+            Edit1->setText(s.sz);
+            Edit1Exit();
+        }
+        if (ComboBox120) {
+            s = readEntrySetting(p + QStringLiteral("ckmc"));
+            if (s.exists) ComboBox120->setEditText(s.sz);
+        }
+        s = readEntrySetting(p + QStringLiteral("wldw"));
+        if (s.exists) {
+            CheckBox3->setChecked(s.required());
+            Edit3->setText(s.sz);
+            Edit3Exit();
+        }
+        s = readEntrySetting(p + QStringLiteral("lxr"));
+        if (s.exists && CheckBox4) CheckBox4->setChecked(s.required());
+        if (Edit91) {
+            s = readEntrySetting(p + QStringLiteral("hsl"));
+            if (s.exists) {
+                CheckBox5->setChecked(s.required());
+                Edit91->setText(s.sz);
+            }
+        }
+        if (ComboBox2) {
+            s = readEntrySetting(p + QStringLiteral("jzfs"));
+            if (s.exists) {
+                CheckBox6->setChecked(s.required());
+                ComboBox2->setEditText(s.sz);
+            }
+        }
+        s = readEntrySetting(p + QStringLiteral("dj"));
+        selectPrice(s.exists ? s.sz : QStringLiteral("2"));
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "entry settings not loaded:" << m_spec.prefix << e.what();
+        if (priceCode().isEmpty() || !priceButton(priceCode())) selectPrice(QStringLiteral("2"));
+    }
+}
+
+void EntrySettingsFrame::Edit1Exit() {
+    if (Edit1->text().isEmpty()) {
+        Edit2->clear();
+        return;
+    }
+    try {
+        const NamedRow r = lookup(QStringLiteral("sp_ryb"), QStringLiteral("rybh"), QStringLiteral("ryxm"),
+                                  QStringLiteral("ryty"), Edit1->text());
+        Edit2->setText(r.found ? r.name : QString());
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "staff look-up failed:" << e.what();
+    }
+}
+
+void EntrySettingsFrame::Edit3Exit() {
+    if (Edit3->text().isEmpty()) {
+        Edit4->clear();
+        return;
+    }
+    try {
+        const NamedRow r = lookup(QStringLiteral("sp_wldwb"), QStringLiteral("wldwbh"), QStringLiteral("wldwmc"),
+                                  QStringLiteral("ty"), Edit3->text());
+        Edit4->setText(r.found ? r.name : QString());
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "partner look-up failed:" << e.what();
+    }
+}
+
+void EntrySettingsFrame::SpeedButton5Click() {
+    if (runPicker(QStringLiteral("Tsp_ryselect_frm"), ry_select.close_count)) {
+        Edit1->setText(ry_select.rybh);
+        Edit2->setText(ry_select.ryxm);
+    }
+}
+
+void EntrySettingsFrame::SpeedButton6Click() {
+    if (runPicker(QStringLiteral("Tsp_wldwselect_frm"), wldw_select.close_count)) {
+        Edit3->setText(wldw_select.wldwbh);
+        Edit4->setText(wldw_select.wldwmc);
+    }
+}
+
+void EntrySettingsFrame::SpeedButton1Click() {
+    if (save()) accept();
+}
+
+bool EntrySettingsFrame::save() {
+    auto refuse = [this](const QString& text, QWidget* focus) {
+        ui::info(text, this);
+        focus->setFocus();
+        return false;
+    };
+    try {
+        if (!Edit1->text().isEmpty()) {
+            const NamedRow r = lookup(QStringLiteral("sp_ryb"), QStringLiteral("rybh"), QStringLiteral("ryxm"),
+                                      QStringLiteral("ryty"), Edit1->text());
+            if (!r.found) return refuse(QStringLiteral("人员信息中没有这个人员编号!"), Edit1);
+            if (r.disabled == QLatin1String("Y"))
+                return refuse(QStringLiteral("这个人员信息已经被停用,不能再用!"), Edit1);
+            Edit2->setText(r.name);
+        } else {
+            Edit2->clear();
+        }
+        if (ComboBox120 && !ComboBox120->currentText().isEmpty() &&
+            ComboBox120->findText(ComboBox120->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
+            return refuse(m_spec.warehouseError, ComboBox120);
+        if (!Edit3->text().isEmpty()) {
+            const NamedRow r = lookup(QStringLiteral("sp_wldwb"), QStringLiteral("wldwbh"),
+                                      QStringLiteral("wldwmc"), QStringLiteral("ty"), Edit3->text());
+            if (!r.found) return refuse(m_spec.partnerNotFound, Edit3);
+            if (r.disabled == QLatin1String("Y")) return refuse(m_spec.partnerDisabled, Edit3);
+            Edit4->setText(r.name);
+        } else {
+            Edit4->clear();
+        }
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "settings check failed:" << e.what();
+        ui::info(QStringLiteral("保存数据时出现错误!"), this);
+        return false;
+    }
+    if (Edit91 && !Edit91->text().isEmpty()) {
+        bool ok = false;
+        const double v = Edit91->text().trimmed().toDouble(&ok);
+        if (!ok) return refuse(QStringLiteral("您输入的不是小数类型的税率(%)!"), Edit91);
+        if (v < 0) return refuse(QStringLiteral("税率(%)不能小于零!"), Edit91);
+        if (v > 1000) return refuse(QStringLiteral("税率(%)不能大于1000!"), Edit91);
+    }
+    if (ComboBox2 && !ComboBox2->currentText().isEmpty() &&
+        ComboBox2->findText(ComboBox2->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
+        return refuse(QStringLiteral("没有这个结帐方式,请从下拉框中选择!"), ComboBox2);
+
+    struct Row {
+        QString code, name, bt, sz;
+        bool writeSz = true;
+    };
+    auto flag = [](QCheckBox* c) { return c && c->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"); };
+    QList<Row> rows;
+    rows << Row{QStringLiteral("jbr"), QStringLiteral("经办人"), flag(CheckBox1), Edit1->text()};
+    if (ComboBox120)
+        rows << Row{QStringLiteral("ckmc"), m_spec.warehouseLabel, QStringLiteral("N"),
+                    ComboBox120->currentText()};
+    rows << Row{QStringLiteral("wldw"), m_spec.partnerLabel, flag(CheckBox3), Edit3->text()};
+    if (CheckBox4) rows << Row{QStringLiteral("lxr"), QStringLiteral("联系人"), flag(CheckBox4), QString(), false};
+    if (Edit91) rows << Row{QStringLiteral("hsl"), QStringLiteral("税率(%)"), flag(CheckBox5), Edit91->text()};
+    if (ComboBox2)
+        rows << Row{QStringLiteral("jzfs"), QStringLiteral("结帐方式"), flag(CheckBox6), ComboBox2->currentText()};
+    rows << Row{QStringLiteral("dj"), QStringLiteral("单价"), QStringLiteral("N"), priceCode()};
+
+    db::Connection* conn = db::Connection::defaultConnection();
+    try {
+        conn->beginTrans();
+        for (const Row& r : rows) {
+            const QString key = m_spec.prefix + r.code;
+            // Only the first row of a key counts, so only that one is rewritten.
+            db::Query q;
+            q.sql().add(QStringLiteral("select top 1 rowid as rid from sp_kdszb where gjz=:gjz"));
+            q.paramByName(QStringLiteral("gjz")).setValue(key);
+            q.open();
+            db::Query w;
+            if (q.isEmpty()) {
+                w.sql().add(r.writeSz
+                                ? QStringLiteral("insert into sp_kdszb (gjz,mc,bt,sz) values (:gjz,:mc,:bt,:sz)")
+                                : QStringLiteral("insert into sp_kdszb (gjz,mc,bt) values (:gjz,:mc,:bt)"));
+                w.paramByName(QStringLiteral("gjz")).setValue(key);
+            } else {
+                w.sql().add(r.writeSz ? QStringLiteral("update sp_kdszb set mc=:mc,bt=:bt,sz=:sz where rowid=:rid")
+                                      : QStringLiteral("update sp_kdszb set mc=:mc,bt=:bt where rowid=:rid"));
+                w.paramByName(QStringLiteral("rid")).setValue(q.fieldByName("rid").value());
+            }
+            w.paramByName(QStringLiteral("mc")).setValue(r.name);
+            w.paramByName(QStringLiteral("bt")).setValue(r.bt);
+            if (r.writeSz) w.paramByName(QStringLiteral("sz")).setValue(r.sz);
+            w.execSql();
+        }
+        conn->commitTrans();
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "entry settings not saved:" << m_spec.prefix << e.what();
+        if (conn->inTransaction()) {
+            try {
+                conn->rollbackTrans();
+            } catch (const std::exception& r) {
+                qCWarning(lcApp) << "rollback failed:" << r.what();
+            }
+        }
+        ui::info(QStringLiteral("保存数据时出现错误!"), this);
+        return false;
+    }
+    ui::info(QStringLiteral("数据保存成功!"), this);
+    return true;
+}
+
+void EntrySettingsFrame::SpeedButton2Click() { reject(); }
+
+void EntrySettingsFrame::done(int result) {
+    // The next use of the dialog makes its pickers anew.
+    freePickers({QStringLiteral("Tsp_ryselect_frm"), QStringLiteral("Tsp_wldwselect_frm")});
+    QDialog::done(result);
+}
+
+bool EntrySettingsFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (k->key() == Qt::Key_Escape) {
+            reject();
+            return true;
+        }
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            auto* combo = qobject_cast<QComboBox*>(watched);
+            if (combo && combo->view()->isVisible()) return false;
+            SpeedButton1Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace frames

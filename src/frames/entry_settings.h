@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace frames {
+
+// One row of sp_kdszb as the editors read it: the first row of its key counts.
+struct EntrySetting {
+    bool exists = false;
+    QString bt, sz;
+    bool required() const { return exists && bt == QLatin1String("Y"); }
+};
+// Throws db::Error when the table cannot be read.
+EntrySetting readEntrySetting(const QString& key);
+
+// What a document type's settings dialog offers. Field codes follow the keys: prefix + "jbr",
+// "ckmc", "wldw", "lxr", "hsl", "jzfs", "dj".
+struct EntrySettingsDescriptor {
+    QString className;                               // "Tsp_cgddglsz_frm"
+    QString prefix;                                  // "cgddgl_"
+    QString warehouseLabel;                          // "入库仓库"; empty: no warehouse default
+    QString warehouseError;                          // "没有这个入库仓库,请从下拉框中选择!"
+    QString partnerLabel = QStringLiteral("供应商"); // check box and key name; "客户" for sales
+    QString partnerNotFound = QStringLiteral("供应商信息中没有这个供应商编号!");
+    QString partnerDisabled = QStringLiteral("这个供应商编号已经被停用,不能再用!");
+    bool contact = true, taxRate = true, settlement = true;
+    QStringList priceSources = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                                QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")};
+};
+
+// The entry settings dialog "设置": required header fields and the defaults of a new document,
+// stored as rows of sp_kdszb under the type's key prefix.
+class EntrySettingsFrame : public QDialog {
+    Q_OBJECT
+public:
+    explicit EntrySettingsFrame(EntrySettingsDescriptor descriptor, QWidget* parent = nullptr);
+    ~EntrySettingsFrame() override;
+
+    const EntrySettingsDescriptor& descriptor() const { return m_spec; }
+
+    QGroupBox* GroupBox1 = nullptr; // 必填项
+    QGroupBox* GroupBox3 = nullptr; // 默认值
+    QCheckBox* CheckBox1 = nullptr; // handler
+    QCheckBox* CheckBox3 = nullptr; // partner
+    QCheckBox* CheckBox4 = nullptr; // contact
+    QCheckBox* CheckBox5 = nullptr; // tax rate
+    QCheckBox* CheckBox6 = nullptr; // settlement method
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QPushButton* SpeedButton5 = nullptr;
+    QComboBox* ComboBox120 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QPushButton* SpeedButton6 = nullptr;
+    QLineEdit* Edit91 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QList<QRadioButton*> priceButtons;   // RadioButton1..7, those offered
+    QPushButton* SpeedButton1 = nullptr; // 确定
+    QPushButton* SpeedButton2 = nullptr; // 退出
+
+    // The code of the checked price button; "2" when none is.
+    QString priceCode() const;
+
+public slots:
+    void FormCreate();
+    void FormShow();
+    void Edit1Exit();
+    void Edit3Exit();
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QRadioButton* priceButton(const QString& code) const;
+    void selectPrice(const QString& code);
+    bool save();
+
+    EntrySettingsDescriptor m_spec;
+    bool m_loaded = false;
+};
+
+} // namespace frames

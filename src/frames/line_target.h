@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+class QWidget;
+
+namespace db {
+class MemTable;
+}
+
+namespace frames {
+
+// A document editor as the pickers see it: the pickers put chosen products straight into its
+// line dataset. An editor implements this beside its QWidget and registers its window class
+// as usual (INVFREE_REGISTER_FORM); the pickers find the open instance through the class's
+// form variable, by the class name that the caller code names below.
+class LineTarget {
+public:
+    virtual ~LineTarget() = default;
+
+    // ClientDataSet1: the lines. Open, with the fields of its line kind (below).
+    virtual db::MemTable* lineDataSet() = 0;
+    // The text of the header warehouse box the stock picker is preset with ("" = all).
+    virtual QString headerWarehouse() const { return {}; }
+    // The partner code the link pickers list the links of.
+    virtual QString headerPartner() const { return {}; }
+    // The editor's unit-price source, "1" to "7" from its entry settings; any other text
+    // takes the caller's fallback column.
+    virtual QString priceKind() const = 0;
+};
+
+// The caller codes of the pickers are separate numberings, one per shared variable.
+enum class PickerChannel {
+    Product,      // sp_spbs.spbs, the product picker
+    Stock,        // sp_spbs.spkcbs, the stock picker (also the alarm and list pickers)
+    CustomerLink, // gl_bs.khbs
+    SupplierLink, // gl_bs.gysbs
+};
+
+// Which fields a new line gets.
+//  Standard:        spbh spmc sptxm spgg spdwmc spflbh spflmc, sl "0", dj, je "0"
+//  NoBarcode:       the same without sptxm (it stays empty)
+//  Requisition:     the copied fields and sl "0"; no dj, no je
+//  StockCount:      the copied fields, qcsl kcsl pdsl sysl "0", dj, qcje kcje pdje syje "0";
+//                   a product already in the lines is refused with a notice, not asked
+enum class LineKind { Standard, NoBarcode, Requisition, StockCount };
+
+// Where a line's unit price comes from.
+enum class PriceRule {
+    ByKind,    // the target's priceKind(), else the route's fallback column
+    RowColumn, // always the row's column priceColumn (the link price "spdj")
+};
+
+// What one caller code does with a chosen product.
+struct LineRoute {
+    PickerChannel channel = PickerChannel::Product;
+    int code = 0;
+    QString editorClass;  // "Tsp_cgzhgladd_frm"
+    QString documentName; // "采购进货": the duplicate question names it
+    LineKind kind = LineKind::Standard;
+    PriceRule price = PriceRule::ByKind;
+    QString priceColumn;        // the fallback column ("spjj") or the row column; "" for requisitions
+    bool closeAfterOne = false; // the product picker's bar-code codes close whatever 连续选择 says
+
+    // "采购进货中已经添加了这个商品编号,是否还要添加?", or the stock count's notice.
+    QString duplicateMessage() const;
+};
+
+// The route of a caller code, or null: a code without a target adds nothing.
+const LineRoute* findLineRoute(PickerChannel channel, int code);
+// Every route of a channel, in code order.
+QList<LineRoute> lineRoutes(PickerChannel channel);
+// Adds or replaces routes; the product and stock tables are built in, the link pickers add
+// theirs from their own library.
+void registerLineRoutes(const QList<LineRoute>& routes);
+
+// The open editor of the route (through its form variable), or null when none is open or
+// the open window is no line target (logged).
+LineTarget* openLineTarget(const LineRoute& route);
+
+// The column of the product row a price kind takes ("1" spcbj … "6" spsj); any other kind
+// but "7" gives fallback. "7" gives "": that price is the text "0".
+QString priceColumnOf(const QString& kind, const QString& fallback);
+
+enum class LineOutcome { Added, Refused };
+
+// Puts a product row (product or stock list, by field name) into the target's lines: the
+// duplicate test by spbh ignoring case (the question, or the stock count's notice, with
+// parent as the boxes' parent), then append, the fields of the route's kind as text in
+// their order, post. Errors of the append or post (the editor's own checks) propagate.
+LineOutcome addProductLine(const LineRoute& route, LineTarget& target, const QVariantMap& row,
+                           QWidget* parent = nullptr);
+
+// Whether a picker closes after a line was added: bar-code codes always, others unless
+// 连续选择 is checked.
+inline bool closesAfterAdding(const LineRoute& route, bool continuous) {
+    return route.closeAfterOne || !continuous;
+}
+
+// The editor's half of the stock picker's opening: sets lszfc.ckmc to the warehouse (the
+// open picker reloads its first 100 rows when it differs) and sp_spbs.spkcbs to the code,
+// creates the picker if none exists and shows it modally. Failures are logged.
+void openStockPicker(const QString& warehouse, int callerCode);
+
+// The editor's half of the product picker: 商品信息 stores the editor's code in sp_spbs.spbs
+// and shows the picker, created when none exists (the editor frees it when it closes).
+// Failures are logged.
+void openProductPicker(int callerCode);
+// 增行 with a bar-code fragment that several products match: the picker lists the products
+// whose bar code contains the fragment, shown under the editor's bar-code code, and is freed
+// afterwards.
+void openProductPickerForBarcode(int callerCode, const QString& fragment);
+
+// The product picker's list of the products whose bar code contains a fragment.
+class BarcodeLister {
+public:
+    virtual ~BarcodeLister() = default;
+    virtual void listBarcodeMatches(const QString& fragment) = 0;
+};
+
+// A picker that follows a header value of its caller implements this: the stock picker
+// reloads when the warehouse changes, the link pickers when the partner does.
+class PresetFollower {
+public:
+    virtual ~PresetFollower() = default;
+    virtual void presetChanged() = 0;
+};
+
+} // namespace frames

@@ -1,0 +1,110 @@
+#include "frames/list_query.h"
+
+#include "platform/log.h"
+#include "platform/db/condition.h"
+#include "platform/db/error.h"
+#include "platform/db/query.h"
+#include "platform/ui/messages.h"
+#include "shell/form_registry.h"
+
+#include <QtDebug>
+
+namespace frames {
+
+QList<QueryInput> documentQueryInputs(const DocumentBoxes& b) {
+    QList<QueryInput> in;
+    auto add = [&in](InputKind kind, const QString& label, const char* widget, const QString& column,
+                     Match match = Match::Equals) -> QueryInput& {
+        QueryInput q;
+        q.kind = kind;
+        q.label = label;
+        q.widget = QString::fromLatin1(widget);
+        q.column = column;
+        q.match = match;
+        in << q;
+        return in.last();
+    };
+    auto dates = [&add](const QString& label, const char* from, const char* to, const QString& column) {
+        QueryInput& d = add(InputKind::DateRange, label, from, column);
+        d.widget2 = QString::fromLatin1(to);
+        d.ticked = false;
+        d.dateFormat = QStringLiteral("yyyy年M月d日");
+    };
+
+    add(InputKind::Text, QStringLiteral("单据编号"), "Edit1", QStringLiteral("djbh")).upperCase = true;
+    add(InputKind::Text, QStringLiteral("备注%"), "Edit2", QStringLiteral("bz"), Match::Contains);
+    if (b.partnerBoxes) {
+        QueryInput& p = add(InputKind::Text, b.partner + QStringLiteral("编号"), "Edit3",
+                            QStringLiteral("wldwbh"));
+        p.picker = Picker::Partner;
+        p.button = QStringLiteral("SpeedButton3");
+        add(InputKind::Text, b.partner + QStringLiteral("名称%"), "Edit4", QStringLiteral("wldwmc"),
+            Match::Contains);
+    }
+    QueryInput& staff = add(InputKind::Text, QStringLiteral("经办人编号"), "Edit5", QStringLiteral("jbrbh"));
+    staff.picker = Picker::Staff;
+    staff.button = QStringLiteral("SpeedButton4");
+    add(InputKind::Text, QStringLiteral("经办人姓名"), "Edit6", QStringLiteral("jbrxm"));
+    if (b.settlement) {
+        QueryInput& s = add(InputKind::Combo, QStringLiteral("结帐方式"), "ComboBox92", QStringLiteral("jzfs"));
+        s.itemsSql = QStringLiteral("select * from sp_jzfsb order by jzfs");
+        s.fill = Fill::OnCreate;
+    }
+    for (const auto& [label, widget, column] :
+         {std::tuple{"审核", "ComboBox1", "sfsh"}, std::tuple{"作废", "ComboBox2", "sfzf"}}) {
+        QueryInput& flag = add(InputKind::Combo, QString::fromUtf8(label), widget, QString::fromLatin1(column));
+        flag.items = QStringList{QStringLiteral("Y"), QStringLiteral("N")};
+        flag.upperCase = true;
+    }
+    if (b.partnerNumber)
+        add(InputKind::Text, b.partner + QStringLiteral("单号%"), "Edit77", QStringLiteral("wldwdh"),
+            Match::Contains);
+    if (!b.warehouse.isEmpty()) {
+        QueryInput& wh = add(InputKind::Warehouse, b.warehouse, "ComboBox120", QStringLiteral("ckmc"));
+        wh.picker = Picker::Warehouses;
+        wh.button = QStringLiteral("SpeedButton81");
+        wh.itemsSql = QStringLiteral("select ckmc from sp_ckb order by ckmc");
+        wh.fill = Fill::OnShow;
+    }
+    dates(b.dateTitle, "DateTimePicker1", "DateTimePicker2", QStringLiteral("kdrq"));
+    if (!b.dueTitle.isEmpty()) dates(b.dueTitle, "DateTimePicker5", "DateTimePicker6", b.dueColumn);
+    return in;
+}
+
+ListQueryFrame::ListQueryFrame(ListQuerySpec descriptor, QWidget* parent)
+    : QueryDialogFrame(descriptor, parent), m_spec(std::move(descriptor)) {}
+
+ListQueryFrame::~ListQueryFrame() = default;
+
+db::Query* ListQueryFrame::target() const {
+    const shell::FormFactory* f = shell::findForm(m_spec.targetClass);
+    QWidget* w = f && f->current ? f->current() : nullptr;
+    return w ? w->findChild<db::Query*>(QStringLiteral("ADOQuery1"), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void ListQueryFrame::runQuery() {
+    db::Condition c(QStringLiteral("f"));
+    try {
+        if (m_spec.start) m_spec.start(c);
+        if (!buildCondition(c)) return; // the list keeps its previous query
+    } catch (const db::Error& e) {
+        // A typed text the database cannot take (one too long to be a pattern).
+        qCWarning(lcApp) << "list query refused:" << m_spec.className << e.what();
+        ui::info(e.text(), this);
+        return;
+    }
+    db::Query* q = target();
+    try {
+        if (!q) throw std::runtime_error("target window is not open");
+        q->close();
+        q->sql().clear();
+        q->sql().add(m_spec.select + c.where() + m_spec.order);
+        c.bind(*q);
+        q->open();
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "list query failed:" << m_spec.className << e.what();
+        ui::info(QStringLiteral("查询过程中出现错误!"), this);
+    }
+}
+
+} // namespace frames

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "frames/query_dialog.h"
+
+#include <functional>
+
+namespace frames {
+
+// The boxes most document query dialogs share, in the order their pieces are appended:
+// number, remarks, partner, handler, settlement, states, partner's number, warehouse, dates.
+struct DocumentBoxes {
+    QString partner = QStringLiteral("供应商"); // "供应商编号", "供应商名称%", "供应商单号%"
+    bool partnerBoxes = true;                   // Edit3 with its picker, and Edit4
+    bool settlement = true;                     // ComboBox92
+    bool partnerNumber = false;                 // Edit77
+    QString warehouse;                          // ComboBox120 with "多仓库"; empty: none
+    QString dateTitle;                          // DateTimePicker1/2 over kdrq
+    QString dueTitle;                           // DateTimePicker5/6; empty: none
+    QString dueColumn = QStringLiteral("fkqx");
+};
+// Every date is unticked at showing, in the long date format.
+QList<QueryInput> documentQueryInputs(const DocumentBoxes& boxes);
+
+struct ListQuerySpec : QueryDialogSpec {
+    ListQuerySpec() { dates = DateStart::Year; }
+    QString targetClass; // "Tsp_cgzhgl_frm": the window whose ADOQuery1 the dialog replaces
+    QString select;      // "select * from sp_cgzhb "
+    QString order;       // " order by djbh desc "
+    // Pieces every run starts with, before the boxes' own (a picker's fixed supplier).
+    std::function<void(db::Condition& condition)> start;
+};
+
+// The list query dialog: the boxes make a condition with every value bound, and OK replaces
+// the target window's header query with select, condition and order. It stays open.
+class ListQueryFrame : public QueryDialogFrame {
+    Q_OBJECT
+public:
+    explicit ListQueryFrame(ListQuerySpec descriptor, QWidget* parent = nullptr);
+    ~ListQueryFrame() override;
+
+    const ListQuerySpec& descriptor() const { return m_spec; }
+    // The target window's ADOQuery1, or null while that window does not exist.
+    db::Query* target() const;
+
+protected:
+    void runQuery() override;
+
+private:
+    ListQuerySpec m_spec;
+};
+
+} // namespace frames

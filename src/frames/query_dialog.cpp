@@ -1,0 +1,401 @@
+#include "frames/query_dialog.h"
+
+#include "frames/picker.h"
+#include "frames/warehouse_list.h"
+
+#include "platform/log.h"
+#include "platform/db/condition.h"
+#include "platform/db/query.h"
+#include "shell/sp_public_unit.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QtDebug>
+
+namespace frames {
+
+DateTimePicker::DateTimePicker(QWidget* parent) : QWidget(parent) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    check = new QCheckBox(this);
+    edit = new QDateEdit(this);
+    edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    edit->setCalendarPopup(true);
+    row->addWidget(check);
+    row->addWidget(edit, 1);
+    setFocusProxy(edit);
+}
+
+bool DateTimePicker::checked() const { return check->isChecked(); }
+void DateTimePicker::setChecked(bool on) { check->setChecked(on); }
+QDate DateTimePicker::date() const { return edit->date(); }
+void DateTimePicker::setDate(const QDate& d) { edit->setDate(d); }
+
+namespace {
+
+const char* pickerClass(Picker p) {
+    switch (p) {
+    case Picker::Product:
+        return "Tsp_spselect_frm";
+    case Picker::Partner:
+        return "Tsp_wldwselect_frm";
+    case Picker::Staff:
+        return "Tsp_ryselect_frm";
+    case Picker::Category:
+        return "Tsp_flselect_frm";
+    case Picker::Warehouses:
+        return "Tsp_find_ck_select_frm";
+    case Picker::None:
+        break;
+    }
+    return "";
+}
+
+void upperOnEdit(QLineEdit* e) {
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+        const QString up = t.toUpper();
+        if (up != t) {
+            const int pos = e->cursorPosition();
+            e->setText(up);
+            e->setCursorPosition(pos);
+        }
+    });
+}
+
+} // namespace
+
+QueryDialogFrame::QueryDialogFrame(QueryDialogSpec descriptor, QWidget* parent)
+    : QDialog(parent), m_dialog(std::move(descriptor)) {
+    QString name = m_dialog.className;
+    if (name.startsWith(QLatin1Char('T'))) name.remove(0, 1);
+    setObjectName(name);
+    setWindowTitle(QStringLiteral("查询"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    ADOQuery1 = new db::Query(this);
+    ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
+
+    auto* outer = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(6);
+    outer->addLayout(grid);
+    int cell = 0; // two inputs per row; a date range takes a whole row
+    for (int i = 0; i < m_dialog.inputs.size(); ++i) {
+        const QueryInput& in = m_dialog.inputs[i];
+        QWidget* box = nullptr;
+        QWidget* pair = new QWidget(this);
+        auto* h = new QHBoxLayout(pair);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(2);
+        switch (in.kind) {
+        case InputKind::Text:
+        case InputKind::Category: {
+            auto* e = new QLineEdit(pair);
+            if (in.kind == InputKind::Category) {
+                e->setReadOnly(true);
+                e->setStyleSheet(QStringLiteral("QLineEdit { background: aqua; }"));
+            }
+            if (in.upperCase) upperOnEdit(e);
+            box = e;
+            break;
+        }
+        case InputKind::Combo:
+        case InputKind::Warehouse: {
+            auto* c = new QComboBox(pair);
+            c->setEditable(true);
+            c->setInsertPolicy(QComboBox::NoInsert);
+            c->addItems(in.items);
+            if (in.upperCase) upperOnEdit(c->lineEdit());
+            box = c;
+            break;
+        }
+        case InputKind::Year: {
+            auto* y = new QDateEdit(pair);
+            y->setDisplayFormat(QStringLiteral("yyyy年"));
+            box = y;
+            break;
+        }
+        case InputKind::Choice: {
+            auto* group = new QGroupBox(in.label, pair);
+            group->setObjectName(in.widget);
+            auto* row = new QHBoxLayout(group);
+            for (int k = 0; k < in.radios.size(); ++k) {
+                auto* radio = new QRadioButton(in.items.value(k), group);
+                radio->setObjectName(in.radios[k]);
+                radio->installEventFilter(this);
+                row->addWidget(radio);
+            }
+            h->addWidget(group, 1);
+            break;
+        }
+        case InputKind::DateRange: {
+            auto* from = new DateTimePicker(pair);
+            from->setObjectName(in.widget);
+            auto* to = new DateTimePicker(pair);
+            to->setObjectName(in.widget2);
+            if (!in.dateFormat.isEmpty()) {
+                from->edit->setDisplayFormat(in.dateFormat);
+                to->edit->setDisplayFormat(in.dateFormat);
+            }
+            h->addWidget(from, 1);
+            h->addWidget(new QLabel(QStringLiteral("到"), pair));
+            h->addWidget(to, 1);
+            from->edit->installEventFilter(this);
+            to->edit->installEventFilter(this);
+            break;
+        }
+        }
+        if (box) {
+            box->setObjectName(in.widget);
+            box->setMinimumWidth(150);
+            h->addWidget(box, 1);
+            box->installEventFilter(this);
+        }
+        if (!in.button.isEmpty()) {
+            auto* b = new QPushButton(
+                in.picker == Picker::Warehouses ? QStringLiteral("多仓库") : QStringLiteral("▼"), pair);
+            b->setObjectName(in.button);
+            if (in.picker != Picker::Warehouses) {
+                b->setToolTip(QStringLiteral("选择"));
+                b->setFixedWidth(24);
+            }
+            b->setFocusPolicy(Qt::NoFocus);
+            h->addWidget(b);
+            connect(b, &QPushButton::clicked, this, [this, i] { pickerClick(i); });
+        } else if (box) {
+            h->addSpacing(26); // boxes line up with those that carry a picker button
+        }
+        if (in.kind == InputKind::Choice) { // the group carries its own title
+            if (cell % 2) ++cell;
+            grid->addWidget(pair, cell / 2, 0, 1, 4);
+            cell += 2;
+            continue;
+        }
+        auto* label = new QLabel(in.label, this);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (in.kind == InputKind::DateRange) {
+            if (cell % 2) ++cell;
+            grid->addWidget(label, cell / 2, 0);
+            grid->addWidget(pair, cell / 2, 1, 1, 3);
+            cell += 2;
+        } else {
+            grid->addWidget(label, cell / 2, (cell % 2) * 2);
+            grid->addWidget(pair, cell / 2, (cell % 2) * 2 + 1);
+            ++cell;
+        }
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    SpeedButton1 = new QPushButton(QStringLiteral("确定&Y"), this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton2 = new QPushButton(QStringLiteral("退出&Q"), this);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton1->setAutoDefault(false);
+    SpeedButton2->setAutoDefault(false);
+    buttons->addWidget(SpeedButton1);
+    buttons->addWidget(SpeedButton2);
+    outer->addLayout(buttons);
+    connect(SpeedButton1, &QPushButton::clicked, this, &QueryDialogFrame::SpeedButton1Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &QueryDialogFrame::SpeedButton2Click);
+
+    setFixedSize(sizeHint());
+    FormCreate();
+    // Created for each use, so showing and creating are one moment.
+    FormShow();
+}
+
+QueryDialogFrame::~QueryDialogFrame() = default;
+
+void QueryDialogFrame::fillCombo(const QueryInput& in) {
+    auto* c = findChild<QComboBox*>(in.widget);
+    if (!c) return;
+    try {
+        ADOQuery1->close();
+        ADOQuery1->sql().clear();
+        ADOQuery1->sql().add(in.itemsSql);
+        ADOQuery1->open();
+        const QString keep = c->currentText();
+        c->clear();
+        for (ADOQuery1->first(); !ADOQuery1->eof(); ADOQuery1->next())
+            c->addItem(ADOQuery1->field(0).asString());
+        c->setCurrentIndex(-1);
+        c->setEditText(keep);
+        ADOQuery1->close();
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "combo box not filled:" << in.widget << e.what();
+    }
+}
+
+void QueryDialogFrame::FormCreate() {
+    for (const QueryInput& in : m_dialog.inputs)
+        if (in.fill == Fill::OnCreate) fillCombo(in);
+}
+
+void QueryDialogFrame::FormShow() {
+    categoryCode.clear();
+    const QDate today = QDate::currentDate();
+    const QDate first(today.year(), today.month(), 1);
+    const bool year = m_dialog.dates == DateStart::Year;
+    const QDate from0 = year ? QDate(today.year(), 1, 1) : first;
+    const QDate to0 = year ? QDate(today.year(), 12, 31) : first.addMonths(1).addDays(-1);
+    for (const QueryInput& in : m_dialog.inputs) {
+        if (in.kind == InputKind::Choice) {
+            if (auto* r = findChild<QRadioButton*>(in.radios.value(0))) r->setChecked(true);
+            continue;
+        }
+        if (in.kind == InputKind::DateRange) {
+            if (auto* from = findChild<DateTimePicker*>(in.widget)) {
+                from->setDate(from0);
+                from->setChecked(in.ticked);
+            }
+            if (auto* to = findChild<DateTimePicker*>(in.widget2)) {
+                to->setDate(to0);
+                to->setChecked(in.ticked);
+            }
+            continue;
+        }
+        if (in.kind == InputKind::Year) {
+            if (auto* y = findChild<QDateEdit*>(in.widget)) y->setDate(first);
+            continue;
+        }
+        if (in.fill == Fill::OnShow) fillCombo(in);
+        if (auto* c = findChild<QComboBox*>(in.widget)) {
+            c->setCurrentIndex(-1);
+            c->setEditText(in.initial);
+        } else if (auto* e = findChild<QLineEdit*>(in.widget)) {
+            e->setText(in.initial);
+        }
+    }
+}
+
+QString QueryDialogFrame::textOf(const QueryInput& in) const {
+    QString t;
+    if (auto* c = findChild<QComboBox*>(in.widget))
+        t = c->currentText();
+    else if (auto* e = findChild<QLineEdit*>(in.widget))
+        t = e->text();
+    return in.upperCase ? t.toUpper() : t;
+}
+
+bool QueryDialogFrame::buildCondition(db::Condition& rows, db::Condition* outer, const QString& outerAlias) {
+    // Dates come last, as in the statement the user knows.
+    for (const QueryInput& in : m_dialog.inputs) {
+        db::Condition& c = outer && !outerAlias.isEmpty() && in.column.startsWith(outerAlias) ? *outer : rows;
+        switch (in.kind) {
+        case InputKind::DateRange:
+        case InputKind::Year:
+            break;
+        case InputKind::Choice:
+            for (int k = 0; k < in.radios.size(); ++k) {
+                auto* r = findChild<QRadioButton*>(in.radios[k]);
+                if (r && r->isChecked() && !in.pieces.value(k).isEmpty()) c.add(in.pieces[k]);
+            }
+            break;
+        case InputKind::Category:
+            if (!categoryCode.isEmpty()) c.like(in.column, categoryCode, db::Condition::Like::Prefix);
+            break;
+        case InputKind::Warehouse:
+            if (!warehouseListCondition(textOf(in), in.column, c, m_dialog.warehouseMessage, this)) return false;
+            break;
+        case InputKind::Text:
+        case InputKind::Combo: {
+            const QString t = textOf(in);
+            if (t.isEmpty()) break;
+            if (in.match == Match::Equals)
+                c.equals(in.column, t);
+            else
+                // A "%" box takes a pattern: the user's own % and _ keep their meaning.
+                c.like(in.column, t,
+                       in.match == Match::Contains ? db::Condition::Like::ContainsWildcards
+                                                   : db::Condition::Like::Prefix);
+            break;
+        }
+        }
+    }
+    for (const QueryInput& in : m_dialog.inputs) {
+        if (in.kind != InputKind::DateRange) continue;
+        auto* from = findChild<DateTimePicker*>(in.widget);
+        auto* to = findChild<DateTimePicker*>(in.widget2);
+        rows.dateRange(in.column, from && from->checked() ? from->date() : QDate(),
+                       to && to->checked() ? to->date() : QDate());
+    }
+    return true;
+}
+
+void QueryDialogFrame::SpeedButton1Click() {
+    // A date being typed counts once the box loses its focus.
+    if (auto* e = qobject_cast<QDateEdit*>(focusWidget())) {
+        e->setEnabled(false);
+        e->setEnabled(true);
+        e->setFocus();
+    }
+    runQuery();
+}
+
+void QueryDialogFrame::SpeedButton2Click() { reject(); }
+
+void QueryDialogFrame::pickerClick(int index) {
+    const QueryInput& in = m_dialog.inputs.at(index);
+    const QString cls = QString::fromLatin1(pickerClass(in.picker));
+    auto* edit = findChild<QLineEdit*>(in.widget);
+    switch (in.picker) {
+    case Picker::Product:
+        sp_spbs.spbs = 5;
+        if (runPicker(cls, PickedProduct.counter) && edit) edit->setText(PickedProduct.code);
+        break;
+    case Picker::Partner:
+        if (runPicker(cls, wldw_select.close_count) && edit) edit->setText(wldw_select.wldwbh);
+        break;
+    case Picker::Staff:
+        if (runPicker(cls, ry_select.close_count) && edit) edit->setText(ry_select.rybh);
+        break;
+    case Picker::Category:
+        if (runPicker(cls, fl_select.close_count)) {
+            categoryCode = fl_select.code;
+            if (edit) edit->setText(fl_select.name);
+        }
+        break;
+    case Picker::Warehouses:
+        if (runPicker(cls, ck_select.close_count))
+            if (auto* c = findChild<QComboBox*>(in.widget)) c->setEditText(ck_select.name);
+        break;
+    case Picker::None:
+        break;
+    }
+}
+
+void QueryDialogFrame::done(int r) {
+    QStringList used;
+    for (const QueryInput& in : m_dialog.inputs)
+        if (in.picker != Picker::None) used << QString::fromLatin1(pickerClass(in.picker));
+    freePickers(used);
+    QDialog::done(r);
+}
+
+bool QueryDialogFrame::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (auto* c = qobject_cast<QComboBox*>(watched); c && c->view()->isVisible()) return false;
+            SpeedButton1Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+} // namespace frames

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QDate>
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+namespace db {
+class Condition;
+class Query;
+}
+
+namespace frames {
+
+// A date box with its tick box; unticked, the date makes no condition.
+class DateTimePicker : public QWidget {
+    Q_OBJECT
+public:
+    explicit DateTimePicker(QWidget* parent = nullptr);
+    QCheckBox* check = nullptr;
+    QDateEdit* edit = nullptr;
+    bool checked() const;
+    void setChecked(bool on);
+    QDate date() const;
+    void setDate(const QDate& d);
+};
+
+enum class InputKind {
+    Text,      // a text box
+    Combo,     // a combo box that takes typing; items fixed or from a statement
+    Category,  // read-only name filled by the category picker; the condition uses its code
+    Warehouse, // warehouse text: a name, "/A/B/" any of them or "\A\B\" none of them
+    DateRange, // two ticked date boxes: from 0:00 of the first day, before the day after the second
+    Year,      // a year box ("yyyy年", up-down) at the current year; makes no condition
+    Choice     // a group of radio buttons, each adding its own fixed piece (or none)
+};
+enum class Match { Equals, Contains, Prefix };
+enum class Picker { None, Product, Partner, Staff, Category, Warehouses };
+enum class Fill { Never, OnCreate, OnShow };
+// Where the date boxes stand when the dialog shows: the current month, or the current year.
+enum class DateStart { Month, Year };
+
+struct QueryInput {
+    InputKind kind = InputKind::Text;
+    QString label;
+    QString widget; // "Edit50", "ComboBox120", "DateTimePicker1"
+    QString column; // "b.spbh"
+    Match match = Match::Equals;
+    Picker picker = Picker::None;
+    QString button; // picker button "SpeedButton6"
+    bool upperCase = false;
+    QStringList items; // fixed combo items, or the captions of a choice's radio buttons
+    QString itemsSql;  // or a statement whose first column fills the combo
+    Fill fill = Fill::Never;
+    QString initial;    // text at every showing
+    QString widget2;    // the to-date box of a range
+    bool ticked = true; // date boxes ticked at showing
+    QString dateFormat; // display of date boxes; empty: "yyyy-MM-dd"
+    QStringList radios; // a choice's radio buttons "RadioButton1", ...; the first is chosen at showing
+    QStringList pieces; // a choice's fixed SQL piece per button; empty adds nothing
+};
+
+// What every query dialog is made of: its boxes and the conditions they make.
+struct QueryDialogSpec {
+    QString className; // "Tsp_cgzhmxfind_frm"
+    QList<QueryInput> inputs;
+    QString warehouseMessage; // "入库仓库不规范!"
+    DateStart dates = DateStart::Month;
+};
+
+// The shape shared by the report and list query dialogs: labelled boxes two to a row, date
+// ranges on a row of their own, picker buttons beside their boxes, "确定&Y" and "退出&Q".
+// Enter in a box runs the query (in a drop-down only while its list is closed); the dialog
+// stays open for further runs and frees the pickers it used when it closes.
+class QueryDialogFrame : public QDialog {
+    Q_OBJECT
+public:
+    explicit QueryDialogFrame(QueryDialogSpec descriptor, QWidget* parent = nullptr);
+    ~QueryDialogFrame() override;
+
+    const QueryDialogSpec& dialogDescriptor() const { return m_dialog; }
+
+    QPushButton* SpeedButton1 = nullptr;
+    QPushButton* SpeedButton2 = nullptr;
+    db::Query* ADOQuery1 = nullptr; // fills the combo boxes
+
+    // The category code chosen with the category picker.
+    QString categoryCode;
+
+    // Builds the condition; false (with the warehouse message shown) for a bad warehouse text.
+    // Inputs on columns of outerAlias go into outer instead, when given.
+    bool buildCondition(db::Condition& condition, db::Condition* outer = nullptr, const QString& outerAlias = {});
+
+public slots:
+    void FormCreate();
+    void FormShow();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void pickerClick(int input);
+
+protected:
+    // Runs the query with the boxes as they stand; a date being typed has been taken.
+    virtual void runQuery() = 0;
+    void done(int r) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void fillCombo(const QueryInput& in);
+    QString textOf(const QueryInput& in) const;
+
+    QueryDialogSpec m_dialog;
+};
+
+} // namespace frames

@@ -1,0 +1,309 @@
+#include "frames/source_picker.h"
+
+#include "frames/document_list.h"
+#include "frames/rights.h"
+
+#include "platform/db/condition.h"
+#include "platform/db/query.h"
+#include "platform/log.h"
+#include "platform/ui/apppaths.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/inifile.h"
+#include "platform/ui/messages.h"
+#include "shell/form_registry.h"
+#include "shell/sp_public_unit.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace frames {
+namespace {
+
+const QString kIniKey = QStringLiteral("BS");
+
+QPushButton* toolButton(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFlat(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setMinimumWidth(64);
+    row->addWidget(b);
+    return b;
+}
+
+} // namespace
+
+SourcePickerFrame::SourcePickerFrame(SourcePickerSpec descriptor, QWidget* parent)
+    : QDialog(parent), m_spec(std::move(descriptor)) {
+    QString name = m_spec.className;
+    if (name.startsWith(QLatin1Char('T'))) name.remove(0, 1);
+    setObjectName(name);
+    setWindowTitle(m_spec.caption);
+
+    ADOQuery1 = new db::Query(this);
+    ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
+    for (const QString& line : m_spec.initialSql)
+        ADOQuery1->sql().add(line);
+    ClientDataSet1 = new db::Query(this);
+    ClientDataSet1->setObjectName(QStringLiteral("ClientDataSet1"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(4, 3, 4, 3);
+    row->setSpacing(2);
+    SpeedButton1 = toolButton(panel, row, "SpeedButton1", QStringLiteral("全部&A"));
+    SpeedButton3 = toolButton(panel, row, "SpeedButton3", QStringLiteral("最近&U"));
+    SpeedButton5 = toolButton(panel, row, "SpeedButton5", QStringLiteral("查询&F"));
+    SpeedButton6 = toolButton(panel, row, "SpeedButton6", QStringLiteral("审核&W"));
+    SpeedButton55 = toolButton(panel, row, "SpeedButton55", QStringLiteral("选中&S"));
+    SpeedButton2 = toolButton(panel, row, "SpeedButton2", QStringLiteral("选中全部&C"));
+    SpeedButton13 = toolButton(panel, row, "SpeedButton13", QStringLiteral("退出&Q"));
+    row->addSpacing(12);
+    CheckBox1 = new QCheckBox(QStringLiteral("连续选择"), panel);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setChecked(true);
+    row->addWidget(CheckBox1);
+    row->addStretch(1);
+    layout->addWidget(panel);
+
+    auto* split = new QSplitter(Qt::Vertical, this);
+    DBGridEh1 = new grid::DBGrid(split);
+    DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
+    split->addWidget(DBGridEh1);
+    const bool lines = !m_spec.lineColumns.isEmpty();
+    if (lines) {
+        DBGridEh2 = new grid::DBGrid(split);
+        DBGridEh2->setObjectName(QStringLiteral("DBGridEh2"));
+        split->addWidget(DBGridEh2);
+        split->setStretchFactor(0, 3);
+        split->setStretchFactor(1, 2);
+    }
+    layout->addWidget(split, 1);
+
+    for (grid::DBGrid* g : {DBGridEh1, DBGridEh2}) {
+        if (!g) continue;
+        g->setReadOnly(true);
+        g->setFrozenCols(2);
+        g->setTitleStyle(grid::DBGrid::skyBlue(), Qt::blue);
+        g->setFooterStyle(Qt::blue, true);
+        g->installEventFilter(this);
+    }
+    DBGridEh1->setDataSet(ADOQuery1);
+    DBGridEh1->setColumns(gridColumns(m_spec.headerColumns, !m_spec.headerFooterTwoRows));
+    DBGridEh1->setRowColorHook(documentStatusColour);
+    connect(DBGridEh1, &grid::DBGrid::titleClick, this, [this](int) { SortGridByTitle(*DBGridEh1); });
+    if (m_spec.headerDoubleClickChooses)
+        connect(DBGridEh1, &QAbstractItemView::doubleClicked, this, &SourcePickerFrame::SpeedButton55Click);
+    if (lines) {
+        DBGridEh2->setDataSet(ClientDataSet1);
+        DBGridEh2->setColumns(gridColumns(m_spec.lineColumns, false));
+        connect(DBGridEh2, &grid::DBGrid::titleClick, this, [this](int) { SortGridByTitle(*DBGridEh2); });
+        if (m_spec.lineDoubleClickChooses)
+            connect(DBGridEh2, &QAbstractItemView::doubleClicked, this, &SourcePickerFrame::SpeedButton55Click);
+        connect(ADOQuery1, &db::DataSet::currentChanged, this, &SourcePickerFrame::DataSource1DataChange);
+        connect(ADOQuery1, &db::DataSet::reset, this, &SourcePickerFrame::DataSource1DataChange);
+    }
+
+    connect(SpeedButton1, &QPushButton::clicked, this, &SourcePickerFrame::SpeedButton1Click);
+    connect(SpeedButton3, &QPushButton::clicked, this, &SourcePickerFrame::SpeedButton3Click);
+    connect(SpeedButton5, &QPushButton::clicked, this, &SourcePickerFrame::SpeedButton5Click);
+    connect(SpeedButton6, &QPushButton::clicked, this, &SourcePickerFrame::SpeedButton6Click);
+    connect(SpeedButton55, &QPushButton::clicked, this, &SourcePickerFrame::SpeedButton55Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &SourcePickerFrame::SpeedButton2Click);
+    connect(SpeedButton13, &QPushButton::clicked, this, &SourcePickerFrame::SpeedButton13Click);
+}
+
+SourcePickerFrame::~SourcePickerFrame() = default;
+
+void SourcePickerFrame::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    FormShow();
+}
+
+void SourcePickerFrame::FormShow() {
+    SpeedButton6->setEnabled(HasRight(m_spec.auditRight));
+    const QString ini = ui::AppPaths::iniFile();
+    CheckBox1->setChecked(!QFileInfo::exists(ini) ||
+                          ui::IniFile(ini).readString(m_spec.iniSection, kIniKey, QStringLiteral("1")) ==
+                              QLatin1String("1"));
+    try {
+        if (!ADOQuery1->active()) ADOQuery1->open();
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "source picker did not open its list:" << m_spec.className << e.what();
+        ui::info(QStringLiteral("查询过程中出现错误!"), this);
+    }
+    if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        const QRect r = s->availableGeometry();
+        resize(r.width() - 100, r.height() - 100);
+    }
+}
+
+void SourcePickerFrame::done(int r) {
+    if (!m_spec.iniSection.isEmpty() &&
+        !ui::IniFile(ui::AppPaths::iniFile())
+             .writeString(m_spec.iniSection, kIniKey,
+                          CheckBox1->isChecked() ? QStringLiteral("1") : QStringLiteral("0")))
+        qCWarning(lcApp) << "连续选择 not saved:" << m_spec.className << ui::AppPaths::iniFile();
+    QDialog::done(r);
+}
+
+QString SourcePickerFrame::currentNumber() const {
+    if (!ADOQuery1->active() || ADOQuery1->isEmpty()) return {};
+    return ADOQuery1->fieldByName(QStringLiteral("djbh")).asString();
+}
+
+QString SourcePickerFrame::currentFlag(const char* field) const {
+    if (!ADOQuery1->active() || ADOQuery1->isEmpty()) return {};
+    return ADOQuery1->fieldByName(QString::fromLatin1(field)).asString();
+}
+
+void SourcePickerFrame::DataSource1DataChange() {
+    const QString djbh = currentNumber();
+    try {
+        ClientDataSet1->close();
+        ClientDataSet1->sql().clear();
+        ClientDataSet1->sql().add(
+            QStringLiteral("select * from %1 where djbh=:djbh order by id ").arg(m_spec.lineTable));
+        ClientDataSet1->paramByName(QStringLiteral("djbh")).setValue(djbh);
+        ClientDataSet1->open();
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "source picker did not load lines:" << m_spec.className << e.what();
+        ui::info(m_spec.loadLinesError, this);
+    }
+}
+
+void SourcePickerFrame::runSql(const QString& sqlTemplate) {
+    db::Condition c(QStringLiteral("s"));
+    try {
+        if (m_spec.start) m_spec.start(c);
+        ADOQuery1->close();
+        ADOQuery1->sql().clear();
+        ADOQuery1->sql().add(sqlTemplate.arg(c.where()));
+        c.bind(*ADOQuery1);
+        ADOQuery1->open();
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "source picker list failed:" << m_spec.className << e.what();
+        ui::info(QStringLiteral("查询过程中出现错误!"), this);
+    }
+}
+
+void SourcePickerFrame::SpeedButton1Click() { runSql(m_spec.allSql); }
+void SourcePickerFrame::SpeedButton3Click() { runSql(m_spec.recentSql); }
+
+void SourcePickerFrame::SpeedButton5Click() {
+    const shell::FormFactory* f = shell::findForm(m_spec.queryDialog);
+    if (!f) {
+        qCWarning(lcApp) << "window not available:" << m_spec.queryDialog;
+        return;
+    }
+    try {
+        QWidget* w = f->create();
+        if (auto* dialog = qobject_cast<QDialog*>(w)) ui::execModal(dialog);
+        delete w;
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "window failed:" << m_spec.queryDialog << e.what();
+    }
+}
+
+void SourcePickerFrame::SpeedButton6Click() {
+    if (!RequireRight(m_spec.auditRight, this)) return;
+    if (!ADOQuery1->active() || ADOQuery1->isEmpty()) {
+        ui::info(QStringLiteral("没有要审核的数据!"), this);
+        return;
+    }
+    if (currentFlag("sfsh") == QLatin1String("Y")) {
+        ui::info(QStringLiteral("此单据已经审核!"), this);
+        return;
+    }
+    const PostingResult r = runDocumentCommand(m_spec.posting, DocumentCommand::Audit, currentNumber(), this);
+    if (r != PostingResult::Done && r != PostingResult::Refused) return;
+    try {
+        ADOQuery1->requery();
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "source picker did not reload:" << m_spec.className << e.what();
+        ui::info(QStringLiteral("查询过程中出现错误!"), this);
+    }
+}
+
+void SourcePickerFrame::SpeedButton55Click() {
+    if (!m_spec.target) return;
+    if (!ADOQuery1->active() || ADOQuery1->isEmpty()) {
+        ui::info(QStringLiteral("没有选中数据!"), this);
+        return;
+    }
+    PickTarget t = m_spec.target(*this);
+    if (!t.lines) return; // the member has said why
+    const QString refused = t.refusal(false);
+    if (!refused.isEmpty()) {
+        ui::info(refused, this);
+        return;
+    }
+    const int keep = t.lines->recordCount();
+    try {
+        t.append();
+    } catch (const std::exception& e) {
+        // The caller's own checks on the posted line have spoken; nothing half-added stays.
+        if (t.lines->state() != db::DataSet::State::Browse) t.lines->cancel();
+        TrimDataSetRows(keep, *t.lines);
+        qCWarning(lcApp) << "source picker could not add" << currentNumber() << e.what();
+        return;
+    }
+    if (!CheckBox1->isChecked()) SpeedButton13Click();
+}
+
+void SourcePickerFrame::SpeedButton2Click() {
+    if (!m_spec.target) return;
+    if (!ADOQuery1->active() || ADOQuery1->isEmpty()) {
+        ui::info(QStringLiteral("没有选中数据!"), this);
+        return;
+    }
+    PickTarget t = m_spec.target(*this);
+    if (!t.lines) return;
+    const int keep = t.lines->recordCount();
+    const int current = ADOQuery1->recNo();
+    auto undo = [&] {
+        if (t.lines->state() != db::DataSet::State::Browse) t.lines->cancel();
+        TrimDataSetRows(keep, *t.lines);
+        ADOQuery1->setRecNo(current);
+    };
+    for (ADOQuery1->first(); !ADOQuery1->eof(); ADOQuery1->next()) {
+        const QString refused = t.refusal(true);
+        if (!refused.isEmpty()) {
+            undo();
+            ui::info(refused, this);
+            return;
+        }
+        try {
+            t.append();
+        } catch (const std::exception& e) {
+            qCWarning(lcApp) << "source picker could not add" << currentNumber() << e.what();
+            undo();
+            return;
+        }
+    }
+    ADOQuery1->setRecNo(current);
+    if (!CheckBox1->isChecked()) SpeedButton13Click();
+}
+
+void SourcePickerFrame::SpeedButton13Click() { reject(); }
+
+bool SourcePickerFrame::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        SpeedButton13Click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+} // namespace frames

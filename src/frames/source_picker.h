@@ -1,0 +1,106 @@
+#pragma once
+
+#include "frames/report_window.h"
+#include "frames/stock_posting.h"
+
+#include "platform/grid/dbgrid.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QCheckBox;
+class QPushButton;
+namespace db {
+class Condition;
+class DataSet;
+class Query;
+}
+
+namespace frames {
+
+class SourcePickerFrame;
+
+// Where a choice goes, as the member finds it when the user chooses.
+struct PickTarget {
+    db::DataSet* lines = nullptr; // the caller's lines; null: there is nothing to choose into
+    // Why the current document may not be taken ("" when it may); all: the wording of "选中全部".
+    std::function<QString(bool all)> refusal;
+    // Appends and posts what the current document puts into lines. May throw.
+    std::function<void()> append;
+};
+
+struct SourcePickerSpec {
+    QString className; // "Tsp_cgzhglselect02_frm"
+    QString caption;   // "采购进货列表"
+    QString lineTable; // "sp_cgzhjlb"
+    QStringList initialSql;
+    // "全部&A" and "最近&U": "%1" takes the where text of start (which may be empty).
+    QString allSql, recentSql;
+    std::function<void(db::Condition& condition)> start;
+    QList<ReportColumn> headerColumns, lineColumns; // no line columns: no line grid
+    bool headerFooterTwoRows = false;               // label above the figure, as in a line grid
+    QString queryDialog;
+    QString iniSection; // "CGZHGL": key "BS" keeps "连续选择"
+    QString auditRight; // "04a3f1k5z"
+    PostingSpec posting;
+    QString loadLinesError;                                      // "加载采购进货记录时出现错误!"
+    std::function<PickTarget(SourcePickerFrame& picker)> target; // null: choosing does nothing
+    // Which grids choose on a double click.
+    bool headerDoubleClickChooses = true, lineDoubleClickChooses = false;
+};
+
+// A modal list of source documents that another document refers to: all, latest, query,
+// audit on the spot, and choose one or all of them into the caller's lines (all or
+// nothing). Closing hides it; the caller keeps the instance for the next use.
+class SourcePickerFrame : public QDialog {
+    Q_OBJECT
+public:
+    explicit SourcePickerFrame(SourcePickerSpec descriptor, QWidget* parent = nullptr);
+    ~SourcePickerFrame() override;
+
+    const SourcePickerSpec& descriptor() const { return m_spec; }
+
+    db::Query* ADOQuery1 = nullptr;
+    db::Query* ClientDataSet1 = nullptr; // lines of the current document, when shown
+    grid::DBGrid* DBGridEh1 = nullptr;
+    grid::DBGrid* DBGridEh2 = nullptr;
+    QPushButton* SpeedButton1 = nullptr;  // 全部
+    QPushButton* SpeedButton5 = nullptr;  // 查询
+    QPushButton* SpeedButton6 = nullptr;  // 审核
+    QPushButton* SpeedButton55 = nullptr; // 选中
+    QPushButton* SpeedButton2 = nullptr;  // 选中全部
+    QPushButton* SpeedButton3 = nullptr;  // 最近
+    QPushButton* SpeedButton13 = nullptr; // 退出
+    QCheckBox* CheckBox1 = nullptr;       // 连续选择
+
+    // The current document's number, or "" when none is listed.
+    QString currentNumber() const;
+
+public slots:
+    void FormShow();
+    void DataSource1DataChange();
+    void SpeedButton1Click();
+    void SpeedButton3Click();
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    void SpeedButton55Click();
+    void SpeedButton2Click();
+    void SpeedButton13Click();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void done(int r) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void runSql(const QString& sqlTemplate);
+    QString currentFlag(const char* field) const;
+
+    SourcePickerSpec m_spec;
+};
+
+} // namespace frames

@@ -1,0 +1,387 @@
+#include "pickers/link_picker.h"
+
+#include "frames/basedatalist.h"
+#include "frames/codetree.h"
+#include "frames/picker.h"
+#include "platform/db/condition.h"
+#include "platform/db/query.h"
+#include "platform/log.h"
+#include "platform/ui/dialogs.h"
+#include "shell/form_registry.h"
+#include "shell/sp_public_unit.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QtDebug>
+
+#include <exception>
+#include <memory>
+
+namespace pickers {
+
+namespace {
+
+bool isKey(QEvent* event, int key) {
+    return event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == key;
+}
+bool isEnter(QEvent* event) { return isKey(event, Qt::Key_Return) || isKey(event, Qt::Key_Enter); }
+
+QLineEdit* labelledEdit(QWidget* parent, QHBoxLayout* bar, const char* name, const QString& label, int width) {
+    auto* box = new QVBoxLayout;
+    box->setSpacing(1);
+    box->addWidget(new QLabel(label, parent));
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setFixedWidth(width);
+    box->addWidget(e);
+    bar->addLayout(box);
+    bar->addSpacing(4);
+    return e;
+}
+
+} // namespace
+
+LinkPickerFrame::LinkPickerFrame(LinkPickerSpec descriptor, QWidget* parent)
+    : ProductPickDialog(descriptor.caption, descriptor.iniSection, parent), m_spec(std::move(descriptor)) {
+    SpeedButton1 = addToolButton("SpeedButton1", QStringLiteral("全部&A"), QStyle::SP_FileDialogListView);
+    SpeedButton55 = addToolButton("SpeedButton55", QStringLiteral("选中&S"), QStyle::SP_DialogApplyButton);
+    SpeedButton4 = addToolButton("SpeedButton4", QStringLiteral("商品信息&B"), QStyle::SP_FileDialogDetailedView);
+    SpeedButton2 = addToolButton("SpeedButton2", QStringLiteral("查询&F"), QStyle::SP_FileDialogContentsView);
+    SpeedButton6 = addToolButton("SpeedButton6", QStringLiteral("退出&Q"), QStyle::SP_DialogCloseButton);
+    addContinuousBox();
+    QHBoxLayout* bar = barLayout();
+    Edit1 = labelledEdit(ToolBar1, bar, "Edit1", QStringLiteral("商品编号"), 90);
+    Edit2 = labelledEdit(ToolBar1, bar, "Edit2", QStringLiteral("商品名称%"), 110);
+    Edit3 = labelledEdit(ToolBar1, bar, "Edit3", QStringLiteral("条形码%"), 100);
+    Edit4 = labelledEdit(ToolBar1, bar, "Edit4", m_spec.partLabel + QStringLiteral("%"), 100);
+    SpeedButton20 = addToolButton("SpeedButton20", QStringLiteral("查询&Y"), QStyle::SP_BrowserReload);
+    bar->addStretch();
+
+    RadioGroup1 = new QGroupBox(this);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    statusButtons = new QButtonGroup(RadioGroup1);
+    auto* radios = new QHBoxLayout(RadioGroup1);
+    radios->setContentsMargins(4, 2, 4, 2);
+    int id = 0;
+    for (const QString& caption : {QStringLiteral("正常"), QStringLiteral("停用"), QStringLiteral("全部")}) {
+        auto* r = new QRadioButton(caption, RadioGroup1);
+        statusButtons->addButton(r, id++);
+        radios->addWidget(r);
+    }
+    statusButtons->button(0)->setChecked(true);
+
+    ADOQuery4 = new db::Query(this);
+    ADOQuery4->setObjectName(QStringLiteral("ADOQuery4"));
+    DBGridEh4 = new grid::DBGrid(this);
+    DBGridEh4->setObjectName(QStringLiteral("DBGridEh4"));
+    DBGridEh4->setReadOnly(true);
+    DBGridEh4->setFindDialogEnabled(true);
+    DBGridEh4->setTitleStyle(grid::DBGrid::skyBlue(), Qt::blue);
+    DBGridEh4->setDataSet(ADOQuery4);
+    {
+        grid::DBGrid::Column name = listColumn(QStringLiteral("ckmc"), QStringLiteral("仓库名称"), 80);
+        name.footerKind = grid::DBGrid::Column::Text;
+        name.footerText = QStringLiteral("总计");
+        grid::DBGrid::Column stock = listColumn(QStringLiteral("kcsl"), QStringLiteral("库存数量"), 55,
+                                                QuantityMask());
+        stock.footerKind = grid::DBGrid::Column::Sum;
+        stock.footerFormat = QuantityMask();
+        DBGridEh4->setColumns({name, stock});
+    }
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->addTab(DBGridEh4, QStringLiteral("库存信息"));
+    connect(DBGridEh4, &grid::DBGrid::titleClick, this, [this](int) { SortGridByTitle(*DBGridEh4); });
+
+    sideLayout()->addWidget(RadioGroup1);
+    sideLayout()->addWidget(TreeView1, 3);
+    sideLayout()->addWidget(PageControl1, 2);
+
+    // Prices keep the unit-price mask, the quantities the quantity mask.
+    const QString q = QuantityMask(), p = PriceMask();
+    setListColumns({
+        listColumn(QStringLiteral("spbh"), QStringLiteral("商品编号"), 56),
+        listColumn(QStringLiteral("spmc"), QStringLiteral("商品名称"), 106),
+        listColumn(QStringLiteral("spgg"), QStringLiteral("商品规格"), 63),
+        listColumn(QStringLiteral("spflmc"), QStringLiteral("分类名称"), 63),
+        listColumn(QStringLiteral("spdwmc"), QStringLiteral("单位"), 40),
+        listColumn(QStringLiteral("spdj"), QStringLiteral("单价"), 50, p),
+        listColumn(m_spec.partColumn, m_spec.partLabel, 100),
+        listColumn(QStringLiteral("spkcxx"), QStringLiteral("库存下限"), 56, q),
+        listColumn(QStringLiteral("spkcsx"), QStringLiteral("库存上限"), 57, q),
+        listColumn(QStringLiteral("sptxm"), QStringLiteral("条形码"), 120),
+        listColumn(QStringLiteral("spbz"), QStringLiteral("备注"), 200),
+        listColumn(QStringLiteral("spty"), QStringLiteral("停用"), 40),
+    });
+
+    connect(SpeedButton1, &QToolButton::clicked, this, &LinkPickerFrame::SpeedButton1Click);
+    connect(SpeedButton55, &QToolButton::clicked, this, &LinkPickerFrame::SpeedButton55Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &LinkPickerFrame::SpeedButton4Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &LinkPickerFrame::SpeedButton2Click);
+    connect(SpeedButton6, &QToolButton::clicked, this, &LinkPickerFrame::SpeedButton6Click);
+    connect(SpeedButton20, &QToolButton::clicked, this, &LinkPickerFrame::SpeedButton20Click);
+    connect(statusButtons, &QButtonGroup::idClicked, this, [this](int) { RadioGroup1Click(); });
+    connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, [this] { RadioGroup1Click(); });
+    connect(DBGridEh1, &QAbstractItemView::doubleClicked, this, &LinkPickerFrame::SpeedButton55Click);
+    connect(ADOQuery1, &db::DataSet::currentChanged, this, [this](int) { DataSource1DataChange(); });
+    connect(ADOQuery1, &db::DataSet::afterOpen, this, &LinkPickerFrame::DataSource1DataChange);
+    for (QObject* o : {static_cast<QObject*>(Edit1), static_cast<QObject*>(Edit2), static_cast<QObject*>(Edit3),
+                       static_cast<QObject*>(Edit4), static_cast<QObject*>(TreeView1)})
+        o->installEventFilter(this);
+    FormCreate();
+}
+
+LinkPickerFrame::~LinkPickerFrame() = default;
+
+db::Condition LinkPickerFrame::partnerCondition() const {
+    db::Condition c;
+    c.add(QStringLiteral("b.") + m_spec.partnerColumn + QStringLiteral("=?"), {*m_spec.partner});
+    return c;
+}
+
+QString LinkPickerFrame::statement(bool first100) const {
+    return (first100 ? QStringLiteral("select  top 100 a.*,  b.spdj,b.")
+                     : QStringLiteral("select  a.*,  b.spdj,b.")) +
+           m_spec.partColumn + QStringLiteral(",b.bz  from  (sp_spb as a  left join ") + m_spec.table +
+           QStringLiteral(" as b  on a.spbh=b.spbh) ");
+}
+
+bool LinkPickerFrame::requeryLinks(const db::Condition& condition, bool first100) {
+    return requery(statement(first100) + condition.where() + QStringLiteral(" order by a.spbh,b.") +
+                       m_spec.partColumn + QStringLiteral(" "),
+                   {&condition});
+}
+
+void LinkPickerFrame::FormCreateList() { requeryLinks(partnerCondition(), true); }
+
+void LinkPickerFrame::FormCreate() {
+    FormCreateList();
+    buildTree();
+}
+
+void LinkPickerFrame::FormShowOwn() { FormActivate(); }
+
+void LinkPickerFrame::FormActivate() { Edit2->setFocus(); }
+
+void LinkPickerFrame::SpeedButton1Click() { requeryLinks(partnerCondition()); }
+
+void LinkPickerFrame::SpeedButton55Click() {
+    addCurrentToCaller(frames::findLineRoute(m_spec.channel, *m_spec.callerCode));
+}
+
+void LinkPickerFrame::SpeedButton4Click() {
+    try {
+        sp_spbs.spbs = 0;
+        frames::runPicker(QStringLiteral("Tsp_spselect_frm"), PickedProduct.counter);
+        frames::freePickers({QStringLiteral("Tsp_spselect_frm")});
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << windowTitle() << "product picker:" << e.what();
+    }
+    reopenList();
+}
+
+void LinkPickerFrame::SpeedButton2Click() {
+    std::unique_ptr<QDialog> dialog(m_spec.findDialog ? m_spec.findDialog(this)
+                                                      : new LinkPickerFindFrame(this, this));
+    ui::execModal(dialog.get());
+}
+
+void LinkPickerFrame::SpeedButton6Click() { close(); }
+
+void LinkPickerFrame::SpeedButton20Click() {
+    db::Condition c = partnerCondition();
+    c.equals(QStringLiteral("a.spbh"), Edit1->text());
+    c.like(QStringLiteral("a.spmc"), Edit2->text(), db::Condition::Like::ContainsWildcards);
+    c.like(QStringLiteral("a.sptxm"), Edit3->text(), db::Condition::Like::ContainsWildcards);
+    c.like(QStringLiteral("b.") + m_spec.partColumn, Edit4->text(), db::Condition::Like::ContainsWildcards);
+    requeryLinks(c);
+}
+
+void LinkPickerFrame::RadioGroup1Click() {
+    db::Condition c = partnerCondition();
+    switch (statusButtons->checkedId()) {
+    case 0:
+        c.add(QStringLiteral("a.spty<>'Y'"));
+        break;
+    case 1:
+        c.add(QStringLiteral("a.spty='Y'"));
+        break;
+    default:
+        break;
+    }
+    const QString code = treeCode();
+    if (code != frames::kRootCode) c.like(QStringLiteral("a.spflbh"), code, db::Condition::Like::Prefix);
+    requeryLinks(c);
+}
+
+void LinkPickerFrame::DataSource1DataChange() {
+    try {
+        const QString spbh = ADOQuery1->active() && !ADOQuery1->isEmpty()
+                                 ? ADOQuery1->fieldByName(QStringLiteral("spbh")).asString()
+                                 : QString();
+        ADOQuery4->close();
+        ADOQuery4->sql().clear();
+        ADOQuery4->sql().add(QStringLiteral(
+            " Select a.ckmc,b.kcsl  from  (  sp_ckb as a left join  (  select ckbh,kcsl from sp_spkcb where spbh= "
+            ":spbh ) as b on a.ckbh=b.ckbh)  order by b.kcsl desc "));
+        ADOQuery4->paramByName(QStringLiteral("spbh")).setValue(spbh);
+        ADOQuery4->open();
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << windowTitle() << "warehouse stock:" << e.what();
+    }
+}
+
+bool LinkPickerFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (isKey(event, Qt::Key_Escape)) {
+        close();
+        return true;
+    }
+    if (watched != TreeView1 && isEnter(event)) {
+        SpeedButton20Click();
+        return true;
+    }
+    return ProductPickDialog::eventFilter(watched, event);
+}
+
+// The query dialog.
+
+LinkPickerFindFrame::LinkPickerFindFrame(LinkPickerFrame* picker, QWidget* parent)
+    : QDialog(parent), m_picker(picker) {
+    setWindowTitle(QStringLiteral("查询"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    const QString part = picker->descriptor().partLabel + QStringLiteral("%");
+    auto* form = new QGridLayout;
+    int row = 0;
+    auto edit = [&](const char* name, const QString& label) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        form->addWidget(new QLabel(label, this), row, 0);
+        form->addWidget(e, row, 1);
+        e->installEventFilter(this);
+        ++row;
+        return e;
+    };
+    Edit1 = edit("Edit1", QStringLiteral("商品编号"));
+    Edit2 = edit("Edit2", QStringLiteral("商品名称%"));
+    Edit3 = edit("Edit3", QStringLiteral("条形码%"));
+    Edit4 = edit("Edit4", QStringLiteral("商品规格%"));
+    Edit12 = edit("Edit12", QStringLiteral("分类名称"));
+    Edit12->setReadOnly(true);
+    Edit12->setStyleSheet(QStringLiteral("QLineEdit { background: aqua; }"));
+    SpeedButton4 = new QToolButton(this);
+    SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
+    SpeedButton4->setText(QStringLiteral("▼"));
+    SpeedButton4->setToolTip(QStringLiteral("选择"));
+    form->addWidget(SpeedButton4, row - 1, 2);
+    Edit13 = edit("Edit13", QStringLiteral("备注%"));
+    Edit16 = edit("Edit16", part);
+
+    SpeedButton1 = frames::listToolButton(this, "SpeedButton1", QStringLiteral("确定&Y"),
+                                          QStyle::SP_DialogOkButton);
+    SpeedButton2 = frames::listToolButton(this, "SpeedButton2", QStringLiteral("退出&Q"),
+                                          QStyle::SP_DialogCloseButton);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(SpeedButton1);
+    buttons->addWidget(SpeedButton2);
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(form);
+    main->addLayout(buttons);
+
+    connect(SpeedButton1, &QToolButton::clicked, this, &LinkPickerFindFrame::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &QDialog::reject);
+    connect(SpeedButton4, &QToolButton::clicked, this, &LinkPickerFindFrame::SpeedButton4Click);
+}
+
+void LinkPickerFindFrame::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) FormShow();
+}
+
+void LinkPickerFindFrame::FormShow() { categoryCode.clear(); }
+
+void LinkPickerFindFrame::SpeedButton4Click() {
+    if (frames::runPicker(QStringLiteral("Tsp_flselect_frm"), fl_select.close_count)) {
+        categoryCode = fl_select.code;
+        Edit12->setText(fl_select.name);
+    }
+}
+
+void LinkPickerFindFrame::SpeedButton1Click() {
+    db::Condition c = m_picker->partnerCondition();
+    const auto pattern = db::Condition::Like::ContainsWildcards;
+    c.equals(QStringLiteral("a.spbh"), Edit1->text());
+    c.like(QStringLiteral("a.spmc"), Edit2->text(), pattern);
+    c.like(QStringLiteral("a.sptxm"), Edit3->text(), pattern);
+    c.like(QStringLiteral("a.spgg"), Edit4->text(), pattern);
+    if (!Edit12->text().isEmpty() && !categoryCode.isEmpty())
+        c.like(QStringLiteral("a.spflbh"), categoryCode, db::Condition::Like::Prefix);
+    c.like(QStringLiteral("a.spbz"), Edit13->text(), pattern);
+    c.like(QStringLiteral("b.") + m_picker->descriptor().partColumn, Edit16->text(), pattern);
+    m_picker->requeryLinks(c);
+}
+
+void LinkPickerFindFrame::done(int r) {
+    frames::freePickers({QStringLiteral("Tsp_flselect_frm")});
+    QDialog::done(r);
+}
+
+bool LinkPickerFindFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (isEnter(event)) {
+        SpeedButton1Click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QList<frames::LineRoute> linkRoutes(frames::PickerChannel channel, std::initializer_list<LinkEditors> editors) {
+    QList<frames::LineRoute> routes;
+    for (const LinkEditors& e : editors)
+        for (const auto& [code, suffix] : {std::pair{e.addCode, "gladd"}, std::pair{e.updateCode, "glupdate"}}) {
+            frames::LineRoute r;
+            r.channel = channel;
+            r.code = code;
+            r.editorClass = QStringLiteral("Tsp_%1%2_frm").arg(QLatin1String(e.prefix), QLatin1String(suffix));
+            r.documentName = QString::fromUtf8(e.documentName);
+            r.price = frames::PriceRule::RowColumn;
+            r.priceColumn = QStringLiteral("spdj");
+            routes << r;
+        }
+    return routes;
+}
+
+void openLinkPicker(const LinkPickerSpec& spec, const QString& partner, int callerCode) {
+    const shell::FormFactory* f = shell::findForm(spec.className);
+    if (!f) {
+        qCWarning(lcApp) << "link picker not available:" << spec.className;
+        return;
+    }
+    try {
+        QWidget* w = f->current ? f->current() : nullptr;
+        const bool changed = *spec.partner != partner;
+        *spec.partner = partner;
+        *spec.callerCode = callerCode;
+        if (w && changed)
+            if (auto* follower = dynamic_cast<frames::PresetFollower*>(w)) follower->presetChanged();
+        if (!w) w = f->create();
+        if (auto* dialog = qobject_cast<QDialog*>(w))
+            ui::execModal(dialog);
+        else
+            qCWarning(lcApp) << "link picker is not a dialog:" << spec.className;
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "link picker failed:" << spec.className << e.what();
+    }
+}
+
+} // namespace pickers

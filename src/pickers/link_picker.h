@@ -1,0 +1,142 @@
+#pragma once
+
+#include "frames/line_target.h"
+#include "pickers/product_pick.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QButtonGroup;
+class QGroupBox;
+class QLineEdit;
+class QTabWidget;
+class QToolButton;
+
+namespace db {
+class Condition;
+}
+
+namespace pickers {
+
+// What tells the customer and the supplier link picker apart.
+class LinkPickerFrame;
+
+struct LinkPickerSpec {
+    QString className;          // "Tsp_kh_spglselect_frm"
+    QString caption;            // "客户--商品关联"
+    QString table;              // "sp_sp_khb"
+    QString partnerColumn;      // "khbh"
+    QString partColumn;         // "khlh": the partner's own part number
+    QString partLabel;          // "客户料号"
+    QString iniSection;         // where 连续选择 is kept; "" while the picker lives only
+    QString* partner = nullptr; // &gl_bs.khbh
+    int* callerCode = nullptr;  // &gl_bs.khbs
+    frames::PickerChannel channel = frames::PickerChannel::CustomerLink;
+    std::function<QDialog*(LinkPickerFrame*)> findDialog; // the member's query dialog
+};
+
+// The products linked to one partner, with the agreed price and the partner's part number;
+// 选中 puts the current one into the calling editor's lines at the agreed price.
+class LinkPickerFrame : public ProductPickDialog, public frames::PresetFollower {
+    Q_OBJECT
+public:
+    LinkPickerFrame(LinkPickerSpec descriptor, QWidget* parent = nullptr);
+    ~LinkPickerFrame() override;
+
+    const LinkPickerSpec& descriptor() const { return m_spec; }
+
+    QToolButton* SpeedButton1 = nullptr;  // 全部&A
+    QToolButton* SpeedButton55 = nullptr; // 选中&S
+    QToolButton* SpeedButton4 = nullptr;  // 商品信息&B
+    QToolButton* SpeedButton2 = nullptr;  // 查询&F
+    QToolButton* SpeedButton6 = nullptr;  // 退出&Q
+    QToolButton* SpeedButton20 = nullptr; // 查询&Y
+    QLineEdit* Edit1 = nullptr;           // 商品编号
+    QLineEdit* Edit2 = nullptr;           // 商品名称%
+    QLineEdit* Edit3 = nullptr;           // 条形码%
+    QLineEdit* Edit4 = nullptr;           // the part number %
+    QGroupBox* RadioGroup1 = nullptr;
+    QButtonGroup* statusButtons = nullptr; // 0 正常, 1 停用, 2 全部
+    QTabWidget* PageControl1 = nullptr;
+    grid::DBGrid* DBGridEh4 = nullptr;
+    db::Query* ADOQuery4 = nullptr; // stock of the current product per warehouse
+
+    // The partner restriction that every list statement carries; callers add their pieces.
+    db::Condition partnerCondition() const;
+    // Replaces the list by the links that meet the condition.
+    bool requeryLinks(const db::Condition& condition, bool first100 = false);
+
+    void presetChanged() override { FormCreateList(); }
+
+public slots:
+    void FormCreate();
+    void FormActivate();
+    void SpeedButton1Click();
+    void SpeedButton55Click();
+    void SpeedButton4Click();
+    void SpeedButton2Click();
+    void SpeedButton6Click();
+    void SpeedButton20Click();
+    void RadioGroup1Click();
+    void DataSource1DataChange();
+
+protected:
+    void FormShowOwn() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreateList(); // the first 100 links of the partner
+    QString statement(bool first100) const;
+
+    LinkPickerSpec m_spec;
+};
+
+// The picker's query dialog: every filled box narrows the partner's links; it stays open.
+class LinkPickerFindFrame : public QDialog {
+    Q_OBJECT
+public:
+    explicit LinkPickerFindFrame(LinkPickerFrame* picker, QWidget* parent = nullptr);
+
+    QLineEdit* Edit1 = nullptr;          // 商品编号
+    QLineEdit* Edit2 = nullptr;          // 商品名称%
+    QLineEdit* Edit3 = nullptr;          // 条形码%
+    QLineEdit* Edit4 = nullptr;          // 商品规格%
+    QLineEdit* Edit12 = nullptr;         // 分类名称 (chosen)
+    QLineEdit* Edit13 = nullptr;         // 备注%
+    QLineEdit* Edit16 = nullptr;         // the part number %
+    QToolButton* SpeedButton4 = nullptr; // ▼ category
+    QToolButton* SpeedButton1 = nullptr; // 确定&Y
+    QToolButton* SpeedButton2 = nullptr; // 退出&Q
+    QString categoryCode;
+
+public slots:
+    void FormShow();
+    void SpeedButton1Click();
+    void SpeedButton4Click();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void done(int r) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    LinkPickerFrame* m_picker;
+};
+
+// The editors of a link picker: the prefix names both (Tsp_<p>gladd_frm, Tsp_<p>glupdate_frm)
+// with their caller codes; their lines take the agreed price spdj.
+struct LinkEditors {
+    const char* prefix;
+    const char* documentName;
+    int addCode, updateCode;
+};
+QList<frames::LineRoute> linkRoutes(frames::PickerChannel channel, std::initializer_list<LinkEditors> editors);
+
+// The editor's half of the opening: stores the partner and caller code in the picker's
+// record (an open picker whose partner changed reloads its first 100 links), creates the
+// picker when none exists and shows it modally. Failures are logged. The editor has checked
+// that the code is not empty.
+void openLinkPicker(const LinkPickerSpec& spec, const QString& partner, int callerCode);
+
+} // namespace pickers

@@ -1,0 +1,192 @@
+#include "pickers/sp_kcbjselect.h"
+
+#include "frames/codetree.h"
+#include "frames/line_target.h"
+#include "pickers/sp_kcbjselect_find.h"
+#include "platform/db/condition.h"
+#include "platform/db/query.h"
+#include "platform/log.h"
+#include "platform/ui/dialogs.h"
+#include "shell/form_registry.h"
+#include "shell/sp_public_unit.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <QtDebug>
+
+#include <exception>
+#include <memory>
+
+Tsp_kcbjselect_frm* sp_kcbjselect_frm = nullptr;
+
+namespace pickers {
+
+namespace {
+
+const char* const kProductColumns =
+    "spmc,spcbj,spjj,spbj,spzdbj,sppfj,spsj,spgg,spdwmc,sptxm,spflbh,spflmc,spkcxx,"
+    "spkcsx,spbz,spty";
+
+QString prefixed(const QString& prefix) {
+    QStringList out;
+    for (const QString& c : QString::fromLatin1(kProductColumns).split(QLatin1Char(',')))
+        out << prefix + c;
+    return out.join(QLatin1Char(','));
+}
+
+void addFilter(db::Condition& c, const AlarmFilter& f, const QString& p) {
+    const auto pattern = db::Condition::Like::ContainsWildcards;
+    c.equals(p + QStringLiteral("spbh"), f.spbh);
+    c.like(p + QStringLiteral("spmc"), f.spmc, pattern);
+    c.like(p + QStringLiteral("sptxm"), f.sptxm, pattern);
+    c.like(p + QStringLiteral("spgg"), f.spgg, pattern);
+    c.like(p + QStringLiteral("spflbh"), f.categoryCode, db::Condition::Like::Prefix);
+    c.equals(p + QStringLiteral("spdwmc"), f.spdwmc);
+    c.equals(p + QStringLiteral("spty"), f.spty);
+    c.like(p + QStringLiteral("spbz"), f.spbz, pattern);
+}
+
+// The purchase order editors open the alarm picker with these stock-picker caller codes.
+const frames::LineRoute* orderRoute(int code) {
+    static const QList<frames::LineRoute> routes = [] {
+        QList<frames::LineRoute> out;
+        for (const auto& [c, editor] : {std::pair{3, "Tsp_cgddgladd_frm"}, std::pair{4, "Tsp_cgddglupdate_frm"}}) {
+            frames::LineRoute r;
+            r.channel = frames::PickerChannel::Stock;
+            r.code = c;
+            r.editorClass = QString::fromLatin1(editor);
+            r.documentName = QStringLiteral("采购订单");
+            r.priceColumn = QStringLiteral("spjj");
+            out << r;
+        }
+        return out;
+    }();
+    for (const frames::LineRoute& r : routes)
+        if (r.code == code) return &r;
+    return nullptr;
+}
+
+} // namespace
+
+QString alarmStatement(const AlarmFilter& filter, bool first100, db::Condition& stocked,
+                       db::Condition& unstocked) {
+    addFilter(stocked, filter, QStringLiteral("p."));
+    addFilter(unstocked, filter, QString());
+    const QString b = prefixed(QStringLiteral("b."));
+    const QString alarms =
+        QStringLiteral("select p.* from  (select a.spbh,sum(a.kcsl)as sumkcsl,  ") + b +
+        QStringLiteral("  from  (sp_spkcb as a  left join sp_spb as b on a.spbh=b.spbh  )  group by a.spbh,  ") +
+        b + QStringLiteral("  )  as p  where (p.sumkcsl<p.spkcxx) ") + stocked.andText() +
+        QStringLiteral(" union ") + QStringLiteral(" select spbh, 0 as sumkcsl,") +
+        QString::fromLatin1(kProductColumns) + QStringLiteral(" ") +
+        QStringLiteral(" from sp_spb where spkcxx>0 and spbh not in (select spbh from sp_spkcb) ") +
+        unstocked.andText();
+    // The limit counts alarms, so a product below its limit is never crowded out by stocked
+    // products that are not.
+    if (first100)
+        return QStringLiteral("select top 100 * from (") + alarms + QStringLiteral(") as q order by q.spbh ");
+    return alarms + QStringLiteral(" order by p.spbh ");
+}
+
+void openAlarmPicker(int callerCode) {
+    try {
+        sp_spbs.spkcbs = callerCode;
+        if (!sp_kcbjselect_frm)
+            if (const shell::FormFactory* f = shell::findForm(QStringLiteral("Tsp_kcbjselect_frm"))) f->create();
+        if (sp_kcbjselect_frm) ui::execModal(sp_kcbjselect_frm);
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "stock alarm picker failed:" << e.what();
+    }
+}
+
+} // namespace pickers
+
+Tsp_kcbjselect_frm::Tsp_kcbjselect_frm(QWidget* parent)
+    : ProductPickDialog(QStringLiteral("库存报警信息"), QStringLiteral("KCBJ"), parent) {
+    setObjectName(QStringLiteral("sp_kcbjselect_frm"));
+    SpeedButton1 = addToolButton("SpeedButton1", QStringLiteral("全部&A"), QStyle::SP_FileDialogListView);
+    SpeedButton3 = addToolButton("SpeedButton3", QStringLiteral("选中&S"), QStyle::SP_DialogApplyButton);
+    SpeedButton2 = addToolButton("SpeedButton2", QStringLiteral("查询&F"), QStyle::SP_FileDialogContentsView);
+    SpeedButton6 = addToolButton("SpeedButton6", QStringLiteral("退出&Q"), QStyle::SP_DialogCloseButton);
+    barLayout()->addSpacing(24);
+    addContinuousBox();
+    barLayout()->addStretch();
+    sideLayout()->addWidget(TreeView1);
+    PageControl1 = putInPage(QStringLiteral("     库存数量小于库存下限     "));
+
+    const QString q = QuantityMask();
+    auto total = pickers::listColumn(QStringLiteral("sumkcsl"), QStringLiteral("库存数量"), 55, q);
+    total.footerKind = grid::DBGrid::Column::Text;
+    total.footerText = QStringLiteral("总计");
+    total.footerKind2 = grid::DBGrid::Column::Sum;
+    total.footerFormat2 = q;
+    setListColumns({
+        pickers::listColumn(QStringLiteral("spbh"), QStringLiteral("商品编号"), 60),
+        pickers::listColumn(QStringLiteral("spmc"), QStringLiteral("商品名称"), 100),
+        pickers::listColumn(QStringLiteral("spgg"), QStringLiteral("商品规格"), 71),
+        pickers::listColumn(QStringLiteral("spflmc"), QStringLiteral("分类名称"), 74),
+        pickers::listColumn(QStringLiteral("spdwmc"), QStringLiteral("单位"), 56),
+        total,
+        pickers::listColumn(QStringLiteral("spkcxx"), QStringLiteral("库存下限"), 55, q),
+        pickers::listColumn(QStringLiteral("spkcsx"), QStringLiteral("库存上限"), 56, q),
+        pickers::listColumn(QStringLiteral("sptxm"), QStringLiteral("条形码"), 96),
+        pickers::listColumn(QStringLiteral("spbz"), QStringLiteral("备注"), 150),
+        pickers::listColumn(QStringLiteral("spty"), QStringLiteral("停用"), 40),
+    });
+
+    connect(SpeedButton1, &QToolButton::clicked, this, &Tsp_kcbjselect_frm::SpeedButton1Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &Tsp_kcbjselect_frm::SpeedButton3Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &Tsp_kcbjselect_frm::SpeedButton2Click);
+    connect(SpeedButton6, &QToolButton::clicked, this, &Tsp_kcbjselect_frm::SpeedButton7Click);
+    connect(DBGridEh1, &QAbstractItemView::doubleClicked, this, &Tsp_kcbjselect_frm::SpeedButton3Click);
+    connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, &Tsp_kcbjselect_frm::TreeView1DblClick);
+    connect(DBGridEh1, &grid::DBGrid::keyDown, this, [this](int key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Escape) close();
+    });
+    FormCreate();
+}
+
+Tsp_kcbjselect_frm::~Tsp_kcbjselect_frm() {
+    if (sp_kcbjselect_frm == this) sp_kcbjselect_frm = nullptr;
+}
+
+bool Tsp_kcbjselect_frm::requeryAlarms(const pickers::AlarmFilter& filter, bool first100) {
+    db::Condition stocked(QStringLiteral("s")), unstocked(QStringLiteral("u"));
+    const QString sql = pickers::alarmStatement(filter, first100, stocked, unstocked);
+    return requery(sql, {&stocked, &unstocked});
+}
+
+void Tsp_kcbjselect_frm::FormCreate() {
+    PageControl1->setCurrentIndex(0);
+    requeryAlarms({}, true);
+    buildTree();
+}
+
+void Tsp_kcbjselect_frm::SpeedButton1Click() {
+    requeryAlarms({});
+    if (TreeView1->topLevelItemCount() > 0) TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
+}
+
+void Tsp_kcbjselect_frm::SpeedButton3Click() { addCurrentToCaller(pickers::orderRoute(sp_spbs.spkcbs)); }
+
+void Tsp_kcbjselect_frm::SpeedButton2Click() {
+    auto dialog = std::make_unique<Tsp_kcbjselect_find_frm>(this, this);
+    ui::execModal(dialog.get());
+}
+
+void Tsp_kcbjselect_frm::SpeedButton7Click() { close(); }
+
+void Tsp_kcbjselect_frm::TreeView1DblClick() {
+    pickers::AlarmFilter f;
+    const QString code = treeCode();
+    if (code != frames::kRootCode) f.categoryCode = code;
+    requeryAlarms(f);
+}
+
+INVFREE_REGISTER_FORM(Tsp_kcbjselect_frm, sp_kcbjselect_frm)

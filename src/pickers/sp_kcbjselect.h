@@ -1,0 +1,56 @@
+#pragma once
+
+#include "pickers/product_pick.h"
+
+class QTabWidget;
+class QToolButton;
+
+namespace db {
+class Condition;
+}
+
+namespace pickers {
+
+// What the alarm list's query dialog asks; each filled value narrows both cases of the list.
+struct AlarmFilter {
+    QString spbh, spmc, sptxm, spgg, categoryCode, spdwmc, spty, spbz;
+};
+
+// The alarm list's statement: products whose stock over all warehouses is below their lower
+// limit, and products never stocked whose lower limit is above 0. first100 keeps the first
+// 100 alarms by product code.
+QString alarmStatement(const AlarmFilter& filter, bool first100, db::Condition& stocked, db::Condition& unstocked);
+
+// The purchase order editor's half of the opening: sets the stock picker's caller code (3 new
+// order, 4 modify order), creates the alarm picker when none exists and shows it modally.
+// Failures are logged.
+void openAlarmPicker(int callerCode);
+
+} // namespace pickers
+
+// The stock alarm picker of the purchase order editors: the products below their stock limit,
+// which 选中 puts into the order's lines.
+class Tsp_kcbjselect_frm : public pickers::ProductPickDialog {
+    Q_OBJECT
+public:
+    explicit Tsp_kcbjselect_frm(QWidget* parent = nullptr);
+    ~Tsp_kcbjselect_frm() override;
+
+    QTabWidget* PageControl1 = nullptr;
+    QToolButton* SpeedButton1 = nullptr; // 全部&A
+    QToolButton* SpeedButton3 = nullptr; // 选中&S
+    QToolButton* SpeedButton2 = nullptr; // 查询&F
+    QToolButton* SpeedButton6 = nullptr; // 退出&Q
+
+    bool requeryAlarms(const pickers::AlarmFilter& filter, bool first100 = false);
+
+public slots:
+    void FormCreate();
+    void SpeedButton1Click();
+    void SpeedButton3Click();
+    void SpeedButton2Click();
+    void SpeedButton7Click();
+    void TreeView1DblClick();
+};
+
+extern Tsp_kcbjselect_frm* sp_kcbjselect_frm;

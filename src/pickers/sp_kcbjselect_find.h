@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+class QToolButton;
+class Tsp_kcbjselect_frm;
+
+// The alarm list's query dialog: every filled box narrows the list; it stays open.
+class Tsp_kcbjselect_find_frm : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tsp_kcbjselect_find_frm(Tsp_kcbjselect_frm* picker, QWidget* parent = nullptr);
+    ~Tsp_kcbjselect_find_frm() override;
+
+    QLineEdit* Edit21 = nullptr;         // 商品编号
+    QLineEdit* Edit22 = nullptr;         // 商品名称%
+    QLineEdit* Edit23 = nullptr;         // 条形码%
+    QLineEdit* Edit24 = nullptr;         // 商品规格%
+    QLineEdit* Edit25 = nullptr;         // 分类名称 (chosen)
+    QComboBox* ComboBox1 = nullptr;      // 单位
+    QComboBox* ComboBox2 = nullptr;      // 停用
+    QLineEdit* Edit1 = nullptr;          // 备注%
+    QToolButton* SpeedButton6 = nullptr; // ▼ product
+    QToolButton* SpeedButton8 = nullptr; // ▼ category
+    QToolButton* SpeedButton1 = nullptr; // 确定&Y
+    QToolButton* SpeedButton2 = nullptr; // 退出&Q
+    QString categoryCode;
+
+public slots:
+    void FormCreate();
+    void FormShow();
+    void SpeedButton1Click();
+    void SpeedButton6Click();
+    void SpeedButton8Click();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void done(int r) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Tsp_kcbjselect_frm* m_picker;
+};

@@ -1,0 +1,458 @@
+#include "windows.h"
+
+#include "documents/purchase/purchase_pickers.h"
+#include "documents/purchase/sp_cgzhglselect.h"
+#include "documents/purchase/sp_cgzhglselect02.h"
+#include "frames/line_target.h"
+#include "frames/list_query.h"
+#include "platform/db/error.h"
+#include "platform/db/memtable.h"
+#include "platform/ui/apppaths.h"
+#include "platform/ui/inifile.h"
+#include "shell/sp_public_unit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using frames::SourcePickerFrame;
+
+// The exchange editor as the receipt picker sees it: its lines with the receipt and order numbers.
+class ExchangeStandIn : public QWidget, public frames::LineTarget {
+public:
+    ExchangeStandIn() {
+        for (const char* f :
+             {"djbh", "spbh", "spmc", "sptxm", "spgg", "spdwmc", "spflbh", "spflmc", "sqdh", "dddh", "zhdh", "bz"})
+            lines.addField(QString::fromLatin1(f), db::FieldType::Text, 100);
+        for (const char* f : {"sl", "dj", "je"})
+            lines.addField(QString::fromLatin1(f), db::FieldType::Float);
+        lines.createDataSet();
+    }
+    db::MemTable* lineDataSet() override { return &lines; }
+    QString priceKind() const override { return {}; }
+    db::MemTable lines;
+};
+ExchangeStandIn* exchangeEditor = nullptr;
+
+class ReceiptPickers : public ReportWindowsTest {
+protected:
+    void SetUp() override {
+        ReportWindowsTest::SetUp();
+        for (const char* f : {"dh", "bz"})
+            payment.addField(QString::fromLatin1(f), db::FieldType::Text, 100);
+        payment.addField(QStringLiteral("rq"), db::FieldType::DateTime);
+        for (const char* f : {"ze", "yje", "wje", "bckje", "hsje"})
+            payment.addField(QString::fromLatin1(f), db::FieldType::Float);
+        payment.createDataSet();
+    }
+    void TearDown() override {
+        delete sp_cgzhglselect_frm;
+        delete sp_cgzhglselect02_frm;
+        delete exchangeEditor;
+        shell::unregisterForm(QStringLiteral("Tsp_cghhgladd_frm"));
+        PaymentLinesDataSet = nullptr;
+        gl_bs = {};
+        sp_spbs = {};
+        ReportWindowsTest::TearDown();
+    }
+
+    void receipt(const char* djbh, const char* wldwbh, const char* sfsh, double ze, double yje,
+                 const char* kdrq = "2026-03-01 00:00:00", const char* sfzf = "N", const char* sftwo = "N") {
+        run(QStringLiteral("insert into sp_cgzhb (djbh,kdrq,wldwbh,wldwmc,ckbh,ckmc,sfsh,sfzf,ze,yje,sftwo) "
+                           "values (:a,:b,:c,'供应商','CK1','主仓',:d,:e,:f,:g,:h)"),
+            {QString::fromLatin1(djbh), QString::fromLatin1(kdrq), QString::fromLatin1(wldwbh),
+             QString::fromLatin1(sfsh), QString::fromLatin1(sfzf), ze, yje, QString::fromLatin1(sftwo)});
+    }
+    void receiptLine(const char* djbh, const char* spbh, double sl, double dj, const char* dddh = "") {
+        run(QStringLiteral("insert into sp_cgzhjlb (djbh,spbh,spmc,sl,dj,je,dddh) values (:a,:b,:c,:d,:e,:f,:g)"),
+            {QString::fromLatin1(djbh), QString::fromLatin1(spbh),
+             QString::fromLatin1(spbh) + QStringLiteral("名"), sl, dj, sl * dj, QString::fromLatin1(dddh)});
+    }
+
+    // Opens the payment picker as a payment form does and runs body while it is up.
+    void withPaymentPicker(const QString& supplier, const std::function<void(SourcePickerFrame&)>& body) {
+        rec->onModal([&](QDialog* d) {
+            auto* p = qobject_cast<SourcePickerFrame*>(d);
+            EXPECT_NE(p, nullptr);
+            if (!p) return int(QDialog::Rejected);
+            p->show();
+            body(*p);
+            if (p->isVisible()) p->SpeedButton13Click();
+            return p->result();
+        });
+        purchase::showPaymentReceiptPicker(supplier, 1, &payment);
+        rec->onModal({});
+    }
+    void withExchangePicker(const std::function<void(SourcePickerFrame&)>& body) {
+        rec->onModal([&](QDialog* d) {
+            auto* p = qobject_cast<SourcePickerFrame*>(d);
+            EXPECT_NE(p, nullptr);
+            if (!p) return int(QDialog::Rejected);
+            p->show();
+            body(*p);
+            if (p->isVisible()) p->SpeedButton13Click();
+            return p->result();
+        });
+        purchase::showExchangeReceiptPicker(7);
+        rec->onModal({});
+    }
+    ExchangeStandIn* openExchangeEditor() {
+        shell::registerFormClass<ExchangeStandIn>(QStringLiteral("Tsp_cghhgladd_frm"), exchangeEditor);
+        return static_cast<ExchangeStandIn*>(shell::findForm(QStringLiteral("Tsp_cghhgladd_frm"))->create());
+    }
+
+    static QStringList numbers(db::DataSet* q, const char* field = "djbh") {
+        QStringList out;
+        if (!q->active()) return out;
+        const int c = q->fieldIndex(field);
+        for (int r = 0; r < q->recordCount(); ++r)
+            out << q->value(r, c).toString();
+        return out;
+    }
+    static QString scalarOf(const char* sql) {
+        db::Query q;
+        q.sql().add(QString::fromLatin1(sql));
+        q.open();
+        return q.isEmpty() ? QString() : q.value(0, 0).toString();
+    }
+    static bool locate(SourcePickerFrame& p, const char* djbh) {
+        return p.ADOQuery1->locate(QStringLiteral("djbh"), QString::fromLatin1(djbh));
+    }
+
+    db::MemTable payment;
+};
+
+TEST_F(ReceiptPickers, PaymentPickerListsTheSuppliersUnpaidReceiptsAndNeedsASupplier) {
+    receipt("R1", "G001", "Y", 100, 30);
+    receipt("R2", "G001", "N", 50, 0);
+    receipt("R3", "G001", "Y", 20, 25); // paid beyond its total
+    receipt("R4", "G002", "Y", 10, 0);
+    receipt("R5", "G001", "Y", 10, 0, "2026-03-02 00:00:00", "Y");
+    purchase::showPaymentReceiptPicker(QString(), 1, &payment);
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("往来单位编号不能为空!")});
+    EXPECT_EQ(rec->modalCount(), 0);
+
+    withPaymentPicker(QStringLiteral("G001"), [&](SourcePickerFrame& p) {
+        EXPECT_EQ(p.windowTitle(), QStringLiteral("采购进货列表"));
+        EXPECT_EQ(numbers(p.ADOQuery1), (QStringList{"R2", "R1"}));
+        EXPECT_EQ(numbers(p.ADOQuery1, "wje"), (QStringList{"50", "70"}));
+        // "全部&A" lists the supplier's receipts whatever their paid state, "最近&U" too.
+        p.SpeedButton1->click();
+        EXPECT_EQ(numbers(p.ADOQuery1), (QStringList{"R5", "R3", "R2", "R1"}));
+        p.SpeedButton3->click();
+        EXPECT_EQ(numbers(p.ADOQuery1), (QStringList{"R5", "R3", "R2", "R1"}));
+    });
+    EXPECT_EQ(gl_bs.gysbh, QStringLiteral("G001"));
+    EXPECT_EQ(gl_bs.gysbs, 1);
+    EXPECT_EQ(PaymentLinesDataSet, &payment);
+}
+
+TEST_F(ReceiptPickers, ChoosingOneReceiptAppendsItsPaymentLineOnce) {
+    receipt("R1", "G001", "Y", 100.004, 30);
+    receipt("R2", "G001", "N", 50, 0);
+    receipt("R3", "G001", "Y", 20, 25);
+    receipt("R5", "G001", "Y", 10, 0, "2026-03-02 00:00:00", "Y");
+    withPaymentPicker(QStringLiteral("G001"), [&](SourcePickerFrame& p) {
+        p.SpeedButton1->click();
+        ASSERT_TRUE(locate(p, "R1"));
+        p.SpeedButton55->click();
+        ASSERT_EQ(payment.recordCount(), 1);
+        payment.first();
+        EXPECT_EQ(payment.fieldByName("dh").asString(), QStringLiteral("R1"));
+        EXPECT_EQ(payment.fieldByName("rq").asDateTime().date(), QDate(2026, 3, 1));
+        EXPECT_DOUBLE_EQ(payment.fieldByName("ze").asFloat(), 100);
+        EXPECT_DOUBLE_EQ(payment.fieldByName("yje").asFloat(), 30);
+        EXPECT_DOUBLE_EQ(payment.fieldByName("wje").asFloat(), 70);
+        EXPECT_DOUBLE_EQ(payment.fieldByName("bckje").asFloat(), 70);
+        EXPECT_DOUBLE_EQ(payment.fieldByName("hsje").asFloat(), 0);
+        EXPECT_TRUE(p.isVisible()) << "连续选择 is ticked by default";
+        const std::pair<const char*, const char*> refused[] = {
+            {"R1", "付款单中已经添加了这个进货单号:R1,不能重复添加!"},
+            {"R2", "此单据还没有审核!"},
+            {"R5", "此单据已经被作废!"},
+        };
+        for (const auto& [djbh, message] : refused) {
+            rec->clear();
+            ASSERT_TRUE(locate(p, djbh));
+            p.SpeedButton55->click();
+            EXPECT_EQ(rec->texts(), QStringList{QString::fromUtf8(message)}) << djbh;
+        }
+        EXPECT_EQ(payment.recordCount(), 1);
+        // Paid beyond its total: nothing more to pay, and the unpaid amount shows negative.
+        ASSERT_TRUE(locate(p, "R3"));
+        p.SpeedButton55->click();
+        ASSERT_EQ(payment.recordCount(), 2);
+        payment.last();
+        EXPECT_DOUBLE_EQ(payment.fieldByName("wje").asFloat(), -5);
+        EXPECT_DOUBLE_EQ(payment.fieldByName("bckje").asFloat(), 0);
+        // Unticked, a choice closes the picker.
+        payment.first();
+        payment.remove();
+        p.CheckBox1->setChecked(false);
+        ASSERT_TRUE(locate(p, "R1"));
+        p.SpeedButton55->click();
+        EXPECT_FALSE(p.isVisible());
+    });
+    EXPECT_EQ(numbers(&payment, "dh"), (QStringList{"R3", "R1"}));
+}
+
+TEST_F(ReceiptPickers, ChoosingAllIsAllOrNothing) {
+    payment.append();
+    payment.fieldByName("dh").setAsString(QStringLiteral("EARLIER"));
+    payment.post();
+    struct Case {
+        const char* what;
+        std::vector<std::tuple<const char*, const char*, const char*>> receipts; // djbh, sfsh, sfzf
+        const char* message;                                                     // "" when all go in
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"the second is unaudited",
+         {{"A3", "Y", "N"}, {"A2", "N", "N"}, {"A1", "Y", "N"}},
+         "单据编号:A2还没有审核!",
+         {"EARLIER"}},
+        {"the last is voided",
+         {{"A3", "Y", "N"}, {"A2", "Y", "N"}, {"A1", "Y", "Y"}},
+         "单据编号:A1已经作废!",
+         {"EARLIER"}},
+        {"one is in the payment already",
+         {{"A3", "Y", "N"}, {"EARLIER", "Y", "N"}},
+         "付款单中已经添加了这个进货单号:EARLIER,不能重复添加!",
+         {"EARLIER"}},
+        {"all may go in", {{"A3", "Y", "N"}, {"A2", "Y", "N"}}, "", {"EARLIER", "A3", "A2"}},
+    };
+    for (const Case& c : cases) {
+        run(QStringLiteral("delete from sp_cgzhb"), {});
+        TrimDataSetRows(1, payment);
+        for (const auto& [djbh, sfsh, sfzf] : c.receipts)
+            receipt(djbh, "G001", sfsh, 10, 0, "2026-03-01 00:00:00", sfzf);
+        rec->clear();
+        withPaymentPicker(QStringLiteral("G001"), [&](SourcePickerFrame& p) {
+            p.SpeedButton1->click();
+            p.SpeedButton2->click();
+            EXPECT_EQ(p.isVisible(), true) << c.what;
+        });
+        EXPECT_EQ(rec->texts(), *c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList()) << c.what;
+        EXPECT_EQ(numbers(&payment, "dh"), c.lines) << c.what;
+    }
+}
+
+TEST_F(ReceiptPickers, ContinuousChoiceIsKeptInTheIniFileAndShared) {
+    receipt("R1", "G001", "Y", 10, 0);
+    withPaymentPicker(QStringLiteral("G001"), [](SourcePickerFrame& p) {
+        EXPECT_TRUE(p.CheckBox1->isChecked());
+        p.CheckBox1->setChecked(false);
+    });
+    EXPECT_EQ(ui::IniFile(ui::AppPaths::iniFile()).readString(QStringLiteral("CGZHGL"), QStringLiteral("BS")),
+              QStringLiteral("0"));
+    // A fresh instance, as after a restart, and the other picker read the same key.
+    delete sp_cgzhglselect02_frm;
+    withPaymentPicker(QStringLiteral("G001"),
+                      [](SourcePickerFrame& p) { EXPECT_FALSE(p.CheckBox1->isChecked()); });
+    withExchangePicker([](SourcePickerFrame& p) {
+        EXPECT_FALSE(p.CheckBox1->isChecked());
+        p.CheckBox1->setChecked(true);
+    });
+    EXPECT_EQ(ui::IniFile(ui::AppPaths::iniFile()).readString(QStringLiteral("CGZHGL"), QStringLiteral("BS")),
+              QStringLiteral("1"));
+}
+
+TEST_F(ReceiptPickers, AuditOnTheSpotRaisesStockAndNeedsTheRight) {
+    receipt("R1", "G001", "N", 20, 0);
+    receiptLine("R1", "A", 2, 10);
+    withExchangePicker([&](SourcePickerFrame& p) {
+        EXPECT_TRUE(p.SpeedButton6->isEnabled());
+        ASSERT_TRUE(locate(p, "R1"));
+        rec->answerNo();
+        p.SpeedButton6->click();
+        EXPECT_EQ(scalarOf("select sfsh from sp_cgzhb where djbh='R1'"), QStringLiteral("N"));
+        rec->answerYes();
+        p.SpeedButton6->click();
+        EXPECT_EQ(p.ADOQuery1->fieldByName("sfsh").asString(), QStringLiteral("Y")) << "the list shows it";
+        rec->clear();
+        p.SpeedButton6->click();
+        EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("此单据已经审核!")});
+    });
+    EXPECT_EQ(scalarOf("select sfsh from sp_cgzhb where djbh='R1'"), QStringLiteral("Y"));
+    EXPECT_EQ(scalarOf("select kcsl from sp_spkcb where spbh='A' and ckbh='CK1'").toDouble(), 2);
+
+    login(QStringLiteral("00002"), QStringLiteral("王五"), QStringLiteral("04a3f1k1z_0"));
+    withPaymentPicker(QStringLiteral("G001"),
+                      [](SourcePickerFrame& p) { EXPECT_FALSE(p.SpeedButton6->isEnabled()); });
+    login(QStringLiteral("00003"), QStringLiteral("赵六"), QStringLiteral("04a3f1k5z_0"));
+    withPaymentPicker(QStringLiteral("G001"),
+                      [](SourcePickerFrame& p) { EXPECT_TRUE(p.SpeedButton6->isEnabled()); });
+}
+
+TEST_F(ReceiptPickers, ExchangePickerShowsLinesAndPutsChosenReceiptsIntoTheExchange) {
+    receipt("R1", "G001", "Y", 20, 0);
+    receiptLine("R1", "A", 2, 10, "CD1");
+    receiptLine("R1", "B", 1, 5);
+    receipt("R2", "G001", "N", 5, 0);
+    receiptLine("R2", "C", 1, 5);
+    receipt("R3", "G001", "Y", 5, 0, "2026-03-01 00:00:00", "N", "Y"); // named by an exchange already
+    receipt("R4", "G001", "Y", 5, 0, "2026-03-01 00:00:00", "Y");      // voided
+    ExchangeStandIn* editor = openExchangeEditor();
+    withExchangePicker([&](SourcePickerFrame& p) {
+        EXPECT_EQ(p.windowTitle(), QStringLiteral("采购进货管理"));
+        EXPECT_EQ(numbers(p.ADOQuery1), (QStringList{"R2", "R1"}));
+        ASSERT_TRUE(locate(p, "R1"));
+        EXPECT_EQ(numbers(p.ClientDataSet1, "spbh"), (QStringList{"A", "B"}));
+        p.SpeedButton55->click();
+        EXPECT_EQ(numbers(&editor->lines, "spbh"), (QStringList{"A", "B"}));
+        EXPECT_EQ(numbers(&editor->lines, "zhdh"), (QStringList{"R1", "R1"}));
+        EXPECT_EQ(numbers(&editor->lines, "dddh"), (QStringList{"CD1", ""}));
+        EXPECT_EQ(numbers(&editor->lines, "sl"), (QStringList{"2", "1"}));
+        rec->clear();
+        p.SpeedButton55->click();
+        EXPECT_EQ(rec->texts(),
+                  QStringList{QStringLiteral("采购换货单中已经添加了这个进货单号:R1,不能重复添加!")});
+        // "全部&A" lists voided receipts and those an exchange names as well.
+        p.SpeedButton1->click();
+        EXPECT_EQ(numbers(p.ADOQuery1), (QStringList{"R4", "R3", "R2", "R1"}));
+        rec->clear();
+        p.SpeedButton2->click();
+        EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("单据编号:R4已经作废!")});
+        EXPECT_EQ(editor->lines.recordCount(), 2) << "nothing of a refused choice stays";
+    });
+}
+
+TEST_F(ReceiptPickers, AReceiptTheEditorRefusesPartlyLeavesNoneOfItsLines) {
+    receipt("R1", "G001", "Y", 20, 0);
+    receiptLine("R1", "A", 2, 10);
+    receiptLine("R1", "B", 1, 5);
+    ExchangeStandIn* editor = openExchangeEditor();
+    // The editor's own check refuses the second line.
+    editor->lines.beforePost = [](db::DataSet& ds) {
+        if (ds.fieldByName(QStringLiteral("spbh")).asString() == QLatin1String("B")) throw db::Abort();
+    };
+    withExchangePicker([&](SourcePickerFrame& p) {
+        p.SpeedButton55->click();
+        EXPECT_EQ(editor->lines.recordCount(), 0);
+        p.SpeedButton2->click();
+        EXPECT_EQ(editor->lines.recordCount(), 0);
+        EXPECT_TRUE(p.isVisible());
+    });
+}
+
+TEST_F(ReceiptPickers, DoubleClickChoosesFromTheLinesOnTheExchangeSideAndFromTheListForPayments) {
+    receipt("R1", "G001", "Y", 20, 0);
+    receiptLine("R1", "A", 2, 10);
+    ExchangeStandIn* editor = openExchangeEditor();
+    withExchangePicker([&](SourcePickerFrame& p) {
+        emit p.DBGridEh1->doubleClicked(p.DBGridEh1->model()->index(0, 0));
+        EXPECT_EQ(editor->lines.recordCount(), 0);
+        emit p.DBGridEh2->doubleClicked(p.DBGridEh2->model()->index(0, 0));
+        EXPECT_EQ(editor->lines.recordCount(), 1);
+    });
+    withPaymentPicker(QStringLiteral("G001"), [&](SourcePickerFrame& p) {
+        EXPECT_EQ(p.DBGridEh2, nullptr);
+        emit p.DBGridEh1->doubleClicked(p.DBGridEh1->model()->index(0, 0));
+        EXPECT_EQ(numbers(&payment, "dh"), QStringList{"R1"});
+    });
+}
+
+TEST_F(ReceiptPickers, WithoutAnOpenExchangeEditorChoosingAddsNothing) {
+    receipt("R1", "G001", "Y", 20, 0);
+    receiptLine("R1", "A", 2, 10);
+    withExchangePicker([&](SourcePickerFrame& p) {
+        p.SpeedButton55->click();
+        p.SpeedButton2->click();
+        EXPECT_TRUE(p.isVisible());
+    });
+    EXPECT_TRUE(rec->texts().isEmpty());
+}
+
+TEST_F(ReceiptPickers, PaymentQueryDialogKeepsToTheSupplierAndChoosesByPaidState) {
+    receipt("R1", "G001", "Y", 100, 30);
+    receipt("R2", "G001", "Y", 50, 50);
+    receipt("R3", "G002", "Y", 20, 25);
+    receipt("R4", "G001", "N", 20, 0, "2026-04-01 00:00:00");
+    withPaymentPicker(QStringLiteral("G001"), [&](SourcePickerFrame& p) {
+        rec->onModal([&](QDialog* d) {
+            auto* q = qobject_cast<frames::ListQueryFrame*>(d);
+            EXPECT_NE(q, nullptr);
+            if (!q) return int(QDialog::Rejected);
+            EXPECT_EQ(q->findChild<QLineEdit*>(QStringLiteral("Edit3")), nullptr);
+            EXPECT_TRUE(q->findChild<QRadioButton*>(QStringLiteral("RadioButton1"))->isChecked());
+            const std::pair<const char*, QStringList> states[] = {
+                {"RadioButton1", {"R4", "R2", "R1"}},
+                {"RadioButton2", {"R2"}},
+                {"RadioButton3", {"R4", "R1"}},
+            };
+            for (const auto& [radio, expected] : states) {
+                q->findChild<QRadioButton*>(QString::fromLatin1(radio))->setChecked(true);
+                q->SpeedButton1Click();
+                EXPECT_EQ(numbers(p.ADOQuery1), expected) << radio;
+            }
+            setText(*q, "ComboBox1", QStringLiteral("n"));
+            q->SpeedButton1Click();
+            EXPECT_EQ(numbers(p.ADOQuery1), QStringList{"R4"});
+            EXPECT_TRUE(p.ADOQuery1->fieldIndex("wje") >= 0);
+            return int(QDialog::Rejected);
+        });
+        p.SpeedButton5->click();
+    });
+    EXPECT_EQ(rec->modalCount(), 2);
+}
+
+TEST_F(ReceiptPickers, ExchangeQueryDialogFiltersBySupplierAndWarehouse) {
+    receipt("R1", "G001", "Y", 100, 30);
+    receipt("R2", "G002", "Y", 50, 50);
+    withExchangePicker([&](SourcePickerFrame& p) {
+        rec->onModal([&](QDialog* d) {
+            auto* q = qobject_cast<frames::ListQueryFrame*>(d);
+            if (!q) return int(QDialog::Rejected);
+            setText(*q, "Edit3", QStringLiteral("G002"));
+            q->SpeedButton1Click();
+            EXPECT_EQ(numbers(p.ADOQuery1), QStringList{"R2"});
+            q->FormShow();
+            setText(*q, "ComboBox120", QStringLiteral("主仓/"));
+            q->SpeedButton1Click();
+            EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("入库仓库不规范!")});
+            EXPECT_EQ(numbers(p.ADOQuery1), QStringList{"R2"});
+            return int(QDialog::Rejected);
+        });
+        p.SpeedButton5->click();
+    });
+}
+
+// Pictures of the pickers for a person to look at (INVFREE_SHOTS=<folder>).
+TEST_F(ReceiptPickers, Screenshot) {
+    const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
+    if (dir.isEmpty()) GTEST_SKIP();
+    receipt("R1", "G001", "Y", 100, 30);
+    receiptLine("R1", "A", 2, 10, "CD1");
+    receipt("R2", "G001", "N", 50, 0);
+    receipt("R3", "G001", "Y", 20, 0, "2026-03-01 00:00:00", "Y");
+    auto shot = [&dir](SourcePickerFrame& p, const char* name) {
+        p.resize(1000, 500);
+        QApplication::processEvents();
+        p.grab().save(dir + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
+    };
+    withExchangePicker([&](SourcePickerFrame& p) {
+        p.SpeedButton1->click();
+        locate(p, "R1");
+        shot(p, "Tsp_cgzhglselect_frm");
+    });
+    withPaymentPicker(QStringLiteral("G001"), [&](SourcePickerFrame& p) {
+        shot(p, "Tsp_cgzhglselect02_frm");
+        rec->onModal([&dir](QDialog* d) {
+            d->show();
+            QApplication::processEvents();
+            d->grab().save(dir + QStringLiteral("/Tsp_cgzhglselect02find_frm.png"));
+            return int(QDialog::Rejected);
+        });
+        p.SpeedButton5->click();
+    });
+}
+
+} // namespace

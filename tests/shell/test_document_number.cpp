@@ -1,0 +1,87 @@
+#include "platform/db/query.h"
+#include "shell/serial_number.h"
+#include "support/dbfixture.h"
+
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DocumentNumberTest : public DbTest {
+protected:
+    QString next(const QDate& day) {
+        return NextDocumentNumber(QStringLiteral("CD"), QStringLiteral("采购订单"), QStringLiteral("sp_cgddb"),
+                                  day);
+    }
+    QStringList counterRow() {
+        db::Query q;
+        q.sql().add(QStringLiteral("select dh,lsh,mc,zhdh from sp_lsh where dh='CD'"));
+        q.open();
+        if (q.isEmpty()) return {};
+        return {q.fieldByName("dh").asString(), q.fieldByName("lsh").asString(), q.fieldByName("mc").asString(),
+                q.fieldByName("zhdh").asString()};
+    }
+    void order(const QString& djbh) {
+        db::Query q;
+        q.sql().add(QStringLiteral("insert into sp_cgddb (djbh,sfsh,sfzf) values (:a,'N','N')"));
+        q.paramByName(QStringLiteral("a")).setValue(djbh);
+        q.execSql();
+    }
+    void setCounter(const QString& lsh, const QString& zhdh) {
+        db::Query q;
+        q.sql().add(QStringLiteral("insert into sp_lsh (dh,lsh,mc,zhdh) values ('CD',:a,'采购订单',:b)"));
+        q.paramByName(QStringLiteral("a")).setValue(lsh);
+        q.paramByName(QStringLiteral("b")).setValue(zhdh);
+        q.execSql();
+    }
+};
+
+TEST_F(DocumentNumberTest, FirstNumberMakesTheCounterRowAndTheNextFollows) {
+    EXPECT_EQ(next(QDate(2025, 12, 25)), QStringLiteral("CD2512250001"));
+    EXPECT_EQ(counterRow(), (QStringList{"CD", "1", "采购订单", "CD2512250001"}));
+    EXPECT_EQ(next(QDate(2025, 12, 25)), QStringLiteral("CD2512250002"));
+    // The counter runs through the month; the day in the number is the day of issue.
+    EXPECT_EQ(next(QDate(2025, 12, 31)), QStringLiteral("CD2512310003"));
+}
+
+TEST_F(DocumentNumberTest, CounterRestartsWithTheFirstNumberOfAMonth) {
+    setCounter(QStringLiteral("7"), QStringLiteral("CD2512300007"));
+    EXPECT_EQ(next(QDate(2025, 12, 31)), QStringLiteral("CD2512310008"));
+    EXPECT_EQ(next(QDate(2026, 1, 1)), QStringLiteral("CD2601010001"));
+    EXPECT_EQ(counterRow().value(1), QStringLiteral("1"));
+    // Same month of another year restarts too.
+    EXPECT_EQ(next(QDate(2027, 1, 5)), QStringLiteral("CD2701050001"));
+}
+
+TEST_F(DocumentNumberTest, CounterPastFourDigitsGrowsTheNumber) {
+    setCounter(QStringLiteral("9999"), QStringLiteral("CD2512259999"));
+    const QString n = next(QDate(2025, 12, 26));
+    EXPECT_EQ(n, QStringLiteral("CD25122610000"));
+    EXPECT_EQ(n.size(), 13);
+}
+
+TEST_F(DocumentNumberTest, TakenNumbersAreSkipped) {
+    order(QStringLiteral("CD2512250001"));
+    order(QStringLiteral("CD2512250002"));
+    EXPECT_EQ(next(QDate(2025, 12, 25)), QStringLiteral("CD2512250003"));
+    EXPECT_EQ(counterRow().value(3), QStringLiteral("CD2512250003"));
+    EXPECT_EQ(counterRow().value(1), QStringLiteral("3"));
+}
+
+TEST_F(DocumentNumberTest, RolledBackNumberIsIssuedAgain) {
+    conn->beginTrans();
+    EXPECT_EQ(next(QDate(2025, 12, 25)), QStringLiteral("CD2512250001"));
+    conn->rollbackTrans();
+    EXPECT_TRUE(counterRow().isEmpty());
+    EXPECT_EQ(next(QDate(2025, 12, 25)), QStringLiteral("CD2512250001"));
+}
+
+TEST_F(DocumentNumberTest, UnreadableCounterInTheSameMonthFails) {
+    setCounter(QStringLiteral("x"), QStringLiteral("CD2512250004"));
+    EXPECT_THROW(next(QDate(2025, 12, 25)), SerialNumberError);
+    // A new month does not need the old counter.
+    EXPECT_EQ(next(QDate(2026, 1, 2)), QStringLiteral("CD2601020001"));
+}
+
+} // namespace
