@@ -111,6 +111,8 @@ constexpr qsizetype kMaxCells = 4'000'000;
 constexpr qsizetype kMaxSharedStrings = 1'000'000;
 // Real workbooks nest a handful of tags; the stream reader keeps every open one.
 constexpr int kMaxDepth = 64;
+// As large as the record reader of old workbooks takes (xlsrecords.cpp).
+constexpr qint64 kMaxXlsFileSize = qint64(256) * 1024 * 1024;
 
 const QString& notAWorkbook() {
     static const QString s = QStringLiteral("文件不是Excel工作簿或已损坏");
@@ -463,6 +465,11 @@ SheetRows readXlsx(const QString& path, bool* ok, QString* error) {
 SheetRows readXls(const QString& path, bool* ok, QString* error) {
     setResult(ok, error, false, {});
     SheetRows rows;
+    // The library takes in the whole file before a cell can be asked for.
+    if (QFile(path).size() > kMaxXlsFileSize) {
+        setResult(ok, error, false, QStringLiteral("工作簿文件超过%1MB,无法读取").arg(kMaxXlsFileSize >> 20));
+        return rows;
+    }
     const void* handle = nullptr;
     if (freexl_open(QFile::encodeName(path).constData(), &handle) != FREEXL_OK) {
         // The library keeps what it read so far even when it refuses the file.

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHash>
 
+#include <algorithm>
 #include <cstring>
 
 namespace office {
@@ -109,15 +110,17 @@ public:
 private:
     qsizetype offset(quint32 sector) const { return (qsizetype(sector) + 1) * m_sector; }
 
-    // Follows a chain of the table; size -1 reads to its end. Loops and stray links fail.
+    // Follows a chain of the table; size -1 reads to its end. Loops and stray links fail: a
+    // chain longer than its source has pieces goes round, and would grow without end.
     bool chain(const QVector<quint32>& table, quint32 start, qint64 size, QByteArray& out,
                const QByteArray* source = nullptr, qsizetype sectorSize = 0) const {
         const Bytes src = source ? Bytes(*source) : b;
         const qsizetype piece = source ? sectorSize : m_sector;
+        const qsizetype pieces = std::min<qsizetype>(table.size(), src.size() / piece);
         out.clear();
         quint32 s = start;
         for (qsizetype steps = 0; s != kEndOfChain && (size < 0 || out.size() < size); ++steps) {
-            if (s >= quint32(table.size()) || steps > table.size()) return false;
+            if (s >= quint32(table.size()) || steps >= pieces) return false;
             const qsizetype at = source ? qsizetype(s) * piece : offset(s);
             if (!src.has(at, piece)) return false;
             out.append(src.at(at), piece);
