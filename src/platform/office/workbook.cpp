@@ -113,6 +113,8 @@ constexpr qsizetype kMaxSharedStrings = 1'000'000;
 constexpr int kMaxDepth = 64;
 // As large as the record reader of old workbooks takes (xlsrecords.cpp).
 constexpr qint64 kMaxXlsFileSize = qint64(256) * 1024 * 1024;
+// All cells the sheets of an old workbook may declare: one sheet of the format's full size.
+constexpr qint64 kMaxXlsDeclaredCells = qint64(65536) * 256;
 
 const QString& notAWorkbook() {
     static const QString s = QStringLiteral("文件不是Excel工作簿或已损坏");
@@ -468,6 +470,10 @@ SheetRows readXls(const QString& path, bool* ok, QString* error) {
     // The library takes in the whole file before a cell can be asked for.
     if (QFile(path).size() > kMaxXlsFileSize) {
         setResult(ok, error, false, QStringLiteral("工作簿文件超过%1MB,无法读取").arg(kMaxXlsFileSize >> 20));
+        return rows;
+    }
+    if (QString why; !xlsSheetsFit(path, kMaxXlsDeclaredCells, why)) {
+        setResult(ok, error, false, why);
         return rows;
     }
     const void* handle = nullptr;

@@ -207,6 +207,7 @@ struct Globals {
     bool biff8 = true;
     bool date1904 = false;
     qsizetype firstSheet = -1;
+    QVector<qsizetype> sheets;
     QVector<quint16> xfFormats;
     QHash<quint16, QString> formats;
 
@@ -236,6 +237,7 @@ bool readGlobals(const Bytes& s, Globals& g, QString& reason) {
             break;
         case 0x0085:
             if (g.firstSheet < 0) g.firstSheet = s.u32(r.body);
+            g.sheets << s.u32(r.body);
             break;
         case 0x00E0:
             g.xfFormats << s.u16(r.body + 2);
@@ -261,6 +263,37 @@ bool readGlobals(const Bytes& s, Globals& g, QString& reason) {
 }
 
 } // namespace
+
+bool xlsSheetsFit(const QString& path, qint64 maxCells, QString& reason) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxFileSize) return true;
+    const QByteArray data = f.readAll();
+    CompoundFile cf(data);
+    QByteArray stream;
+    if (!cf.open() || !cf.stream({QStringLiteral("Workbook"), QStringLiteral("Book")}, stream)) return true;
+    const Bytes s(stream);
+    Globals g;
+    QString ignored;
+    if (!readGlobals(s, g, ignored)) return true;
+    qint64 cells = 0;
+    for (const qsizetype sheet : g.sheets) {
+        Record r;
+        if (!recordAt(s, sheet, r) || r.type != 0x0809) continue;
+        // The dimensions stand near the start of a sheet, before its first cell.
+        for (qsizetype at = r.body + r.length; recordAt(s, at, r) && r.type != 0x000A; at = r.body + r.length) {
+            if (r.type != 0x0200) continue;
+            const qint64 rows = g.biff8 ? s.u32(r.body + 4) : s.u16(r.body + 2);
+            const qint64 cols = g.biff8 ? s.u16(r.body + 10) : s.u16(r.body + 6);
+            cells += rows * cols;
+            break;
+        }
+        if (cells > maxCells) {
+            reason = QStringLiteral("工作簿的工作表声明的单元格范围过大,文件可能已损坏");
+            return false;
+        }
+    }
+    return true;
+}
 
 QString cellName(int row, int col) {
     QString letters;

@@ -419,3 +419,31 @@ TEST_F(WorkbookTest, OversizedOldWorkbookIsRefusedUnread) {
 }
 
 } // namespace
+
+namespace {
+
+// A damaged old workbook whose sheet claims more cells than the format holds is refused
+// before the general reader sets room aside for them all.
+TEST_F(WorkbookTest, OldWorkbookDeclaringTooManyCellsIsRefused) {
+    QFile f(QStringLiteral(INVFREE_TEST_FIXTURES "/officesuite/officesuite_products.xls"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    const qsizetype dim = bytes.indexOf(QByteArray("\x00\x02\x0e\x00", 4));
+    ASSERT_GT(dim, 0);
+    const quint32 rows = 65537;
+    for (int i = 0; i < 4; ++i)
+        bytes[dim + 8 + i] = char((rows >> (8 * i)) & 0xFF);
+    bytes[dim + 14] = 0;
+    bytes[dim + 15] = 1; // 256 columns
+    const QString path = homeFile(QStringLiteral("claims.xls"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+    const Read r = readSheet(path);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains(QStringLiteral("单元格范围过大"))) << r.error.toStdString();
+    EXPECT_TRUE(r.rows.isEmpty());
+}
+
+} // namespace
