@@ -441,7 +441,7 @@ SheetRows readXlsx(const QString& path, bool* ok, QString* error) {
                 const double d = raw.toDouble(&nok);
                 value = nok ? serialToValue(d, styles.kindOf(style), styles.date1904) : QVariant(raw);
             }
-        } else if (formula && type != QLatin1String("str")) {
+        } else if (formula) {
             // A formula without its saved result: an empty cell would be a wrong value.
             x.fail(QStringLiteral("单元格%1的公式没有保存计算结果,请在Excel中打开并保存后再导入")
                        .arg(cellName(rowIndex, col)));

@@ -265,11 +265,20 @@ TEST_F(WorkbookTest, DateCellsAreKnownByTheirNumberFormat) {
 
 TEST_F(WorkbookTest, FormulaWithoutSavedResultIsRefusedNamingTheCell) {
     const QString path = homeFile(QStringLiteral("nocache.xlsx"));
-    ASSERT_TRUE(xlsxfixture::writeSheet(path, "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"
-                                              "<row r=\"2\"><c r=\"C2\"><f>A1*3</f></c></row>"));
+    for (const char* cell : {"<c r=\"C2\"><f>A1*3</f></c>", "<c r=\"C2\" t=\"str\"><f>A1&amp;\"x\"</f></c>"}) {
+        SCOPED_TRACE(cell);
+        ASSERT_TRUE(xlsxfixture::writeSheet(
+            path, QByteArray("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"2\">") + cell + "</row>"));
+        const Read r = readSheet(path);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.error.contains(QStringLiteral("单元格C2的公式没有保存计算结果"))) << r.error.toStdString();
+    }
+    // An empty text as the saved result is a result.
+    ASSERT_TRUE(xlsxfixture::writeSheet(path, "<row r=\"1\"><c r=\"A1\" t=\"str\"><f>\"\"</f><v></v></c>"
+                                              "<c r=\"B1\"><v>2</v></c></row>"));
     const Read r = readSheet(path);
-    EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.error.contains(QStringLiteral("单元格C2的公式没有保存计算结果"))) << r.error.toStdString();
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(rowTexts(r.rows, 0), (QStringList{QString(), QStringLiteral("2")}));
 }
 
 TEST_F(WorkbookTest, CellTextIsWhatASpreadsheetShows) {
@@ -364,7 +373,7 @@ TEST_F(WorkbookTest, CircularSectorChainsStayWithinTheFilesSize) {
     data.replace(0, 8, QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
     data[0x1E] = 9;
     data[0x20] = 6;
-    put(0x30, 0);          // directory in sector 0, which the table sends back to itself
+    put(0x30, 0); // directory in sector 0, which the table sends back to itself
     put(0x38, 4096);
     put(0x3C, 0xFFFFFFFE); // no small-stream table
     put(0x44, 1);          // the table's further sectors are listed in sector 1, again and again
