@@ -353,6 +353,7 @@ TEST_F(WorkbookTest, DamagedOldWorkbooksEndInAMessage) {
 
 namespace {
 
+#if !defined(__SANITIZE_ADDRESS__)
 qint64 addressSpace() {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly)) return -1;
@@ -360,6 +361,7 @@ qint64 addressSpace() {
         if (line.startsWith("VmSize:")) return line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
     return -1;
 }
+#endif
 
 // A sector table made of one sector listed thousands of times, whose chains run in a circle:
 // reading it costs no more memory than the file's size.
@@ -389,6 +391,8 @@ TEST_F(WorkbookTest, CircularSectorChainsStayWithinTheFilesSize) {
     out.write(data);
     out.close();
 
+    // A sanitizer's allocator dies rather than fail under a limit: there the result alone is checked.
+#if !defined(__SANITIZE_ADDRESS__)
     const qint64 now = addressSpace();
     ASSERT_GT(now, 0);
     rlimit before{};
@@ -396,6 +400,7 @@ TEST_F(WorkbookTest, CircularSectorChainsStayWithinTheFilesSize) {
     rlimit tight = before;
     tight.rlim_cur = rlim_t(now + qint64(192) * 1024 * 1024);
     ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+#endif
     bool read = true;
     QString reason;
     QVector<office::XlsCell> cells;
@@ -404,7 +409,9 @@ TEST_F(WorkbookTest, CircularSectorChainsStayWithinTheFilesSize) {
     } catch (const std::bad_alloc&) {
         ADD_FAILURE() << "ran out of memory";
     }
+#if !defined(__SANITIZE_ADDRESS__)
     setrlimit(RLIMIT_AS, &before);
+#endif
     EXPECT_FALSE(read);
     EXPECT_FALSE(reason.isEmpty());
 }
