@@ -53,7 +53,7 @@ QLineEdit* labelledEdit(QWidget* parent, QHBoxLayout* bar, const char* name, con
 } // namespace
 
 LinkPickerFrame::LinkPickerFrame(LinkPickerSpec descriptor, QWidget* parent)
-    : ProductPickDialog(descriptor.caption, descriptor.iniSection, parent), m_spec(std::move(descriptor)) {
+    : ProductPickDialog({descriptor.caption, descriptor.iniSection}, parent), m_spec(std::move(descriptor)) {
     SpeedButton1 = addToolButton("SpeedButton1", QStringLiteral("全部&A"), QStyle::SP_FileDialogListView);
     SpeedButton55 = addToolButton("SpeedButton55", QStringLiteral("选中&S"), QStyle::SP_DialogApplyButton);
     SpeedButton4 = addToolButton("SpeedButton4", QStringLiteral("商品信息&B"), QStyle::SP_FileDialogDetailedView);

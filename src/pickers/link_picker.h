@@ -46,6 +46,13 @@ public:
 
     const LinkPickerSpec& descriptor() const { return m_spec; }
 
+    // The shared parts under this window's own names.
+    QWidget* const ToolBar1 = toolBar;
+    QTreeWidget* const TreeView1 = categoryTree;
+    grid::DBGrid* const DBGridEh1 = listGrid;
+    db::Query* const ADOQuery1 = listQuery;     // the list
+    db::Query* const ADOQuery2 = categoryQuery; // the categories of the tree
+
     QToolButton* SpeedButton1 = nullptr;  // 全部&A
     QToolButton* SpeedButton55 = nullptr; // 选中&S
     QToolButton* SpeedButton4 = nullptr;  // 商品信息&B
