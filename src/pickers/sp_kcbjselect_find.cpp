@@ -25,7 +25,7 @@ frames::QueryDialogSpec alarmQuerySpec() {
     category.button = QStringLiteral("SpeedButton8");
     QueryInput unit = text("ComboBox1", QStringLiteral("单位"));
     unit.kind = InputKind::Combo;
-    unit.itemsSql = QStringLiteral("select dwmc from sp_dwb order by dwmc");
+    unit.itemsSql = QStringLiteral("select * from sp_dwb order by dwmc");
     unit.fill = Fill::OnCreate;
     QueryInput stopped = text("ComboBox2", QStringLiteral("停用"));
     stopped.kind = InputKind::Combo;
