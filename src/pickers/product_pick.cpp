@@ -197,18 +197,7 @@ void ProductPickDialog::addCurrentToCaller(const frames::LineRoute* route) {
     if (!route) return;
     const QVariantMap row = currentRow();
     if (refusesRow(row)) return;
-    frames::LineTarget* target = frames::openLineTarget(*route);
-    if (!target) return;
-    try {
-        if (frames::addProductLine(*route, *target, row, this) != frames::LineOutcome::Added) return;
-    } catch (const db::Abort&) {
-        return; // the editor said why
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << windowTitle() << "line not added:" << e.what();
-        ui::error(QString::fromUtf8(e.what()), this);
-        return;
-    }
-    if (frames::closesAfterAdding(*route, CheckBox1->isChecked())) close();
+    if (frames::handOverRow(*route, row, CheckBox1->isChecked(), this)) close();
 }
 
 bool ProductPickDialog::refusesRow(const QVariantMap& row) {
