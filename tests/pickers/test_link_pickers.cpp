@@ -23,17 +23,9 @@
 
 namespace {
 
-void exec(const QString& sql, const QVariantList& values = {}) {
-    db::Query q;
-    q.sql().add(sql);
-    for (int i = 0; i < values.size(); ++i)
-        q.paramByName(QStringLiteral("p%1").arg(i)).setValue(values[i]);
-    q.execSql();
-}
-
 void product(const QString& spbh, const QString& name, const QString& category = QStringLiteral("00000001"),
              const QString& stopped = QStringLiteral("N")) {
-    exec(QStringLiteral(
+    execSql(QStringLiteral(
              "insert into sp_spb (spbh, spmc, sptxm, spgg, spdwmc, spflbh, spflmc, spkcxx, spkcsx, spcbj, "
              "spjj, spbj, spzdbj, sppfj, spsj, spbz, spty) values (:p0, :p1, :p2, 'G', '个', :p3, '五金', "
              "1, 9, 1, 2, 3, 4, 5, 6, '', :p4)"),
@@ -42,7 +34,7 @@ void product(const QString& spbh, const QString& name, const QString& category =
 
 void link(const QString& table, const QString& partner, const QString& spbh, double price, const QString& part) {
     const bool customer = table == QLatin1String("sp_sp_khb");
-    exec(QStringLiteral("insert into %1 (%2, spbh, spdj, %3, bz) values (:p0, :p1, :p2, :p3, '')")
+    execSql(QStringLiteral("insert into %1 (%2, spbh, spdj, %3, bz) values (:p0, :p1, :p2, :p3, '')")
              .arg(table, customer ? QStringLiteral("khbh") : QStringLiteral("gysbh"),
                   customer ? QStringLiteral("khlh") : QStringLiteral("gyslh")),
          {partner, spbh, price, part});
@@ -82,7 +74,7 @@ protected:
         resetSharedRecords();
         sp_sz.sn = QStringLiteral("0.0");
         sp_sz.dj = QStringLiteral("0.000");
-        exec(QStringLiteral("insert into sp_flb (flbh, flmc) values ('00000001', '五金'), ('00000002', '电器')"));
+        execSql(QStringLiteral("insert into sp_flb (flbh, flmc) values ('00000001', '五金'), ('00000002', '电器')"));
         product(QStringLiteral("P001"), QStringLiteral("螺丝"));
         product(QStringLiteral("P002"), QStringLiteral("灯泡"), QStringLiteral("00000002"));
         product(QStringLiteral("P003"), QStringLiteral("旧螺母"), QStringLiteral("00000001"), QStringLiteral("Y"));
@@ -247,8 +239,8 @@ TEST_P(LinkPicker, QueryDialogNarrowsThePartnersLinks) {
 }
 
 TEST_P(LinkPicker, PricesShowWithThePriceMaskAndStockWithTheQuantityMask) {
-    exec(QStringLiteral("insert into sp_ckb (ckbh, ckmc) values ('01', '一库'), ('02', '二库')"));
-    exec(QStringLiteral("insert into sp_spkcb (spbh, ckbh, kcsl) values ('P001', '02', 4)"));
+    execSql(QStringLiteral("insert into sp_ckb (ckbh, ckmc) values ('01', '一库'), ('02', '二库')"));
+    execSql(QStringLiteral("insert into sp_spkcb (spbh, ckbh, kcsl) values ('P001', '02', 4)"));
     auto* p = picker();
     p->show();
     ASSERT_TRUE(p->ADOQuery1->locate(QStringLiteral("spbh"), QStringLiteral("P001")));
@@ -284,8 +276,8 @@ TEST_P(LinkPicker, OpeningFromAnEditorFollowsItsPartner) {
 TEST_P(LinkPicker, Screenshot) {
     const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
     if (dir.isEmpty()) GTEST_SKIP() << "INVFREE_SHOTS not set";
-    exec(QStringLiteral("insert into sp_ckb (ckbh, ckmc) values ('01', '一库'), ('02', '二库')"));
-    exec(QStringLiteral("insert into sp_spkcb (spbh, ckbh, kcsl) values ('P001', '02', 4)"));
+    execSql(QStringLiteral("insert into sp_ckb (ckbh, ckmc) values ('01', '一库'), ('02', '二库')"));
+    execSql(QStringLiteral("insert into sp_spkcb (spbh, ckbh, kcsl) values ('P001', '02', 4)"));
     auto* p = picker();
     p->show();
     p->resize(1100, 600);
