@@ -38,7 +38,8 @@ grid::DBGrid::Column listColumn(const QString& field, const QString& title, int 
     return c;
 }
 
-ProductPickDialog::ProductPickDialog(ProductPickSpec spec, QWidget* parent) : QDialog(parent), m_spec(std::move(spec)) {
+ProductPickDialog::ProductPickDialog(ProductPickSpec spec, QWidget* parent)
+    : QDialog(parent), m_spec(std::move(spec)) {
     const ProductPickParts& names = m_spec.parts;
     setWindowTitle(m_spec.caption);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -213,8 +214,8 @@ void ProductPickDialog::restoreContinuous() {
         CheckBox1->setChecked(true);
         return;
     }
-    CheckBox1->setChecked(ui::IniFile(path).readString(m_spec.iniSection, QStringLiteral("BS"), QStringLiteral("1")) ==
-                          QLatin1String("1"));
+    CheckBox1->setChecked(ui::IniFile(path).readString(m_spec.iniSection, QStringLiteral("BS"),
+                                                       QStringLiteral("1")) == QLatin1String("1"));
 }
 
 void ProductPickDialog::storeContinuous() {

@@ -29,7 +29,7 @@ namespace pickers {
 // The names a member gives the shared parts, so that each keeps its components' own names.
 struct ProductPickParts {
     const char* bar = "ToolBar1";
-    const char* side = "";   // the left panel; "" leaves it unnamed
+    const char* side = ""; // the left panel; "" leaves it unnamed
     const char* tree = "TreeView1";
     const char* grid = "DBGridEh1";
     const char* list = "ADOQuery1";

@@ -147,8 +147,7 @@ void Tsp_spkcselect_frm::TreeView2DblClick() {
     try {
         db::Condition c;
         addWarehouse(c);
-        if (code != frames::kRootCode)
-            c.like(QStringLiteral("b.spflbh"), code, db::Condition::Like::Prefix);
+        if (code != frames::kRootCode) c.like(QStringLiteral("b.spflbh"), code, db::Condition::Like::Prefix);
         loadList(c, false);
     } catch (const std::exception& e) {
         qCWarning(lcApp, "stock picker: category list not loaded: %s", e.what());
@@ -176,4 +175,3 @@ void Tsp_spkcselect_frm::SpeedButton5Click() {
 }
 
 void Tsp_spkcselect_frm::SpeedButton7Click() { close(); }
-

@@ -25,10 +25,10 @@ const QString kPicker = QStringLiteral("Tsp_kcbjselect_frm");
 void product(const QString& spbh, double lower, double upper = 100, const QString& stopped = QStringLiteral("N"),
              const QString& category = QStringLiteral("00000001")) {
     execSql(QStringLiteral(
-             "insert into sp_spb (spbh, spmc, sptxm, spgg, spdwmc, spflbh, spflmc, spkcxx, spkcsx, spcbj, "
-             "spjj, spbj, spzdbj, sppfj, spsj, spbz, spty) values (:p0, :p1, '', 'G', '个', :p2, '五金', "
-             ":p3, :p4, 1, 2, 3, 4, 5, 6, '', :p5)"),
-         {spbh, QStringLiteral("名") + spbh, category, lower, upper, stopped});
+                "insert into sp_spb (spbh, spmc, sptxm, spgg, spdwmc, spflbh, spflmc, spkcxx, spkcsx, spcbj, "
+                "spjj, spbj, spzdbj, sppfj, spsj, spbz, spty) values (:p0, :p1, '', 'G', '个', :p2, '五金', "
+                ":p3, :p4, 1, 2, 3, 4, 5, 6, '', :p5)"),
+            {spbh, QStringLiteral("名") + spbh, category, lower, upper, stopped});
 }
 
 void stock(const QString& spbh, const QString& ckbh, double kcsl) {
@@ -51,7 +51,8 @@ protected:
         resetSharedRecords();
         sp_sz.sn = QStringLiteral("0.00");
         sp_sz.dj = QStringLiteral("0.000");
-        execSql(QStringLiteral("insert into sp_flb (flbh, flmc) values ('00000001', '五金'), ('00000002', '电器')"));
+        execSql(
+            QStringLiteral("insert into sp_flb (flbh, flmc) values ('00000001', '五金'), ('00000002', '电器')"));
         execSql(QStringLiteral("insert into sp_dwb (dwmc) values ('个'), ('箱')"));
     }
     void TearDown() override {

@@ -26,18 +26,18 @@ namespace {
 void product(const QString& spbh, const QString& name, const QString& category = QStringLiteral("00000001"),
              const QString& stopped = QStringLiteral("N")) {
     execSql(QStringLiteral(
-             "insert into sp_spb (spbh, spmc, sptxm, spgg, spdwmc, spflbh, spflmc, spkcxx, spkcsx, spcbj, "
-             "spjj, spbj, spzdbj, sppfj, spsj, spbz, spty) values (:p0, :p1, :p2, 'G', '个', :p3, '五金', "
-             "1, 9, 1, 2, 3, 4, 5, 6, '', :p4)"),
-         {spbh, name, QStringLiteral("TX") + spbh, category, stopped});
+                "insert into sp_spb (spbh, spmc, sptxm, spgg, spdwmc, spflbh, spflmc, spkcxx, spkcsx, spcbj, "
+                "spjj, spbj, spzdbj, sppfj, spsj, spbz, spty) values (:p0, :p1, :p2, 'G', '个', :p3, '五金', "
+                "1, 9, 1, 2, 3, 4, 5, 6, '', :p4)"),
+            {spbh, name, QStringLiteral("TX") + spbh, category, stopped});
 }
 
 void link(const QString& table, const QString& partner, const QString& spbh, double price, const QString& part) {
     const bool customer = table == QLatin1String("sp_sp_khb");
     execSql(QStringLiteral("insert into %1 (%2, spbh, spdj, %3, bz) values (:p0, :p1, :p2, :p3, '')")
-             .arg(table, customer ? QStringLiteral("khbh") : QStringLiteral("gysbh"),
-                  customer ? QStringLiteral("khlh") : QStringLiteral("gyslh")),
-         {partner, spbh, price, part});
+                .arg(table, customer ? QStringLiteral("khbh") : QStringLiteral("gysbh"),
+                     customer ? QStringLiteral("khlh") : QStringLiteral("gyslh")),
+            {partner, spbh, price, part});
 }
 
 QStringList column(db::DataSet& ds, const char* field) {
@@ -74,7 +74,8 @@ protected:
         resetSharedRecords();
         sp_sz.sn = QStringLiteral("0.0");
         sp_sz.dj = QStringLiteral("0.000");
-        execSql(QStringLiteral("insert into sp_flb (flbh, flmc) values ('00000001', '五金'), ('00000002', '电器')"));
+        execSql(
+            QStringLiteral("insert into sp_flb (flbh, flmc) values ('00000001', '五金'), ('00000002', '电器')"));
         product(QStringLiteral("P001"), QStringLiteral("螺丝"));
         product(QStringLiteral("P002"), QStringLiteral("灯泡"), QStringLiteral("00000002"));
         product(QStringLiteral("P003"), QStringLiteral("旧螺母"), QStringLiteral("00000001"), QStringLiteral("Y"));
