@@ -854,23 +854,7 @@ void DocumentEditorFrame::addByBarcode(const QString& pattern) {
         return;
     }
     // Several matches: the product picker lists just those.
-    sp_spbs.spbs = m_spec.barcodeCaller;
-    const shell::FormFactory* f = shell::findForm(QStringLiteral("Tsp_spselect_frm"));
-    if (f) {
-        QWidget* w = f->current ? f->current() : nullptr;
-        if (!w) w = f->create();
-        if (auto* list = w->findChild<db::Query*>(QStringLiteral("ADOQuery1"))) {
-            list->close();
-            list->sql().clear();
-            list->sql().add(QStringLiteral("select * from sp_spb where sptxm like :v order by spbh"));
-            list->paramByName(QStringLiteral("v")).setValue(QStringLiteral("%") + pattern + QStringLiteral("%"));
-            list->open();
-        }
-        if (auto* d = qobject_cast<QDialog*>(w)) ui::execModal(d);
-        delete w;
-    } else {
-        qCWarning(lcApp) << "product picker not available";
-    }
+    openProductPickerForBarcode(m_spec.barcodeCaller, pattern);
     Edit7->setFocus();
     Edit7->selectAll();
 }
