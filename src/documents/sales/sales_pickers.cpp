@@ -33,10 +33,10 @@ ReportColumn col(const char* field, const char* title, int width, Mask mask = Ma
 QList<ReportColumn> headerColumns(bool payment) {
     QList<ReportColumn> c;
     if (payment)
-        c << col("djbh", "单据编号", 88, Mask::Plain, Footer::Count, "记录数")
+        c << col("djbh", "单据编号", 125, Mask::Plain, Footer::Count, "记录数")
           << col("kdrq", "出货日期", 80, Mask::Date);
     else
-        c << col("djbh", "单据编号", 88, Mask::Plain, Footer::None, "记录数")
+        c << col("djbh", "单据编号", 125, Mask::Plain, Footer::None, "记录数")
           << col("kdrq", "出货日期", 80, Mask::Date, Footer::Count);
     c << col("ckmc", "出库仓库", 80) << col("wldwbh", "客户编号", 85) << col("wldwmc", "客户名称", 120)
       << col("ze", "总额", 70, Mask::Amount, Footer::Sum, payment ? "总额" : "");
@@ -65,7 +65,7 @@ QList<ReportColumn> lineColumns() {
             col("dj", "单价", 60, Mask::Price),
             col("je", "金额", 70, Mask::Amount, Footer::Sum, "总额"),
             col("sptxm", "条形码", 90),
-            col("dddh", "订单单号", 88),
+            col("dddh", "订单单号", 125),
             col("bz", "备注", 150)};
 }
 
