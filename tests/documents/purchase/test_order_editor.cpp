@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -656,6 +657,71 @@ TEST_F(OrderEditorTest, Screenshot) {
         QApplication::processEvents();
         d->grab().save(dir + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
     }
+}
+
+} // namespace
+
+namespace {
+
+// Keys typed into the grid's cells reach the lines as a user would type them.
+TEST_F(OrderEditorTest, TypingIntoTheGridCellsByKeyboard) {
+    DocumentEditorFrame* e = editor();
+    e->showNormal();
+    e->resize(1000, 560);
+    addLine(*e, QStringLiteral("P1"));
+    addLine(*e, QStringLiteral("P2"));
+    QApplication::processEvents();
+    grid::DBGrid* g = e->DBGridEh1;
+    auto typeInto = [&](int row, const char* field, const QString& keys) {
+        const QModelIndex at = g->model()->index(row, g->columnIndex(QString::fromLatin1(field)));
+        g->setFocus();
+        g->setCurrentIndex(at);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualRect(at).center());
+        QTest::keyClick(g, Qt::Key_F2);
+        QWidget* editorBox = QApplication::focusWidget();
+        ASSERT_NE(editorBox, nullptr);
+        ASSERT_NE(editorBox, g) << "no cell editor opened for " << field;
+        QTest::keySequence(editorBox, QKeySequence::SelectAll);
+        for (const QChar ch : keys) { // as an input method delivers them, Chinese included
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(editorBox, &press);
+        }
+        QTest::keyClick(editorBox, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    typeInto(0, "sl", QStringLiteral("4"));
+    EXPECT_DOUBLE_EQ(cell(*e, 0, "sl"), 4);
+    EXPECT_DOUBLE_EQ(cell(*e, 0, "je"), 10); // 4 × 2.5
+    typeInto(1, "dj", QStringLiteral("3.333"));
+    typeInto(1, "sl", QStringLiteral("3"));
+    EXPECT_DOUBLE_EQ(cell(*e, 1, "dj"), 3.33);
+    EXPECT_DOUBLE_EQ(cell(*e, 1, "je"), 9.99);
+    typeInto(1, "bz", QStringLiteral("加急"));
+    EXPECT_EQ(e->ClientDataSet1->value(1, e->ClientDataSet1->fieldIndex("bz")).toString(), QStringLiteral("加急"));
+
+    rec->clear();
+    typeInto(0, "sl", QStringLiteral("-2"));
+    EXPECT_EQ(rec->lastText(), QStringLiteral("必须为不能小于零的小数类型的数量!"));
+    EXPECT_DOUBLE_EQ(cell(*e, 0, "sl"), 4);
+    EXPECT_EQ(e->ClientDataSet1->recordCount(), 2);
+    EXPECT_EQ(g->model()->index(0, g->columnIndex(QStringLiteral("sl"))).data().toString(), QStringLiteral("4"));
+    if (const QString dir = qEnvironmentVariable("INVFREE_SHOTS"); !dir.isEmpty())
+        e->grab().save(dir + QStringLiteral("/cgddgladd_typed.png"));
+
+    // Esc in the grid asks about the unsaved lines; No keeps everything.
+    rec->clear();
+    rec->answerNo();
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Escape);
+    EXPECT_EQ(rec->lastText(), QStringLiteral("数据没有保存,真的要退出吗?"));
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(e->ClientDataSet1->recordCount(), 2);
+    // The window's own close box asks the same; Yes closes.
+    rec->clear();
+    rec->answerYes();
+    e->close();
+    EXPECT_EQ(rec->lastText(), QStringLiteral("数据没有保存,真的要退出吗?"));
+    EXPECT_FALSE(e->isVisible());
 }
 
 } // namespace
