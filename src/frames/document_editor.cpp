@@ -39,6 +39,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace frames {
 
 namespace {
@@ -67,7 +69,7 @@ void rollback(db::Connection* conn) {
     }
 }
 
-// A figure as typed, rounded by its mask; empty reads as 0. Fails on text or a negative value.
+// A figure as typed, rounded by its mask; empty reads as 0. Fails on text, a negative or an endless value.
 bool roundedFigure(const QVariant& v, const QString& mask, double& out) {
     if (!v.isValid() || v.isNull() || v.toString().trimmed().isEmpty()) {
         out = 0;
@@ -76,7 +78,8 @@ bool roundedFigure(const QVariant& v, const QString& mask, double& out) {
     bool ok = false;
     const double x = v.typeId() == QMetaType::Double ? v.toDouble() : v.toString().trimmed().toDouble(&ok);
     if (v.typeId() == QMetaType::Double) ok = true;
-    if (!ok || x < 0) return false;
+    // "inf" and "nan" read as numbers but are no figure of a line.
+    if (!ok || !std::isfinite(x) || x < 0) return false;
     out = db::roundToMask(x, db::parseMask(mask));
     return true;
 }

@@ -241,6 +241,8 @@ TEST_F(OrderEditorTest, BadFiguresAreRefusedAndNothingTypedIsLost) {
         {"sl", "-1", "必须为不能小于零的小数类型的数量!"},   {"sl", "abc", "必须为不能小于零的小数类型的数量!"},
         {"dj", "-0.5", "必须为不能小于零的小数类型的单价!"}, {"dj", "1,5", "必须为不能小于零的小数类型的单价!"},
         {"je", "-3", "必须为不能小于零的小数类型的金额!"},   {"je", "x", "必须为不能小于零的小数类型的金额!"},
+        {"sl", "inf", "必须为不能小于零的小数类型的数量!"},  {"dj", "nan", "必须为不能小于零的小数类型的单价!"},
+        {"sl", "1e400", "必须为不能小于零的小数类型的数量!"}, {"je", "-inf", "必须为不能小于零的小数类型的金额!"},
     };
     DocumentEditorFrame* e = editor();
     addLine(*e, QStringLiteral("P1"));
@@ -459,6 +461,8 @@ TEST_F(OrderEditorTest, PrintFillsTheMemosOfTheOpenDocument) {
     EXPECT_EQ(memo("Memo33"), QStringLiteral("王五"));
     EXPECT_EQ(memo("Memo88"), AmountToCapitals(15.5));
     EXPECT_TRUE(e->frReport1->prepare());
+    if (const QString dir = qEnvironmentVariable("INVFREE_SHOTS"); !dir.isEmpty())
+        EXPECT_TRUE(e->frReport1->exportPdf(dir + QStringLiteral("/cgddgladd_print.pdf")));
 }
 
 TEST_F(OrderEditorTest, PickersFindTheOpenEditorsByTheirCallerCodes) {
