@@ -89,7 +89,7 @@ QString text(QLineEdit* e) { return e ? e->text() : QString(); }
 } // namespace
 
 DocumentEditorFrame::DocumentEditorFrame(DocumentEditorDescriptor descriptor, QWidget* parent)
-    : QDialog(parent), m_spec(std::move(descriptor)) {
+    : QDialog(parent), m_spec(std::move(descriptor)), m_priceKind(m_spec.defaultPriceKind) {
     QString name = m_spec.className;
     if (name.startsWith(QLatin1Char('T'))) name.remove(0, 1);
     setObjectName(name);
@@ -533,7 +533,7 @@ void DocumentEditorFrame::readSettings(bool applyDefaults) {
             if (s.exists && (applyDefaults || s.required())) setRequired(Label16, s.required());
         }
         s = readEntrySetting(p + QStringLiteral("dj"));
-        m_priceKind = s.exists ? s.sz : QStringLiteral("2");
+        m_priceKind = s.exists ? s.sz : m_spec.defaultPriceKind;
         sp_spbs.djlx = m_priceKind;
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "entry settings not read:" << m_spec.settingsPrefix << e.what();

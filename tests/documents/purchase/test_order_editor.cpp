@@ -1,5 +1,6 @@
 #include "editorfixture.h"
 
+#include "documents/purchase/purchase_editors.h"
 #include "documents/purchase/sp_cgddgladd.h"
 #include "platform/report/report.h"
 
@@ -161,6 +162,31 @@ TEST_F(OrderEditorTest, SettingsGiveDefaultsAndThePriceSource) {
         EXPECT_DOUBLE_EQ(cell(*e, 0, "dj"), p.dj);
         EXPECT_DOUBLE_EQ(cell(*e, 0, "sl"), 0);
         EXPECT_DOUBLE_EQ(cell(*e, 0, "je"), 0);
+    }
+}
+
+// Without its settings row the price source is the type's own default; a row, even an empty one, decides.
+TEST_F(OrderEditorTest, APriceSourceWithoutItsRowIsTheTypesDefault) {
+    struct Case {
+        const char* typeDefault;
+        const char* row; // nullptr: no row
+        double dj;
+    } cases[] = {{"2", nullptr, 2.5}, {"6", nullptr, 6}, {"3", nullptr, 3}, {"6", "1", 1}, {"6", "", 2.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typeDefault) + "/" + (c.row ? c.row : "none"));
+        run(QStringLiteral("delete from sp_kdszb"), {});
+        if (c.row)
+            run(QStringLiteral("insert into sp_kdszb (gjz,mc,bt,sz) values ('cgddgl_dj','单价','N',:a)"),
+                {QString::fromLatin1(c.row)});
+        frames::DocumentEditorDescriptor d =
+            purchase::documentEditorDescriptor(purchase::DocType::Order, frames::EditorMode::New);
+        d.defaultPriceKind = QString::fromLatin1(c.typeDefault);
+        DocumentEditorFrame e(d);
+        e.show();
+        EXPECT_EQ(e.priceKind(), QString::fromLatin1(c.row ? c.row : c.typeDefault));
+        addLine(e, QStringLiteral("P1"));
+        ASSERT_EQ(e.ClientDataSet1->recordCount(), 1);
+        EXPECT_DOUBLE_EQ(cell(e, 0, "dj"), c.dj); // an empty code falls back to the route's purchase price
     }
 }
 
