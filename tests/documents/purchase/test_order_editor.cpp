@@ -315,6 +315,8 @@ TEST_F(OrderEditorTest, HeaderChecksRefuseBeforeAnyNumberIsTaken) {
          "没有这个联系人,请从下拉框中选择!"},
         {[](DocumentEditorFrame& e) { e.Edit91->setText(QStringLiteral("abc")); },
          "您输入的不是小数类型的税率(%)!"},
+        {[](DocumentEditorFrame& e) { e.Edit91->setText(QStringLiteral("nan")); },
+         "您输入的不是小数类型的税率(%)!"},
         {[](DocumentEditorFrame& e) { e.Edit91->setText(QStringLiteral("-1")); }, "税率(%)不能小于零!"},
         {[](DocumentEditorFrame& e) { e.Edit91->setText(QStringLiteral("1000.01")); }, "税率(%)不能大于1000!"},
         {[](DocumentEditorFrame& e) { e.ComboBox92->setEditText(QStringLiteral("赊账")); },
