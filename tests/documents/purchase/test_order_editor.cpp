@@ -683,6 +683,12 @@ TEST_F(OrderEditorTest, Screenshot) {
     ASSERT_TRUE(e->SpeedButton2Click());
     QApplication::processEvents();
     e->grab().save(dir + QStringLiteral("/cgddgladd_saved.png"));
+    const QString saved = e->Edit6->text();
+    e = editor("Tsp_cgddglupdate_frm", saved);
+    e->showNormal();
+    e->resize(1000, 560);
+    QApplication::processEvents();
+    e->grab().save(dir + QStringLiteral("/cgddglupdate.png"));
     for (const char* name : {"Tsp_cgddglsz_frm", "Tsp_cgzhglsz_frm"}) {
         std::unique_ptr<QWidget> d(shell::findForm(QString::fromLatin1(name))->create());
         d->show();
