@@ -282,7 +282,7 @@ void DocumentEditorFrame::buildHeader(QWidget* panel) {
                 [this](bool on) { DateTimePicker3->setEnabled(on && DateTimePicker3Check->isEnabled()); });
         h->addWidget(DateTimePicker3Check);
         h->addWidget(DateTimePicker3, 1);
-        g->addWidget(label(nullptr, QStringLiteral("付款期限")), r, 6);
+        g->addWidget(label(nullptr, m_spec.dueLabel), r, 6);
         g->addWidget(due, r, 7);
     }
     ++r;

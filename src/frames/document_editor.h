@@ -73,6 +73,7 @@ struct DocumentEditorDescriptor {
     QString settingsPrefix;         // "cgddgl_"
     QString defaultPriceKind = QStringLiteral("2"); // the unit price source without its settings row
     QString dateLabel;              // "订单日期"
+    QString dueLabel = QStringLiteral("付款期限"); // of DateTimePicker3; "收款期限" for sales
     PartnerTexts partner;
     bool paymentDue = false, contact = false, taxRate = false, settlement = false;
     LineShape shape = LineShape::Priced;

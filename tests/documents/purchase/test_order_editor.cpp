@@ -190,6 +190,32 @@ TEST_F(OrderEditorTest, APriceSourceWithoutItsRowIsTheTypesDefault) {
     }
 }
 
+// The words of the header that differ between purchasing and sales come from the descriptor.
+TEST_F(OrderEditorTest, HeaderWordsComeFromTheDescriptor) {
+    auto labels = [](const QWidget& w) {
+        QStringList t;
+        for (const QLabel* l : w.findChildren<QLabel*>())
+            t << l->text();
+        return t;
+    };
+    frames::DocumentEditorDescriptor d =
+        purchase::documentEditorDescriptor(purchase::DocType::Order, frames::EditorMode::New);
+    {
+        DocumentEditorFrame order(d);
+        EXPECT_TRUE(labels(order).contains(QStringLiteral("付款期限")));
+        EXPECT_TRUE(labels(order).contains(QStringLiteral("订单日期")));
+    }
+    d.dueLabel = QStringLiteral("收款期限");
+    d.partner.number = QStringLiteral("客户编号");
+    d.partner.name = QStringLiteral("客户名称");
+    DocumentEditorFrame sales(d);
+    const QStringList shown = labels(sales);
+    EXPECT_TRUE(shown.contains(QStringLiteral("收款期限")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("付款期限")));
+    EXPECT_EQ(sales.Label2->text(), QStringLiteral("客户编号"));
+    EXPECT_EQ(sales.Label3->text(), QStringLiteral("客户名称"));
+}
+
 TEST_F(OrderEditorTest, AddingLinesByNumberAndBarcode) {
     DocumentEditorFrame* e = editor();
     e->SpeedButton7Click();
