@@ -639,6 +639,22 @@ TEST_F(OrderModifyTest, AnOrderAuditedMeanwhileIsNotChanged) {
     }
 }
 
+// Deleted from the list meanwhile: the save writes none of its new lines as orphans.
+TEST_F(OrderModifyTest, AnOrderDeletedMeanwhileGetsNoOrphanLines) {
+    const QString djbh = enterOrder(*editor());
+    DocumentEditorFrame* e = editor("Tsp_cgddglupdate_frm", djbh);
+    addLine(*e, QStringLiteral("P3"));
+    ASSERT_TRUE(type(*e, 2, "sl", 1));
+    run(QStringLiteral("delete from sp_cgddjlb"), {});
+    run(QStringLiteral("delete from sp_cgddb"), {});
+    rec->clear();
+    EXPECT_FALSE(e->SpeedButton2Click());
+    EXPECT_EQ(rec->lastText(), QStringLiteral("没有要修改的数据!"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from sp_cgddjlb")), 0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from sp_cgddb")), 0);
+    EXPECT_EQ(e->ClientDataSet1->recordCount(), 3); // still on screen
+}
+
 TEST_F(OrderModifyTest, FailedLineChangesRollBackTheHeaderToo) {
     const QString djbh = enterOrder(*editor());
     DocumentEditorFrame* e = editor("Tsp_cgddglupdate_frm", djbh);
