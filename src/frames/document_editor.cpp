@@ -1056,6 +1056,11 @@ QMap<QString, QVariant> DocumentEditorFrame::headerValues() const {
 
 bool DocumentEditorFrame::SpeedButton2Click() {
     if (!SpeedButton2->isEnabled()) return false;
+    // The line checks may refuse the figure still being typed; their message ends the save.
+    if (!DBGridEh1->commitEditing()) {
+        DBGridEh1->setFocus();
+        return false;
+    }
     if (!checkHeader()) return false;
     const bool saved = isNew() ? saveNew() : saveModify();
     if (!saved) return false;

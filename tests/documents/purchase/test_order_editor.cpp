@@ -216,6 +216,42 @@ TEST_F(OrderEditorTest, HeaderWordsComeFromTheDescriptor) {
     EXPECT_EQ(sales.Label3->text(), QStringLiteral("客户名称"));
 }
 
+// A figure still in its cell editor counts when the user presses 保存 straight away.
+TEST_F(OrderEditorTest, AFigureStillBeingTypedIsSaved) {
+    DocumentEditorFrame* e = editor();
+    e->showNormal();
+    e->resize(1000, 560);
+    addLine(*e, QStringLiteral("P1"));
+    QApplication::processEvents();
+    grid::DBGrid* g = e->DBGridEh1;
+    const QModelIndex at = g->model()->index(0, g->columnIndex(QStringLiteral("sl")));
+    g->setFocus();
+    g->setCurrentIndex(at);
+    QTest::keyClick(g, Qt::Key_F2);
+    QWidget* box = QApplication::focusWidget();
+    ASSERT_NE(box, g);
+    QTest::keySequence(box, QKeySequence::SelectAll);
+    QTest::keyClicks(box, QStringLiteral("-6"));
+    // A refused figure ends the save with its message, before the header checks.
+    e->Edit1->setText(QStringLiteral("R7"));
+    QTest::mouseClick(e->SpeedButton2, Qt::LeftButton);
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("必须为不能小于零的小数类型的数量!")});
+    EXPECT_EQ(count(QStringLiteral("select count(*) from sp_cgddb")), 0);
+    EXPECT_TRUE(e->SpeedButton2->isEnabled());
+    e->Edit1->clear();
+
+    QTest::keyClick(g, Qt::Key_F2);
+    box = QApplication::focusWidget();
+    ASSERT_NE(box, g);
+    QTest::keySequence(box, QKeySequence::SelectAll);
+    QTest::keyClicks(box, QStringLiteral("6"));
+    rec->clear();
+    QTest::mouseClick(e->SpeedButton2, Qt::LeftButton);
+    EXPECT_EQ(rec->lastText(), QStringLiteral("数据保存成功!")) << rec->texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select sl from sp_cgddjlb")).toDouble(), 6);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select je from sp_cgddjlb")).toDouble(), 15);
+}
+
 TEST_F(OrderEditorTest, AddingLinesByNumberAndBarcode) {
     DocumentEditorFrame* e = editor();
     e->SpeedButton7Click();
