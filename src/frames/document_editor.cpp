@@ -944,6 +944,11 @@ bool DocumentEditorFrame::checkHeader() {
     if (isRequired(Label93) && ComboBox92->currentText().isEmpty())
         return refuse(QStringLiteral("结帐方式不能为空!"), ComboBox92);
 
+    // The line checks may refuse the figure still being typed; their message ends the save.
+    if (!DBGridEh1->commitEditing()) {
+        DBGridEh1->setFocus();
+        return false;
+    }
     if (ClientDataSet1->state() != db::DataSet::State::Browse) {
         try {
             ClientDataSet1->post();
@@ -1056,11 +1061,6 @@ QMap<QString, QVariant> DocumentEditorFrame::headerValues() const {
 
 bool DocumentEditorFrame::SpeedButton2Click() {
     if (!SpeedButton2->isEnabled()) return false;
-    // The line checks may refuse the figure still being typed; their message ends the save.
-    if (!DBGridEh1->commitEditing()) {
-        DBGridEh1->setFocus();
-        return false;
-    }
     if (!checkHeader()) return false;
     const bool saved = isNew() ? saveNew() : saveModify();
     if (!saved) return false;
