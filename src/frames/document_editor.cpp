@@ -39,6 +39,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace frames {
 
 namespace {
@@ -67,7 +69,7 @@ void rollback(db::Connection* conn) {
     }
 }
 
-// A figure as typed, rounded by its mask; empty reads as 0. Fails on text or a negative value.
+// A figure as typed, rounded by its mask; empty reads as 0. Fails on text, a negative or an endless value.
 bool roundedFigure(const QVariant& v, const QString& mask, double& out) {
     if (!v.isValid() || v.isNull() || v.toString().trimmed().isEmpty()) {
         out = 0;
@@ -76,7 +78,8 @@ bool roundedFigure(const QVariant& v, const QString& mask, double& out) {
     bool ok = false;
     const double x = v.typeId() == QMetaType::Double ? v.toDouble() : v.toString().trimmed().toDouble(&ok);
     if (v.typeId() == QMetaType::Double) ok = true;
-    if (!ok || x < 0) return false;
+    // "inf" and "nan" read as numbers but are no figure of a line.
+    if (!ok || !std::isfinite(x) || x < 0) return false;
     out = db::roundToMask(x, db::parseMask(mask));
     return true;
 }
@@ -86,7 +89,7 @@ QString text(QLineEdit* e) { return e ? e->text() : QString(); }
 } // namespace
 
 DocumentEditorFrame::DocumentEditorFrame(DocumentEditorDescriptor descriptor, QWidget* parent)
-    : QDialog(parent), m_spec(std::move(descriptor)) {
+    : QDialog(parent), m_spec(std::move(descriptor)), m_priceKind(m_spec.defaultPriceKind) {
     QString name = m_spec.className;
     if (name.startsWith(QLatin1Char('T'))) name.remove(0, 1);
     setObjectName(name);
@@ -279,7 +282,7 @@ void DocumentEditorFrame::buildHeader(QWidget* panel) {
                 [this](bool on) { DateTimePicker3->setEnabled(on && DateTimePicker3Check->isEnabled()); });
         h->addWidget(DateTimePicker3Check);
         h->addWidget(DateTimePicker3, 1);
-        g->addWidget(label(nullptr, QStringLiteral("付款期限")), r, 6);
+        g->addWidget(label(nullptr, m_spec.dueLabel), r, 6);
         g->addWidget(due, r, 7);
     }
     ++r;
@@ -530,7 +533,7 @@ void DocumentEditorFrame::readSettings(bool applyDefaults) {
             if (s.exists && (applyDefaults || s.required())) setRequired(Label16, s.required());
         }
         s = readEntrySetting(p + QStringLiteral("dj"));
-        m_priceKind = s.exists ? s.sz : QStringLiteral("2");
+        m_priceKind = s.exists ? s.sz : m_spec.defaultPriceKind;
         sp_spbs.djlx = m_priceKind;
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "entry settings not read:" << m_spec.settingsPrefix << e.what();
@@ -925,6 +928,11 @@ bool DocumentEditorFrame::checkHeader() {
     if (isRequired(Label93) && ComboBox92->currentText().isEmpty())
         return refuse(QStringLiteral("结帐方式不能为空!"), ComboBox92);
 
+    // The line checks may refuse the figure still being typed; their message ends the save.
+    if (!DBGridEh1->commitEditing()) {
+        DBGridEh1->setFocus();
+        return false;
+    }
     if (ClientDataSet1->state() != db::DataSet::State::Browse) {
         try {
             ClientDataSet1->post();
@@ -988,7 +996,7 @@ bool DocumentEditorFrame::checkHeader() {
     if (Edit91 && !Edit91->text().isEmpty()) {
         bool ok = false;
         const double v = Edit91->text().trimmed().toDouble(&ok);
-        if (!ok) return refuse(QStringLiteral("您输入的不是小数类型的税率(%)!"), Edit91);
+        if (!ok || std::isnan(v)) return refuse(QStringLiteral("您输入的不是小数类型的税率(%)!"), Edit91);
         if (v < 0) return refuse(QStringLiteral("税率(%)不能小于零!"), Edit91);
         if (v > 1000) return refuse(QStringLiteral("税率(%)不能大于1000!"), Edit91);
     }
