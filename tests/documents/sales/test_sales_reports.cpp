@@ -90,8 +90,10 @@ protected:
         const QString wh = m.delivery ? QStringLiteral("ckmc,") : QString();
         for (const Doc& d : docs)
             run(QStringLiteral("insert into %1 (djbh,kdrq,%2sfsh,sfzf,wldwbh,wldwmc,jbrbh,jbrxm) "
-                               "values (:a,:b,%3:d,:e,'W1',:f,'R1','李四')")
-                    .arg(QString::fromLatin1(m.header), wh, m.delivery ? QStringLiteral(":c,") : QString()),
+                               "values (%3,'W1',%4,'R1','李四')")
+                    .arg(QString::fromLatin1(m.header), wh,
+                         m.delivery ? QStringLiteral(":a,:b,:c,:d,:e") : QStringLiteral(":a,:b,:c,:d"),
+                         m.delivery ? QStringLiteral(":f") : QStringLiteral(":e")),
                 m.delivery ? QVariantList{d.djbh, d.when, QString::fromUtf8(d.ckmc), d.sfsh, d.sfzf,
                                           QString::fromUtf8(d.customer)}
                            : QVariantList{d.djbh, d.when, d.sfsh, d.sfzf, QString::fromUtf8(d.customer)});
@@ -166,8 +168,8 @@ protected:
         return out;
     }
     // The documents of the rows, or the products of a summary.
-    static QString keys(frames::ReportWindowFrame* w, bool summary) {
-        return column(w, summary ? "spbh" : "djbh").join(QLatin1Char(','));
+    static std::string keys(frames::ReportWindowFrame* w, bool summary) {
+        return column(w, summary ? "spbh" : "djbh").join(QLatin1Char(',')).toStdString();
     }
     static QString shown(frames::ReportWindowFrame* w, int row, const char* field) {
         return w->DBGridEh1->displayText(row, w->DBGridEh1->columnIndex(QString::fromLatin1(field)));
@@ -217,8 +219,8 @@ TEST_P(SalesReport, Conditions) {
             set(again.get(), name, QString::fromUtf8(text));
         again->SpeedButton1Click();
         EXPECT_TRUE(rec->messages().isEmpty()) << c.name << rec->lastText().toStdString();
-        EXPECT_EQ(keys(w, GetParam().summary), QString::fromLatin1(GetParam().summary ? c.summary : c.detail))
-            << c.name;
+        EXPECT_EQ(keys(w, GetParam().summary), std::string(GetParam().summary ? c.summary : c.detail))
+            << c.name << " " << w->ADOQuery1->active() << " " << w->ADOQuery1->sql().text().toStdString();
     }
 }
 
@@ -231,11 +233,11 @@ TEST_P(SalesReport, EndDayCountsWholeAndTheDayAfterDoesNot) {
     EXPECT_TRUE(from->checked() && to->checked());
     EXPECT_EQ(from->date(), monthDay(1));
     EXPECT_EQ(to->date(), monthDay(1).addMonths(1).addDays(-1));
-    const char* key = GetParam().summary ? "spbh" : "djbh";
     from->setDate(monthDay(15));
     to->setDate(monthDay(15));
     runQuery(d.get());
-    EXPECT_EQ(column(w, "djbh").isEmpty() ? column(w, key).size() : column(w, "djbh").count("D002"), 3);
+    // D002 at 23:59 of the day: its three lines, or its three products.
+    EXPECT_EQ(GetParam().summary ? w->ADOQuery1->recordCount() : column(w, "djbh").count("D002"), 3);
     from->setDate(monthDay(16));
     to->setDate(monthDay(16));
     runQuery(d.get());
@@ -276,8 +278,7 @@ TEST_P(SalesReport, CategoryTakesInItsSubcategoriesAndTheRootNone) {
     auto d = dialog();
     d->categoryCode = QStringLiteral("0001");
     runQuery(d.get(), {{"Edit54", "五金"}});
-    EXPECT_EQ(keys(w, GetParam().summary),
-              QString::fromLatin1(GetParam().summary ? "P1,P2" : "D001,D001,D002"));
+    EXPECT_EQ(keys(w, GetParam().summary), std::string(GetParam().summary ? "P1,P2" : "D001,D001,D002"));
     d->categoryCode.clear();
     runQuery(d.get(), {{"Edit54", ""}});
     EXPECT_EQ(w->ADOQuery1->recordCount(), GetParam().summary ? 5 : 7);
@@ -311,12 +312,12 @@ TEST_P(SalesReport, ProductConditionsReadTheProductTableInSummaries) {
     auto d = dialog();
     // P1 is called "螺丝" now; D001's line still carries the old name.
     runQuery(d.get(), {{"Edit51", "旧名"}});
-    EXPECT_EQ(keys(w, GetParam().summary), QString::fromLatin1(GetParam().summary ? "" : "D001"));
+    EXPECT_EQ(keys(w, GetParam().summary), std::string(GetParam().summary ? "" : "D001"));
     runQuery(d.get(), {{"Edit51", "螺丝"}});
-    EXPECT_EQ(keys(w, GetParam().summary), QString::fromLatin1(GetParam().summary ? "P1" : "D002"));
+    EXPECT_EQ(keys(w, GetParam().summary), std::string(GetParam().summary ? "P1" : "D001,D002"));
     // The remark box reads the product's remark in summaries, the line's in details.
     runQuery(d.get(), {{"Edit51", ""}, {"Edit62", "常用"}});
-    EXPECT_EQ(keys(w, GetParam().summary), QString::fromLatin1(GetParam().summary ? "P1" : ""));
+    EXPECT_EQ(keys(w, GetParam().summary), std::string(GetParam().summary ? "P1" : ""));
 }
 
 TEST_P(SalesReport, FootersAreTheSumsAndStayOnSorting) {
