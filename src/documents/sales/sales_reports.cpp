@@ -85,7 +85,7 @@ ReportColumn column(const QString& field, const TypeInfo& t) {
     };
     static const QHash<QString, Def> defs = {
         {"djbh", {"单据编号", 80, Mask::Plain, Footer::Count, "记录数"}},
-        {"kdrq", {"", 70, Mask::Date, Footer::None, ""}},
+        {"kdrq", {"", 80, Mask::Date, Footer::None, ""}},
         {"ckmc", {"出库仓库", 80, Mask::Plain, Footer::None, ""}},
         {"spbh", {"商品编号", 60, Mask::Plain, Footer::None, ""}},
         {"spmc", {"商品名称", 100, Mask::Plain, Footer::None, ""}},
@@ -104,7 +104,7 @@ ReportColumn column(const QString& field, const TypeInfo& t) {
         {"wldwbh", {"客户编号", 80, Mask::Plain, Footer::None, ""}},
         {"wldwmc", {"客户名称", 100, Mask::Plain, Footer::None, ""}},
         {"wldwdh", {"客户单号", 88, Mask::Plain, Footer::None, ""}},
-        {"fkqx", {"收款期限", 70, Mask::Date, Footer::None, ""}},
+        {"fkqx", {"收款期限", 80, Mask::Date, Footer::None, ""}},
         {"dz", {"地址", 120, Mask::Plain, Footer::None, ""}},
         {"dh", {"电话", 100, Mask::Plain, Footer::None, ""}},
         {"cz", {"传真", 100, Mask::Plain, Footer::None, ""}},
