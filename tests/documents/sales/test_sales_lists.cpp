@@ -455,7 +455,7 @@ TEST_F(SalesListTest, PrintedDeliveryHoldsCompanyNumberLinesAndTotalInCapitals) 
     ASSERT_TRUE(w->frReport1->exportPdf(pdf));
     const QString text = pdfText(pdf);
     for (const char* want :
-         {"测试贸易有限公司", "销售出货单", "XC1", "K001", "南京路8号", "张三", "甲库", "A名", "B名"})
+         {"测试贸易有限公司", "销售出货单", "XC1", "K001", "甲客户", "南京路8号", "张三", "甲库", "A名", "B名"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(want))) << want << " in " << text.toStdString();
     // 15 + 6 + 6
     EXPECT_TRUE(text.contains(AmountToCapitals(27))) << text.toStdString();
