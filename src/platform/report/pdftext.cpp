@@ -42,8 +42,8 @@ QHash<char16_t, char16_t> buildSharedGlyphMap() {
         QHash<quint32, char16_t> byGlyph;
         for (int i = 0; i < ig.size(); ++i)
             if (ig[i] && !byGlyph.contains(ig[i])) byGlyph.insert(ig[i], char16_t(kUnifiedFirst + i));
-        for (const auto& [first, last] : {std::pair{kRadicalsFirst, kRadicalsLast},
-                                          std::pair{kExtensionAFirst, kExtensionALast}}) {
+        for (const auto& [first, last] :
+             {std::pair{kRadicalsFirst, kRadicalsLast}, std::pair{kExtensionAFirst, kExtensionALast}}) {
             const QList<quint32> g = raw.glyphIndexesForString(charsBetween(first, last));
             for (int i = 0; i < g.size(); ++i)
                 if (g[i] && byGlyph.contains(g[i])) map.insert(char16_t(first + i), byGlyph.value(g[i]));

@@ -266,10 +266,11 @@ TEST_F(ReportRender, PdfTextGivesBackWhatThePageShows) {
     r.setMemoText(QStringLiteral("Memo100"), shown);
     const QString pdf = homeFile(QStringLiteral("out/shared.pdf"));
     ASSERT_TRUE(r.exportPdf(pdf));
-    const QStringList words =
-        runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).split(QRegularExpression(QStringLiteral("\\s+")));
+    const QStringList words = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                                  .split(QRegularExpression(QStringLiteral("\\s+")));
     for (const QString& want : shown.split(QLatin1Char(' ')))
-        EXPECT_TRUE(words.contains(want)) << want.toStdString() << " in " << words.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(words.contains(want))
+            << want.toStdString() << " in " << words.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST(ReportShapes, LinesRectanglesAndPicturesAreDrawn) {
