@@ -10,6 +10,7 @@
 #include "platform/ui/apppaths.h"
 #include "platform/ui/inifile.h"
 #include "shell/sp_public_unit.h"
+#include "support/form_standin.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -57,7 +58,7 @@ protected:
         delete sp_cgzhglselect_frm;
         delete sp_cgzhglselect02_frm;
         delete exchangeEditor;
-        shell::unregisterForm(QStringLiteral("Tsp_cghhgladd_frm"));
+        m_standIn.reset();
         PaymentLinesDataSet = nullptr;
         gl_bs = {};
         sp_spbs = {};
@@ -105,6 +106,7 @@ protected:
         rec->onModal({});
     }
     ExchangeStandIn* openExchangeEditor() {
+        if (!m_standIn) m_standIn = std::make_unique<FormStandIn>(QStringLiteral("Tsp_cghhgladd_frm"));
         shell::registerFormClass<ExchangeStandIn>(QStringLiteral("Tsp_cghhgladd_frm"), exchangeEditor);
         return static_cast<ExchangeStandIn*>(shell::findForm(QStringLiteral("Tsp_cghhgladd_frm"))->create());
     }
@@ -128,6 +130,7 @@ protected:
     }
 
     db::MemTable payment;
+    std::unique_ptr<FormStandIn> m_standIn;
 };
 
 TEST_F(ReceiptPickers, PaymentPickerListsTheSuppliersUnpaidReceiptsAndNeedsASupplier) {
