@@ -501,6 +501,8 @@ bool DocumentListFrame::preparePrint() {
         sp_main_frm->SetReportCompanyMemo(*frReport1);
     else
         frReport1->setMemoText(shell::kCompanyMemo, sp_gsxx.gsmc);
+    for (const auto& [memo, field] : m_spec.companyMemos)
+        frReport1->setMemoText(memo, sp_gsxx.*field);
     if (!ADOQuery1->active() || ADOQuery1->isEmpty()) return false;
     for (const auto& [memo, field] : m_spec.memos) {
         const int i = ADOQuery1->fieldIndex(field);

@@ -5,6 +5,8 @@
 #include "frames/report_window.h"
 #include "frames/stock_posting.h"
 
+#include "shell/sp_public_unit.h"
+
 #include "platform/grid/dbgrid.h"
 #include "platform/office/excel.h"
 
@@ -50,6 +52,8 @@ struct DocumentListSpec {
     DocumentListRights rights;
     PostingSpec posting;
     QList<QPair<QString, QString>> memos; // memo name, header field, filled in this order
+    // Memos filled from the company chosen at login (empty when it has no row).
+    QList<QPair<QString, QString Tsp_gsxx::*>> companyMemos;
     QString amountMemo = QStringLiteral("Memo88");
     QString newEditor, modifyEditor, queryDialog, settingsDialog;
 };
