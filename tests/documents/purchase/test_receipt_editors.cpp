@@ -260,6 +260,48 @@ TEST_F(StockEditorTest, StockPickerOpensWithTheWarehouseAndTheEditorsCode) {
     }
 }
 
+TEST_F(StockEditorTest, PickersFindTheOpenEditorsByTheirCallerCodes) {
+    using frames::PickerChannel;
+    const QString receipt = enterReceipt();
+    DocumentEditorFrame* ex = editor("Tsp_cghhgladd_frm");
+    fill(*ex);
+    const QString exchange = save(*ex);
+    struct Case {
+        const char* editor;
+        QString document;
+        PickerChannel channel;
+        int code;
+        const char* sptxm; // what the line keeps of the bar code
+    } cases[] = {
+        {"Tsp_cgzhgladd_frm", {}, PickerChannel::Product, 15, ""},
+        {"Tsp_cgzhgladd_frm", {}, PickerChannel::Stock, 13, ""},
+        {"Tsp_cgzhglupdate_frm", receipt, PickerChannel::Product, 17, ""},
+        {"Tsp_cgzhglupdate_frm", receipt, PickerChannel::Stock, 14, ""},
+        {"Tsp_cghhgladd_frm", {}, PickerChannel::Product, 23, "6901"},
+        {"Tsp_cghhgladd_frm", {}, PickerChannel::Product, 24, "6901"},
+        {"Tsp_cghhgladd_frm", {}, PickerChannel::Stock, 21, ""},
+        {"Tsp_cghhglupdate_frm", exchange, PickerChannel::Product, 25, "6901"},
+        {"Tsp_cghhglupdate_frm", exchange, PickerChannel::Product, 26, "6901"},
+        {"Tsp_cghhglupdate_frm", exchange, PickerChannel::Stock, 22, ""},
+    };
+    const QVariantMap row{{"spbh", "P3"}, {"spmc", "垫片"}, {"sptxm", "6901"}, {"spdwmc", "个"}, {"spjj", 1.2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.editor) + " " + std::to_string(c.code));
+        DocumentEditorFrame* e = editor(c.editor, c.document);
+        const frames::LineRoute* route = frames::findLineRoute(c.channel, c.code);
+        ASSERT_NE(route, nullptr);
+        ASSERT_EQ(frames::openLineTarget(*route), static_cast<frames::LineTarget*>(e));
+        const int before = e->ClientDataSet1->recordCount();
+        EXPECT_EQ(frames::addProductLine(*route, *e, row, e), frames::LineOutcome::Added);
+        ASSERT_EQ(e->ClientDataSet1->recordCount(), before + 1);
+        e->ClientDataSet1->last();
+        EXPECT_EQ(e->ClientDataSet1->fieldByName(QStringLiteral("sptxm")).asString(),
+                  QString::fromLatin1(c.sptxm));
+        EXPECT_DOUBLE_EQ(e->ClientDataSet1->fieldByName(QStringLiteral("dj")).asFloat(), 1.2);
+        EXPECT_TRUE(e->SpeedButton2->isEnabled());
+    }
+}
+
 TEST_F(StockEditorTest, StockPickerLinesGoIntoTheReceiptWithoutBarcode) {
     run(QStringLiteral("insert into sp_spkcb (spbh,ckbh,kcsl) values ('P2','CK1',5),('P1','CK2',7)"), {});
     DocumentEditorFrame* e = editor("Tsp_cgzhgladd_frm");
