@@ -93,7 +93,9 @@ struct DocumentEditorDescriptor {
     QString headerTable, lineTable; // "sp_cgddb", "sp_cgddjlb"
     QString numberCode, numberName; // "CD", "采购订单"
     QString settingsPrefix;         // "cgddgl_"
+    QString defaultPriceKind = QStringLiteral("2"); // the unit price source without its settings row
     QString dateLabel;              // "订单日期"
+    QString dueLabel = QStringLiteral("付款期限"); // of DateTimePicker3; "收款期限" for sales
     PartnerTexts partner;
     bool paymentDue = false, contact = false, taxRate = false, settlement = false;
     WarehouseTexts warehouse;
@@ -246,7 +248,7 @@ private:
     bool m_closing = false;
     bool m_lineFiguresChanged = false;
     QVariant m_editSl, m_editDj; // the figures of the line being edited, as they were
-    QString m_priceKind = QStringLiteral("2");
+    QString m_priceKind;
 };
 
 } // namespace frames
