@@ -237,6 +237,16 @@ TEST_P(SalesQuery, OffersTheBoxesOfItsType) {
                           "DateTimePicker1", "DateTimePicker2", "SpeedButton3", "SpeedButton4"})
         EXPECT_TRUE(has(*d, b)) << b;
     if (auto* pay = d->findChild<QComboBox*>(QStringLiteral("ComboBox92"))) EXPECT_EQ(pay->count(), 2);
+    // Returns and exchanges take the warehouse straight after the clerk's name.
+    if (GetParam().partnerNumber && *GetParam().warehouseMessage) {
+        QStringList chain;
+        QWidget* w = d->findChild<QWidget*>(QStringLiteral("Edit6"));
+        for (int i = 0; i < 80 && w; ++i, w = w->nextInFocusChain())
+            for (const char* name : {"ComboBox120", "ComboBox92", "Edit77", "ComboBox1", "ComboBox2"})
+                if (w->objectName() == QLatin1String(name) && !chain.contains(w->objectName()))
+                    chain << w->objectName();
+        EXPECT_EQ(chain, (QStringList{"ComboBox120", "ComboBox92", "Edit77", "ComboBox1", "ComboBox2"}));
+    }
     if (auto* wh = d->findChild<QComboBox*>(QStringLiteral("ComboBox120"))) {
         ASSERT_EQ(wh->count(), 2);
         EXPECT_EQ(wh->itemText(0), QStringLiteral("乙库"));
