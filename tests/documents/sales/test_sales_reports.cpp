@@ -657,6 +657,9 @@ TEST_P(SalesReportPickers, EveryOpeningStartsFromTheDefaults) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("查询"));
     EXPECT_TRUE(d->categoryCode.isEmpty());
     EXPECT_TRUE(text(d.get(), "Edit54").isEmpty());
+    EXPECT_TRUE(d->findChild<QLineEdit*>(QStringLiteral("Edit54"))->isReadOnly());
+    for (const char* b : {"SpeedButton6", "SpeedButton8", "SpeedButton3", "SpeedButton4"})
+        EXPECT_EQ(button(d.get(), b)->toolTip(), QStringLiteral("选择")) << b;
     EXPECT_TRUE(text(d.get(), "Edit51").isEmpty());
     EXPECT_TRUE(text(d.get(), "ComboBox51").isEmpty());
     EXPECT_EQ(text(d.get(), "ComboBox52"), QStringLiteral("N"));
