@@ -580,7 +580,7 @@ void DocumentEditorFrame::readSettings(bool applyDefaults) {
             if (s.exists && (applyDefaults || s.required())) setRequired(Label16, s.required());
         }
         s = readEntrySetting(p + QStringLiteral("dj"));
-        m_priceKind = s.exists ? s.sz : QStringLiteral("2");
+        m_priceKind = s.exists ? s.sz : m_spec.defaultPriceKind;
         sp_spbs.djlx = m_priceKind;
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "entry settings not read:" << m_spec.settingsPrefix << e.what();
@@ -885,11 +885,13 @@ bool DocumentEditorFrame::addByNumber(const QString& spbh, QLineEdit* focus) {
         qCWarning(lcApp) << "no line route for the editor's caller code" << m_spec.pickerCaller;
         return false;
     }
+    LineRoute byNumber = *route;
+    if (!m_spec.numberPriceColumn.isEmpty()) byNumber.priceColumn = m_spec.numberPriceColumn;
     QVariantMap row;
     for (const QString& f : q.fieldNames())
         row.insert(f, q.fieldByName(f).value());
     if (ClientDataSet1->state() != db::DataSet::State::Browse) ClientDataSet1->post();
-    const bool added = addProductLine(*route, *this, row, this) == LineOutcome::Added;
+    const bool added = addProductLine(byNumber, *this, row, this) == LineOutcome::Added;
     ClientDataSet1->last();
     refocus();
     return added;
@@ -1155,6 +1157,8 @@ bool DocumentEditorFrame::saveNew() {
             return false;
         }
         QMap<QString, QVariant> values = headerValues();
+        for (auto it = m_spec.newHeaderValues.cbegin(); it != m_spec.newHeaderValues.cend(); ++it)
+            values.insert(it.key(), it.value());
         values[QStringLiteral("djbh")] = number;
         const QStringList cols = values.keys();
         db::Statement h(conn->handle(), QStringLiteral("insert into %1 (%2) values (?%3)")

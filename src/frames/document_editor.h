@@ -107,6 +107,9 @@ struct DocumentEditorDescriptor {
     QString otherCaption = QStringLiteral("其它信息&B");
     bool otherDirect = false; // SpeedButton111 runs the first item itself, without the menu
     SourceMark mark;
+    QString defaultPriceKind = QStringLiteral("2"); // when the settings have no price kind row
+    QString numberPriceColumn; // 增行 with a price kind outside "1"–"7"; empty: the pickers' column
+    QMap<QString, QVariant> newHeaderValues; // further columns a new document's header starts with
     QString reportFile;                   // "report/sp_cgddgl.frf"
     QList<QPair<QString, QString>> memos; // memo name, header column, as the list prints them
     QString amountMemo = QStringLiteral("Memo88");
