@@ -2,6 +2,7 @@
 
 #include "frames/document_list.h"
 #include "frames/entry_settings.h"
+#include "frames/line_target.h"
 #include "frames/picker.h"
 
 #include "platform/db/connection.h"
@@ -146,11 +147,11 @@ DocumentEditorFrame::DocumentEditorFrame(DocumentEditorDescriptor descriptor, QW
             w->installEventFilter(this);
 
     QWidget* previous = nullptr;
-    for (QWidget* w : std::initializer_list<QWidget*>{DateTimePicker1, Edit1,  Edit2,  DateTimePicker3Check,
-                                                      DateTimePicker3, Edit6,  Edit3,  Edit4,
-                                                      Edit50,          Edit51, Edit52, ComboBox51,
-                                                      Edit56,          Edit58, Edit91, ComboBox92,
-                                                      Edit10,          Edit5,  Edit7,  DBGridEh1}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             DateTimePicker1, Edit1,      Edit2,  ComboBox120, Edit77, DateTimePicker3Check,
+             DateTimePicker3, Edit6,      Edit3,  Edit4,       Edit50, Edit51,
+             Edit52,          ComboBox51, Edit56, Edit58,      Edit91, ComboBox92,
+             Edit10,          Edit5,      Edit7,  DBGridEh1}) {
         if (!w) continue;
         if (previous) setTabOrder(previous, w);
         previous = w;
@@ -174,6 +175,19 @@ DocumentEditorFrame::DocumentEditorFrame(DocumentEditorDescriptor descriptor, QW
             qCWarning(lcApp) << "settlement methods not listed:" << e.what();
         }
         ComboBox92->setCurrentIndex(-1);
+    }
+    if (ComboBox120) {
+        try {
+            db::Query q;
+            q.sql().add(QStringLiteral("select ckmc from sp_ckb order by ckmc"));
+            q.open();
+            for (q.first(); !q.eof(); q.next())
+                ComboBox120->addItem(q.fieldByName("ckmc").asString());
+        } catch (const std::exception& e) {
+            qCWarning(lcApp) << "warehouses not listed:" << e.what();
+        }
+        ComboBox120->setCurrentIndex(-1);
+        ComboBox120->setEditText(QString());
     }
     ClientDataSet1->createDataSet();
     DateTimePicker1->setDate(QDate::currentDate());
@@ -281,6 +295,12 @@ void DocumentEditorFrame::buildHeader(QWidget* panel) {
         h->addWidget(DateTimePicker3, 1);
         g->addWidget(label(nullptr, QStringLiteral("付款期限")), r, 6);
         g->addWidget(due, r, 7);
+    } else if (!m_spec.warehouse.label.isEmpty()) {
+        ComboBox120 = combo("ComboBox120");
+        Label120 = label("Label120", m_spec.warehouse.label);
+        setRequired(Label120, m_spec.warehouse.red);
+        g->addWidget(Label120, r, 6);
+        g->addWidget(ComboBox120, r, 7);
     }
     ++r;
     g->addWidget(label(nullptr, QStringLiteral("单据编号")), r, 0);
@@ -288,7 +308,14 @@ void DocumentEditorFrame::buildHeader(QWidget* panel) {
     g->addWidget(Label2, r, 2);
     g->addWidget(withButton(Edit3, SpeedButton6), r, 3);
     g->addWidget(Label3, r, 4);
-    g->addWidget(Edit4, r, 5, 1, 3);
+    if (m_spec.supplierDocument) {
+        Edit77 = edit("Edit77");
+        g->addWidget(Edit4, r, 5);
+        g->addWidget(label(nullptr, QStringLiteral("供应商单号")), r, 6);
+        g->addWidget(Edit77, r, 7);
+    } else {
+        g->addWidget(Edit4, r, 5, 1, 3);
+    }
     ++r;
     g->addWidget(label(nullptr, QStringLiteral("地址")), r, 0);
     g->addWidget(Edit50, r, 1, 1, 3);
@@ -337,35 +364,52 @@ void DocumentEditorFrame::buildLineBar(QWidget* bar) {
     Edit5 = new QLineEdit(bar);
     Edit5->setObjectName(QStringLiteral("Edit5"));
     row->addWidget(Edit5);
-    row->addWidget(new QLabel(QStringLiteral("条形码%"), bar));
-    Edit7 = new QLineEdit(bar);
-    Edit7->setObjectName(QStringLiteral("Edit7"));
-    row->addWidget(Edit7);
+    if (m_spec.barcode) {
+        row->addWidget(new QLabel(QStringLiteral("条形码%"), bar));
+        Edit7 = new QLineEdit(bar);
+        Edit7->setObjectName(QStringLiteral("Edit7"));
+        row->addWidget(Edit7);
+    }
     SpeedButton7 = barButton(bar, row, "SpeedButton7", QStringLiteral("增行&Y"));
     SpeedButton10 = barButton(bar, row, "SpeedButton10", QStringLiteral("删行&D"));
     SpeedButton8 = barButton(bar, row, "SpeedButton8", QStringLiteral("商品信息&A"));
-    SpeedButton111 = barButton(bar, row, "SpeedButton111", QStringLiteral("其它信息&B"));
-    SpeedButton34 = barButton(bar, row, "SpeedButton34", QStringLiteral("导入&R"));
+    SpeedButton111 = barButton(bar, row, "SpeedButton111", m_spec.otherCaption);
+    if (m_spec.importButton) SpeedButton34 = barButton(bar, row, "SpeedButton34", QStringLiteral("导入&R"));
     row->addStretch(1);
 
     PopupMenu4 = new QMenu(this);
     PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
+    if (m_spec.otherDirect) return;
     for (const OtherSource& s : m_spec.otherSources) {
         QAction* a = PopupMenu4->addAction(s.caption);
         a->setObjectName(s.objectName);
-        connect(a, &QAction::triggered, this, [this, s] {
-            if (s.dialogClass.isEmpty()) return;
-            if (s.needsPartner) {
-                if (Edit3->text().isEmpty()) {
-                    ui::info(m_spec.partner.empty, this);
-                    return;
-                }
-                gl_bs.gysbh = Edit3->text();
-            }
-            int unused = 0;
-            runPicker(s.dialogClass, unused);
-        });
+        connect(a, &QAction::triggered, this, [this, s] { runSource(s); });
     }
+}
+
+void DocumentEditorFrame::runSource(const OtherSource& s) {
+    if (s.stockCaller) {
+        openStockPicker(headerWarehouse(), s.stockCaller);
+        return;
+    }
+    if (s.action) {
+        try {
+            s.action();
+        } catch (const std::exception& e) {
+            qCWarning(lcApp) << "source command failed:" << s.caption << e.what();
+        }
+        return;
+    }
+    if (s.dialogClass.isEmpty()) return;
+    if (s.needsPartner) {
+        if (Edit3->text().isEmpty()) {
+            ui::info(m_spec.partner.empty, this);
+            return;
+        }
+        gl_bs.gysbh = Edit3->text();
+    }
+    int unused = 0;
+    runPicker(s.dialogClass, unused);
 }
 
 void DocumentEditorFrame::buildLines() {
@@ -460,11 +504,12 @@ void DocumentEditorFrame::FormShow() {
 
 void DocumentEditorFrame::setEntering(bool entering) {
     for (QWidget* w :
-         {static_cast<QWidget*>(DateTimePicker1), static_cast<QWidget*>(Edit1),
-          static_cast<QWidget*>(SpeedButton5), static_cast<QWidget*>(Edit3), static_cast<QWidget*>(SpeedButton6),
-          static_cast<QWidget*>(ComboBox51), static_cast<QWidget*>(Edit91), static_cast<QWidget*>(ComboBox92),
-          static_cast<QWidget*>(Edit10), static_cast<QWidget*>(DateTimePicker3Check), static_cast<QWidget*>(Edit5),
-          static_cast<QWidget*>(Edit7), static_cast<QWidget*>(SpeedButton7), static_cast<QWidget*>(SpeedButton8),
+         {static_cast<QWidget*>(DateTimePicker1), static_cast<QWidget*>(Edit1), static_cast<QWidget*>(ComboBox120),
+          static_cast<QWidget*>(Edit77), static_cast<QWidget*>(SpeedButton5), static_cast<QWidget*>(Edit3),
+          static_cast<QWidget*>(SpeedButton6), static_cast<QWidget*>(ComboBox51), static_cast<QWidget*>(Edit91),
+          static_cast<QWidget*>(ComboBox92), static_cast<QWidget*>(Edit10),
+          static_cast<QWidget*>(DateTimePicker3Check), static_cast<QWidget*>(Edit5), static_cast<QWidget*>(Edit7),
+          static_cast<QWidget*>(SpeedButton7), static_cast<QWidget*>(SpeedButton8),
           static_cast<QWidget*>(SpeedButton111), static_cast<QWidget*>(SpeedButton34)})
         if (w) w->setEnabled(entering);
     if (DateTimePicker3) DateTimePicker3->setEnabled(entering && DateTimePicker3Check->isChecked());
@@ -516,6 +561,11 @@ void DocumentEditorFrame::readSettings(bool applyDefaults) {
             Edit1->setText(s.sz);
             Edit1Exit();
         }
+        // The warehouse is required whatever the settings say: only its default is read.
+        if (ComboBox120 && applyDefaults) {
+            s = readEntrySetting(p + QStringLiteral("ckmc"));
+            if (!s.sz.isEmpty()) ComboBox120->setEditText(s.sz);
+        }
         s = readEntrySetting(p + QStringLiteral("wldw"));
         if (s.exists && (applyDefaults || s.required())) {
             setRequired(Label2, s.required());
@@ -530,7 +580,7 @@ void DocumentEditorFrame::readSettings(bool applyDefaults) {
             if (s.exists && (applyDefaults || s.required())) setRequired(Label16, s.required());
         }
         s = readEntrySetting(p + QStringLiteral("dj"));
-        m_priceKind = s.exists ? s.sz : QStringLiteral("2");
+        m_priceKind = s.exists ? s.sz : m_spec.defaultPriceKind;
         sp_spbs.djlx = m_priceKind;
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "entry settings not read:" << m_spec.settingsPrefix << e.what();
@@ -547,9 +597,10 @@ void DocumentEditorFrame::SpeedButton1Click() {
         DateTimePicker3->setDate(QDate::currentDate());
         DateTimePicker3Check->setChecked(false);
     }
-    for (QLineEdit* e :
-         {Edit1, Edit2, Edit6, Edit3, Edit4, Edit50, Edit51, Edit52, Edit56, Edit58, Edit91, Edit10, Edit5, Edit7})
+    for (QLineEdit* e : {Edit1, Edit2, Edit6, Edit77, Edit3, Edit4, Edit50, Edit51, Edit52, Edit56, Edit58, Edit91,
+                         Edit10, Edit5, Edit7})
         if (e) e->clear();
+    if (ComboBox120) ComboBox120->setEditText(QString());
     if (ComboBox51) {
         ComboBox51->clear();
         ComboBox51->setEditText(QString());
@@ -590,6 +641,8 @@ void DocumentEditorFrame::loadDocument() {
         }
         Edit1->setText(get("jbrbh"));
         Edit2->setText(get("jbrxm"));
+        if (ComboBox120) ComboBox120->setEditText(get("ckmc"));
+        if (Edit77) Edit77->setText(get("wldwdh"));
         Edit3->setText(get("wldwbh"));
         Edit4->setText(get("wldwmc"));
         Edit50->setText(get("dz"));
@@ -804,6 +857,10 @@ void DocumentEditorFrame::beforeLinePost(db::DataSet& ds) {
 
 QString DocumentEditorFrame::headerPartner() const { return Edit3->text(); }
 
+QString DocumentEditorFrame::headerWarehouse() const {
+    return ComboBox120 ? ComboBox120->currentText() : QString();
+}
+
 bool DocumentEditorFrame::addByNumber(const QString& spbh, QLineEdit* focus) {
     auto refocus = [focus] {
         focus->setFocus();
@@ -828,11 +885,13 @@ bool DocumentEditorFrame::addByNumber(const QString& spbh, QLineEdit* focus) {
         qCWarning(lcApp) << "no line route for the editor's caller code" << m_spec.pickerCaller;
         return false;
     }
+    LineRoute byNumber = *route;
+    if (!m_spec.numberPriceColumn.isEmpty()) byNumber.priceColumn = m_spec.numberPriceColumn;
     QVariantMap row;
     for (const QString& f : q.fieldNames())
         row.insert(f, q.fieldByName(f).value());
     if (ClientDataSet1->state() != db::DataSet::State::Browse) ClientDataSet1->post();
-    const bool added = addProductLine(*route, *this, row, this) == LineOutcome::Added;
+    const bool added = addProductLine(byNumber, *this, row, this) == LineOutcome::Added;
     ClientDataSet1->last();
     refocus();
     return added;
@@ -880,7 +939,7 @@ void DocumentEditorFrame::SpeedButton7Click() {
     try {
         if (!Edit5->text().isEmpty()) {
             addByNumber(Edit5->text(), Edit5);
-        } else if (!Edit7->text().isEmpty()) {
+        } else if (!text(Edit7).isEmpty()) {
             addByBarcode(Edit7->text());
         } else {
             ui::info(QStringLiteral("请输入商品编号!"), this);
@@ -917,6 +976,11 @@ void DocumentEditorFrame::SpeedButton10Click() {
 }
 
 void DocumentEditorFrame::SpeedButton111Click() {
+    if (!SpeedButton111->isEnabled()) return;
+    if (m_spec.otherDirect) {
+        if (!m_spec.otherSources.isEmpty()) runSource(m_spec.otherSources.first());
+        return;
+    }
     PopupMenu4->popup(SpeedButton111->mapToGlobal(QPoint(0, SpeedButton111->height())));
 }
 
@@ -966,6 +1030,16 @@ bool DocumentEditorFrame::checkHeader() {
             Edit2->setText(q.fieldByName("ryxm").asString());
         } else {
             Edit2->clear();
+        }
+        if (ComboBox120) {
+            const QString ckmc = ComboBox120->currentText();
+            if (ckmc.isEmpty()) return refuse(m_spec.warehouse.empty, ComboBox120);
+            db::Query q;
+            q.sql().add(QStringLiteral("select top 1 * from sp_ckb where ckmc=:v"));
+            q.paramByName(QStringLiteral("v")).setValue(ckmc);
+            q.open();
+            if (q.isEmpty()) return refuse(m_spec.warehouse.notFound, ComboBox120);
+            m_ckbh = q.fieldByName("ckbh").asString();
         }
         if (!Edit3->text().isEmpty()) {
             db::Query q;
@@ -1033,6 +1107,11 @@ QMap<QString, QVariant> DocumentEditorFrame::headerValues() const {
     v[QStringLiteral("dz")] = Edit50->text();
     v[QStringLiteral("dh")] = Edit51->text();
     v[QStringLiteral("cz")] = Edit52->text();
+    if (ComboBox120) {
+        v[QStringLiteral("ckbh")] = m_ckbh;
+        v[QStringLiteral("ckmc")] = ComboBox120->currentText();
+    }
+    if (Edit77) v[QStringLiteral("wldwdh")] = Edit77->text();
     if (ComboBox51) {
         v[QStringLiteral("lxr_bh")] = contactId();
         v[QStringLiteral("lxr_xm")] = contactName();
@@ -1078,6 +1157,8 @@ bool DocumentEditorFrame::saveNew() {
             return false;
         }
         QMap<QString, QVariant> values = headerValues();
+        for (auto it = m_spec.newHeaderValues.cbegin(); it != m_spec.newHeaderValues.cend(); ++it)
+            values.insert(it.key(), it.value());
         values[QStringLiteral("djbh")] = number;
         const QStringList cols = values.keys();
         db::Statement h(conn->handle(), QStringLiteral("insert into %1 (%2) values (?%3)")
@@ -1100,6 +1181,7 @@ bool DocumentEditorFrame::saveNew() {
         const int spbh = ClientDataSet1->fieldIndex("spbh");
         for (int r = 0; r < ClientDataSet1->recordCount(); ++r) {
             try {
+                markSources(*conn, r);
                 l.reset();
                 for (int i = 0; i < fields.size(); ++i)
                     l.bind(i + 1, fields[i] == djbh ? QVariant(number) : ClientDataSet1->value(r, fields[i]));
@@ -1153,6 +1235,9 @@ bool DocumentEditorFrame::saveModify() {
             ui::info(m_spec.applyLinesError, this);
             return false;
         }
+        // Deleting a line leaves its source marked: nothing unmarks a source.
+        for (int r = 0; r < ClientDataSet1->recordCount(); ++r)
+            markSources(*conn, r);
         const QMap<QString, QVariant> values = headerValues();
         QStringList sets;
         for (const QString& c : values.keys())
@@ -1173,6 +1258,16 @@ bool DocumentEditorFrame::saveModify() {
     }
     ClientDataSet1->mergeChangeLog();
     return true;
+}
+
+void DocumentEditorFrame::markSources(db::Connection& conn, int row) {
+    const SourceMark& m = m_spec.mark;
+    if (m.lineField.isEmpty()) return;
+    const QString source = ClientDataSet1->value(row, ClientDataSet1->fieldIndex(m.lineField)).toString();
+    if (!source.startsWith(m.prefix)) return;
+    db::Statement u(conn.handle(), QStringLiteral("update %1 set %2='Y' where djbh=?").arg(m.table, m.flag));
+    u.bind(1, source);
+    u.run();
 }
 
 void DocumentEditorFrame::enterSaved() {
@@ -1256,9 +1351,12 @@ void DocumentEditorFrame::reject() {
 void DocumentEditorFrame::done(int result) {
     if (!m_closing && !askToLeave()) return;
     m_closing = false;
-    freePickers({QStringLiteral("Tsp_ryselect_frm"), QStringLiteral("Tsp_wldwselect_frm"),
-                 QStringLiteral("Tsp_spselect_frm"), QStringLiteral("Tsp_kcbjselect_frm"),
-                 QStringLiteral("Tsp_gys_spglselect_frm")});
+    QStringList pickers{QStringLiteral("Tsp_ryselect_frm"), QStringLiteral("Tsp_wldwselect_frm"),
+                        QStringLiteral("Tsp_spselect_frm"), QStringLiteral("Tsp_kcbjselect_frm"),
+                        QStringLiteral("Tsp_gys_spglselect_frm")};
+    for (const OtherSource& s : m_spec.otherSources)
+        if (!s.dialogClass.isEmpty() && !pickers.contains(s.dialogClass)) pickers << s.dialogClass;
+    freePickers(pickers);
     QDialog::done(result);
 }
 

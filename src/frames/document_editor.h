@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -20,6 +22,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 namespace db {
+class Connection;
 class DataSet;
 class MemTable;
 } // namespace db
@@ -58,9 +61,28 @@ struct PartnerTexts {
 
 // An item of the "其它信息&B" menu: a dialog shown for reference; needsPartner items send the
 // partner number to it first (LinkedSupplierNumber). No class: the item does nothing.
+// stockCaller: the stock picker under that caller code, preset with the header warehouse.
+// action: a command of the member's own, which opens dialogClass. The editor frees the
+// dialogs of its items when it closes.
 struct OtherSource {
     QString caption, objectName, dialogClass;
     bool needsPartner = false;
+    int stockCaller = 0;
+    std::function<void()> action;
+};
+
+// The header warehouse of documents that move stock; always required. No label: no box.
+struct WarehouseTexts {
+    QString label;           // "入库仓库"
+    QString empty, notFound; // "入库仓库不能为空!", "入库仓库不存在!"
+    bool red = false;        // the label is red from the start
+};
+
+// The source documents a line names: the save marks each one as taken, in its transaction.
+struct SourceMark {
+    QString lineField;   // "zhdh"; empty: nothing is marked
+    QString prefix;      // "CJ": only numbers of the source type
+    QString table, flag; // "sp_cgzhb", "sftwo"
 };
 
 struct DocumentEditorDescriptor {
@@ -74,11 +96,20 @@ struct DocumentEditorDescriptor {
     QString dateLabel;              // "订单日期"
     PartnerTexts partner;
     bool paymentDue = false, contact = false, taxRate = false, settlement = false;
+    WarehouseTexts warehouse;
+    bool supplierDocument = false;            // Edit77 "供应商单号" (wldwdh)
+    bool barcode = true, importButton = true; // Edit7 "条形码%", SpeedButton34 "导入&R"
     LineShape shape = LineShape::Priced;
     QList<LineField> lines;
     int pickerCaller = 0, barcodeCaller = 0; // product picker caller codes: button, several bar codes
     QString applyLinesError;                 // modify: "保存采购订单记录时出现错误!"
     QList<OtherSource> otherSources;
+    QString otherCaption = QStringLiteral("其它信息&B");
+    bool otherDirect = false; // SpeedButton111 runs the first item itself, without the menu
+    SourceMark mark;
+    QString defaultPriceKind = QStringLiteral("2"); // when the settings have no price kind row
+    QString numberPriceColumn; // 增行 with a price kind outside "1"–"7"; empty: the pickers' column
+    QMap<QString, QVariant> newHeaderValues; // further columns a new document's header starts with
     QString reportFile;                   // "report/sp_cgddgl.frf"
     QList<QPair<QString, QString>> memos; // memo name, header column, as the list prints them
     QString amountMemo = QStringLiteral("Memo88");
@@ -113,6 +144,9 @@ public:
     QLineEdit* Edit50 = nullptr;
     QLineEdit* Edit51 = nullptr;
     QLineEdit* Edit52 = nullptr;
+    QComboBox* ComboBox120 = nullptr; // warehouse
+    QLabel* Label120 = nullptr;
+    QLineEdit* Edit77 = nullptr; // supplier's document number
     QComboBox* ComboBox51 = nullptr;
     QLineEdit* Edit56 = nullptr;
     QLineEdit* Edit58 = nullptr;
@@ -146,6 +180,7 @@ public:
     // What the pickers put lines through.
     db::MemTable* lineDataSet() override { return ClientDataSet1; }
     QString headerPartner() const override;
+    QString headerWarehouse() const override;
     QString priceKind() const override { return m_priceKind; }
     // Whether a header field's label is red, that is the save requires it.
     bool isRequired(const QLabel* label) const;
@@ -188,6 +223,8 @@ private:
     void applyPartner(bool found, const QString& wldwmc, const QString& dz, const QString& dh, const QString& cz,
                       const QString& hsl, const QString& jzfs);
     void fillContacts();
+    void runSource(const OtherSource& source);
+    void markSources(db::Connection& conn, int row);
     void setRequired(QLabel* label, bool required);
     void beforeLinePost(db::DataSet& ds);
     bool addByNumber(const QString& spbh, QLineEdit* focus);
@@ -206,6 +243,7 @@ private:
     DocumentEditorDescriptor m_spec;
     QDate m_numberDate;
     QString m_document;
+    QString m_ckbh; // the warehouse the checks found
     QMap<const QLabel*, bool> m_required;
     bool m_shown = false;
     bool m_closing = false;
