@@ -68,6 +68,14 @@ QList<QueryInput> documentQueryInputs(const DocumentBoxes& b) {
     }
     dates(b.dateTitle, "DateTimePicker1", "DateTimePicker2", QStringLiteral("kdrq"));
     if (!b.dueTitle.isEmpty()) dates(b.dueTitle, "DateTimePicker5", "DateTimePicker6", b.dueColumn);
+    if (!b.paidWord.isEmpty()) {
+        QueryInput& paid = add(InputKind::Choice, b.paidWord + QStringLiteral("款状态"), "GroupBox1", QString());
+        paid.radios = QStringList{QStringLiteral("RadioButton1"), QStringLiteral("RadioButton2"),
+                                  QStringLiteral("RadioButton3")};
+        paid.items = QStringList{QStringLiteral("所有"), QStringLiteral("已") + b.paidWord + QStringLiteral("款"),
+                                 QStringLiteral("未") + b.paidWord + QStringLiteral("款")};
+        paid.pieces = QStringList{QString(), QStringLiteral("ze<=yje"), QStringLiteral("ze>yje")};
+    }
     return in;
 }
 

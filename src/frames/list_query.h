@@ -7,7 +7,8 @@
 namespace frames {
 
 // The boxes most document query dialogs share, in the order their pieces are appended:
-// number, remarks, partner, handler, settlement, states, partner's number, warehouse, dates.
+// number, remarks, partner, handler, settlement, states, partner's number, warehouse, dates,
+// paid state.
 struct DocumentBoxes {
     QString partner = QStringLiteral("供应商"); // "供应商编号", "供应商名称%", "供应商单号%"
     bool partnerBoxes = true;                   // Edit3 with its picker, and Edit4
@@ -17,6 +18,8 @@ struct DocumentBoxes {
     QString dateTitle;                          // DateTimePicker1/2 over kdrq
     QString dueTitle;                           // DateTimePicker5/6; empty: none
     QString dueColumn = QStringLiteral("fkqx");
+    // "付" or "收": after the dates, the group "付款状态" of 所有/已付款/未付款 (ze<=yje, ze>yje).
+    QString paidWord;
 };
 // Every date is unticked at showing, in the long date format.
 QList<QueryInput> documentQueryInputs(const DocumentBoxes& boxes);

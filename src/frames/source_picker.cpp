@@ -4,6 +4,7 @@
 #include "frames/rights.h"
 
 #include "platform/db/condition.h"
+#include "platform/db/format.h"
 #include "platform/db/query.h"
 #include "platform/log.h"
 #include "platform/ui/apppaths.h"
@@ -40,6 +41,61 @@ QPushButton* toolButton(QWidget* parent, QHBoxLayout* row, const char* name, con
 
 } // namespace
 
+QString documentRefusal(db::DataSet& q, bool all) {
+    const QString djbh = q.fieldByName(QStringLiteral("djbh")).asString();
+    if (q.fieldByName(QStringLiteral("sfsh")).asString() == QLatin1String("N"))
+        return all ? QStringLiteral("单据编号:") + djbh + QStringLiteral("还没有审核!")
+                   : QStringLiteral("此单据还没有审核!");
+    if (q.fieldByName(QStringLiteral("sfzf")).asString() == QLatin1String("Y"))
+        return all ? QStringLiteral("单据编号:") + djbh + QStringLiteral("已经作废!")
+                   : QStringLiteral("此单据已经被作废!");
+    return {};
+}
+
+bool linesHold(db::DataSet& lines, const char* field, const QString& djbh) {
+    const int f = lines.fieldIndex(field);
+    if (f < 0) return false;
+    for (int r = 0; r < lines.recordCount(); ++r)
+        if (lines.value(r, f).toString().compare(djbh, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+PickTarget paymentLinesTarget(SourcePickerFrame& picker, db::DataSet* lines, const QString& duplicate) {
+    PickTarget t;
+    if (!lines || !lines->active()) {
+        qCWarning(lcApp) << picker.descriptor().className << ": no payment lines to choose into";
+        return t;
+    }
+    db::Query* q = picker.ADOQuery1;
+    t.lines = lines;
+    t.refusal = [q, lines, duplicate](bool all) -> QString {
+        const QString refused = documentRefusal(*q, all);
+        if (!refused.isEmpty()) return refused;
+        const QString djbh = q->fieldByName(QStringLiteral("djbh")).asString();
+        if (linesHold(*lines, "dh", djbh)) return duplicate + djbh + QStringLiteral(",不能重复添加!");
+        return {};
+    };
+    t.append = [q, lines](bool) {
+        const db::DisplayMask mask = db::parseMask(AmountMask());
+        const double ze = db::roundToMask(q->fieldByName(QStringLiteral("ze")).asFloat(), mask);
+        const double yje = db::roundToMask(q->fieldByName(QStringLiteral("yje")).asFloat(), mask);
+        const QString unpaid = db::formatNumber(ze - yje, mask);
+        lines->append();
+        lines->fieldByName(QStringLiteral("dh")).setAsString(q->fieldByName(QStringLiteral("djbh")).asString());
+        lines->fieldByName(QStringLiteral("rq")).setValue(q->fieldByName(QStringLiteral("kdrq")).value());
+        lines->fieldByName(QStringLiteral("ze")).setAsString(db::formatNumber(ze, mask));
+        lines->fieldByName(QStringLiteral("yje")).setAsString(db::formatNumber(yje, mask));
+        lines->fieldByName(QStringLiteral("wje")).setAsString(unpaid);
+        // A document paid beyond its total gets nothing more to pay.
+        lines->fieldByName(QStringLiteral("bckje")).setAsString(ze - yje < 0 ? QStringLiteral("0") : unpaid);
+        lines->fieldByName(QStringLiteral("hsje")).setAsString(QStringLiteral("0"));
+        lines->fieldByName(QStringLiteral("bz")).setAsString(QString());
+        lines->post();
+        return true;
+    };
+    return t;
+}
+
 SourcePickerFrame::SourcePickerFrame(SourcePickerSpec descriptor, QWidget* parent)
     : QDialog(parent), m_spec(std::move(descriptor)) {
     QString name = m_spec.className;
@@ -62,12 +118,12 @@ SourcePickerFrame::SourcePickerFrame(SourcePickerSpec descriptor, QWidget* paren
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(4, 3, 4, 3);
     row->setSpacing(2);
-    SpeedButton1 = toolButton(panel, row, "SpeedButton1", QStringLiteral("全部&A"));
     SpeedButton3 = toolButton(panel, row, "SpeedButton3", QStringLiteral("最近&U"));
-    SpeedButton5 = toolButton(panel, row, "SpeedButton5", QStringLiteral("查询&F"));
-    SpeedButton6 = toolButton(panel, row, "SpeedButton6", QStringLiteral("审核&W"));
+    SpeedButton1 = toolButton(panel, row, "SpeedButton1", QStringLiteral("全部&A"));
     SpeedButton55 = toolButton(panel, row, "SpeedButton55", QStringLiteral("选中&S"));
     SpeedButton2 = toolButton(panel, row, "SpeedButton2", QStringLiteral("选中全部&C"));
+    SpeedButton6 = toolButton(panel, row, "SpeedButton6", m_spec.auditCaption);
+    SpeedButton5 = toolButton(panel, row, "SpeedButton5", QStringLiteral("查询&F"));
     SpeedButton13 = toolButton(panel, row, "SpeedButton13", QStringLiteral("退出&Q"));
     row->addSpacing(12);
     CheckBox1 = new QCheckBox(QStringLiteral("连续选择"), panel);
@@ -251,7 +307,7 @@ void SourcePickerFrame::SpeedButton55Click() {
     }
     const int keep = t.lines->recordCount();
     try {
-        t.append();
+        if (!t.append(false)) return; // declined: the operation ends where it stands
     } catch (const std::exception& e) {
         // The caller's own checks on the posted line have spoken; nothing half-added stays.
         if (t.lines->state() != db::DataSet::State::Browse) t.lines->cancel();
@@ -270,29 +326,41 @@ void SourcePickerFrame::SpeedButton2Click() {
     }
     PickTarget t = m_spec.target(*this);
     if (!t.lines) return;
+    const bool lines = m_spec.chooseAll == ChooseAll::CurrentLines;
+    if (lines) { // one document: its checks once, as for a single choice
+        const QString refused = t.refusal(false);
+        if (!refused.isEmpty()) {
+            ui::info(refused, this);
+            return;
+        }
+    }
+    db::Query* rows = lines ? ClientDataSet1 : ADOQuery1;
     const int keep = t.lines->recordCount();
-    const int current = ADOQuery1->recNo();
+    const int current = rows->recNo();
     auto undo = [&] {
         if (t.lines->state() != db::DataSet::State::Browse) t.lines->cancel();
         TrimDataSetRows(keep, *t.lines);
-        ADOQuery1->setRecNo(current);
+        rows->setRecNo(current);
     };
-    for (ADOQuery1->first(); !ADOQuery1->eof(); ADOQuery1->next()) {
-        const QString refused = t.refusal(true);
+    for (rows->first(); !rows->eof(); rows->next()) {
+        const QString refused = lines ? QString() : t.refusal(true);
         if (!refused.isEmpty()) {
             undo();
             ui::info(refused, this);
             return;
         }
         try {
-            t.append();
+            if (!t.append(true)) {
+                undo();
+                return;
+            }
         } catch (const std::exception& e) {
             qCWarning(lcApp) << "source picker could not add" << currentNumber() << e.what();
             undo();
             return;
         }
     }
-    ADOQuery1->setRecNo(current);
+    rows->setRecNo(current);
     if (!CheckBox1->isChecked()) SpeedButton13Click();
 }
 

@@ -29,9 +29,13 @@ struct PickTarget {
     db::DataSet* lines = nullptr; // the caller's lines; null: there is nothing to choose into
     // Why the current document may not be taken ("" when it may); all: the wording of "选中全部".
     std::function<QString(bool all)> refusal;
-    // Appends and posts what the current document puts into lines. May throw.
-    std::function<void()> append;
+    // Appends and posts what the current choice puts into lines (all: within "选中全部"); false
+    // when the user declined (a question answered No) and nothing was added. May throw.
+    std::function<bool(bool all)> append;
 };
+
+// What "选中全部" takes: every listed document, or every line of the current one.
+enum class ChooseAll { Listed, CurrentLines };
 
 struct SourcePickerSpec {
     QString className; // "Tsp_cgzhglselect02_frm"
@@ -46,16 +50,30 @@ struct SourcePickerSpec {
     QString queryDialog;
     QString iniSection; // "CGZHGL": key "BS" keeps "连续选择"
     QString auditRight; // "04a3f1k5z"
+    QString auditCaption = QStringLiteral("审核&W");
     PostingSpec posting;
     QString loadLinesError;                                      // "加载采购进货记录时出现错误!"
     std::function<PickTarget(SourcePickerFrame& picker)> target; // null: choosing does nothing
     // Which grids choose on a double click.
     bool headerDoubleClickChooses = true, lineDoubleClickChooses = false;
+    ChooseAll chooseAll = ChooseAll::Listed;
 };
 
+// The checks every choice of a listed document makes: audited, not voided. "" when it may be
+// taken; all: the wording of "选中全部", which names the document.
+QString documentRefusal(db::DataSet& documents, bool all);
+
+// Whether field of some row of lines holds djbh, ignoring letter case.
+bool linesHold(db::DataSet& lines, const char* field, const QString& djbh);
+
+// Choosing the listed documents into a payment's lines: dh, rq, ze, yje, wje (ze - yje, each
+// rounded to the amount mask), bckje (wje, "0" when negative), hsje "0", bz empty; a document
+// already in the lines is refused with duplicate + its number + ",不能重复添加!".
+PickTarget paymentLinesTarget(SourcePickerFrame& picker, db::DataSet* lines, const QString& duplicate);
+
 // A modal list of source documents that another document refers to: all, latest, query,
-// audit on the spot, and choose one or all of them into the caller's lines (all or
-// nothing). Closing hides it; the caller keeps the instance for the next use.
+// audit on the spot, and choose one or all of them (or one or all lines of the current one)
+// into the caller's lines, all or nothing. Closing hides it; the caller keeps the instance.
 class SourcePickerFrame : public QDialog {
     Q_OBJECT
 public:

@@ -5,9 +5,7 @@
 
 namespace purchase {
 
-using frames::InputKind;
 using frames::ListQuerySpec;
-using frames::QueryInput;
 
 namespace {
 
@@ -53,18 +51,10 @@ ListQuerySpec receiptPickerQuerySpec(bool payment) {
     b.warehouse = QStringLiteral("入库仓库");
     b.dateTitle = QStringLiteral("进货日期");
     b.dueTitle = QStringLiteral("付款期限");
+    if (payment) b.paidWord = QStringLiteral("付");
     const QString abbr = payment ? QStringLiteral("cgzhglselect02") : QStringLiteral("cgzhglselect");
     ListQuerySpec s = spec(abbr, QStringLiteral("Tsp_%1_frm").arg(abbr), QStringLiteral("sp_cgzhb"), b);
     if (!payment) return s;
-    QueryInput paid;
-    paid.kind = InputKind::Choice;
-    paid.label = QStringLiteral("付款状态");
-    paid.widget = QStringLiteral("GroupBox1");
-    paid.radios = QStringList{QStringLiteral("RadioButton1"), QStringLiteral("RadioButton2"),
-                              QStringLiteral("RadioButton3")};
-    paid.items = QStringList{QStringLiteral("所有"), QStringLiteral("已付款"), QStringLiteral("未付款")};
-    paid.pieces = QStringList{QString(), QStringLiteral("ze<=yje"), QStringLiteral("ze>yje")};
-    s.inputs << paid;
     s.select = QStringLiteral("select *,(ze-yje)as wje from sp_cgzhb ");
     s.order = QStringLiteral(" order by kdrq desc,djbh desc ");
     // The payment's supplier bounds every run.

@@ -4,7 +4,6 @@
 #include "frames/line_target.h"
 
 #include "platform/db/condition.h"
-#include "platform/db/format.h"
 #include "platform/db/memtable.h"
 #include "platform/db/query.h"
 #include "platform/log.h"
@@ -70,63 +69,9 @@ QList<ReportColumn> lineColumns() {
             col("bz", "备注", 160)};
 }
 
-QString amount(double v) { return db::formatNumber(v, AmountMask()); }
-double rounded(double v) { return db::roundToMask(v, db::parseMask(AmountMask())); }
-
-// Whether the lines already name the receipt in `field`, ignoring letter case.
-bool holds(db::DataSet& lines, const char* field, const QString& djbh) {
-    const int f = lines.fieldIndex(field);
-    if (f < 0) return false;
-    for (int r = 0; r < lines.recordCount(); ++r)
-        if (lines.value(r, f).toString().compare(djbh, Qt::CaseInsensitive) == 0) return true;
-    return false;
-}
-
-QString refusalOf(db::Query& q, bool all) {
-    const QString djbh = q.fieldByName(QStringLiteral("djbh")).asString();
-    if (q.fieldByName(QStringLiteral("sfsh")).asString() == QLatin1String("N"))
-        return all ? QStringLiteral("单据编号:") + djbh + QStringLiteral("还没有审核!")
-                   : QStringLiteral("此单据还没有审核!");
-    if (q.fieldByName(QStringLiteral("sfzf")).asString() == QLatin1String("Y"))
-        return all ? QStringLiteral("单据编号:") + djbh + QStringLiteral("已经作废!")
-                   : QStringLiteral("此单据已经被作废!");
-    return {};
-}
-
 frames::PickTarget paymentTarget(frames::SourcePickerFrame& picker) {
-    frames::PickTarget t;
-    db::DataSet* lines = PaymentLinesDataSet;
-    if (!lines || !lines->active()) {
-        qCWarning(lcApp) << "payment receipt picker: no payment lines to choose into";
-        return t;
-    }
-    db::Query* q = picker.ADOQuery1;
-    t.lines = lines;
-    t.refusal = [q, lines](bool all) -> QString {
-        const QString refused = refusalOf(*q, all);
-        if (!refused.isEmpty()) return refused;
-        const QString djbh = q->fieldByName(QStringLiteral("djbh")).asString();
-        if (holds(*lines, "dh", djbh))
-            return QStringLiteral("付款单中已经添加了这个进货单号:") + djbh + QStringLiteral(",不能重复添加!");
-        return {};
-    };
-    t.append = [q, lines] {
-        const double ze = rounded(q->fieldByName(QStringLiteral("ze")).asFloat());
-        const double yje = rounded(q->fieldByName(QStringLiteral("yje")).asFloat());
-        const QString unpaid = amount(ze - yje);
-        lines->append();
-        lines->fieldByName(QStringLiteral("dh")).setAsString(q->fieldByName(QStringLiteral("djbh")).asString());
-        lines->fieldByName(QStringLiteral("rq")).setValue(q->fieldByName(QStringLiteral("kdrq")).value());
-        lines->fieldByName(QStringLiteral("ze")).setAsString(amount(ze));
-        lines->fieldByName(QStringLiteral("yje")).setAsString(amount(yje));
-        lines->fieldByName(QStringLiteral("wje")).setAsString(unpaid);
-        // A receipt paid beyond its total gets nothing more to pay.
-        lines->fieldByName(QStringLiteral("bckje")).setAsString(ze - yje < 0 ? QStringLiteral("0") : unpaid);
-        lines->fieldByName(QStringLiteral("hsje")).setAsString(QStringLiteral("0"));
-        lines->fieldByName(QStringLiteral("bz")).setAsString(QString());
-        lines->post();
-    };
-    return t;
+    return frames::paymentLinesTarget(picker, PaymentLinesDataSet,
+                                      QStringLiteral("付款单中已经添加了这个进货单号:"));
 }
 
 // The exchange editors' codes in sp_spbs.spkcbs, new and modify.
@@ -153,14 +98,14 @@ frames::PickTarget exchangeTarget(frames::SourcePickerFrame& picker) {
     const QString lineTable = picker.descriptor().lineTable;
     t.lines = lines;
     t.refusal = [q, lines](bool all) -> QString {
-        const QString refused = refusalOf(*q, all);
+        const QString refused = frames::documentRefusal(*q, all);
         if (!refused.isEmpty()) return refused;
         const QString djbh = q->fieldByName(QStringLiteral("djbh")).asString();
-        if (holds(*lines, "zhdh", djbh))
+        if (frames::linesHold(*lines, "zhdh", djbh))
             return QStringLiteral("采购换货单中已经添加了这个进货单号:") + djbh + QStringLiteral(",不能重复添加!");
         return {};
     };
-    t.append = [q, lines, lineTable] {
+    t.append = [q, lines, lineTable](bool) {
         const QString djbh = q->fieldByName(QStringLiteral("djbh")).asString();
         db::Query from;
         from.sql().add(QStringLiteral("select * from %1 where djbh=:djbh order by id ").arg(lineTable));
@@ -181,6 +126,7 @@ frames::PickTarget exchangeTarget(frames::SourcePickerFrame& picker) {
             if (zhdh >= 0) lines->fieldByName(QStringLiteral("zhdh")).setAsString(djbh);
             lines->post();
         }
+        return true;
     };
     return t;
 }

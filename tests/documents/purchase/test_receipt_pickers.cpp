@@ -9,15 +9,19 @@
 #include "platform/db/memtable.h"
 #include "platform/ui/apppaths.h"
 #include "platform/ui/inifile.h"
+#include "platform/ui/messages.h"
 #include "shell/sp_public_unit.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -404,6 +408,45 @@ TEST_F(ReceiptPickers, PaymentQueryDialogKeepsToTheSupplierAndChoosesByPaidState
     EXPECT_EQ(rec->modalCount(), 2);
 }
 
+// The same boxes with another partner word and "收" for the paid state, as a customer's
+// delivery list configures them, over the payment picker's list.
+TEST_F(ReceiptPickers, QueryBoxesTakeThePartnerAndPaidWordsOfTheirMember) {
+    receipt("R1", "G001", "Y", 100, 30);
+    receipt("R2", "G001", "Y", 50, 50);
+    frames::DocumentBoxes b;
+    b.partner = QStringLiteral("客户");
+    b.partnerBoxes = false;
+    b.partnerNumber = true;
+    b.warehouse = QStringLiteral("出库仓库");
+    b.dateTitle = QStringLiteral("出货日期");
+    b.dueTitle = QStringLiteral("收款期限");
+    b.paidWord = QStringLiteral("收");
+    frames::ListQuerySpec spec;
+    spec.className = QStringLiteral("Tsp_customerfind_frm");
+    spec.targetClass = QStringLiteral("Tsp_cgzhglselect02_frm");
+    spec.select = QStringLiteral("select *,(ze-yje)as wje from sp_cgzhb ");
+    spec.order = QStringLiteral(" order by djbh desc ");
+    spec.inputs = frames::documentQueryInputs(b);
+    spec.warehouseMessage = QStringLiteral("出库仓库不规范!");
+    withPaymentPicker(QStringLiteral("G001"), [&](SourcePickerFrame& p) {
+        frames::ListQueryFrame q(spec);
+        q.show();
+        QStringList labels;
+        for (QLabel* l : q.findChildren<QLabel*>())
+            labels << l->text();
+        for (const char* l : {"客户单号%", "出库仓库", "出货日期", "收款期限"})
+            EXPECT_TRUE(labels.contains(QString::fromUtf8(l))) << l;
+        EXPECT_EQ(q.findChild<QWidget*>(QStringLiteral("Edit3")), nullptr);
+        EXPECT_EQ(q.findChild<QGroupBox*>(QStringLiteral("GroupBox1"))->title(), QStringLiteral("收款状态"));
+        auto* received = q.findChild<QRadioButton*>(QStringLiteral("RadioButton2"));
+        EXPECT_EQ(received->text(), QStringLiteral("已收款"));
+        EXPECT_EQ(q.findChild<QRadioButton*>(QStringLiteral("RadioButton3"))->text(), QStringLiteral("未收款"));
+        received->setChecked(true);
+        q.SpeedButton1Click();
+        EXPECT_EQ(numbers(p.ADOQuery1), QStringList{"R2"});
+    });
+}
+
 TEST_F(ReceiptPickers, ExchangeQueryDialogFiltersBySupplierAndWarehouse) {
     receipt("R1", "G001", "Y", 100, 30);
     receipt("R2", "G002", "Y", 50, 50);
@@ -423,6 +466,108 @@ TEST_F(ReceiptPickers, ExchangeQueryDialogFiltersBySupplierAndWarehouse) {
         });
         p.SpeedButton5->click();
     });
+}
+
+// A member that takes lines of the current document, one or all, and asks before taking a
+// product the caller holds already: the shape of a picker that fills returns from deliveries.
+TEST_F(ReceiptPickers, AMemberCanChooseLinesOfTheCurrentDocumentAndDeclineAChoice) {
+    receipt("R1", "G001", "Y", 25, 0);
+    receiptLine("R1", "A", 2, 10);
+    receiptLine("R1", "B", 1, 5);
+    receipt("R2", "G001", "N", 5, 0);
+    receiptLine("R2", "C", 1, 5);
+    db::MemTable taken;
+    for (const char* f : {"spbh", "chdh"})
+        taken.addField(QString::fromLatin1(f), db::FieldType::Text, 100);
+    taken.addField(QStringLiteral("sl"), db::FieldType::Float);
+    taken.createDataSet();
+
+    frames::SourcePickerSpec spec = purchase::receiptPickerSpec(false);
+    spec.className = QStringLiteral("Tsp_linepicker_frm");
+    spec.iniSection = QStringLiteral("LINEPICK");
+    spec.auditCaption = QStringLiteral("审核&D");
+    spec.chooseAll = frames::ChooseAll::CurrentLines;
+    spec.target = [&taken](SourcePickerFrame& p) {
+        frames::PickTarget t;
+        t.lines = &taken;
+        db::Query* head = p.ADOQuery1;
+        db::Query* line = p.ClientDataSet1;
+        t.refusal = [head, line](bool) -> QString {
+            if (head->fieldByName(QStringLiteral("sfsh")).asString() == QLatin1String("N"))
+                return QStringLiteral("此单据还没有审核!");
+            if (line->isEmpty()) return QStringLiteral("没有选中数据!");
+            return {};
+        };
+        t.append = [head, line, &taken](bool all) {
+            const QString spbh = line->fieldByName(QStringLiteral("spbh")).asString();
+            if (!all && taken.locate(QStringLiteral("spbh"), spbh, db::LocateOption::CaseInsensitive) &&
+                !ui::ask(QStringLiteral("已经添加了这个商品编号,是否还要添加?")))
+                return false;
+            taken.append();
+            taken.fieldByName(QStringLiteral("spbh")).setAsString(spbh);
+            taken.fieldByName(QStringLiteral("sl")).setValue(line->fieldByName(QStringLiteral("sl")).asFloat());
+            taken.fieldByName(QStringLiteral("chdh"))
+                .setAsString(head->fieldByName(QStringLiteral("djbh")).asString());
+            taken.post();
+            return true;
+        };
+        return t;
+    };
+    SourcePickerFrame p(spec);
+    p.ADOQuery1->sql().clear();
+    p.ADOQuery1->sql().add(QStringLiteral("select * from sp_cgzhb order by djbh desc "));
+    p.show();
+    QApplication::processEvents();
+
+    // The buttons read left to right as the pickers of deliveries list them.
+    QStringList captions;
+    QList<QPushButton*> buttons = p.findChildren<QPushButton*>();
+    std::sort(buttons.begin(), buttons.end(), [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
+    for (QPushButton* b : buttons)
+        captions << b->text();
+    EXPECT_EQ(captions, (QStringList{"最近&U", "全部&A", "选中&S", "选中全部&C", "审核&D", "查询&F", "退出&Q"}));
+
+    // "选中全部" takes the lines of the current receipt, not every listed receipt.
+    ASSERT_TRUE(locate(p, "R1"));
+    p.SpeedButton2->click();
+    EXPECT_EQ(numbers(&taken, "spbh"), (QStringList{"A", "B"}));
+    EXPECT_EQ(numbers(&taken, "chdh"), (QStringList{"R1", "R1"}));
+    EXPECT_TRUE(rec->texts().isEmpty());
+
+    // A declined single choice adds nothing and does not close the picker, unticked or not.
+    p.CheckBox1->setChecked(false);
+    ASSERT_TRUE(p.ClientDataSet1->locate(QStringLiteral("spbh"), QStringLiteral("B")));
+    rec->answerNo();
+    p.SpeedButton55->click();
+    EXPECT_EQ(taken.recordCount(), 2);
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("已经添加了这个商品编号,是否还要添加?")});
+    p.CheckBox1->setChecked(true);
+    rec->answerYes();
+    p.SpeedButton55->click();
+    EXPECT_EQ(numbers(&taken, "spbh"), (QStringList{"A", "B", "B"}));
+
+    // "选中全部" asks nothing about products held already; the caller refusing one line keeps
+    // none of the run's lines; a refused document gives its message.
+    rec->clear();
+    ASSERT_TRUE(p.ClientDataSet1->locate(QStringLiteral("spbh"), QStringLiteral("B")));
+    p.SpeedButton2->click();
+    EXPECT_EQ(numbers(&taken, "spbh"), (QStringList{"A", "B", "B", "A", "B"}));
+    EXPECT_TRUE(rec->texts().isEmpty());
+    EXPECT_EQ(p.ClientDataSet1->fieldByName(QStringLiteral("spbh")).asString(), QStringLiteral("B"))
+        << "the current line stays where it was";
+    TrimDataSetRows(3, taken);
+    taken.beforePost = [](db::DataSet& ds) {
+        if (ds.fieldByName(QStringLiteral("spbh")).asString() == QLatin1String("B")) throw db::Abort();
+    };
+    p.SpeedButton2->click();
+    EXPECT_EQ(taken.recordCount(), 3);
+    taken.beforePost = {};
+    rec->clear();
+    ASSERT_TRUE(locate(p, "R2"));
+    p.SpeedButton2->click();
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("此单据还没有审核!")});
+    EXPECT_EQ(taken.recordCount(), 3);
 }
 
 // Pictures of the pickers for a person to look at (INVFREE_SHOTS=<folder>).
