@@ -1,12 +1,18 @@
 #include "platform/db/memtable.h"
 #include "platform/grid/dbgrid.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QScrollBar>
+#include <QTableView>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -123,6 +129,96 @@ void BM_GridScrollPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_GridScrollPaint)->Unit(benchmark::kMillisecond);
 
+// The same rows in a plain view over a minimal model that holds its texts ready: the floor
+// for showing and painting a grid.
+class PlainModel : public QAbstractTableModel {
+public:
+    explicit PlainModel(const db::DataSet& t) {
+        rows = t.recordCount();
+        for (int r = 0; r < rows; ++r) {
+            codes.push_back(t.value(r, 0).toString());
+            names.push_back(t.value(r, 1).toString());
+            qty.push_back(t.value(r, 2).toDouble());
+            amount.push_back(t.value(r, 3).toDouble());
+        }
+    }
+    int rowCount(const QModelIndex& = {}) const override { return rows; }
+    int columnCount(const QModelIndex& = {}) const override { return 4; }
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (role == Qt::TextAlignmentRole && i.column() >= 2) return int(Qt::AlignRight | Qt::AlignVCenter);
+        if (role != Qt::DisplayRole) return {};
+        switch (i.column()) {
+        case 0:
+            return codes[size_t(i.row())];
+        case 1:
+            return names[size_t(i.row())];
+        case 2:
+            return QString::number(qty[size_t(i.row())]);
+        default:
+            return QString::number(amount[size_t(i.row())], 'f', 2);
+        }
+    }
+    int rows = 0;
+    std::vector<QString> codes, names;
+    std::vector<double> qty, amount;
+};
+
+void BM_GridShowPaint(benchmark::State& state) {
+    auto& t = bigTable();
+    for (auto _ : state) {
+        grid::DBGrid g;
+        g.setColumns(columns());
+        g.setFrozenCols(2);
+        g.setDataSet(&t);
+        g.resize(1000, 700);
+        g.show();
+        QCoreApplication::processEvents();
+        g.viewport()->repaint();
+    }
+}
+BENCHMARK(BM_GridShowPaint)->Unit(benchmark::kMillisecond);
+
+void BM_PlainViewShowPaint(benchmark::State& state) {
+    PlainModel model(bigTable());
+    for (auto _ : state) {
+        QTableView v;
+        v.setModel(&model);
+        v.resize(1000, 700);
+        v.show();
+        QCoreApplication::processEvents();
+        v.viewport()->repaint();
+    }
+}
+BENCHMARK(BM_PlainViewShowPaint)->Unit(benchmark::kMillisecond);
+
+void BM_PlainViewScrollPaint(benchmark::State& state) {
+    PlainModel model(bigTable());
+    QTableView v;
+    v.setModel(&model);
+    v.resize(1000, 700);
+    v.show();
+    QCoreApplication::processEvents();
+    auto* bar = v.verticalScrollBar();
+    int step = 0;
+    for (auto _ : state) {
+        bar->setValue(int((qint64(bar->maximum()) * (step++ % 97)) / 97));
+        v.viewport()->repaint();
+    }
+}
+BENCHMARK(BM_PlainViewScrollPaint)->Unit(benchmark::kMillisecond);
+
+class Collector : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> t;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if ((r.run_type == Run::RT_Iteration && r.repetitions <= 1) ||
+                (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median"))
+                t[r.run_name.function_name] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
 // A search for a text no row shows reads every visible cell once.
 void BM_GridFindMissing(benchmark::State& state) {
     auto& t = bigTable();
@@ -150,7 +246,16 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    Collector rep;
+    benchmark::RunSpecifiedBenchmarks(&rep);
+    auto ratio = [&](const char* what, const char* ours, const char* plain) {
+        if (!rep.t.count(ours) || !rep.t.count(plain)) return;
+        std::printf("%-22s grid %8.2f ms  plain view %8.2f ms  ratio %.2f\n", what, rep.t[ours], rep.t[plain],
+                    rep.t[ours] / rep.t[plain]);
+    };
+    std::printf("\n");
+    ratio("show and paint", "BM_GridShowPaint", "BM_PlainViewShowPaint");
+    ratio("scroll and paint", "BM_GridScrollPaint", "BM_PlainViewScrollPaint");
     benchmark::Shutdown();
     return 0;
 }

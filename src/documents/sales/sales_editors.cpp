@@ -79,7 +79,7 @@ frames::DocumentEditorDescriptor salesEditorBase(SalesType type, frames::EditorM
     d.partner.disabled = QStringLiteral("这个客户编号已经被停用,不能再用!");
     d.defaultPriceKind = type == SalesType::Quotation ? QStringLiteral("3") : QStringLiteral("6");
     d.applyLinesError = QStringLiteral("保存") + s.name + QStringLiteral("记录时出现错误!");
-    d.barcode = d.importButton = false;
+    d.importButton = false;
     if (type == SalesType::Delivery) {
         // Payments received raise yje; a return or an exchange turns its flag to "Y".
         d.newHeaderValues = {{QStringLiteral("yje"), 0.0},
@@ -121,6 +121,7 @@ frames::DocumentEditorDescriptor deliveryEditorDescriptor(frames::EditorMode mod
     d.warehouse = {QStringLiteral("出库仓库"), QStringLiteral("出库仓库不能为空!"), QStringLiteral("出库仓库不存在!"),
                    true};
     d.lines = deliveryLines();
+    d.barcode = false;
     d.pickerCaller = isNew ? 31 : 33;
     // 增行 takes the purchase price for a price kind outside "1"–"7"; the pickers the retail price.
     d.numberPriceColumn = QStringLiteral("spjj");

@@ -1,5 +1,7 @@
 #include "platform/db/dataset.h"
 
+#include "platform/db/columns.h"
+
 #include <QDateTime>
 
 #include <algorithm>
@@ -73,19 +75,180 @@ KeyValue keyOf(const QVariant& v) {
     return k;
 }
 
-int compareKeys(const KeyValue& a, const KeyValue& b) {
-    if (a.kind != b.kind) return a.kind < b.kind ? -1 : 1;
-    if (a.kind == 1) return a.num < b.num ? -1 : (a.num > b.num ? 1 : 0);
-    if (a.kind == 2) return a.text.compare(b.text);
+// A character folded by hand where that is certain (ASCII, ideographs, kana, full-width
+// forms); 0 where the full rules must decide.
+inline char16_t foldedChar(char16_t u) {
+    if (u < 0x80) return u >= 'A' && u <= 'Z' ? char16_t(u + ('a' - 'A')) : u;
+    if (u >= 0x3000 && u < 0xA640) return u;
+    if (u >= 0xFF00 && u <= 0xFFEF) return u >= 0xFF21 && u <= 0xFF3A ? char16_t(u + 0x20) : u;
     return 0;
+}
+
+// The sort keys of one column, by storage row: nulls, then numbers, then folded text.
+struct SortColumn {
+    std::vector<std::uint8_t> kind; // 0 null, 1 number, 2 text
+    std::vector<double> num;
+    std::vector<quint64> prefix;    // four characters after the column's common start
+    std::vector<const char16_t*> text;
+    std::vector<quint32> len;
+    std::vector<char16_t> folded;   // texts whose key differs from the text itself
+    size_t common = 0;              // characters every text key shares at its start
+    bool desc = false;
+    bool allText = true;
+    bool allNumber = true;
+
+    void build(const ColumnStore::Column& col, const QVector<int>& view, size_t rows, bool descending) {
+        desc = descending;
+        kind.assign(rows, 0);
+        num.assign(rows, 0);
+        prefix.assign(rows, 0);
+        text.assign(rows, nullptr);
+        len.assign(rows, 0);
+        std::vector<size_t> foldedAt(rows, size_t(-1));
+        for (int si : view) {
+            const size_t s = size_t(si);
+            switch (col.kind[s]) {
+            case ColumnStore::Null:
+                break;
+            case ColumnStore::Int:
+                kind[s] = 1;
+                num[s] = double(col.slot[s]);
+                break;
+            case ColumnStore::Real:
+                kind[s] = 1;
+                num[s] = col.real(s);
+                break;
+            case ColumnStore::Date:
+                kind[s] = 1;
+                num[s] = double(ColumnStore::Column::dateMs(col.slot[s]));
+                break;
+            case ColumnStore::Text: {
+                kind[s] = 2;
+                const char16_t* p = col.text(col.slot[s]);
+                const qsizetype n = ColumnStore::Column::textLength(col.slot[s]);
+                // Codes and names are mostly ASCII or ideographs: those fold by hand, the rest by the full rules.
+                bool same = true, simple = true;
+                for (qsizetype i = 0; i < n && simple; ++i) {
+                    const char16_t f = foldedChar(p[i]);
+                    simple = f != 0;
+                    same = same && f == p[i];
+                }
+                if (same && simple) {
+                    text[s] = p;
+                    len[s] = quint32(n);
+                } else if (simple) {
+                    foldedAt[s] = folded.size();
+                    for (qsizetype i = 0; i < n; ++i)
+                        folded.push_back(foldedChar(p[i]));
+                    len[s] = quint32(n);
+                } else {
+                    const QString f = QString(reinterpret_cast<const QChar*>(p), n).toCaseFolded();
+                    foldedAt[s] = folded.size();
+                    folded.insert(folded.end(), reinterpret_cast<const char16_t*>(f.constData()),
+                                  reinterpret_cast<const char16_t*>(f.constData()) + f.size());
+                    len[s] = quint32(f.size());
+                }
+                break;
+            }
+            default: {
+                const KeyValue k = keyOf(col.value(s));
+                kind[s] = std::uint8_t(k.kind);
+                num[s] = k.num;
+                if (k.kind == 2) {
+                    foldedAt[s] = folded.size();
+                    folded.insert(folded.end(), reinterpret_cast<const char16_t*>(k.text.constData()),
+                                  reinterpret_cast<const char16_t*>(k.text.constData()) + k.text.size());
+                    len[s] = quint32(k.text.size());
+                }
+            }
+            }
+        }
+        // The fold buffer is complete: its texts can be pointed at now.
+        const char16_t* first = nullptr;
+        size_t firstLen = 0;
+        common = size_t(-1);
+        for (int si : view) {
+            const size_t s = size_t(si);
+            allText = allText && kind[s] == 2;
+            allNumber = allNumber && kind[s] == 1;
+            if (kind[s] != 2) continue;
+            if (foldedAt[s] != size_t(-1)) text[s] = folded.data() + foldedAt[s];
+            if (!first) {
+                first = text[s];
+                firstLen = len[s];
+                common = firstLen;
+                continue;
+            }
+            size_t i = 0;
+            const size_t m = std::min<size_t>(common, len[s]);
+            while (i < m && text[s][i] == first[i])
+                ++i;
+            common = i;
+        }
+        if (common == size_t(-1)) common = 0;
+        for (int si : view) {
+            const size_t s = size_t(si);
+            if (kind[s] != 2) continue;
+            quint64 p = 0;
+            for (size_t i = 0; i < 4; ++i)
+                p = (p << 16) | (common + i < len[s] ? text[s][common + i] : 0);
+            prefix[s] = p;
+        }
+    }
+
+    // <0, 0, >0 in ascending order.
+    int compare(int a, int b) const {
+        const std::uint8_t ka = kind[size_t(a)], kb = kind[size_t(b)];
+        if (ka != kb) return ka < kb ? -1 : 1;
+        if (ka == 1) {
+            const double x = num[size_t(a)], y = num[size_t(b)];
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
+        if (ka == 2) return compareText(a, b);
+        return 0;
+    }
+    int compareText(int a, int b) const {
+        const quint64 pa = prefix[size_t(a)], pb = prefix[size_t(b)];
+        if (pa != pb) return pa < pb ? -1 : 1;
+        const QStringView x(text[size_t(a)] + common, qsizetype(len[size_t(a)] - common));
+        const QStringView y(text[size_t(b)] + common, qsizetype(len[size_t(b)] - common));
+        return x.compare(y);
+    }
+};
+
+void sortView(QVector<int>& view, const std::vector<SortColumn>& cols) {
+    if (cols.size() == 1 && cols[0].allText) {
+        const SortColumn& c = cols[0];
+        if (c.desc)
+            std::stable_sort(view.begin(), view.end(), [&](int a, int b) { return c.compareText(b, a) < 0; });
+        else
+            std::stable_sort(view.begin(), view.end(), [&](int a, int b) { return c.compareText(a, b) < 0; });
+        return;
+    }
+    if (cols.size() == 1 && cols[0].allNumber) {
+        const double* num = cols[0].num.data();
+        if (cols[0].desc)
+            std::stable_sort(view.begin(), view.end(), [num](int a, int b) { return num[b] < num[a]; });
+        else
+            std::stable_sort(view.begin(), view.end(), [num](int a, int b) { return num[a] < num[b]; });
+        return;
+    }
+    std::stable_sort(view.begin(), view.end(), [&](int a, int b) {
+        for (const SortColumn& c : cols) {
+            const int r = c.compare(a, b);
+            if (r != 0) return c.desc ? r > 0 : r < 0;
+        }
+        return false;
+    });
 }
 
 } // namespace
 
 struct DataSet::Private {
     QVector<FieldDef> fields;
-    QVector<QVector<QVariant>> rows; // storage, load order
-    QVector<Bookmark> ids;           // parallel to rows
+    ColumnStore store;          // storage, load order
+    std::vector<Bookmark> ids;  // parallel to the stored rows, ascending
+    bool keepBuffers = false;   // a close on the way to a reopen keeps the storage's buffers
     QVector<int> view;               // storage indices in view order
     Bookmark nextId = 1;
     int cur = -1;
@@ -125,7 +288,9 @@ void DataSet::open() {
         setSort(sort); // rebuilds the view and resets
     } else {
         d->view.resize(0);
-        for (int i = 0; i < d->rows.size(); ++i)
+        const int n = storageCount();
+        d->view.reserve(n);
+        for (int i = 0; i < n; ++i)
             if (!d->filter || d->filter(*this, i)) d->view.push_back(i);
     }
     d->cur = d->view.isEmpty() ? -1 : 0;
@@ -141,9 +306,14 @@ void DataSet::close() {
     if (!d->active) return;
     d->active = false;
     d->state = State::Inactive;
-    d->rows.clear();
-    d->ids.clear();
-    d->view.clear();
+    d->store.reset(int(d->fields.size()), d->keepBuffers);
+    if (d->keepBuffers) {
+        d->ids.clear();
+        d->view.resize(0);
+    } else {
+        std::vector<Bookmark>().swap(d->ids);
+        d->view = QVector<int>();
+    }
     d->before.clear();
     d->cur = -1;
     d->eof = d->bof = true;
@@ -256,32 +426,54 @@ void DataSet::setFields(QVector<FieldDef> fields) {
     d->fields = std::move(fields);
     for (auto& h : d->nameHits)
         h = {};
+    if (d->store.columnCount() != d->fields.size()) {
+        d->store.reset(int(d->fields.size()), true);
+        d->ids.clear();
+        d->view.resize(0);
+        d->cur = -1;
+    }
 }
 
 void DataSet::setRows(QVector<QVector<QVariant>> rows) {
-    d->rows = std::move(rows);
-    const int n = int(d->fields.size());
-    for (auto& r : d->rows)
-        if (r.size() != n) r.resize(n);
-    d->ids.resize(d->rows.size());
+    ColumnStore& store = beginLoad(int(d->fields.size()));
+    store.reserve(size_t(rows.size()));
+    for (const auto& r : rows)
+        store.appendRow(r);
+    rows = {};
+    endLoad();
+}
+
+ColumnStore& DataSet::beginLoad(int columns) {
+    d->store.reset(columns, true);
+    d->ids.clear();
+    d->view.resize(0);
+    d->cur = -1;
+    return d->store;
+}
+
+void DataSet::endLoad() {
+    d->store.shrinkToFit();
+    d->ids.resize(d->store.rowCount());
     for (auto& id : d->ids)
         id = d->nextId++;
-    d->view.clear();
+    d->view.resize(0);
     d->cur = -1;
 }
 
-int DataSet::storageCount() const { return int(d->rows.size()); }
+void DataSet::keepBuffersOnClose(bool keep) { d->keepBuffers = keep; }
+
+int DataSet::storageCount() const { return int(d->ids.size()); }
 
 int DataSet::storageRowOf(Bookmark b) const {
-    int i = int(d->ids.indexOf(b));
-    return i;
+    // Rows are numbered as they are stored, so the numbers ascend.
+    auto it = std::lower_bound(d->ids.begin(), d->ids.end(), b);
+    return it != d->ids.end() && *it == b ? int(it - d->ids.begin()) : -1;
 }
 
-const QVector<QVariant>& DataSet::storageRow(int storageRow) const { return d->rows.at(storageRow); }
+QVector<QVariant> DataSet::storageRow(int storageRow) const { return d->store.row(size_t(storageRow)); }
 
 void DataSet::setStorageRow(int storageRow, const QVector<QVariant>& values) {
-    d->rows[storageRow] = values;
-    d->rows[storageRow].resize(d->fields.size());
+    d->store.setRow(size_t(storageRow), values);
     if (!d->disabled) {
         int row = int(d->view.indexOf(storageRow));
         if (row >= 0) emit rowChanged(row);
@@ -356,9 +548,9 @@ bool DataSet::locate(const QStringList& fields, const QVariantList& values, Loca
     }
     const auto cs = options.testFlag(LocateOption::CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
     const bool partial = options.testFlag(LocateOption::PartialKey);
-    auto matches = [&](const QVector<QVariant>& row) {
+    auto matches = [&](int storageRow) {
         for (int k = 0; k < cols.size(); ++k) {
-            const QVariant& cell = row[cols[k]];
+            const QVariant cell = d->store.value(size_t(storageRow), cols[k]);
             const QVariant want = k < values.size() ? values[k] : QVariant();
             if (want.isNull() || !want.isValid()) {
                 if (!cell.isNull() && cell.isValid()) return false;
@@ -379,7 +571,7 @@ bool DataSet::locate(const QStringList& fields, const QVariantList& values, Loca
         return true;
     };
     for (int r = 0; r < d->view.size(); ++r) {
-        if (matches(d->rows[d->view[r]])) {
+        if (matches(d->view[r])) {
             moveTo(r);
             return true;
         }
@@ -411,23 +603,34 @@ bool DataSet::gotoBookmark(Bookmark b) {
 
 QVariant DataSet::value(int row, int column) const {
     if (row < 0 || row >= d->view.size() || column < 0 || column >= d->fields.size()) return {};
-    return d->rows[d->view[row]][column];
+    return d->store.value(size_t(d->view[row]), column);
 }
 
 double DataSet::sum(const QString& field) const {
     int c = fieldIndex(field);
     if (c < 0) return 0;
     double total = 0;
+    const ColumnStore::Column& col = d->store.column(c);
     for (int s : d->view) {
-        const QVariant& v = d->rows[s][c];
-        if (!v.isNull()) total += v.toDouble();
+        switch (col.kind[size_t(s)]) {
+        case ColumnStore::Null:
+            break;
+        case ColumnStore::Real:
+            total += col.real(size_t(s));
+            break;
+        case ColumnStore::Int:
+            total += double(col.slot[size_t(s)]);
+            break;
+        default:
+            total += col.value(size_t(s)).toDouble();
+        }
     }
     return total;
 }
 
 QVariant DataSet::storageValue(int storageRow, int column) const {
-    if (storageRow < 0 || storageRow >= d->rows.size() || column < 0 || column >= d->fields.size()) return {};
-    return d->rows[storageRow][column];
+    if (storageRow < 0 || storageRow >= storageCount() || column < 0 || column >= d->fields.size()) return {};
+    return d->store.value(size_t(storageRow), column);
 }
 
 // ---- editing -----------------------------------------------------------------
@@ -447,10 +650,10 @@ void DataSet::addRow(bool atEnd) {
     requireActive(d->active);
     if (d->state == State::Edit || d->state == State::Insert) post();
     if (beforeInsert) beforeInsert(*this);
-    d->rows.push_back(QVector<QVariant>(d->fields.size()));
+    d->store.appendNullRow();
     d->ids.push_back(d->nextId++);
     const int row = atEnd ? int(d->view.size()) : std::max(d->cur, 0);
-    d->view.insert(row, int(d->rows.size()) - 1);
+    d->view.insert(row, storageCount() - 1);
     d->cur = row;
     d->eof = d->bof = false;
     d->state = State::Insert;
@@ -467,8 +670,8 @@ void DataSet::dropCurrentRow() {
     const int s = d->storageOfCurrent();
     const int row = d->cur;
     d->view.remove(row);
-    d->rows.remove(s);
-    d->ids.remove(s);
+    d->store.removeRow(size_t(s));
+    d->ids.erase(d->ids.begin() + s);
     for (int& v : d->view)
         if (v > s) --v;
     d->cur = d->view.isEmpty() ? -1 : std::min(row, int(d->view.size()) - 1);
@@ -484,7 +687,7 @@ void DataSet::edit() {
     if (d->state == State::Edit || d->state == State::Insert) return;
     int s = d->storageOfCurrent();
     if (s < 0) throw Error(QStringLiteral("没有可编辑的记录"));
-    d->before = d->rows[s];
+    d->before = d->store.row(size_t(s));
     d->state = State::Edit;
     emit stateChanged();
 }
@@ -494,17 +697,12 @@ void DataSet::post() {
     if (beforePost) beforePost(*this);
     int s = d->storageOfCurrent();
     // The writer may fill an autonumber or normalise values in place.
-    QVector<QVariant> values = std::move(d->rows[s]);
-    try {
-        if (d->state == State::Insert)
-            writeInsert(values);
-        else
-            writeUpdate(d->before, values);
-    } catch (...) {
-        d->rows[s] = std::move(values);
-        throw;
-    }
-    d->rows[s] = std::move(values);
+    QVector<QVariant> values = d->store.row(size_t(s));
+    if (d->state == State::Insert)
+        writeInsert(values);
+    else
+        writeUpdate(d->before, values);
+    d->store.setRow(size_t(s), values);
     d->before.clear();
     d->state = State::Browse;
     if (!d->disabled) emit rowChanged(d->cur);
@@ -519,7 +717,7 @@ void DataSet::cancel() {
         emit stateChanged();
     } else if (d->state == State::Edit) {
         int s = d->storageOfCurrent();
-        d->rows[s] = d->before;
+        d->store.setRow(size_t(s), d->before);
         d->before.clear();
         d->state = State::Browse;
         if (!d->disabled) emit rowChanged(d->cur);
@@ -537,7 +735,7 @@ void DataSet::remove() {
     int s = d->storageOfCurrent();
     if (s < 0) throw Error(QStringLiteral("没有可删除的记录"));
     if (beforeDelete) beforeDelete(*this);
-    writeDelete(d->rows[s]);
+    writeDelete(d->store.row(size_t(s)));
     dropCurrentRow();
     emit afterDelete();
 }
@@ -545,7 +743,7 @@ void DataSet::remove() {
 QVariant DataSet::currentValue(int column) const {
     int s = d->storageOfCurrent();
     if (s < 0 || column < 0 || column >= d->fields.size()) return {};
-    return d->rows[s][column];
+    return d->store.value(size_t(s), column);
 }
 
 namespace {
@@ -592,7 +790,7 @@ void DataSet::setCurrentValue(int column, const QVariant& v) {
     if (column < 0 || column >= d->fields.size()) throw Error(QStringLiteral("字段序号越界: %1").arg(column));
     int s = d->storageOfCurrent();
     try {
-        d->rows[s][column] = normalised(v, d->fields[column].type);
+        d->store.setValue(size_t(s), column, normalised(v, d->fields[column].type));
     } catch (const Error&) {
         if (d->fields[column].invalidText.isEmpty()) throw;
         throw Error(d->fields[column].invalidText);
@@ -620,25 +818,16 @@ void DataSet::setSort(const QString& sortText) {
     d->sortKeys = keys;
 
     d->view.resize(0);
-    for (int i = 0; i < d->rows.size(); ++i)
+    const int n = storageCount();
+    d->view.reserve(n);
+    for (int i = 0; i < n; ++i)
         if (!d->filter || d->filter(*this, i)) d->view.push_back(i);
     if (!keys.isEmpty()) {
         // Keys are computed once per row, not per comparison.
-        QVector<QVector<KeyValue>> cache(keys.size());
-        for (int k = 0; k < keys.size(); ++k) {
-            cache[k].resize(d->rows.size());
-            for (int s : d->view)
-                cache[k][s] = keyOf(d->rows[s][keys[k].column]);
-        }
-        const auto& cc = cache;
-        const auto& kk = keys;
-        std::stable_sort(d->view.begin(), d->view.end(), [&](int a, int b) {
-            for (int k = 0; k < kk.size(); ++k) {
-                int c = compareKeys(cc[k][a], cc[k][b]);
-                if (c != 0) return kk[k].desc ? c > 0 : c < 0;
-            }
-            return false;
-        });
+        std::vector<SortColumn> cols(size_t(keys.size()));
+        for (int k = 0; k < keys.size(); ++k)
+            cols[size_t(k)].build(d->store.column(keys[k].column), d->view, size_t(n), keys[k].desc);
+        sortView(d->view, cols);
     }
     int s = storageRowOf(keep);
     int row = s < 0 ? -1 : int(d->view.indexOf(s));

@@ -14,6 +14,8 @@
 
 namespace db {
 
+class ColumnStore;
+
 enum class LocateOption { None = 0, CaseInsensitive = 1, PartialKey = 2 };
 Q_DECLARE_FLAGS(LocateOptions, LocateOption)
 
@@ -134,9 +136,14 @@ protected:
     // Storage access for subclasses (change logs, re-reads).
     int storageCount() const;
     int storageRowOf(Bookmark b) const; // -1 when gone
-    const QVector<QVariant>& storageRow(int storageRow) const;
+    QVector<QVariant> storageRow(int storageRow) const;
     void setStorageRow(int storageRow, const QVector<QVariant>& values);
     void setActive(bool active);
+    // A loader fills the emptied storage column by column, then numbers the rows.
+    ColumnStore& beginLoad(int columns);
+    void endLoad();
+    // While set, close() keeps the storage's buffers for the next load.
+    void keepBuffersOnClose(bool keep);
 };
 
 } // namespace db

@@ -8,6 +8,8 @@
 #include <QVector>
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 namespace db::jet {
 
@@ -200,23 +202,35 @@ void fnRight(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 // A local date-time without asking the system for the zone rules of every row: the
 // offset is looked up once per date and hour and the value carries it.
-QDateTime localDateTime(const QDate& d, const QTime& t) {
+int localOffset(const QDate& d, const QTime& t) {
     static thread_local QHash<qint64, int> offsets;
+    // The hours a result reads again and again answer from a small table before the hash.
+    struct Recent {
+        qint64 key = std::numeric_limits<qint64>::min();
+        int offset = 0;
+    };
+    static thread_local std::array<Recent, 4096> recent;
     const qint64 key = d.toJulianDay() * 24 + t.hour();
+    Recent& r = recent[size_t(quint64(key) % recent.size())];
+    if (r.key == key) return r.offset;
     auto it = offsets.constFind(key);
-    int offset;
-    if (it == offsets.constEnd()) {
-        const QDateTime local(d, t);
-        // A time the clocks skipped (summer time began) still names a moment: read it with the
-        // offset in force before the change, as the clock would have shown without the jump.
-        offset = local.isValid() ? local.offsetFromUtc()
-                                 : QDateTime(d, t, Qt::UTC).addDays(-1).toLocalTime().offsetFromUtc();
-        if (offsets.size() > 100000) offsets.clear();
-        offsets.insert(key, offset);
-    } else {
-        offset = *it;
+    if (it != offsets.constEnd()) {
+        r = {key, *it};
+        return *it;
     }
-    return QDateTime(d, t, Qt::OffsetFromUTC, offset);
+    const QDateTime local(d, t);
+    // A time the clocks skipped (summer time began) still names a moment: read it with the
+    // offset in force before the change, as the clock would have shown without the jump.
+    const int offset = local.isValid() ? local.offsetFromUtc()
+                                       : QDateTime(d, t, Qt::UTC).addDays(-1).toLocalTime().offsetFromUtc();
+    if (offsets.size() > 100000) offsets.clear();
+    offsets.insert(key, offset);
+    r = {key, offset};
+    return offset;
+}
+
+QDateTime localDateTime(const QDate& d, const QTime& t) {
+    return QDateTime(d, t, Qt::OffsetFromUTC, localOffset(d, t));
 }
 
 template <typename Ch>
@@ -226,20 +240,30 @@ int twoDigits(const Ch* p) {
     return int(a * 10 + b);
 }
 
-// "yyyy-MM-dd HH:mm:ss" or "yyyy-MM-dd" in 8- or 16-bit characters; invalid otherwise.
+// "yyyy-MM-dd HH:mm:ss" or "yyyy-MM-dd" in 8- or 16-bit characters; false for anything else.
+template <typename Ch>
+bool readFixedParts(const Ch* p, int n, QDate& date, QTime& time) {
+    if ((n != 19 && n != 10) || p[4] != '-' || p[7] != '-') return false;
+    const int y1 = twoDigits(p), y2 = twoDigits(p + 2), mo = twoDigits(p + 5), d = twoDigits(p + 8);
+    if (y1 < 0 || y2 < 0 || mo < 0 || d < 0) return false;
+    date = QDate(y1 * 100 + y2, mo, d);
+    if (!date.isValid()) return false;
+    if (n == 10) {
+        time = QTime(0, 0);
+        return true;
+    }
+    if (p[10] != ' ' || p[13] != ':' || p[16] != ':') return false;
+    const int h = twoDigits(p + 11), mi = twoDigits(p + 14), sec = twoDigits(p + 17);
+    if (h < 0 || mi < 0 || sec < 0) return false;
+    time = QTime(h, mi, sec);
+    return time.isValid();
+}
+
 template <typename Ch>
 QDateTime readFixedDate(const Ch* p, int n) {
-    if ((n != 19 && n != 10) || p[4] != '-' || p[7] != '-') return {};
-    const int y1 = twoDigits(p), y2 = twoDigits(p + 2), mo = twoDigits(p + 5), d = twoDigits(p + 8);
-    if (y1 < 0 || y2 < 0 || mo < 0 || d < 0) return {};
-    const QDate date(y1 * 100 + y2, mo, d);
-    if (!date.isValid()) return {};
-    if (n == 10) return localDateTime(date, QTime(0, 0));
-    if (p[10] != ' ' || p[13] != ':' || p[16] != ':') return {};
-    const int h = twoDigits(p + 11), mi = twoDigits(p + 14), sec = twoDigits(p + 17);
-    if (h < 0 || mi < 0 || sec < 0) return {};
-    const QTime time(h, mi, sec);
-    return time.isValid() ? localDateTime(date, time) : QDateTime();
+    QDate date;
+    QTime time;
+    return readFixedParts(p, n, date, time) ? localDateTime(date, time) : QDateTime();
 }
 
 } // namespace
@@ -314,6 +338,17 @@ QDateTime readDateText(const QString& text) {
 }
 
 QDateTime readDateText(const char* utf8, int bytes) { return readFixedDate(utf8, bytes); }
+
+bool readDateStamp(const char* utf8, int bytes, qint64* utcMsecs, int* offsetSeconds) {
+    QDate date;
+    QTime time;
+    if (!readFixedParts(utf8, bytes, date, time)) return false;
+    const int offset = localOffset(date, time);
+    constexpr qint64 unixEpochDay = 2440588;
+    *utcMsecs = (date.toJulianDay() - unixEpochDay) * 86400000 + time.msecsSinceStartOfDay() - qint64(offset) * 1000;
+    *offsetSeconds = offset;
+    return true;
+}
 
 QVariant bindable(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return {};

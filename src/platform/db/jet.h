@@ -25,6 +25,9 @@ int writeDateText(const QDateTime& dt, char* out);
 // returns; invalid for anything else.
 QDateTime readDateText(const QString& text);
 QDateTime readDateText(const char* utf8, int bytes);
+// The same reading as the moment and the offset readDateText's value carries, without
+// making the value.
+bool readDateStamp(const char* utf8, int bytes, qint64* utcMsecs, int* offsetSeconds);
 
 // A value as it is bound to a statement: dates as text, booleans as 1/0.
 QVariant bindable(const QVariant& v);

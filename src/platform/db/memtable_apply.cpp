@@ -33,22 +33,34 @@ void MemTable::applyChanges(Connection& c, const QString& table, const QString& 
     const int keyCol = key < 0 ? -1 : indexOfName(cols, keyField);
     auto isNull = [](const QVariant& v) { return !v.isValid() || v.isNull(); };
 
+    // Each statement is prepared once and reused for every line of its shape.
+    Statement inserts[2]; // [0] with the key, [1] without it (the table numbers the row)
+    Statement remover, updater;
+    QVector<int> insertVals[2];
+    QVector<int> updateVals;
+
     for (const Change& ch : changes()) {
         if (ch.kind == Change::Inserted) {
-            QStringList ins;
-            QVector<int> vals;
-            for (int i = 0; i < fields.size(); ++i) {
-                // A new row without its key takes the table's autonumber.
-                if (i == keyCol && isNull(ch.values[fields[i]])) continue;
-                ins << cols[i];
-                vals << fields[i];
+            // A new row without its key takes the table's autonumber.
+            const int shape = keyCol >= 0 && isNull(ch.values[fields[keyCol]]) ? 1 : 0;
+            Statement& st = inserts[shape];
+            QVector<int>& vals = insertVals[shape];
+            if (!st.valid()) {
+                QStringList ins;
+                for (int i = 0; i < fields.size(); ++i) {
+                    if (shape == 1 && i == keyCol) continue;
+                    ins << cols[i];
+                    vals << fields[i];
+                }
+                const QString marks =
+                    ins.isEmpty() ? QString()
+                                  : QStringLiteral("?") + QStringLiteral(",?").repeated(int(ins.size()) - 1);
+                st = Statement(h, ins.isEmpty() ? QStringLiteral("insert into %1 default values").arg(table)
+                                                : QStringLiteral("insert into %1 (%2) values (%3)")
+                                                      .arg(table, ins.join(QLatin1Char(',')), marks));
+            } else {
+                st.reset();
             }
-            const QString marks = ins.isEmpty()
-                                      ? QString()
-                                      : QStringLiteral("?") + QStringLiteral(",?").repeated(int(ins.size()) - 1);
-            Statement st(h, ins.isEmpty() ? QStringLiteral("insert into %1 default values").arg(table)
-                                          : QStringLiteral("insert into %1 (%2) values (%3)")
-                                                .arg(table, ins.join(QLatin1Char(',')), marks));
             for (int i = 0; i < vals.size(); ++i)
                 st.bind(i + 1, ch.values[vals[i]]);
             st.run();
@@ -58,27 +70,32 @@ void MemTable::applyChanges(Connection& c, const QString& table, const QString& 
         const QVariant keyValue = ch.values[key];
         if (isNull(keyValue)) throw Error(QStringLiteral("无法保存明细: 关键字段 %1 为空").arg(keyField));
         if (ch.kind == Change::Deleted) {
-            Statement st(h, QStringLiteral("delete from %1 where %2=?").arg(table, cols[keyCol]));
-            st.bind(1, keyValue);
-            st.run();
+            if (!remover.valid())
+                remover = Statement(h, QStringLiteral("delete from %1 where %2=?").arg(table, cols[keyCol]));
+            else
+                remover.reset();
+            remover.bind(1, keyValue);
+            remover.run();
             continue;
         }
-        QStringList sets;
-        QVector<int> vals;
-        for (int i = 0; i < fields.size(); ++i) {
-            if (i == keyCol) continue;
-            sets << cols[i] + QStringLiteral("=?");
-            vals << fields[i];
+        if (!updater.valid()) {
+            QStringList sets;
+            for (int i = 0; i < fields.size(); ++i) {
+                if (i == keyCol) continue;
+                sets << cols[i] + QStringLiteral("=?");
+                updateVals << fields[i];
+            }
+            if (sets.isEmpty()) continue;
+            updater = Statement(h, QStringLiteral("update %1 set %2 where %3=?")
+                                       .arg(table, sets.join(QLatin1Char(',')), cols[keyCol]));
+        } else {
+            updater.reset();
         }
-        if (sets.isEmpty()) continue;
-        Statement st(
-            h,
-            QStringLiteral("update %1 set %2 where %3=?").arg(table, sets.join(QLatin1Char(',')), cols[keyCol]));
         int n = 1;
-        for (int f : vals)
-            st.bind(n++, ch.values[f]);
-        st.bind(n, keyValue);
-        if (st.run() == 0)
+        for (int f : updateVals)
+            updater.bind(n++, ch.values[f]);
+        updater.bind(n, keyValue);
+        if (updater.run() == 0)
             throw Error(QStringLiteral("要修改的明细已不存在: %1=%2").arg(keyField, keyValue.toString()));
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/db/query.h"
 
+#include "platform/db/columns.h"
 #include "platform/db/jet.h"
 #include "platform/db/statement.h"
 
@@ -9,6 +10,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -241,7 +243,12 @@ void Query::setUpdateTable(const QString& table, const QString& keyField) {
 bool Query::updatable() const { return q->target.valid(); }
 
 void Query::open() {
-    if (active()) close();
+    if (active()) {
+        // A requery refills the buffers it had.
+        keepBuffersOnClose(true);
+        close();
+        keepBuffersOnClose(false);
+    }
     sqlite3* h = q->handle();
     const QString source = q->sql.text();
     const qint64 schema = schemaVersion(h);
@@ -284,65 +291,88 @@ void Query::open() {
         }
     }
 
-    QVector<QVector<QVariant>> rows;
+    // The cells go straight into the storage's column buffers.
+    ColumnStore& store = beginLoad(ncol);
     // Storage classes seen in undeclared (computed) columns: 1 integer, 2 float, 4 text.
-    QVector<int> seen(ncol, 0);
+    std::vector<int> seen(static_cast<size_t>(ncol), 0);
+    std::vector<char> dateCol(static_cast<size_t>(ncol), 0);
+    for (int c = 0; c < ncol; ++c)
+        dateCol[size_t(c)] = declared[c] && fields[c].type == FieldType::DateTime;
+    std::vector<ColumnStore::Column*> cols(static_cast<size_t>(ncol), nullptr);
+    for (int c = 0; c < ncol; ++c)
+        cols[size_t(c)] = &store.column(c);
+    size_t count = 0;
     while (st.step()) {
-        QVector<QVariant> row(ncol);
-        QVariant* out = row.data();
         for (int c = 0; c < ncol; ++c) {
-            switch (sqlite3_column_type(s, c)) {
+            ColumnStore::Column& col = *cols[size_t(c)];
+            // One call into the connection per cell; the value is read in place (one thread
+            // uses a connection).
+            sqlite3_value* v = sqlite3_column_value(s, c);
+            switch (sqlite3_value_type(v)) {
             case SQLITE_INTEGER:
-                out[c] = qint64(sqlite3_column_int64(s, c));
-                seen[c] |= 1;
+                col.pushInt(qint64(sqlite3_value_int64(v)));
+                seen[size_t(c)] |= 1;
                 break;
             case SQLITE_FLOAT:
-                out[c] = sqlite3_column_double(s, c);
-                seen[c] |= 2;
+                col.pushReal(sqlite3_value_double(v));
+                seen[size_t(c)] |= 2;
                 break;
             case SQLITE_TEXT: {
-                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
-                const int bytes = sqlite3_column_bytes(s, c);
-                seen[c] |= 4;
-                if (declared[c] && fields[c].type == FieldType::DateTime) {
-                    QDateTime dt = jet::readDateText(text, bytes);
-                    if (dt.isValid()) {
-                        out[c] = std::move(dt);
+                const char* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+                const int bytes = text ? sqlite3_value_bytes(v) : 0;
+                if (!text) text = "";
+                seen[size_t(c)] |= 4;
+                if (dateCol[size_t(c)]) {
+                    qint64 ms = 0, slot = 0;
+                    int offset = 0;
+                    if (jet::readDateStamp(text, bytes, &ms, &offset) &&
+                        col.dateSlot(ms, offset == 0 ? Qt::UTC : Qt::OffsetFromUTC, offset, &slot)) {
+                        col.kind.push_back(ColumnStore::Date);
+                        col.slot.push_back(slot);
                         break;
                     }
                     QString t = QString::fromUtf8(text, bytes);
-                    dt = parseDateTime(t);
-                    out[c] = dt.isValid() ? QVariant(dt) : QVariant(t);
+                    QDateTime dt = parseDateTime(t);
+                    col.push(dt.isValid() ? QVariant(dt) : QVariant(t));
                 } else {
-                    out[c] = QString::fromUtf8(text, bytes);
+                    col.pushUtf8(text, bytes);
                 }
                 break;
             }
             case SQLITE_BLOB:
-                out[c] = QByteArray(static_cast<const char*>(sqlite3_column_blob(s, c)),
-                                    sqlite3_column_bytes(s, c));
-                seen[c] |= 4;
+                col.push(QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)));
+                seen[size_t(c)] |= 4;
                 break;
             default:
+                col.pushNull();
                 break;
             }
         }
-        rows.push_back(std::move(row));
+        ++count;
     }
+    store.rowsPushed(count);
+    endLoad();
     // Done, the statement lets go of the database and waits for the next open of its text.
     st.reset();
     q->read = std::move(owned);
     for (int c = 0; c < ncol; ++c) {
         if (declared[c]) continue;
-        if (seen[c] & 4)
+        const int kinds = seen[size_t(c)];
+        if (kinds & 4)
             fields[c].type = FieldType::Text;
-        else if (seen[c] & 2)
+        else if (kinds & 2)
             fields[c].type = FieldType::Float;
-        else if (seen[c] & 1)
+        else if (kinds & 1)
             fields[c].type = FieldType::Integer;
-        if (fields[c].type == FieldType::Float && (seen[c] & 1))
-            for (auto& r : rows)
-                if (r[c].typeId() == QMetaType::LongLong) r[c] = r[c].toDouble();
+        if (fields[c].type == FieldType::Float && (kinds & 1)) {
+            ColumnStore::Column& col = store.column(c);
+            for (size_t r = 0; r < count; ++r)
+                if (col.kind[r] == ColumnStore::Int) {
+                    const double x = double(col.slot[r]);
+                    std::memcpy(&col.slot[r], &x, sizeof x);
+                    col.kind[r] = ColumnStore::Real;
+                }
+        }
     }
 
     // Write-back target.
@@ -410,12 +440,8 @@ void Query::open() {
         bool ok = true;
         for (const QString& part : oldSort.split(QLatin1Char(','), Qt::SkipEmptyParts))
             ok = ok && fieldIndex(part.simplified().section(QLatin1Char(' '), 0, 0)) >= 0;
-        if (!ok) {
-            setRows({});
-            setSort(QString());
-        }
+        if (!ok) setSort(QString());
     }
-    setRows(std::move(rows));
     DataSet::open();
 }
 

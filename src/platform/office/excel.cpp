@@ -169,7 +169,11 @@ bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid
         QStringLiteral(".~export-%1.xlsx").arg(QUuid::createUuid().toString(QUuid::Id128)));
     const QByteArray tmpName = QFile::encodeName(tmp);
 
-    lxw_workbook* wb = workbook_new(tmpName.constData());
+    // Rows are written strictly in order, so each row goes to disk as soon as the next begins
+    // and memory stays flat however long the list is.
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    lxw_workbook* wb = workbook_new_opt(tmpName.constData(), &options);
     if (!wb) return fail(QStringLiteral("无法创建文件"));
     // The first writer error ends the export; the workbook is then closed and thrown away.
     lxw_error written = LXW_NO_ERROR;
@@ -273,7 +277,12 @@ bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid
                 }
             }
             const QString s = grid.displayText(r, c);
-            if (!s.isEmpty()) text(row, lxw_col_t(k), s, nullptr, where(r, k));
+            if (s.isEmpty()) continue;
+            // The place is named only for a text that is cut: naming every cell costs more than writing it.
+            if (s.size() <= kMaxCellChars)
+                check(worksheet_write_string(ws, row, lxw_col_t(k), s.toUtf8().constData(), nullptr));
+            else
+                text(row, lxw_col_t(k), s, nullptr, where(r, k));
         }
     }
     for (int fr = 0; fr < grid.footerRowCount() && written == LXW_NO_ERROR; ++fr, ++row) {

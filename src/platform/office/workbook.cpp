@@ -207,6 +207,8 @@ QString readStringItem(Xml& x) {
 bool readSharedStrings(const ZipArchive& zip, QStringList& out, QString& reason) {
     QByteArray data;
     if (!readEntry(zip, QStringLiteral("xl/sharedStrings.xml"), data)) return true;
+    // An empty part holds no strings (sheets written row by row keep their texts inline).
+    if (data.trimmed().isEmpty()) return true;
     Xml x(data, reason);
     while (x.more()) {
         x.next();

@@ -3,9 +3,12 @@
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
+#include <optional>
 
 namespace report {
 
@@ -204,42 +207,85 @@ void paintPage(QPainter& p, const PreparedPage& page, int pageNo, int totalPages
     // Frames stay crisp on screen; text is smoothed.
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setBrush(Qt::NoBrush);
+    // The caller's clip (a preview's update region) holds for everything but the memos' own.
+    const bool callerClips = p.hasClipping();
+    const QRegion callerClip = callerClips ? p.clipRegion() : QRegion();
+    // Every item is black: the pen changes only with the line width (text takes its colour
+    // alone), the font only with the memo's font, so a PDF page does not restate them per item.
+    double penWidth = -1;
+    auto usePen = [&](double width) {
+        if (width == penWidth) return;
+        QPen pen(Qt::black);
+        pen.setWidthF(width);
+        p.setPen(pen);
+        penWidth = width;
+    };
+    struct FontKey {
+        QString family;
+        double size = -1;
+        bool bold = false, italic = false;
+    } fontKey;
+    std::optional<QFontMetricsF> metrics;
+    bool clipped = false;
+    auto noClip = [&] {
+        if (!clipped) return;
+        if (callerClips)
+            p.setClipRegion(callerClip);
+        else
+            p.setClipping(false);
+        clipped = false;
+    };
     for (const ReportObject& o : page.items) {
         const QRectF r = px(o.geometry);
-        QPen pen(Qt::black);
-        pen.setWidthF(std::max(0.5, o.lineWidth * pxPerMm));
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
+        usePen(std::max(0.5, o.lineWidth * pxPerMm));
         switch (o.kind) {
         case ReportObject::Kind::Memo: {
-            if (o.frame) p.drawRect(r);
             const QString t = o.literal ? o.text : report::pageText(o.text, pageNo, totalPages);
+            if (o.frame) {
+                noClip();
+                p.drawRect(r);
+            }
             if (t.isEmpty()) break;
-            QFont f(o.fontFamily.isEmpty() ? kDefaultFont : o.fontFamily);
-            f.setPointSizeF(o.fontSize);
-            f.setBold(o.bold);
-            f.setItalic(o.italic);
-            // Shaping swaps the CJK font's Latin digits for alternates that the PDF text map cannot name.
-            f.setStyleStrategy(QFont::PreferNoShaping);
-            p.setFont(f);
-            p.setPen(Qt::black);
+            const QString& family = o.fontFamily.isEmpty() ? kDefaultFont : o.fontFamily;
+            if (fontKey.size != o.fontSize || fontKey.bold != o.bold || fontKey.italic != o.italic ||
+                fontKey.family != family) {
+                QFont f(family);
+                f.setPointSizeF(o.fontSize);
+                f.setBold(o.bold);
+                f.setItalic(o.italic);
+                // Shaping swaps the CJK font's Latin digits for alternates that the PDF text map cannot name.
+                f.setStyleStrategy(QFont::PreferNoShaping);
+                p.setFont(f);
+                metrics.emplace(p.font(), p.device());
+                fontKey = {family, o.fontSize, o.bold, o.italic};
+            }
             const double pad = 0.7 * pxPerMm;
             const QRectF tr = r.adjusted(pad, 0, -pad, 0);
             int flags = int(o.alignment);
             if (o.wordWrap) flags |= Qt::TextWordWrap;
-            p.save();
-            p.setClipRect(r);
+            // A single line that fits its box needs no clip.
+            const bool fits = !o.wordWrap && !t.contains(QLatin1Char('\n')) && metrics->height() <= r.height() &&
+                              metrics->horizontalAdvance(t) <= tr.width();
+            if (fits) {
+                noClip();
+            } else {
+                p.setClipRect(r);
+                clipped = true;
+            }
             p.drawText(tr, flags, t);
-            p.restore();
             break;
         }
         case ReportObject::Kind::Line:
+            noClip();
             p.drawLine(r.topLeft(), r.bottomRight());
             break;
         case ReportObject::Kind::Rect:
+            noClip();
             p.drawRect(r);
             break;
         case ReportObject::Kind::Picture: {
+            noClip();
             const QImage img = QImage::fromData(o.picture);
             if (img.isNull()) break;
             const QSizeF s = QSizeF(img.size()).scaled(r.size(), Qt::KeepAspectRatio);

@@ -98,4 +98,34 @@ TEST_F(SalesNumberingTest, ClearingTheDeliveriesRestartsTheirSeries) {
     EXPECT_EQ(next(QDate(2024, 3, 3)), QStringLiteral("XC2403030001"));
 }
 
+TEST(SalesEditorBase, EveryTypeTakesItsSeriesTablesSettingsAndPriceKind) {
+    struct Case {
+        SalesType type;
+        const char *code, *prefix, *list, *lines, *priceKind, *linesError;
+    } cases[] = {
+        {SalesType::Quotation, "XB", "xsbjgl_", "Tsp_xsbjgl_frm", "sp_xsbjjlb", "3", "保存销售报价记录时出现错误!"},
+        {SalesType::Order, "XD", "xsddgl_", "Tsp_xsddgl_frm", "sp_xsddjlb", "6", "保存销售订单记录时出现错误!"},
+        {SalesType::Delivery, "XC", "xschgl_", "Tsp_xschgl_frm", "sp_xschjlb", "6", "保存销售出货记录时出现错误!"},
+        {SalesType::Return, "XT", "xsthgl_", "Tsp_xsthgl_frm", "sp_xsthjlb", "6", "保存销售退货记录时出现错误!"},
+        {SalesType::Exchange, "XH", "xshhgl_", "Tsp_xshhgl_frm", "sp_xshhjlb", "6", "保存销售换货记录时出现错误!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const frames::DocumentEditorDescriptor d = sales::salesEditorBase(c.type, frames::EditorMode::New);
+        EXPECT_EQ(d.numberCode, QString::fromLatin1(c.code));
+        EXPECT_EQ(d.numberName, sales::salesSeries(c.type).name);
+        EXPECT_EQ(d.headerTable, sales::salesSeries(c.type).headerTable);
+        EXPECT_EQ(d.lineTable, QString::fromLatin1(c.lines));
+        EXPECT_EQ(d.settingsPrefix, QString::fromLatin1(c.prefix));
+        EXPECT_EQ(d.listClass, QString::fromLatin1(c.list));
+        EXPECT_EQ(d.defaultPriceKind, QString::fromLatin1(c.priceKind));
+        EXPECT_EQ(d.applyLinesError, QString::fromUtf8(c.linesError));
+        EXPECT_EQ(d.partner.number, QStringLiteral("客户编号"));
+        EXPECT_EQ(d.partner.empty, QStringLiteral("客户编号不能为空!"));
+        EXPECT_EQ(d.partner.notFound, QStringLiteral("客户信息中没有这个客户编号!"));
+        EXPECT_EQ(d.partner.disabled, QStringLiteral("这个客户编号已经被停用,不能再用!"));
+        EXPECT_EQ(d.newHeaderValues.contains(QStringLiteral("yje")), c.type == SalesType::Delivery);
+    }
+}
+
 } // namespace

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace db {
+
+// The cells of a dataset, one typed vector per column: opening allocates per column, not
+// per cell, and a requery refills the same buffers. A cell keeps the exact value it was
+// given: what does not fit a slot (blobs, null texts, zone-bound dates) is kept aside.
+class ColumnStore {
+public:
+    enum Kind : std::uint8_t { Null, Int, Real, Text, Date, Other };
+
+    struct Column {
+        std::vector<std::uint8_t> kind; // per row
+        std::vector<qint64> slot;       // per row: integer, double bits, text span, date, other index
+        std::vector<char16_t> chars;    // the texts, end to end
+        std::vector<QVariant> others;
+        // Date cells: the moment in ms since 1970 UTC in the low bits, the zone in the top ones.
+        struct Zone {
+            Qt::TimeSpec spec;
+            int offset;
+        };
+        std::vector<Zone> zones;
+        size_t deadChars = 0;
+        size_t deadOthers = 0;
+
+        static constexpr int kLenBits = 24;
+        static constexpr qint64 kMaxLen = (qint64(1) << kLenBits) - 1;
+        static constexpr int kZoneBits = 12;
+        static constexpr int kMsBits = 64 - kZoneBits;
+
+        static qint64 textSlot(size_t offset, qsizetype len) { return qint64((quint64(offset) << kLenBits) | quint64(len)); }
+        static size_t textOffset(qint64 s) { return size_t(quint64(s) >> kLenBits); }
+        static qsizetype textLength(qint64 s) { return qsizetype(quint64(s) & quint64(kMaxLen)); }
+        static qint64 dateMs(qint64 s) { return (s << kZoneBits) >> kZoneBits; }
+        static int dateZone(qint64 s) { return int(quint64(s) >> kMsBits); }
+
+        const char16_t* text(qint64 s) const { return chars.data() + textOffset(s); }
+        // Index of a zone in this column; -1 when the column has no room for another.
+        int zoneIndex(Qt::TimeSpec spec, int offset);
+        // A date slot for a moment and zone; false when it does not fit.
+        bool dateSlot(qint64 ms, Qt::TimeSpec spec, int offset, qint64* out);
+
+        // Appends UTF-8 as a text cell.
+        void pushUtf8(const char* utf8, int bytes);
+        void pushText(const QChar* p, qsizetype len);
+        void push(const QVariant& v);
+        void pushNull() {
+            kind.push_back(Null);
+            slot.push_back(0);
+        }
+        void pushInt(qint64 x) {
+            kind.push_back(Int);
+            slot.push_back(x);
+        }
+        void pushReal(double x) {
+            qint64 bits;
+            std::memcpy(&bits, &x, sizeof bits);
+            kind.push_back(Real);
+            slot.push_back(bits);
+        }
+
+        QVariant value(size_t row) const;
+        double real(size_t row) const {
+            double x;
+            std::memcpy(&x, &slot[row], sizeof x);
+            return x;
+        }
+        void set(size_t row, const QVariant& v);
+        void release(size_t row); // marks what the cell held as unused
+        void clear(bool keepCapacity);
+        void compact();
+        void erase(size_t row);
+    };
+
+    int columnCount() const { return int(m_cols.size()); }
+    size_t rowCount() const { return m_rows; }
+    Column& column(int c) { return m_cols[size_t(c)]; }
+    const Column& column(int c) const { return m_cols[size_t(c)]; }
+
+    // Empties the store for ncol columns; buffers are kept for a refill when asked.
+    void reset(int ncol, bool keepCapacity);
+    void reserve(size_t rows);
+    // After a loader pushed one cell per column for each of count rows.
+    void rowsPushed(size_t count) { m_rows += count; }
+    void shrinkToFit();
+
+    QVariant value(size_t row, int c) const { return m_cols[size_t(c)].value(row); }
+    void setValue(size_t row, int c, const QVariant& v) { m_cols[size_t(c)].set(row, v); }
+    QVector<QVariant> row(size_t row) const;
+    void setRow(size_t row, const QVector<QVariant>& values);
+    void appendRow(const QVector<QVariant>& values);
+    void appendNullRow();
+    void removeRow(size_t row);
+
+private:
+    std::vector<Column> m_cols;
+    size_t m_rows = 0;
+};
+
+} // namespace db

@@ -1,0 +1,161 @@
+#include "platform/db/connection.h"
+#include "platform/db/memtable.h"
+#include "platform/db/query.h"
+#include "platform/db/statement.h"
+#include "sql_helpers.h"
+#include "support/dbfixture.h"
+
+using db::Query;
+
+namespace {
+void openSql(Query& q, const QString& sql) {
+    q.close();
+    q.sql().clear();
+    q.sql().add(sql);
+    q.open();
+}
+} // namespace
+
+TEST_F(DbTest, VeryLongTextsKeepEveryCharacterThroughReadEditAndSort) {
+    conn->exec("create table t_long (id INTEGER PRIMARY KEY, bz TEXT)");
+    // Longer than a text slot can name: kept aside, read and sorted as any other text.
+    const QString huge = QString(QStringLiteral("备注")).repeated(9 * 1024 * 1024);
+    const QString big = QString(QLatin1Char('x')).repeated(100000);
+    db::Statement ins(conn->handle(), QStringLiteral("insert into t_long (id, bz) values (?, ?)"));
+    for (const auto& [id, text] : {std::pair{1, huge}, std::pair{2, big}, std::pair{3, QStringLiteral("A")}}) {
+        ins.reset();
+        ins.bind(1, qint64(id));
+        ins.bind(2, text);
+        ins.run();
+    }
+    Query q;
+    openSql(q, "select * from t_long order by id");
+    ASSERT_EQ(q.recordCount(), 3);
+    EXPECT_EQ(q.fieldByName("bz").asString(), huge);
+    q.next();
+    EXPECT_EQ(q.fieldByName("bz").asString(), big);
+    q.setSort("bz");
+    EXPECT_EQ(q.value(0, 0).toLongLong(), 3);
+    EXPECT_EQ(q.value(1, 0).toLongLong(), 2);
+    EXPECT_EQ(q.value(2, 0).toLongLong(), 1);
+
+    q.first();
+    q.edit();
+    q.fieldByName("bz").setAsString(huge + QStringLiteral("尾"));
+    q.post();
+    EXPECT_EQ(q.fieldByName("bz").asString().size(), huge.size() + 1);
+    EXPECT_EQ(scalar("select length(bz) from t_long where id=3").toLongLong(), huge.size() + 1);
+}
+
+TEST_F(DbTest, ColumnOfNullsReadsAsNullsAndSortsFirst) {
+    conn->exec("create table t_null (id INTEGER PRIMARY KEY, bz TEXT, je REAL, rq DATETIME)");
+    conn->exec("insert into t_null (id) values (1), (2), (3)");
+    Query q;
+    openSql(q, "select * from t_null order by id");
+    for (int r = 0; r < 3; ++r)
+        for (int c = 1; c < 4; ++c)
+            EXPECT_FALSE(q.value(r, c).isValid()) << r << "," << c;
+    EXPECT_TRUE(q.fieldByName("bz").isNull());
+    EXPECT_EQ(q.fieldByName("je").asFloat(), 0);
+    EXPECT_EQ(q.sum("je"), 0);
+    q.setSort("bz DESC, je");
+    EXPECT_EQ(q.value(0, 0).toLongLong(), 1); // all equal: the loaded order holds
+    EXPECT_EQ(q.value(2, 0).toLongLong(), 3);
+    q.setRecNo(2);
+    q.edit();
+    q.fieldByName("bz").setAsString("有");
+    q.post();
+    q.setSort("bz DESC");
+    EXPECT_EQ(q.value(0, 0).toLongLong(), 2);
+}
+
+TEST_F(DbTest, RequeryWithAnotherColumnListReadsTheNewColumns) {
+    conn->exec("create table t_cols (id INTEGER PRIMARY KEY, a TEXT, b REAL, c DATETIME)");
+    conn->exec("insert into t_cols values (1, '甲', 1.5, '2026-01-02 03:04:05'), (2, '乙', 2.5, null)");
+    Query q;
+    openSql(q, "select * from t_cols order by id");
+    ASSERT_EQ(q.fieldCount(), 4);
+    q.close();
+    q.sql().clear();
+    q.sql().add("select c, id from t_cols order by id desc");
+    q.open();
+    ASSERT_EQ(q.fieldCount(), 2);
+    EXPECT_EQ(q.value(0, 0), QVariant());
+    EXPECT_EQ(q.value(0, 1).toLongLong(), 2);
+    EXPECT_EQ(q.value(1, 0).toDateTime(), QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
+
+    // Reopened while open (the buffers are refilled), now with more columns than before.
+    q.sql().clear();
+    q.sql().add("select id, a, b, c, a || b as ab from t_cols order by id");
+    q.requery();
+    ASSERT_EQ(q.fieldCount(), 5);
+    EXPECT_EQ(q.value(1, 1).toString(), "乙");
+    EXPECT_EQ(q.value(1, 2).toDouble(), 2.5);
+    EXPECT_EQ(q.value(0, 4).toString(), "甲1.5");
+}
+
+TEST_F(DbTest, DatesBefore1970AndAfter2038RoundTrip) {
+    conn->exec("create table t_dates (id INTEGER PRIMARY KEY, rq DATETIME)");
+    const QStringList texts = {"1900-01-01 00:00:00", "1969-12-31 23:59:59", "1970-01-01 00:00:00",
+                               "2038-01-19 03:14:08", "2100-02-28 12:00:00", "9999-12-31 23:59:59"};
+    for (int i = 0; i < texts.size(); ++i)
+        conn->exec(QStringLiteral("insert into t_dates values (%1, '%2')").arg(i + 1).arg(texts[i]));
+    Query q;
+    openSql(q, "select * from t_dates order by id");
+    ASSERT_EQ(q.recordCount(), texts.size());
+    for (int i = 0; i < texts.size(); ++i) {
+        const QDateTime dt = q.value(i, 1).toDateTime();
+        EXPECT_EQ(db::dateTimeText(dt), texts[i]);
+        EXPECT_EQ(dt, QDateTime::fromString(texts[i], "yyyy-MM-dd HH:mm:ss")) << texts[i].toStdString();
+    }
+    q.setSort("rq DESC");
+    EXPECT_EQ(q.value(0, 0).toLongLong(), 6);
+    EXPECT_EQ(q.value(5, 0).toLongLong(), 1);
+
+    // Written back unchanged, and a date set by hand keeps its zone.
+    q.setSort("");
+    q.first();
+    q.edit();
+    q.fieldByName("rq").setAsDateTime(QDateTime(QDate(1850, 6, 1), QTime(1, 2, 3), Qt::UTC));
+    q.post();
+    EXPECT_EQ(q.fieldByName("rq").asDateTime().timeSpec(), Qt::UTC);
+    EXPECT_EQ(scalar("select rq || '' from t_dates where id=1").toString(), "1850-06-01 01:02:03");
+    EXPECT_EQ(scalar("select rq || '' from t_dates where id=2").toString(), "1969-12-31 23:59:59");
+}
+
+namespace {
+// Rows handed over as they are, without the fields' normalising, as a loader does.
+struct RawTable : db::MemTable {
+    using db::MemTable::setRows;
+};
+} // namespace
+
+TEST(MemTableStorage, ValuesKeepTheirExactKind) {
+    const QVariantList values = {QVariant(),
+                                 QVariant(QString()),
+                                 QVariant(QStringLiteral("")),
+                                 QVariant(qint64(-5)),
+                                 QVariant(2.25),
+                                 QVariant(QByteArray("\0\1", 2)),
+                                 QVariant(QDate(2020, 1, 1)),
+                                 QVariant(QDateTime(QDate(2020, 1, 1), QTime(1, 0), Qt::OffsetFromUTC, 3600)),
+                                 QVariant(QDateTime(QDate(2020, 1, 1), QTime(1, 0)))};
+    for (const QVariant& v : values) {
+        RawTable t;
+        t.addField("a", db::FieldType::Text);
+        t.createDataSet();
+        t.setRows({{v}});
+        t.open();
+        const QVariant back = t.value(0, 0);
+        EXPECT_EQ(back.typeId(), v.typeId()) << v.typeName();
+        EXPECT_EQ(back.isValid(), v.isValid());
+        if (v.typeId() == QMetaType::QString) EXPECT_EQ(back.toString().isNull(), v.toString().isNull());
+        if (v.typeId() == QMetaType::QDateTime) {
+            EXPECT_EQ(back.toDateTime(), v.toDateTime());
+            EXPECT_EQ(back.toDateTime().timeSpec(), v.toDateTime().timeSpec());
+            EXPECT_EQ(back.toDateTime().offsetFromUtc(), v.toDateTime().offsetFromUtc());
+        } else {
+            EXPECT_EQ(back, v) << v.typeName();
+        }
+    }
+}
