@@ -22,6 +22,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace frames {
 
 namespace {
@@ -376,7 +378,7 @@ bool EntrySettingsFrame::save() {
     if (Edit91 && !Edit91->text().isEmpty()) {
         bool ok = false;
         const double v = Edit91->text().trimmed().toDouble(&ok);
-        if (!ok) return refuse(QStringLiteral("您输入的不是小数类型的税率(%)!"), Edit91);
+        if (!ok || std::isnan(v)) return refuse(QStringLiteral("您输入的不是小数类型的税率(%)!"), Edit91);
         if (v < 0) return refuse(QStringLiteral("税率(%)不能小于零!"), Edit91);
         if (v > 1000) return refuse(QStringLiteral("税率(%)不能大于1000!"), Edit91);
     }
