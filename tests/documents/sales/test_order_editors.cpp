@@ -647,6 +647,23 @@ TEST_F(OrderEditorsTest, AContactWithBracketsInItsNameIsSavedAndLoadedBack) {
     }
 }
 
+TEST_F(OrderEditorsTest, TheContactsIdIsTheLastBracketPairTheProgramAppended) {
+    const struct Case {
+        const char *text, *name, *id;
+    } cases[] = {
+        {"陈平【6】", "陈平", "6"},     {"王【经理】【5】", "王【经理】", "5"},
+        {"【x】【12】", "【x】", "12"}, {"a】【b【7】", "a】【b", "7"},
+        {"没有编号", "", ""},           {"王【经理】后缀", "王", ""}, // typed, not an item: no id
+    };
+    DocumentEditorFrame* e = added(kOrder);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        e->ComboBox51->setEditText(s(c.text));
+        EXPECT_EQ(e->contactName(), s(c.name));
+        EXPECT_EQ(e->contactId(), s(c.id));
+    }
+}
+
 // The modify editors, over a document of three lines.
 TEST_F(OrderEditorsTest, ModifyWritesOnlyTheChangedLinesByTheirIds) {
     run(QStringLiteral("create table line_log (what TEXT, id INTEGER)"), {});
