@@ -63,6 +63,8 @@ create table if not exists sp_xsbjjlb (
 );
 create index if not exists sp_xsbjjlb_djbh on sp_xsbjjlb(djbh);
 create index if not exists sp_xsbjjlb_spbh on sp_xsbjjlb(spbh);
+-- The summary reports total the lines of a document by product from this index alone.
+create index if not exists sp_xsbjjlb_djbh_totals on sp_xsbjjlb(djbh, spbh, sl, je);
 
 create table if not exists sp_xsddb (
   -- Sales orders: one row per document; fkqx is the payment due date, wldwdh the customer's own
@@ -130,6 +132,8 @@ create table if not exists sp_xsddjlb (
 );
 create index if not exists sp_xsddjlb_djbh on sp_xsddjlb(djbh);
 create index if not exists sp_xsddjlb_spbh on sp_xsddjlb(spbh);
+-- The summary reports total the lines of a document by product from this index alone.
+create index if not exists sp_xsddjlb_djbh_totals on sp_xsddjlb(djbh, spbh, sl, je);
 
 create table if not exists sp_xschb (
   -- Sales deliveries: one row per document; approval takes the lines out of stock of ckbh. yje is
@@ -208,3 +212,5 @@ create table if not exists sp_xschjlb (
 );
 create index if not exists sp_xschjlb_djbh on sp_xschjlb(djbh);
 create index if not exists sp_xschjlb_spbh on sp_xschjlb(spbh);
+-- The summary reports total the lines of a document by product from this index alone.
+create index if not exists sp_xschjlb_djbh_totals on sp_xschjlb(djbh, spbh, sl, je);

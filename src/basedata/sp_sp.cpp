@@ -1092,19 +1092,8 @@ frames::BaseDataPicker::ChoiceAction Tsp_spselect_frm::choose(const QVariantMap&
         ui::info(QStringLiteral("此商品信息已停用!"), this);
         return ChoiceAction::Stay;
     }
-    frames::LineTarget* target = frames::openLineTarget(*route);
-    if (!target) return ChoiceAction::Stay;
-    try {
-        if (frames::addProductLine(*route, *target, row, this) == frames::LineOutcome::Refused)
-            return ChoiceAction::Stay;
-    } catch (const std::exception& e) {
-        // The editor's own checks refused the line; the picker stays open.
-        qCWarning(lcApp, "product picker: line not added: %s", e.what());
-        ui::error(QString::fromUtf8(e.what()), this);
-        return ChoiceAction::Stay;
-    }
     const bool continuous = !browser->CheckBox1->isHidden() && browser->CheckBox1->isChecked();
-    return frames::closesAfterAdding(*route, continuous) ? ChoiceAction::Close : ChoiceAction::Stay;
+    return frames::handOverRow(*route, row, continuous, this) ? ChoiceAction::Close : ChoiceAction::Stay;
 }
 
 void Tsp_spselect_frm::listBarcodeMatches(const QString& fragment) {

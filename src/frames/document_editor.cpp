@@ -40,6 +40,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace frames {
 
 namespace {
@@ -68,7 +70,7 @@ void rollback(db::Connection* conn) {
     }
 }
 
-// A figure as typed, rounded by its mask; empty reads as 0. Fails on text or a negative value.
+// A figure as typed, rounded by its mask; empty reads as 0. Fails on text, a negative or an endless value.
 bool roundedFigure(const QVariant& v, const QString& mask, double& out) {
     if (!v.isValid() || v.isNull() || v.toString().trimmed().isEmpty()) {
         out = 0;
@@ -77,7 +79,8 @@ bool roundedFigure(const QVariant& v, const QString& mask, double& out) {
     bool ok = false;
     const double x = v.typeId() == QMetaType::Double ? v.toDouble() : v.toString().trimmed().toDouble(&ok);
     if (v.typeId() == QMetaType::Double) ok = true;
-    if (!ok || x < 0) return false;
+    // "inf" and "nan" read as numbers but are no figure of a line.
+    if (!ok || !std::isfinite(x) || x < 0) return false;
     out = db::roundToMask(x, db::parseMask(mask));
     return true;
 }
@@ -87,7 +90,7 @@ QString text(QLineEdit* e) { return e ? e->text() : QString(); }
 } // namespace
 
 DocumentEditorFrame::DocumentEditorFrame(DocumentEditorDescriptor descriptor, QWidget* parent)
-    : QDialog(parent), m_spec(std::move(descriptor)) {
+    : QDialog(parent), m_spec(std::move(descriptor)), m_priceKind(m_spec.defaultPriceKind) {
     QString name = m_spec.className;
     if (name.startsWith(QLatin1Char('T'))) name.remove(0, 1);
     setObjectName(name);
@@ -293,7 +296,7 @@ void DocumentEditorFrame::buildHeader(QWidget* panel) {
                 [this](bool on) { DateTimePicker3->setEnabled(on && DateTimePicker3Check->isEnabled()); });
         h->addWidget(DateTimePicker3Check);
         h->addWidget(DateTimePicker3, 1);
-        g->addWidget(label(nullptr, QStringLiteral("付款期限")), r, 6);
+        g->addWidget(label(nullptr, m_spec.dueLabel), r, 6);
         g->addWidget(due, r, 7);
     } else if (!m_spec.warehouse.label.isEmpty()) {
         ComboBox120 = combo("ComboBox120");
@@ -913,23 +916,7 @@ void DocumentEditorFrame::addByBarcode(const QString& pattern) {
         return;
     }
     // Several matches: the product picker lists just those.
-    sp_spbs.spbs = m_spec.barcodeCaller;
-    const shell::FormFactory* f = shell::findForm(QStringLiteral("Tsp_spselect_frm"));
-    if (f) {
-        QWidget* w = f->current ? f->current() : nullptr;
-        if (!w) w = f->create();
-        if (auto* list = w->findChild<db::Query*>(QStringLiteral("ADOQuery1"))) {
-            list->close();
-            list->sql().clear();
-            list->sql().add(QStringLiteral("select * from sp_spb where sptxm like :v order by spbh"));
-            list->paramByName(QStringLiteral("v")).setValue(QStringLiteral("%") + pattern + QStringLiteral("%"));
-            list->open();
-        }
-        if (auto* d = qobject_cast<QDialog*>(w)) ui::execModal(d);
-        delete w;
-    } else {
-        qCWarning(lcApp) << "product picker not available";
-    }
+    openProductPickerForBarcode(m_spec.barcodeCaller, pattern);
     Edit7->setFocus();
     Edit7->selectAll();
 }
@@ -1005,6 +992,11 @@ bool DocumentEditorFrame::checkHeader() {
     if (isRequired(Label93) && ComboBox92->currentText().isEmpty())
         return refuse(QStringLiteral("结帐方式不能为空!"), ComboBox92);
 
+    // The line checks may refuse the figure still being typed; their message ends the save.
+    if (!DBGridEh1->commitEditing()) {
+        DBGridEh1->setFocus();
+        return false;
+    }
     if (ClientDataSet1->state() != db::DataSet::State::Browse) {
         try {
             ClientDataSet1->post();
@@ -1078,7 +1070,7 @@ bool DocumentEditorFrame::checkHeader() {
     if (Edit91 && !Edit91->text().isEmpty()) {
         bool ok = false;
         const double v = Edit91->text().trimmed().toDouble(&ok);
-        if (!ok) return refuse(QStringLiteral("您输入的不是小数类型的税率(%)!"), Edit91);
+        if (!ok || std::isnan(v)) return refuse(QStringLiteral("您输入的不是小数类型的税率(%)!"), Edit91);
         if (v < 0) return refuse(QStringLiteral("税率(%)不能小于零!"), Edit91);
         if (v > 1000) return refuse(QStringLiteral("税率(%)不能大于1000!"), Edit91);
     }

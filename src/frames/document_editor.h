@@ -93,7 +93,9 @@ struct DocumentEditorDescriptor {
     QString headerTable, lineTable; // "sp_cgddb", "sp_cgddjlb"
     QString numberCode, numberName; // "CD", "采购订单"
     QString settingsPrefix;         // "cgddgl_"
+    QString defaultPriceKind = QStringLiteral("2"); // the unit price source without its settings row
     QString dateLabel;              // "订单日期"
+    QString dueLabel = QStringLiteral("付款期限"); // of DateTimePicker3; "收款期限" for sales
     PartnerTexts partner;
     bool paymentDue = false, contact = false, taxRate = false, settlement = false;
     WarehouseTexts warehouse;
@@ -107,7 +109,6 @@ struct DocumentEditorDescriptor {
     QString otherCaption = QStringLiteral("其它信息&B");
     bool otherDirect = false; // SpeedButton111 runs the first item itself, without the menu
     SourceMark mark;
-    QString defaultPriceKind = QStringLiteral("2"); // when the settings have no price kind row
     QString numberPriceColumn; // 增行 with a price kind outside "1"–"7"; empty: the pickers' column
     QMap<QString, QVariant> newHeaderValues; // further columns a new document's header starts with
     QString reportFile;                   // "report/sp_cgddgl.frf"
@@ -249,7 +250,7 @@ private:
     bool m_closing = false;
     bool m_lineFiguresChanged = false;
     QVariant m_editSl, m_editDj; // the figures of the line being edited, as they were
-    QString m_priceKind = QStringLiteral("2");
+    QString m_priceKind;
 };
 
 } // namespace frames

@@ -22,6 +22,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace frames {
 
 namespace {
@@ -239,14 +242,14 @@ QRadioButton* EntrySettingsFrame::priceButton(const QString& code) const {
 
 void EntrySettingsFrame::selectPrice(const QString& code) {
     QRadioButton* r = priceButton(code);
-    if (!r) r = priceButton(QStringLiteral("2"));
+    if (!r) r = priceButton(m_spec.defaultPrice);
     if (r) r->setChecked(true);
 }
 
 QString EntrySettingsFrame::priceCode() const {
     for (QRadioButton* r : priceButtons)
         if (r->isChecked()) return r->property("code").toString();
-    return QStringLiteral("2");
+    return m_spec.defaultPrice;
 }
 
 void EntrySettingsFrame::FormShow() {
@@ -286,10 +289,11 @@ void EntrySettingsFrame::FormShow() {
             }
         }
         s = readEntrySetting(p + QStringLiteral("dj"));
-        selectPrice(s.exists ? s.sz : QStringLiteral("2"));
+        selectPrice(s.exists ? s.sz : m_spec.defaultPrice);
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "entry settings not loaded:" << m_spec.prefix << e.what();
-        if (priceCode().isEmpty() || !priceButton(priceCode())) selectPrice(QStringLiteral("2"));
+        if (std::none_of(priceButtons.cbegin(), priceButtons.cend(), [](QRadioButton* r) { return r->isChecked(); }))
+            selectPrice(m_spec.defaultPrice);
     }
 }
 
@@ -376,7 +380,7 @@ bool EntrySettingsFrame::save() {
     if (Edit91 && !Edit91->text().isEmpty()) {
         bool ok = false;
         const double v = Edit91->text().trimmed().toDouble(&ok);
-        if (!ok) return refuse(QStringLiteral("您输入的不是小数类型的税率(%)!"), Edit91);
+        if (!ok || std::isnan(v)) return refuse(QStringLiteral("您输入的不是小数类型的税率(%)!"), Edit91);
         if (v < 0) return refuse(QStringLiteral("税率(%)不能小于零!"), Edit91);
         if (v > 1000) return refuse(QStringLiteral("税率(%)不能大于1000!"), Edit91);
     }

@@ -1,5 +1,6 @@
 #include "frames/line_target.h"
 
+#include "platform/db/error.h"
 #include "platform/db/memtable.h"
 #include "platform/log.h"
 #include "platform/ui/dialogs.h"
@@ -215,6 +216,21 @@ LineOutcome addProductLine(const LineRoute& route, LineTarget& target, const QVa
         throw;
     }
     return LineOutcome::Added;
+}
+
+bool handOverRow(const LineRoute& route, const QVariantMap& row, bool continuous, QWidget* picker) {
+    LineTarget* target = openLineTarget(route);
+    if (!target) return false;
+    try {
+        if (addProductLine(route, *target, row, picker) != LineOutcome::Added) return false;
+    } catch (const db::Abort&) {
+        return false; // the editor said why
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "picker: line not added:" << e.what();
+        ui::error(QString::fromUtf8(e.what()), picker);
+        return false;
+    }
+    return closesAfterAdding(route, continuous);
 }
 
 void openStockPicker(const QString& warehouse, int callerCode) {

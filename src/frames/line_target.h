@@ -99,6 +99,11 @@ inline bool closesAfterAdding(const LineRoute& route, bool continuous) {
     return route.closeAfterOne || !continuous;
 }
 
+// A picker's hand-over of a row to the route's open editor (addProductLine): a line the
+// editor's checks refuse shows their error, a silent cancel shows nothing, and the picker stays
+// open either way. True when the picker is to close (a line was added and closesAfterAdding).
+bool handOverRow(const LineRoute& route, const QVariantMap& row, bool continuous, QWidget* picker);
+
 // The editor's half of the stock picker's opening: sets lszfc.ckmc to the warehouse (the
 // open picker reloads its first 100 rows when it differs) and sp_spbs.spkcbs to the code,
 // creates the picker if none exists and shows it modally. Failures are logged.

@@ -93,6 +93,7 @@ ReportWindowFrame::ReportWindowFrame(ReportSpec descriptor, QWidget* parent)
         SpeedButton2->hide();
         SpeedButton3->hide();
     }
+    if (!m_spec.exportButton) SpeedButton3->hide();
 
     DBGridEh1 = new grid::DBGrid(this);
     DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
@@ -291,7 +292,7 @@ void ReportWindowFrame::SpeedButton3Click() {
         PopupMenu2->popup(SpeedButton3->mapToGlobal(QPoint(0, SpeedButton3->height())));
         return;
     }
-    if (!RequireRight(m_spec.rights.exportGrid, this)) return;
+    if (!m_spec.exportButton || !RequireRight(m_spec.rights.exportGrid, this)) return;
     office::dc_excel_01(m_spec.exportTitle, SaveDialog1, DBGridEh1);
 }
 

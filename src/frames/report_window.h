@@ -69,6 +69,7 @@ struct ReportSpec {
                                 // export right guards those items instead of the button
     QString allSql;             // non-empty: "全部&A" (SpeedButton6) first in the bar lists it
     bool printAndExport = true; // false: no "打印&P" and "导出&C" buttons
+    bool exportButton = true;   // false: no "导出&C" button, the print button stays
 };
 
 // The report window: a read-only grid with footers and frozen columns over ADOQuery1, a

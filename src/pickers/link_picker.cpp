@@ -11,12 +11,12 @@
 #include "shell/sp_public_unit.h"
 
 #include <QButtonGroup>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QTabWidget>
@@ -53,7 +53,7 @@ QLineEdit* labelledEdit(QWidget* parent, QHBoxLayout* bar, const char* name, con
 } // namespace
 
 LinkPickerFrame::LinkPickerFrame(LinkPickerSpec descriptor, QWidget* parent)
-    : ProductPickDialog(descriptor.caption, descriptor.iniSection, parent), m_spec(std::move(descriptor)) {
+    : ProductPickDialog({descriptor.caption, descriptor.iniSection}, parent), m_spec(std::move(descriptor)) {
     SpeedButton1 = addToolButton("SpeedButton1", QStringLiteral("全部&A"), QStyle::SP_FileDialogListView);
     SpeedButton55 = addToolButton("SpeedButton55", QStringLiteral("选中&S"), QStyle::SP_DialogApplyButton);
     SpeedButton4 = addToolButton("SpeedButton4", QStringLiteral("商品信息&B"), QStyle::SP_FileDialogDetailedView);
@@ -256,93 +256,54 @@ bool LinkPickerFrame::eventFilter(QObject* watched, QEvent* event) {
 
 // The query dialog.
 
-LinkPickerFindFrame::LinkPickerFindFrame(LinkPickerFrame* picker, QWidget* parent)
-    : QDialog(parent), m_picker(picker) {
-    setWindowTitle(QStringLiteral("查询"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    const QString part = picker->descriptor().partLabel + QStringLiteral("%");
-    auto* form = new QGridLayout;
-    int row = 0;
-    auto edit = [&](const char* name, const QString& label) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        form->addWidget(new QLabel(label, this), row, 0);
-        form->addWidget(e, row, 1);
-        e->installEventFilter(this);
-        ++row;
-        return e;
+namespace {
+
+frames::QueryDialogSpec linkQuerySpec(const LinkPickerSpec& picker) {
+    using namespace frames;
+    auto box = [](const char* widget, const QString& label, const QString& column, Match match) {
+        QueryInput in;
+        in.label = label;
+        in.widget = QString::fromLatin1(widget);
+        in.column = column;
+        in.match = match;
+        return in;
     };
-    Edit1 = edit("Edit1", QStringLiteral("商品编号"));
-    Edit2 = edit("Edit2", QStringLiteral("商品名称%"));
-    Edit3 = edit("Edit3", QStringLiteral("条形码%"));
-    Edit4 = edit("Edit4", QStringLiteral("商品规格%"));
-    Edit12 = edit("Edit12", QStringLiteral("分类名称"));
-    Edit12->setReadOnly(true);
-    Edit12->setStyleSheet(QStringLiteral("QLineEdit { background: aqua; }"));
-    SpeedButton4 = new QToolButton(this);
-    SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
-    SpeedButton4->setText(QStringLiteral("▼"));
-    SpeedButton4->setToolTip(QStringLiteral("选择"));
-    form->addWidget(SpeedButton4, row - 1, 2);
-    Edit13 = edit("Edit13", QStringLiteral("备注%"));
-    Edit16 = edit("Edit16", part);
-
-    SpeedButton1 = frames::listToolButton(this, "SpeedButton1", QStringLiteral("确定&Y"),
-                                          QStyle::SP_DialogOkButton);
-    SpeedButton2 = frames::listToolButton(this, "SpeedButton2", QStringLiteral("退出&Q"),
-                                          QStyle::SP_DialogCloseButton);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SpeedButton1);
-    buttons->addWidget(SpeedButton2);
-    auto* main = new QVBoxLayout(this);
-    main->addLayout(form);
-    main->addLayout(buttons);
-
-    connect(SpeedButton1, &QToolButton::clicked, this, &LinkPickerFindFrame::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &QDialog::reject);
-    connect(SpeedButton4, &QToolButton::clicked, this, &LinkPickerFindFrame::SpeedButton4Click);
+    QueryInput category = box("Edit12", QStringLiteral("分类名称"), QStringLiteral("a.spflbh"), Match::Prefix);
+    category.kind = InputKind::Category;
+    category.picker = Picker::Category;
+    category.button = QStringLiteral("SpeedButton4");
+    QueryDialogSpec s;
+    s.className = QString(picker.className).replace(QStringLiteral("_frm"), QStringLiteral("find_frm"));
+    s.inputs = {
+        box("Edit1", QStringLiteral("商品编号"), QStringLiteral("a.spbh"), Match::Equals),
+        box("Edit2", QStringLiteral("商品名称%"), QStringLiteral("a.spmc"), Match::Contains),
+        box("Edit3", QStringLiteral("条形码%"), QStringLiteral("a.sptxm"), Match::Contains),
+        box("Edit4", QStringLiteral("商品规格%"), QStringLiteral("a.spgg"), Match::Contains),
+        category,
+        box("Edit13", QStringLiteral("备注%"), QStringLiteral("a.spbz"), Match::Contains),
+        box("Edit16", picker.partLabel + QStringLiteral("%"), QStringLiteral("b.") + picker.partColumn,
+            Match::Contains),
+    };
+    return s;
 }
 
-void LinkPickerFindFrame::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (!e->spontaneous()) FormShow();
+} // namespace
+
+LinkPickerFindFrame::LinkPickerFindFrame(LinkPickerFrame* picker, QWidget* parent)
+    : QueryDialogFrame(linkQuerySpec(picker->descriptor()), parent), m_picker(picker) {
+    Edit1 = findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    Edit2 = findChild<QLineEdit*>(QStringLiteral("Edit2"));
+    Edit3 = findChild<QLineEdit*>(QStringLiteral("Edit3"));
+    Edit4 = findChild<QLineEdit*>(QStringLiteral("Edit4"));
+    Edit12 = findChild<QLineEdit*>(QStringLiteral("Edit12"));
+    Edit13 = findChild<QLineEdit*>(QStringLiteral("Edit13"));
+    Edit16 = findChild<QLineEdit*>(QStringLiteral("Edit16"));
+    SpeedButton4 = findChild<QPushButton*>(QStringLiteral("SpeedButton4"));
 }
 
-void LinkPickerFindFrame::FormShow() { categoryCode.clear(); }
-
-void LinkPickerFindFrame::SpeedButton4Click() {
-    if (frames::runPicker(QStringLiteral("Tsp_flselect_frm"), fl_select.close_count)) {
-        categoryCode = fl_select.code;
-        Edit12->setText(fl_select.name);
-    }
-}
-
-void LinkPickerFindFrame::SpeedButton1Click() {
+void LinkPickerFindFrame::runQuery() {
     db::Condition c = m_picker->partnerCondition();
-    const auto pattern = db::Condition::Like::ContainsWildcards;
-    c.equals(QStringLiteral("a.spbh"), Edit1->text());
-    c.like(QStringLiteral("a.spmc"), Edit2->text(), pattern);
-    c.like(QStringLiteral("a.sptxm"), Edit3->text(), pattern);
-    c.like(QStringLiteral("a.spgg"), Edit4->text(), pattern);
-    if (!Edit12->text().isEmpty() && !categoryCode.isEmpty())
-        c.like(QStringLiteral("a.spflbh"), categoryCode, db::Condition::Like::Prefix);
-    c.like(QStringLiteral("a.spbz"), Edit13->text(), pattern);
-    c.like(QStringLiteral("b.") + m_picker->descriptor().partColumn, Edit16->text(), pattern);
-    m_picker->requeryLinks(c);
-}
-
-void LinkPickerFindFrame::done(int r) {
-    frames::freePickers({QStringLiteral("Tsp_flselect_frm")});
-    QDialog::done(r);
-}
-
-bool LinkPickerFindFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (isEnter(event)) {
-        SpeedButton1Click();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
+    if (buildCondition(c)) m_picker->requeryLinks(c);
 }
 
 QList<frames::LineRoute> linkRoutes(frames::PickerChannel channel, std::initializer_list<LinkEditors> editors) {

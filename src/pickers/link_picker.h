@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frames/line_target.h"
+#include "frames/query_dialog.h"
 #include "pickers/product_pick.h"
 
 #include <QDialog>
@@ -10,6 +11,7 @@
 class QButtonGroup;
 class QGroupBox;
 class QLineEdit;
+class QPushButton;
 class QTabWidget;
 class QToolButton;
 
@@ -45,6 +47,13 @@ public:
     ~LinkPickerFrame() override;
 
     const LinkPickerSpec& descriptor() const { return m_spec; }
+
+    // The shared parts under this window's own names.
+    QWidget* const ToolBar1 = toolBar;
+    QTreeWidget* const TreeView1 = categoryTree;
+    grid::DBGrid* const DBGridEh1 = listGrid;
+    db::Query* const ADOQuery1 = listQuery;     // the list
+    db::Query* const ADOQuery2 = categoryQuery; // the categories of the tree
 
     QToolButton* SpeedButton1 = nullptr;  // 全部&A
     QToolButton* SpeedButton55 = nullptr; // 选中&S
@@ -93,7 +102,7 @@ private:
 };
 
 // The picker's query dialog: every filled box narrows the partner's links; it stays open.
-class LinkPickerFindFrame : public QDialog {
+class LinkPickerFindFrame : public frames::QueryDialogFrame {
     Q_OBJECT
 public:
     explicit LinkPickerFindFrame(LinkPickerFrame* picker, QWidget* parent = nullptr);
@@ -105,20 +114,10 @@ public:
     QLineEdit* Edit12 = nullptr;         // 分类名称 (chosen)
     QLineEdit* Edit13 = nullptr;         // 备注%
     QLineEdit* Edit16 = nullptr;         // the part number %
-    QToolButton* SpeedButton4 = nullptr; // ▼ category
-    QToolButton* SpeedButton1 = nullptr; // 确定&Y
-    QToolButton* SpeedButton2 = nullptr; // 退出&Q
-    QString categoryCode;
-
-public slots:
-    void FormShow();
-    void SpeedButton1Click();
-    void SpeedButton4Click();
+    QPushButton* SpeedButton4 = nullptr; // ▼ category
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void done(int r) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void runQuery() override;
 
 private:
     LinkPickerFrame* m_picker;

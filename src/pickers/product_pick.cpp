@@ -25,6 +25,7 @@
 #include <QtDebug>
 
 #include <exception>
+#include <utility>
 
 namespace pickers {
 
@@ -37,55 +38,57 @@ grid::DBGrid::Column listColumn(const QString& field, const QString& title, int 
     return c;
 }
 
-ProductPickDialog::ProductPickDialog(const QString& caption, const QString& iniSection, QWidget* parent)
-    : QDialog(parent), m_iniSection(iniSection) {
-    setWindowTitle(caption);
+ProductPickDialog::ProductPickDialog(ProductPickSpec spec, QWidget* parent)
+    : QDialog(parent), m_spec(std::move(spec)) {
+    const ProductPickParts& names = m_spec.parts;
+    setWindowTitle(m_spec.caption);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    ADOQuery1 = new db::Query(this);
-    ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
-    ADOQuery2 = new db::Query(this);
-    ADOQuery2->setObjectName(QStringLiteral("ADOQuery2"));
+    listQuery = new db::Query(this);
+    listQuery->setObjectName(QString::fromLatin1(names.list));
+    categoryQuery = new db::Query(this);
+    categoryQuery->setObjectName(QString::fromLatin1(names.categories));
 
-    ToolBar1 = new QWidget(this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setFixedHeight(45);
-    m_bar = new QHBoxLayout(ToolBar1);
+    toolBar = new QWidget(this);
+    toolBar->setObjectName(QString::fromLatin1(names.bar));
+    toolBar->setFixedHeight(45);
+    m_bar = new QHBoxLayout(toolBar);
     m_bar->setContentsMargins(0, 0, 0, 0);
     m_bar->setSpacing(0);
 
-    CheckBox1 = new QCheckBox(QStringLiteral("连续选择"), ToolBar1);
+    CheckBox1 = new QCheckBox(QStringLiteral("连续选择"), toolBar);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setChecked(true);
 
-    TreeView1 = new QTreeWidget(this);
-    TreeView1->setObjectName(QStringLiteral("TreeView1"));
-    TreeView1->setHeaderHidden(true);
-    TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    categoryTree = new QTreeWidget(this);
+    categoryTree->setObjectName(QString::fromLatin1(names.tree));
+    categoryTree->setHeaderHidden(true);
+    categoryTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    DBGridEh1 = new grid::DBGrid(this);
-    DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
-    DBGridEh1->setReadOnly(true);
-    DBGridEh1->setFindDialogEnabled(true);
-    DBGridEh1->setTitleStyle(grid::DBGrid::skyBlue(), Qt::blue);
-    DBGridEh1->setRowColorHook([](const db::DataSet& ds, int row) {
+    listGrid = new grid::DBGrid(this);
+    listGrid->setObjectName(QString::fromLatin1(names.grid));
+    listGrid->setReadOnly(true);
+    listGrid->setFindDialogEnabled(true);
+    listGrid->setTitleStyle(grid::DBGrid::skyBlue(), Qt::blue);
+    listGrid->setRowColorHook([](const db::DataSet& ds, int row) {
         const int col = ds.fieldIndex("spty");
         if (col >= 0 && ds.value(row, col).toString() == QLatin1String("Y")) return QColor(Qt::red);
         return QColor();
     });
-    connect(DBGridEh1, &grid::DBGrid::titleClick, this, [this](int) { SortGridByTitle(*DBGridEh1); });
+    connect(listGrid, &grid::DBGrid::titleClick, this, [this](int) { SortGridByTitle(*listGrid); });
 
     m_content = new QWidget(this);
-    auto* side = new QWidget(m_content);
-    side->setFixedWidth(185);
-    m_side = new QVBoxLayout(side);
+    sidePanel = new QWidget(m_content);
+    sidePanel->setObjectName(QString::fromLatin1(names.side));
+    sidePanel->setFixedWidth(185);
+    m_side = new QVBoxLayout(sidePanel);
     m_side->setContentsMargins(0, 0, 0, 0);
     auto* body = new QHBoxLayout;
-    body->addWidget(side);
-    body->addWidget(DBGridEh1, 1);
+    body->addWidget(sidePanel);
+    body->addWidget(listGrid, 1);
     auto* content = new QVBoxLayout(m_content);
     content->setContentsMargins(0, 0, 0, 0);
-    content->addWidget(ToolBar1);
+    content->addWidget(toolBar);
     content->addLayout(body, 1);
     m_main = new QVBoxLayout(this);
     m_main->setContentsMargins(2, 2, 2, 2);
@@ -103,7 +106,7 @@ QTabWidget* ProductPickDialog::putInPage(const QString& tabCaption) {
 
 QToolButton* ProductPickDialog::addToolButton(const char* name, const QString& caption,
                                               QStyle::StandardPixmap icon) {
-    QToolButton* b = frames::listToolButton(ToolBar1, name, caption, icon);
+    QToolButton* b = frames::listToolButton(toolBar, name, caption, icon);
     b->setFixedWidth(qMax(56, b->fontMetrics().horizontalAdvance(QString(caption).remove(QLatin1Char('&'))) + 16));
     m_bar->addWidget(b);
     return b;
@@ -122,39 +125,45 @@ void ProductPickDialog::setListColumns(const QVector<grid::DBGrid::Column>& colu
         cs[0].footerText = QStringLiteral("记录数");
         cs[0].footerKind2 = grid::DBGrid::Column::Count;
     }
-    DBGridEh1->setDataSet(ADOQuery1);
-    DBGridEh1->setColumns(cs);
-    DBGridEh1->setFrozenCols(2);
+    listGrid->setDataSet(listQuery);
+    listGrid->setColumns(cs);
+    listGrid->setFrozenCols(2);
 }
 
 void ProductPickDialog::buildTree() {
     try {
-        ADOQuery2->close();
-        ADOQuery2->sql().clear();
-        ADOQuery2->sql().add(QStringLiteral("select * from sp_flb order by flbh"));
-        ADOQuery2->open();
-        frames::FillCodeTree(TreeView1, *ADOQuery2, QStringLiteral("商品分类"), QStringLiteral("flbh"),
+        categoryQuery->close();
+        categoryQuery->sql().clear();
+        categoryQuery->sql().add(QStringLiteral("select * from sp_flb order by flbh"));
+        categoryQuery->open();
+        frames::FillCodeTree(categoryTree, *categoryQuery, m_spec.treeRoot, QStringLiteral("flbh"),
                              QStringLiteral("flmc"));
     } catch (const std::exception& e) {
         qCWarning(lcApp) << windowTitle() << "category tree:" << e.what();
     }
-    if (TreeView1->topLevelItemCount() > 0) TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
-    TreeView1->expandAll();
+    if (categoryTree->topLevelItemCount() > 0) categoryTree->setCurrentItem(categoryTree->topLevelItem(0));
+    categoryTree->expandAll();
+}
+
+void ProductPickDialog::closeOnEscape() {
+    connect(listGrid, &grid::DBGrid::keyDown, this, [this](int key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Escape) close();
+    });
 }
 
 QString ProductPickDialog::treeCode() const {
-    const QString code = frames::nodeCode(TreeView1->currentItem());
+    const QString code = frames::nodeCode(categoryTree->currentItem());
     return code.isEmpty() ? frames::kRootCode : code;
 }
 
 bool ProductPickDialog::requery(const QString& sql, const QList<const db::Condition*>& conditions) {
     try {
-        ADOQuery1->close();
-        ADOQuery1->sql().clear();
-        ADOQuery1->sql().add(sql);
+        listQuery->close();
+        listQuery->sql().clear();
+        listQuery->sql().add(sql);
         for (const db::Condition* c : conditions)
-            c->bind(*ADOQuery1);
-        ADOQuery1->open();
+            c->bind(*listQuery);
+        listQuery->open();
         return true;
     } catch (const std::exception& e) {
         qCWarning(lcApp) << windowTitle() << "list query:" << e.what();
@@ -165,8 +174,8 @@ bool ProductPickDialog::requery(const QString& sql, const QList<const db::Condit
 
 void ProductPickDialog::reopenList() {
     try {
-        ADOQuery1->close();
-        ADOQuery1->open();
+        listQuery->close();
+        listQuery->open();
     } catch (const std::exception& e) {
         qCWarning(lcApp) << windowTitle() << "list reopen:" << e.what();
     }
@@ -174,53 +183,45 @@ void ProductPickDialog::reopenList() {
 
 QVariantMap ProductPickDialog::currentRow() const {
     QVariantMap row;
-    if (!ADOQuery1->active() || ADOQuery1->isEmpty()) return row;
-    const int r = ADOQuery1->currentRow();
-    for (int c = 0; c < ADOQuery1->fieldCount(); ++c)
-        row.insert(ADOQuery1->fieldDef(c).name, ADOQuery1->value(r, c));
+    if (!listQuery->active() || listQuery->isEmpty()) return row;
+    const int r = listQuery->currentRow();
+    for (int c = 0; c < listQuery->fieldCount(); ++c)
+        row.insert(listQuery->fieldDef(c).name, listQuery->value(r, c));
     return row;
 }
 
 void ProductPickDialog::addCurrentToCaller(const frames::LineRoute* route) {
-    if (!ADOQuery1->active() || ADOQuery1->isEmpty()) {
+    if (!listQuery->active() || listQuery->isEmpty()) {
         ui::info(QStringLiteral("没有选中数据!"), this);
         return;
     }
     if (!route) return;
     const QVariantMap row = currentRow();
-    if (row.value(QStringLiteral("spty")).toString() == QLatin1String("Y")) {
-        ui::info(QStringLiteral("此商品信息已停用!"), this);
-        return;
-    }
-    frames::LineTarget* target = frames::openLineTarget(*route);
-    if (!target) return;
-    try {
-        if (frames::addProductLine(*route, *target, row, this) != frames::LineOutcome::Added) return;
-    } catch (const db::Abort&) {
-        return; // the editor said why
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << windowTitle() << "line not added:" << e.what();
-        ui::error(QString::fromUtf8(e.what()), this);
-        return;
-    }
-    if (frames::closesAfterAdding(*route, CheckBox1->isChecked())) close();
+    if (refusesRow(row)) return;
+    if (frames::handOverRow(*route, row, CheckBox1->isChecked(), this)) close();
+}
+
+bool ProductPickDialog::refusesRow(const QVariantMap& row) {
+    if (row.value(QStringLiteral("spty")).toString() != QLatin1String("Y")) return false;
+    ui::info(QStringLiteral("此商品信息已停用!"), this);
+    return true;
 }
 
 void ProductPickDialog::restoreContinuous() {
-    if (m_iniSection.isEmpty()) return;
+    if (m_spec.iniSection.isEmpty()) return;
     const QString path = ui::AppPaths::iniFile();
     if (!QFileInfo::exists(path)) {
         CheckBox1->setChecked(true);
         return;
     }
-    CheckBox1->setChecked(ui::IniFile(path).readString(m_iniSection, QStringLiteral("BS"), QStringLiteral("1")) ==
-                          QLatin1String("1"));
+    CheckBox1->setChecked(ui::IniFile(path).readString(m_spec.iniSection, QStringLiteral("BS"),
+                                                       QStringLiteral("1")) == QLatin1String("1"));
 }
 
 void ProductPickDialog::storeContinuous() {
-    if (m_iniSection.isEmpty()) return;
+    if (m_spec.iniSection.isEmpty()) return;
     ui::IniFile ini(ui::AppPaths::iniFile());
-    if (!ini.writeString(m_iniSection, QStringLiteral("BS"),
+    if (!ini.writeString(m_spec.iniSection, QStringLiteral("BS"),
                          CheckBox1->isChecked() ? QStringLiteral("1") : QStringLiteral("0")))
         qCWarning(lcApp) << windowTitle() << "连续选择 not stored in" << ui::AppPaths::iniFile();
 }

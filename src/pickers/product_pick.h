@@ -7,6 +7,8 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <utility>
+
 class QCheckBox;
 class QHBoxLayout;
 class QTabWidget;
@@ -24,19 +26,40 @@ struct LineRoute;
 
 namespace pickers {
 
+// The names a member gives the shared parts, so that each keeps its components' own names.
+struct ProductPickParts {
+    const char* bar = "ToolBar1";
+    const char* side = ""; // the left panel; "" leaves it unnamed
+    const char* tree = "TreeView1";
+    const char* grid = "DBGridEh1";
+    const char* list = "ADOQuery1";
+    const char* categories = "ADOQuery2";
+};
+
+struct ProductPickSpec {
+    ProductPickSpec(QString caption, QString iniSection)
+        : caption(std::move(caption)), iniSection(std::move(iniSection)) {}
+
+    QString caption;
+    QString iniSection; // where 连续选择 is kept in VezAR.ini ("" keeps it only while the picker lives)
+    QString treeRoot = QStringLiteral("商品分类");
+    ProductPickParts parts;
+};
+
 // The shape of the pickers that put products into a document editor's lines from a list of
-// their own (the link and alarm pickers): a tool bar with 连续选择, a category tree on the
-// left, the list grid with its row count, and the rules they share (sizing to the screen,
+// their own (the stock, link and alarm pickers): a tool bar with 连续选择, a category tree on
+// the left, the list grid with its row count, and the rules they share (sizing to the screen,
 // stopped rows in red, sorting by title, the 连续选择 setting, the hand-over of a row).
 class ProductPickDialog : public QDialog {
     Q_OBJECT
 public:
-    QWidget* ToolBar1 = nullptr;
+    QWidget* toolBar = nullptr;
+    QWidget* sidePanel = nullptr;
     QCheckBox* CheckBox1 = nullptr; // 连续选择
-    QTreeWidget* TreeView1 = nullptr;
-    db::Query* ADOQuery1 = nullptr; // the list
-    db::Query* ADOQuery2 = nullptr; // the categories of the tree
-    grid::DBGrid* DBGridEh1 = nullptr;
+    QTreeWidget* categoryTree = nullptr;
+    db::Query* listQuery = nullptr;
+    db::Query* categoryQuery = nullptr;
+    grid::DBGrid* listGrid = nullptr;
 
     // Replaces the list's statement and opens it; a failure tells "查询过程中出现错误!" and
     // leaves the list closed.
@@ -48,8 +71,7 @@ public:
     QVariantMap currentRow() const;
 
 protected:
-    // iniSection: where 连续选择 is kept in VezAR.ini ("" keeps it only while the picker lives).
-    ProductPickDialog(const QString& caption, const QString& iniSection, QWidget* parent = nullptr);
+    explicit ProductPickDialog(ProductPickSpec spec, QWidget* parent = nullptr);
 
     QToolButton* addToolButton(const char* name, const QString& caption, QStyle::StandardPixmap icon);
     // Puts the check box after the buttons added so far.
@@ -63,13 +85,18 @@ protected:
     void setListColumns(const QVector<grid::DBGrid::Column>& columns);
     // "select * from sp_flb order by flbh" into the tree under the root "0000", expanded.
     void buildTree();
+    // Esc in the grid closes the picker.
+    void closeOnEscape();
     // The selected node's code, "0000" for the root or no node.
     QString treeCode() const;
 
     // Adds the current row to the route's editor (the duplicate question included) and
-    // closes unless 连续选择 is checked. "没有选中数据!" on an empty list, "此商品信息已停用!"
-    // for a stopped product; a route without an open editor adds nothing.
+    // closes unless 连续选择 is checked. "没有选中数据!" on an empty list, then the member's
+    // own refusal; a route without an open editor adds nothing.
     void addCurrentToCaller(const frames::LineRoute* route);
+    // Tells why a row cannot go into the lines and refuses it; by default a stopped product
+    // ("此商品信息已停用!").
+    virtual bool refusesRow(const QVariantMap& row);
 
     void restoreContinuous();
     void storeContinuous();
@@ -81,7 +108,7 @@ protected:
     virtual void FormShowOwn() {}
 
 private:
-    QString m_iniSection;
+    ProductPickSpec m_spec;
     QHBoxLayout* m_bar = nullptr;
     QVBoxLayout* m_side = nullptr;
     QVBoxLayout* m_main = nullptr;

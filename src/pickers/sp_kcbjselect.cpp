@@ -108,7 +108,7 @@ void openAlarmPicker(int callerCode) {
 } // namespace pickers
 
 Tsp_kcbjselect_frm::Tsp_kcbjselect_frm(QWidget* parent)
-    : ProductPickDialog(QStringLiteral("库存报警信息"), QStringLiteral("KCBJ"), parent) {
+    : ProductPickDialog({QStringLiteral("库存报警信息"), QStringLiteral("KCBJ")}, parent) {
     setObjectName(QStringLiteral("sp_kcbjselect_frm"));
     SpeedButton1 = addToolButton("SpeedButton1", QStringLiteral("全部&A"), QStyle::SP_FileDialogListView);
     SpeedButton3 = addToolButton("SpeedButton3", QStringLiteral("选中&S"), QStyle::SP_DialogApplyButton);
@@ -146,9 +146,7 @@ Tsp_kcbjselect_frm::Tsp_kcbjselect_frm(QWidget* parent)
     connect(SpeedButton6, &QToolButton::clicked, this, &Tsp_kcbjselect_frm::SpeedButton7Click);
     connect(DBGridEh1, &QAbstractItemView::doubleClicked, this, &Tsp_kcbjselect_frm::SpeedButton3Click);
     connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, &Tsp_kcbjselect_frm::TreeView1DblClick);
-    connect(DBGridEh1, &grid::DBGrid::keyDown, this, [this](int key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Escape) close();
-    });
+    closeOnEscape();
     FormCreate();
 }
 

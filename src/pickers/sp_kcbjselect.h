@@ -4,6 +4,7 @@
 
 class QTabWidget;
 class QToolButton;
+class QTreeWidget;
 
 namespace db {
 class Condition;
@@ -36,6 +37,12 @@ public:
     explicit Tsp_kcbjselect_frm(QWidget* parent = nullptr);
     ~Tsp_kcbjselect_frm() override;
 
+    // The shared parts under this window's own names.
+    QWidget* const ToolBar1 = toolBar;
+    QTreeWidget* const TreeView1 = categoryTree;
+    grid::DBGrid* const DBGridEh1 = listGrid;
+    db::Query* const ADOQuery1 = listQuery;     // the list
+    db::Query* const ADOQuery2 = categoryQuery; // the categories of the tree
     QTabWidget* PageControl1 = nullptr;
     QToolButton* SpeedButton1 = nullptr; // 全部&A
     QToolButton* SpeedButton3 = nullptr; // 选中&S

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QDialog>
+#include "frames/query_dialog.h"
 
 class QComboBox;
 class QLineEdit;
-class QToolButton;
+class QPushButton;
 class Tsp_kcbjselect_frm;
 
 // The alarm list's query dialog: every filled box narrows the list; it stays open.
-class Tsp_kcbjselect_find_frm : public QDialog {
+class Tsp_kcbjselect_find_frm : public frames::QueryDialogFrame {
     Q_OBJECT
 public:
     explicit Tsp_kcbjselect_find_frm(Tsp_kcbjselect_frm* picker, QWidget* parent = nullptr);
@@ -22,23 +22,11 @@ public:
     QComboBox* ComboBox1 = nullptr;      // 单位
     QComboBox* ComboBox2 = nullptr;      // 停用
     QLineEdit* Edit1 = nullptr;          // 备注%
-    QToolButton* SpeedButton6 = nullptr; // ▼ product
-    QToolButton* SpeedButton8 = nullptr; // ▼ category
-    QToolButton* SpeedButton1 = nullptr; // 确定&Y
-    QToolButton* SpeedButton2 = nullptr; // 退出&Q
-    QString categoryCode;
-
-public slots:
-    void FormCreate();
-    void FormShow();
-    void SpeedButton1Click();
-    void SpeedButton6Click();
-    void SpeedButton8Click();
+    QPushButton* SpeedButton6 = nullptr; // ▼ product
+    QPushButton* SpeedButton8 = nullptr; // ▼ category
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void done(int r) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void runQuery() override;
 
 private:
     Tsp_kcbjselect_frm* m_picker;

@@ -1,42 +1,36 @@
 #pragma once
 
 #include "frames/line_target.h"
+#include "pickers/product_pick.h"
 
-#include <QDialog>
 #include <QString>
 
-class QCheckBox;
 class QToolButton;
 class QTreeWidget;
 
 namespace db {
 class Condition;
-class Query;
-}
-namespace grid {
-class DBGrid;
 }
 
 // The stock picker: stock on hand per product and warehouse, filtered by the calling editor's
 // warehouse (lszfc.ckmc) and the category tree; 选中 puts the current row into the lines of
 // the editor that sp_spbs.spkcbs names. Closing hides it; the editor frees it.
-class Tsp_spkcselect_frm : public QDialog, public frames::PresetFollower {
+class Tsp_spkcselect_frm : public pickers::ProductPickDialog, public frames::PresetFollower {
     Q_OBJECT
 public:
     explicit Tsp_spkcselect_frm(QWidget* parent = nullptr);
     ~Tsp_spkcselect_frm() override;
 
-    QWidget* Panel1 = nullptr;
+    QWidget* const Panel1 = toolBar;
     QToolButton* SpeedButton1 = nullptr; // 全部
     QToolButton* SpeedButton6 = nullptr; // 选中
     QToolButton* SpeedButton5 = nullptr; // 查询
     QToolButton* SpeedButton7 = nullptr; // 退出
-    QCheckBox* CheckBox1 = nullptr;      // 连续选择
-    QWidget* Panel4 = nullptr;
-    QTreeWidget* TreeView2 = nullptr;
-    grid::DBGrid* DBGridEh2 = nullptr;
-    db::Query* ADOQuery2 = nullptr; // the stock list
-    db::Query* ADOQuery3 = nullptr; // the categories of the tree
+    QWidget* const Panel4 = sidePanel;
+    QTreeWidget* const TreeView2 = categoryTree;
+    grid::DBGrid* const DBGridEh2 = listGrid;
+    db::Query* const ADOQuery2 = listQuery;     // the stock list
+    db::Query* const ADOQuery3 = categoryQuery; // the categories of the tree
 
     // Replaces the list's statement by the stock select with these conditions (the warehouse
     // preset is not added here) and opens it; at most 100 rows when limited. Throws on failure.
@@ -47,18 +41,15 @@ public:
     void presetChanged() override;
 
 public slots:
-    void FormShow();
     void SpeedButton1Click();
     void SpeedButton6Click();
     void SpeedButton5Click();
     void SpeedButton7Click();
     void TreeView2DblClick();
-    void DBGridEh2TitleClick(int column);
-    void FormCloseQuery();
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void done(int r) override;
+    // A row without a unit is a stock row whose product is gone; stopped products are taken.
+    bool refusesRow(const QVariantMap& row) override;
 
 private:
     void loadFirst100();

@@ -1,4 +1,5 @@
 #include "frames/line_target.h"
+#include "platform/db/error.h"
 #include "shell/sp_public_unit.h"
 #include "support/fixture.h"
 #include "support/line_editor.h"
@@ -173,6 +174,25 @@ TEST_F(LineTargetTest, ALineTheEditorRejectsIsNotLeftBehind) {
     EXPECT_THROW(frames::addProductLine(*r, *editor, productRow()), std::runtime_error);
     EXPECT_EQ(editor->lines.recordCount(), 0);
     EXPECT_EQ(editor->lines.state(), db::DataSet::State::Browse);
+}
+
+TEST_F(LineTargetTest, HandOverTellsTheEditorsRefusalButNotASilentCancel) {
+    const LineRoute* r = frames::findLineRoute(P, 11);
+    std::unique_ptr<TestLineEditor> editor(openTestEditor(r->editorClass));
+    editor->lines.beforePost = [](db::DataSet&) { throw std::runtime_error("单价不能为负数!"); };
+    EXPECT_FALSE(frames::handOverRow(*r, productRow(), false, nullptr));
+    EXPECT_EQ(rec->lastText(), QStringLiteral("单价不能为负数!"));
+    rec->clear();
+    editor->lines.beforePost = [](db::DataSet&) { throw db::Abort(); };
+    EXPECT_FALSE(frames::handOverRow(*r, productRow(), false, nullptr));
+    EXPECT_TRUE(rec->messages().isEmpty());
+    EXPECT_EQ(editor->lines.recordCount(), 0);
+    editor->lines.beforePost = nullptr;
+    EXPECT_TRUE(frames::handOverRow(*r, productRow(), false, nullptr)); // 连续选择 off: closes
+    QVariantMap other = productRow();
+    other.insert(QStringLiteral("spbh"), QStringLiteral("P-2"));
+    EXPECT_FALSE(frames::handOverRow(*r, other, true, nullptr)); // 连续选择 on: stays
+    EXPECT_EQ(editor->lines.recordCount(), 2);
 }
 
 TEST_F(LineTargetTest, NoOpenEditorMeansNoTarget) {

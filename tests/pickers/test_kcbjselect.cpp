@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -21,25 +22,17 @@ namespace {
 
 const QString kPicker = QStringLiteral("Tsp_kcbjselect_frm");
 
-void exec(const QString& sql, const QVariantList& values = {}) {
-    db::Query q;
-    q.sql().add(sql);
-    for (int i = 0; i < values.size(); ++i)
-        q.paramByName(QStringLiteral("p%1").arg(i)).setValue(values[i]);
-    q.execSql();
-}
-
 void product(const QString& spbh, double lower, double upper = 100, const QString& stopped = QStringLiteral("N"),
              const QString& category = QStringLiteral("00000001")) {
-    exec(QStringLiteral(
-             "insert into sp_spb (spbh, spmc, sptxm, spgg, spdwmc, spflbh, spflmc, spkcxx, spkcsx, spcbj, "
-             "spjj, spbj, spzdbj, sppfj, spsj, spbz, spty) values (:p0, :p1, '', 'G', '个', :p2, '五金', "
-             ":p3, :p4, 1, 2, 3, 4, 5, 6, '', :p5)"),
-         {spbh, QStringLiteral("名") + spbh, category, lower, upper, stopped});
+    execSql(QStringLiteral(
+                "insert into sp_spb (spbh, spmc, sptxm, spgg, spdwmc, spflbh, spflmc, spkcxx, spkcsx, spcbj, "
+                "spjj, spbj, spzdbj, sppfj, spsj, spbz, spty) values (:p0, :p1, '', 'G', '个', :p2, '五金', "
+                ":p3, :p4, 1, 2, 3, 4, 5, 6, '', :p5)"),
+            {spbh, QStringLiteral("名") + spbh, category, lower, upper, stopped});
 }
 
 void stock(const QString& spbh, const QString& ckbh, double kcsl) {
-    exec(QStringLiteral("insert into sp_spkcb (spbh, ckbh, kcsl) values (:p0, :p1, :p2)"), {spbh, ckbh, kcsl});
+    execSql(QStringLiteral("insert into sp_spkcb (spbh, ckbh, kcsl) values (:p0, :p1, :p2)"), {spbh, ckbh, kcsl});
 }
 
 // The listed products with their summed stock, "spbh=sum".
@@ -58,8 +51,9 @@ protected:
         resetSharedRecords();
         sp_sz.sn = QStringLiteral("0.00");
         sp_sz.dj = QStringLiteral("0.000");
-        exec(QStringLiteral("insert into sp_flb (flbh, flmc) values ('00000001', '五金'), ('00000002', '电器')"));
-        exec(QStringLiteral("insert into sp_dwb (dwmc) values ('个'), ('箱')"));
+        execSql(
+            QStringLiteral("insert into sp_flb (flbh, flmc) values ('00000001', '五金'), ('00000002', '电器')"));
+        execSql(QStringLiteral("insert into sp_dwb (dwmc) values ('个'), ('箱')"));
     }
     void TearDown() override {
         frames::freePickers({kPicker});
@@ -249,7 +243,7 @@ TEST_F(AlarmPicker, OtherCallersAndAnEmptyListAddNothing) {
     sp_spbs.spkcbs = 3; // the order editor is not open
     p->SpeedButton3->click();
     EXPECT_EQ(editor->lines.recordCount(), 0);
-    exec(QStringLiteral("delete from sp_spb"));
+    execSql(QStringLiteral("delete from sp_spb"));
     p->SpeedButton1->click();
     p->SpeedButton3->click();
     EXPECT_EQ(rec->lastText(), QStringLiteral("没有选中数据!"));
@@ -285,7 +279,7 @@ TEST_F(AlarmPicker, FailedQueryIsToldAndLeavesTheListClosed) {
     product("A", 5);
     auto* p = picker();
     ASSERT_EQ(p->ADOQuery1->recordCount(), 1);
-    exec(QStringLiteral("drop table sp_spkcb"));
+    execSql(QStringLiteral("drop table sp_spkcb"));
     LogCapture log;
     p->SpeedButton1->click();
     EXPECT_EQ(rec->lastText(), QStringLiteral("查询过程中出现错误!"));

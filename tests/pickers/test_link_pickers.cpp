@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -22,29 +23,21 @@
 
 namespace {
 
-void exec(const QString& sql, const QVariantList& values = {}) {
-    db::Query q;
-    q.sql().add(sql);
-    for (int i = 0; i < values.size(); ++i)
-        q.paramByName(QStringLiteral("p%1").arg(i)).setValue(values[i]);
-    q.execSql();
-}
-
 void product(const QString& spbh, const QString& name, const QString& category = QStringLiteral("00000001"),
              const QString& stopped = QStringLiteral("N")) {
-    exec(QStringLiteral(
-             "insert into sp_spb (spbh, spmc, sptxm, spgg, spdwmc, spflbh, spflmc, spkcxx, spkcsx, spcbj, "
-             "spjj, spbj, spzdbj, sppfj, spsj, spbz, spty) values (:p0, :p1, :p2, 'G', '个', :p3, '五金', "
-             "1, 9, 1, 2, 3, 4, 5, 6, '', :p4)"),
-         {spbh, name, QStringLiteral("TX") + spbh, category, stopped});
+    execSql(QStringLiteral(
+                "insert into sp_spb (spbh, spmc, sptxm, spgg, spdwmc, spflbh, spflmc, spkcxx, spkcsx, spcbj, "
+                "spjj, spbj, spzdbj, sppfj, spsj, spbz, spty) values (:p0, :p1, :p2, 'G', '个', :p3, '五金', "
+                "1, 9, 1, 2, 3, 4, 5, 6, '', :p4)"),
+            {spbh, name, QStringLiteral("TX") + spbh, category, stopped});
 }
 
 void link(const QString& table, const QString& partner, const QString& spbh, double price, const QString& part) {
     const bool customer = table == QLatin1String("sp_sp_khb");
-    exec(QStringLiteral("insert into %1 (%2, spbh, spdj, %3, bz) values (:p0, :p1, :p2, :p3, '')")
-             .arg(table, customer ? QStringLiteral("khbh") : QStringLiteral("gysbh"),
-                  customer ? QStringLiteral("khlh") : QStringLiteral("gyslh")),
-         {partner, spbh, price, part});
+    execSql(QStringLiteral("insert into %1 (%2, spbh, spdj, %3, bz) values (:p0, :p1, :p2, :p3, '')")
+                .arg(table, customer ? QStringLiteral("khbh") : QStringLiteral("gysbh"),
+                     customer ? QStringLiteral("khlh") : QStringLiteral("gyslh")),
+            {partner, spbh, price, part});
 }
 
 QStringList column(db::DataSet& ds, const char* field) {
@@ -81,7 +74,8 @@ protected:
         resetSharedRecords();
         sp_sz.sn = QStringLiteral("0.0");
         sp_sz.dj = QStringLiteral("0.000");
-        exec(QStringLiteral("insert into sp_flb (flbh, flmc) values ('00000001', '五金'), ('00000002', '电器')"));
+        execSql(
+            QStringLiteral("insert into sp_flb (flbh, flmc) values ('00000001', '五金'), ('00000002', '电器')"));
         product(QStringLiteral("P001"), QStringLiteral("螺丝"));
         product(QStringLiteral("P002"), QStringLiteral("灯泡"), QStringLiteral("00000002"));
         product(QStringLiteral("P003"), QStringLiteral("旧螺母"), QStringLiteral("00000001"), QStringLiteral("Y"));
@@ -246,8 +240,8 @@ TEST_P(LinkPicker, QueryDialogNarrowsThePartnersLinks) {
 }
 
 TEST_P(LinkPicker, PricesShowWithThePriceMaskAndStockWithTheQuantityMask) {
-    exec(QStringLiteral("insert into sp_ckb (ckbh, ckmc) values ('01', '一库'), ('02', '二库')"));
-    exec(QStringLiteral("insert into sp_spkcb (spbh, ckbh, kcsl) values ('P001', '02', 4)"));
+    execSql(QStringLiteral("insert into sp_ckb (ckbh, ckmc) values ('01', '一库'), ('02', '二库')"));
+    execSql(QStringLiteral("insert into sp_spkcb (spbh, ckbh, kcsl) values ('P001', '02', 4)"));
     auto* p = picker();
     p->show();
     ASSERT_TRUE(p->ADOQuery1->locate(QStringLiteral("spbh"), QStringLiteral("P001")));
@@ -283,8 +277,8 @@ TEST_P(LinkPicker, OpeningFromAnEditorFollowsItsPartner) {
 TEST_P(LinkPicker, Screenshot) {
     const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
     if (dir.isEmpty()) GTEST_SKIP() << "INVFREE_SHOTS not set";
-    exec(QStringLiteral("insert into sp_ckb (ckbh, ckmc) values ('01', '一库'), ('02', '二库')"));
-    exec(QStringLiteral("insert into sp_spkcb (spbh, ckbh, kcsl) values ('P001', '02', 4)"));
+    execSql(QStringLiteral("insert into sp_ckb (ckbh, ckmc) values ('01', '一库'), ('02', '二库')"));
+    execSql(QStringLiteral("insert into sp_spkcb (spbh, ckbh, kcsl) values ('P001', '02', 4)"));
     auto* p = picker();
     p->show();
     p->resize(1100, 600);

@@ -21,6 +21,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -485,9 +486,10 @@ TEST_F(StockQueryTest, BoxesNarrowTheWholeListAndEnterRunsTheQuery) {
     EXPECT_EQ(query->categoryCode, QStringLiteral("00000001"));
     query->SpeedButton1->click();
     EXPECT_EQ(picker->ADOQuery2->recordCount(), 60);
-    // The root clears the category condition.
+    // The root clears the category condition: the category picker answers it with an empty
+    // code and name.
     rec->onModal([](QDialog*) {
-        fl_select = {QStringLiteral("0000"), QStringLiteral("商品分类信息"), 2};
+        fl_select = {QString(), QString(), 2};
         return int(QDialog::Accepted);
     });
     query->SpeedButton8->click();

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "platform/db/connection.h"
+#include "platform/db/query.h"
 #include "platform/ui/apppaths.h"
 #include "shell/schema/program_schema.h"
 #include "support/fixture.h"
+
+#include <QVariantList>
 
 #include <memory>
 
@@ -12,6 +15,15 @@ inline std::unique_ptr<db::Connection> programConnection() {
     auto c = std::make_unique<db::Connection>();
     c->setSchema(shell::programSchema());
     return c;
+}
+
+// One statement on the default connection with its parameters :p0, :p1, ... bound in order.
+inline void execSql(const QString& sql, const QVariantList& values = {}) {
+    db::Query q;
+    q.sql().add(sql);
+    for (int i = 0; i < values.size(); ++i)
+        q.paramByName(QStringLiteral("p%1").arg(i)).setValue(values[i]);
+    q.execSql();
 }
 
 // A fresh program folder with its database opened as the default connection.

@@ -1,5 +1,7 @@
 #include "documents/purchase/purchase_reports.h"
 
+#include "frames/document_report.h"
+
 #include <QHash>
 
 namespace purchase {
@@ -139,131 +141,58 @@ ReportColumn column(const QString& field, const TypeInfo& t) {
     return c;
 }
 
-} // namespace
-
-frames::ReportSpec reportSpec(DocType type, bool summary) {
+frames::DocumentReportKind kind(DocType type) {
     const TypeInfo& t = info(type);
-    const QString abbr = u(t.abbr) + (summary ? QStringLiteral("hz") : QStringLiteral("mx"));
-    const QString title = u(t.name) + (summary ? QStringLiteral("汇总表") : QStringLiteral("明细表"));
-    const char* const* rights = summary ? t.summaryRights : t.detailRights;
-    frames::ReportSpec s;
-    s.className = QStringLiteral("Tsp_%1_frm").arg(abbr);
-    s.caption = title;
-    s.exportTitle = title;
-    s.selectPrefix = u(summary ? t.summaryPrefix : t.detailPrefix);
-    s.tail = summary ? QStringLiteral(" group by b.spbh ") : QStringLiteral(" order by a.djbh,b.id ");
-    if (summary) {
-        // The receipt summary leaves out the barcode.
-        s.outerPrefix = QStringLiteral(
-                            "select  s.spbh,c.spmc,%1c.spgg,c.spdwmc,c.spflmc,c.spbz,  s.sumsl,  s.sumwqsje,  "
-                            "s.sumwqsje/s.sumsl as avgwqsdj  from  (")
-                            .arg(type == DocType::Receipt ? QString() : QStringLiteral("c.sptxm,"));
-        s.outerSuffix = QStringLiteral(") as s  left join sp_spb as c  on s.spbh=c.spbh ");
-        s.outerTail = QStringLiteral(" order by s.spbh ");
-        s.outerAlias = QStringLiteral("c.");
+    frames::DocumentReportKind k;
+    k.abbr = u(t.abbr);
+    k.name = u(t.name);
+    for (int i = 0; i < 4; ++i) {
+        k.detailRights << u(t.detailRights[i]);
+        k.summaryRights << u(t.summaryRights[i]);
     }
-    for (const QString& f : u(summary ? t.summaryColumns : t.detailColumns).split(QLatin1Char(','))) {
-        ReportColumn c = column(f, t);
-        // The summary counts products in its first column.
-        if (summary && f == QLatin1String("spbh")) {
-            c.footer = Footer::Count;
-            c.footerLabel = QStringLiteral("记录数");
-        }
-        s.columns << c;
-    }
-    s.frozenCols = 2;
-    s.layoutFile = QStringLiteral("table/") + abbr;
-    s.printLayout = QStringLiteral("report/sp_%1.frf").arg(abbr);
-    s.printCaption = title + QStringLiteral("打印");
-    s.designCaption = title + QStringLiteral("设计");
-    s.rights = {u(rights[0]), u(rights[1]), u(rights[2]), u(rights[3])};
-    s.queryDialog = QStringLiteral("Tsp_%1find_frm").arg(abbr);
-    s.statusColours = !summary;
-    return s;
+    k.detailPrefix = u(t.detailPrefix);
+    k.summaryPrefix = u(t.summaryPrefix);
+    // The receipt summary leaves out the barcode.
+    k.productColumns = type == DocType::Receipt ? QStringLiteral("c.spmc,c.spgg,c.spdwmc,c.spflmc,c.spbz")
+                                                : QStringLiteral("c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz");
+    for (const QString& f : u(t.detailColumns).split(QLatin1Char(',')))
+        k.detailColumns << column(f, t);
+    for (const QString& f : u(t.summaryColumns).split(QLatin1Char(',')))
+        k.summaryColumns << column(f, t);
+    return k;
 }
 
+} // namespace
+
+frames::ReportSpec reportSpec(DocType type, bool summary) { return frames::documentReportSpec(kind(type), summary); }
+
 frames::ReportQuerySpec querySpec(DocType type, bool summary) {
-    using frames::Fill;
-    using frames::InputKind;
     using frames::Match;
-    using frames::Picker;
-    using frames::QueryInput;
+    using frames::queryText;
     const TypeInfo& t = info(type);
     const bool o = type == DocType::Order, r = type == DocType::Receipt, e = type == DocType::Exchange;
-    const QString p = summary ? QStringLiteral("c.") : QStringLiteral("b.");
     const QString abbr = u(t.abbr) + (summary ? QStringLiteral("hz") : QStringLiteral("mx"));
-
-    QList<QueryInput> in;
-    auto text = [&in](const char* label, const char* widget, const QString& column, Match m) -> QueryInput& {
-        QueryInput q;
-        q.label = u(label);
-        q.widget = QString::fromLatin1(widget);
-        q.column = column;
-        q.match = m;
-        in << q;
-        return in.last();
+    auto upper = [](frames::QueryInput q) {
+        q.upperCase = true;
+        return q;
     };
-    QueryInput& product = text("商品编号", "Edit50", QStringLiteral("b.spbh"), Match::Equals);
-    product.picker = Picker::Product;
-    product.button = QStringLiteral("SpeedButton6");
-    text("商品名称%", "Edit51", p + QStringLiteral("spmc"), Match::Contains);
-    if (!r) text("条形码%", "Edit52", p + QStringLiteral("sptxm"), Match::Contains);
-    text("商品规格%", "Edit53", p + QStringLiteral("spgg"), Match::Contains);
-    QueryInput& category = text("分类名称", "Edit54", p + QStringLiteral("spflbh"), Match::Prefix);
-    category.kind = InputKind::Category;
-    category.picker = Picker::Category;
-    category.button = QStringLiteral("SpeedButton8");
-    QueryInput& unit = text("单位", "ComboBox50", p + QStringLiteral("spdwmc"), Match::Equals);
-    unit.kind = InputKind::Combo;
-    unit.itemsSql = QStringLiteral("select dwmc from sp_dwb order by dwmc");
-    unit.fill = Fill::OnShow;
-    text("备注%", "Edit62", summary ? QStringLiteral("c.spbz") : QStringLiteral("b.bz"), Match::Contains);
-    text("单据编号", "Edit61", QStringLiteral("a.djbh"), Match::Equals).upperCase = true;
-    QueryInput& supplier = text("供应商编号", "Edit55", QStringLiteral("a.wldwbh"), Match::Equals);
-    supplier.picker = Picker::Partner;
-    supplier.button = QStringLiteral("SpeedButton3");
-    text("供应商名称%", "Edit56", QStringLiteral("a.wldwmc"), Match::Contains);
-    QueryInput& handler = text("经办人编号", "Edit57", QStringLiteral("a.jbrbh"), Match::Equals);
-    handler.picker = Picker::Staff;
-    handler.button = QStringLiteral("SpeedButton4");
-    text("经办人姓名", "Edit58", QStringLiteral("a.jbrxm"), Match::Equals);
-    if (!r) {
-        QueryInput& pay = text("结帐方式", "ComboBox92", QStringLiteral("a.jzfs"), Match::Equals);
-        pay.kind = InputKind::Combo;
-        pay.itemsSql = QStringLiteral("select jzfs from sp_jzfsb order by jzfs");
-        pay.fill = Fill::OnCreate;
-    }
-    for (const auto& [label, widget, column, initial] :
-         {std::tuple{"审核", "ComboBox51", "a.sfsh", ""}, std::tuple{"作废", "ComboBox52", "a.sfzf", "N"}}) {
-        QueryInput& flag = text(label, widget, QString::fromLatin1(column), Match::Equals);
-        flag.kind = InputKind::Combo;
-        flag.items = QStringList{QStringLiteral("Y"), QStringLiteral("N")};
-        flag.upperCase = true;
-        flag.initial = QString::fromLatin1(initial);
-    }
-    if (!r) text("申请单号", "Edit78", QStringLiteral("b.sqdh"), Match::Equals).upperCase = true;
+
+    QList<frames::QueryInput> in = frames::documentProductInputs(summary, !r);
+    in << frames::documentPartyInputs(QStringLiteral("供应商"), !r);
+    in << frames::documentFlagInputs();
+    if (!r) in << upper(queryText(QStringLiteral("申请单号"), QStringLiteral("Edit78"), QStringLiteral("b.sqdh")));
     if (e) {
-        text("订单单号", "Edit79", QStringLiteral("b.dddh"), Match::Equals).upperCase = true;
-        text("进货单号", "Edit80", QStringLiteral("b.zhdh"), Match::Equals).upperCase = true;
-        text("供应商单号%", "Edit77", QStringLiteral("a.wldwdh"), Match::Contains);
+        in << upper(queryText(QStringLiteral("订单单号"), QStringLiteral("Edit79"), QStringLiteral("b.dddh")));
+        in << upper(queryText(QStringLiteral("进货单号"), QStringLiteral("Edit80"), QStringLiteral("b.zhdh")));
+        in << queryText(QStringLiteral("供应商单号%"), QStringLiteral("Edit77"), QStringLiteral("a.wldwdh"),
+                        Match::Contains);
     }
-    if (!o) {
-        QueryInput& wh = text(t.warehouse, "ComboBox120", QStringLiteral("a.ckmc"), Match::Equals);
-        wh.kind = InputKind::Warehouse;
-        wh.picker = Picker::Warehouses;
-        wh.button = QStringLiteral("SpeedButton81");
-        wh.itemsSql = QStringLiteral("select ckmc from sp_ckb order by ckmc");
-        wh.fill = Fill::OnShow;
-    }
-    QueryInput& dates = text(t.dateTitle, "DateTimePicker1", QStringLiteral("a.kdrq"), Match::Equals);
-    dates.kind = InputKind::DateRange;
-    dates.widget2 = QStringLiteral("DateTimePicker2");
-    if (o) {
-        QueryInput& due = text("付款期限", "DateTimePicker5", QStringLiteral("a.fkqx"), Match::Equals);
-        due.kind = InputKind::DateRange;
-        due.widget2 = QStringLiteral("DateTimePicker6");
-        due.ticked = false;
-    }
+    if (!o) in << frames::documentWarehouseInput(u(t.warehouse));
+    in << frames::documentDateRange(u(t.dateTitle), QStringLiteral("DateTimePicker1"),
+                                    QStringLiteral("DateTimePicker2"), QStringLiteral("a.kdrq"));
+    if (o)
+        in << frames::documentDateRange(QStringLiteral("付款期限"), QStringLiteral("DateTimePicker5"),
+                                        QStringLiteral("DateTimePicker6"), QStringLiteral("a.fkqx"), false);
 
     frames::ReportQuerySpec s;
     s.className = QStringLiteral("Tsp_%1find_frm").arg(abbr);

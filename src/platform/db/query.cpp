@@ -55,28 +55,13 @@ TableInfo readTableInfo(sqlite3* h, const QString& table) {
     return info;
 }
 
-// Every open of a single-table query needs its table's columns; the answer holds until the
-// file's schema changes, which its schema version tells (also a change by another process).
+// A table's columns and a kept statement hold while the schemas of the file and of the
+// connection's temporary tables (which may hide a table of the file) stay as they were.
 qint64 schemaVersion(sqlite3* h) {
-    Statement st(h, QStringLiteral("pragma schema_version"));
-    return st.step() ? st.column(0).toLongLong() : -1;
-}
-
-TableInfo tableInfo(sqlite3* h, const QString& table, qint64 version) {
-    const char* file = sqlite3_db_filename(h, "main");
-    if (!file || !*file) return readTableInfo(h, table);
-    struct Cached {
-        qint64 version;
-        TableInfo info;
-    };
-    static QHash<QString, Cached> cache;
-    const QString key = QString::fromUtf8(file) + QLatin1Char('\n') + table.toLower();
-    auto it = cache.constFind(key);
-    if (it != cache.cend() && it->version == version) return it->info;
-    TableInfo info = readTableInfo(h, table);
-    if (cache.size() > 1000) cache.clear();
-    cache.insert(key, {version, info});
-    return info;
+    Statement file(h, QStringLiteral("pragma main.schema_version"));
+    Statement temp(h, QStringLiteral("pragma temp.schema_version"));
+    if (!file.step() || !temp.step()) return -1;
+    return (file.column(0).toLongLong() << 32) ^ (temp.column(0).toLongLong() & 0xFFFFFFFF);
 }
 
 int indexOfName(const QStringList& names, const QString& name) {
@@ -166,10 +151,26 @@ struct Query::Private {
     QString readSource, readText;
     sqlite3* readHandle = nullptr;
     qint64 readSchema = -1;
+    // The columns of the table it writes back to, read again when the schema changes.
+    QString infoTable;
+    TableInfo info;
+    sqlite3* infoHandle = nullptr;
+    qint64 infoSchema = -1;
     void dropAll() {
         dropStatements();
         read.reset();
         readHandle = nullptr;
+        infoTable.clear();
+    }
+    const TableInfo& tableInfo(sqlite3* h, const QString& table, qint64 schema) {
+        if (infoTable.isEmpty() || h != infoHandle || schema != infoSchema ||
+            infoTable.compare(table, Qt::CaseInsensitive) != 0) {
+            info = readTableInfo(h, table);
+            infoTable = table;
+            infoHandle = h;
+            infoSchema = schema;
+        }
+        return info;
     }
 
     Query* owner = nullptr;
@@ -379,7 +380,7 @@ void Query::open() {
     Target t;
     QString table = q->updateTable.isEmpty() ? singleTableOf(text) : q->updateTable;
     if (!table.isEmpty()) {
-        TableInfo info = tableInfo(h, table, schema);
+        const TableInfo& info = q->tableInfo(h, table, schema);
         if (!info.names.isEmpty()) {
             t.table = info.names.isEmpty() ? QString() : table;
             t.cols.resize(ncol);

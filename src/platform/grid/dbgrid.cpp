@@ -8,6 +8,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/messages.h"
 
+#include <QAbstractItemDelegate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -393,12 +394,30 @@ bool DBGrid::editCell(int row, int column, const QVariant& value) {
             throw;
         }
     } catch (const db::Abort&) {
+        m_editRefused = true;
         return false;
     } catch (const db::Error& e) {
+        m_editRefused = true;
         ui::info(e.text(), this);
         return false;
     }
     return true;
+}
+
+bool DBGrid::commitEditing() {
+    m_editRefused = false;
+    for (QTableView* v : {static_cast<QTableView*>(this), m_frozen}) {
+        if (!v) continue;
+        // An open cell editor is a visible child of the view's viewport.
+        for (QWidget* editor : v->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!editor->isVisible()) continue;
+            QAbstractItemDelegate* delegate = v->itemDelegateForIndex(v->currentIndex());
+            if (!delegate) continue;
+            emit delegate->commitData(editor);
+            emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+    return !m_editRefused;
 }
 
 // ---- footers -----------------------------------------------------------------

@@ -100,6 +100,10 @@ public:
     // Sum or count behind a footer cell, for exports; invalid for text or no footer.
     QVariant footerNumber(int column, int footerRow = 0) const;
 
+    // A cell still being typed goes to its row now, as leaving the cell would: for commands
+    // whose buttons take no focus. False when the row refused the value (its message shown).
+    bool commitEditing();
+
     // A cell as the grid shows it, by view row and column index.
     QString displayText(int row, int column) const;
     QVariant cellValue(int row, int column) const;
@@ -147,6 +151,7 @@ private:
     GridModel* m_model = nullptr;
     GridHeader* m_header = nullptr;
     QTableView* m_frozen = nullptr;
+    bool m_editRefused = false; // the last cell edit was refused by the row
     GridHeader* m_frozenHeader = nullptr;
     FooterBar* m_footer = nullptr;
     QPointer<db::DataSet> m_ds;

@@ -111,6 +111,10 @@ constexpr qsizetype kMaxCells = 4'000'000;
 constexpr qsizetype kMaxSharedStrings = 1'000'000;
 // Real workbooks nest a handful of tags; the stream reader keeps every open one.
 constexpr int kMaxDepth = 64;
+// As large as the record reader of old workbooks takes (xlsrecords.cpp).
+constexpr qint64 kMaxXlsFileSize = qint64(256) * 1024 * 1024;
+// All cells the sheets of an old workbook may declare: one sheet of the format's full size.
+constexpr qint64 kMaxXlsDeclaredCells = qint64(65536) * 256;
 
 const QString& notAWorkbook() {
     static const QString s = QStringLiteral("文件不是Excel工作簿或已损坏");
@@ -439,7 +443,7 @@ SheetRows readXlsx(const QString& path, bool* ok, QString* error) {
                 const double d = raw.toDouble(&nok);
                 value = nok ? serialToValue(d, styles.kindOf(style), styles.date1904) : QVariant(raw);
             }
-        } else if (formula && type != QLatin1String("str")) {
+        } else if (formula) {
             // A formula without its saved result: an empty cell would be a wrong value.
             x.fail(QStringLiteral("单元格%1的公式没有保存计算结果,请在Excel中打开并保存后再导入")
                        .arg(cellName(rowIndex, col)));
@@ -465,6 +469,15 @@ SheetRows readXlsx(const QString& path, bool* ok, QString* error) {
 SheetRows readXls(const QString& path, bool* ok, QString* error) {
     setResult(ok, error, false, {});
     SheetRows rows;
+    // The library takes in the whole file before a cell can be asked for.
+    if (QFile(path).size() > kMaxXlsFileSize) {
+        setResult(ok, error, false, QStringLiteral("工作簿文件超过%1MB,无法读取").arg(kMaxXlsFileSize >> 20));
+        return rows;
+    }
+    if (QString why; !xlsSheetsFit(path, kMaxXlsDeclaredCells, why)) {
+        setResult(ok, error, false, why);
+        return rows;
+    }
     const void* handle = nullptr;
     if (freexl_open(QFile::encodeName(path).constData(), &handle) != FREEXL_OK) {
         // The library keeps what it read so far even when it refuses the file.

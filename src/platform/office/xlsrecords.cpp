@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHash>
 
+#include <algorithm>
 #include <cstring>
 
 namespace office {
@@ -109,15 +110,17 @@ public:
 private:
     qsizetype offset(quint32 sector) const { return (qsizetype(sector) + 1) * m_sector; }
 
-    // Follows a chain of the table; size -1 reads to its end. Loops and stray links fail.
+    // Follows a chain of the table; size -1 reads to its end. Loops and stray links fail: a
+    // chain longer than its source has pieces goes round, and would grow without end.
     bool chain(const QVector<quint32>& table, quint32 start, qint64 size, QByteArray& out,
                const QByteArray* source = nullptr, qsizetype sectorSize = 0) const {
         const Bytes src = source ? Bytes(*source) : b;
         const qsizetype piece = source ? sectorSize : m_sector;
+        const qsizetype pieces = std::min<qsizetype>(table.size(), src.size() / piece);
         out.clear();
         quint32 s = start;
         for (qsizetype steps = 0; s != kEndOfChain && (size < 0 || out.size() < size); ++steps) {
-            if (s >= quint32(table.size()) || steps > table.size()) return false;
+            if (s >= quint32(table.size()) || steps >= pieces) return false;
             const qsizetype at = source ? qsizetype(s) * piece : offset(s);
             if (!src.has(at, piece)) return false;
             out.append(src.at(at), piece);
@@ -204,6 +207,7 @@ struct Globals {
     bool biff8 = true;
     bool date1904 = false;
     qsizetype firstSheet = -1;
+    QVector<qsizetype> sheets;
     QVector<quint16> xfFormats;
     QHash<quint16, QString> formats;
 
@@ -233,6 +237,7 @@ bool readGlobals(const Bytes& s, Globals& g, QString& reason) {
             break;
         case 0x0085:
             if (g.firstSheet < 0) g.firstSheet = s.u32(r.body);
+            g.sheets << s.u32(r.body);
             break;
         case 0x00E0:
             g.xfFormats << s.u16(r.body + 2);
@@ -258,6 +263,37 @@ bool readGlobals(const Bytes& s, Globals& g, QString& reason) {
 }
 
 } // namespace
+
+bool xlsSheetsFit(const QString& path, qint64 maxCells, QString& reason) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxFileSize) return true;
+    const QByteArray data = f.readAll();
+    CompoundFile cf(data);
+    QByteArray stream;
+    if (!cf.open() || !cf.stream({QStringLiteral("Workbook"), QStringLiteral("Book")}, stream)) return true;
+    const Bytes s(stream);
+    Globals g;
+    QString ignored;
+    if (!readGlobals(s, g, ignored)) return true;
+    qint64 cells = 0;
+    for (const qsizetype sheet : g.sheets) {
+        Record r;
+        if (!recordAt(s, sheet, r) || r.type != 0x0809) continue;
+        // The dimensions stand near the start of a sheet, before its first cell.
+        for (qsizetype at = r.body + r.length; recordAt(s, at, r) && r.type != 0x000A; at = r.body + r.length) {
+            if (r.type != 0x0200) continue;
+            const qint64 rows = g.biff8 ? s.u32(r.body + 4) : s.u16(r.body + 2);
+            const qint64 cols = g.biff8 ? s.u16(r.body + 10) : s.u16(r.body + 6);
+            cells += rows * cols;
+            break;
+        }
+        if (cells > maxCells) {
+            reason = QStringLiteral("工作簿的工作表声明的单元格范围过大,文件可能已损坏");
+            return false;
+        }
+    }
+    return true;
+}
 
 QString cellName(int row, int col) {
     QString letters;

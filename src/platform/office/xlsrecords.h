@@ -19,6 +19,11 @@ struct XlsCell {
 // cell empty. Memory stays bounded by the file's size.
 bool readXlsExtraCells(const QString& path, QVector<XlsCell>& cells, QString& reason);
 
+// False (with a Chinese reason) when the sheets of the workbook declare more than maxCells
+// cells in all: the general reader sets room aside for every declared cell of every sheet
+// as it opens the file. True when they fit or the structure cannot be followed.
+bool xlsSheetsFit(const QString& path, qint64 maxCells, QString& reason);
+
 // "C12" for row 11, column 2 (both 0-based).
 QString cellName(int row, int col);
 

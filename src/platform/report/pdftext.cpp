@@ -8,42 +8,57 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <utility>
+
 namespace report {
 
 namespace {
 
 constexpr char16_t kRadicalsFirst = 0x2E80;
 constexpr char16_t kRadicalsLast = 0x2FDF;
+constexpr char16_t kExtensionAFirst = 0x3400;
+constexpr char16_t kExtensionALast = 0x4DBF;
+constexpr char16_t kUnifiedFirst = 0x4E00;
+constexpr char16_t kUnifiedLast = 0x9FFF;
 
-// Radicals without a decomposition are matched to the ideograph drawn with the same glyph.
-QHash<char16_t, char16_t> buildRadicalMap() {
+bool isRadical(uint c) { return c >= kRadicalsFirst && c <= kRadicalsLast; }
+bool isExtensionA(uint c) { return c >= kExtensionAFirst && c <= kExtensionALast; }
+
+QString charsBetween(char16_t first, char16_t last) {
+    QString s;
+    for (uint c = first; c <= last; ++c)
+        s += QChar(char16_t(c));
+    return s;
+}
+
+// A code below the unified ideographs that shares its glyph with one of them stands for that
+// ideograph: the glyph is what the page shows. The decomposition serves radicals the font draws
+// apart, but it names the traditional form (⼾ 戶) where the simplified font draws 户.
+QHash<char16_t, char16_t> buildSharedGlyphMap() {
     QHash<char16_t, char16_t> map;
-    for (char16_t r = kRadicalsFirst; r <= kRadicalsLast; ++r) {
-        const QString d = QChar(r).decomposition();
-        if (d.size() == 1 && d[0].unicode() >= 0x4E00) map.insert(r, d[0].unicode());
-    }
     const QRawFont raw = QRawFont::fromFont(QFont(kDefaultFont));
-    if (!raw.isValid()) return map;
-    QString ideographs;
-    for (char16_t c = 0x4E00; c <= 0x9FFF; ++c)
-        ideographs += QChar(c);
-    const QList<quint32> ig = raw.glyphIndexesForString(ideographs);
-    QHash<quint32, char16_t> byGlyph;
-    for (int i = 0; i < ig.size(); ++i)
-        if (ig[i] && !byGlyph.contains(ig[i])) byGlyph.insert(ig[i], char16_t(0x4E00 + i));
-    QString radicals;
-    for (char16_t r = kRadicalsFirst; r <= kRadicalsLast; ++r)
-        radicals += QChar(r);
-    const QList<quint32> rg = raw.glyphIndexesForString(radicals);
-    for (int i = 0; i < rg.size(); ++i) {
-        const char16_t r = char16_t(kRadicalsFirst + i);
-        if (!map.contains(r) && rg[i] && byGlyph.contains(rg[i])) map.insert(r, byGlyph.value(rg[i]));
+    if (raw.isValid()) {
+        const QList<quint32> ig = raw.glyphIndexesForString(charsBetween(kUnifiedFirst, kUnifiedLast));
+        QHash<quint32, char16_t> byGlyph;
+        for (int i = 0; i < ig.size(); ++i)
+            if (ig[i] && !byGlyph.contains(ig[i])) byGlyph.insert(ig[i], char16_t(kUnifiedFirst + i));
+        for (const auto& [first, last] :
+             {std::pair{kRadicalsFirst, kRadicalsLast}, std::pair{kExtensionAFirst, kExtensionALast}}) {
+            const QList<quint32> g = raw.glyphIndexesForString(charsBetween(first, last));
+            for (int i = 0; i < g.size(); ++i)
+                if (g[i] && byGlyph.contains(g[i])) map.insert(char16_t(first + i), byGlyph.value(g[i]));
+        }
+    }
+    for (uint r = kRadicalsFirst; r <= kRadicalsLast; ++r) {
+        const QString d = QChar(char16_t(r)).decomposition();
+        if (!map.contains(char16_t(r)) && d.size() == 1 && d[0].unicode() >= kUnifiedFirst)
+            map.insert(char16_t(r), d[0].unicode());
     }
     return map;
 }
 
-const QHash<char16_t, char16_t>& radicalMap() {
-    static const QHash<char16_t, char16_t> map = buildRadicalMap();
+const QHash<char16_t, char16_t>& sharedGlyphMap() {
+    static const QHash<char16_t, char16_t> map = buildSharedGlyphMap();
     return map;
 }
 
@@ -51,8 +66,8 @@ const QHash<char16_t, char16_t>& radicalMap() {
 void mendCode(QByteArray& pdf, qsizetype pos) {
     bool ok = false;
     const uint code = pdf.mid(pos + 1, 4).toUInt(&ok, 16);
-    if (!ok || code < kRadicalsFirst || code > kRadicalsLast) return;
-    const char16_t to = ideographForRadical(char16_t(code));
+    if (!ok || !(isRadical(code) || isExtensionA(code))) return;
+    const char16_t to = sharedGlyphMap().value(char16_t(code), 0);
     if (!to) return;
     const QByteArray hex = QByteArray::number(uint(to), 16).toUpper().rightJustified(4, '0');
     pdf.replace(pos + 1, 4, hex);
@@ -67,7 +82,9 @@ bool isCode(const QByteArray& s, qsizetype pos) {
 
 } // namespace
 
-char16_t ideographForRadical(char16_t radical) { return radicalMap().value(radical, 0); }
+char16_t ideographForRadical(char16_t radical) {
+    return isRadical(radical) ? sharedGlyphMap().value(radical, 0) : 0;
+}
 
 QByteArray mendPdfTextMapping(const QByteArray& pdf) {
     QByteArray out = pdf;

@@ -124,6 +124,8 @@ TEST_F(EntrySettingsTest, BadValuesAreRefusedAndNothingIsWritten) {
          "税率(%)不能小于零!"},
         {"Tsp_cghhglsz_frm", [](EntrySettingsFrame& d) { d.Edit91->setText(QStringLiteral("abc")); },
          "您输入的不是小数类型的税率(%)!"},
+        {"Tsp_cgddglsz_frm", [](EntrySettingsFrame& d) { d.Edit91->setText(QStringLiteral("nan")); },
+         "您输入的不是小数类型的税率(%)!"},
         {"Tsp_cgddglsz_frm", [](EntrySettingsFrame& d) { d.ComboBox2->setEditText(QStringLiteral("赊账")); },
          "没有这个结帐方式,请从下拉框中选择!"},
         {"Tsp_cgzhglsz_frm", [](EntrySettingsFrame& d) { d.ComboBox120->setEditText(QStringLiteral("三仓")); },

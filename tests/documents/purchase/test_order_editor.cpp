@@ -1,5 +1,6 @@
 #include "editorfixture.h"
 
+#include "documents/purchase/purchase_editors.h"
 #include "documents/purchase/sp_cgddgladd.h"
 #include "platform/report/report.h"
 
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +165,93 @@ TEST_F(OrderEditorTest, SettingsGiveDefaultsAndThePriceSource) {
     }
 }
 
+// Without its settings row the price source is the type's own default; a row, even an empty one, decides.
+TEST_F(OrderEditorTest, APriceSourceWithoutItsRowIsTheTypesDefault) {
+    struct Case {
+        const char* typeDefault;
+        const char* row; // nullptr: no row
+        double dj;
+    } cases[] = {{"2", nullptr, 2.5}, {"6", nullptr, 6}, {"3", nullptr, 3}, {"6", "1", 1}, {"6", "", 2.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typeDefault) + "/" + (c.row ? c.row : "none"));
+        run(QStringLiteral("delete from sp_kdszb"), {});
+        if (c.row)
+            run(QStringLiteral("insert into sp_kdszb (gjz,mc,bt,sz) values ('cgddgl_dj','单价','N',:a)"),
+                {QString::fromLatin1(c.row)});
+        frames::DocumentEditorDescriptor d =
+            purchase::documentEditorDescriptor(purchase::DocType::Order, frames::EditorMode::New);
+        d.defaultPriceKind = QString::fromLatin1(c.typeDefault);
+        DocumentEditorFrame e(d);
+        e.show();
+        EXPECT_EQ(e.priceKind(), QString::fromLatin1(c.row ? c.row : c.typeDefault));
+        addLine(e, QStringLiteral("P1"));
+        ASSERT_EQ(e.ClientDataSet1->recordCount(), 1);
+        EXPECT_DOUBLE_EQ(cell(e, 0, "dj"), c.dj); // an empty code falls back to the route's purchase price
+    }
+}
+
+// The words of the header that differ between purchasing and sales come from the descriptor.
+TEST_F(OrderEditorTest, HeaderWordsComeFromTheDescriptor) {
+    auto labels = [](const QWidget& w) {
+        QStringList t;
+        for (const QLabel* l : w.findChildren<QLabel*>())
+            t << l->text();
+        return t;
+    };
+    frames::DocumentEditorDescriptor d =
+        purchase::documentEditorDescriptor(purchase::DocType::Order, frames::EditorMode::New);
+    {
+        DocumentEditorFrame order(d);
+        EXPECT_TRUE(labels(order).contains(QStringLiteral("付款期限")));
+        EXPECT_TRUE(labels(order).contains(QStringLiteral("订单日期")));
+    }
+    d.dueLabel = QStringLiteral("收款期限");
+    d.partner.number = QStringLiteral("客户编号");
+    d.partner.name = QStringLiteral("客户名称");
+    DocumentEditorFrame sales(d);
+    const QStringList shown = labels(sales);
+    EXPECT_TRUE(shown.contains(QStringLiteral("收款期限")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("付款期限")));
+    EXPECT_EQ(sales.Label2->text(), QStringLiteral("客户编号"));
+    EXPECT_EQ(sales.Label3->text(), QStringLiteral("客户名称"));
+}
+
+// A figure still in its cell editor counts when the user presses 保存 straight away.
+TEST_F(OrderEditorTest, AFigureStillBeingTypedIsSaved) {
+    DocumentEditorFrame* e = editor();
+    e->showNormal();
+    e->resize(1000, 560);
+    addLine(*e, QStringLiteral("P1"));
+    QApplication::processEvents();
+    grid::DBGrid* g = e->DBGridEh1;
+    const QModelIndex at = g->model()->index(0, g->columnIndex(QStringLiteral("sl")));
+    g->setFocus();
+    g->setCurrentIndex(at);
+    QTest::keyClick(g, Qt::Key_F2);
+    QWidget* box = QApplication::focusWidget();
+    ASSERT_NE(box, g);
+    QTest::keySequence(box, QKeySequence::SelectAll);
+    QTest::keyClicks(box, QStringLiteral("-6"));
+    // A refused figure ends the save with its message, before the header checks.
+    e->Edit1->setText(QStringLiteral("R7"));
+    QTest::mouseClick(e->SpeedButton2, Qt::LeftButton);
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("必须为不能小于零的小数类型的数量!")});
+    EXPECT_EQ(count(QStringLiteral("select count(*) from sp_cgddb")), 0);
+    EXPECT_TRUE(e->SpeedButton2->isEnabled());
+    e->Edit1->clear();
+
+    QTest::keyClick(g, Qt::Key_F2);
+    box = QApplication::focusWidget();
+    ASSERT_NE(box, g);
+    QTest::keySequence(box, QKeySequence::SelectAll);
+    QTest::keyClicks(box, QStringLiteral("6"));
+    rec->clear();
+    QTest::mouseClick(e->SpeedButton2, Qt::LeftButton);
+    EXPECT_EQ(rec->lastText(), QStringLiteral("数据保存成功!")) << rec->texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select sl from sp_cgddjlb")).toDouble(), 6);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select je from sp_cgddjlb")).toDouble(), 15);
+}
+
 TEST_F(OrderEditorTest, AddingLinesByNumberAndBarcode) {
     DocumentEditorFrame* e = editor();
     e->SpeedButton7Click();
@@ -240,6 +329,8 @@ TEST_F(OrderEditorTest, BadFiguresAreRefusedAndNothingTypedIsLost) {
         {"sl", "-1", "必须为不能小于零的小数类型的数量!"},   {"sl", "abc", "必须为不能小于零的小数类型的数量!"},
         {"dj", "-0.5", "必须为不能小于零的小数类型的单价!"}, {"dj", "1,5", "必须为不能小于零的小数类型的单价!"},
         {"je", "-3", "必须为不能小于零的小数类型的金额!"},   {"je", "x", "必须为不能小于零的小数类型的金额!"},
+        {"sl", "inf", "必须为不能小于零的小数类型的数量!"},  {"dj", "nan", "必须为不能小于零的小数类型的单价!"},
+        {"sl", "1e400", "必须为不能小于零的小数类型的数量!"}, {"je", "-inf", "必须为不能小于零的小数类型的金额!"},
     };
     DocumentEditorFrame* e = editor();
     addLine(*e, QStringLiteral("P1"));
@@ -285,6 +376,8 @@ TEST_F(OrderEditorTest, HeaderChecksRefuseBeforeAnyNumberIsTaken) {
          },
          "没有这个联系人,请从下拉框中选择!"},
         {[](DocumentEditorFrame& e) { e.Edit91->setText(QStringLiteral("abc")); },
+         "您输入的不是小数类型的税率(%)!"},
+        {[](DocumentEditorFrame& e) { e.Edit91->setText(QStringLiteral("nan")); },
          "您输入的不是小数类型的税率(%)!"},
         {[](DocumentEditorFrame& e) { e.Edit91->setText(QStringLiteral("-1")); }, "税率(%)不能小于零!"},
         {[](DocumentEditorFrame& e) { e.Edit91->setText(QStringLiteral("1000.01")); }, "税率(%)不能大于1000!"},
@@ -458,6 +551,8 @@ TEST_F(OrderEditorTest, PrintFillsTheMemosOfTheOpenDocument) {
     EXPECT_EQ(memo("Memo33"), QStringLiteral("王五"));
     EXPECT_EQ(memo("Memo88"), AmountToCapitals(15.5));
     EXPECT_TRUE(e->frReport1->prepare());
+    if (const QString dir = qEnvironmentVariable("INVFREE_SHOTS"); !dir.isEmpty())
+        EXPECT_TRUE(e->frReport1->exportPdf(dir + QStringLiteral("/cgddgladd_print.pdf")));
 }
 
 TEST_F(OrderEditorTest, PickersFindTheOpenEditorsByTheirCallerCodes) {
@@ -580,6 +675,22 @@ TEST_F(OrderModifyTest, AnOrderAuditedMeanwhileIsNotChanged) {
     }
 }
 
+// Deleted from the list meanwhile: the save writes none of its new lines as orphans.
+TEST_F(OrderModifyTest, AnOrderDeletedMeanwhileGetsNoOrphanLines) {
+    const QString djbh = enterOrder(*editor());
+    DocumentEditorFrame* e = editor("Tsp_cgddglupdate_frm", djbh);
+    addLine(*e, QStringLiteral("P3"));
+    ASSERT_TRUE(type(*e, 2, "sl", 1));
+    run(QStringLiteral("delete from sp_cgddjlb"), {});
+    run(QStringLiteral("delete from sp_cgddb"), {});
+    rec->clear();
+    EXPECT_FALSE(e->SpeedButton2Click());
+    EXPECT_EQ(rec->lastText(), QStringLiteral("没有要修改的数据!"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from sp_cgddjlb")), 0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from sp_cgddb")), 0);
+    EXPECT_EQ(e->ClientDataSet1->recordCount(), 3); // still on screen
+}
+
 TEST_F(OrderModifyTest, FailedLineChangesRollBackTheHeaderToo) {
     const QString djbh = enterOrder(*editor());
     DocumentEditorFrame* e = editor("Tsp_cgddglupdate_frm", djbh);
@@ -650,12 +761,83 @@ TEST_F(OrderEditorTest, Screenshot) {
     ASSERT_TRUE(e->SpeedButton2Click());
     QApplication::processEvents();
     e->grab().save(dir + QStringLiteral("/cgddgladd_saved.png"));
+    const QString saved = e->Edit6->text();
+    e = editor("Tsp_cgddglupdate_frm", saved);
+    e->showNormal();
+    e->resize(1000, 560);
+    QApplication::processEvents();
+    e->grab().save(dir + QStringLiteral("/cgddglupdate.png"));
     for (const char* name : {"Tsp_cgddglsz_frm", "Tsp_cgzhglsz_frm"}) {
         std::unique_ptr<QWidget> d(shell::findForm(QString::fromLatin1(name))->create());
         d->show();
         QApplication::processEvents();
         d->grab().save(dir + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
     }
+}
+
+} // namespace
+
+namespace {
+
+// Keys typed into the grid's cells reach the lines as a user would type them.
+TEST_F(OrderEditorTest, TypingIntoTheGridCellsByKeyboard) {
+    DocumentEditorFrame* e = editor();
+    e->showNormal();
+    e->resize(1000, 560);
+    addLine(*e, QStringLiteral("P1"));
+    addLine(*e, QStringLiteral("P2"));
+    QApplication::processEvents();
+    grid::DBGrid* g = e->DBGridEh1;
+    auto typeInto = [&](int row, const char* field, const QString& keys) {
+        const QModelIndex at = g->model()->index(row, g->columnIndex(QString::fromLatin1(field)));
+        g->setFocus();
+        g->setCurrentIndex(at);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualRect(at).center());
+        QTest::keyClick(g, Qt::Key_F2);
+        QWidget* editorBox = QApplication::focusWidget();
+        ASSERT_NE(editorBox, nullptr);
+        ASSERT_NE(editorBox, g) << "no cell editor opened for " << field;
+        QTest::keySequence(editorBox, QKeySequence::SelectAll);
+        for (const QChar ch : keys) { // as an input method delivers them, Chinese included
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(editorBox, &press);
+        }
+        QTest::keyClick(editorBox, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    typeInto(0, "sl", QStringLiteral("4"));
+    EXPECT_DOUBLE_EQ(cell(*e, 0, "sl"), 4);
+    EXPECT_DOUBLE_EQ(cell(*e, 0, "je"), 10); // 4 × 2.5
+    typeInto(1, "dj", QStringLiteral("3.333"));
+    typeInto(1, "sl", QStringLiteral("3"));
+    EXPECT_DOUBLE_EQ(cell(*e, 1, "dj"), 3.33);
+    EXPECT_DOUBLE_EQ(cell(*e, 1, "je"), 9.99);
+    typeInto(1, "bz", QStringLiteral("加急"));
+    EXPECT_EQ(e->ClientDataSet1->value(1, e->ClientDataSet1->fieldIndex("bz")).toString(), QStringLiteral("加急"));
+
+    rec->clear();
+    typeInto(0, "sl", QStringLiteral("-2"));
+    EXPECT_EQ(rec->lastText(), QStringLiteral("必须为不能小于零的小数类型的数量!"));
+    EXPECT_DOUBLE_EQ(cell(*e, 0, "sl"), 4);
+    EXPECT_EQ(e->ClientDataSet1->recordCount(), 2);
+    EXPECT_EQ(g->model()->index(0, g->columnIndex(QStringLiteral("sl"))).data().toString(), QStringLiteral("4"));
+    if (const QString dir = qEnvironmentVariable("INVFREE_SHOTS"); !dir.isEmpty())
+        e->grab().save(dir + QStringLiteral("/cgddgladd_typed.png"));
+
+    // Esc in the grid asks about the unsaved lines; No keeps everything.
+    rec->clear();
+    rec->answerNo();
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Escape);
+    EXPECT_EQ(rec->lastText(), QStringLiteral("数据没有保存,真的要退出吗?"));
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(e->ClientDataSet1->recordCount(), 2);
+    // The window's own close box asks the same; Yes closes.
+    rec->clear();
+    rec->answerYes();
+    e->close();
+    EXPECT_EQ(rec->lastText(), QStringLiteral("数据没有保存,真的要退出吗?"));
+    EXPECT_FALSE(e->isVisible());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "documents/sales/sales_lists.h"
 #include "documents/sales/sp_xsbjgl.h"
 #include "documents/sales/sp_xschgl.h"
 #include "documents/sales/sp_xsddgl.h"
@@ -398,6 +399,21 @@ TEST_F(SalesListTest, ExportRightGuardsBothItemsButNotTheButton) {
     }
 }
 
+TEST_F(SalesListTest, TheRightsTreeNamesTheDeliveryListWhereItsCodesAre) {
+    // The delivery list checks the purchase receipt list's codes; whoever grants them sees both.
+    EXPECT_EQ(scalar("select qxmc from sp_xtqxb where qxbh='04a3f1z'"),
+              QStringLiteral("采购进货管理、销售出货管理"));
+    const frames::DocumentListRights r = sales::documentListSpec(sales::ListType::Delivery).rights;
+    for (const QString& code :
+         {r.add, r.modify, r.remove, r.view, r.audit, r.reverseAudit, r.voidDoc, r.print, r.design, r.settings})
+        EXPECT_EQ(scalar(QStringLiteral("select substr(pxbh,1,6) from sp_xtqxb where qxbh='%1'").arg(code)),
+                  QStringLiteral("04a3f1"))
+            << code.toStdString();
+    // The delivery node holds only the pickers' audit, not the list's.
+    EXPECT_EQ(scalar("select qxmc from sp_xtqxb where qxbh='05a2f1z'"), QStringLiteral("销售出货选单"));
+    EXPECT_EQ(scalar("select count(*) from sp_xtqxb where qxmc='销售出货管理'"), QStringLiteral("0"));
+}
+
 TEST_F(SalesListTest, ListsShowTheirOwnColumns) {
     struct Case {
         const char *className, *table, *lineTable, *caption, *dateTitle;
@@ -455,7 +471,7 @@ TEST_F(SalesListTest, PrintedDeliveryHoldsCompanyNumberLinesAndTotalInCapitals) 
     ASSERT_TRUE(w->frReport1->exportPdf(pdf));
     const QString text = pdfText(pdf);
     for (const char* want :
-         {"测试贸易有限公司", "销售出货单", "XC1", "K001", "南京路8号", "张三", "甲库", "A名", "B名"})
+         {"测试贸易有限公司", "销售出货单", "XC1", "K001", "甲客户", "南京路8号", "张三", "甲库", "A名", "B名"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(want))) << want << " in " << text.toStdString();
     // 15 + 6 + 6
     EXPECT_TRUE(text.contains(AmountToCapitals(27))) << text.toStdString();

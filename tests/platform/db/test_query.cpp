@@ -4,6 +4,9 @@
 #include "sql_helpers.h"
 #include "support/dbfixture.h"
 
+#include <QDir>
+#include <QFile>
+
 using db::Query;
 
 namespace {
@@ -431,4 +434,55 @@ TEST_F(DbTest, KeptStatementsDoNotHoldTheDatabase) {
     conn->open(path);
     q.open();
     EXPECT_TRUE(q.isEmpty());
+}
+
+// The columns a query writes back to are those of the file it reads now: a file put in the
+// place of another (a restored backup) can have the same schema version and other columns.
+TEST_F(DbTest, AFileReplacedUnderTheSamePathIsReadWithItsOwnColumns) {
+    const QString dir = ui::AppPaths::home();
+    const QString path = QDir(dir).filePath(QStringLiteral("swap.pdb"));
+    const QString other = QDir(dir).filePath(QStringLiteral("other.pdb"));
+    db::Connection c;
+    c.open(other);
+    c.exec("create table t (a TEXT, b TEXT, c TEXT)");
+    c.close();
+    c.open(path);
+    c.exec("create table t (a TEXT, b TEXT)");
+    {
+        Query q(nullptr, &c);
+        openSql(q, "select * from t");
+        ASSERT_TRUE(q.updatable());
+    }
+    c.close();
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::copy(other, path));
+    c.open(path);
+    Query q(nullptr, &c);
+    openSql(q, "select * from t");
+    ASSERT_EQ(q.fieldCount(), 3);
+    q.append();
+    q.fieldByName("a").setAsString("一");
+    q.fieldByName("c").setAsString("三");
+    q.post();
+    Query check(nullptr, &c);
+    openSql(check, "select a || '|' || ifnull(c, '-') from t");
+    EXPECT_EQ(check.field(0).asString(), "一|三");
+}
+
+// A temporary table of the same name hides the file's table, though the file's schema
+// stays as it was.
+TEST_F(DbTest, ATemporaryTableHidingATableIsWrittenWithItsOwnColumns) {
+    Query q;
+    openSql(q, "select * from sp_ckb");
+    ASSERT_TRUE(q.updatable());
+    conn->exec("create temp table sp_ckb (ckbh TEXT, ckmc TEXT, tmp TEXT)");
+    Query t;
+    openSql(t, "select * from sp_ckb");
+    ASSERT_EQ(t.fieldCount(), 3);
+    t.append();
+    t.fieldByName("ckbh").setAsString("CK9");
+    t.fieldByName("tmp").setAsString("临时");
+    t.post();
+    EXPECT_EQ(scalar("select tmp from temp.sp_ckb where ckbh='CK9'").toString(), "临时");
+    conn->exec("drop table temp.sp_ckb");
 }

@@ -2,6 +2,7 @@
 
 #include "platform/office/cellformat.h"
 #include "platform/office/workbook.h"
+#include "platform/office/xlsrecords.h"
 #include "xlsfixture.h"
 #include "xlsxfixture.h"
 
@@ -9,6 +10,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <sys/resource.h>
+
+#include <new>
 
 namespace {
 
@@ -260,11 +265,20 @@ TEST_F(WorkbookTest, DateCellsAreKnownByTheirNumberFormat) {
 
 TEST_F(WorkbookTest, FormulaWithoutSavedResultIsRefusedNamingTheCell) {
     const QString path = homeFile(QStringLiteral("nocache.xlsx"));
-    ASSERT_TRUE(xlsxfixture::writeSheet(path, "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"
-                                              "<row r=\"2\"><c r=\"C2\"><f>A1*3</f></c></row>"));
+    for (const char* cell : {"<c r=\"C2\"><f>A1*3</f></c>", "<c r=\"C2\" t=\"str\"><f>A1&amp;\"x\"</f></c>"}) {
+        SCOPED_TRACE(cell);
+        ASSERT_TRUE(xlsxfixture::writeSheet(
+            path, QByteArray("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"2\">") + cell + "</row>"));
+        const Read r = readSheet(path);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.error.contains(QStringLiteral("单元格C2的公式没有保存计算结果"))) << r.error.toStdString();
+    }
+    // An empty text as the saved result is a result.
+    ASSERT_TRUE(xlsxfixture::writeSheet(path, "<row r=\"1\"><c r=\"A1\" t=\"str\"><f>\"\"</f><v></v></c>"
+                                              "<c r=\"B1\"><v>2</v></c></row>"));
     const Read r = readSheet(path);
-    EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.error.contains(QStringLiteral("单元格C2的公式没有保存计算结果"))) << r.error.toStdString();
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(rowTexts(r.rows, 0), (QStringList{QString(), QStringLiteral("2")}));
 }
 
 TEST_F(WorkbookTest, CellTextIsWhatASpreadsheetShows) {
@@ -333,6 +347,119 @@ TEST_F(WorkbookTest, DamagedOldWorkbooksEndInAMessage) {
         }
         attempt(bytes);
     }
+}
+
+} // namespace
+
+namespace {
+
+#if !defined(__SANITIZE_ADDRESS__)
+qint64 addressSpace() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmSize:")) return line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+#endif
+
+// A sector table made of one sector listed thousands of times, whose chains run in a circle:
+// reading it costs no more memory than the file's size.
+TEST_F(WorkbookTest, CircularSectorChainsStayWithinTheFilesSize) {
+    constexpr int kSectors = 8192;
+    QByteArray data(kSectors * 512, '\0');
+    auto put = [&](qsizetype at, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            data[at + i] = char((v >> (8 * i)) & 0xFF);
+    };
+    data.replace(0, 8, QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
+    data[0x1E] = 9;
+    data[0x20] = 6;
+    put(0x30, 0); // directory in sector 0, which the table sends back to itself
+    put(0x38, 4096);
+    put(0x3C, 0xFFFFFFFE); // no small-stream table
+    put(0x44, 1);          // the table's further sectors are listed in sector 1, again and again
+    put(0x48, (kSectors - 109) / 127);
+    for (int i = 0; i < 109; ++i)
+        put(0x4C + 4 * i, 0);
+    for (int i = 0; i < 127; ++i)
+        put(1024 + 4 * i, 0);
+    put(1024 + 4 * 127, 1);
+    const QString path = homeFile(QStringLiteral("circle.xls"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(data);
+    out.close();
+
+    // A sanitizer's allocator dies rather than fail under a limit: there the result alone is checked.
+#if !defined(__SANITIZE_ADDRESS__)
+    const qint64 now = addressSpace();
+    ASSERT_GT(now, 0);
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &before), 0);
+    rlimit tight = before;
+    tight.rlim_cur = rlim_t(now + qint64(192) * 1024 * 1024);
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+#endif
+    bool read = true;
+    QString reason;
+    QVector<office::XlsCell> cells;
+    try {
+        read = office::readXlsExtraCells(path, cells, reason);
+    } catch (const std::bad_alloc&) {
+        ADD_FAILURE() << "ran out of memory";
+    }
+#if !defined(__SANITIZE_ADDRESS__)
+    setrlimit(RLIMIT_AS, &before);
+#endif
+    EXPECT_FALSE(read);
+    EXPECT_FALSE(reason.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// An old workbook past the readers' size is refused before any of it is taken in.
+TEST_F(WorkbookTest, OversizedOldWorkbookIsRefusedUnread) {
+    const QString path = homeFile(QStringLiteral("huge.xls"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
+    ASSERT_TRUE(f.resize(qint64(300) * 1024 * 1024)); // sparse: no disk is used
+    f.close();
+    const Read r = readSheet(path);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains(QStringLiteral("超过256MB"))) << r.error.toStdString();
+    EXPECT_TRUE(r.rows.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// A damaged old workbook whose sheet claims more cells than the format holds is refused
+// before the general reader sets room aside for them all.
+TEST_F(WorkbookTest, OldWorkbookDeclaringTooManyCellsIsRefused) {
+    QFile f(QStringLiteral(INVFREE_TEST_FIXTURES "/officesuite/officesuite_products.xls"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    const qsizetype dim = bytes.indexOf(QByteArray("\x00\x02\x0e\x00", 4));
+    ASSERT_GT(dim, 0);
+    const quint32 rows = 65537;
+    for (int i = 0; i < 4; ++i)
+        bytes[dim + 8 + i] = char((rows >> (8 * i)) & 0xFF);
+    bytes[dim + 14] = 0;
+    bytes[dim + 15] = 1; // 256 columns
+    const QString path = homeFile(QStringLiteral("claims.xls"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+    const Read r = readSheet(path);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains(QStringLiteral("单元格范围过大"))) << r.error.toStdString();
+    EXPECT_TRUE(r.rows.isEmpty());
 }
 
 } // namespace

@@ -248,6 +248,31 @@ TEST(PdfTextMapping, RadicalsBecomeTheirIdeographsInPlace) {
                               "<2EDA> outside stays\n"));
 }
 
+TEST(PdfTextMapping, SharedGlyphsAreNamedByTheIdeographTheFontDraws) {
+    // The door radical decomposes to the traditional 戶; the simplified font draws 户 with it.
+    EXPECT_EQ(int(ideographForRadical(0x2F3E)), 0x6237);
+    EXPECT_EQ(int(ideographForRadical(0x3B35)), 0) << "not a radical";
+    const QByteArray in = "1 beginbfchar\n<0002> <3B35>\nendbfchar\n"
+                          "1 beginbfrange\n<0003> <0004> [<2F3E> <3400> ]\nendbfrange\n";
+    EXPECT_EQ(mendPdfTextMapping(in), QByteArray("1 beginbfchar\n<0002> <80F6>\nendbfchar\n"
+                                                 "1 beginbfrange\n<0003> <0004> [<6237> <3400> ]\nendbfrange\n"))
+        << "胶 for the extension-A code of its glyph; an extension-A ideograph of its own stays";
+}
+
+TEST_F(ReportRender, PdfTextGivesBackWhatThePageShows) {
+    const QString shown = QStringLiteral("甲客户 门户 胶带 金额 一号 长江");
+    Report r;
+    r.setLayout(defaultListLayout(QStringLiteral("销售出货单"), {}, listMemos({QStringLiteral("Memo100")})));
+    r.setMemoText(QStringLiteral("Memo100"), shown);
+    const QString pdf = homeFile(QStringLiteral("out/shared.pdf"));
+    ASSERT_TRUE(r.exportPdf(pdf));
+    const QStringList words = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                                  .split(QRegularExpression(QStringLiteral("\\s+")));
+    for (const QString& want : shown.split(QLatin1Char(' ')))
+        EXPECT_TRUE(words.contains(want))
+            << want.toStdString() << " in " << words.join(QLatin1Char(' ')).toStdString();
+}
+
 TEST(ReportShapes, LinesRectanglesAndPicturesAreDrawn) {
     QImage red(20, 10, QImage::Format_RGB32);
     red.fill(Qt::red);

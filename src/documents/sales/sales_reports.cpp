@@ -1,0 +1,194 @@
+#include "documents/sales/sales_reports.h"
+
+#include "frames/document_report.h"
+
+#include <QHash>
+
+namespace sales {
+namespace {
+
+using frames::Footer;
+using frames::Mask;
+using frames::ReportColumn;
+
+struct TypeInfo {
+    const char* abbr;      // "xsch"
+    const char* name;      // "销售出货"
+    const char* dateTitle; // "出货日期"
+    const char* detailRights[4];
+    const char* summaryRights[4];
+    const char* detailPrefix;
+    const char* summaryPrefix; // the lines grouped by product; the product table joins outside
+    const char* detailColumns;
+    const char* summaryColumns;
+};
+
+const TypeInfo& info(ReportType t) {
+    static const TypeInfo types[] = {
+        {"xsch",
+         "销售出货",
+         "出货日期",
+         // The delivery detail and summary share their codes with the purchase receipt reports.
+         {"04a3f2k1z", "04a3f2k2z", "04a3f2k3z", ""},
+         {"04a3f3k1z", "04a3f3k2z", "04a3f3k3z", ""},
+         "select  a.djbh,a.kdrq,a.jbrxm,a.wldwbh,a.wldwmc,a.dz,a.dh,a.cz,a.sfsh,a.sfzf,a.ckmc,a.wldwdh,  "
+         "b.spbh,b.spmc,b.spgg,b.spdwmc,b.spflmc,b.sl,b.dj,b.je,b.bz  from  "
+         "( sp_xschb as a left join sp_xschjlb as b  on a.djbh=b.djbh) ",
+         "select  b.spbh,  sum(b.sl) as sumsl,  sum(b.je) as sumwqsje  from  "
+         "( sp_xschb as a left join sp_xschjlb as b  on a.djbh=b.djbh) ",
+         "djbh,kdrq,ckmc,spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,wldwbh,wldwmc,dz,dh,cz,jbrxm,sfsh,sfzf,bz",
+         "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,spbz"},
+        {"xsdd",
+         "销售订单",
+         "出货日期",
+         {"05a1f4k1z", "05a1f4k2z", "05a1f4k3z", "05a1f4k4z"},
+         {"05a1f5k1z", "05a1f5k2z", "05a1f5k3z", "05a1f5k4z"},
+         "select  "
+         "a.djbh,a.kdrq,a.jbrxm,a.wldwbh,a.wldwmc,a.dz,a.dh,a.cz,a.lxr_xm,a.lxr_bm,a.lxr_lxdh,a.sfsh,a.sfzf,"
+         "a.fkqx,a.hsl,a.jzfs,a.wldwdh,a.zrxm,a.kfyxm,a.gdyxm,a.ywyxm,a.bmmc,  "
+         "b.spbh,b.spmc,b.sptxm,b.spgg,b.spdwmc,b.spflmc,b.sl,b.dj,b.je,b.bz  from  "
+         "( sp_xsddb as a left join sp_xsddjlb as b  on a.djbh=b.djbh) ",
+         "select  b.spbh,  sum(b.sl) as sumsl,  sum(b.je) as sumwqsje  from  "
+         "( sp_xsddb as a left join sp_xsddjlb as b  on a.djbh=b.djbh) ",
+         "djbh,kdrq,spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,hsl,jzfs,sptxm,wldwbh,wldwmc,wldwdh,fkqx,dz,dh,cz,"
+         "zrxm,kfyxm,gdyxm,ywyxm,bmmc,lxr_xm,lxr_bm,lxr_lxdh,jbrxm,sfsh,sfzf,bz",
+         "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,sptxm,spbz"},
+        {"xsbj",
+         "销售报价",
+         "报价日期",
+         {"05a9f2k1z", "05a9f2k2z", "05a9f2k3z", "05a9f2k4z"},
+         {"05a9f3k1z", "05a9f3k2z", "05a9f3k3z", "05a9f3k4z"},
+         "select  "
+         "a.djbh,a.kdrq,a.jbrxm,a.wldwbh,a.wldwmc,a.dz,a.dh,a.cz,a.lxr_xm,a.lxr_bm,a.lxr_lxdh,a.sfsh,a.sfzf,"
+         "a.hsl,a.jzfs,a.zrxm,a.kfyxm,a.gdyxm,a.ywyxm,a.bmmc,  "
+         "b.spbh,b.spmc,b.sptxm,b.spgg,b.spdwmc,b.spflmc,b.sl,b.dj,b.je,b.bz  from  "
+         "( sp_xsbjb as a left join sp_xsbjjlb as b  on a.djbh=b.djbh) ",
+         "select  b.spbh,  sum(b.sl) as sumsl,  sum(b.je) as sumwqsje  from  "
+         "( sp_xsbjb as a left join sp_xsbjjlb as b  on a.djbh=b.djbh) ",
+         "djbh,kdrq,spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,hsl,jzfs,sptxm,wldwbh,wldwmc,dz,dh,cz,"
+         "zrxm,kfyxm,gdyxm,ywyxm,bmmc,lxr_xm,lxr_bm,lxr_lxdh,jbrxm,sfsh,sfzf,bz",
+         "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,sptxm,spbz"},
+    };
+    return types[int(t)];
+}
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+// Every column a sales report shows, by field.
+ReportColumn column(const QString& field, const TypeInfo& t) {
+    struct Def {
+        const char* title;
+        int width;
+        Mask mask;
+        Footer footer;
+        const char* footerLabel;
+    };
+    static const QHash<QString, Def> defs = {
+        {"djbh", {"单据编号", 80, Mask::Plain, Footer::Count, "记录数"}},
+        {"kdrq", {"", 80, Mask::Date, Footer::None, ""}},
+        {"ckmc", {"出库仓库", 80, Mask::Plain, Footer::None, ""}},
+        {"spbh", {"商品编号", 60, Mask::Plain, Footer::None, ""}},
+        {"spmc", {"商品名称", 100, Mask::Plain, Footer::None, ""}},
+        {"spgg", {"商品规格", 60, Mask::Plain, Footer::None, ""}},
+        {"spflmc", {"分类名称", 60, Mask::Plain, Footer::None, ""}},
+        {"spdwmc", {"单位", 60, Mask::Plain, Footer::None, ""}},
+        {"sl", {"数量", 60, Mask::Quantity, Footer::Sum, "总计"}},
+        {"dj", {"单价", 60, Mask::Price, Footer::None, ""}},
+        {"je", {"金额", 70, Mask::Amount, Footer::Sum, "总额"}},
+        {"sumsl", {"数量", 60, Mask::Quantity, Footer::Sum, "总计"}},
+        {"avgwqsdj", {"单价", 80, Mask::Price, Footer::None, ""}},
+        {"sumwqsje", {"金额", 80, Mask::Amount, Footer::Sum, "总额"}},
+        {"hsl", {"税率(%)", 60, Mask::Plain, Footer::None, ""}},
+        {"jzfs", {"结帐方式", 60, Mask::Plain, Footer::None, ""}},
+        {"sptxm", {"条形码", 100, Mask::Plain, Footer::None, ""}},
+        {"wldwbh", {"客户编号", 80, Mask::Plain, Footer::None, ""}},
+        {"wldwmc", {"客户名称", 100, Mask::Plain, Footer::None, ""}},
+        {"wldwdh", {"客户单号", 88, Mask::Plain, Footer::None, ""}},
+        {"fkqx", {"收款期限", 80, Mask::Date, Footer::None, ""}},
+        {"dz", {"地址", 120, Mask::Plain, Footer::None, ""}},
+        {"dh", {"电话", 100, Mask::Plain, Footer::None, ""}},
+        {"cz", {"传真", 100, Mask::Plain, Footer::None, ""}},
+        {"zrxm", {"主任", 60, Mask::Plain, Footer::None, ""}},
+        {"kfyxm", {"开发员", 60, Mask::Plain, Footer::None, ""}},
+        {"gdyxm", {"跟单员", 60, Mask::Plain, Footer::None, ""}},
+        {"ywyxm", {"业务员", 60, Mask::Plain, Footer::None, ""}},
+        {"bmmc", {"所属部门", 60, Mask::Plain, Footer::None, ""}},
+        {"lxr_xm", {"联系人", 60, Mask::Plain, Footer::None, ""}},
+        {"lxr_bm", {"部门", 60, Mask::Plain, Footer::None, ""}},
+        {"lxr_lxdh", {"联系电话", 100, Mask::Plain, Footer::None, ""}},
+        {"jbrxm", {"经办人", 60, Mask::Plain, Footer::None, ""}},
+        {"sfsh", {"审核", 40, Mask::Plain, Footer::None, ""}},
+        {"sfzf", {"作废", 40, Mask::Plain, Footer::None, ""}},
+        {"bz", {"备注", 150, Mask::Plain, Footer::None, ""}},
+        {"spbz", {"备注", 150, Mask::Plain, Footer::None, ""}},
+    };
+    const Def& d = defs[field];
+    ReportColumn c{field, u(d.title), d.width, d.mask, d.footer, u(d.footerLabel)};
+    if (field == QLatin1String("kdrq")) c.title = u(t.dateTitle);
+    // A document without lines shows 0 for its quantity, price and amount.
+    c.zeroWhenNull = d.mask == Mask::Quantity || d.mask == Mask::Amount || field == QLatin1String("dj");
+    return c;
+}
+
+frames::DocumentReportKind kind(ReportType type) {
+    const TypeInfo& t = info(type);
+    frames::DocumentReportKind k;
+    k.abbr = u(t.abbr);
+    k.name = u(t.name);
+    for (int i = 0; i < 4; ++i) {
+        k.detailRights << u(t.detailRights[i]);
+        k.summaryRights << u(t.summaryRights[i]);
+    }
+    k.detailPrefix = u(t.detailPrefix);
+    k.summaryPrefix = u(t.summaryPrefix);
+    k.productColumns = type == ReportType::Delivery ? QStringLiteral("c.spmc,c.spgg,c.spdwmc,c.spflmc,c.spbz")
+                                                    : QStringLiteral("c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz");
+    // Documents without lines total to nothing and show a price of 0; quantities that sum to
+    // zero leave the price empty.
+    k.average = QStringLiteral("case when s.sumsl is null then 0 else s.sumwqsje/s.sumsl end");
+    for (const QString& f : u(t.detailColumns).split(QLatin1Char(',')))
+        k.detailColumns << column(f, t);
+    for (const QString& f : u(t.summaryColumns).split(QLatin1Char(',')))
+        k.summaryColumns << column(f, t);
+    k.exportButton = type != ReportType::Delivery;
+    return k;
+}
+
+} // namespace
+
+frames::ReportSpec reportSpec(ReportType type, bool summary) { return frames::documentReportSpec(kind(type), summary); }
+
+frames::ReportQuerySpec querySpec(ReportType type, bool summary) {
+    using frames::Match;
+    using frames::queryText;
+    const TypeInfo& t = info(type);
+    const bool delivery = type == ReportType::Delivery, order = type == ReportType::Order;
+    const QString abbr = u(t.abbr) + (summary ? QStringLiteral("hz") : QStringLiteral("mx"));
+
+    QList<frames::QueryInput> in = frames::documentProductInputs(summary, !delivery);
+    // The warehouse box follows the specification box.
+    if (delivery) in.insert(3, frames::documentWarehouseInput(QStringLiteral("出库仓库")));
+    in << frames::documentPartyInputs(QStringLiteral("客户"), !delivery);
+    if (order)
+        in << queryText(QStringLiteral("客户单号%"), QStringLiteral("Edit77"), QStringLiteral("a.wldwdh"),
+                        Match::Contains);
+    in << frames::documentFlagInputs();
+    const QString longDate = QStringLiteral("yyyy年M月d日");
+    in << frames::documentDateRange(u(t.dateTitle), QStringLiteral("DateTimePicker1"),
+                                    QStringLiteral("DateTimePicker2"), QStringLiteral("a.kdrq"));
+    in.last().dateFormat = longDate;
+    if (order) {
+        in << frames::documentDateRange(QStringLiteral("收款期限"), QStringLiteral("DateTimePicker5"),
+                                        QStringLiteral("DateTimePicker6"), QStringLiteral("a.fkqx"), false);
+        in.last().dateFormat = longDate;
+    }
+
+    frames::ReportQuerySpec s;
+    s.className = QStringLiteral("Tsp_%1find_frm").arg(abbr);
+    s.reportClass = QStringLiteral("Tsp_%1_frm").arg(abbr);
+    s.inputs = in;
+    s.warehouseMessage = QStringLiteral("出库仓库不规范!");
+    return s;
+}
+
+} // namespace sales

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "frames/report_query.h"
+#include "frames/report_window.h"
+
+// The detail and summary reports of sales deliveries, orders and quotations.
+namespace sales {
+
+enum class ReportType { Delivery, Order, Quotation };
+
+// The report window of a type, detail or summary.
+frames::ReportSpec reportSpec(ReportType type, bool summary);
+
+// Its query dialog; summary dialogs test product attributes on sp_spb.
+frames::ReportQuerySpec querySpec(ReportType type, bool summary);
+
+} // namespace sales

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "frames/query_dialog.h"
+#include "frames/report_window.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace frames {
+
+// A document type's detail report (one row per line, header a left-joined to lines b) and its
+// summary report (the lines totalled per product, with the product table c joined outside).
+struct DocumentReportKind {
+    QString abbr; // "xsch": window "Tsp_xschmx_frm", dialog "Tsp_xschmxfind_frm", files "xschmx"
+    QString name; // "销售出货": caption "销售出货明细表"
+    // Query, print, design and export codes; an empty code leaves its control unguarded.
+    QStringList detailRights, summaryRights;
+    QString detailPrefix;  // the detail statement up to its condition
+    QString summaryPrefix; // the lines grouped by b.spbh: spbh, sumsl, sumwqsje
+    QString productColumns; // what the summary shows of c: "c.spmc,c.sptxm,c.spgg,..."
+    QString average = QStringLiteral("s.sumwqsje/s.sumsl"); // avgwqsdj over the totals s
+    QList<ReportColumn> detailColumns, summaryColumns;
+    bool exportButton = true;
+};
+
+// The detail or the summary window of a kind; the summary counts products in its first column.
+ReportSpec documentReportSpec(const DocumentReportKind& kind, bool summary);
+
+// A text box and its condition.
+QueryInput queryText(const QString& label, const QString& widget, const QString& column, Match match = Match::Equals);
+
+// The product inputs of these dialogs, in tab order: "商品编号" (product picker), "商品名称%",
+// "条形码%" (with barcode), "商品规格%", "分类名称" (category picker), "单位", "备注%". The
+// summaries test the product's current values in sp_spb (c), the details the lines' copies (b).
+QList<QueryInput> documentProductInputs(bool summary, bool barcode);
+// "单据编号", partner + "编号" (partner picker), partner + "名称%", "经办人编号" (staff picker),
+// "经办人姓名" and, with settlement, "结帐方式".
+QList<QueryInput> documentPartyInputs(const QString& partner, bool settlement);
+// "审核", empty at showing, and "作废", "N" at showing.
+QList<QueryInput> documentFlagInputs();
+// The warehouse box on a.ckmc with its multi-picker "多仓库".
+QueryInput documentWarehouseInput(const QString& label);
+// Two ticked date boxes on a column.
+QueryInput documentDateRange(const QString& label, const QString& from, const QString& to, const QString& column,
+                             bool ticked = true);
+
+} // namespace frames

@@ -1,0 +1,477 @@
+#include "frames/report_query.h"
+#include "frames/report_window.h"
+#include "frames/rights.h"
+#include "platform/db/query.h"
+#include "platform/office/workbook.h"
+#include "platform/report/report.h"
+#include "shell/form_registry.h"
+#include "support/logintest.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Member {
+    const char* report;
+    const char* dialog;
+    const char* header;
+    const char* lines;
+    bool summary;
+    bool delivery;   // the delivery reports filter by warehouse and have no export
+    const char* right; // the query code; print, design and export follow it
+    int columns;
+};
+
+void PrintTo(const Member& m, std::ostream* os) { *os << m.report; }
+
+const Member kMembers[] = {
+    {"Tsp_xschmx_frm", "Tsp_xschmxfind_frm", "sp_xschb", "sp_xschjlb", false, true, "04a3f2k1z", 20},
+    {"Tsp_xsddmx_frm", "Tsp_xsddmxfind_frm", "sp_xsddb", "sp_xsddjlb", false, false, "05a1f4k1z", 32},
+    {"Tsp_xsbjmx_frm", "Tsp_xsbjmxfind_frm", "sp_xsbjb", "sp_xsbjjlb", false, false, "05a9f2k1z", 30},
+    {"Tsp_xschhz_frm", "Tsp_xschhzfind_frm", "sp_xschb", "sp_xschjlb", true, true, "04a3f3k1z", 9},
+    {"Tsp_xsddhz_frm", "Tsp_xsddhzfind_frm", "sp_xsddb", "sp_xsddjlb", true, false, "05a1f5k1z", 10},
+    {"Tsp_xsbjhz_frm", "Tsp_xsbjhzfind_frm", "sp_xsbjb", "sp_xsbjjlb", true, false, "05a9f3k1z", 10},
+};
+
+// Documents of the current month unless told otherwise:
+//   D001 day 1, audited, A库, 华通五金:   P1 2 x 10 = 20, P2 1 x 5 = 5, P3 -2 x 5 = -10
+//   D002 day 15 23:59, B库, O'Neil商行:   P1 1 x 13 = 13, P3 2 x 5 = 10, P9 (no product) 1 x 4 = 4
+//   D003 day 10, audited and void, A库:   P1 100 x 1 = 100
+//   D004 day 12, A库, no lines
+//   D005 first day of next month, A库:    P1 7 x 1 = 7
+// P1 was renamed after D001: its line there still says "螺丝(旧名)".
+class SalesReport : public LoggedInTest, public ::testing::WithParamInterface<Member> {
+protected:
+    void SetUp() override {
+        LoggedInTest::SetUp();
+        seed();
+    }
+    void TearDown() override {
+        if (auto* f = shell::findForm(QString::fromLatin1(GetParam().report))) delete f->current();
+        LoggedInTest::TearDown();
+    }
+
+    static QDate monthDay(int day) {
+        const QDate t = QDate::currentDate();
+        return QDate(t.year(), t.month(), day);
+    }
+
+    void seed() {
+        const Member& m = GetParam();
+        run(QStringLiteral("insert into sp_spb (spbh,spmc,spgg,spdwmc,spflbh,spflmc,sptxm,spbz) values "
+                           "('P1','螺丝','M6','个','00010001','螺丝类','6901','常用'),"
+                           "('P2','螺母','M6','个','00010002','螺母类','6902',''),"
+                           "('P3','扳手','8寸','把','00020001','工具','6903','')"),
+            {});
+        run(QStringLiteral("insert into sp_ckb (ckbh,ckmc) values ('C1','A库'),('C2','B库')"), {});
+        struct Doc {
+            const char* djbh;
+            QDateTime when;
+            const char* ckmc;
+            const char* sfsh;
+            const char* sfzf;
+            const char* customer;
+        };
+        const QDate next = monthDay(1).addMonths(1);
+        const Doc docs[] = {
+            {"D001", QDateTime(monthDay(1), QTime(9, 0)), "A库", "Y", "N", "华通五金"},
+            {"D002", QDateTime(monthDay(15), QTime(23, 59)), "B库", "N", "N", "O'Neil商行"},
+            {"D003", QDateTime(monthDay(10), QTime(0, 0)), "A库", "Y", "Y", "华通五金"},
+            {"D004", QDateTime(monthDay(12), QTime(0, 0)), "A库", "N", "N", "华通五金"},
+            {"D005", QDateTime(next, QTime(0, 0)), "A库", "N", "N", "华通五金"},
+        };
+        const QString wh = m.delivery ? QStringLiteral("ckmc,") : QString();
+        for (const Doc& d : docs)
+            run(QStringLiteral("insert into %1 (djbh,kdrq,%2sfsh,sfzf,wldwbh,wldwmc,jbrbh,jbrxm) "
+                               "values (%3,'W1',%4,'R1','李四')")
+                    .arg(QString::fromLatin1(m.header), wh,
+                         m.delivery ? QStringLiteral(":a,:b,:c,:d,:e") : QStringLiteral(":a,:b,:c,:d"),
+                         m.delivery ? QStringLiteral(":f") : QStringLiteral(":e")),
+                m.delivery ? QVariantList{d.djbh, d.when, QString::fromUtf8(d.ckmc), d.sfsh, d.sfzf,
+                                          QString::fromUtf8(d.customer)}
+                           : QVariantList{d.djbh, d.when, d.sfsh, d.sfzf, QString::fromUtf8(d.customer)});
+        struct Line {
+            const char* djbh;
+            const char* spbh;
+            const char* spmc;
+            const char* spgg;
+            const char* spflbh;
+            double sl, dj, je;
+        };
+        const Line lines[] = {
+            {"D001", "P1", "螺丝(旧名)", "M6", "00010001", 2, 10, 20},
+            {"D001", "P2", "螺母", "M6", "00010002", 1, 5, 5},
+            {"D001", "P3", "扳手", "8寸", "00020001", -2, 5, -10},
+            {"D002", "P1", "螺丝", "M6", "00010001", 1, 13, 13},
+            {"D002", "P3", "扳手", "8寸", "00020001", 2, 5, 10},
+            {"D002", "P9", "已删商品", "M6", "00030001", 1, 4, 4},
+            {"D003", "P1", "螺丝", "M6", "00010001", 100, 1, 100},
+            {"D005", "P1", "螺丝", "M6", "00010001", 7, 1, 7},
+        };
+        for (const Line& x : lines)
+            run(QStringLiteral("insert into %1 (djbh,spbh,spmc,spgg,spflbh,spdwmc,sl,dj,je,bz) values "
+                               "(:a,:b,:c,:d,:e,'个',:f,:g,:h,'')")
+                    .arg(QString::fromLatin1(m.lines)),
+                {x.djbh, x.spbh, QString::fromUtf8(x.spmc), QString::fromUtf8(x.spgg), x.spflbh, x.sl, x.dj,
+                 x.je});
+    }
+
+    frames::ReportWindowFrame* open() {
+        const shell::FormFactory* f = shell::findForm(QString::fromLatin1(GetParam().report));
+        EXPECT_NE(f, nullptr);
+        if (!f) return nullptr;
+        auto* w = qobject_cast<frames::ReportWindowFrame*>(f->current() ? f->current() : f->create());
+        w->show();
+        return w;
+    }
+
+    std::unique_ptr<frames::ReportQueryFrame> dialog() {
+        const shell::FormFactory* f = shell::findForm(QString::fromLatin1(GetParam().dialog));
+        EXPECT_NE(f, nullptr);
+        if (!f) return {};
+        std::unique_ptr<frames::ReportQueryFrame> d(qobject_cast<frames::ReportQueryFrame*>(f->create()));
+        d->show();
+        return d;
+    }
+
+    static void set(QWidget* d, const char* name, const QString& text) {
+        const QString n = QString::fromLatin1(name);
+        if (auto* c = d->findChild<QComboBox*>(n))
+            c->setEditText(text);
+        else if (auto* e = d->findChild<QLineEdit*>(n))
+            e->setText(text);
+        else
+            ADD_FAILURE() << "no input " << name;
+    }
+
+    static void runQuery(frames::ReportQueryFrame* d,
+                         std::initializer_list<std::pair<const char*, QString>> inputs = {}) {
+        for (const auto& [name, text] : inputs)
+            set(d, name, text);
+        d->SpeedButton1Click();
+    }
+
+    static QStringList column(frames::ReportWindowFrame* w, const char* field) {
+        QStringList out;
+        db::Query* q = w->ADOQuery1;
+        if (!q->active()) return out;
+        const int c = q->fieldIndex(field);
+        for (int r = 0; r < q->recordCount(); ++r)
+            out << q->value(r, c).toString();
+        return out;
+    }
+    // The documents of the rows, or the products of a summary.
+    static std::string keys(frames::ReportWindowFrame* w, bool summary) {
+        return column(w, summary ? "spbh" : "djbh").join(QLatin1Char(',')).toStdString();
+    }
+    static QString shown(frames::ReportWindowFrame* w, int row, const char* field) {
+        return w->DBGridEh1->displayText(row, w->DBGridEh1->columnIndex(QString::fromLatin1(field)));
+    }
+};
+
+TEST_P(SalesReport, OpensWithItsColumnsAndNoRows) {
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->ADOQuery1->active());
+    EXPECT_EQ(w->ADOQuery1->recordCount(), 0);
+    EXPECT_EQ(w->DBGridEh1->columns().size(), GetParam().columns);
+    EXPECT_EQ(w->DBGridEh1->frozenCols(), 2);
+    EXPECT_EQ(w->DBGridEh1->footerValue(0, 0), QStringLiteral("记录数"));
+    EXPECT_EQ(w->SpeedButton3->isHidden(), GetParam().delivery);
+}
+
+struct ConditionCase {
+    const char* name;
+    std::initializer_list<std::pair<const char*, const char*>> inputs;
+    const char* detail;  // documents of the rows
+    const char* summary; // products of the rows
+};
+
+TEST_P(SalesReport, Conditions) {
+    const ConditionCase cases[] = {
+        {"defaults", {}, "D001,D001,D001,D002,D002,D002,D004", ",P1,P2,P3,P9"},
+        {"void empty", {{"ComboBox52", ""}}, "D001,D001,D001,D002,D002,D002,D003,D004", ",P1,P2,P3,P9"},
+        {"void only", {{"ComboBox52", "y"}}, "D003", "P1"},
+        {"audited", {{"ComboBox51", "Y"}}, "D001,D001,D001", "P1,P2,P3"},
+        {"unaudited", {{"ComboBox51", "N"}}, "D002,D002,D002,D004", ",P1,P3,P9"},
+        {"apostrophe", {{"Edit56", "O'Neil"}}, "D002,D002,D002", "P1,P3,P9"},
+        {"quote injection", {{"Edit51", "x' or '1'='1"}}, "", ""},
+        {"product number", {{"Edit50", "P1"}}, "D001,D002", "P1"},
+        {"blank product number", {{"Edit50", " "}}, "", ""},
+        {"wildcards", {{"Edit53", "M_"}}, "D001,D001,D002,D002", "P1,P2"},
+        {"unit", {{"ComboBox50", "个"}}, "D001,D001,D001,D002,D002,D002", "P1,P2"},
+        {"document number", {{"Edit61", "d002"}}, "D002,D002,D002", "P1,P3,P9"},
+        {"clerk", {{"Edit57", "R1"}, {"Edit58", "李四"}}, "D001,D001,D001,D002,D002,D002,D004", ",P1,P2,P3,P9"},
+    };
+    auto* w = open();
+    auto d = dialog();
+    for (const ConditionCase& c : cases) {
+        auto again = dialog(); // defaults at every opening
+        runQuery(again.get(), {});
+        for (const auto& [name, text] : c.inputs)
+            set(again.get(), name, QString::fromUtf8(text));
+        again->SpeedButton1Click();
+        EXPECT_TRUE(rec->messages().isEmpty()) << c.name << rec->lastText().toStdString();
+        EXPECT_EQ(keys(w, GetParam().summary), std::string(GetParam().summary ? c.summary : c.detail))
+            << c.name << " " << w->ADOQuery1->active() << " " << w->ADOQuery1->sql().text().toStdString();
+    }
+}
+
+TEST_P(SalesReport, EndDayCountsWholeAndTheDayAfterDoesNot) {
+    auto* w = open();
+    auto d = dialog();
+    auto* from = d->findChild<frames::DateTimePicker*>(QStringLiteral("DateTimePicker1"));
+    auto* to = d->findChild<frames::DateTimePicker*>(QStringLiteral("DateTimePicker2"));
+    ASSERT_TRUE(from && to);
+    EXPECT_TRUE(from->checked() && to->checked());
+    EXPECT_EQ(from->date(), monthDay(1));
+    EXPECT_EQ(to->date(), monthDay(1).addMonths(1).addDays(-1));
+    from->setDate(monthDay(15));
+    to->setDate(monthDay(15));
+    runQuery(d.get());
+    // D002 at 23:59 of the day: its three lines, or its three products.
+    EXPECT_EQ(GetParam().summary ? w->ADOQuery1->recordCount() : column(w, "djbh").count("D002"), 3);
+    from->setDate(monthDay(16));
+    to->setDate(monthDay(16));
+    runQuery(d.get());
+    EXPECT_EQ(w->ADOQuery1->recordCount(), 0);
+    // The next month's document joins once the range reaches its day.
+    from->setDate(monthDay(1).addMonths(1));
+    to->setDate(monthDay(1).addMonths(1));
+    runQuery(d.get());
+    EXPECT_DOUBLE_EQ(w->ADOQuery1->sum(GetParam().summary ? "sumsl" : "sl"), 7);
+    // Both unticked: every document not void.
+    from->setChecked(false);
+    to->setChecked(false);
+    runQuery(d.get());
+    EXPECT_DOUBLE_EQ(w->ADOQuery1->sum(GetParam().summary ? "sumsl" : "sl"), 12);
+    EXPECT_TRUE(rec->messages().isEmpty());
+}
+
+TEST_P(SalesReport, DocumentWithoutLinesShowsZero) {
+    auto* w = open();
+    auto d = dialog();
+    runQuery(d.get());
+    if (GetParam().summary) {
+        ASSERT_EQ(column(w, "spbh").value(0), QString());
+        EXPECT_EQ(shown(w, 0, "sumsl"), QStringLiteral("0"));
+        EXPECT_EQ(shown(w, 0, "sumwqsje"), QStringLiteral("0"));
+        EXPECT_EQ(shown(w, 0, "avgwqsdj"), QStringLiteral("0"));
+    } else {
+        const int row = int(column(w, "djbh").indexOf(QStringLiteral("D004")));
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(shown(w, row, "spbh"), QString());
+        for (const char* f : {"sl", "dj", "je"})
+            EXPECT_EQ(shown(w, row, f), QStringLiteral("0")) << f;
+    }
+}
+
+TEST_P(SalesReport, CategoryTakesInItsSubcategoriesAndTheRootNone) {
+    auto* w = open();
+    auto d = dialog();
+    d->categoryCode = QStringLiteral("0001");
+    runQuery(d.get(), {{"Edit54", "五金"}});
+    EXPECT_EQ(keys(w, GetParam().summary), std::string(GetParam().summary ? "P1,P2" : "D001,D001,D002"));
+    d->categoryCode.clear();
+    runQuery(d.get(), {{"Edit54", ""}});
+    EXPECT_EQ(w->ADOQuery1->recordCount(), GetParam().summary ? 5 : 7);
+}
+
+TEST_P(SalesReport, SummaryTotalsPerProduct) {
+    if (!GetParam().summary) GTEST_SKIP() << "detail rows are lines";
+    auto* w = open();
+    auto d = dialog();
+    runQuery(d.get());
+    const QStringList products = column(w, "spbh");
+    const int p1 = int(products.indexOf(QStringLiteral("P1")));
+    ASSERT_GE(p1, 0);
+    EXPECT_EQ(shown(w, p1, "sumsl"), QStringLiteral("3"));
+    EXPECT_EQ(shown(w, p1, "sumwqsje"), QStringLiteral("33"));
+    EXPECT_EQ(shown(w, p1, "avgwqsdj"), QStringLiteral("11"));
+    // Quantities that cancel out leave the price empty, without a message.
+    const int p3 = int(products.indexOf(QStringLiteral("P3")));
+    EXPECT_EQ(shown(w, p3, "sumsl"), QStringLiteral("0"));
+    EXPECT_EQ(shown(w, p3, "avgwqsdj"), QString());
+    // A product deleted since keeps its row, with empty attributes.
+    const int p9 = int(products.indexOf(QStringLiteral("P9")));
+    EXPECT_EQ(shown(w, p9, "spmc"), QString());
+    EXPECT_EQ(shown(w, p9, "sumwqsje"), QStringLiteral("4"));
+    EXPECT_EQ(column(w, "spmc").value(p1), QStringLiteral("螺丝"));
+    EXPECT_TRUE(rec->messages().isEmpty());
+}
+
+TEST_P(SalesReport, ProductConditionsReadTheProductTableInSummaries) {
+    auto* w = open();
+    auto d = dialog();
+    // P1 is called "螺丝" now; D001's line still carries the old name.
+    runQuery(d.get(), {{"Edit51", "旧名"}});
+    EXPECT_EQ(keys(w, GetParam().summary), std::string(GetParam().summary ? "" : "D001"));
+    runQuery(d.get(), {{"Edit51", "螺丝"}});
+    EXPECT_EQ(keys(w, GetParam().summary), std::string(GetParam().summary ? "P1" : "D001,D002"));
+    // The remark box reads the product's remark in summaries, the line's in details.
+    runQuery(d.get(), {{"Edit51", ""}, {"Edit62", "常用"}});
+    EXPECT_EQ(keys(w, GetParam().summary), std::string(GetParam().summary ? "P1" : ""));
+}
+
+TEST_P(SalesReport, FootersAreTheSumsAndStayOnSorting) {
+    auto* w = open();
+    auto d = dialog();
+    runQuery(d.get());
+    grid::DBGrid* g = w->DBGridEh1;
+    const QString qty = GetParam().summary ? QStringLiteral("sumsl") : QStringLiteral("sl");
+    const QString amount = GetParam().summary ? QStringLiteral("sumwqsje") : QStringLiteral("je");
+    auto footers = [&] {
+        return QStringList{g->footerValue(0, 1), g->footerValue(g->columnIndex(qty), 0),
+                           g->footerValue(g->columnIndex(qty), 1), g->footerValue(g->columnIndex(amount), 0),
+                           g->footerValue(g->columnIndex(amount), 1)};
+    };
+    const QStringList before = footers();
+    EXPECT_EQ(before, (QStringList{QString::number(w->ADOQuery1->recordCount()), "总计", "5", "总额", "42"}));
+    w->ADOQuery1->setSort(amount + QStringLiteral(" DESC"));
+    w->DBGridEh1TitleClick(g->columnIndex(amount));
+    EXPECT_EQ(footers(), before);
+}
+
+TEST_P(SalesReport, RowColoursInDetailsOnly) {
+    auto* w = open();
+    auto d = dialog();
+    runQuery(d.get(), {{"ComboBox52", ""}});
+    db::Query* q = w->ADOQuery1;
+    for (int r = 0; r < q->recordCount(); ++r) {
+        QColor want;
+        if (!GetParam().summary) {
+            if (q->value(r, q->fieldIndex("sfzf")).toString() == QLatin1String("Y"))
+                want = Qt::red;
+            else if (q->value(r, q->fieldIndex("sfsh")).toString() == QLatin1String("Y"))
+                want = Qt::blue;
+        }
+        EXPECT_EQ(w->DBGridEh1DrawColumnCell(*q, r), want) << r;
+    }
+}
+
+TEST_P(SalesReport, WarehouseTexts) {
+    if (!GetParam().delivery) GTEST_SKIP() << "orders and quotations have no warehouse";
+    auto* w = open();
+    auto d = dialog();
+    const std::pair<const char*, const char*> cases[] = {
+        {"A库", "D001,D004"}, {"/A库/B库/", "D001,D002,D004"}, {"\\A库\\", "D002"}, {"//", ""},
+        {"/A库", "!"},        {"A库\\", "!"},                  {"", "D001,D002,D004"},
+    };
+    for (const auto& [text, docs] : cases) {
+        rec->clear();
+        runQuery(d.get(), {{"ComboBox120", QString::fromUtf8(text)}});
+        if (QByteArray(docs) == "!") {
+            EXPECT_EQ(rec->lastText(), QStringLiteral("出库仓库不规范!")) << text;
+            continue;
+        }
+        EXPECT_TRUE(rec->messages().isEmpty()) << text;
+        if (!GetParam().summary) {
+            QStringList found = column(w, "djbh");
+            found.removeDuplicates();
+            EXPECT_EQ(found.join(QLatin1Char(',')), QString::fromUtf8(docs)) << text;
+        }
+    }
+}
+
+TEST_P(SalesReport, DatabaseFailureSaysSoAndKeepsTheDialog) {
+    auto* w = open();
+    auto d = dialog();
+    run(QStringLiteral("drop table %1").arg(QString::fromLatin1(GetParam().lines)), {});
+    runQuery(d.get());
+    EXPECT_EQ(rec->lastText(), QStringLiteral("查询过程中出现错误!"));
+    EXPECT_FALSE(w->ADOQuery1->active());
+    EXPECT_TRUE(d->isVisible());
+}
+
+TEST_P(SalesReport, ExportWritesEveryRowAndBothFooters) {
+    auto* w = open();
+    auto d = dialog();
+    runQuery(d.get());
+    const QString path = homeFile(QStringLiteral("report.xlsx"));
+    rec->chooseFile(path);
+    w->SpeedButton3Click();
+    if (GetParam().delivery) {
+        EXPECT_FALSE(QFileInfo::exists(path));
+        EXPECT_TRUE(rec->fileRequests().isEmpty());
+        return;
+    }
+    bool ok = false;
+    const office::SheetRows rows = office::readXlsx(path, &ok);
+    ASSERT_TRUE(ok);
+    const int n = w->ADOQuery1->recordCount();
+    ASSERT_EQ(rows.size(), 2 + n + 2);
+    EXPECT_EQ(rows[0][0].toString(), w->windowTitle());
+    const int amount = w->DBGridEh1->columnIndex(GetParam().summary ? "sumwqsje" : "je");
+    EXPECT_EQ(rows[2 + n][amount].toString(), QStringLiteral("总额"));
+    EXPECT_DOUBLE_EQ(rows[2 + n + 1][amount].toDouble(), 42);
+    EXPECT_DOUBLE_EQ(rows[2 + n + 1][0].toDouble(), n);
+}
+
+TEST_P(SalesReport, PrintSetsCompanyAndOperator) {
+    sp_gsxx.gsmc = QStringLiteral("华北贸易公司");
+    auto* w = open();
+    auto d = dialog();
+    runQuery(d.get());
+    w->N1Click();
+    ASSERT_NE(w->frReport1->findObject(QStringLiteral("Memo18")), nullptr);
+    EXPECT_EQ(w->frReport1->findObject(QStringLiteral("Memo18"))->memoText(), QStringLiteral("管理员"));
+    EXPECT_EQ(w->frReport1->layout().name, QFileInfo(w->printLayoutPath()).completeBaseName());
+    const QString pdf = homeFile(QStringLiteral("report.pdf"));
+    EXPECT_TRUE(w->frReport1->exportPdf(pdf));
+    const QString shots = qEnvironmentVariable("INVFREE_SHOTS");
+    if (!shots.isEmpty()) {
+        QFile::remove(shots + QLatin1Char('/') + GetParam().report + QStringLiteral(".pdf"));
+        QFile::copy(pdf, shots + QLatin1Char('/') + GetParam().report + QStringLiteral(".pdf"));
+        w->resize(1280, 420);
+        w->grab().save(shots + QLatin1Char('/') + GetParam().report + QStringLiteral(".png"));
+        d->grab().save(shots + QLatin1Char('/') + GetParam().dialog + QStringLiteral(".png"));
+    }
+}
+
+TEST_P(SalesReport, Rights) {
+    const Member& m = GetParam();
+    const QString base = QString::fromLatin1(m.right).left(7);
+    for (const char* state : {"1", "2"}) {
+        QString rights;
+        for (const char* k : {"1z", "2z", "3z", "4z"})
+            rights += base + QLatin1String(k) + QLatin1Char('_') + QLatin1String(state) + QLatin1Char('/');
+        login(QStringLiteral("00001"), QStringLiteral("王五"), rights);
+        const bool on = QByteArray(state) == "2";
+        auto* w = open();
+        EXPECT_EQ(w->SpeedButton1->isEnabled(), on);
+        EXPECT_EQ(w->N1->isEnabled(), on);
+        EXPECT_EQ(w->N3->isEnabled(), on);
+        if (!m.delivery) EXPECT_EQ(w->SpeedButton3->isEnabled(), on);
+        EXPECT_TRUE(w->SpeedButton2->isEnabled());
+        EXPECT_TRUE(w->SpeedButton4->isEnabled());
+        rec->clear();
+        w->SpeedButton1Click();
+        EXPECT_EQ(rec->texts().contains(frames::kNoRightMessage), !on);
+        delete w;
+    }
+}
+
+TEST_P(SalesReport, LayoutComesBackOnReopen) {
+    auto* w = open();
+    w->DBGridEh1->columns()[3].width = 211;
+    w->DBGridEh1->columns()[4].visible = false;
+    w->DBGridEh1->updateColumns();
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* again = open();
+    EXPECT_EQ(again->DBGridEh1->columns()[3].width, 211);
+    EXPECT_FALSE(again->DBGridEh1->columns()[4].visible);
+    EXPECT_EQ(again->DBGridEh1->frozenCols(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, SalesReport, ::testing::ValuesIn(kMembers),
+                         [](const ::testing::TestParamInfo<Member>& i) { return std::string(i.param.report); });
+
+} // namespace
