@@ -2,6 +2,7 @@
 
 #include "frames/line_target.h"
 #include "platform/db/field.h"
+#include "shell/sp_public_unit.h"
 
 #include <QDate>
 #include <QDialog>
@@ -64,11 +65,13 @@ struct PartnerTexts {
 // stockCaller: the stock picker under that caller code, preset with the header warehouse.
 // action: a command of the member's own, which opens dialogClass. The editor frees the
 // dialogs of its items when it closes.
+// partnerAction: a command of the member's own that takes the partner number, checked first.
 struct OtherSource {
     QString caption, objectName, dialogClass;
     bool needsPartner = false;
     int stockCaller = 0;
     std::function<void()> action;
+    std::function<void(const QString& partner)> partnerAction;
 };
 
 // The header warehouse of documents that move stock; always required. No label: no box.
@@ -98,8 +101,12 @@ struct DocumentEditorDescriptor {
     QString dueLabel = QStringLiteral("付款期限"); // of DateTimePicker3; "收款期限" for sales
     PartnerTexts partner;
     bool paymentDue = false, contact = false, taxRate = false, settlement = false;
+    // Edit31–Edit35: the customer's director, developer, order follower, salesman and department,
+    // with their numbers kept out of sight; taken from the customer, saved with the header.
+    bool partnerStaff = false;
     WarehouseTexts warehouse;
-    bool supplierDocument = false;            // Edit77 "供应商单号" (wldwdh)
+    bool supplierDocument = false;            // Edit77 (wldwdh), the partner's own number
+    QString partnerDocumentLabel = QStringLiteral("供应商单号"); // "客户单号" for sales
     bool barcode = true, importButton = true; // Edit7 "条形码%", SpeedButton34 "导入&R"
     LineShape shape = LineShape::Priced;
     QList<LineField> lines;
@@ -109,8 +116,11 @@ struct DocumentEditorDescriptor {
     QString otherCaption = QStringLiteral("其它信息&B");
     bool otherDirect = false; // SpeedButton111 runs the first item itself, without the menu
     SourceMark mark;
+    QString numberPriceColumn; // 增行 with a price kind outside "1"–"7"; empty: the pickers' column
+    QMap<QString, QVariant> newHeaderValues; // further columns a new document's header starts with
     QString reportFile;                   // "report/sp_cgddgl.frf"
     QList<QPair<QString, QString>> memos; // memo name, header column, as the list prints them
+    QList<QPair<QString, QString Tsp_gsxx::*>> companyMemos; // memos of the login's company
     QString amountMemo = QStringLiteral("Memo88");
 };
 
@@ -143,6 +153,11 @@ public:
     QLineEdit* Edit50 = nullptr;
     QLineEdit* Edit51 = nullptr;
     QLineEdit* Edit52 = nullptr;
+    QLineEdit* Edit31 = nullptr; // 主任 … 所属部门 (partnerStaff)
+    QLineEdit* Edit32 = nullptr;
+    QLineEdit* Edit33 = nullptr;
+    QLineEdit* Edit34 = nullptr;
+    QLineEdit* Edit35 = nullptr;
     QComboBox* ComboBox120 = nullptr; // warehouse
     QLabel* Label120 = nullptr;
     QLineEdit* Edit77 = nullptr; // supplier's document number
@@ -189,6 +204,12 @@ public:
     QMap<QString, QVariant> headerValues() const;
     // Fills the report's memos; false when it cannot print.
     bool preparePrint();
+    // The partner's staff numbers as the save writes them: zrbh kfybh gdybh ywybh bmbh.
+    QStringList staffNumbers() const;
+    // The contact box's parts: the name and the id the program appended in the last "【…】";
+    // the id is empty when the text has no such pair.
+    QString contactName() const;
+    QString contactId() const;
 
 public slots:
     void FormShow();
@@ -219,8 +240,15 @@ private:
     void setEntering(bool entering);
     void updateLineButtons();
     void readSettings(bool applyDefaults);
-    void applyPartner(bool found, const QString& wldwmc, const QString& dz, const QString& dh, const QString& cz,
-                      const QString& hsl, const QString& jzfs);
+    // A partner as its row or the partner picker gives it; found false clears the fields.
+    struct PartnerRow {
+        bool found = false;
+        QString wldwmc, dz, dh, cz, hsl, jzfs;
+        QString staffNumbers[5], staffNames[5]; // zr kfy gdy ywy bm
+    };
+    void applyPartner(const PartnerRow& partner);
+    void showPartnerFields(const PartnerRow& partner);
+    QLineEdit* staffEdit(int i) const;
     void fillContacts();
     void runSource(const OtherSource& source);
     void markSources(db::Connection& conn, int row);
@@ -235,14 +263,13 @@ private:
     void showInList(const QString& djbh);
     void loadDocument();
     QString settingSz(const QString& code) const;
-    QString contactName() const;
-    QString contactId() const;
     bool askToLeave();
 
     DocumentEditorDescriptor m_spec;
     QDate m_numberDate;
     QString m_document;
     QString m_ckbh; // the warehouse the checks found
+    QString m_staffNumbers[5];
     QMap<const QLabel*, bool> m_required;
     bool m_shown = false;
     bool m_closing = false;
