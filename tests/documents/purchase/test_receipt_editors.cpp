@@ -717,6 +717,13 @@ TEST_F(StockEditorTest, Screenshot) {
         }
         QApplication::processEvents();
         e->grab().save(dir + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
+        const QString saved = save(*e);
+        const char* modify = e->Edit77 ? "Tsp_cghhglupdate_frm" : "Tsp_cgzhglupdate_frm";
+        DocumentEditorFrame* m = editor(modify, saved);
+        m->showNormal();
+        m->resize(1000, 560);
+        QApplication::processEvents();
+        m->grab().save(dir + QLatin1Char('/') + QString::fromLatin1(modify) + QStringLiteral(".png"));
     }
 }
 
