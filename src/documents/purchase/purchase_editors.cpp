@@ -48,7 +48,8 @@ frames::OtherSource supplierLinks(int callerCode) {
     return s;
 }
 
-LineField sourceNumber(const char* name, const char* label) { return field(name, label, 88); }
+// Wide enough for a whole document number such as CJ2512250001.
+LineField sourceNumber(const char* name, const char* label) { return field(name, label, 96); }
 
 // The line buffer in its field order; the grid shows the columns in the order of `shown`.
 QList<LineField> orderLines() {
@@ -84,10 +85,12 @@ QList<LineField> receiptLines() {
     return lines;
 }
 
-// An exchange's lines name the order and the receipt they came from.
+// An exchange's lines name the order and the receipt they came from. Its remarks column gives up
+// width so that the receipt numbers still show in a window 1000 pixels wide.
 QList<LineField> exchangeLines() {
     QList<LineField> lines;
-    for (const LineField& f : orderLines()) {
+    for (LineField f : orderLines()) {
+        if (f.name == QLatin1String("bz")) f.width = 86;
         lines << f;
         if (f.name == QLatin1String("sqdh"))
             lines << sourceNumber("dddh", "订单单号") << sourceNumber("zhdh", "进货单号");

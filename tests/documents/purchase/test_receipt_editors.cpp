@@ -10,12 +10,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -666,6 +668,35 @@ TEST_F(StockEditorTest, TheListsOpenTheirEditors) {
     EXPECT_EQ(exchanges->ADOQuery1->fieldByName("djbh").asString(), QStringLiteral("CH2512250001"));
 }
 
+// A window 1000 pixels wide shows every column of an exchange, and whole document numbers in
+// the columns that name where a line came from.
+TEST_F(StockEditorTest, ExchangeColumnsAllShowInAWindowAThousandPixelsWide) {
+    for (const char* name : {"Tsp_cghhgladd_frm", "Tsp_cgzhgladd_frm"}) {
+        SCOPED_TRACE(name);
+        DocumentEditorFrame* e = editor(name);
+        e->showNormal();
+        e->resize(1000, 560);
+        QApplication::processEvents();
+        grid::DBGrid* g = e->DBGridEh1;
+        const QFontMetrics fm(g->font());
+        const int number = fm.horizontalAdvance(QStringLiteral("CJ2512250001"));
+        int last = 0;
+        for (const grid::DBGrid::Column& c : g->columns()) {
+            if (!c.visible) continue;
+            const int i = g->columnIndex(c.fieldName);
+            ASSERT_GE(i, 0) << c.fieldName.toStdString();
+            last = std::max(last, g->columnViewportPosition(i) + g->columnWidth(i));
+            EXPECT_GT(g->columnWidth(i), fm.horizontalAdvance(c.title)) << c.fieldName.toStdString();
+            if (c.fieldName == QLatin1String("sqdh") || c.fieldName == QLatin1String("dddh") ||
+                c.fieldName == QLatin1String("zhdh")) {
+                EXPECT_GT(g->columnWidth(i), number + 6) << c.fieldName.toStdString();
+            }
+        }
+        EXPECT_LE(last, g->viewport()->width());
+        e->hide();
+    }
+}
+
 // Pictures of the editors for a person to look at (INVFREE_SHOTS=<folder>).
 TEST_F(StockEditorTest, Screenshot) {
     const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
@@ -686,6 +717,15 @@ TEST_F(StockEditorTest, Screenshot) {
         }
         QApplication::processEvents();
         e->grab().save(dir + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
+        const QString saved = save(*e);
+        if (e->preparePrint())
+            e->frReport1->exportPdf(dir + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".pdf"));
+        const char* modify = e->Edit77 ? "Tsp_cghhglupdate_frm" : "Tsp_cgzhglupdate_frm";
+        DocumentEditorFrame* m = editor(modify, saved);
+        m->showNormal();
+        m->resize(1000, 560);
+        QApplication::processEvents();
+        m->grab().save(dir + QLatin1Char('/') + QString::fromLatin1(modify) + QStringLiteral(".png"));
     }
 }
 
