@@ -315,6 +315,7 @@ void SourcePickerFrame::SpeedButton55Click() {
         qCWarning(lcApp) << "source picker could not add" << currentNumber() << e.what();
         return;
     }
+    if (t.done) t.done();
     if (!CheckBox1->isChecked()) SpeedButton13Click();
 }
 
@@ -361,6 +362,7 @@ void SourcePickerFrame::SpeedButton2Click() {
         }
     }
     rows->setRecNo(current);
+    if (t.done) t.done();
     if (!CheckBox1->isChecked()) SpeedButton13Click();
 }
 
