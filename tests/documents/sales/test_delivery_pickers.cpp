@@ -391,6 +391,30 @@ TEST_F(DeliveryPickers, AnEmptyHeaderTakesTheDeliveryOnlyOnceItsLinesAreIn) {
     }
 }
 
+TEST_F(DeliveryPickers, ALineTheEditorsChecksRefuseIsNamedAndNothingChanges) {
+    delivery({.djbh = "XC1"});
+    line("XC1", "A", 1, 5);
+    line("XC1", "B", -1, 5);
+    ReturnStandIn* editor = openEditor("Tsp_xsthgladd_frm", returnEditor);
+    editor->lines.beforePost = [](db::DataSet& ds) {
+        if (ds.fieldByName(QStringLiteral("sl")).asFloat() < 0)
+            throw db::Error(QStringLiteral("必须为不能小于零的小数类型的数量!"));
+    };
+    withReturnPicker(1, [&](SourcePickerFrame& p) {
+        ASSERT_TRUE(locate(p, "XC1"));
+        for (bool all : {false, true}) {
+            rec->clear();
+            ASSERT_TRUE(p.ClientDataSet1->locate(QStringLiteral("spbh"), QStringLiteral("B")));
+            (all ? p.SpeedButton2 : p.SpeedButton55)->click();
+            EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("必须为不能小于零的小数类型的数量!")}) << all;
+            EXPECT_EQ(editor->lines.recordCount(), 0) << all;
+        }
+    });
+    EXPECT_EQ(editor->lookUps, 0);
+    EXPECT_TRUE(editor->headerText(HeaderTarget::Field::Partner).isEmpty());
+    editor->lines.beforePost = {};
+}
+
 TEST_F(DeliveryPickers, WithoutTheCallersEditorOpenChoosingAddsNothing) {
     delivery({.djbh = "XC1"});
     line("XC1", "A", 1, 1);
