@@ -667,6 +667,10 @@ TEST_F(DeliveryPickers, Screenshot) {
         p.SpeedButton1->click();
         locate(p, "XC202603010001");
         shot(p, "Tsp_xschglselect_frm");
+        withQuery(p, [&](frames::ListQueryFrame& q) {
+            QApplication::processEvents();
+            q.grab().save(dir + QStringLiteral("/Tsp_xschglselectfind_frm.png"));
+        });
     });
     withPaymentPicker("K001", [&](SourcePickerFrame& p) {
         p.SpeedButton1->click();
