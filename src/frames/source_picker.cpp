@@ -4,6 +4,7 @@
 #include "frames/rights.h"
 
 #include "platform/db/condition.h"
+#include "platform/db/error.h"
 #include "platform/db/format.h"
 #include "platform/db/query.h"
 #include "platform/log.h"
@@ -306,15 +307,23 @@ void SourcePickerFrame::SpeedButton55Click() {
         return;
     }
     const int keep = t.lines->recordCount();
-    try {
-        if (!t.append(false)) return; // declined: the operation ends where it stands
-    } catch (const std::exception& e) {
-        // The caller's own checks on the posted line have spoken; nothing half-added stays.
+    auto undo = [&] {
         if (t.lines->state() != db::DataSet::State::Browse) t.lines->cancel();
         TrimDataSetRows(keep, *t.lines);
+    };
+    try {
+        if (!t.append(false)) return; // declined: the operation ends where it stands
+    } catch (const db::Abort&) {
+        undo(); // the caller has said why
+        return;
+    } catch (const std::exception& e) {
+        // The caller's checks on the posted line refused it with their own text.
+        undo();
         qCWarning(lcApp) << "source picker could not add" << currentNumber() << e.what();
+        ui::info(QString::fromUtf8(e.what()), this);
         return;
     }
+    if (t.done) t.done();
     if (!CheckBox1->isChecked()) SpeedButton13Click();
 }
 
@@ -354,13 +363,18 @@ void SourcePickerFrame::SpeedButton2Click() {
                 undo();
                 return;
             }
+        } catch (const db::Abort&) {
+            undo();
+            return;
         } catch (const std::exception& e) {
             qCWarning(lcApp) << "source picker could not add" << currentNumber() << e.what();
             undo();
+            ui::info(QString::fromUtf8(e.what()), this);
             return;
         }
     }
     rows->setRecNo(current);
+    if (t.done) t.done();
     if (!CheckBox1->isChecked()) SpeedButton13Click();
 }
 

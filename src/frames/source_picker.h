@@ -32,6 +32,9 @@ struct PickTarget {
     // Appends and posts what the current choice puts into lines (all: within "选中全部"); false
     // when the user declined (a question answered No) and nothing was added. May throw.
     std::function<bool(bool all)> append;
+    // Runs once every line of the choice is in (never after a refusal, a No or a failure):
+    // what the choice changes beside the lines waits for them, so nothing is left half-done.
+    std::function<void()> done;
 };
 
 // What "选中全部" takes: every listed document, or every line of the current one.

@@ -131,7 +131,8 @@ void transferHeader(db::DataSet& delivery, HeaderTarget& editor) {
 }
 
 // A chosen line of the current delivery goes into the return or exchange as delivered,
-// naming the delivery in chdh, which the editor's save marks as returned or exchanged.
+// naming the delivery in chdh, which the editor's save marks as returned or exchanged. The
+// duplicate question comes before anything changes.
 frames::PickTarget returnTarget(frames::SourcePickerFrame& picker) {
     frames::PickTarget t;
     const int code = sp_spbs.spkcbs;
@@ -154,8 +155,7 @@ frames::PickTarget returnTarget(frames::SourcePickerFrame& picker) {
         if (!line->active() || line->isEmpty()) return QStringLiteral("没有选中数据!");
         return {};
     };
-    t.append = [head, line, lines, header, question, &picker](bool all) {
-        transferHeader(*head, *header);
+    t.append = [line, head, lines, question, &picker](bool all) {
         const QString spbh = line->fieldByName(QStringLiteral("spbh")).asString();
         if (!all && frames::linesHold(*lines, "spbh", spbh) && !ui::ask(question, &picker)) return false;
         lines->append();
@@ -171,6 +171,8 @@ frames::PickTarget returnTarget(frames::SourcePickerFrame& picker) {
         lines->post();
         return true;
     };
+    // The header follows the lines: a No or a refused line leaves an empty header empty.
+    t.done = [head, header] { transferHeader(*head, *header); };
     return t;
 }
 

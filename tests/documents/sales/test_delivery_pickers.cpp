@@ -3,6 +3,7 @@
 #include "documents/sales/sp_xschglselect02.h"
 #include "frames/line_target.h"
 #include "frames/list_query.h"
+#include "platform/db/error.h"
 #include "platform/db/memtable.h"
 #include "platform/db/query.h"
 #include "platform/ui/apppaths.h"
@@ -323,6 +324,97 @@ TEST_F(DeliveryPickers, AnEditorWithACustomerKeepsItsHeaderAndIsAskedAboutAProdu
     EXPECT_EQ(column(&editor->lines, "chdh"), (QStringList{"", "XC1", "XC1", "XC1", "XC1"}));
 }
 
+TEST_F(DeliveryPickers, AnEmptyHeaderTakesTheDeliveryOnlyOnceItsLinesAreIn) {
+    customer("K001", 13, "月结");
+    delivery({.djbh = "XC1"});
+    line("XC1", "A", 2, 10);
+    line("XC1", "B", 1, 5);
+    using F = HeaderTarget::Field;
+    struct Case {
+        const char* what;
+        std::function<void(SourcePickerFrame&)> choose;
+        QStringList lines;  // spbh of the editor's lines afterwards
+        bool headerFilled;
+    };
+    const Case cases[] = {
+        {"a held product, answered No",
+         [this](SourcePickerFrame& p) {
+             ASSERT_TRUE(p.ClientDataSet1->locate(QStringLiteral("spbh"), QStringLiteral("A")));
+             rec->answerNo();
+             p.SpeedButton55->click();
+         },
+         {"a"},
+         false},
+        {"a held product, answered Yes",
+         [this](SourcePickerFrame& p) {
+             ASSERT_TRUE(p.ClientDataSet1->locate(QStringLiteral("spbh"), QStringLiteral("A")));
+             rec->answerYes();
+             p.SpeedButton55->click();
+         },
+         {"a", "A"},
+         true},
+        {"the editor refuses the line",
+         [](SourcePickerFrame& p) {
+             ASSERT_TRUE(p.ClientDataSet1->locate(QStringLiteral("spbh"), QStringLiteral("B")));
+             p.SpeedButton55->click();
+         },
+         {"a"},
+         false},
+        {"选中全部, the editor refuses the second line",
+         [](SourcePickerFrame& p) { p.SpeedButton2->click(); },
+         {"a"},
+         false},
+    };
+    for (const Case& c : cases) {
+        delete returnEditor;
+        ReturnStandIn* editor = openEditor("Tsp_xsthgladd_frm", returnEditor);
+        editor->lines.append();
+        editor->lines.fieldByName(QStringLiteral("spbh")).setAsString(QStringLiteral("a"));
+        editor->lines.post();
+        editor->lines.beforePost = [](db::DataSet& ds) {
+            if (ds.fieldByName(QStringLiteral("spbh")).asString() == QLatin1String("B")) throw db::Abort();
+        };
+        withReturnPicker(1, [&](SourcePickerFrame& p) {
+            ASSERT_TRUE(locate(p, "XC1"));
+            c.choose(p);
+            EXPECT_TRUE(p.isVisible()) << c.what;
+        });
+        EXPECT_EQ(column(&editor->lines, "spbh"), c.lines) << c.what;
+        EXPECT_EQ(editor->lookUps, c.headerFilled ? 1 : 0) << c.what;
+        for (F f : {F::Partner, F::Warehouse, F::Contact, F::TaxRate, F::PartnerDocument})
+            EXPECT_EQ(editor->headerText(f).isEmpty(), !c.headerFilled) << c.what << " field " << int(f);
+        if (c.headerFilled) {
+            EXPECT_EQ(editor->headerText(F::Partner), QStringLiteral("K001")) << c.what;
+            EXPECT_EQ(editor->headerText(F::TaxRate), QStringLiteral("13")) << c.what;
+        }
+        editor->lines.beforePost = {};
+    }
+}
+
+TEST_F(DeliveryPickers, ALineTheEditorsChecksRefuseIsNamedAndNothingChanges) {
+    delivery({.djbh = "XC1"});
+    line("XC1", "A", 1, 5);
+    line("XC1", "B", -1, 5);
+    ReturnStandIn* editor = openEditor("Tsp_xsthgladd_frm", returnEditor);
+    editor->lines.beforePost = [](db::DataSet& ds) {
+        if (ds.fieldByName(QStringLiteral("sl")).asFloat() < 0)
+            throw db::Error(QStringLiteral("必须为不能小于零的小数类型的数量!"));
+    };
+    withReturnPicker(1, [&](SourcePickerFrame& p) {
+        ASSERT_TRUE(locate(p, "XC1"));
+        for (bool all : {false, true}) {
+            rec->clear();
+            ASSERT_TRUE(p.ClientDataSet1->locate(QStringLiteral("spbh"), QStringLiteral("B")));
+            (all ? p.SpeedButton2 : p.SpeedButton55)->click();
+            EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("必须为不能小于零的小数类型的数量!")}) << all;
+            EXPECT_EQ(editor->lines.recordCount(), 0) << all;
+        }
+    });
+    EXPECT_EQ(editor->lookUps, 0);
+    EXPECT_TRUE(editor->headerText(HeaderTarget::Field::Partner).isEmpty());
+    editor->lines.beforePost = {};
+}
+
 TEST_F(DeliveryPickers, WithoutTheCallersEditorOpenChoosingAddsNothing) {
     delivery({.djbh = "XC1"});
     line("XC1", "A", 1, 1);
@@ -575,6 +667,10 @@ TEST_F(DeliveryPickers, Screenshot) {
         p.SpeedButton1->click();
         locate(p, "XC202603010001");
         shot(p, "Tsp_xschglselect_frm");
+        withQuery(p, [&](frames::ListQueryFrame& q) {
+            QApplication::processEvents();
+            q.grab().save(dir + QStringLiteral("/Tsp_xschglselectfind_frm.png"));
+        });
     });
     withPaymentPicker("K001", [&](SourcePickerFrame& p) {
         p.SpeedButton1->click();
