@@ -2,6 +2,7 @@
 
 #include "frames/document_list.h"
 #include "frames/entry_settings.h"
+#include "frames/line_target.h"
 #include "frames/picker.h"
 
 #include "platform/db/connection.h"
@@ -48,6 +49,10 @@ namespace {
 const QString kQuantityError = QStringLiteral("必须为不能小于零的小数类型的数量!");
 const QString kPriceError = QStringLiteral("必须为不能小于零的小数类型的单价!");
 const QString kAmountError = QStringLiteral("必须为不能小于零的小数类型的金额!");
+
+// The partner's staff: director, developer, order follower, salesman, department.
+const char* const kStaffNumbers[] = {"zrbh", "kfybh", "gdybh", "ywybh", "bmbh"};
+const char* const kStaffNames[] = {"zrxm", "kfyxm", "gdyxm", "ywyxm", "bmmc"};
 
 QPushButton* barButton(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
@@ -149,11 +154,12 @@ DocumentEditorFrame::DocumentEditorFrame(DocumentEditorDescriptor descriptor, QW
             w->installEventFilter(this);
 
     QWidget* previous = nullptr;
-    for (QWidget* w : std::initializer_list<QWidget*>{DateTimePicker1, Edit1,  Edit2,  DateTimePicker3Check,
-                                                      DateTimePicker3, Edit6,  Edit3,  Edit4,
-                                                      Edit50,          Edit51, Edit52, ComboBox51,
-                                                      Edit56,          Edit58, Edit91, ComboBox92,
-                                                      Edit10,          Edit5,  Edit7,  DBGridEh1}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             DateTimePicker1, Edit1,      Edit2,  ComboBox120, Edit77, DateTimePicker3Check,
+             DateTimePicker3, Edit6,      Edit3,  Edit4,       Edit50, Edit51,
+             Edit52,          Edit31,     Edit32, Edit33,      Edit34, Edit35,
+             ComboBox51,      Edit56,     Edit58, Edit91,      ComboBox92, Edit10,
+             Edit5,           Edit7,      DBGridEh1}) {
         if (!w) continue;
         if (previous) setTabOrder(previous, w);
         previous = w;
@@ -177,6 +183,19 @@ DocumentEditorFrame::DocumentEditorFrame(DocumentEditorDescriptor descriptor, QW
             qCWarning(lcApp) << "settlement methods not listed:" << e.what();
         }
         ComboBox92->setCurrentIndex(-1);
+    }
+    if (ComboBox120) {
+        try {
+            db::Query q;
+            q.sql().add(QStringLiteral("select ckmc from sp_ckb order by ckmc"));
+            q.open();
+            for (q.first(); !q.eof(); q.next())
+                ComboBox120->addItem(q.fieldByName("ckmc").asString());
+        } catch (const std::exception& e) {
+            qCWarning(lcApp) << "warehouses not listed:" << e.what();
+        }
+        ComboBox120->setCurrentIndex(-1);
+        ComboBox120->setEditText(QString());
     }
     ClientDataSet1->createDataSet();
     DateTimePicker1->setDate(QDate::currentDate());
@@ -284,6 +303,12 @@ void DocumentEditorFrame::buildHeader(QWidget* panel) {
         h->addWidget(DateTimePicker3, 1);
         g->addWidget(label(nullptr, m_spec.dueLabel), r, 6);
         g->addWidget(due, r, 7);
+    } else if (!m_spec.warehouse.label.isEmpty()) {
+        ComboBox120 = combo("ComboBox120");
+        Label120 = label("Label120", m_spec.warehouse.label);
+        setRequired(Label120, m_spec.warehouse.red);
+        g->addWidget(Label120, r, 6);
+        g->addWidget(ComboBox120, r, 7);
     }
     ++r;
     g->addWidget(label(nullptr, QStringLiteral("单据编号")), r, 0);
@@ -291,7 +316,14 @@ void DocumentEditorFrame::buildHeader(QWidget* panel) {
     g->addWidget(Label2, r, 2);
     g->addWidget(withButton(Edit3, SpeedButton6), r, 3);
     g->addWidget(Label3, r, 4);
-    g->addWidget(Edit4, r, 5, 1, 3);
+    if (m_spec.supplierDocument) {
+        Edit77 = edit("Edit77");
+        g->addWidget(Edit4, r, 5);
+        g->addWidget(label(nullptr, m_spec.partnerDocumentLabel), r, 6);
+        g->addWidget(Edit77, r, 7);
+    } else {
+        g->addWidget(Edit4, r, 5, 1, 3);
+    }
     ++r;
     g->addWidget(label(nullptr, QStringLiteral("地址")), r, 0);
     g->addWidget(Edit50, r, 1, 1, 3);
@@ -300,20 +332,39 @@ void DocumentEditorFrame::buildHeader(QWidget* panel) {
     g->addWidget(label(nullptr, QStringLiteral("传真")), r, 6);
     g->addWidget(Edit52, r, 7);
     ++r;
+    int c = 0;
+    if (m_spec.partnerStaff) {
+        Edit31 = edit("Edit31", true);
+        Edit32 = edit("Edit32", true);
+        Edit33 = edit("Edit33", true);
+        Edit34 = edit("Edit34", true);
+        Edit35 = edit("Edit35", true);
+        const char* titles[] = {"主任", "开发员", "跟单员", "业务员"};
+        for (int i = 0; i < 4; ++i) {
+            g->addWidget(label(nullptr, QString::fromUtf8(titles[i])), r, 2 * i);
+            g->addWidget(staffEdit(i), r, 2 * i + 1);
+        }
+        ++r;
+        // The department closes the customer's part, before its contact.
+        g->addWidget(label(nullptr, QStringLiteral("所属部门")), r, c++);
+        g->addWidget(Edit35, r, c++);
+    }
     if (m_spec.contact) {
         ComboBox51 = combo("ComboBox51");
         Edit56 = edit("Edit56", true);
         Edit58 = edit("Edit58", true);
         Label16 = label("Label16", QStringLiteral("联系人"));
-        g->addWidget(Label16, r, 0);
-        g->addWidget(ComboBox51, r, 1);
-        g->addWidget(label(nullptr, QStringLiteral("部门")), r, 2);
-        g->addWidget(Edit56, r, 3);
-        g->addWidget(label(nullptr, QStringLiteral("联系电话")), r, 4);
-        g->addWidget(Edit58, r, 5);
-        ++r;
+        g->addWidget(Label16, r, c++);
+        g->addWidget(ComboBox51, r, c++);
+        g->addWidget(label(nullptr, QStringLiteral("部门")), r, c++);
+        g->addWidget(Edit56, r, c++);
+        g->addWidget(label(nullptr, QStringLiteral("联系电话")), r, c++);
+        g->addWidget(Edit58, r, c++);
     }
-    int c = 0;
+    if (c > 0) {
+        ++r;
+        c = 0;
+    }
     if (m_spec.taxRate) {
         Edit91 = edit("Edit91");
         Label92 = label("Label92", QStringLiteral("税率(%)"));
@@ -340,35 +391,64 @@ void DocumentEditorFrame::buildLineBar(QWidget* bar) {
     Edit5 = new QLineEdit(bar);
     Edit5->setObjectName(QStringLiteral("Edit5"));
     row->addWidget(Edit5);
-    row->addWidget(new QLabel(QStringLiteral("条形码%"), bar));
-    Edit7 = new QLineEdit(bar);
-    Edit7->setObjectName(QStringLiteral("Edit7"));
-    row->addWidget(Edit7);
+    if (m_spec.barcode) {
+        row->addWidget(new QLabel(QStringLiteral("条形码%"), bar));
+        Edit7 = new QLineEdit(bar);
+        Edit7->setObjectName(QStringLiteral("Edit7"));
+        row->addWidget(Edit7);
+    }
     SpeedButton7 = barButton(bar, row, "SpeedButton7", QStringLiteral("增行&Y"));
     SpeedButton10 = barButton(bar, row, "SpeedButton10", QStringLiteral("删行&D"));
     SpeedButton8 = barButton(bar, row, "SpeedButton8", QStringLiteral("商品信息&A"));
-    SpeedButton111 = barButton(bar, row, "SpeedButton111", QStringLiteral("其它信息&B"));
-    SpeedButton34 = barButton(bar, row, "SpeedButton34", QStringLiteral("导入&R"));
+    SpeedButton111 = barButton(bar, row, "SpeedButton111", m_spec.otherCaption);
+    if (m_spec.importButton) SpeedButton34 = barButton(bar, row, "SpeedButton34", QStringLiteral("导入&R"));
     row->addStretch(1);
 
     PopupMenu4 = new QMenu(this);
     PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
+    if (m_spec.otherDirect) return;
     for (const OtherSource& s : m_spec.otherSources) {
         QAction* a = PopupMenu4->addAction(s.caption);
         a->setObjectName(s.objectName);
-        connect(a, &QAction::triggered, this, [this, s] {
-            if (s.dialogClass.isEmpty()) return;
-            if (s.needsPartner) {
-                if (Edit3->text().isEmpty()) {
-                    ui::info(m_spec.partner.empty, this);
-                    return;
-                }
-                gl_bs.gysbh = Edit3->text();
-            }
-            int unused = 0;
-            runPicker(s.dialogClass, unused);
-        });
+        connect(a, &QAction::triggered, this, [this, s] { runSource(s); });
     }
+}
+
+void DocumentEditorFrame::runSource(const OtherSource& s) {
+    if (s.stockCaller) {
+        openStockPicker(headerWarehouse(), s.stockCaller);
+        return;
+    }
+    if (s.action) {
+        try {
+            s.action();
+        } catch (const std::exception& e) {
+            qCWarning(lcApp) << "source command failed:" << s.caption << e.what();
+        }
+        return;
+    }
+    if (s.partnerAction) {
+        if (Edit3->text().isEmpty()) {
+            ui::info(m_spec.partner.empty, this);
+            return;
+        }
+        try {
+            s.partnerAction(Edit3->text());
+        } catch (const std::exception& e) {
+            qCWarning(lcApp) << "source command failed:" << s.caption << e.what();
+        }
+        return;
+    }
+    if (s.dialogClass.isEmpty()) return;
+    if (s.needsPartner) {
+        if (Edit3->text().isEmpty()) {
+            ui::info(m_spec.partner.empty, this);
+            return;
+        }
+        gl_bs.gysbh = Edit3->text();
+    }
+    int unused = 0;
+    runPicker(s.dialogClass, unused);
 }
 
 void DocumentEditorFrame::buildLines() {
@@ -463,11 +543,12 @@ void DocumentEditorFrame::FormShow() {
 
 void DocumentEditorFrame::setEntering(bool entering) {
     for (QWidget* w :
-         {static_cast<QWidget*>(DateTimePicker1), static_cast<QWidget*>(Edit1),
-          static_cast<QWidget*>(SpeedButton5), static_cast<QWidget*>(Edit3), static_cast<QWidget*>(SpeedButton6),
-          static_cast<QWidget*>(ComboBox51), static_cast<QWidget*>(Edit91), static_cast<QWidget*>(ComboBox92),
-          static_cast<QWidget*>(Edit10), static_cast<QWidget*>(DateTimePicker3Check), static_cast<QWidget*>(Edit5),
-          static_cast<QWidget*>(Edit7), static_cast<QWidget*>(SpeedButton7), static_cast<QWidget*>(SpeedButton8),
+         {static_cast<QWidget*>(DateTimePicker1), static_cast<QWidget*>(Edit1), static_cast<QWidget*>(ComboBox120),
+          static_cast<QWidget*>(Edit77), static_cast<QWidget*>(SpeedButton5), static_cast<QWidget*>(Edit3),
+          static_cast<QWidget*>(SpeedButton6), static_cast<QWidget*>(ComboBox51), static_cast<QWidget*>(Edit91),
+          static_cast<QWidget*>(ComboBox92), static_cast<QWidget*>(Edit10),
+          static_cast<QWidget*>(DateTimePicker3Check), static_cast<QWidget*>(Edit5), static_cast<QWidget*>(Edit7),
+          static_cast<QWidget*>(SpeedButton7), static_cast<QWidget*>(SpeedButton8),
           static_cast<QWidget*>(SpeedButton111), static_cast<QWidget*>(SpeedButton34)})
         if (w) w->setEnabled(entering);
     if (DateTimePicker3) DateTimePicker3->setEnabled(entering && DateTimePicker3Check->isChecked());
@@ -519,6 +600,11 @@ void DocumentEditorFrame::readSettings(bool applyDefaults) {
             Edit1->setText(s.sz);
             Edit1Exit();
         }
+        // The warehouse is required whatever the settings say: only its default is read.
+        if (ComboBox120 && applyDefaults) {
+            s = readEntrySetting(p + QStringLiteral("ckmc"));
+            if (!s.sz.isEmpty()) ComboBox120->setEditText(s.sz);
+        }
         s = readEntrySetting(p + QStringLiteral("wldw"));
         if (s.exists && (applyDefaults || s.required())) {
             setRequired(Label2, s.required());
@@ -550,9 +636,12 @@ void DocumentEditorFrame::SpeedButton1Click() {
         DateTimePicker3->setDate(QDate::currentDate());
         DateTimePicker3Check->setChecked(false);
     }
-    for (QLineEdit* e :
-         {Edit1, Edit2, Edit6, Edit3, Edit4, Edit50, Edit51, Edit52, Edit56, Edit58, Edit91, Edit10, Edit5, Edit7})
+    for (QLineEdit* e : {Edit1, Edit2, Edit6, Edit77, Edit3, Edit4, Edit50, Edit51, Edit52, Edit31, Edit32, Edit33,
+                         Edit34, Edit35, Edit56, Edit58, Edit91, Edit10, Edit5, Edit7})
         if (e) e->clear();
+    for (QString& n : m_staffNumbers)
+        n.clear();
+    if (ComboBox120) ComboBox120->setEditText(QString());
     if (ComboBox51) {
         ComboBox51->clear();
         ComboBox51->setEditText(QString());
@@ -593,11 +682,19 @@ void DocumentEditorFrame::loadDocument() {
         }
         Edit1->setText(get("jbrbh"));
         Edit2->setText(get("jbrxm"));
+        if (ComboBox120) ComboBox120->setEditText(get("ckmc"));
+        if (Edit77) Edit77->setText(get("wldwdh"));
         Edit3->setText(get("wldwbh"));
         Edit4->setText(get("wldwmc"));
         Edit50->setText(get("dz"));
         Edit51->setText(get("dh"));
         Edit52->setText(get("cz"));
+        if (m_spec.partnerStaff) {
+            for (int i = 0; i < 5; ++i) {
+                m_staffNumbers[i] = get(kStaffNumbers[i]);
+                staffEdit(i)->setText(get(kStaffNames[i]));
+            }
+        }
         if (ComboBox51) {
             if (!Edit3->text().isEmpty()) fillContacts();
             if (!get("lxr_xm").isEmpty()) {
@@ -657,14 +754,31 @@ void DocumentEditorFrame::SpeedButton5Click() {
     }
 }
 
-void DocumentEditorFrame::applyPartner(bool found, const QString& wldwmc, const QString& dz, const QString& dh,
-                                       const QString& cz, const QString& hsl, const QString& jzfs) {
-    Edit4->setText(found ? wldwmc : QString());
-    Edit50->setText(found ? dz : QString());
-    Edit51->setText(found ? dh : QString());
-    Edit52->setText(found ? cz : QString());
+QLineEdit* DocumentEditorFrame::staffEdit(int i) const {
+    QLineEdit* const edits[] = {Edit31, Edit32, Edit33, Edit34, Edit35};
+    return i >= 0 && i < 5 ? edits[i] : nullptr;
+}
+
+QStringList DocumentEditorFrame::staffNumbers() const {
+    return QStringList(std::begin(m_staffNumbers), std::end(m_staffNumbers));
+}
+
+void DocumentEditorFrame::showPartnerFields(const PartnerRow& p) {
+    Edit4->setText(p.wldwmc);
+    Edit50->setText(p.dz);
+    Edit51->setText(p.dh);
+    Edit52->setText(p.cz);
+    if (!m_spec.partnerStaff) return;
+    for (int i = 0; i < 5; ++i) {
+        m_staffNumbers[i] = p.staffNumbers[i];
+        staffEdit(i)->setText(p.staffNames[i]);
+    }
+}
+
+void DocumentEditorFrame::applyPartner(const PartnerRow& p) {
+    showPartnerFields(p);
     if (ComboBox51) {
-        if (found) {
+        if (p.found) {
             fillContacts();
         } else {
             ComboBox51->clear();
@@ -674,34 +788,47 @@ void DocumentEditorFrame::applyPartner(bool found, const QString& wldwmc, const 
         }
     }
     try {
-        if (Edit91) Edit91->setText(found && !hsl.isEmpty() ? hsl : settingSz(QStringLiteral("hsl")));
+        if (Edit91) Edit91->setText(p.found && !p.hsl.isEmpty() ? p.hsl : settingSz(QStringLiteral("hsl")));
         if (ComboBox92)
-            ComboBox92->setEditText(found && !jzfs.isEmpty() ? jzfs : settingSz(QStringLiteral("jzfs")));
+            ComboBox92->setEditText(p.found && !p.jzfs.isEmpty() ? p.jzfs : settingSz(QStringLiteral("jzfs")));
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "entry settings not read:" << e.what();
     }
 }
 
+namespace {
+
+// The partner's fields of a sp_wldwb row.
+template <class Row>
+void readPartner(db::Query& q, Row& p) {
+    p.found = true;
+    p.wldwmc = q.fieldByName("wldwmc").asString();
+    p.dz = q.fieldByName("dz").asString();
+    p.dh = q.fieldByName("dh").asString();
+    p.cz = q.fieldByName("cz").asString();
+    p.hsl = q.fieldByName("hsl").isNull() ? QString() : q.fieldByName("hsl").asString();
+    p.jzfs = q.fieldByName("jzfs").asString();
+    for (int i = 0; i < 5; ++i) {
+        p.staffNumbers[i] = q.fieldByName(kStaffNumbers[i]).asString();
+        p.staffNames[i] = q.fieldByName(kStaffNames[i]).asString();
+    }
+}
+
+} // namespace
+
 void DocumentEditorFrame::Edit3Exit() {
     // A saved document's partner stays as it was saved.
     if (SpeedButton3->isEnabled()) return;
     try {
-        if (Edit3->text().isEmpty()) {
-            applyPartner(false, {}, {}, {}, {}, {}, {});
-            return;
+        PartnerRow p;
+        if (!Edit3->text().isEmpty()) {
+            db::Query q;
+            q.sql().add(QStringLiteral("select top 1 * from sp_wldwb where wldwbh =:v"));
+            q.paramByName(QStringLiteral("v")).setValue(Edit3->text());
+            q.open();
+            if (!q.isEmpty()) readPartner(q, p);
         }
-        db::Query q;
-        q.sql().add(QStringLiteral("select top 1 * from sp_wldwb where wldwbh =:v"));
-        q.paramByName(QStringLiteral("v")).setValue(Edit3->text());
-        q.open();
-        if (q.isEmpty()) {
-            applyPartner(false, {}, {}, {}, {}, {}, {});
-            return;
-        }
-        const QString hsl = q.fieldByName("hsl").isNull() ? QString() : q.fieldByName("hsl").asString();
-        applyPartner(true, q.fieldByName("wldwmc").asString(), q.fieldByName("dz").asString(),
-                     q.fieldByName("dh").asString(), q.fieldByName("cz").asString(), hsl,
-                     q.fieldByName("jzfs").asString());
+        applyPartner(p);
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "partner look-up failed:" << e.what();
     }
@@ -710,8 +837,23 @@ void DocumentEditorFrame::Edit3Exit() {
 void DocumentEditorFrame::SpeedButton6Click() {
     if (!runPicker(QStringLiteral("Tsp_wldwselect_frm"), wldw_select.close_count)) return;
     Edit3->setText(wldw_select.wldwbh);
-    applyPartner(true, wldw_select.wldwmc, wldw_select.dz, wldw_select.dh, wldw_select.cz, wldw_select.hsl,
-                 wldw_select.jzfs);
+    PartnerRow p;
+    p.found = true;
+    p.wldwmc = wldw_select.wldwmc;
+    p.dz = wldw_select.dz;
+    p.dh = wldw_select.dh;
+    p.cz = wldw_select.cz;
+    p.hsl = wldw_select.hsl;
+    p.jzfs = wldw_select.jzfs;
+    const QString* numbers[] = {&wldw_select.zrbh, &wldw_select.kfybh, &wldw_select.gdybh, &wldw_select.ywybh,
+                                &wldw_select.bmbh};
+    const QString* names[] = {&wldw_select.zrxm, &wldw_select.kfyxm, &wldw_select.gdyxm, &wldw_select.ywyxm,
+                              &wldw_select.bmmc};
+    for (int i = 0; i < 5; ++i) {
+        p.staffNumbers[i] = *numbers[i];
+        p.staffNames[i] = *names[i];
+    }
+    applyPartner(p);
 }
 
 void DocumentEditorFrame::fillContacts() {
@@ -740,20 +882,21 @@ void DocumentEditorFrame::fillContacts() {
     }
 }
 
+// The program appends "【id】" to a contact's name, and a name may hold brackets of its own:
+// the id is the last pair, which ends the text.
 QString DocumentEditorFrame::contactName() const {
     if (!ComboBox51) return {};
     const QString t = ComboBox51->currentText();
-    const int open = t.indexOf(QStringLiteral("【"));
+    const int open = t.lastIndexOf(QStringLiteral("【"));
     return open < 0 ? QString() : t.left(open);
 }
 
 QString DocumentEditorFrame::contactId() const {
     if (!ComboBox51) return {};
     const QString t = ComboBox51->currentText();
-    const int open = t.indexOf(QStringLiteral("【"));
-    const int close = t.indexOf(QStringLiteral("】"));
-    if (open < 0 || close <= open) return {};
-    return t.mid(open + 1, close - open - 1);
+    const int open = t.lastIndexOf(QStringLiteral("【"));
+    if (open < 0 || !t.endsWith(QStringLiteral("】"))) return {};
+    return t.mid(open + 1, t.size() - open - 2);
 }
 
 void DocumentEditorFrame::ComboBox51Change() {
@@ -807,6 +950,10 @@ void DocumentEditorFrame::beforeLinePost(db::DataSet& ds) {
 
 QString DocumentEditorFrame::headerPartner() const { return Edit3->text(); }
 
+QString DocumentEditorFrame::headerWarehouse() const {
+    return ComboBox120 ? ComboBox120->currentText() : QString();
+}
+
 bool DocumentEditorFrame::addByNumber(const QString& spbh, QLineEdit* focus) {
     auto refocus = [focus] {
         focus->setFocus();
@@ -831,11 +978,13 @@ bool DocumentEditorFrame::addByNumber(const QString& spbh, QLineEdit* focus) {
         qCWarning(lcApp) << "no line route for the editor's caller code" << m_spec.pickerCaller;
         return false;
     }
+    LineRoute byNumber = *route;
+    if (!m_spec.numberPriceColumn.isEmpty()) byNumber.priceColumn = m_spec.numberPriceColumn;
     QVariantMap row;
     for (const QString& f : q.fieldNames())
         row.insert(f, q.fieldByName(f).value());
     if (ClientDataSet1->state() != db::DataSet::State::Browse) ClientDataSet1->post();
-    const bool added = addProductLine(*route, *this, row, this) == LineOutcome::Added;
+    const bool added = addProductLine(byNumber, *this, row, this) == LineOutcome::Added;
     ClientDataSet1->last();
     refocus();
     return added;
@@ -867,7 +1016,7 @@ void DocumentEditorFrame::SpeedButton7Click() {
     try {
         if (!Edit5->text().isEmpty()) {
             addByNumber(Edit5->text(), Edit5);
-        } else if (!Edit7->text().isEmpty()) {
+        } else if (!text(Edit7).isEmpty()) {
             addByBarcode(Edit7->text());
         } else {
             ui::info(QStringLiteral("请输入商品编号!"), this);
@@ -904,6 +1053,11 @@ void DocumentEditorFrame::SpeedButton10Click() {
 }
 
 void DocumentEditorFrame::SpeedButton111Click() {
+    if (!SpeedButton111->isEnabled()) return;
+    if (m_spec.otherDirect) {
+        if (!m_spec.otherSources.isEmpty()) runSource(m_spec.otherSources.first());
+        return;
+    }
     PopupMenu4->popup(SpeedButton111->mapToGlobal(QPoint(0, SpeedButton111->height())));
 }
 
@@ -942,10 +1096,12 @@ bool DocumentEditorFrame::checkHeader() {
     }
     const int sl = ClientDataSet1->fieldIndex("sl"), spbh = ClientDataSet1->fieldIndex("spbh");
     for (int r = 0; r < ClientDataSet1->recordCount(); ++r)
-        if (ClientDataSet1->value(r, sl).toDouble() == 0)
+        if (ClientDataSet1->value(r, sl).toDouble() == 0) {
+            ClientDataSet1->moveTo(r);
             return refuse(QStringLiteral("商品编号") + ClientDataSet1->value(r, spbh).toString() +
                               QStringLiteral("的数量要大于0!"),
                           DBGridEh1);
+        }
     try {
         if (!Edit1->text().isEmpty()) {
             db::Query q;
@@ -959,6 +1115,16 @@ bool DocumentEditorFrame::checkHeader() {
         } else {
             Edit2->clear();
         }
+        if (ComboBox120) {
+            const QString ckmc = ComboBox120->currentText();
+            if (ckmc.isEmpty()) return refuse(m_spec.warehouse.empty, ComboBox120);
+            db::Query q;
+            q.sql().add(QStringLiteral("select top 1 * from sp_ckb where ckmc=:v"));
+            q.paramByName(QStringLiteral("v")).setValue(ckmc);
+            q.open();
+            if (q.isEmpty()) return refuse(m_spec.warehouse.notFound, ComboBox120);
+            m_ckbh = q.fieldByName("ckbh").asString();
+        }
         if (!Edit3->text().isEmpty()) {
             db::Query q;
             q.sql().add(QStringLiteral("select top 1 * from sp_wldwb where wldwbh =:v"));
@@ -967,13 +1133,12 @@ bool DocumentEditorFrame::checkHeader() {
             if (q.isEmpty()) return refuse(m_spec.partner.notFound, Edit3);
             if (q.fieldByName("ty").asString() == QLatin1String("Y"))
                 return refuse(m_spec.partner.disabled, Edit3);
-            Edit4->setText(q.fieldByName("wldwmc").asString());
-            Edit50->setText(q.fieldByName("dz").asString());
-            Edit51->setText(q.fieldByName("dh").asString());
-            Edit52->setText(q.fieldByName("cz").asString());
+            // The contacts, tax rate and settlement stay as entered.
+            PartnerRow p;
+            readPartner(q, p);
+            showPartnerFields(p);
         } else {
-            for (QLineEdit* e : {Edit4, Edit50, Edit51, Edit52})
-                e->clear();
+            showPartnerFields(PartnerRow{});
         }
         if (ComboBox51 && !ComboBox51->currentText().isEmpty()) {
             const QString notOne = QStringLiteral("没有这个联系人,请从下拉框中选择!");
@@ -1025,6 +1190,17 @@ QMap<QString, QVariant> DocumentEditorFrame::headerValues() const {
     v[QStringLiteral("dz")] = Edit50->text();
     v[QStringLiteral("dh")] = Edit51->text();
     v[QStringLiteral("cz")] = Edit52->text();
+    if (ComboBox120) {
+        v[QStringLiteral("ckbh")] = m_ckbh;
+        v[QStringLiteral("ckmc")] = ComboBox120->currentText();
+    }
+    if (m_spec.partnerStaff) {
+        for (int i = 0; i < 5; ++i) {
+            v[QString::fromLatin1(kStaffNumbers[i])] = m_staffNumbers[i];
+            v[QString::fromLatin1(kStaffNames[i])] = staffEdit(i)->text();
+        }
+    }
+    if (Edit77) v[QStringLiteral("wldwdh")] = Edit77->text();
     if (ComboBox51) {
         v[QStringLiteral("lxr_bh")] = contactId();
         v[QStringLiteral("lxr_xm")] = contactName();
@@ -1070,6 +1246,8 @@ bool DocumentEditorFrame::saveNew() {
             return false;
         }
         QMap<QString, QVariant> values = headerValues();
+        for (auto it = m_spec.newHeaderValues.cbegin(); it != m_spec.newHeaderValues.cend(); ++it)
+            values.insert(it.key(), it.value());
         values[QStringLiteral("djbh")] = number;
         const QStringList cols = values.keys();
         db::Statement h(conn->handle(), QStringLiteral("insert into %1 (%2) values (?%3)")
@@ -1092,6 +1270,7 @@ bool DocumentEditorFrame::saveNew() {
         const int spbh = ClientDataSet1->fieldIndex("spbh");
         for (int r = 0; r < ClientDataSet1->recordCount(); ++r) {
             try {
+                markSources(*conn, r);
                 l.reset();
                 for (int i = 0; i < fields.size(); ++i)
                     l.bind(i + 1, fields[i] == djbh ? QVariant(number) : ClientDataSet1->value(r, fields[i]));
@@ -1145,6 +1324,9 @@ bool DocumentEditorFrame::saveModify() {
             ui::info(m_spec.applyLinesError, this);
             return false;
         }
+        // Deleting a line leaves its source marked: nothing unmarks a source.
+        for (int r = 0; r < ClientDataSet1->recordCount(); ++r)
+            markSources(*conn, r);
         const QMap<QString, QVariant> values = headerValues();
         QStringList sets;
         for (const QString& c : values.keys())
@@ -1165,6 +1347,16 @@ bool DocumentEditorFrame::saveModify() {
     }
     ClientDataSet1->mergeChangeLog();
     return true;
+}
+
+void DocumentEditorFrame::markSources(db::Connection& conn, int row) {
+    const SourceMark& m = m_spec.mark;
+    if (m.lineField.isEmpty()) return;
+    const QString source = ClientDataSet1->value(row, ClientDataSet1->fieldIndex(m.lineField)).toString();
+    if (!source.startsWith(m.prefix)) return;
+    db::Statement u(conn.handle(), QStringLiteral("update %1 set %2='Y' where djbh=?").arg(m.table, m.flag));
+    u.bind(1, source);
+    u.run();
 }
 
 void DocumentEditorFrame::enterSaved() {
@@ -1204,6 +1396,8 @@ bool DocumentEditorFrame::preparePrint() {
         sp_main_frm->SetReportCompanyMemo(*frReport1);
     else
         frReport1->setMemoText(shell::kCompanyMemo, sp_gsxx.gsmc);
+    for (const auto& [memo, field] : m_spec.companyMemos)
+        frReport1->setMemoText(memo, sp_gsxx.*field);
     const QMap<QString, QVariant> values = headerValues();
     for (const auto& [memo, field] : m_spec.memos) {
         QString t;
@@ -1248,9 +1442,12 @@ void DocumentEditorFrame::reject() {
 void DocumentEditorFrame::done(int result) {
     if (!m_closing && !askToLeave()) return;
     m_closing = false;
-    freePickers({QStringLiteral("Tsp_ryselect_frm"), QStringLiteral("Tsp_wldwselect_frm"),
-                 QStringLiteral("Tsp_spselect_frm"), QStringLiteral("Tsp_kcbjselect_frm"),
-                 QStringLiteral("Tsp_gys_spglselect_frm")});
+    QStringList pickers{QStringLiteral("Tsp_ryselect_frm"), QStringLiteral("Tsp_wldwselect_frm"),
+                        QStringLiteral("Tsp_spselect_frm"), QStringLiteral("Tsp_kcbjselect_frm"),
+                        QStringLiteral("Tsp_gys_spglselect_frm")};
+    for (const OtherSource& s : m_spec.otherSources)
+        if (!s.dialogClass.isEmpty() && !pickers.contains(s.dialogClass)) pickers << s.dialogClass;
+    freePickers(pickers);
     QDialog::done(result);
 }
 

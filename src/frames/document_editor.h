@@ -2,6 +2,7 @@
 
 #include "frames/line_target.h"
 #include "platform/db/field.h"
+#include "shell/sp_public_unit.h"
 
 #include <QDate>
 #include <QDialog>
@@ -10,6 +11,8 @@
 #include <QPair>
 #include <QString>
 #include <QVariant>
+
+#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -20,6 +23,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 namespace db {
+class Connection;
 class DataSet;
 class MemTable;
 } // namespace db
@@ -58,9 +62,30 @@ struct PartnerTexts {
 
 // An item of the "其它信息&B" menu: a dialog shown for reference; needsPartner items send the
 // partner number to it first (LinkedSupplierNumber). No class: the item does nothing.
+// stockCaller: the stock picker under that caller code, preset with the header warehouse.
+// action: a command of the member's own, which opens dialogClass. The editor frees the
+// dialogs of its items when it closes.
+// partnerAction: a command of the member's own that takes the partner number, checked first.
 struct OtherSource {
     QString caption, objectName, dialogClass;
     bool needsPartner = false;
+    int stockCaller = 0;
+    std::function<void()> action;
+    std::function<void(const QString& partner)> partnerAction;
+};
+
+// The header warehouse of documents that move stock; always required. No label: no box.
+struct WarehouseTexts {
+    QString label;           // "入库仓库"
+    QString empty, notFound; // "入库仓库不能为空!", "入库仓库不存在!"
+    bool red = false;        // the label is red from the start
+};
+
+// The source documents a line names: the save marks each one as taken, in its transaction.
+struct SourceMark {
+    QString lineField;   // "zhdh"; empty: nothing is marked
+    QString prefix;      // "CJ": only numbers of the source type
+    QString table, flag; // "sp_cgzhb", "sftwo"
 };
 
 struct DocumentEditorDescriptor {
@@ -76,13 +101,26 @@ struct DocumentEditorDescriptor {
     QString dueLabel = QStringLiteral("付款期限"); // of DateTimePicker3; "收款期限" for sales
     PartnerTexts partner;
     bool paymentDue = false, contact = false, taxRate = false, settlement = false;
+    // Edit31–Edit35: the customer's director, developer, order follower, salesman and department,
+    // with their numbers kept out of sight; taken from the customer, saved with the header.
+    bool partnerStaff = false;
+    WarehouseTexts warehouse;
+    bool supplierDocument = false;            // Edit77 (wldwdh), the partner's own number
+    QString partnerDocumentLabel = QStringLiteral("供应商单号"); // "客户单号" for sales
+    bool barcode = true, importButton = true; // Edit7 "条形码%", SpeedButton34 "导入&R"
     LineShape shape = LineShape::Priced;
     QList<LineField> lines;
     int pickerCaller = 0, barcodeCaller = 0; // product picker caller codes: button, several bar codes
     QString applyLinesError;                 // modify: "保存采购订单记录时出现错误!"
     QList<OtherSource> otherSources;
+    QString otherCaption = QStringLiteral("其它信息&B");
+    bool otherDirect = false; // SpeedButton111 runs the first item itself, without the menu
+    SourceMark mark;
+    QString numberPriceColumn; // 增行 with a price kind outside "1"–"7"; empty: the pickers' column
+    QMap<QString, QVariant> newHeaderValues; // further columns a new document's header starts with
     QString reportFile;                   // "report/sp_cgddgl.frf"
     QList<QPair<QString, QString>> memos; // memo name, header column, as the list prints them
+    QList<QPair<QString, QString Tsp_gsxx::*>> companyMemos; // memos of the login's company
     QString amountMemo = QStringLiteral("Memo88");
 };
 
@@ -115,6 +153,14 @@ public:
     QLineEdit* Edit50 = nullptr;
     QLineEdit* Edit51 = nullptr;
     QLineEdit* Edit52 = nullptr;
+    QLineEdit* Edit31 = nullptr; // 主任 … 所属部门 (partnerStaff)
+    QLineEdit* Edit32 = nullptr;
+    QLineEdit* Edit33 = nullptr;
+    QLineEdit* Edit34 = nullptr;
+    QLineEdit* Edit35 = nullptr;
+    QComboBox* ComboBox120 = nullptr; // warehouse
+    QLabel* Label120 = nullptr;
+    QLineEdit* Edit77 = nullptr; // supplier's document number
     QComboBox* ComboBox51 = nullptr;
     QLineEdit* Edit56 = nullptr;
     QLineEdit* Edit58 = nullptr;
@@ -148,6 +194,7 @@ public:
     // What the pickers put lines through.
     db::MemTable* lineDataSet() override { return ClientDataSet1; }
     QString headerPartner() const override;
+    QString headerWarehouse() const override;
     QString priceKind() const override { return m_priceKind; }
     // Whether a header field's label is red, that is the save requires it.
     bool isRequired(const QLabel* label) const;
@@ -157,6 +204,12 @@ public:
     QMap<QString, QVariant> headerValues() const;
     // Fills the report's memos; false when it cannot print.
     bool preparePrint();
+    // The partner's staff numbers as the save writes them: zrbh kfybh gdybh ywybh bmbh.
+    QStringList staffNumbers() const;
+    // The contact box's parts: the name and the id the program appended in the last "【…】";
+    // the id is empty when the text has no such pair.
+    QString contactName() const;
+    QString contactId() const;
 
 public slots:
     void FormShow();
@@ -187,9 +240,18 @@ private:
     void setEntering(bool entering);
     void updateLineButtons();
     void readSettings(bool applyDefaults);
-    void applyPartner(bool found, const QString& wldwmc, const QString& dz, const QString& dh, const QString& cz,
-                      const QString& hsl, const QString& jzfs);
+    // A partner as its row or the partner picker gives it; found false clears the fields.
+    struct PartnerRow {
+        bool found = false;
+        QString wldwmc, dz, dh, cz, hsl, jzfs;
+        QString staffNumbers[5], staffNames[5]; // zr kfy gdy ywy bm
+    };
+    void applyPartner(const PartnerRow& partner);
+    void showPartnerFields(const PartnerRow& partner);
+    QLineEdit* staffEdit(int i) const;
     void fillContacts();
+    void runSource(const OtherSource& source);
+    void markSources(db::Connection& conn, int row);
     void setRequired(QLabel* label, bool required);
     void beforeLinePost(db::DataSet& ds);
     bool addByNumber(const QString& spbh, QLineEdit* focus);
@@ -201,13 +263,13 @@ private:
     void showInList(const QString& djbh);
     void loadDocument();
     QString settingSz(const QString& code) const;
-    QString contactName() const;
-    QString contactId() const;
     bool askToLeave();
 
     DocumentEditorDescriptor m_spec;
     QDate m_numberDate;
     QString m_document;
+    QString m_ckbh; // the warehouse the checks found
+    QString m_staffNumbers[5];
     QMap<const QLabel*, bool> m_required;
     bool m_shown = false;
     bool m_closing = false;

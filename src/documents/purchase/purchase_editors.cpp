@@ -1,6 +1,7 @@
 #include "documents/purchase/purchase_editors.h"
 
 #include "documents/purchase/purchase_lists.h"
+#include "documents/purchase/purchase_pickers.h"
 
 namespace purchase {
 namespace {
@@ -26,6 +27,19 @@ LineField figure(const char* name, const char* label, const char* footer = "",
     return f;
 }
 
+frames::OtherSource source(const char* caption, const char* objectName, const char* dialogClass,
+                           bool needsPartner = false, int stockCaller = 0) {
+    frames::OtherSource s;
+    s.caption = QString::fromUtf8(caption);
+    s.objectName = QString::fromLatin1(objectName);
+    s.dialogClass = QString::fromLatin1(dialogClass);
+    s.needsPartner = needsPartner;
+    s.stockCaller = stockCaller;
+    return s;
+}
+
+LineField sourceNumber(const char* name, const char* label) { return field(name, label, 88); }
+
 // The line buffer in its field order; the grid shows the columns in the order of `shown`.
 QList<LineField> orderLines() {
     LineField spbh = field("spbh", "商品编号", 60);
@@ -44,9 +58,31 @@ QList<LineField> orderLines() {
             bz,
             figure("je", "金额", "总额", LineField::Sum),
             field("sptxm", "条形码", 100),
-            field("sqdh", "申请单号", 88),
+            sourceNumber("sqdh", "申请单号"),
             field("djbh", "单据编号"),
             field("spflbh", "分类编号", 0, 250)};
+}
+
+// A receipt's lines have no request number, and no bar code on screen or in the table.
+QList<LineField> receiptLines() {
+    QList<LineField> lines;
+    for (LineField f : orderLines()) {
+        if (f.name == QLatin1String("sqdh")) continue;
+        if (f.name == QLatin1String("sptxm")) f.width = 0;
+        lines << f;
+    }
+    return lines;
+}
+
+// An exchange's lines name the order and the receipt they came from.
+QList<LineField> exchangeLines() {
+    QList<LineField> lines;
+    for (const LineField& f : orderLines()) {
+        lines << f;
+        if (f.name == QLatin1String("sqdh"))
+            lines << sourceNumber("dddh", "订单单号") << sourceNumber("zhdh", "进货单号");
+    }
+    return lines;
 }
 
 } // namespace
@@ -74,16 +110,52 @@ frames::DocumentEditorDescriptor documentEditorDescriptor(DocType type, frames::
         d.pickerCaller = isNew ? 11 : 13;
         d.barcodeCaller = isNew ? 12 : 14;
         d.applyLinesError = QStringLiteral("保存采购订单记录时出现错误!");
-        d.otherSources = {
-            {QStringLiteral("采购申请"), QStringLiteral("MenuItem1"), QString()},
-            {QStringLiteral("供应商--商品关联"), QStringLiteral("MenuItem2"),
-             QStringLiteral("Tsp_gys_spglselect_frm"), true},
-            {QStringLiteral("库存报警信息"), QStringLiteral("N1"), QStringLiteral("Tsp_kcbjselect_frm")}};
+        d.otherSources = {source("采购申请", "MenuItem1", ""),
+                          source("供应商--商品关联", "MenuItem2", "Tsp_gys_spglselect_frm", true),
+                          source("库存报警信息", "N1", "Tsp_kcbjselect_frm")};
         break;
     case DocType::Receipt:
-    case DocType::Exchange:
-        // Their editors are members of their own; only the settings dialogs exist so far.
+        d.className = isNew ? QStringLiteral("Tsp_cgzhgladd_frm") : QStringLiteral("Tsp_cgzhglupdate_frm");
+        d.caption = isNew ? QStringLiteral("添加采购进货") : QStringLiteral("修改采购进货");
+        d.numberCode = QStringLiteral("CJ");
+        d.numberName = QStringLiteral("采购进货");
+        d.settingsPrefix = QStringLiteral("cgzhgl_");
+        d.dateLabel = QStringLiteral("进货日期");
+        d.warehouse = {QStringLiteral("入库仓库"), QStringLiteral("入库仓库不能为空!"),
+                       QStringLiteral("入库仓库不存在!"), false};
+        d.barcode = d.importButton = false;
+        d.lines = receiptLines();
+        d.pickerCaller = isNew ? 15 : 17;
+        d.applyLinesError = QStringLiteral("保存采购进货记录时出现错误!");
+        d.otherCaption = QStringLiteral("商品库存信息&B");
+        d.otherDirect = true;
+        d.otherSources = {source("商品库存信息&B", "N1", "Tsp_spkcselect_frm", false, isNew ? 13 : 14)};
         break;
+    case DocType::Exchange: {
+        d.className = isNew ? QStringLiteral("Tsp_cghhgladd_frm") : QStringLiteral("Tsp_cghhglupdate_frm");
+        d.caption = isNew ? QStringLiteral("添加采购换货") : QStringLiteral("修改采购换货");
+        d.numberCode = QStringLiteral("CH");
+        d.numberName = QStringLiteral("采购换货");
+        d.settingsPrefix = QStringLiteral("cghhgl_");
+        d.dateLabel = QStringLiteral("换货日期");
+        d.contact = d.taxRate = d.settlement = true;
+        d.warehouse = {QStringLiteral("出库仓库"), QStringLiteral("出库仓库不能为空!"),
+                       QStringLiteral("出库仓库不存在!"), true};
+        d.supplierDocument = true;
+        d.lines = exchangeLines();
+        d.pickerCaller = isNew ? 23 : 25;
+        d.barcodeCaller = isNew ? 24 : 26;
+        d.applyLinesError = QStringLiteral("保存采购换货记录时出现错误!");
+        const int receiptCaller = isNew ? 7 : 8;
+        frames::OtherSource receipts = source("采购进货", "MenuItem3", "Tsp_cgzhglselect_frm");
+        // The chosen receipt's lines come into this editor, each naming the receipt in zhdh.
+        receipts.action = [receiptCaller] { showExchangeReceiptPicker(receiptCaller); };
+        d.otherSources = {receipts, source("供应商--商品关联", "MenuItem2", "Tsp_gys_spglselect_frm", true),
+                          source("商品库存信息", "N1", "Tsp_spkcselect_frm", false, isNew ? 21 : 22)};
+        d.mark = {QStringLiteral("zhdh"), QStringLiteral("CJ"), QStringLiteral("sp_cgzhb"),
+                  QStringLiteral("sftwo")};
+        break;
+    }
     }
     return d;
 }

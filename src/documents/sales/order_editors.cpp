@@ -1,0 +1,101 @@
+#include "documents/sales/order_editors.h"
+
+#include "documents/sales/sales_lists.h"
+#include "pickers/sp_kh_spglselect.h"
+
+namespace sales {
+namespace {
+
+using frames::LineField;
+
+LineField field(const char* name, const char* label, int width = 0, int size = 100) {
+    LineField f;
+    f.name = QString::fromLatin1(name);
+    f.label = QString::fromUtf8(label);
+    f.width = width;
+    f.size = size;
+    return f;
+}
+
+LineField figure(const char* name, const char* label, const char* footer = "",
+                 LineField::Figure sum = LineField::None) {
+    LineField f = field(name, label, 60);
+    f.type = db::FieldType::Float;
+    f.editable = true;
+    f.footerLabel = QString::fromUtf8(footer);
+    f.figure = sum;
+    return f;
+}
+
+} // namespace
+
+void setCustomerHeader(frames::DocumentEditorDescriptor& d) {
+    d.contact = d.taxRate = d.settlement = d.partnerStaff = true;
+    d.barcode = d.importButton = true;
+}
+
+frames::OtherSource customerLinkSource(int callerCode) {
+    frames::OtherSource s;
+    s.caption = QStringLiteral("客户--商品关联");
+    s.objectName = QStringLiteral("MenuItem2");
+    // Named so that the editor frees the picker when it closes.
+    s.dialogClass = QStringLiteral("Tsp_kh_spglselect_frm");
+    s.partnerAction = [callerCode](const QString& customer) {
+        pickers::openLinkPicker(Tsp_kh_spglselect_frm::linkDescriptor(), customer, callerCode);
+    };
+    return s;
+}
+
+QList<LineField> orderLines() {
+    LineField spbh = field("spbh", "商品编号", 60);
+    spbh.footerLabel = QStringLiteral("记录数");
+    spbh.figure = LineField::Count;
+    LineField bz = field("bz", "备注", 150, 250);
+    bz.editable = true;
+    return {spbh,
+            field("spmc", "商品名称", 100),
+            field("spgg", "商品规格", 60),
+            field("spflmc", "分类名称", 60),
+            field("spdwmc", "单位", 60),
+            figure("sl", "数量", "总计", LineField::Sum),
+            figure("dj", "单价"),
+            bz,
+            figure("je", "金额", "总额", LineField::Sum),
+            field("sptxm", "条形码", 100),
+            field("djbh", "单据编号"),
+            field("spflbh", "分类编号", 0, 250)};
+}
+
+frames::DocumentEditorDescriptor orderEditorDescriptor(SalesType type, frames::EditorMode mode) {
+    frames::DocumentEditorDescriptor d = salesEditorBase(type, mode);
+    const bool isNew = mode == frames::EditorMode::New;
+    const bool order = type == SalesType::Order;
+    const frames::DocumentListSpec list = documentListSpec(order ? ListType::Order : ListType::Quotation);
+    d.reportFile = list.reportFile;
+    d.memos = list.memos;
+    d.companyMemos = list.companyMemos;
+    setCustomerHeader(d);
+    d.lines = orderLines();
+    if (order) {
+        d.className = isNew ? QStringLiteral("Tsp_xsddgladd_frm") : QStringLiteral("Tsp_xsddglupdate_frm");
+        d.caption = isNew ? QStringLiteral("添加销售订单") : QStringLiteral("修改销售订单");
+        d.dateLabel = QStringLiteral("出货日期");
+        d.paymentDue = true;
+        d.dueLabel = QStringLiteral("收款期限");
+        d.supplierDocument = true;
+        d.partnerDocumentLabel = QStringLiteral("客户单号");
+        d.pickerCaller = isNew ? 27 : 29;
+        d.barcodeCaller = isNew ? 28 : 30;
+        d.otherSources = {customerLinkSource(isNew ? 10 : 11)};
+    } else {
+        d.className = isNew ? QStringLiteral("Tsp_xsbjgladd_frm") : QStringLiteral("Tsp_xsbjglupdate_frm");
+        d.caption = isNew ? QStringLiteral("添加销售报价") : QStringLiteral("修改销售报价");
+        d.dateLabel = QStringLiteral("报价日期");
+        d.pickerCaller = isNew ? 151 : 153;
+        d.barcodeCaller = isNew ? 152 : 154;
+        d.otherSources = {customerLinkSource(isNew ? 18 : 19)};
+    }
+    return d;
+}
+
+} // namespace sales
