@@ -133,4 +133,25 @@ public:
     virtual void presetChanged() = 0;
 };
 
+// A document editor whose header a source-document picker fills: the return and exchange
+// editors take a delivery's customer, warehouse, contact and terms through it.
+class HeaderTarget {
+public:
+    enum class Field {
+        Partner,           // Edit3, the customer number
+        Warehouse,         // ComboBox120
+        Contact,           // ComboBox51, "name【id】"
+        ContactDepartment, // Edit56
+        ContactPhone,      // Edit58
+        TaxRate,           // Edit91
+        Settlement,        // ComboBox92
+        PartnerDocument,   // Edit77, the customer's own document number
+    };
+    virtual ~HeaderTarget() = default;
+    virtual QString headerText(Field field) const = 0;
+    virtual void setHeaderText(Field field, const QString& text) = 0;
+    // Edit3Exit: the editor's look-up of the partner now in Edit3, with its own defaults.
+    virtual void lookUpPartner() = 0;
+};
+
 } // namespace frames

@@ -366,6 +366,33 @@ void SourcePickerFrame::SpeedButton2Click() {
 
 void SourcePickerFrame::SpeedButton13Click() { reject(); }
 
+SourcePickerFrame* showSourcePicker(const QString& className, const QString& sql, const db::Condition& c) {
+    const shell::FormFactory* f = shell::findForm(className);
+    if (!f) {
+        qCWarning(lcApp) << "window not available:" << className;
+        return nullptr;
+    }
+    QWidget* w = f->current();
+    if (!w) w = f->create();
+    auto* p = qobject_cast<SourcePickerFrame*>(w);
+    if (!p) {
+        qCWarning(lcApp) << "not a source picker:" << className;
+        return nullptr;
+    }
+    try {
+        p->ADOQuery1->close();
+        p->ADOQuery1->sql().clear();
+        p->ADOQuery1->sql().add(sql);
+        c.bind(*p->ADOQuery1);
+        p->ADOQuery1->open();
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "source picker did not open its list:" << className << e.what();
+        ui::info(QStringLiteral("查询过程中出现错误!"));
+    }
+    ui::execModal(p);
+    return p;
+}
+
 bool SourcePickerFrame::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
         SpeedButton13Click();

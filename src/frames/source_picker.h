@@ -121,4 +121,9 @@ private:
     SourcePickerSpec m_spec;
 };
 
+// A caller's half of opening a picker: the instance in the class's form variable (made on
+// first use), its list replaced by sql with c's values bound, then shown modally. Null
+// (logged) when the class is not registered.
+SourcePickerFrame* showSourcePicker(const QString& className, const QString& sql, const db::Condition& c);
+
 } // namespace frames

@@ -92,6 +92,8 @@ struct Tgl_bs {
     int khbs = 0;
     QString gysbh;
     int gysbs = 0;
+    QString PartnerListFilter; // the payment's customer the delivery list keeps to
+    int PartnerListCaller = 0; // 1 new payment received, 2 its modify editor
 };
 
 struct Tsp_spbs {

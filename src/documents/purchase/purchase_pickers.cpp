@@ -169,35 +169,6 @@ frames::SourcePickerSpec receiptPickerSpec(bool payment) {
     return s;
 }
 
-namespace {
-
-frames::SourcePickerFrame* pickerOf(const char* className) {
-    const shell::FormFactory* f = shell::findForm(QString::fromLatin1(className));
-    if (!f) {
-        qCWarning(lcApp) << "window not available:" << className;
-        return nullptr;
-    }
-    QWidget* w = f->current();
-    if (!w) w = f->create();
-    return qobject_cast<frames::SourcePickerFrame*>(w);
-}
-
-void showWith(frames::SourcePickerFrame* p, const QString& sql, const db::Condition& c) {
-    try {
-        p->ADOQuery1->close();
-        p->ADOQuery1->sql().clear();
-        p->ADOQuery1->sql().add(sql);
-        c.bind(*p->ADOQuery1);
-        p->ADOQuery1->open();
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "receipt picker did not open its list:" << p->descriptor().className << e.what();
-        ui::info(QStringLiteral("查询过程中出现错误!"));
-    }
-    ui::execModal(p);
-}
-
-} // namespace
-
 bool showPaymentReceiptPicker(const QString& supplier, int callerCode, db::DataSet* lines, QWidget* parent) {
     if (supplier.isEmpty()) {
         ui::info(QStringLiteral("往来单位编号不能为空!"), parent);
@@ -205,24 +176,21 @@ bool showPaymentReceiptPicker(const QString& supplier, int callerCode, db::DataS
     }
     gl_bs.gysbh = supplier;
     gl_bs.gysbs = callerCode;
-    frames::SourcePickerFrame* p = pickerOf("Tsp_cgzhglselect02_frm");
-    if (!p) return false;
     db::Condition c(QStringLiteral("s"));
     c.add(QStringLiteral("wldwbh=?"), {supplier});
     PaymentLinesDataSet = lines;
-    showWith(p,
-             QStringLiteral("select top 100 *,(ze-yje)as wje from sp_cgzhb ") + c.where() +
-                 QStringLiteral(" and (ze>yje) and sfzf='N' order by djbh desc "),
-             c);
-    return true;
+    return frames::showSourcePicker(QStringLiteral("Tsp_cgzhglselect02_frm"),
+                                    QStringLiteral("select top 100 *,(ze-yje)as wje from sp_cgzhb ") + c.where() +
+                                        QStringLiteral(" and (ze>yje) and sfzf='N' order by djbh desc "),
+                                    c) != nullptr;
 }
 
 void showExchangeReceiptPicker(int callerCode) {
     sp_spbs.spkcbs = callerCode;
-    frames::SourcePickerFrame* p = pickerOf("Tsp_cgzhglselect_frm");
-    if (!p) return;
-    showWith(p, QStringLiteral("select top 100 * from sp_cgzhb where  sftwo='N' and sfzf='N' order by djbh desc "),
-             db::Condition());
+    frames::showSourcePicker(
+        QStringLiteral("Tsp_cgzhglselect_frm"),
+        QStringLiteral("select top 100 * from sp_cgzhb where  sftwo='N' and sfzf='N' order by djbh desc "),
+        db::Condition());
 }
 
 } // namespace purchase

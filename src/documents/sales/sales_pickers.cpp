@@ -1,0 +1,273 @@
+#include "documents/sales/sales_pickers.h"
+
+#include "documents/sales/sales_lists.h"
+#include "frames/line_target.h"
+
+#include "platform/db/condition.h"
+#include "platform/db/memtable.h"
+#include "platform/db/query.h"
+#include "platform/log.h"
+#include "platform/ui/messages.h"
+#include "shell/sp_public_unit.h"
+
+namespace sales {
+namespace {
+
+using frames::Footer;
+using frames::HeaderTarget;
+using frames::Mask;
+using frames::ReportColumn;
+
+ReportColumn col(const char* field, const char* title, int width, Mask mask = Mask::Plain,
+                 Footer footer = Footer::None, const char* label = "") {
+    ReportColumn c;
+    c.field = QString::fromLatin1(field);
+    c.title = QString::fromUtf8(title);
+    c.width = width;
+    c.mask = mask;
+    c.footer = footer;
+    c.footerLabel = QString::fromUtf8(label);
+    return c;
+}
+
+QList<ReportColumn> headerColumns(bool payment) {
+    QList<ReportColumn> c;
+    if (payment)
+        c << col("djbh", "单据编号", 125, Mask::Plain, Footer::Count, "记录数")
+          << col("kdrq", "出货日期", 80, Mask::Date);
+    else
+        c << col("djbh", "单据编号", 125, Mask::Plain, Footer::None, "记录数")
+          << col("kdrq", "出货日期", 80, Mask::Date, Footer::Count);
+    c << col("ckmc", "出库仓库", 80) << col("wldwbh", "客户编号", 85) << col("wldwmc", "客户名称", 120)
+      << col("ze", "总额", 70, Mask::Amount, Footer::Sum, payment ? "总额" : "");
+    if (payment)
+        c << col("yje", "已收金额", 70, Mask::Amount, Footer::Sum, "总额")
+          << col("wje", "未收金额", 70, Mask::Amount, Footer::Sum, "总额");
+    c << col("hsl", "税率(%)", 50) << col("jzfs", "结帐方式", 60) << col("fkqx", "收款期限", 80, Mask::Date)
+      << col("wldwdh", "客户单号", 88) << col("dz", "地址", 120) << col("dh", "电话", 100)
+      << col("cz", "传真", 100) << col("zrxm", "主任", 60) << col("kfyxm", "开发员", 60)
+      << col("gdyxm", "跟单员", 60) << col("ywyxm", "业务员", 60) << col("bmmc", "所属部门", 60)
+      << col("lxr_xm", "联系人", 60) << col("lxr_bm", "部门", 60) << col("lxr_lxdh", "联系电话", 100)
+      << col("sfsh", "审核", 40) << col("shrxm", "审核人", 50) << col("sfzf", "作废", 40)
+      << col("zfrxm", "作废人", 50) << col("jbrxm", "经办人", 50) << col("czyxm", "操作员", 50)
+      << col("shrq", "审核日期", 130) << col("zfrq", "作废日期", 130) << col("czrq", "操作日期", 130)
+      << col("bz", "备注", 150);
+    return c;
+}
+
+QList<ReportColumn> lineColumns() {
+    return {col("spbh", "商品编号", 70, Mask::Plain, Footer::Count, "记录数"),
+            col("spmc", "商品名称", 100),
+            col("spgg", "商品规格", 60),
+            col("spflmc", "分类名称", 60),
+            col("spdwmc", "单位", 60),
+            col("sl", "数量", 60, Mask::Quantity, Footer::Sum, "总计"),
+            col("dj", "单价", 60, Mask::Price),
+            col("je", "金额", 70, Mask::Amount, Footer::Sum, "总额"),
+            col("sptxm", "条形码", 90),
+            col("dddh", "订单单号", 125),
+            col("bz", "备注", 150)};
+}
+
+// The return and exchange editors, new and modify, by their caller code in sp_spbs.spkcbs.
+QString deliveryEditorOf(int callerCode) {
+    switch (callerCode) {
+    case 1:
+        return QStringLiteral("Tsp_xsthgladd_frm");
+    case 2:
+        return QStringLiteral("Tsp_xsthglupdate_frm");
+    case 3:
+        return QStringLiteral("Tsp_xshhgladd_frm");
+    case 4:
+        return QStringLiteral("Tsp_xshhglupdate_frm");
+    default:
+        return {};
+    }
+}
+
+// The payment-received editors by gl_bs.PartnerListCaller.
+QString paymentEditorOf(int callerCode) {
+    if (callerCode == 1) return QStringLiteral("Tsp_skdgladd_frm");
+    if (callerCode == 2) return QStringLiteral("Tsp_skdglupdate_frm");
+    return {};
+}
+
+frames::LineTarget* openEditor(const QString& editorClass, int code) {
+    if (editorClass.isEmpty()) {
+        qCWarning(lcApp) << "delivery picker: no editor for caller code" << code;
+        return nullptr;
+    }
+    frames::LineRoute route;
+    route.code = code;
+    route.editorClass = editorClass;
+    frames::LineTarget* editor = frames::openLineTarget(route);
+    return editor && editor->lineDataSet() ? editor : nullptr;
+}
+
+// A caller whose customer is still empty takes the delivery's. The tax rate, settlement and
+// the customer's number are the delivery's only where it holds one: none of them empty the
+// values the customer look-up has just filled.
+void transferHeader(db::DataSet& delivery, HeaderTarget& editor) {
+    if (!editor.headerText(HeaderTarget::Field::Partner).isEmpty()) return;
+    auto text = [&delivery](const char* field) {
+        return delivery.fieldByName(QString::fromLatin1(field)).asString();
+    };
+    editor.setHeaderText(HeaderTarget::Field::Warehouse, text("ckmc"));
+    editor.setHeaderText(HeaderTarget::Field::Partner, text("wldwbh"));
+    editor.lookUpPartner();
+    if (!text("lxr_xm").isEmpty()) {
+        editor.setHeaderText(HeaderTarget::Field::Contact,
+                             text("lxr_xm") + QStringLiteral("【") + text("lxr_bh") + QStringLiteral("】"));
+        editor.setHeaderText(HeaderTarget::Field::ContactDepartment, text("lxr_bm"));
+        editor.setHeaderText(HeaderTarget::Field::ContactPhone, text("lxr_lxdh"));
+    }
+    const std::pair<const char*, HeaderTarget::Field> terms[] = {
+        {"hsl", HeaderTarget::Field::TaxRate},
+        {"jzfs", HeaderTarget::Field::Settlement},
+        {"wldwdh", HeaderTarget::Field::PartnerDocument},
+    };
+    for (const auto& [field, target] : terms)
+        if (!text(field).isEmpty()) editor.setHeaderText(target, text(field));
+}
+
+// A chosen line of the current delivery goes into the return or exchange as delivered,
+// naming the delivery in chdh, which the editor's save marks as returned or exchanged.
+frames::PickTarget returnTarget(frames::SourcePickerFrame& picker) {
+    frames::PickTarget t;
+    const int code = sp_spbs.spkcbs;
+    frames::LineTarget* editor = openEditor(deliveryEditorOf(code), code);
+    if (!editor) return t;
+    auto* header = dynamic_cast<HeaderTarget*>(editor);
+    if (!header) {
+        qCWarning(lcApp) << "delivery picker: the editor of caller code" << code << "takes no header";
+        return t;
+    }
+    db::MemTable* lines = editor->lineDataSet();
+    db::Query* head = picker.ADOQuery1;
+    db::Query* line = picker.ClientDataSet1;
+    const QString question = code <= 2 ? QStringLiteral("销售退货中已经添加了这个商品编号,是否还要添加?")
+                                       : QStringLiteral("销售换货中已经添加了这个商品编号,是否还要添加?");
+    t.lines = lines;
+    t.refusal = [head, line](bool) -> QString {
+        const QString refused = frames::documentRefusal(*head, false);
+        if (!refused.isEmpty()) return refused;
+        if (!line->active() || line->isEmpty()) return QStringLiteral("没有选中数据!");
+        return {};
+    };
+    t.append = [head, line, lines, header, question, &picker](bool all) {
+        transferHeader(*head, *header);
+        const QString spbh = line->fieldByName(QStringLiteral("spbh")).asString();
+        if (!all && frames::linesHold(*lines, "spbh", spbh) && !ui::ask(question, &picker)) return false;
+        lines->append();
+        for (const char* f :
+             {"spbh", "spmc", "sptxm", "spgg", "spdwmc", "spflbh", "spflmc", "sl", "dj", "je", "bz", "dddh"}) {
+            const QString name = QString::fromLatin1(f);
+            if (lines->fieldIndex(name) >= 0 && line->fieldIndex(name) >= 0)
+                lines->fieldByName(name).setAsString(line->fieldByName(name).asString());
+        }
+        if (lines->fieldIndex("chdh") >= 0)
+            lines->fieldByName(QStringLiteral("chdh"))
+                .setAsString(head->fieldByName(QStringLiteral("djbh")).asString());
+        lines->post();
+        return true;
+    };
+    return t;
+}
+
+frames::PickTarget paymentTarget(frames::SourcePickerFrame& picker) {
+    const int code = gl_bs.PartnerListCaller;
+    frames::LineTarget* editor = openEditor(paymentEditorOf(code), code);
+    if (!editor) return {};
+    return frames::paymentLinesTarget(picker, editor->lineDataSet(),
+                                      QStringLiteral("收款单中已经添加了这个出货单号:"));
+}
+
+void keepToCustomer(db::Condition& c) { c.add(QStringLiteral("wldwbh=?"), {gl_bs.PartnerListFilter}); }
+
+} // namespace
+
+frames::SourcePickerSpec deliveryPickerSpec(bool payment) {
+    frames::SourcePickerSpec s;
+    const frames::DocumentListSpec list = documentListSpec(ListType::Delivery);
+    s.lineTable = list.lineTable;
+    s.headerColumns = headerColumns(payment);
+    s.iniSection = QStringLiteral("XSCHGL");
+    s.auditRight = QStringLiteral("05a2f1k5z");
+    s.auditCaption = QStringLiteral("审核&D");
+    s.posting = list.posting;
+    s.loadLinesError = list.loadLinesError;
+    if (payment) {
+        s.className = QStringLiteral("Tsp_xschglselect02_frm");
+        s.caption = QStringLiteral("销售出货列表");
+        s.initialSql = {QStringLiteral("select top 100 *,(ze-yje)as wje from sp_xschb "),
+                        QStringLiteral("order by djbh desc")};
+        s.allSql = QStringLiteral("select *,(ze-yje)as wje from sp_xschb %1 order by kdrq desc,djbh desc ");
+        s.recentSql = QStringLiteral(
+            "select top 100 *,(ze-yje)as wje from sp_xschb %1 order by kdrq desc,djbh desc ");
+        s.start = keepToCustomer;
+        s.headerFooterTwoRows = true;
+        s.queryDialog = QStringLiteral("Tsp_xschglselect02find_frm");
+        s.target = paymentTarget;
+        return s;
+    }
+    s.className = QStringLiteral("Tsp_xschglselect_frm");
+    s.caption = QStringLiteral("销售出货管理");
+    s.initialSql = {QStringLiteral("select top 100 * from sp_xschb "), QStringLiteral("order by djbh desc")};
+    s.allSql = QStringLiteral("select * from sp_xschb %1 order by djbh desc ");
+    s.recentSql = QStringLiteral("select top 100 * from sp_xschb %1 order by kdrq desc,djbh desc ");
+    s.lineColumns = lineColumns();
+    s.headerDoubleClickChooses = false;
+    s.lineDoubleClickChooses = true;
+    s.chooseAll = frames::ChooseAll::CurrentLines;
+    s.queryDialog = QStringLiteral("Tsp_xschglselectfind_frm");
+    s.target = returnTarget;
+    return s;
+}
+
+frames::ListQuerySpec deliveryPickerQuerySpec(bool payment) {
+    frames::DocumentBoxes b;
+    b.partner = QStringLiteral("客户");
+    b.partnerBoxes = !payment;
+    b.partnerNumber = true;
+    b.warehouse = QStringLiteral("出库仓库");
+    b.dateTitle = QStringLiteral("出货日期");
+    b.dueTitle = QStringLiteral("收款期限");
+    if (payment) b.paidWord = QStringLiteral("收");
+    const QString abbr = payment ? QStringLiteral("xschglselect02") : QStringLiteral("xschglselect");
+    frames::ListQuerySpec s;
+    s.className = QStringLiteral("Tsp_%1find_frm").arg(abbr);
+    s.targetClass = QStringLiteral("Tsp_%1_frm").arg(abbr);
+    s.select = payment ? QStringLiteral("select *,(ze-yje)as wje from sp_xschb ")
+                       : QStringLiteral("select * from sp_xschb ");
+    s.order = QStringLiteral(" order by djbh desc ");
+    s.inputs = frames::documentQueryInputs(b);
+    s.warehouseMessage = QStringLiteral("出库仓库不规范!");
+    if (payment) s.start = keepToCustomer;
+    return s;
+}
+
+void showDeliveryPicker(int callerCode) {
+    sp_spbs.spkcbs = callerCode;
+    const QString flag = callerCode <= 2 ? QStringLiteral("sfone") : QStringLiteral("sftwo");
+    frames::showSourcePicker(
+        QStringLiteral("Tsp_xschglselect_frm"),
+        QStringLiteral("select top 100 * from sp_xschb where  %1='N' and sfzf='N' order by djbh desc ").arg(flag),
+        db::Condition());
+}
+
+bool showPaymentDeliveryPicker(const QString& customer, int callerCode, QWidget* parent) {
+    if (customer.isEmpty()) {
+        ui::info(QStringLiteral("往来单位编号不能为空!"), parent);
+        return false;
+    }
+    gl_bs.PartnerListFilter = customer;
+    gl_bs.PartnerListCaller = callerCode;
+    db::Condition c(QStringLiteral("s"));
+    keepToCustomer(c);
+    return frames::showSourcePicker(QStringLiteral("Tsp_xschglselect02_frm"),
+                                    QStringLiteral("select top 100 *,(ze-yje)as wje from sp_xschb ") + c.where() +
+                                        QStringLiteral(" and (ze>yje) and sfzf='N' order by djbh desc "),
+                                    c) != nullptr;
+}
+
+} // namespace sales
