@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace frames {
@@ -241,14 +242,14 @@ QRadioButton* EntrySettingsFrame::priceButton(const QString& code) const {
 
 void EntrySettingsFrame::selectPrice(const QString& code) {
     QRadioButton* r = priceButton(code);
-    if (!r) r = priceButton(QStringLiteral("2"));
+    if (!r) r = priceButton(m_spec.defaultPrice);
     if (r) r->setChecked(true);
 }
 
 QString EntrySettingsFrame::priceCode() const {
     for (QRadioButton* r : priceButtons)
         if (r->isChecked()) return r->property("code").toString();
-    return QStringLiteral("2");
+    return m_spec.defaultPrice;
 }
 
 void EntrySettingsFrame::FormShow() {
@@ -288,10 +289,11 @@ void EntrySettingsFrame::FormShow() {
             }
         }
         s = readEntrySetting(p + QStringLiteral("dj"));
-        selectPrice(s.exists ? s.sz : QStringLiteral("2"));
+        selectPrice(s.exists ? s.sz : m_spec.defaultPrice);
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "entry settings not loaded:" << m_spec.prefix << e.what();
-        if (priceCode().isEmpty() || !priceButton(priceCode())) selectPrice(QStringLiteral("2"));
+        if (std::none_of(priceButtons.cbegin(), priceButtons.cend(), [](QRadioButton* r) { return r->isChecked(); }))
+            selectPrice(m_spec.defaultPrice);
     }
 }
 

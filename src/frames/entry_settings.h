@@ -36,6 +36,8 @@ struct EntrySettingsDescriptor {
     bool contact = true, taxRate = true, settlement = true;
     QStringList priceSources = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                                 QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")};
+    // Stored when no price button is checked, and shown for a missing or unoffered code.
+    QString defaultPrice = QStringLiteral("2");
 };
 
 // The entry settings dialog "设置": required header fields and the defaults of a new document,
@@ -68,7 +70,7 @@ public:
     QPushButton* SpeedButton1 = nullptr; // 确定
     QPushButton* SpeedButton2 = nullptr; // 退出
 
-    // The code of the checked price button; "2" when none is.
+    // The code of the checked price button; the descriptor's default when none is.
     QString priceCode() const;
 
 public slots:
