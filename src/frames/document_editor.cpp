@@ -957,14 +957,22 @@ QString DocumentEditorFrame::headerWarehouse() const {
 QString DocumentEditorFrame::headerText(HeaderTarget::Field field) const {
     using F = HeaderTarget::Field;
     switch (field) {
-    case F::Partner: return Edit3->text();
-    case F::Warehouse: return ComboBox120 ? ComboBox120->currentText() : QString();
-    case F::Contact: return ComboBox51 ? ComboBox51->currentText() : QString();
-    case F::ContactDepartment: return Edit56 ? Edit56->text() : QString();
-    case F::ContactPhone: return Edit58 ? Edit58->text() : QString();
-    case F::TaxRate: return Edit91 ? Edit91->text() : QString();
-    case F::Settlement: return ComboBox92 ? ComboBox92->currentText() : QString();
-    case F::PartnerDocument: return Edit77 ? Edit77->text() : QString();
+    case F::Partner:
+        return Edit3->text();
+    case F::Warehouse:
+        return ComboBox120 ? ComboBox120->currentText() : QString();
+    case F::Contact:
+        return ComboBox51 ? ComboBox51->currentText() : QString();
+    case F::ContactDepartment:
+        return Edit56 ? Edit56->text() : QString();
+    case F::ContactPhone:
+        return Edit58 ? Edit58->text() : QString();
+    case F::TaxRate:
+        return Edit91 ? Edit91->text() : QString();
+    case F::Settlement:
+        return ComboBox92 ? ComboBox92->currentText() : QString();
+    case F::PartnerDocument:
+        return Edit77 ? Edit77->text() : QString();
     }
     return {};
 }
@@ -972,7 +980,9 @@ QString DocumentEditorFrame::headerText(HeaderTarget::Field field) const {
 void DocumentEditorFrame::setHeaderText(HeaderTarget::Field field, const QString& text) {
     using F = HeaderTarget::Field;
     switch (field) {
-    case F::Partner: Edit3->setText(text); break;
+    case F::Partner:
+        Edit3->setText(text);
+        break;
     case F::Warehouse:
         if (ComboBox120) ComboBox120->setEditText(text);
         break;

@@ -71,28 +71,27 @@ QList<frames::LineField> exchangeLines() {
 
 frames::DocumentEditorDescriptor exchangeEditorDescriptor(frames::EditorMode mode) {
     const bool isNew = mode == frames::EditorMode::New;
-    frames::DocumentEditorDescriptor d =
-        returnOrExchange(SalesType::Exchange, mode,
-                         isNew ? Codes{39, 40, 16, 23, 3} : Codes{41, 42, 17, 24, 4});
+    frames::DocumentEditorDescriptor d = returnOrExchange(
+        SalesType::Exchange, mode, isNew ? Codes{39, 40, 16, 23, 3} : Codes{41, 42, 17, 24, 4});
     d.className = isNew ? QStringLiteral("Tsp_xshhgladd_frm") : QStringLiteral("Tsp_xshhglupdate_frm");
     d.caption = isNew ? QStringLiteral("添加销售换货") : QStringLiteral("修改销售换货");
     d.dateLabel = QStringLiteral("换货日期");
-    d.warehouse = {QStringLiteral("出库仓库"), QStringLiteral("出库仓库不能为空!"), QStringLiteral("出库仓库不存在!"),
-                   true};
+    d.warehouse = {QStringLiteral("出库仓库"), QStringLiteral("出库仓库不能为空!"),
+                   QStringLiteral("出库仓库不存在!"), true};
     d.reportFile = QStringLiteral("report/sp_xshhgl.frf");
     d.mark.flag = QStringLiteral("sftwo");
     return d;
 }
 
 frames::DocumentEditorDescriptor returnModifyDescriptor() {
-    frames::DocumentEditorDescriptor d =
-        returnOrExchange(SalesType::Return, frames::EditorMode::Modify, Codes{37, 38, 15, 16, 2});
+    frames::DocumentEditorDescriptor d = returnOrExchange(SalesType::Return, frames::EditorMode::Modify,
+                                                          Codes{37, 38, 15, 16, 2});
     d.className = QStringLiteral("Tsp_xsthglupdate_frm");
     d.caption = QStringLiteral("修改销售退货");
     d.dateLabel = QStringLiteral("退货日期");
     // The goods come back: the warehouse that receives them, required whatever the settings say.
-    d.warehouse = {QStringLiteral("入库仓库"), QStringLiteral("入库仓库不能为空!"), QStringLiteral("入库仓库不存在!"),
-                   true};
+    d.warehouse = {QStringLiteral("入库仓库"), QStringLiteral("入库仓库不能为空!"),
+                   QStringLiteral("入库仓库不存在!"), true};
     d.reportFile = QStringLiteral("report/sp_xsthgl.frf");
     d.mark.flag = QStringLiteral("sfone");
     return d;

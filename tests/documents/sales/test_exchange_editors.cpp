@@ -47,7 +47,8 @@ protected:
             {});
         run(s("insert into sp_ryb (rybh,ryxm,ryty) values ('R1','张三','N')"), {});
         run(s("insert into sp_ckb (ckbh,ckmc) values ('CK1','甲库'),('CK2','乙库')"), {});
-        run(s("insert into sp_wldwb (wldwbh,wldwmc,dz,ty,hsl,jzfs) values ('K1','甲客户','北京路1号','N',13,'月结'),"
+        run(s("insert into sp_wldwb (wldwbh,wldwmc,dz,ty,hsl,jzfs) values "
+              "('K1','甲客户','北京路1号','N',13,'月结'),"
               "('K2','乙客户','上海路2号','N',null,'')"),
             {});
         run(s("insert into sp_wldw_lxrb (id,wldwbh,xm,bm,lxdh) values (6,'K1','陈平','财务部','138')"), {});
@@ -71,12 +72,14 @@ protected:
 
     void delivery(const char* djbh, const char* wldwbh, const char* ckbh, const char* ckmc, const char* lxr,
                   const char* lxrbh, const char* wldwdh) {
-        run(s("insert into sp_xschb (djbh,kdrq,wldwbh,wldwmc,ckbh,ckmc,sfsh,sfzf,sfone,sftwo,hsl,jzfs,lxr_bh,lxr_xm,"
+        run(s("insert into sp_xschb "
+              "(djbh,kdrq,wldwbh,wldwmc,ckbh,ckmc,sfsh,sfzf,sfone,sftwo,hsl,jzfs,lxr_bh,lxr_xm,"
               "lxr_bm,lxr_lxdh,wldwdh) values (:a,'2026-03-01 00:00:00',:b,'客户',:c,:d,'Y','N','N','N',13,'月结',"
               ":e,:f,'财务部','138',:g)"),
             {s(djbh), s(wldwbh), s(ckbh), s(ckmc), s(lxrbh), s(lxr), s(wldwdh)});
     }
-    void deliveryLine(const char* djbh, const char* spbh, const char* spmc, double sl, double dj, const char* dddh) {
+    void deliveryLine(const char* djbh, const char* spbh, const char* spmc, double sl, double dj,
+                      const char* dddh) {
         run(s("insert into sp_xschjlb (djbh,spbh,spmc,sptxm,spdwmc,sl,dj,je,bz,dddh) values "
               "(:a,:b,:c,'690',  '个',:d,:e,:f,'行备注',:g)"),
             {s(djbh), s(spbh), s(spmc), sl, dj, sl * dj, s(dddh)});
@@ -156,7 +159,8 @@ protected:
     // A stored exchange XH1 of K1 in 甲库 with one hand-entered line of P1 and one from XC1.
     void storedExchange() {
         run(s("insert into sp_xshhb (djbh,kdrq,czrq,jbrbh,jbrxm,wldwbh,wldwmc,ckbh,ckmc,sfsh,sfzf,ze,hsl,jzfs) "
-              "values ('XH1','2026-03-02 00:00:00','2026-03-02 10:00:00','R1','张三','K1','甲客户','CK1','甲库','N',"
+              "values ('XH1','2026-03-02 00:00:00','2026-03-02 "
+              "10:00:00','R1','张三','K1','甲客户','CK1','甲库','N',"
               "'N',20,13,'月结')"),
             {});
         run(s("insert into sp_xshhjlb (djbh,spbh,spmc,sl,dj,je,dddh,chdh) values "
@@ -213,9 +217,9 @@ TEST_F(ExchangeEditorsTest, TheWarehouseIsCheckedAfterTheClerkAndBeforeTheCustom
         if (QLatin1String(className) == QLatin1String("Tsp_xshhglupdate_frm")) storedExchange();
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(className) + " " + c.ckmc + c.jbr + c.wldw);
-            DocumentEditorFrame* e = editor(className, QLatin1String(className).endsWith(QLatin1String("update_frm"))
-                                                           ? QStringLiteral("XH1")
-                                                           : QString());
+            DocumentEditorFrame* e = editor(
+                className, QLatin1String(className).endsWith(QLatin1String("update_frm")) ? QStringLiteral("XH1")
+                                                                                          : QString());
             e->Edit1->setText(s(c.jbr));
             e->Edit3->setText(s(c.wldw));
             e->ComboBox120->setEditText(s(c.ckmc));
@@ -298,13 +302,18 @@ TEST_F(ExchangeEditorsTest, SavingMarksEveryDeliveryItsLinesCameFromAndDeletingK
               s("CK1甲库KD-1"));
     // Saving moves no stock.
     EXPECT_EQ(scalar("select count(*) from sp_spkcb"), QStringLiteral("0"));
+    ASSERT_TRUE(e->preparePrint());
+    EXPECT_EQ(e->frReport1->findObject(QStringLiteral("Memo450"))->text, s("甲库"));
+    EXPECT_EQ(e->frReport1->findObject(QStringLiteral("Memo29"))->text, QStringLiteral("KD-1"));
+    EXPECT_EQ(e->frReport1->findObject(QStringLiteral("Memo22"))->text, djbh);
 
     // The next exchange's first list no longer holds them.
     e->SpeedButton1Click();
     takeDeliveries(*e, {});
     EXPECT_TRUE(m_firstList.isEmpty()) << m_firstList.join(QLatin1Char(',')).toStdString();
 
-    auto* list = qobject_cast<frames::DocumentListFrame*>(shell::findForm(QStringLiteral("Tsp_xshhgl_frm"))->create());
+    auto* list = qobject_cast<frames::DocumentListFrame*>(
+        shell::findForm(QStringLiteral("Tsp_xshhgl_frm"))->create());
     m_windows << list;
     list->show();
     ASSERT_TRUE(list->ADOQuery1->locate(QStringLiteral("djbh"), djbh));
@@ -324,8 +333,8 @@ TEST_F(ExchangeEditorsTest, LinesFromTheStockOrTheProductPickerMarkNothing) {
         const frames::LineRoute* route = frames::findLineRoute(channel, code);
         ASSERT_NE(route, nullptr);
         ASSERT_EQ(frames::openLineTarget(*route), static_cast<frames::LineTarget*>(e));
-        const QVariantMap row{{"spbh", "P2"}, {"spmc", s("螺母")}, {"sptxm", "6901002"}, {"spdwmc", s("个")},
-                              {"spsj", 8.0}};
+        const QVariantMap row{
+            {"spbh", "P2"}, {"spmc", s("螺母")}, {"sptxm", "6901002"}, {"spdwmc", s("个")}, {"spsj", 8.0}};
         rec->answerYes();
         EXPECT_EQ(frames::addProductLine(*route, *e, row, e), frames::LineOutcome::Added);
     }
