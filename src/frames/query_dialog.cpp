@@ -107,7 +107,7 @@ QueryDialogFrame::QueryDialogFrame(QueryDialogSpec descriptor, QWidget* parent)
             auto* e = new QLineEdit(pair);
             if (in.kind == InputKind::Category) {
                 e->setReadOnly(true);
-                e->setStyleSheet(QStringLiteral("QLineEdit { background: aqua; }"));
+                e->setStyleSheet(QStringLiteral("QLineEdit { background: aqua; color: blue; }"));
             }
             if (in.upperCase) upperOnEdit(e);
             box = e;

@@ -166,7 +166,7 @@ frames::ReportQuerySpec querySpec(ReportType type, bool summary) {
     const QString abbr = u(t.abbr) + (summary ? QStringLiteral("hz") : QStringLiteral("mx"));
 
     QList<frames::QueryInput> in = frames::documentProductInputs(summary, !delivery);
-    // The warehouse box follows the specification box.
+    // The warehouse box stands after "商品规格%" in the tab order.
     if (delivery) in.insert(3, frames::documentWarehouseInput(QStringLiteral("出库仓库")));
     in << frames::documentPartyInputs(QStringLiteral("客户"), !delivery);
     if (order)

@@ -7,6 +7,7 @@
 #include "frames/rights.h"
 #include "platform/report/report.h"
 #include "platform/ui/seam.h"
+#include "support/form_standin.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -477,6 +478,7 @@ TEST_F(DocumentListTest, WithoutTheModifyRightTheDoubleClickOpensNothing) {
     header(QStringLiteral("sp_cgzhb"), QStringLiteral("RK1"));
     login(QStringLiteral("00001"), QStringLiteral("李四"), QStringLiteral("04a3f1k2z_1/"));
     int opened = 0;
+    const FormStandIn standIn(QStringLiteral("Tsp_cgzhglupdate_frm"));
     shell::registerFormClass<QDialog>(QStringLiteral("Tsp_cgzhglupdate_frm"), m_editor, [&opened] {
         ++opened;
         return new QDialog;
@@ -491,7 +493,6 @@ TEST_F(DocumentListTest, WithoutTheModifyRightTheDoubleClickOpensNothing) {
     w = list("Tsp_cgzhgl_frm");
     w->DBGridEh1DblClick();
     EXPECT_EQ(opened, 1);
-    shell::unregisterForm(QStringLiteral("Tsp_cgzhglupdate_frm"));
 }
 
 TEST_F(DocumentListTest, LinesThatCannotLoadAreReported) {

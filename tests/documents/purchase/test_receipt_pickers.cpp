@@ -11,6 +11,7 @@
 #include "platform/ui/inifile.h"
 #include "platform/ui/messages.h"
 #include "shell/sp_public_unit.h"
+#include "support/form_standin.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -61,7 +62,7 @@ protected:
         delete sp_cgzhglselect_frm;
         delete sp_cgzhglselect02_frm;
         delete exchangeEditor;
-        shell::unregisterForm(QStringLiteral("Tsp_cghhgladd_frm"));
+        m_standIn.reset();
         PaymentLinesDataSet = nullptr;
         gl_bs = {};
         sp_spbs = {};
@@ -109,6 +110,7 @@ protected:
         rec->onModal({});
     }
     ExchangeStandIn* openExchangeEditor() {
+        if (!m_standIn) m_standIn = std::make_unique<FormStandIn>(QStringLiteral("Tsp_cghhgladd_frm"));
         shell::registerFormClass<ExchangeStandIn>(QStringLiteral("Tsp_cghhgladd_frm"), exchangeEditor);
         return static_cast<ExchangeStandIn*>(shell::findForm(QStringLiteral("Tsp_cghhgladd_frm"))->create());
     }
@@ -132,6 +134,7 @@ protected:
     }
 
     db::MemTable payment;
+    std::unique_ptr<FormStandIn> m_standIn;
 };
 
 TEST_F(ReceiptPickers, PaymentPickerListsTheSuppliersUnpaidReceiptsAndNeedsASupplier) {

@@ -1,3 +1,4 @@
+#include "frames/picker.h"
 #include "frames/report_query.h"
 #include "frames/report_window.h"
 #include "frames/rights.h"
@@ -5,14 +6,19 @@
 #include "platform/office/workbook.h"
 #include "platform/report/report.h"
 #include "shell/form_registry.h"
+#include "shell/sp_main.h"
+#include "shell/sp_public_unit.h"
 #include "support/logintest.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -472,6 +478,280 @@ TEST_P(SalesReport, LayoutComesBackOnReopen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, SalesReport, ::testing::ValuesIn(kMembers),
+                         [](const ::testing::TestParamInfo<Member>& i) { return std::string(i.param.report); });
+
+// Stand-ins for the pickers: each hands back what the test script puts into its shared record.
+class FakeProducts : public QDialog {};
+class FakeCategories : public QDialog {};
+class FakeWarehouses : public QDialog {};
+class FakePartners : public QDialog {};
+class FakeStaff : public QDialog {};
+FakeProducts* fakeProducts = nullptr;
+FakeCategories* fakeCategories = nullptr;
+FakeWarehouses* fakeWarehouses = nullptr;
+FakePartners* fakePartners = nullptr;
+FakeStaff* fakeStaff = nullptr;
+
+const char* const kPickers[] = {"Tsp_spselect_frm", "Tsp_flselect_frm", "Tsp_find_ck_select_frm",
+                                "Tsp_wldwselect_frm", "Tsp_ryselect_frm"};
+
+class SalesReportPickers : public SalesReport {
+protected:
+    void SetUp() override {
+        SalesReport::SetUp();
+        // The real pickers come back after the test, for the tests that follow.
+        for (const char* c : kPickers)
+            if (const shell::FormFactory* f = shell::findForm(QString::fromLatin1(c))) saved[c] = *f;
+        shell::registerFormClass<FakeProducts>(QStringLiteral("Tsp_spselect_frm"), fakeProducts);
+        shell::registerFormClass<FakeCategories>(QStringLiteral("Tsp_flselect_frm"), fakeCategories);
+        shell::registerFormClass<FakeWarehouses>(QStringLiteral("Tsp_find_ck_select_frm"), fakeWarehouses);
+        shell::registerFormClass<FakePartners>(QStringLiteral("Tsp_wldwselect_frm"), fakePartners);
+        shell::registerFormClass<FakeStaff>(QStringLiteral("Tsp_ryselect_frm"), fakeStaff);
+    }
+    void TearDown() override {
+        for (const char* c : kPickers) {
+            const QString name = QString::fromLatin1(c);
+            frames::freePickers({name});
+            shell::unregisterForm(name);
+            if (saved.count(c)) shell::registerForm(name, saved[c]);
+        }
+        PickedProduct = {};
+        fl_select = {};
+        ck_select = {};
+        wldw_select = {};
+        ry_select = {};
+        sp_spbs = {};
+        SalesReport::TearDown();
+    }
+    static QPushButton* button(QWidget* d, const char* name) {
+        return d->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+    static QString text(QWidget* d, const char* name) {
+        const QString n = QString::fromLatin1(name);
+        if (auto* c = d->findChild<QComboBox*>(n)) return c->currentText();
+        if (auto* e = d->findChild<QLineEdit*>(n)) return e->text();
+        ADD_FAILURE() << "no input " << name;
+        return {};
+    }
+    std::map<std::string, shell::FormFactory> saved;
+};
+
+TEST_P(SalesReportPickers, ProductPickerHandsBackTheNumberUnderCallerCodeFive) {
+    auto* w = open();
+    auto d = dialog();
+    int callerCode = -1;
+    rec->onModal([&callerCode](QDialog* dlg) {
+        EXPECT_EQ(dlg, fakeProducts);
+        callerCode = sp_spbs.spbs;
+        PickedProduct = {QStringLiteral("P2"), QStringLiteral("螺母"), 2};
+        return int(QDialog::Accepted);
+    });
+    button(d.get(), "SpeedButton6")->click();
+    EXPECT_EQ(callerCode, 5);
+    EXPECT_EQ(text(d.get(), "Edit50"), QStringLiteral("P2"));
+    d->SpeedButton1Click();
+    EXPECT_EQ(keys(w, GetParam().summary), std::string(GetParam().summary ? "P2" : "D001"));
+    // Closed without a choice: the box keeps its number.
+    rec->onModal([](QDialog*) {
+        PickedProduct = {QStringLiteral("P3"), QStringLiteral("扳手"), 1};
+        return int(QDialog::Rejected);
+    });
+    button(d.get(), "SpeedButton6")->click();
+    EXPECT_EQ(text(d.get(), "Edit50"), QStringLiteral("P2"));
+    // Closing the dialog frees the picker.
+    d->reject();
+    EXPECT_EQ(fakeProducts, nullptr);
+    EXPECT_TRUE(rec->messages().isEmpty());
+}
+
+TEST_P(SalesReportPickers, CategoryPickerTakesInSubcategoriesAndTheRootClearsIt) {
+    auto* w = open();
+    auto d = dialog();
+    rec->onModal([](QDialog* dlg) {
+        EXPECT_EQ(dlg, fakeCategories);
+        fl_select = {QStringLiteral("0001"), QStringLiteral("五金"), 2};
+        return int(QDialog::Accepted);
+    });
+    button(d.get(), "SpeedButton8")->click();
+    EXPECT_EQ(text(d.get(), "Edit54"), QStringLiteral("五金"));
+    d->SpeedButton1Click();
+    EXPECT_EQ(keys(w, GetParam().summary), std::string(GetParam().summary ? "P1,P2" : "D001,D001,D002"));
+    rec->onModal([](QDialog*) {
+        fl_select = {QString(), QString(), 2};
+        return int(QDialog::Accepted);
+    });
+    button(d.get(), "SpeedButton8")->click();
+    EXPECT_TRUE(text(d.get(), "Edit54").isEmpty());
+    EXPECT_TRUE(d->categoryCode.isEmpty());
+    d->SpeedButton1Click();
+    EXPECT_EQ(w->ADOQuery1->recordCount(), GetParam().summary ? 5 : 7);
+}
+
+TEST_P(SalesReportPickers, PartnerAndStaffPickersFillTheirNumbers) {
+    open();
+    auto d = dialog();
+    rec->onModal([](QDialog* dlg) {
+        if (dlg == fakePartners) {
+            wldw_select = {};
+            wldw_select.wldwbh = QStringLiteral("W1");
+            wldw_select.close_count = 2;
+        } else {
+            EXPECT_EQ(dlg, fakeStaff);
+            ry_select = {QStringLiteral("R1"), QStringLiteral("李四"), {}, {}, 2};
+        }
+        return int(QDialog::Accepted);
+    });
+    button(d.get(), "SpeedButton3")->click();
+    button(d.get(), "SpeedButton4")->click();
+    EXPECT_EQ(text(d.get(), "Edit55"), QStringLiteral("W1"));
+    EXPECT_EQ(text(d.get(), "Edit57"), QStringLiteral("R1"));
+}
+
+TEST_P(SalesReportPickers, WarehousePickerWritesItsListText) {
+    auto d = dialog();
+    if (!GetParam().delivery) {
+        EXPECT_EQ(d->findChild<QComboBox*>(QStringLiteral("ComboBox120")), nullptr);
+        EXPECT_EQ(button(d.get(), "SpeedButton81"), nullptr);
+        return;
+    }
+    auto* w = open();
+    ASSERT_EQ(button(d.get(), "SpeedButton81")->text(), QStringLiteral("多仓库"));
+    rec->onModal([](QDialog* dlg) {
+        EXPECT_EQ(dlg, fakeWarehouses);
+        ck_select = {QStringLiteral("\\A库\\"), 2};
+        return int(QDialog::Accepted);
+    });
+    button(d.get(), "SpeedButton81")->click();
+    EXPECT_EQ(text(d.get(), "ComboBox120"), QStringLiteral("\\A库\\"));
+    d->SpeedButton1Click();
+    EXPECT_EQ(keys(w, GetParam().summary), std::string(GetParam().summary ? "P1,P3,P9" : "D002,D002,D002"));
+    // A hand-made list the picker would not write runs nothing.
+    rec->clear();
+    d->findChild<QComboBox*>(QStringLiteral("ComboBox120"))->setEditText(QStringLiteral("/A库"));
+    d->SpeedButton1Click();
+    EXPECT_EQ(rec->lastText(), QStringLiteral("出库仓库不规范!"));
+    EXPECT_EQ(keys(w, GetParam().summary), std::string(GetParam().summary ? "P1,P3,P9" : "D002,D002,D002"));
+}
+
+TEST_P(SalesReportPickers, EveryOpeningStartsFromTheDefaults) {
+    run(QStringLiteral("insert into sp_dwb (dwmc) values ('箱'),('个')"), {});
+    run(QStringLiteral("insert into sp_jzfsb (jzfs) values ('现金'),('月结')"), {});
+    const Member& m = GetParam();
+    open();
+    {
+        auto d = dialog();
+        rec->onModal([](QDialog*) {
+            fl_select = {QStringLiteral("0001"), QStringLiteral("五金"), 2};
+            return int(QDialog::Accepted);
+        });
+        button(d.get(), "SpeedButton8")->click();
+        set(d.get(), "ComboBox51", QStringLiteral("Y"));
+        set(d.get(), "ComboBox52", QString());
+        set(d.get(), "Edit51", QStringLiteral("螺丝"));
+        d->findChild<frames::DateTimePicker*>(QStringLiteral("DateTimePicker1"))->setChecked(false);
+        d->findChild<frames::DateTimePicker*>(QStringLiteral("DateTimePicker2"))->setDate(monthDay(3));
+        d->SpeedButton1Click();
+        d->reject();
+    }
+    auto d = dialog();
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("查询"));
+    EXPECT_TRUE(d->categoryCode.isEmpty());
+    EXPECT_TRUE(text(d.get(), "Edit54").isEmpty());
+    EXPECT_TRUE(d->findChild<QLineEdit*>(QStringLiteral("Edit54"))->isReadOnly());
+    for (const char* b : {"SpeedButton6", "SpeedButton8", "SpeedButton3", "SpeedButton4"})
+        EXPECT_EQ(button(d.get(), b)->toolTip(), QStringLiteral("选择")) << b;
+    EXPECT_TRUE(text(d.get(), "Edit51").isEmpty());
+    EXPECT_TRUE(text(d.get(), "ComboBox51").isEmpty());
+    EXPECT_EQ(text(d.get(), "ComboBox52"), QStringLiteral("N"));
+    const QDate first = monthDay(1), last = monthDay(1).addMonths(1).addDays(-1);
+    for (const char* name : {"DateTimePicker1", "DateTimePicker2", "DateTimePicker5", "DateTimePicker6"}) {
+        auto* p = d->findChild<frames::DateTimePicker*>(QString::fromLatin1(name));
+        const bool due = name[14] == '5' || name[14] == '6';
+        const bool order = QByteArray(m.header) == "sp_xsddb";
+        if (due && !order) {
+            EXPECT_EQ(p, nullptr) << name;
+            continue;
+        }
+        ASSERT_NE(p, nullptr) << name;
+        EXPECT_EQ(p->date(), name[14] == '1' || name[14] == '5' ? first : last) << name;
+        // The due dates start unticked, the document dates ticked.
+        EXPECT_EQ(p->checked(), !due) << name;
+    }
+    // The date box's label names the document's date.
+    QStringList labels;
+    for (auto* l : d->findChildren<QLabel*>())
+        labels << l->text();
+    EXPECT_TRUE(labels.contains(QString::fromUtf8(QByteArray(m.header) == "sp_xsbjb" ? "报价日期" : "出货日期")));
+    EXPECT_EQ(labels.contains(QStringLiteral("收款期限")), QByteArray(m.header) == "sp_xsddb");
+    // Units from sp_dwb; warehouses for deliveries, settlement methods for the others.
+    auto items = [&](const char* name) {
+        QStringList out;
+        if (auto* c = d->findChild<QComboBox*>(QString::fromLatin1(name)))
+            for (int i = 0; i < c->count(); ++i)
+                out << c->itemText(i);
+        return out;
+    };
+    EXPECT_EQ(items("ComboBox50"), (QStringList{"个", "箱"}));
+    EXPECT_EQ(items("ComboBox51"), (QStringList{"Y", "N"}));
+    EXPECT_EQ(items("ComboBox52"), (QStringList{"Y", "N"}));
+    if (m.delivery) {
+        EXPECT_EQ(items("ComboBox120"), (QStringList{"A库", "B库"}));
+        EXPECT_EQ(d->findChild<QComboBox*>(QStringLiteral("ComboBox92")), nullptr);
+    } else {
+        EXPECT_EQ(items("ComboBox92"), (QStringList{"月结", "现金"}));
+    }
+    EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("Edit52")) != nullptr, !m.delivery);
+    EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("Edit77")) != nullptr, QByteArray(m.header) == "sp_xsddb");
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, SalesReportPickers, ::testing::ValuesIn(kMembers),
+                         [](const ::testing::TestParamInfo<Member>& i) { return std::string(i.param.report); });
+
+// The main menu's entries open the six windows; printing from there names the company.
+class SalesReportMenu : public SalesReport {};
+
+TEST_P(SalesReportMenu, MenuEntryOpensTheWindowAndItsPrintNamesTheCompany) {
+    const Member& m = GetParam();
+    const std::map<std::string, const char*> entries = {
+        {"Tsp_xschmx_frm", "N508Click"}, {"Tsp_xschhz_frm", "N509Click"}, {"Tsp_xsddmx_frm", "N503Click"},
+        {"Tsp_xsddhz_frm", "N504Click"}, {"Tsp_xsbjmx_frm", "N543Click"}, {"Tsp_xsbjhz_frm", "N544Click"}};
+    sp_gsxx.gsmc = QStringLiteral("华北贸易公司");
+    auto main = std::make_unique<Tsp_main_frm>();
+    main->show();
+    ASSERT_TRUE(main->invokeHandler(QString::fromLatin1(entries.at(m.report))));
+    const shell::FormFactory* f = shell::findForm(QString::fromLatin1(m.report));
+    ASSERT_NE(f, nullptr);
+    auto* w = qobject_cast<frames::ReportWindowFrame*>(f->current());
+    ASSERT_NE(w, nullptr);
+    EXPECT_NE(qobject_cast<QMdiSubWindow*>(w->parentWidget()), nullptr);
+    const QString caption = QString::fromUtf8(QByteArray(m.header) == "sp_xschb"   ? "销售出货"
+                                              : QByteArray(m.header) == "sp_xsddb" ? "销售订单"
+                                                                                   : "销售报价") +
+                            (m.summary ? QStringLiteral("汇总表") : QStringLiteral("明细表"));
+    EXPECT_EQ(w->windowTitle(), caption);
+    EXPECT_EQ(w->N1->text(), caption + QStringLiteral("打印"));
+    EXPECT_EQ(w->N3->text(), caption + QStringLiteral("设计"));
+    main->invokeHandler(QString::fromLatin1(entries.at(m.report)));
+    EXPECT_EQ(f->current(), w); // one window at a time
+    auto d = dialog();
+    runQuery(d.get());
+    w->N1Click();
+    const auto* company = w->frReport1->findObject(QStringLiteral("Memo100"));
+    ASSERT_NE(company, nullptr);
+    EXPECT_EQ(company->memoText(), QStringLiteral("华北贸易公司"));
+    EXPECT_EQ(w->frReport1->findObject(QStringLiteral("Memo18"))->memoText(), QStringLiteral("管理员"));
+    const QString shots = qEnvironmentVariable("INVFREE_SHOTS");
+    if (!shots.isEmpty())
+        w->frReport1->renderPage(0, 60).save(shots + QLatin1Char('/') + QString::fromLatin1(m.report) +
+                                             QStringLiteral("_main.png"));
+    d.reset();
+    main.reset();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(f->current(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, SalesReportMenu, ::testing::ValuesIn(kMembers),
                          [](const ::testing::TestParamInfo<Member>& i) { return std::string(i.param.report); });
 
 } // namespace
