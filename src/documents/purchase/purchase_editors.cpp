@@ -2,6 +2,7 @@
 
 #include "documents/purchase/purchase_lists.h"
 #include "documents/purchase/purchase_pickers.h"
+#include "pickers/sp_gys_spglselect.h"
 
 namespace purchase {
 namespace {
@@ -35,6 +36,15 @@ frames::OtherSource source(const char* caption, const char* objectName, const ch
     s.dialogClass = QString::fromLatin1(dialogClass);
     s.needsPartner = needsPartner;
     s.stockCaller = stockCaller;
+    return s;
+}
+
+// The supplier's linked products at the agreed price, under the editor's caller code.
+frames::OtherSource supplierLinks(int callerCode) {
+    frames::OtherSource s = source("供应商--商品关联", "MenuItem2", "Tsp_gys_spglselect_frm", true);
+    s.partnerAction = [callerCode](const QString& supplier) {
+        pickers::openLinkPicker(Tsp_gys_spglselect_frm::linkDescriptor(), supplier, callerCode);
+    };
     return s;
 }
 
@@ -111,7 +121,7 @@ frames::DocumentEditorDescriptor documentEditorDescriptor(DocType type, frames::
         d.barcodeCaller = isNew ? 12 : 14;
         d.applyLinesError = QStringLiteral("保存采购订单记录时出现错误!");
         d.otherSources = {source("采购申请", "MenuItem1", ""),
-                          source("供应商--商品关联", "MenuItem2", "Tsp_gys_spglselect_frm", true),
+                          supplierLinks(isNew ? 12 : 13),
                           source("库存报警信息", "N1", "Tsp_kcbjselect_frm")};
         break;
     case DocType::Receipt:
@@ -150,7 +160,7 @@ frames::DocumentEditorDescriptor documentEditorDescriptor(DocType type, frames::
         frames::OtherSource receipts = source("采购进货", "MenuItem3", "Tsp_cgzhglselect_frm");
         // The chosen receipt's lines come into this editor, each naming the receipt in zhdh.
         receipts.action = [receiptCaller] { showExchangeReceiptPicker(receiptCaller); };
-        d.otherSources = {receipts, source("供应商--商品关联", "MenuItem2", "Tsp_gys_spglselect_frm", true),
+        d.otherSources = {receipts, supplierLinks(isNew ? 18 : 19),
                           source("商品库存信息", "N1", "Tsp_spkcselect_frm", false, isNew ? 21 : 22)};
         d.mark = {QStringLiteral("zhdh"), QStringLiteral("CJ"), QStringLiteral("sp_cgzhb"),
                   QStringLiteral("sftwo")};

@@ -3,6 +3,8 @@
 #include "documents/purchase/purchase_editors.h"
 #include "documents/purchase/sp_cgddgladd.h"
 #include "platform/report/report.h"
+#include "pickers/sp_gys_spglselect.h"
+#include <QAction>
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -838,6 +840,46 @@ TEST_F(OrderEditorTest, TypingIntoTheGridCellsByKeyboard) {
     e->close();
     EXPECT_EQ(rec->lastText(), QStringLiteral("数据没有保存,真的要退出吗?"));
     EXPECT_FALSE(e->isVisible());
+}
+
+TEST_F(OrderEditorTest, SupplierLinksComeIntoTheEditorThatOpenedThem) {
+    run(QStringLiteral("insert into sp_sp_gysb (gysbh,spbh,spdj,gyslh,bz) values ('G1','P2',9.75,'GL-2','')"), {});
+    gl_bs.gysbs = 1; // left by another window
+    const struct {
+        const char* cls;
+        int code;
+    } editors[] = {{"Tsp_cgddgladd_frm", 12}, {"Tsp_cgddglupdate_frm", 13}, {"Tsp_cghhgladd_frm", 18}};
+    for (const auto& [cls, expected] : editors) {
+        SCOPED_TRACE(cls);
+        const bool modify = QLatin1String(cls) == QLatin1String("Tsp_cgddglupdate_frm");
+        const QString djbh = modify ? enterOrder(*editor()) : QString();
+        frames::DocumentEditorFrame* e = editor(cls, djbh);
+        QAction* item = e->findChild<QAction*>(QStringLiteral("MenuItem2"));
+        ASSERT_NE(item, nullptr);
+        e->Edit3->clear();
+        item->trigger();
+        EXPECT_EQ(rec->lastText(), QStringLiteral("供应商编号不能为空!"));
+        e->Edit3->setText(QStringLiteral("G1"));
+        const int lines = e->ClientDataSet1->recordCount();
+        int code = 0;
+        rec->onModal([&](QDialog* d) {
+            if (auto* picker = qobject_cast<Tsp_gys_spglselect_frm*>(d)) {
+                code = gl_bs.gysbs;
+                picker->SpeedButton55Click();
+            }
+            return int(QDialog::Rejected);
+        });
+        if (modify) rec->answerYes(); // P2 is in the order already
+        item->trigger();
+        rec->onModal({});
+        EXPECT_EQ(code, expected);
+        EXPECT_EQ(gl_bs.gysbh, QStringLiteral("G1"));
+        ASSERT_EQ(e->ClientDataSet1->recordCount(), lines + 1);
+        EXPECT_DOUBLE_EQ(cell(*e, lines, "dj"), 9.75);
+        rec->answerYes();
+        e->SpeedButton4Click();
+    }
+    gl_bs = {};
 }
 
 } // namespace

@@ -224,7 +224,9 @@ TEST_F(OrderEditorsTest, TheNewEditorsShowTheCustomersHeader) {
         EXPECT_FALSE(labels.contains(s("供应商单号")));
         EXPECT_EQ(e->Edit77 != nullptr, k->order);
         EXPECT_EQ(e->DateTimePicker3 != nullptr, k->order);
-        if (k->order) EXPECT_FALSE(e->DateTimePicker3Check->isChecked());
+        if (k->order) {
+            EXPECT_FALSE(e->DateTimePicker3Check->isChecked());
+        }
         for (QLineEdit* staff : {e->Edit31, e->Edit32, e->Edit33, e->Edit34, e->Edit35}) {
             ASSERT_NE(staff, nullptr);
             EXPECT_TRUE(staff->isReadOnly());
@@ -405,7 +407,9 @@ TEST_F(OrderEditorsTest, LinkedProductsComeAtTheAgreedPriceOfTheCustomer) {
             EXPECT_EQ(cell(*e, lines, "spbh").toString(), QStringLiteral("P2"));
             EXPECT_DOUBLE_EQ(cell(*e, lines, "dj").toDouble(), 7.25); // kind "7" would give 0
             EXPECT_EQ(cell(*e, lines, "sptxm").toString(), QStringLiteral("6901002"));
-            if (modify) EXPECT_EQ(cell(*e, lines, "djbh").toString(), djbh);
+            if (modify) {
+                EXPECT_EQ(cell(*e, lines, "djbh").toString(), djbh);
+            }
             // The editor frees the picker when it closes.
             rec->answerYes();
             e->SpeedButton4Click();
@@ -521,7 +525,9 @@ TEST_F(OrderEditorsTest, SaveWritesTheWholeHeaderUnderANewNumberAndMovesNoStock)
         e->SpeedButton1Click();
         EXPECT_TRUE(e->Edit31->text().isEmpty());
         EXPECT_TRUE(e->staffNumbers().join(QString()).isEmpty());
-        if (k->order) EXPECT_FALSE(e->DateTimePicker3Check->isChecked());
+        if (k->order) {
+            EXPECT_FALSE(e->DateTimePicker3Check->isChecked());
+        }
         customer(*e, QStringLiteral("K2"));
         addLine(*e, QStringLiteral("P1"));
         type(*e, 0, "sl", 1);
@@ -531,7 +537,9 @@ TEST_F(OrderEditorsTest, SaveWritesTheWholeHeaderUnderANewNumberAndMovesNoStock)
         EXPECT_EQ(count(QStringLiteral("select count(*) from %1 where djbh='%2' and hsl is null and lxr_bh=''")
                             .arg(QLatin1String(k->header), e->Edit6->text())),
                   1);
-        if (k->order) EXPECT_EQ(count(QStringLiteral("select count(*) from sp_xsddb where fkqx is null")), 1);
+        if (k->order) {
+            EXPECT_EQ(count(QStringLiteral("select count(*) from sp_xsddb where fkqx is null")), 1);
+        }
     }
 }
 
@@ -587,9 +595,12 @@ TEST_F(OrderEditorsTest, SaveChecksOfTheHeaderRefuseWithTheirMessages) {
             EXPECT_EQ(count(QStringLiteral("select count(*) from %1").arg(QLatin1String(k->header))), 0);
             EXPECT_EQ(count(QStringLiteral("select count(*) from sp_lsh")), 0);
             EXPECT_TRUE(e->SpeedButton2->isEnabled());
-            if (QLatin1String(c.focus) == QLatin1String("DBGridEh1")) EXPECT_EQ(e->ClientDataSet1->recNo(), 2);
-            if (e->Edit3->text() == QLatin1String("K2"))
+            if (QLatin1String(c.focus) == QLatin1String("DBGridEh1")) {
+                EXPECT_EQ(e->ClientDataSet1->recNo(), 2);
+            }
+            if (e->Edit3->text() == QLatin1String("K2")) {
                 EXPECT_EQ(e->Edit4->text(), s("乙客户")); // the customer itself is refreshed
+            }
         }
 }
 
@@ -608,7 +619,9 @@ TEST_F(OrderEditorsTest, TaxRatesFromNoneToAThousandAreSaved) {
             const QVariant hsl = scalar(QStringLiteral("select hsl from %1 where djbh='%2'")
                                             .arg(QLatin1String(k->header), e->Edit6->text()));
             EXPECT_EQ(hsl.isNull(), stored.isNull());
-            if (!stored.isNull()) EXPECT_DOUBLE_EQ(hsl.toDouble(), stored.toDouble());
+            if (!stored.isNull()) {
+                EXPECT_DOUBLE_EQ(hsl.toDouble(), stored.toDouble());
+            }
         }
 }
 
@@ -644,6 +657,23 @@ TEST_F(OrderEditorsTest, AContactWithBracketsInItsNameIsSavedAndLoadedBack) {
         run(QStringLiteral(
                 "insert into sp_wldw_lxrb (id,wldwbh,xm,bm,lxdh) values (5,'K1','王【经理】','采购部','139')"),
             {});
+    }
+}
+
+TEST_F(OrderEditorsTest, TheContactsIdIsTheLastBracketPairTheProgramAppended) {
+    const struct Case {
+        const char *text, *name, *id;
+    } cases[] = {
+        {"陈平【6】", "陈平", "6"},     {"王【经理】【5】", "王【经理】", "5"},
+        {"【x】【12】", "【x】", "12"}, {"a】【b【7】", "a】【b", "7"},
+        {"没有编号", "", ""},           {"王【经理】后缀", "王", ""}, // typed, not an item: no id
+    };
+    DocumentEditorFrame* e = added(kOrder);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        e->ComboBox51->setEditText(s(c.text));
+        EXPECT_EQ(e->contactName(), s(c.name));
+        EXPECT_EQ(e->contactId(), s(c.id));
     }
 }
 
@@ -726,10 +756,11 @@ TEST_F(OrderEditorsTest, ModifyWritesOnlyTheChangedLinesByTheirIds) {
         EXPECT_EQ(column(*k, djbh, "czyxm"), s("改单员"));
         EXPECT_EQ(column(*k, djbh, "zrbh"), QStringLiteral("Z1"));
         EXPECT_DOUBLE_EQ(column(*k, djbh, "ze").toDouble(), (k->order ? 3 * 6 : 3 * 3) + 2);
-        if (k->order)
+        if (k->order) {
             EXPECT_EQ(
                 count(QStringLiteral("select count(*) from sp_xsddb where djbh='%1' and fkqx is null").arg(djbh)),
                 1);
+        }
         EXPECT_FALSE(e->SpeedButton2->isEnabled());
         EXPECT_TRUE(e->SpeedButton3->isEnabled());
         EXPECT_FALSE(e->SpeedButton34->isEnabled());
@@ -825,8 +856,9 @@ TEST_F(OrderEditorsTest, APrintedQuotationCarriesTheCompanysPhoneAndFax) {
          {QStringLiteral("021-88880001"), QStringLiteral("021-99990002"), djbh, s("螺丝"), s("垫圈")})
         EXPECT_TRUE(printed.contains(t)) << t.toStdString() << "\n" << printed.toStdString();
     const QString shots = qEnvironmentVariable("INVFREE_SHOTS");
-    if (!shots.isEmpty())
+    if (!shots.isEmpty()) {
         EXPECT_TRUE(e->frReport1->renderPage(0, 110).save(shots + QStringLiteral("/xsbjgl_print.png")));
+    }
 }
 
 TEST_F(OrderEditorsTest, TheListsOpenTheirEditorsOnTheirRows) {
