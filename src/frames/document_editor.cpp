@@ -954,6 +954,63 @@ QString DocumentEditorFrame::headerWarehouse() const {
     return ComboBox120 ? ComboBox120->currentText() : QString();
 }
 
+QString DocumentEditorFrame::headerText(HeaderTarget::Field field) const {
+    using F = HeaderTarget::Field;
+    switch (field) {
+    case F::Partner:
+        return Edit3->text();
+    case F::Warehouse:
+        return ComboBox120 ? ComboBox120->currentText() : QString();
+    case F::Contact:
+        return ComboBox51 ? ComboBox51->currentText() : QString();
+    case F::ContactDepartment:
+        return Edit56 ? Edit56->text() : QString();
+    case F::ContactPhone:
+        return Edit58 ? Edit58->text() : QString();
+    case F::TaxRate:
+        return Edit91 ? Edit91->text() : QString();
+    case F::Settlement:
+        return ComboBox92 ? ComboBox92->currentText() : QString();
+    case F::PartnerDocument:
+        return Edit77 ? Edit77->text() : QString();
+    }
+    return {};
+}
+
+void DocumentEditorFrame::setHeaderText(HeaderTarget::Field field, const QString& text) {
+    using F = HeaderTarget::Field;
+    switch (field) {
+    case F::Partner:
+        Edit3->setText(text);
+        break;
+    case F::Warehouse:
+        if (ComboBox120) ComboBox120->setEditText(text);
+        break;
+    case F::Contact:
+        if (ComboBox51) {
+            // The picker sets department and phone itself, as the delivery holds them.
+            const QSignalBlocker block(ComboBox51);
+            ComboBox51->setEditText(text);
+        }
+        break;
+    case F::ContactDepartment:
+        if (Edit56) Edit56->setText(text);
+        break;
+    case F::ContactPhone:
+        if (Edit58) Edit58->setText(text);
+        break;
+    case F::TaxRate:
+        if (Edit91) Edit91->setText(text);
+        break;
+    case F::Settlement:
+        if (ComboBox92) ComboBox92->setEditText(text);
+        break;
+    case F::PartnerDocument:
+        if (Edit77) Edit77->setText(text);
+        break;
+    }
+}
+
 bool DocumentEditorFrame::addByNumber(const QString& spbh, QLineEdit* focus) {
     auto refocus = [focus] {
         focus->setFocus();

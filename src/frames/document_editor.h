@@ -127,7 +127,7 @@ struct DocumentEditorDescriptor {
 // The document editor in its new and modify modes: the header, the lines in a memory table,
 // their rules and totals, the pickers, print, and the save in one transaction.
 // Components keep their given names.
-class DocumentEditorFrame : public QDialog, public LineTarget {
+class DocumentEditorFrame : public QDialog, public LineTarget, public HeaderTarget {
     Q_OBJECT
 public:
     explicit DocumentEditorFrame(DocumentEditorDescriptor descriptor, QWidget* parent = nullptr);
@@ -196,6 +196,10 @@ public:
     QString headerPartner() const override;
     QString headerWarehouse() const override;
     QString priceKind() const override { return m_priceKind; }
+    // What a source-document picker fills; a field the editor lacks reads empty and takes nothing.
+    QString headerText(HeaderTarget::Field field) const override;
+    void setHeaderText(HeaderTarget::Field field, const QString& text) override;
+    void lookUpPartner() override { Edit3Exit(); }
     // Whether a header field's label is red, that is the save requires it.
     bool isRequired(const QLabel* label) const;
     // The document total: the sum of the line amounts under the amount mask.

@@ -23,16 +23,21 @@ ReportColumn footed(ReportColumn c, Footer footer, const char* label = "") {
 }
 
 QList<ReportColumn> headerColumns(ListType type) {
-    const char* dateTitle = type == ListType::Quotation ? "报价日期" : "出货日期";
+    const char* dateTitle = type == ListType::Quotation  ? "报价日期"
+                            : type == ListType::Exchange ? "换货日期"
+                                                         : "出货日期";
+    // Deliveries and exchanges move stock out of their warehouse; orders and quotations have none.
+    const bool stocked = type == ListType::Delivery || type == ListType::Exchange;
     QList<ReportColumn> c;
     c << footed(col("djbh", "单据编号", 88), Footer::None, "记录数")
       << footed(col("kdrq", dateTitle, 90, Mask::Date), Footer::Count);
-    if (type == ListType::Delivery) c << col("ckmc", "出库仓库", 80);
+    if (stocked) c << col("ckmc", "出库仓库", 80);
     c << col("wldwbh", "客户编号", 85) << col("wldwmc", "客户名称", 120)
       << footed(col("ze", "总额", 70, Mask::Amount), Footer::Sum);
     if (type != ListType::Delivery) {
         c << col("hsl", "税率(%)", 50) << col("jzfs", "结帐方式", 60);
-        if (type == ListType::Order) c << col("fkqx", "收款期限", 90, Mask::Date) << col("wldwdh", "客户单号", 88);
+        if (type == ListType::Order) c << col("fkqx", "收款期限", 90, Mask::Date);
+        if (type == ListType::Order || type == ListType::Exchange) c << col("wldwdh", "客户单号", 88);
     }
     c << col("dz", "地址", 120) << col("dh", "电话", 100) << col("cz", "传真", 100);
     if (type != ListType::Delivery) {
@@ -54,6 +59,7 @@ QList<ReportColumn> lineColumns(ListType type) {
       << footed(col("sl", "数量", 60, Mask::Quantity), Footer::Sum, "总计") << col("dj", "单价", 60, Mask::Price)
       << footed(col("je", "金额", 60, Mask::Amount), Footer::Sum, "总额");
     if (type != ListType::Delivery) c << col("sptxm", "条形码", 90);
+    if (type == ListType::Exchange) c << col("dddh", "订单单号", 88) << col("chdh", "出货单号", 88);
     c << col("bz", "备注", 150);
     return c;
 }
@@ -67,7 +73,7 @@ QList<QPair<QString, QString>> memos(ListType type) {
     add("Memo22", "djbh");
     add("Memo15", "kdrq");
     add("Memo23", "jbrxm");
-    if (type == ListType::Order) add("Memo29", "wldwdh");
+    if (type == ListType::Order || type == ListType::Exchange) add("Memo29", "wldwdh");
     add("Memo24", "wldwbh");
     add("Memo25", "wldwmc");
     add("Memo14", "dh");
@@ -81,7 +87,7 @@ QList<QPair<QString, QString>> memos(ListType type) {
         add("Memo93", "jzfs");
     }
     add("Memo26", "bz");
-    if (type == ListType::Delivery) add("Memo450", "ckmc");
+    if (type == ListType::Delivery || type == ListType::Exchange) add("Memo450", "ckmc");
     return m;
 }
 
@@ -107,12 +113,6 @@ frames::DocumentListSpec documentListSpec(ListType type) {
                     QStringLiteral("04a3f1k7z"), QStringLiteral("04a3f1k8z"),
                     QStringLiteral("04a3f1k9z"), QString(),
                     QStringLiteral("04a3f1l2z")};
-        s.posting.stock = frames::StockEffect::Out;
-        s.posting.askAudit = QStringLiteral(
-            "审核过后,商品的库存数量将会相应的减少,单据将不能修改与删除,真的要审核吗?");
-        s.posting.askVoid = QStringLiteral("作废过后,商品的库存数量将会相应的增加,单据将不能反审,真的要作废吗?");
-        s.posting.askReverse = QStringLiteral(
-            "反审过后,商品的库存数量将会相应的增加,单据将可以修改与删除,真的要反审吗?");
         s.newEditor = QStringLiteral("Tsp_xschgladd_frm");
         s.modifyEditor = QStringLiteral("Tsp_xschglupdate_frm");
         s.queryDialog = QStringLiteral("Tsp_xschglfind_frm");
@@ -164,8 +164,38 @@ frames::DocumentListSpec documentListSpec(ListType type) {
         s.queryDialog = QStringLiteral("Tsp_xsbjglfind_frm");
         s.settingsDialog = QStringLiteral("Tsp_xsbjglsz_frm");
         break;
+    case ListType::Exchange:
+        s.className = QStringLiteral("Tsp_xshhgl_frm");
+        s.caption = QStringLiteral("销售换货管理");
+        s.headerTable = QStringLiteral("sp_xshhb");
+        s.lineTable = QStringLiteral("sp_xshhjlb");
+        s.headerLayout = QStringLiteral("table/xshhgl1");
+        s.lineLayout = QStringLiteral("table/xshhgl2");
+        s.reportFile = QStringLiteral("report/sp_xshhgl.frf");
+        s.printCaption = QStringLiteral("销售换货打印");
+        s.designCaption = QStringLiteral("销售换货设计");
+        s.exportHeaderTitle = QStringLiteral("销售换货列表");
+        s.exportLineTitle = QStringLiteral("销售换货商品信息");
+        s.loadLinesError = QStringLiteral("加载销售换货记录时出现错误!");
+        s.rights = {QStringLiteral("05a4f1k1z"), QStringLiteral("05a4f1k2z"), QStringLiteral("05a4f1k3z"),
+                    QStringLiteral("05a4f1k4z"), QStringLiteral("05a4f1k5z"), QStringLiteral("05a4f1k6z"),
+                    QStringLiteral("05a4f1k7z"), QStringLiteral("05a4f1k8z"), QStringLiteral("05a4f1k9z"),
+                    QStringLiteral("05a4f1l1z"), QStringLiteral("05a4f1l2z")};
+        s.newEditor = QStringLiteral("Tsp_xshhgladd_frm");
+        s.modifyEditor = QStringLiteral("Tsp_xshhglupdate_frm");
+        s.queryDialog = QStringLiteral("Tsp_xshhglfind_frm");
+        s.settingsDialog = QStringLiteral("Tsp_xshhglsz_frm");
+        break;
     }
-    if (type != ListType::Delivery) {
+    if (type == ListType::Delivery || type == ListType::Exchange) {
+        // An exchange hands goods to the customer: its stock effect is the delivery's.
+        s.posting.stock = frames::StockEffect::Out;
+        s.posting.askAudit = QStringLiteral(
+            "审核过后,商品的库存数量将会相应的减少,单据将不能修改与删除,真的要审核吗?");
+        s.posting.askVoid = QStringLiteral("作废过后,商品的库存数量将会相应的增加,单据将不能反审,真的要作废吗?");
+        s.posting.askReverse = QStringLiteral(
+            "反审过后,商品的库存数量将会相应的增加,单据将可以修改与删除,真的要反审吗?");
+    } else {
         s.posting.stock = frames::StockEffect::None;
         s.posting.askAudit = QStringLiteral("审核过后,单据将不能修改与删除,真的要审核吗?");
         s.posting.askVoid = QStringLiteral("作废过后,单据将不能反审,真的要作废吗?");

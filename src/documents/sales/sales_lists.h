@@ -4,7 +4,7 @@
 
 namespace sales {
 
-enum class ListType { Delivery, Order, Quotation };
+enum class ListType { Delivery, Order, Quotation, Exchange };
 
 // The list window of a sales document type.
 frames::DocumentListSpec documentListSpec(ListType type);

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <QMap>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -91,8 +93,13 @@ protected:
         delete returnEditor;
         delete exchangeEditor;
         delete paymentEditor;
-        for (const char* c : {"Tsp_xsthgladd_frm", "Tsp_xshhglupdate_frm", "Tsp_skdgladd_frm"})
-            shell::unregisterForm(QString::fromLatin1(c));
+        for (const char* c : {"Tsp_xsthgladd_frm", "Tsp_xshhglupdate_frm", "Tsp_skdgladd_frm"}) {
+            const QString name = QString::fromLatin1(c);
+            if (real().contains(name))
+                shell::registerForm(name, real().value(name));
+            else
+                shell::unregisterForm(name);
+        }
         gl_bs = {};
         sp_spbs = {};
         LoggedInTest::TearDown();
@@ -132,8 +139,16 @@ protected:
             {QString::fromLatin1(wldwbh), hsl, QString::fromUtf8(jzfs)});
     }
 
+    // The windows the stand-ins replace, registered again afterwards.
+    static QMap<QString, shell::FormFactory>& real() {
+        static QMap<QString, shell::FormFactory> saved;
+        return saved;
+    }
     template <class T>
     static T* openEditor(const char* className, T*& variable) {
+        const QString name = QString::fromLatin1(className);
+        if (!real().contains(name))
+            if (const shell::FormFactory* f = shell::findForm(name)) real().insert(name, *f);
         shell::registerFormClass<T>(QString::fromLatin1(className), variable);
         return static_cast<T*>(shell::findForm(QString::fromLatin1(className))->create());
     }

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <QMap>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -63,6 +65,9 @@ class SalesDialogsTest : public LoggedInTest {
 protected:
     void SetUp() override {
         LoggedInTest::SetUp();
+        // The real lists come back afterwards for the tests that open them.
+        for (const QString& name : {QStringLiteral("Tsp_xsthgl_frm"), QStringLiteral("Tsp_xshhgl_frm")})
+            if (const shell::FormFactory* f = shell::findForm(name)) m_real.insert(name, *f);
         shell::registerFormClass<ReturnList>(QStringLiteral("Tsp_xsthgl_frm"), returnList);
         shell::registerFormClass<ExchangeList>(QStringLiteral("Tsp_xshhgl_frm"), exchangeList);
     }
@@ -70,8 +75,13 @@ protected:
         for (const QPointer<QWidget>& w : m_windows)
             delete w;
         m_windows.clear();
-        shell::unregisterForm(QStringLiteral("Tsp_xsthgl_frm"));
-        shell::unregisterForm(QStringLiteral("Tsp_xshhgl_frm"));
+        for (const QString& name : {QStringLiteral("Tsp_xsthgl_frm"), QStringLiteral("Tsp_xshhgl_frm")}) {
+            if (m_real.contains(name))
+                shell::registerForm(name, m_real.value(name));
+            else
+                shell::unregisterForm(name);
+        }
+        m_real.clear();
         LoggedInTest::TearDown();
     }
 
@@ -98,6 +108,7 @@ protected:
     }
 
     QList<QPointer<QWidget>> m_windows;
+    QMap<QString, shell::FormFactory> m_real;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "documents/sales/sp_xsbjgl.h"
 #include "documents/sales/sp_xschgl.h"
 #include "documents/sales/sp_xsddgl.h"
+#include "documents/sales/sp_xshhgl.h"
 #include "frames/document_list.h"
 #include "frames/rights.h"
 #include "platform/report/layout.h"
@@ -56,7 +57,7 @@ protected:
     // A delivery of warehouse CK1 "甲库" (or another), or an order or quotation, which have none.
     void header(const QString& table, const QString& djbh, const QString& sfsh = QStringLiteral("N"),
                 const QString& sfzf = QStringLiteral("N"), const QString& ckbh = QStringLiteral("CK1")) {
-        const bool stocked = table == QLatin1String("sp_xschb");
+        const bool stocked = table == QLatin1String("sp_xschb") || table == QLatin1String("sp_xshhb");
         run(QStringLiteral("insert into %1 (djbh,kdrq,czrq,wldwbh,wldwmc,dz,dh,jbrxm,czyxm,bz,sfsh,sfzf%2) values "
                            "(:a,'2026-03-01 00:00:00','2026-03-01 "
                            "09:12:30','K001','甲客户','南京路8号','021-555','王五','张三',"
@@ -376,7 +377,8 @@ TEST_F(SalesListTest, ExportRightGuardsBothItemsButNotTheButton) {
     struct Case {
         const char *className, *code;
     };
-    const Case cases[] = {{"Tsp_xsddgl_frm", "05a1f1l1z"}, {"Tsp_xsbjgl_frm", "05a9f1l1z"}};
+    const Case cases[] = {
+        {"Tsp_xsddgl_frm", "05a1f1l1z"}, {"Tsp_xsbjgl_frm", "05a9f1l1z"}, {"Tsp_xshhgl_frm", "05a4f1l1z"}};
     for (const Case& c : cases) {
         for (const char* state : {"_1/", "_2/"}) {
             login(QStringLiteral("00001"), QStringLiteral("李四"),
@@ -412,6 +414,115 @@ TEST_F(SalesListTest, TheRightsTreeNamesTheDeliveryListWhereItsCodesAre) {
     // The delivery node holds only the pickers' audit, not the list's.
     EXPECT_EQ(scalar("select qxmc from sp_xtqxb where qxbh='05a2f1z'"), QStringLiteral("销售出货选单"));
     EXPECT_EQ(scalar("select count(*) from sp_xtqxb where qxmc='销售出货管理'"), QStringLiteral("0"));
+}
+
+// Exchange XH1 in 甲库: 4 of A, which has no stock row there, and 3 of B, of which 10 are held.
+TEST_F(SalesListTest, ExchangeAuditTakesItsLinesOutAndVoidPutsThemBack) {
+    header(QStringLiteral("sp_xshhb"), QStringLiteral("XH1"));
+    line(QStringLiteral("sp_xshhjlb"), QStringLiteral("XH1"), QStringLiteral("A"), 4, 2);
+    line(QStringLiteral("sp_xshhjlb"), QStringLiteral("XH1"), QStringLiteral("B"), 3, 1);
+    stock(QStringLiteral("B"), 10, 0);
+    auto* w = list("Tsp_xshhgl_frm");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("销售换货管理"));
+    EXPECT_EQ(w->ClientDataSet1->recordCount(), 2);
+    rec->answerYes();
+    w->SpeedButton6Click();
+    EXPECT_EQ(rec->lastText(),
+              QStringLiteral("审核过后,商品的库存数量将会相应的减少,单据将不能修改与删除,真的要审核吗?"));
+    EXPECT_EQ(flags("sp_xshhb", "XH1"), QStringLiteral("YN/管理员"));
+    ASSERT_TRUE(stockOf(QStringLiteral("A")));
+    EXPECT_DOUBLE_EQ(stockOf(QStringLiteral("A"))->kcsl, -4);
+    EXPECT_DOUBLE_EQ(stockOf(QStringLiteral("A"))->cksl, 4);
+    EXPECT_DOUBLE_EQ(stockOf(QStringLiteral("A"))->qcsl, 0);
+    EXPECT_DOUBLE_EQ(stockOf(QStringLiteral("B"))->kcsl, 7);
+
+    // Reverse and audit again: one audit's effect.
+    rec->answerYes();
+    w->SpeedButton7Click();
+    EXPECT_EQ(flags("sp_xshhb", "XH1"), QStringLiteral("NN/"));
+    EXPECT_DOUBLE_EQ(stockOf(QStringLiteral("A"))->kcsl, 0);
+    rec->answerYes();
+    w->SpeedButton6Click();
+    EXPECT_DOUBLE_EQ(stockOf(QStringLiteral("A"))->kcsl, -4);
+    EXPECT_DOUBLE_EQ(stockOf(QStringLiteral("A"))->cksl, 4);
+    EXPECT_DOUBLE_EQ(stockOf(QStringLiteral("B"))->kcsl, 7);
+    EXPECT_DOUBLE_EQ(stockOf(QStringLiteral("B"))->cksl, 3);
+
+    rec->answerYes();
+    w->SpeedButton8Click();
+    EXPECT_EQ(flags("sp_xshhb", "XH1"), QStringLiteral("YY/管理员"));
+    EXPECT_DOUBLE_EQ(stockOf(QStringLiteral("A"))->kcsl, 0);
+    EXPECT_DOUBLE_EQ(stockOf(QStringLiteral("A"))->cksl, 0);
+    EXPECT_DOUBLE_EQ(stockOf(QStringLiteral("B"))->kcsl, 10);
+    rec->clear();
+    w->SpeedButton7Click();
+    EXPECT_EQ(rec->lastText(), QStringLiteral("此单据已经作废,不能进行反审操作!"));
+    w->SpeedButton3Click();
+    EXPECT_EQ(rec->lastText(), QStringLiteral("审核过的单据不能修改!"));
+    w->SpeedButton4Click();
+    EXPECT_EQ(rec->lastText(), QStringLiteral("审核过的单据不能删除!"));
+}
+
+TEST_F(SalesListTest, UnauditedCountBlocksEveryStatusChangeOfAnExchange) {
+    header(QStringLiteral("sp_xshhb"), QStringLiteral("XH1"));
+    header(QStringLiteral("sp_xshhb"), QStringLiteral("XH2"), QStringLiteral("Y"));
+    line(QStringLiteral("sp_xshhjlb"), QStringLiteral("XH1"), QStringLiteral("A"), 4, 2);
+    line(QStringLiteral("sp_xshhjlb"), QStringLiteral("XH2"), QStringLiteral("A"), 1, 2);
+    stock(QStringLiteral("A"), 10, 0);
+    run(QStringLiteral("insert into sp_sppdb (djbh,ckbh,sfsh) values ('PD1','CK1','N')"), {});
+    auto* w = list("Tsp_xshhgl_frm");
+    ASSERT_TRUE(w);
+    const QString before = allStock();
+    struct Case {
+        const char* djbh;
+        void (DocumentListFrame::*click)();
+    };
+    const Case cases[] = {{"XH1", &DocumentListFrame::SpeedButton6Click},
+                          {"XH2", &DocumentListFrame::SpeedButton7Click},
+                          {"XH2", &DocumentListFrame::SpeedButton8Click}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(w->ADOQuery1->locate(QStringLiteral("djbh"), QString::fromLatin1(c.djbh)));
+        rec->clear();
+        (w->*c.click)();
+        EXPECT_EQ(rec->lastText(), frames::kStockCountPending) << c.djbh;
+        EXPECT_EQ(rec->messages().size(), 1);
+    }
+    EXPECT_EQ(allStock(), before);
+    EXPECT_EQ(flags("sp_xshhb", "XH1"), QStringLiteral("NN/"));
+    EXPECT_EQ(flags("sp_xshhb", "XH2"), QStringLiteral("YN/"));
+}
+
+TEST_F(SalesListTest, ExchangeListShowsItsColumnsAndPrintsItsWarehouse) {
+    header(QStringLiteral("sp_xshhb"), QStringLiteral("XH1"));
+    run(QStringLiteral("update sp_xshhb set wldwdh='KH-9',lxr_xm='赵六',jzfs='月结'"), {});
+    line(QStringLiteral("sp_xshhjlb"), QStringLiteral("XH1"), QStringLiteral("A"), 2, 5);
+    run(QStringLiteral("update sp_xshhjlb set dddh='XD1',chdh='XC1'"), {});
+    auto* w = list("Tsp_xshhgl_frm");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->DBGridEh1->columnByField(QStringLiteral("kdrq"))->title, QStringLiteral("换货日期"));
+    for (const char* f : {"ckmc", "hsl", "jzfs", "wldwdh", "zrxm", "lxr_lxdh"})
+        EXPECT_GE(w->DBGridEh1->columnIndex(QString::fromLatin1(f)), 0) << f;
+    EXPECT_LT(w->DBGridEh1->columnIndex(QStringLiteral("fkqx")), 0);
+    for (const char* f : {"sptxm", "dddh", "chdh"})
+        EXPECT_GE(w->DBGridEh2->columnIndex(QString::fromLatin1(f)), 0) << f;
+    EXPECT_EQ(w->DBGridEh2->columnByField(QStringLiteral("chdh"))->title, QStringLiteral("出货单号"));
+    ASSERT_TRUE(w->SpeedButton10);
+    EXPECT_EQ(w->N4->text(), QStringLiteral("销售换货列表"));
+    EXPECT_EQ(w->N6->text(), QStringLiteral("销售换货商品信息"));
+    ASSERT_TRUE(w->preparePrint());
+    const std::pair<const char*, const char*> memos[] = {
+        {"Memo29", "KH-9"}, {"Memo33", "赵六"}, {"Memo93", "月结"}, {"Memo450", "甲库"}, {"Memo22", "XH1"}};
+    for (const auto& [memo, want] : memos) {
+        const report::ReportObject* o = w->frReport1->findObject(QString::fromLatin1(memo));
+        ASSERT_TRUE(o) << memo;
+        EXPECT_EQ(o->text, QString::fromUtf8(want)) << memo;
+    }
+    EXPECT_EQ(w->frReport1->findObject(QStringLiteral("Memo88"))->text, AmountToCapitals(10));
+    if (qEnvironmentVariableIsSet("INVFREE_SHOTS")) {
+        w->resize(1200, 500);
+        w->grab().save(QStringLiteral("/tmp/h37_xshhgl.png"));
+    }
 }
 
 TEST_F(SalesListTest, ListsShowTheirOwnColumns) {
@@ -531,12 +642,14 @@ TEST_F(SalesListTest, TheMainMenuOpensEachListOnceAndHidesTheOrderAndQuotationGr
         {"N505", "Tsp_xschgl_frm", "销售出货管理"},
         {"N500", "Tsp_xsddgl_frm", "销售订单管理"},
         {"N542", "Tsp_xsbjgl_frm", "销售报价管理"},
+        {"N513", "Tsp_xshhgl_frm", "销售换货管理"},
     };
     auto main = std::make_unique<Tsp_main_frm>();
     main->show();
     EXPECT_TRUE(main->menuItem(QStringLiteral("N92"))->isVisible());
     EXPECT_FALSE(main->menuItem(QStringLiteral("N32"))->isVisible());
     EXPECT_FALSE(main->menuItem(QStringLiteral("N31"))->isVisible());
+    EXPECT_FALSE(main->menuItem(QStringLiteral("N95"))->isVisible());
     for (const Case& c : cases) {
         main->menuItem(QString::fromLatin1(c.menu))->trigger();
         const shell::FormFactory* f = shell::findForm(QString::fromLatin1(c.className));
@@ -547,9 +660,9 @@ TEST_F(SalesListTest, TheMainMenuOpensEachListOnceAndHidesTheOrderAndQuotationGr
         main->menuItem(QString::fromLatin1(c.menu))->trigger();
         EXPECT_EQ(f->current(), w) << c.className;
     }
-    EXPECT_EQ(main->MDIClient->subWindowList().size(), 3);
+    EXPECT_EQ(main->MDIClient->subWindowList().size(), 4);
     main.reset();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
