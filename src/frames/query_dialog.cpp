@@ -93,8 +93,14 @@ QueryDialogFrame::QueryDialogFrame(QueryDialogSpec descriptor, QWidget* parent)
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(6);
     outer->addLayout(grid);
+    QList<int> placed;
+    for (const QString& w : m_dialog.tabOrder)
+        for (int i = 0; i < m_dialog.inputs.size(); ++i)
+            if (m_dialog.inputs[i].widget == w && !placed.contains(i)) placed << i;
+    for (int i = 0; i < m_dialog.inputs.size(); ++i)
+        if (!placed.contains(i)) placed << i;
     int cell = 0; // two inputs per row; a date range takes a whole row
-    for (int i = 0; i < m_dialog.inputs.size(); ++i) {
+    for (const int i : placed) {
         const QueryInput& in = m_dialog.inputs[i];
         QWidget* box = nullptr;
         QWidget* pair = new QWidget(this);
