@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -125,6 +126,7 @@ QueryDialogFrame::QueryDialogFrame(QueryDialogSpec descriptor, QWidget* parent)
             c->setEditable(true);
             c->setInsertPolicy(QComboBox::NoInsert);
             c->addItems(in.items);
+            if (m_dialog.dropOnTyping) c->completer()->setCompletionMode(QCompleter::PopupCompletion);
             if (in.upperCase) upperOnEdit(c->lineEdit());
             box = c;
             break;

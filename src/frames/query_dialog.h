@@ -75,6 +75,8 @@ struct QueryDialogSpec {
     // Widgets of the boxes in the order they are laid out and tabbed through, where that
     // differs from the order of their pieces; boxes not named follow them in their own order.
     QStringList tabOrder;
+    // The drop-down boxes offer their matching items as soon as the user types.
+    bool dropOnTyping = false;
 };
 
 // The shape shared by the report and list query dialogs: labelled boxes two to a row, date

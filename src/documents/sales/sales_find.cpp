@@ -69,6 +69,7 @@ frames::ListQuerySpec listQuerySpec(DialogType type) {
         s.tabOrder << QStringLiteral("ComboBox92") << QStringLiteral("Edit77") << QStringLiteral("ComboBox1")
                    << QStringLiteral("ComboBox2");
     }
+    s.dropOnTyping = type == DialogType::Return || type == DialogType::Exchange;
     if (!b.warehouse.isEmpty()) s.warehouseMessage = b.warehouse + QStringLiteral("不规范!");
     return s;
 }

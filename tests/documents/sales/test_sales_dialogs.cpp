@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QCompleter>
 #include <QAbstractItemView>
 
 #include <gtest/gtest.h>
@@ -369,6 +370,32 @@ TEST_P(SalesQuery, EnterInADroppedDownBoxOnlyChooses) {
     QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(audit, &again);
     EXPECT_EQ(numbers(list), (QStringList{"X'4", "D3", "D2"}));
+}
+
+TEST_P(SalesQuery, ReturnAndExchangeBoxesOfferTheirItemsOnTyping) {
+    const QString w = QString::fromLatin1(GetParam().word);
+    if (w != QLatin1String("xsth") && w != QLatin1String("xshh")) GTEST_SKIP();
+    db::Query* list = openList(GetParam());
+    auto d = dialog();
+    const QString before = list->sql().text();
+    auto* pay = d->findChild<QComboBox*>(QStringLiteral("ComboBox92"));
+    ASSERT_NE(pay, nullptr);
+    ASSERT_NE(pay->completer(), nullptr);
+    ASSERT_EQ(pay->completer()->completionMode(), QCompleter::PopupCompletion);
+    pay->setFocus();
+    QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("现"));
+    QApplication::sendEvent(pay->lineEdit(), &typed);
+    QAbstractItemView* offered = pay->completer()->popup();
+    ASSERT_TRUE(offered->isVisible());
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(offered, &down);
+    QKeyEvent choose(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(offered, &choose);
+    EXPECT_EQ(pay->currentText(), QStringLiteral("现金"));
+    EXPECT_EQ(list->sql().text(), before);
+    QKeyEvent run(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(pay, &run);
+    EXPECT_EQ(numbers(list), (QStringList{"D3", "D1"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sales, SalesQuery, ::testing::ValuesIn(kMembers));
