@@ -61,7 +61,7 @@ frames::ListQuerySpec listQuerySpec(DialogType type) {
     s.order = QStringLiteral(" order by djbh desc ");
     s.inputs = frames::documentQueryInputs(b);
     // The customer's number is tabbed to after the settlement, and the warehouse of returns and
-    // exchanges after the clerk, while their pieces keep their own place in the statement.
+    // exchanges after the clerk, while their conditions keep their own place in the statement.
     if (type == DialogType::Order || type == DialogType::Return || type == DialogType::Exchange) {
         for (const char* box : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"})
             s.tabOrder << QString::fromLatin1(box);

@@ -319,7 +319,7 @@ TEST_P(SalesQuery, EnterRunsEscCloses) {
     EXPECT_FALSE(d->isVisible());
 }
 
-TEST_P(SalesQuery, PiecesKeepTheStatementsOrderWhateverTheTabOrder) {
+TEST_P(SalesQuery, ConditionsKeepTheStatementsOrderWhateverTheTabOrder) {
     db::Query* list = openList(GetParam());
     auto d = dialog();
     // Every box offered, each matching D1.
