@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -93,8 +94,14 @@ QueryDialogFrame::QueryDialogFrame(QueryDialogSpec descriptor, QWidget* parent)
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(6);
     outer->addLayout(grid);
+    QList<int> placed;
+    for (const QString& w : m_dialog.tabOrder)
+        for (int i = 0; i < m_dialog.inputs.size(); ++i)
+            if (m_dialog.inputs[i].widget == w && !placed.contains(i)) placed << i;
+    for (int i = 0; i < m_dialog.inputs.size(); ++i)
+        if (!placed.contains(i)) placed << i;
     int cell = 0; // two inputs per row; a date range takes a whole row
-    for (int i = 0; i < m_dialog.inputs.size(); ++i) {
+    for (const int i : placed) {
         const QueryInput& in = m_dialog.inputs[i];
         QWidget* box = nullptr;
         QWidget* pair = new QWidget(this);
@@ -119,6 +126,7 @@ QueryDialogFrame::QueryDialogFrame(QueryDialogSpec descriptor, QWidget* parent)
             c->setEditable(true);
             c->setInsertPolicy(QComboBox::NoInsert);
             c->addItems(in.items);
+            if (m_dialog.dropOnTyping) c->completer()->setCompletionMode(QCompleter::PopupCompletion);
             if (in.upperCase) upperOnEdit(c->lineEdit());
             box = c;
             break;

@@ -72,6 +72,11 @@ struct QueryDialogSpec {
     QList<QueryInput> inputs;
     QString warehouseMessage; // "入库仓库不规范!"
     DateStart dates = DateStart::Month;
+    // Widgets of the boxes in the order they are laid out and tabbed through, where that
+    // differs from the order of their conditions; boxes not named follow them in their own order.
+    QStringList tabOrder;
+    // The drop-down boxes offer their matching items as soon as the user types.
+    bool dropOnTyping = false;
 };
 
 // The shape shared by the report and list query dialogs: labelled boxes two to a row, date

@@ -60,17 +60,16 @@ frames::ListQuerySpec listQuerySpec(DialogType type) {
     s.select = QStringLiteral("select * from sp_%1b ").arg(w);
     s.order = QStringLiteral(" order by djbh desc ");
     s.inputs = frames::documentQueryInputs(b);
-    if (type == DialogType::Return || type == DialogType::Exchange) {
-        // Tab order: the warehouse box straight after the clerk, then settlement and the
-        // customer's number, then the state boxes.
-        const auto at = [&s](const char* widget) {
-            for (int i = 0; i < s.inputs.size(); ++i)
-                if (s.inputs[i].widget == QLatin1String(widget)) return i;
-            return -1;
-        };
-        s.inputs.move(at("ComboBox120"), at("Edit6") + 1);
-        s.inputs.move(at("Edit77"), at("ComboBox92") + 1);
+    // The customer's number is tabbed to after the settlement, and the warehouse of returns and
+    // exchanges after the clerk, while their conditions keep their own place in the statement.
+    if (type == DialogType::Order || type == DialogType::Return || type == DialogType::Exchange) {
+        for (const char* box : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"})
+            s.tabOrder << QString::fromLatin1(box);
+        if (type != DialogType::Order) s.tabOrder << QStringLiteral("ComboBox120");
+        s.tabOrder << QStringLiteral("ComboBox92") << QStringLiteral("Edit77") << QStringLiteral("ComboBox1")
+                   << QStringLiteral("ComboBox2");
     }
+    s.dropOnTyping = type == DialogType::Return || type == DialogType::Exchange;
     if (!b.warehouse.isEmpty()) s.warehouseMessage = b.warehouse + QStringLiteral("不规范!");
     return s;
 }

@@ -15,12 +15,16 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QCompleter>
+#include <QAbstractItemView>
 
 #include <QMap>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -247,17 +251,24 @@ TEST_P(SalesQuery, OffersTheBoxesOfItsType) {
     for (const char* b : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "ComboBox1", "ComboBox2",
                           "DateTimePicker1", "DateTimePicker2", "SpeedButton3", "SpeedButton4"})
         EXPECT_TRUE(has(*d, b)) << b;
-    if (auto* pay = d->findChild<QComboBox*>(QStringLiteral("ComboBox92"))) EXPECT_EQ(pay->count(), 2);
-    // Returns and exchanges take the warehouse straight after the clerk's name.
-    if (GetParam().partnerNumber && *GetParam().warehouseMessage) {
-        QStringList chain;
-        QWidget* w = d->findChild<QWidget*>(QStringLiteral("Edit6"));
-        for (int i = 0; i < 80 && w; ++i, w = w->nextInFocusChain())
-            for (const char* name : {"ComboBox120", "ComboBox92", "Edit77", "ComboBox1", "ComboBox2"})
-                if (w->objectName() == QLatin1String(name) && !chain.contains(w->objectName()))
-                    chain << w->objectName();
-        EXPECT_EQ(chain, (QStringList{"ComboBox120", "ComboBox92", "Edit77", "ComboBox1", "ComboBox2"}));
+    if (auto* pay = d->findChild<QComboBox*>(QStringLiteral("ComboBox92"))) {
+        EXPECT_EQ(pay->count(), 2);
     }
+    // Tab order: returns and exchanges take the warehouse straight after the clerk's name, and
+    // the customer's number comes after the settlement.
+    const std::map<std::string, QStringList> tabs = {
+        {"xsch", {"Edit6", "ComboBox1", "ComboBox2", "ComboBox120", "DateTimePicker1"}},
+        {"xsdd", {"Edit6", "ComboBox92", "Edit77", "ComboBox1", "ComboBox2", "DateTimePicker1", "DateTimePicker5"}},
+        {"xsbj", {"Edit6", "ComboBox92", "ComboBox1", "ComboBox2", "DateTimePicker1"}},
+        {"xsth", {"Edit6", "ComboBox120", "ComboBox92", "Edit77", "ComboBox1", "ComboBox2", "DateTimePicker1"}},
+        {"xshh", {"Edit6", "ComboBox120", "ComboBox92", "Edit77", "ComboBox1", "ComboBox2", "DateTimePicker1"}},
+    };
+    const QStringList& expected = tabs.at(GetParam().word);
+    QStringList chain;
+    QWidget* w = d->findChild<QWidget*>(QStringLiteral("Edit6"));
+    for (int i = 0; i < 120 && w; ++i, w = w->nextInFocusChain())
+        if (expected.contains(w->objectName()) && !chain.contains(w->objectName())) chain << w->objectName();
+    EXPECT_EQ(chain, expected);
     if (auto* wh = d->findChild<QComboBox*>(QStringLiteral("ComboBox120"))) {
         ASSERT_EQ(wh->count(), 2);
         EXPECT_EQ(wh->itemText(0), QStringLiteral("乙库"));
@@ -317,6 +328,85 @@ TEST_P(SalesQuery, EnterRunsEscCloses) {
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(e, &esc);
     EXPECT_FALSE(d->isVisible());
+}
+
+TEST_P(SalesQuery, ConditionsKeepTheStatementsOrderWhateverTheTabOrder) {
+    db::Query* list = openList(GetParam());
+    auto d = dialog();
+    // Every box offered, each matching D1.
+    const std::vector<std::pair<const char*, const char*>> boxes = {
+        {"Edit1", "D1"},       {"Edit2", "axb"},        {"Edit3", "C001"},         {"Edit4", "甲"},
+        {"Edit5", "R1"},       {"Edit6", "张三"},       {"ComboBox92", "现金"},    {"ComboBox1", "Y"},
+        {"ComboBox2", "N"},    {"Edit77", "W"},         {"ComboBox120", "/甲库/"}, {"DateTimePicker1", "2026-03-01"},
+        {"DateTimePicker2", "2026-03-31"}, {"DateTimePicker5", "2026-04-01"}, {"DateTimePicker6", "2026-04-30"},
+    };
+    for (const auto& b : boxes)
+        if (has(*d, b.first)) fill(*d, b.first, b.second);
+    d->SpeedButton1Click();
+    EXPECT_EQ(numbers(list), QStringList{"D1"});
+    const QString sql = list->sql().text().section(QStringLiteral(" order by "), 0, 0);
+    QStringList seen;
+    for (const char* col : {"djbh", "bz", "wldwbh", "wldwmc", "jbrbh", "jbrxm", "jzfs", "sfsh", "sfzf", "wldwdh",
+                            "ckmc", "kdrq", "fkqx"}) {
+        const int at = sql.indexOf(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(col))));
+        if (at >= 0) seen << QStringLiteral("%1@%2").arg(at, 5, 10, QLatin1Char('0')).arg(QLatin1String(col));
+    }
+    QStringList sorted = seen;
+    sorted.sort();
+    EXPECT_EQ(seen, sorted) << sql.toStdString();
+    EXPECT_GE(seen.size(), 10) << sql.toStdString();
+}
+
+TEST_P(SalesQuery, EnterInADroppedDownBoxOnlyChooses) {
+    db::Query* list = openList(GetParam());
+    auto d = dialog();
+    const QString before = list->sql().text();
+    auto* audit = d->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    ASSERT_NE(audit, nullptr);
+    audit->setFocus();
+    audit->showPopup();
+    ASSERT_TRUE(audit->view()->isVisible());
+    QKeyEvent atBox(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(audit, &atBox);
+    EXPECT_EQ(list->sql().text(), before);
+    // The key goes to the open list, which takes its current item and closes.
+    audit->view()->setCurrentIndex(audit->model()->index(1, 0));
+    QKeyEvent atList(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(audit->view(), &atList);
+    EXPECT_FALSE(audit->view()->isVisible());
+    EXPECT_EQ(audit->currentText(), QStringLiteral("N"));
+    EXPECT_EQ(list->sql().text(), before);
+    EXPECT_TRUE(d->isVisible());
+    // With the list closed the same key runs the query.
+    QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(audit, &again);
+    EXPECT_EQ(numbers(list), (QStringList{"X'4", "D3", "D2"}));
+}
+
+TEST_P(SalesQuery, ReturnAndExchangeBoxesOfferTheirItemsOnTyping) {
+    const QString w = QString::fromLatin1(GetParam().word);
+    if (w != QLatin1String("xsth") && w != QLatin1String("xshh")) GTEST_SKIP();
+    db::Query* list = openList(GetParam());
+    auto d = dialog();
+    const QString before = list->sql().text();
+    auto* pay = d->findChild<QComboBox*>(QStringLiteral("ComboBox92"));
+    ASSERT_NE(pay, nullptr);
+    ASSERT_NE(pay->completer(), nullptr);
+    ASSERT_EQ(pay->completer()->completionMode(), QCompleter::PopupCompletion);
+    pay->setFocus();
+    QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("现"));
+    QApplication::sendEvent(pay->lineEdit(), &typed);
+    QAbstractItemView* offered = pay->completer()->popup();
+    ASSERT_TRUE(offered->isVisible());
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(offered, &down);
+    QKeyEvent choose(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(offered, &choose);
+    EXPECT_EQ(pay->currentText(), QStringLiteral("现金"));
+    EXPECT_EQ(list->sql().text(), before);
+    QKeyEvent run(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(pay, &run);
+    EXPECT_EQ(numbers(list), (QStringList{"D3", "D1"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sales, SalesQuery, ::testing::ValuesIn(kMembers));
@@ -563,6 +653,32 @@ TEST_F(SalesSettings, AFailureAtTheThirdRowLeavesEveryRowAsItWas) {
     EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("数据保存成功!")});
     EXPECT_EQ(rows().value("xsthgl_dj"), QStringLiteral("单价|N|5"));
     EXPECT_EQ(rows().value("xsthgl_jbr"), QStringLiteral("经办人|Y|R1"));
+}
+
+TEST_F(SalesSettings, EnterInADroppedDownBoxOnlyChooses) {
+    auto d = dialog("xsth");
+    for (QComboBox* box : {d->ComboBox2, d->ComboBox120}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        rec->clear();
+        box->setFocus();
+        box->showPopup();
+        ASSERT_TRUE(box->view()->isVisible());
+        QKeyEvent atBox(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &atBox);
+        box->view()->setCurrentIndex(box->model()->index(1, 0));
+        QKeyEvent atList(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box->view(), &atList);
+        EXPECT_EQ(box->currentText(), box->itemText(1));
+        EXPECT_TRUE(rec->messages().isEmpty());
+        EXPECT_TRUE(rows().isEmpty());
+        EXPECT_TRUE(d->isVisible());
+    }
+    // Closed, Enter stores what was chosen.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(d->ComboBox2, &enter);
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("数据保存成功!")});
+    EXPECT_EQ(rows().value("xsthgl_jzfs"), QStringLiteral("结帐方式|N|现金"));
+    EXPECT_EQ(rows().value("xsthgl_ckmc"), QStringLiteral("入库仓库|N|甲库"));
 }
 
 // Pictures for a person to look at (INVFREE_SHOTS=<folder>).
