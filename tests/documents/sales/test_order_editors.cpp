@@ -304,6 +304,16 @@ TEST_F(OrderEditorsTest, TheCustomerBringsItsTaxRateSettlementStaffAndContacts) 
             EXPECT_TRUE(e->Edit31->text().isEmpty());
             EXPECT_TRUE(e->staffNumbers().join(QString()).isEmpty());
             EXPECT_EQ(e->Edit91->text(), QStringLiteral("5"));
+            // A number no customer has: no contacts left to choose from.
+            contact(*e, s("周一【7】"));
+            EXPECT_EQ(e->Edit56->text(), s("仓库"));
+            customer(*e, QStringLiteral("K7"));
+            EXPECT_EQ(e->ComboBox51->count(), 0);
+            EXPECT_TRUE(e->ComboBox51->currentText().isEmpty());
+            EXPECT_TRUE(e->Edit56->text().isEmpty());
+            EXPECT_TRUE(e->Edit58->text().isEmpty());
+            EXPECT_TRUE(e->Edit4->text().isEmpty());
+            EXPECT_EQ(e->ComboBox92->currentText(), s("现金"));
         }
 }
 
@@ -968,6 +978,11 @@ TEST_F(OrderEditorsTest, Screenshot) {
         type(*e, 2, "sl", QStringLiteral("10"));
         type(*e, 1, "bz", s("样品"));
         EXPECT_TRUE(e->grab().save(dir + QStringLiteral("/%1.png").arg(QLatin1String(k->addClass))));
+        ASSERT_TRUE(e->SpeedButton2Click()) << messages().toStdString();
+        DocumentEditorFrame* m = editor(k->updateClass, e->Edit6->text());
+        m->showNormal();
+        m->resize(1100, 620);
+        EXPECT_TRUE(m->grab().save(dir + QStringLiteral("/%1.png").arg(QLatin1String(k->updateClass))));
     }
 }
 
