@@ -436,6 +436,9 @@ TEST_F(OrderEditorsTest, ABarcodeFragmentAddsItsProductOrOffersThePickerOverItsM
             const int lines = e->ClientDataSet1->recordCount();
             addBarcode(*e, QStringLiteral("555"));
             EXPECT_EQ(rec->lastText(), s("没有这个条形码的商品信息!"));
+            addBarcode(*e, QStringLiteral("8800")); // P9 alone, and disabled
+            EXPECT_EQ(rec->lastText(), s("此商品信息已停用!"));
+            EXPECT_EQ(e->ClientDataSet1->recordCount(), lines);
             if (modify) rec->answerYes(); // P3 is in the lines already
             addBarcode(*e, QStringLiteral("7701"));
             ASSERT_EQ(e->ClientDataSet1->recordCount(), lines + 1);
