@@ -905,6 +905,11 @@ TEST_F(OrderEditorsTest, PrintFillsTheMemosOfTheLayout) {
         EXPECT_EQ(memo("Memo38"), k->order ? QStringLiteral("<none>") : QStringLiteral("021-8888"));
         EXPECT_EQ(memo("Memo62"), k->order ? QStringLiteral("<none>") : QStringLiteral("021-9999"));
         EXPECT_EQ(memo("Memo450"), QStringLiteral("<none>"));
+        const QString shots = qEnvironmentVariable("INVFREE_SHOTS");
+        if (!shots.isEmpty()) {
+            EXPECT_TRUE(e->frReport1->renderPage(0, 110).save(
+                shots + QStringLiteral("/%1_print.png").arg(QLatin1String(k->addClass))));
+        }
     }
 }
 
