@@ -304,6 +304,16 @@ TEST_F(OrderEditorsTest, TheCustomerBringsItsTaxRateSettlementStaffAndContacts) 
             EXPECT_TRUE(e->Edit31->text().isEmpty());
             EXPECT_TRUE(e->staffNumbers().join(QString()).isEmpty());
             EXPECT_EQ(e->Edit91->text(), QStringLiteral("5"));
+            // A number no customer has: no contacts left to choose from.
+            contact(*e, s("周一【7】"));
+            EXPECT_EQ(e->Edit56->text(), s("仓库"));
+            customer(*e, QStringLiteral("K7"));
+            EXPECT_EQ(e->ComboBox51->count(), 0);
+            EXPECT_TRUE(e->ComboBox51->currentText().isEmpty());
+            EXPECT_TRUE(e->Edit56->text().isEmpty());
+            EXPECT_TRUE(e->Edit58->text().isEmpty());
+            EXPECT_TRUE(e->Edit4->text().isEmpty());
+            EXPECT_EQ(e->ComboBox92->currentText(), s("现金"));
         }
 }
 
@@ -426,6 +436,9 @@ TEST_F(OrderEditorsTest, ABarcodeFragmentAddsItsProductOrOffersThePickerOverItsM
             const int lines = e->ClientDataSet1->recordCount();
             addBarcode(*e, QStringLiteral("555"));
             EXPECT_EQ(rec->lastText(), s("没有这个条形码的商品信息!"));
+            addBarcode(*e, QStringLiteral("8800")); // P9 alone, and disabled
+            EXPECT_EQ(rec->lastText(), s("此商品信息已停用!"));
+            EXPECT_EQ(e->ClientDataSet1->recordCount(), lines);
             if (modify) rec->answerYes(); // P3 is in the lines already
             addBarcode(*e, QStringLiteral("7701"));
             ASSERT_EQ(e->ClientDataSet1->recordCount(), lines + 1);
@@ -602,6 +615,62 @@ TEST_F(OrderEditorsTest, SaveChecksOfTheHeaderRefuseWithTheirMessages) {
                 EXPECT_EQ(e->Edit4->text(), s("乙客户")); // the customer itself is refreshed
             }
         }
+}
+
+// Every fault at once: the save names them one by one in its order, and writes nothing
+// until the last is mended.
+TEST_F(OrderEditorsTest, SaveChecksComeInTheirOrder) {
+    run(s("insert into sp_ryb (rybh,ryxm,ryty) values ('R8','停用人','Y')"), {});
+    using Step = std::function<void(DocumentEditorFrame&)>;
+    const std::pair<const char*, Step> steps[] = {
+        {"经办人编号不能为空!", [](DocumentEditorFrame& e) { e.Edit1->setText(QStringLiteral("R9")); }},
+        {"客户编号不能为空!", [](DocumentEditorFrame& e) { e.Edit3->setText(QStringLiteral("K8")); }},
+        {"联系人不能为空!", [](DocumentEditorFrame& e) { e.ComboBox51->setEditText(s("陈平")); }},
+        {"税率(%)不能为空!", [](DocumentEditorFrame& e) { e.Edit91->setText(QStringLiteral("abc")); }},
+        {"结帐方式不能为空!", [](DocumentEditorFrame& e) { e.ComboBox92->setEditText(s("支票")); }},
+        {"商品编号P1的数量要大于0!", [](DocumentEditorFrame& e) { type(e, 0, "sl", 2); }},
+        {"人员信息中没有这个人员编号!", [](DocumentEditorFrame& e) { e.Edit1->setText(QStringLiteral("R8")); }},
+        {"这个人员信息已经被停用,不能再用!", [](DocumentEditorFrame& e) { e.Edit1->setText(QStringLiteral("R1")); }},
+        {"客户信息中没有这个客户编号!", [](DocumentEditorFrame& e) { e.Edit3->setText(QStringLiteral("K9")); }},
+        {"这个客户编号已经被停用,不能再用!",
+         [](DocumentEditorFrame& e) {
+             // Looked up, the customer brings its contacts, tax rate and settlement: the faults
+             // still to come are typed again.
+             customer(e, QStringLiteral("K1"));
+             e.ComboBox51->setEditText(s("陈平"));
+             e.Edit91->setText(QStringLiteral("abc"));
+             e.ComboBox92->setEditText(s("支票"));
+         }},
+        {"没有这个联系人,请从下拉框中选择!", [](DocumentEditorFrame& e) { contact(e, s("陈平【6】")); }},
+        {"您输入的不是小数类型的税率(%)!", [](DocumentEditorFrame& e) { e.Edit91->setText(QStringLiteral("-1")); }},
+        {"税率(%)不能小于零!", [](DocumentEditorFrame& e) { e.Edit91->setText(QStringLiteral("1001")); }},
+        {"税率(%)不能大于1000!", [](DocumentEditorFrame& e) { e.Edit91->setText(QStringLiteral("0")); }},
+        {"没有这个结帐方式,请从下拉框中选择!", [](DocumentEditorFrame& e) { e.ComboBox92->setEditText(s("现金")); }},
+    };
+    for (const Kind* k : kKinds) {
+        SCOPED_TRACE(k->name);
+        run(QStringLiteral("delete from sp_kdszb"), {});
+        for (const char* word : {"jbr", "wldw", "lxr", "hsl", "jzfs"})
+            setting(*k, word, "Y", QString());
+        DocumentEditorFrame* e = added(*k);
+        addLine(*e, QStringLiteral("P1"));
+        const int serials = count(QStringLiteral("select count(*) from sp_lsh"));
+        for (const auto& [message, mend] : steps) {
+            rec->clear();
+            EXPECT_FALSE(e->SpeedButton2Click());
+            EXPECT_EQ(messages(), s(message));
+            EXPECT_EQ(count(QStringLiteral("select count(*) from %1").arg(QLatin1String(k->header))), 0);
+            EXPECT_EQ(count(QStringLiteral("select count(*) from sp_lsh")), serials);
+            mend(*e);
+        }
+        rec->clear();
+        ASSERT_TRUE(e->SpeedButton2Click()) << messages().toStdString();
+        const QString djbh = e->Edit6->text();
+        EXPECT_EQ(column(*k, djbh, "lxr_bh"), QStringLiteral("6"));
+        EXPECT_EQ(column(*k, djbh, "jzfs"), s("现金"));
+        EXPECT_DOUBLE_EQ(column(*k, djbh, "hsl").toDouble(), 0);
+        EXPECT_EQ(column(*k, djbh, "jbrxm"), s("张三"));
+    }
 }
 
 TEST_F(OrderEditorsTest, TaxRatesFromNoneToAThousandAreSaved) {
@@ -836,6 +905,11 @@ TEST_F(OrderEditorsTest, PrintFillsTheMemosOfTheLayout) {
         EXPECT_EQ(memo("Memo38"), k->order ? QStringLiteral("<none>") : QStringLiteral("021-8888"));
         EXPECT_EQ(memo("Memo62"), k->order ? QStringLiteral("<none>") : QStringLiteral("021-9999"));
         EXPECT_EQ(memo("Memo450"), QStringLiteral("<none>"));
+        const QString shots = qEnvironmentVariable("INVFREE_SHOTS");
+        if (!shots.isEmpty()) {
+            EXPECT_TRUE(e->frReport1->renderPage(0, 110).save(
+                shots + QStringLiteral("/%1_print.png").arg(QLatin1String(k->addClass))));
+        }
     }
 }
 
@@ -912,6 +986,11 @@ TEST_F(OrderEditorsTest, Screenshot) {
         type(*e, 2, "sl", QStringLiteral("10"));
         type(*e, 1, "bz", s("样品"));
         EXPECT_TRUE(e->grab().save(dir + QStringLiteral("/%1.png").arg(QLatin1String(k->addClass))));
+        ASSERT_TRUE(e->SpeedButton2Click()) << messages().toStdString();
+        DocumentEditorFrame* m = editor(k->updateClass, e->Edit6->text());
+        m->showNormal();
+        m->resize(1100, 620);
+        EXPECT_TRUE(m->grab().save(dir + QStringLiteral("/%1.png").arg(QLatin1String(k->updateClass))));
     }
 }
 
