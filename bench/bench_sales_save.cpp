@@ -1,7 +1,8 @@
 // The save of a new sales delivery of 200 lines through its editor (checks, warehouse and
 // customer look-ups, document number, header and lines in one transaction, the open delivery
 // list moved onto the new delivery), beside raw SQLite inserting the same header and lines in
-// one transaction.
+// one transaction. Each round runs both, one after the other, so that both meet the same load of
+// a shared machine; the wall-clock ratio swings with the disk's sync, the CPU ratio much less.
 #include "frames/document_editor.h"
 #include "frames/line_target.h"
 #include "platform/db/connection.h"
@@ -23,6 +24,7 @@
 #include <QVariant>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -99,8 +101,33 @@ void check(int rc, sqlite3* h) {
     }
 }
 
+// Wall-clock and CPU time of one call, in milliseconds.
+struct Spent {
+    double wall = 0, cpu = 0;
+    Spent& operator+=(const Spent& o) {
+        wall += o.wall;
+        cpu += o.cpu;
+        return *this;
+    }
+};
+
+double threadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+template <class F>
+Spent measure(F&& f) {
+    QElapsedTimer t;
+    const double cpu = threadCpuMs();
+    t.start();
+    f();
+    return {t.nsecsElapsed() / 1e6, threadCpuMs() - cpu};
+}
+
 // Raw: the header and the same lines inserted with prepared statements in one transaction.
-double rawSaveMs(int n) {
+void rawSave(int k) {
     sqlite3* h = g_conn->handle();
     const db::MemTable& lines = *g_editor->ClientDataSet1;
     const char* fields[] = {"spbh", "spmc", "spgg", "spflmc", "spdwmc", "sl",
@@ -109,66 +136,66 @@ double rawSaveMs(int n) {
     int idx[kFields];
     for (int i = 0; i < kFields; ++i)
         idx[i] = lines.fieldIndex(fields[i]);
-    QElapsedTimer t;
-    t.start();
-    for (int k = 0; k < n; ++k) {
-        char djbh[32];
-        std::snprintf(djbh, sizeof djbh, "RAW%08d", k);
-        check(sqlite3_exec(h, "begin", nullptr, nullptr, nullptr), h);
-        sqlite3_stmt *hd = nullptr, *ln = nullptr;
-        sqlite3_prepare_v2(h,
-                           "insert into sp_xschb (djbh,kdrq,czrq,jbrbh,jbrxm,wldwbh,wldwmc,dz,dh,cz,czybh,czyxm,"
-                           "sfsh,sfzf,bz,ze,ckbh,ckmc,yje,sfone,sftwo) values (?,'2025-12-25 00:00:00',"
-                           "'2025-12-25 10:00:00','R1','张三','K1','甲客户','北京路1号','','','00000','管理员',"
-                           "'N','N','',100,'C1','总仓',0,'N','N')",
-                           -1, &hd, nullptr);
-        sqlite3_bind_text(hd, 1, djbh, -1, SQLITE_TRANSIENT);
-        check(sqlite3_step(hd), h);
-        sqlite3_prepare_v2(h,
-                           "insert into sp_xschjlb (spbh,spmc,spgg,spflmc,spdwmc,sl,dj,bz,je,djbh,sptxm,spflbh) "
-                           "values (?,?,?,?,?,?,?,?,?,?,?,?)",
-                           -1, &ln, nullptr);
-        for (int r = 0; r < lines.recordCount(); ++r) {
-            for (int i = 0; i < kFields; ++i) {
-                const QVariant v = i == 9 ? QVariant(QString::fromLatin1(djbh)) : lines.value(r, idx[i]);
-                if (v.isNull() || !v.isValid())
-                    sqlite3_bind_null(ln, i + 1);
-                else if (v.typeId() == QMetaType::Double)
-                    sqlite3_bind_double(ln, i + 1, v.toDouble());
-                else
-                    sqlite3_bind_text(ln, i + 1, v.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
-            }
-            check(sqlite3_step(ln), h);
-            sqlite3_reset(ln);
+    char djbh[32];
+    std::snprintf(djbh, sizeof djbh, "RAW%08d", k);
+    check(sqlite3_exec(h, "begin", nullptr, nullptr, nullptr), h);
+    sqlite3_stmt *hd = nullptr, *ln = nullptr;
+    sqlite3_prepare_v2(h,
+                       "insert into sp_xschb (djbh,kdrq,czrq,jbrbh,jbrxm,wldwbh,wldwmc,dz,dh,cz,czybh,czyxm,"
+                       "sfsh,sfzf,bz,ze,ckbh,ckmc,yje,sfone,sftwo) values (?,'2025-12-25 00:00:00',"
+                       "'2025-12-25 10:00:00','R1','张三','K1','甲客户','北京路1号','','','00000','管理员',"
+                       "'N','N','',100,'C1','总仓',0,'N','N')",
+                       -1, &hd, nullptr);
+    sqlite3_bind_text(hd, 1, djbh, -1, SQLITE_TRANSIENT);
+    check(sqlite3_step(hd), h);
+    sqlite3_prepare_v2(h,
+                       "insert into sp_xschjlb (spbh,spmc,spgg,spflmc,spdwmc,sl,dj,bz,je,djbh,sptxm,spflbh) "
+                       "values (?,?,?,?,?,?,?,?,?,?,?,?)",
+                       -1, &ln, nullptr);
+    for (int r = 0; r < lines.recordCount(); ++r) {
+        for (int i = 0; i < kFields; ++i) {
+            const QVariant v = i == 9 ? QVariant(QString::fromLatin1(djbh)) : lines.value(r, idx[i]);
+            if (v.isNull() || !v.isValid())
+                sqlite3_bind_null(ln, i + 1);
+            else if (v.typeId() == QMetaType::Double)
+                sqlite3_bind_double(ln, i + 1, v.toDouble());
+            else
+                sqlite3_bind_text(ln, i + 1, v.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
         }
-        sqlite3_finalize(hd);
-        sqlite3_finalize(ln);
-        check(sqlite3_exec(h, "commit", nullptr, nullptr, nullptr), h);
+        check(sqlite3_step(ln), h);
+        sqlite3_reset(ln);
     }
-    return t.nsecsElapsed() / 1e6 / n;
+    sqlite3_finalize(hd);
+    sqlite3_finalize(ln);
+    check(sqlite3_exec(h, "commit", nullptr, nullptr, nullptr), h);
 }
 
 void BM_Save200LineDelivery(benchmark::State& state) {
-    double ms = 0;
+    Spent ours, raw;
+    int k = 0;
     for (auto _ : state) {
         state.PauseTiming();
         enterLines();
         state.ResumeTiming();
-        QElapsedTimer t;
-        t.start();
-        if (!g_editor->SpeedButton2Click()) {
+        bool saved = false;
+        ours += measure([&] { saved = g_editor->SpeedButton2Click(); });
+        state.PauseTiming();
+        if (!saved) {
             state.SkipWithError("save refused");
             return;
         }
-        ms += t.nsecsElapsed() / 1e6;
+        raw += measure([&] { rawSave(k++); });
+        state.ResumeTiming();
     }
-    const double perSave = ms / state.iterations();
-    const double raw = rawSaveMs(int(state.iterations()));
+    const double n = double(state.iterations());
     state.counters["lines"] = kLines;
-    state.counters["save_ms"] = perSave;
-    state.counters["raw_ms"] = raw;
-    state.counters["x_raw"] = perSave / raw;
-    std::printf("200-line delivery save: %.2f ms, raw SQLite %.2f ms, ratio %.2f\n", perSave, raw, perSave / raw);
+    state.counters["save_ms"] = ours.wall / n;
+    state.counters["raw_ms"] = raw.wall / n;
+    state.counters["x_raw"] = ours.wall / raw.wall;
+    state.counters["x_raw_cpu"] = ours.cpu / raw.cpu;
+    std::printf("200-line delivery save: %.2f ms, raw SQLite %.2f ms, ratio %.2f; CPU %.2f ms, raw %.2f ms, "
+                "ratio %.2f\n",
+                ours.wall / n, raw.wall / n, ours.wall / raw.wall, ours.cpu / n, raw.cpu / n, ours.cpu / raw.cpu);
 }
 BENCHMARK(BM_Save200LineDelivery)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -204,8 +204,23 @@ DocumentListFrame::DocumentListFrame(DocumentListSpec descriptor, QWidget* paren
     DBGridEh2->setColumns(gridColumns(m_spec.lineColumns, false));
     DBGridEh2->setFrozenCols(kFrozen);
 
-    connect(ADOQuery1, &db::DataSet::currentChanged, this, &DocumentListFrame::DataSource1DataChange);
-    connect(ADOQuery1, &db::DataSet::reset, this, &DocumentListFrame::DataSource1DataChange);
+    // Opening, sorting and refreshing signal a reset and then the current row: the lines load once.
+    // A closed list has no current document, so no lines to read.
+    connect(ADOQuery1, &db::DataSet::reset, this, [this] {
+        if (!ADOQuery1->active()) {
+            ClientDataSet1->close();
+            m_linesOf.clear();
+            m_linesAfterReset = false;
+            return;
+        }
+        DataSource1DataChange();
+        m_linesAfterReset = true;
+    });
+    connect(ADOQuery1, &db::DataSet::currentChanged, this, [this] {
+        const bool loaded = m_linesAfterReset && m_linesOf == currentNumber();
+        m_linesAfterReset = false;
+        if (!loaded) DataSource1DataChange();
+    });
     connect(DBGridEh1, &grid::DBGrid::titleClick, this, [this](int) { SortGridByTitle(*DBGridEh1); });
     connect(DBGridEh2, &grid::DBGrid::titleClick, this, [this](int) { SortGridByTitle(*DBGridEh2); });
     connect(DBGridEh1, &QAbstractItemView::doubleClicked, this, &DocumentListFrame::DBGridEh1DblClick);
@@ -304,6 +319,7 @@ QString DocumentListFrame::currentFlag(const char* field) const {
 }
 
 void DocumentListFrame::DataSource1DataChange() {
+    m_linesOf = currentNumber();
     try {
         ClientDataSet1->close();
         ClientDataSet1->sql().clear();

@@ -142,6 +142,8 @@ private:
     void saveLayout(grid::DBGrid* grid, const QString& file);
 
     DocumentListSpec m_spec;
+    QString m_linesOf; // the document whose lines were loaded last
+    bool m_linesAfterReset = false;
 };
 
 } // namespace frames

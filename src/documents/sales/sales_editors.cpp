@@ -78,6 +78,7 @@ frames::DocumentEditorDescriptor salesEditorBase(SalesType type, frames::EditorM
     d.partner.notFound = QStringLiteral("客户信息中没有这个客户编号!");
     d.partner.disabled = QStringLiteral("这个客户编号已经被停用,不能再用!");
     d.defaultPriceKind = type == SalesType::Quotation ? QStringLiteral("3") : QStringLiteral("6");
+    d.dueLabel = QStringLiteral("收款期限");
     d.applyLinesError = QStringLiteral("保存") + s.name + QStringLiteral("记录时出现错误!");
     d.importButton = false;
     if (type == SalesType::Delivery) {

@@ -25,11 +25,12 @@ const SalesSeries& salesSeries(SalesType type);
 QString nextSalesNumber(SalesType type, const QDate& today = QDate::currentDate());
 
 // What every sales editor shares whatever its window: its number series, the customer's
-// words, the settings prefix ("xschgl_"), the price kind that a missing settings row gives
-// ("3" for quotations, "6" otherwise), the modify editor's line message and a new header's
-// unsettled amount and return and exchange flags. The line rules (rounding by the masks,
-// no negative figure, the amount recomputed only when an existing line's quantity or price
-// changes) and the order of the save's checks are the document editor frame's own.
+// words and its due date's "收款期限", the settings prefix ("xschgl_"), the price kind that a
+// missing settings row gives ("3" for quotations, "6" otherwise), the modify editor's line
+// message and a new header's unsettled amount and return and exchange flags. The line rules
+// (rounding by the masks, no negative figure, the amount recomputed only when an existing
+// line's quantity or price changes) and the order of the save's checks are the document
+// editor frame's own.
 frames::DocumentEditorDescriptor salesEditorBase(SalesType type, frames::EditorMode mode);
 
 // The line buffer of a delivery in its field order; the grid shows spbh spmc spgg spflmc

@@ -285,7 +285,15 @@ void DataSet::open() {
     d->sortKeys.clear();
     d->sortText.clear();
     if (!sort.isEmpty()) {
-        setSort(sort); // rebuilds the view and resets
+        // Rebuilds the view; the opening below tells the controls once.
+        ++d->disabled;
+        try {
+            setSort(sort);
+        } catch (...) {
+            --d->disabled;
+            throw;
+        }
+        --d->disabled;
     } else {
         d->view.resize(0);
         const int n = storageCount();

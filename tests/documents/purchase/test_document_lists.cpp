@@ -505,6 +505,52 @@ TEST_F(DocumentListTest, LinesThatCannotLoadAreReported) {
     run(QStringLiteral("alter table sp_cgzhjlb_gone rename to sp_cgzhjlb"), {});
 }
 
+TEST_F(DocumentListTest, TheCurrentDocumentsLinesLoadOncePerRefresh) {
+    header(QStringLiteral("sp_cgzhb"), QStringLiteral("RK1"));
+    line(QStringLiteral("sp_cgzhjlb"), QStringLiteral("RK1"), QStringLiteral("A"), 1, 1);
+    header(QStringLiteral("sp_cgzhb"), QStringLiteral("RK2"));
+    line(QStringLiteral("sp_cgzhjlb"), QStringLiteral("RK2"), QStringLiteral("B"), 1, 1);
+    line(QStringLiteral("sp_cgzhjlb"), QStringLiteral("RK2"), QStringLiteral("C"), 1, 1);
+    auto* w = list("Tsp_cgzhgl_frm");
+    int loads = 0;
+    QObject::connect(w->ClientDataSet1, &db::DataSet::afterOpen, w, [&loads] { ++loads; });
+    auto shown = [w] {
+        QStringList out;
+        for (int r = 0; r < w->ClientDataSet1->recordCount(); ++r)
+            out << w->ClientDataSet1->value(r, w->ClientDataSet1->fieldIndex("spbh")).toString();
+        return w->ADOQuery1->fieldByName("djbh").asString() + QLatin1Char(':') + out.join(QLatin1Char(','));
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        const char* lines;
+    } steps[] = {
+        {"全部", [w] { w->SpeedButton1Click(); }, "RK2:B,C"},
+        {"next row", [w] { w->ADOQuery1->next(); }, "RK1:A"},
+        {"sort", [w] { w->ADOQuery1->setSort(QStringLiteral("djbh")); }, "RK1:A"},
+        // The same document stays current, and a line written meanwhile shows.
+        {"refresh",
+         [this, w] {
+             line(QStringLiteral("sp_cgzhjlb"), QStringLiteral("RK1"), QStringLiteral("D"), 1, 1);
+             w->ADOQuery1->requery();
+         },
+         "RK1:A,D"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        loads = 0;
+        s.act();
+        EXPECT_EQ(loads, 1);
+        EXPECT_EQ(shown(), QString::fromLatin1(s.lines));
+    }
+    // Lines that cannot load are told once.
+    run(QStringLiteral("alter table sp_cgzhjlb rename to sp_cgzhjlb_gone"), {});
+    rec->clear();
+    w->SpeedButton1Click();
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("加载采购进货记录时出现错误!")});
+    run(QStringLiteral("alter table sp_cgzhjlb_gone rename to sp_cgzhjlb"), {});
+}
+
 TEST_F(DocumentListTest, AStockEffectWithoutARuleFailsAndChangesNothing) {
     header(QStringLiteral("sp_cgzhb"), QStringLiteral("RK1"));
     line(QStringLiteral("sp_cgzhjlb"), QStringLiteral("RK1"), QStringLiteral("A"), 1, 1);

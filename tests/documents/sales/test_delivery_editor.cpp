@@ -735,6 +735,14 @@ TEST_F(DeliveryEditorTest, Screenshot) {
     EXPECT_TRUE(e->grab().save(dir + QStringLiteral("/xschgladd.png")));
     ASSERT_TRUE(e->SpeedButton2Click());
     EXPECT_TRUE(e->grab().save(dir + QStringLiteral("/xschgladd_saved.png")));
+    ASSERT_TRUE(e->preparePrint());
+    EXPECT_TRUE(e->frReport1->exportPdf(dir + QStringLiteral("/xschgladd.pdf")));
+
+    const QString djbh = e->Edit6->text();
+    DocumentEditorFrame* m = editor("Tsp_xschglupdate_frm", djbh);
+    m->showNormal();
+    m->resize(1000, 560);
+    EXPECT_TRUE(m->grab().save(dir + QStringLiteral("/xschglupdate.png")));
 }
 
 } // namespace

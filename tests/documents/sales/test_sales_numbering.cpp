@@ -124,6 +124,7 @@ TEST(SalesEditorBase, EveryTypeTakesItsSeriesTablesSettingsAndPriceKind) {
         EXPECT_EQ(d.partner.empty, QStringLiteral("客户编号不能为空!"));
         EXPECT_EQ(d.partner.notFound, QStringLiteral("客户信息中没有这个客户编号!"));
         EXPECT_EQ(d.partner.disabled, QStringLiteral("这个客户编号已经被停用,不能再用!"));
+        EXPECT_EQ(d.dueLabel, QStringLiteral("收款期限"));
         EXPECT_EQ(d.newHeaderValues.contains(QStringLiteral("yje")), c.type == SalesType::Delivery);
     }
 }

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 
 using db::Query;
 
@@ -173,6 +174,22 @@ TEST_F(DbTest, SortOfAQueryResult) {
     EXPECT_EQ(rowsText(q, {"spbh"}), "SP1;SP2;SP3;SP4");
     openSql(q, "select spmc from sp_spb");
     EXPECT_EQ(q.sort(), "");
+}
+
+TEST_F(DbTest, ASortedResultOpensWithOneResetAndOneMove) {
+    conn->exec("insert into sp_spb (spbh, spmc) values ('SP3', 'b'), ('SP1', 'a'), ('SP2', 'c')");
+    Query q;
+    openSql(q, "select spbh, spmc from sp_spb");
+    q.setSort("spbh DESC");
+    QSignalSpy reset(&q, &db::DataSet::reset);
+    QSignalSpy moved(&q, &db::DataSet::currentChanged);
+    q.close();
+    reset.clear();
+    q.open();
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(moved.count(), 1);
+    EXPECT_EQ(rowsText(q, {"spbh"}), "SP3;SP2;SP1");
+    EXPECT_EQ(q.fieldByName("spbh").asString(), "SP3");
 }
 
 TEST_F(DbTest, LocateInAQueryResult) {
