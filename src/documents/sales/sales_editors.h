@@ -1,14 +1,12 @@
 #pragma once
 
 #include "frames/document_editor.h"
+#include "documents/sales/sales_type.h"
 
 #include <QDate>
 #include <QString>
 
 namespace sales {
-
-// The five sales document types, each with its own number series.
-enum class SalesType { Quotation, Order, Delivery, Return, Exchange };
 
 // A number series: the code in sp_lsh.dh and at the head of each number, the name its counter
 // row is made with, and the header table whose djbh the numbers must not repeat.

@@ -2,11 +2,9 @@
 
 #include "frames/entry_settings.h"
 #include "frames/list_query.h"
+#include "documents/sales/sales_type.h"
 
 namespace sales {
-
-// The five sales document types whose lists have a query and a settings dialog.
-enum class DialogType { Delivery, Order, Quotation, Return, Exchange };
 
 // The query dialog "查询" of a sales list ("Tsp_xschglfind_frm" over "Tsp_xschgl_frm").
 frames::ListQuerySpec listQuerySpec(DialogType type);

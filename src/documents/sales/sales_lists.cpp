@@ -186,6 +186,8 @@ frames::DocumentListSpec documentListSpec(ListType type) {
         s.queryDialog = QStringLiteral("Tsp_xshhglfind_frm");
         s.settingsDialog = QStringLiteral("Tsp_xshhglsz_frm");
         break;
+    case ListType::Return: // the return list is built with the returns
+        break;
     }
     if (type == ListType::Delivery || type == ListType::Exchange) {
         // An exchange hands goods to the customer: its stock effect is the delivery's.

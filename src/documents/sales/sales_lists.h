@@ -1,10 +1,9 @@
 #pragma once
 
 #include "frames/document_list.h"
+#include "documents/sales/sales_type.h"
 
 namespace sales {
-
-enum class ListType { Delivery, Order, Quotation, Exchange };
 
 // The list window of a sales document type.
 frames::DocumentListSpec documentListSpec(ListType type);

@@ -2,11 +2,10 @@
 
 #include "frames/report_query.h"
 #include "frames/report_window.h"
+#include "documents/sales/sales_type.h"
 
 // The detail and summary reports of sales deliveries, orders and quotations.
 namespace sales {
-
-enum class ReportType { Delivery, Order, Quotation };
 
 // The report window of a type, detail or summary.
 frames::ReportSpec reportSpec(ReportType type, bool summary);
