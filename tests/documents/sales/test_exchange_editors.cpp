@@ -311,6 +311,8 @@ TEST_F(ExchangeEditorsTest, SavingMarksEveryDeliveryItsLinesCameFromAndDeletingK
     EXPECT_EQ(e->frReport1->findObject(QStringLiteral("Memo450"))->text, s("甲库"));
     EXPECT_EQ(e->frReport1->findObject(QStringLiteral("Memo29"))->text, QStringLiteral("KD-1"));
     EXPECT_EQ(e->frReport1->findObject(QStringLiteral("Memo22"))->text, djbh);
+    if (qEnvironmentVariableIsSet("INVFREE_SHOTS") && e->frReport1->prepare())
+        e->frReport1->renderPage(0).save(QStringLiteral("/tmp/h37_sp_xshhgl_page.png"));
 
     // The next exchange's first list no longer holds them.
     e->SpeedButton1Click();
