@@ -481,6 +481,10 @@ TEST_F(ReturnEditorTest, ASaveWithoutChangesRewritesTheHeaderWritesNoLineAndMark
     EXPECT_EQ(e->windowTitle(), s("修改销售退货"));
     EXPECT_EQ(e->Label120->text(), s("入库仓库"));
     ASSERT_EQ(e->ClientDataSet1->recordCount(), 1);
+    if (qEnvironmentVariableIsSet("INVFREE_SHOTS")) {
+        e->resize(1100, 480);
+        e->grab().save(QStringLiteral("/tmp/h37_xsthglupdate.png"));
+    }
     for (const char* event : {"insert", "update", "delete"})
         run(QStringLiteral("create trigger no_line_%1 before %1 on sp_xsthjlb "
                            "begin select raise(abort, 'written'); end")
