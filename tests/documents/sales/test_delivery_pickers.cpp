@@ -1,6 +1,7 @@
 #include "documents/sales/sales_pickers.h"
 #include "documents/sales/sp_xschglselect.h"
 #include "documents/sales/sp_xschglselect02.h"
+#include "frames/document_editor.h"
 #include "frames/line_target.h"
 #include "frames/list_query.h"
 #include "platform/db/error.h"
@@ -12,6 +13,7 @@
 #include "shell/sp_public_unit.h"
 #include "support/logintest.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +27,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -664,6 +667,43 @@ TEST_F(DeliveryPickers, ADeliveryJustSavedIsListedWithItsWholeTotalOpen) {
 }
 
 // Pictures of the pickers for a person to look at (INVFREE_SHOTS=<folder>).
+// The real new-exchange editor: its "销售出货" opens the picker, the delivery fills it, and its
+// save marks the delivery exchanged, which takes it off the next first list.
+TEST_F(DeliveryPickers, TheExchangeEditorTakesADeliveryAndItsSaveMarksIt) {
+    customer("K001", 13, "月结");
+    run(QStringLiteral("insert into sp_ckb (ckbh,ckmc) values ('CK1','甲库')"), {});
+    run(QStringLiteral("insert into sp_jzfsb (jzfs) values ('月结')"), {});
+    run(QStringLiteral("insert into sp_wldw_lxrb (id,wldwbh,xm,bm,lxdh) values (7,'K001','李四','采购部','021-777')"),
+        {});
+    delivery({.djbh = "XC1", .hsl = 13, .jzfs = "月结"});
+    delivery({.djbh = "XC2"});
+    line("XC1", "A", 2, 10.5, "XD7");
+    const shell::FormFactory* f = shell::findForm(QStringLiteral("Tsp_xshhgladd_frm"));
+    ASSERT_NE(f, nullptr);
+    std::unique_ptr<frames::DocumentEditorFrame> editor(qobject_cast<frames::DocumentEditorFrame*>(f->create()));
+    ASSERT_NE(editor, nullptr);
+    editor->show();
+    QAction* n1 = editor->findChild<QAction*>(QStringLiteral("N1"));
+    ASSERT_NE(n1, nullptr);
+    QStringList first;
+    whileUp([n1] { n1->trigger(); },
+            [&](SourcePickerFrame& p) {
+                first = column(p.ADOQuery1, "djbh");
+                ASSERT_TRUE(locate(p, "XC1"));
+                p.SpeedButton2->click();
+            });
+    EXPECT_EQ(first, (QStringList{QStringLiteral("XC2"), QStringLiteral("XC1")}));
+    EXPECT_EQ(editor->Edit3->text(), QStringLiteral("K001"));
+    EXPECT_EQ(editor->ComboBox120->currentText(), QStringLiteral("甲库"));
+    ASSERT_EQ(editor->ClientDataSet1->recordCount(), 1);
+    ASSERT_TRUE(editor->SpeedButton2Click()) << rec->texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("select sftwo||sfone from sp_xschb where djbh='XC1'")), QStringLiteral("YN"));
+    EXPECT_EQ(scalar(QStringLiteral("select chdh||dddh from sp_xshhjlb")), QStringLiteral("XC1XD7"));
+    editor->SpeedButton1Click();
+    whileUp([n1] { n1->trigger(); }, [&](SourcePickerFrame& p) { first = column(p.ADOQuery1, "djbh"); });
+    EXPECT_EQ(first, QStringList{QStringLiteral("XC2")});
+}
+
 TEST_F(DeliveryPickers, Screenshot) {
     const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
     if (dir.isEmpty()) GTEST_SKIP();

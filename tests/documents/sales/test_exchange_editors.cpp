@@ -1,3 +1,4 @@
+#include "basedata/sp_sp.h"
 #include "documents/sales/exchange_editors.h"
 #include "documents/sales/sales_pickers.h"
 #include "documents/sales/sp_xschglselect.h"
@@ -6,6 +7,7 @@
 #include "frames/document_list.h"
 #include "frames/line_target.h"
 #include "frames/source_picker.h"
+#include "pickers/sp_spkcselect.h"
 #include "platform/db/memtable.h"
 #include "platform/db/query.h"
 #include "platform/grid/dbgrid.h"
@@ -22,6 +24,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <functional>
 
@@ -61,6 +64,8 @@ protected:
     }
     void TearDown() override {
         delete sp_xschglselect_frm;
+        delete sp_spkcselect_frm;
+        delete sp_spselect_frm;
         delete m_editor;
         for (const QPointer<QWidget>& w : m_windows)
             delete w;
@@ -306,6 +311,8 @@ TEST_F(ExchangeEditorsTest, SavingMarksEveryDeliveryItsLinesCameFromAndDeletingK
     EXPECT_EQ(e->frReport1->findObject(QStringLiteral("Memo450"))->text, s("甲库"));
     EXPECT_EQ(e->frReport1->findObject(QStringLiteral("Memo29"))->text, QStringLiteral("KD-1"));
     EXPECT_EQ(e->frReport1->findObject(QStringLiteral("Memo22"))->text, djbh);
+    if (qEnvironmentVariableIsSet("INVFREE_SHOTS") && e->frReport1->prepare())
+        e->frReport1->renderPage(0).save(QStringLiteral("/tmp/h37_sp_xshhgl_page.png"));
 
     // The next exchange's first list no longer holds them.
     e->SpeedButton1Click();
@@ -325,22 +332,45 @@ TEST_F(ExchangeEditorsTest, SavingMarksEveryDeliveryItsLinesCameFromAndDeletingK
 }
 
 TEST_F(ExchangeEditorsTest, LinesFromTheStockOrTheProductPickerMarkNothing) {
-    run(s("insert into sp_spkcb (spbh,ckbh,kcsl,qcsl,rksl,cksl) values ('P2','CK1',5,0,5,0)"), {});
+    run(s("insert into sp_spkcb (spbh,ckbh,kcsl,qcsl,rksl,cksl) values ('P2','CK1',5,0,5,0),('P3','CK2',7,0,7,0)"),
+        {});
     DocumentEditorFrame* e = added();
     e->ComboBox120->setEditText(s("甲库"));
-    for (auto [channel, code] :
-         {std::pair{frames::PickerChannel::Stock, 23}, std::pair{frames::PickerChannel::Product, 39}}) {
-        const frames::LineRoute* route = frames::findLineRoute(channel, code);
-        ASSERT_NE(route, nullptr);
-        ASSERT_EQ(frames::openLineTarget(*route), static_cast<frames::LineTarget*>(e));
-        const QVariantMap row{
-            {"spbh", "P2"}, {"spmc", s("螺母")}, {"sptxm", "6901002"}, {"spdwmc", s("个")}, {"spsj", 8.0}};
-        rec->answerYes();
-        EXPECT_EQ(frames::addProductLine(*route, *e, row, e), frames::LineOutcome::Added);
-    }
-    ASSERT_EQ(e->ClientDataSet1->recordCount(), 2);
+    // "商品库存信息" lists the stock of the header's warehouse alone.
+    int stockCode = 0;
+    rec->onModal([&](QDialog* d) {
+        auto* p = qobject_cast<Tsp_spkcselect_frm*>(d);
+        EXPECT_NE(p, nullptr);
+        if (!p) return int(QDialog::Rejected);
+        stockCode = sp_spbs.spkcbs;
+        p->show();
+        EXPECT_EQ(column(p->ADOQuery2, "spbh"), QStringList{QStringLiteral("P2")});
+        p->SpeedButton6->click();
+        return int(QDialog::Rejected);
+    });
+    e->findChild<QAction*>(QStringLiteral("MenuItem3"))->trigger();
+    rec->onModal({});
+    EXPECT_EQ(stockCode, 23);
+    EXPECT_EQ(lszfc.ckmc, s("甲库"));
+    // "商品信息&A": the product picker, whose line keeps the bar code.
+    int productCode = 0;
+    rec->onModal([&](QDialog* d) {
+        auto* p = qobject_cast<Tsp_spselect_frm*>(d);
+        EXPECT_NE(p, nullptr);
+        if (!p) return int(QDialog::Rejected);
+        productCode = sp_spbs.spbs;
+        p->show();
+        EXPECT_TRUE(p->browser->ADOQuery1->locate(QStringLiteral("spbh"), QStringLiteral("P1")));
+        p->browser->SpeedButton10Click();
+        return int(QDialog::Rejected);
+    });
+    e->SpeedButton8Click();
+    rec->onModal({});
+    EXPECT_EQ(productCode, 39);
+    ASSERT_EQ(e->ClientDataSet1->recordCount(), 2) << messages().toStdString();
+    EXPECT_EQ(cell(*e, 0, "spbh"), QStringLiteral("P2"));
     EXPECT_EQ(cell(*e, 0, "sptxm"), QString());
-    EXPECT_EQ(cell(*e, 1, "sptxm"), QStringLiteral("6901002"));
+    EXPECT_EQ(cell(*e, 1, "sptxm"), QStringLiteral("6901001"));
     type(*e, 0, "sl", QStringLiteral("1"));
     type(*e, 1, "sl", QStringLiteral("1"));
     ASSERT_TRUE(e->SpeedButton2Click()) << messages().toStdString();
@@ -391,6 +421,43 @@ TEST_F(ExchangeEditorsTest, ModifyStoresTheWarehouseAndMarksAfterTheLineChanges)
     EXPECT_EQ(marks(), QStringLiteral("XC1=Y XC2=Y"));
 }
 
+TEST_F(ExchangeEditorsTest, AFailedModifyLeavesLinesHeaderAndMarksAndTheNextSaveWritesAll) {
+    storedExchange();
+    const QString lines = QStringLiteral("P1:1.0: P2:1.0:XC1");
+    const QString header = scalar("select czrq from sp_xshhb");
+    auto stored = [this] {
+        return scalar("select group_concat(spbh||':'||sl||':'||coalesce(chdh,''),' ') from (select * from "
+                      "sp_xshhjlb order by id)");
+    };
+    DocumentEditorFrame* e = editor("Tsp_xshhglupdate_frm", QStringLiteral("XH1"));
+    takeDeliveries(*e, {QStringLiteral("XC2")});
+    type(*e, 0, "sl", QStringLiteral("3"));
+    struct Case {
+        const char *trigger, *message;
+    };
+    const Case cases[] = {
+        {"create trigger refuse_it before insert on sp_xshhjlb begin select raise(abort, 'refused'); end",
+         "保存销售换货记录时出现错误!"},
+        {"create trigger refuse_it before update on sp_xshhb begin select raise(abort, 'refused'); end",
+         "保存数据时出现错误!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        run(QString::fromLatin1(c.trigger), {});
+        rec->clear();
+        EXPECT_FALSE(e->SpeedButton2Click());
+        EXPECT_EQ(rec->lastText(), s(c.message));
+        EXPECT_EQ(stored(), lines);
+        EXPECT_EQ(marks(), QStringLiteral("XC1=N XC2=N"));
+        EXPECT_EQ(scalar("select czrq from sp_xshhb"), header);
+        EXPECT_TRUE(e->SpeedButton2->isEnabled());
+        run(QStringLiteral("drop trigger refuse_it"), {});
+    }
+    ASSERT_TRUE(e->SpeedButton2Click()) << messages().toStdString();
+    EXPECT_EQ(stored(), QStringLiteral("P1:3.0: P2:1.0:XC1 P3:4.0:XC2"));
+    EXPECT_EQ(marks(), QStringLiteral("XC1=Y XC2=Y"));
+}
+
 // A return XT1 of K1 into 甲库 with a line from XC1; the return list is not built, so the editor
 // opens on the number.
 class ReturnEditorTest : public ExchangeEditorsTest {
@@ -414,9 +481,15 @@ TEST_F(ReturnEditorTest, ASaveWithoutChangesRewritesTheHeaderWritesNoLineAndMark
     EXPECT_EQ(e->windowTitle(), s("修改销售退货"));
     EXPECT_EQ(e->Label120->text(), s("入库仓库"));
     ASSERT_EQ(e->ClientDataSet1->recordCount(), 1);
-    run(QStringLiteral("create trigger no_line_write before update on sp_xsthjlb "
-                       "begin select raise(abort, 'written'); end"),
-        {});
+    if (qEnvironmentVariableIsSet("INVFREE_SHOTS")) {
+        e->resize(1100, 480);
+        e->grab().save(QStringLiteral("/tmp/h37_xsthglupdate.png"));
+    }
+    for (const char* event : {"insert", "update", "delete"})
+        run(QStringLiteral("create trigger no_line_%1 before %1 on sp_xsthjlb "
+                           "begin select raise(abort, 'written'); end")
+                .arg(QLatin1String(event)),
+            {});
     ASSERT_TRUE(e->SpeedButton2Click()) << messages().toStdString();
     EXPECT_EQ(rec->lastText(), s("数据保存成功!"));
     EXPECT_EQ(scalar("select czyxm||sfsh||sfzf from sp_xsthb"), s("管理员NN"));
