@@ -1,6 +1,7 @@
 #include "shell/sp_mmxg.h"
 
 #include "shell/form_registry.h"
+#include "shell/password_dialog.h"
 #include "shell/sp_public_unit.h"
 
 #include "platform/db/query.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/messages.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,12 +19,6 @@
 Tsp_mmxg_frm* sp_mmxg_frm = nullptr;
 
 INVFREE_REGISTER_FORM(Tsp_mmxg_frm, sp_mmxg_frm)
-
-namespace {
-
-constexpr int kMaxPasswordBytes = 20;
-
-} // namespace
 
 Tsp_mmxg_frm::Tsp_mmxg_frm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("sp_mmxg_frm"));
@@ -55,27 +49,16 @@ Tsp_mmxg_frm::Tsp_mmxg_frm(QWidget* parent) : QDialog(parent) {
         e->setFocusPolicy(Qt::NoFocus);
         e->setStyleSheet(QStringLiteral("QLineEdit { background: aqua; }"));
     }
-    for (QLineEdit* e : {Edit1, Edit3, Edit2}) {
-        e->setEchoMode(QLineEdit::Password);
-        e->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // "*"
-    }
+    for (QLineEdit* e : {Edit1, Edit3, Edit2})
+        shell::makePasswordEdit(e);
     Edit1->setStyleSheet(QStringLiteral("QLineEdit { color: red; lineedit-password-character: 42; }"));
     setTabOrder(Edit1, Edit3);
     setTabOrder(Edit3, Edit2);
 
-    SpeedButton1 = new QPushButton(QStringLiteral("确定&Y"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton2 = new QPushButton(QStringLiteral("退出&Q"), this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    for (QPushButton* b : {SpeedButton1, SpeedButton2})
-        b->setAutoDefault(false);
+    auto* buttons = shell::okQuitButtons(this, SpeedButton1, SpeedButton2);
+    buttons->addStretch();
     connect(SpeedButton1, &QPushButton::clicked, this, &Tsp_mmxg_frm::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &Tsp_mmxg_frm::SpeedButton2Click);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SpeedButton1);
-    buttons->addWidget(SpeedButton2);
-    buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 20, 20, 16);
     layout->addLayout(grid);
@@ -112,14 +95,7 @@ void Tsp_mmxg_frm::SpeedButton1Click() {
             Edit1->setFocus();
             return;
         }
-        if (newPassword != Edit2->text()) {
-            ui::info(QStringLiteral("新密码与确认新密码不相同!"), this);
-            return;
-        }
-        if (CodePageLength(newPassword) > kMaxPasswordBytes) {
-            ui::info(QStringLiteral("新密码太长!"), this);
-            return;
-        }
+        if (!shell::acceptableNewPassword(newPassword, Edit2->text(), this)) return;
         if (newPassword == oldPassword) {
             ui::info(QStringLiteral("新密码与旧密码不能相同!"), this);
             return;
