@@ -106,15 +106,6 @@ protected:
         rec->clear();
         dialog->SpeedButton1->click();
     }
-    QStringList column(const QString& sql) {
-        db::Query q;
-        q.sql().add(sql);
-        q.open();
-        QStringList out;
-        for (q.first(); !q.eof(); q.next())
-            out << q.field(0).asString();
-        return out;
-    }
     QStringList numbers() { return column(QStringLiteral("select spbh from sp_spb order by rowid")); }
     QStringList listed() {
         QStringList out;

@@ -30,15 +30,6 @@ protected:
         LoggedInTest::TearDown();
     }
     void exec(const QString& sql, const QVariantList& values = {}) { run(sql, values); }
-    QStringList column(const QString& sql) {
-        db::Query q;
-        q.sql().add(sql);
-        q.open();
-        QStringList out;
-        for (q.first(); !q.eof(); q.next())
-            out << q.field(0).asString();
-        return out;
-    }
     QStringList listed() {
         QStringList out;
         auto* q = list->ADOQuery1;
