@@ -2,12 +2,16 @@
 
 #include "shell/sp_public_unit.h"
 
+#include "platform/db/query.h"
+#include "platform/log.h"
+#include "platform/office/password.h"
 #include "platform/ui/messages.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QtDebug>
 
 namespace shell {
 
@@ -46,6 +50,31 @@ bool acceptableNewPassword(const QString& password, const QString& confirmation,
         return false;
     }
     return true;
+}
+
+void changeOperatorPassword(QDialog* dialog, const QString& code, const QString& password,
+                            const std::function<bool(db::Query& row)>& checks) {
+    try {
+        db::Query q;
+        q.sql().add(QStringLiteral("select * from sp_czyb where czybh=:czybh"));
+        q.paramByName(QStringLiteral("czybh")).setAsString(code);
+        q.open();
+        if (q.isEmpty()) {
+            qCWarning(lcApp) << "password change: no operator" << code;
+            dialog->reject();
+            return;
+        }
+        if (!checks(q)) return;
+        q.edit();
+        q.fieldByName("czymm").setValue(office::hashPassword(password));
+        q.post();
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "password change failed:" << e.what();
+        ui::info(QStringLiteral("修改密码时出现错误!"), dialog);
+        return;
+    }
+    ui::info(QStringLiteral("修改密码成功!"), dialog);
+    dialog->accept();
 }
 
 } // namespace shell

@@ -80,36 +80,19 @@ void Tsp_mmxg_frm::FormShow() {
 void Tsp_mmxg_frm::SpeedButton1Click() {
     const QString oldPassword = Edit1->text();
     const QString newPassword = Edit3->text();
-    try {
-        db::Query q;
-        q.sql().add(QStringLiteral("select * from sp_czyb where czybh=:czybh"));
-        q.paramByName(QStringLiteral("czybh")).setAsString(sp_user.czybh);
-        q.open();
-        if (q.isEmpty()) {
-            qCWarning(lcApp) << "password change: no operator" << sp_user.czybh;
-            reject();
-            return;
-        }
-        if (!office::verifyPassword(oldPassword, q.fieldByName("czymm").asString())) {
+    shell::changeOperatorPassword(this, sp_user.czybh, newPassword, [&](db::Query& row) {
+        if (!office::verifyPassword(oldPassword, row.fieldByName("czymm").asString())) {
             ui::info(QStringLiteral("输入的旧密码不正确!"), this);
             Edit1->setFocus();
-            return;
+            return false;
         }
-        if (!shell::acceptableNewPassword(newPassword, Edit2->text(), this)) return;
+        if (!shell::acceptableNewPassword(newPassword, Edit2->text(), this)) return false;
         if (newPassword == oldPassword) {
             ui::info(QStringLiteral("新密码与旧密码不能相同!"), this);
-            return;
+            return false;
         }
-        q.edit();
-        q.fieldByName("czymm").setValue(office::hashPassword(newPassword));
-        q.post();
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "password change failed:" << e.what();
-        ui::info(QStringLiteral("修改密码时出现错误!"), this);
-        return;
-    }
-    ui::info(QStringLiteral("修改密码成功!"), this);
-    accept();
+        return true;
+    });
 }
 
 void Tsp_mmxg_frm::SpeedButton2Click() { reject(); }

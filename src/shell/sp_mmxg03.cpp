@@ -60,27 +60,9 @@ void Tsp_mmxg03_frm::SpeedButton1Click() {
         ui::info(QStringLiteral("您没有此项操作的权限!"), this);
         return;
     }
-    try {
-        db::Query q;
-        q.sql().add(QStringLiteral("select * from sp_czyb where czybh=:czybh"));
-        q.paramByName(QStringLiteral("czybh")).setAsString(Edit1->text());
-        q.open();
-        if (q.isEmpty()) {
-            qCWarning(lcApp) << "password change: no operator" << Edit1->text();
-            reject();
-            return;
-        }
-        if (!shell::acceptableNewPassword(Edit3->text(), Edit4->text(), this)) return;
-        q.edit();
-        q.fieldByName("czymm").setValue(office::hashPassword(Edit4->text()));
-        q.post();
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "password change failed:" << e.what();
-        ui::info(QStringLiteral("修改密码时出现错误!"), this);
-        return;
-    }
-    ui::info(QStringLiteral("修改密码成功!"), this);
-    accept();
+    shell::changeOperatorPassword(this, Edit1->text(), Edit3->text(), [this](db::Query&) {
+        return shell::acceptableNewPassword(Edit3->text(), Edit4->text(), this);
+    });
 }
 
 void Tsp_mmxg03_frm::SpeedButton2Click() { reject(); }
