@@ -38,6 +38,15 @@ inline QStringList column(const QString& sql) {
     return out;
 }
 
+// A field's values over every row of a dataset, sorted.
+inline QStringList sortedValues(db::DataSet& ds, const char* field) {
+    QStringList out;
+    for (ds.first(); !ds.eof(); ds.next())
+        out << ds.fieldByName(field).asString();
+    out.sort();
+    return out;
+}
+
 // A fresh program folder with its database opened as the default connection.
 class DbTest : public HomeTest {
 protected:
