@@ -1,4 +1,5 @@
 #include "support/bench_db.h"
+#include "support/bench_main.h"
 
 #include "basedata/sp_sp.h"
 #include "basedata/sp_spdr.h"
@@ -163,11 +164,4 @@ BENCHMARK(BM_ReadWorkbook)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }
