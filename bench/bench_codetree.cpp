@@ -1,10 +1,12 @@
+#include "support/bench_db.h"
+#include "support/bench_main.h"
+
 #include "frames/codetree.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
@@ -15,13 +17,9 @@
 namespace {
 
 // 10 first-level nodes, 9 below each, 55 below each of those: 5,050 nodes besides the root.
-struct Data {
-    QTemporaryDir dir;
-    db::Connection conn;
+struct Data : benchsupport::ProgramDatabase {
     int rows = 0;
     Data() {
-        conn.open(dir.filePath(QStringLiteral("sp_data.pdb")));
-        db::Connection::setDefaultConnection(&conn);
         auto four = [](int n) { return QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')); };
         conn.beginTrans();
         db::Query q(nullptr, &conn);
@@ -128,11 +126,4 @@ BENCHMARK(BM_RawSqliteRead)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

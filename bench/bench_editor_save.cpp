@@ -1,6 +1,8 @@
 // The save of a new purchase order of 200 lines through its editor (checks, document number,
 // header and lines in one transaction, the open list refreshed onto the new order), beside raw
 // SQLite inserting the same header and lines in one transaction.
+#include "support/bench_db.h"
+
 #include "frames/document_editor.h"
 #include "frames/line_target.h"
 #include "platform/db/connection.h"
@@ -17,7 +19,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QVariant>
 
 #include <cstdio>
@@ -27,7 +28,7 @@ namespace {
 
 constexpr int kLines = 200;
 
-QTemporaryDir* g_dir = nullptr;
+std::unique_ptr<benchsupport::ProgramDatabase> g_db;
 db::Connection* g_conn = nullptr;
 frames::DocumentEditorFrame* g_editor = nullptr;
 QWidget* g_list = nullptr;
@@ -39,14 +40,8 @@ void run(const QString& sql) {
 }
 
 void setUp() {
-    g_dir = new QTemporaryDir;
-    qputenv("INVFREE_HOME", g_dir->path().toUtf8());
-    g_conn = new db::Connection;
-    g_conn->setSchema(shell::programSchema());
-    g_conn->open(g_dir->filePath(QStringLiteral("sp_data.pdb")));
-    db::Connection::setDefaultConnection(g_conn);
-    sp_user = {QStringLiteral("00000"), QStringLiteral("管理员"), QString()};
-    sp_sz = {DecimalMask(2), DecimalMask(2), DecimalMask(2), 1};
+    g_db = std::make_unique<benchsupport::ProgramDatabase>(DecimalMask(2));
+    g_conn = &g_db->conn;
     g_conn->beginTrans();
     for (int i = 0; i < kLines; ++i)
         run(QStringLiteral("insert into sp_spb (spbh,spmc,sptxm,spgg,spdwmc,spflbh,spflmc,spjj,spty) values "
@@ -180,8 +175,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     delete g_editor;
     delete g_list;
-    db::Connection::setDefaultConnection(nullptr);
-    delete g_conn;
-    delete g_dir;
+    g_db.reset();
     return 0;
 }

@@ -58,6 +58,25 @@ QVector<grid::DBGrid::Column> columns() {
     return cols;
 }
 
+// Shown at a working size, with its first screen painted.
+void showPainted(QTableView& v) {
+    v.resize(1000, 700);
+    v.show();
+    QCoreApplication::processEvents();
+    v.viewport()->repaint();
+}
+
+// Jumps through the rows in 97 steps, painting each screen.
+void scrollPainting(benchmark::State& state, QTableView& v) {
+    showPainted(v);
+    auto* bar = v.verticalScrollBar();
+    int step = 0;
+    for (auto _ : state) {
+        bar->setValue(int((qint64(bar->maximum()) * (step++ % 97)) / 97));
+        v.viewport()->repaint();
+    }
+}
+
 void BM_GridOpen(benchmark::State& state) {
     auto& t = bigTable();
     for (auto _ : state) {
@@ -117,15 +136,7 @@ void BM_GridScrollPaint(benchmark::State& state) {
     g.setColumns(columns());
     g.setFrozenCols(2);
     g.setDataSet(&t);
-    g.resize(1000, 700);
-    g.show();
-    QCoreApplication::processEvents();
-    auto* bar = g.verticalScrollBar();
-    int step = 0;
-    for (auto _ : state) {
-        bar->setValue(int((qint64(bar->maximum()) * (step++ % 97)) / 97));
-        g.viewport()->repaint();
-    }
+    scrollPainting(state, g);
 }
 BENCHMARK(BM_GridScrollPaint)->Unit(benchmark::kMillisecond);
 
@@ -170,10 +181,7 @@ void BM_GridShowPaint(benchmark::State& state) {
         g.setColumns(columns());
         g.setFrozenCols(2);
         g.setDataSet(&t);
-        g.resize(1000, 700);
-        g.show();
-        QCoreApplication::processEvents();
-        g.viewport()->repaint();
+        showPainted(g);
     }
 }
 BENCHMARK(BM_GridShowPaint)->Unit(benchmark::kMillisecond);
@@ -183,10 +191,7 @@ void BM_PlainViewShowPaint(benchmark::State& state) {
     for (auto _ : state) {
         QTableView v;
         v.setModel(&model);
-        v.resize(1000, 700);
-        v.show();
-        QCoreApplication::processEvents();
-        v.viewport()->repaint();
+        showPainted(v);
     }
 }
 BENCHMARK(BM_PlainViewShowPaint)->Unit(benchmark::kMillisecond);
@@ -195,15 +200,7 @@ void BM_PlainViewScrollPaint(benchmark::State& state) {
     PlainModel model(bigTable());
     QTableView v;
     v.setModel(&model);
-    v.resize(1000, 700);
-    v.show();
-    QCoreApplication::processEvents();
-    auto* bar = v.verticalScrollBar();
-    int step = 0;
-    for (auto _ : state) {
-        bar->setValue(int((qint64(bar->maximum()) * (step++ % 97)) / 97));
-        v.viewport()->repaint();
-    }
+    scrollPainting(state, v);
 }
 BENCHMARK(BM_PlainViewScrollPaint)->Unit(benchmark::kMillisecond);
 

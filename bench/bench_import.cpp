@@ -1,3 +1,6 @@
+#include "support/bench_db.h"
+#include "support/bench_main.h"
+
 #include "basedata/sp_sp.h"
 #include "basedata/sp_spdr.h"
 #include "platform/db/connection.h"
@@ -26,17 +29,9 @@ constexpr int kRows = 5000;
 
 // A fresh database with one unit and ten categories, and a workbook of kRows products in the
 // template's fifteen columns, each row with a category, a unit, prices and a bar code.
-struct Data {
-    QTemporaryDir dir;
-    db::Connection conn;
+struct Data : benchsupport::ProgramDatabase {
     QString workbook;
     Data() {
-        qputenv("INVFREE_HOME", dir.path().toLocal8Bit());
-        conn.setSchema(shell::programSchema());
-        conn.open(dir.filePath(QStringLiteral("sp_data.pdb")));
-        db::Connection::setDefaultConnection(&conn);
-        sp_user = {QStringLiteral("00000"), QStringLiteral("管理员"), QString()};
-        sp_sz = {QStringLiteral("0.##"), QStringLiteral("0.##"), QStringLiteral("0.##"), 1};
         db::Query q(nullptr, &conn);
         q.sql().add(QStringLiteral("insert into sp_dwb (dwmc) values ('个')"));
         q.execSql();
@@ -169,11 +164,4 @@ BENCHMARK(BM_ReadWorkbook)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

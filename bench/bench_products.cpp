@@ -1,3 +1,5 @@
+#include "support/bench_main.h"
+
 #include "basedata/sp_sp.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -145,11 +147,4 @@ BENCHMARK(BM_QuickQuery)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

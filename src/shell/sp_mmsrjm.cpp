@@ -1,12 +1,12 @@
 #include "shell/sp_mmsrjm.h"
 
+#include "shell/password_dialog.h"
 #include "shell/sp_public_unit.h"
 
 #include "platform/office/password.h"
 #include "platform/ui/messages.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -22,26 +22,16 @@ Tsp_mmsrjm_frm::Tsp_mmsrjm_frm(QString& passwordHash, int& counter, QWidget* par
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     for (QLineEdit* e : {Edit1, Edit2}) {
-        e->setEchoMode(QLineEdit::Password);
-        e->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // "*"
+        shell::makePasswordEdit(e);
         e->setMinimumWidth(160);
         e->installEventFilter(this);
     }
     form->addRow(QStringLiteral("密码"), Edit1);
     form->addRow(QStringLiteral("确认密码"), Edit2);
 
-    SpeedButton1 = new QPushButton(QStringLiteral("确定&Y"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton2 = new QPushButton(QStringLiteral("退出&Q"), this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    for (QPushButton* b : {SpeedButton1, SpeedButton2})
-        b->setAutoDefault(false);
+    auto* buttons = shell::okQuitButtons(this, SpeedButton1, SpeedButton2);
     connect(SpeedButton1, &QPushButton::clicked, this, &Tsp_mmsrjm_frm::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &Tsp_mmsrjm_frm::SpeedButton2Click);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SpeedButton1);
-    buttons->addWidget(SpeedButton2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);

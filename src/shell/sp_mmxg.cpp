@@ -1,6 +1,7 @@
 #include "shell/sp_mmxg.h"
 
 #include "shell/form_registry.h"
+#include "shell/password_dialog.h"
 #include "shell/sp_public_unit.h"
 
 #include "platform/db/query.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/messages.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,12 +19,6 @@
 Tsp_mmxg_frm* sp_mmxg_frm = nullptr;
 
 INVFREE_REGISTER_FORM(Tsp_mmxg_frm, sp_mmxg_frm)
-
-namespace {
-
-constexpr int kMaxPasswordBytes = 20;
-
-} // namespace
 
 Tsp_mmxg_frm::Tsp_mmxg_frm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("sp_mmxg_frm"));
@@ -55,27 +49,16 @@ Tsp_mmxg_frm::Tsp_mmxg_frm(QWidget* parent) : QDialog(parent) {
         e->setFocusPolicy(Qt::NoFocus);
         e->setStyleSheet(QStringLiteral("QLineEdit { background: aqua; }"));
     }
-    for (QLineEdit* e : {Edit1, Edit3, Edit2}) {
-        e->setEchoMode(QLineEdit::Password);
-        e->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // "*"
-    }
+    for (QLineEdit* e : {Edit1, Edit3, Edit2})
+        shell::makePasswordEdit(e);
     Edit1->setStyleSheet(QStringLiteral("QLineEdit { color: red; lineedit-password-character: 42; }"));
     setTabOrder(Edit1, Edit3);
     setTabOrder(Edit3, Edit2);
 
-    SpeedButton1 = new QPushButton(QStringLiteral("确定&Y"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton2 = new QPushButton(QStringLiteral("退出&Q"), this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    for (QPushButton* b : {SpeedButton1, SpeedButton2})
-        b->setAutoDefault(false);
+    auto* buttons = shell::okQuitButtons(this, SpeedButton1, SpeedButton2);
+    buttons->addStretch();
     connect(SpeedButton1, &QPushButton::clicked, this, &Tsp_mmxg_frm::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &Tsp_mmxg_frm::SpeedButton2Click);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SpeedButton1);
-    buttons->addWidget(SpeedButton2);
-    buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 20, 20, 16);
     layout->addLayout(grid);
@@ -97,43 +80,19 @@ void Tsp_mmxg_frm::FormShow() {
 void Tsp_mmxg_frm::SpeedButton1Click() {
     const QString oldPassword = Edit1->text();
     const QString newPassword = Edit3->text();
-    try {
-        db::Query q;
-        q.sql().add(QStringLiteral("select * from sp_czyb where czybh=:czybh"));
-        q.paramByName(QStringLiteral("czybh")).setAsString(sp_user.czybh);
-        q.open();
-        if (q.isEmpty()) {
-            qCWarning(lcApp) << "password change: no operator" << sp_user.czybh;
-            reject();
-            return;
-        }
-        if (!office::verifyPassword(oldPassword, q.fieldByName("czymm").asString())) {
+    shell::changeOperatorPassword(this, sp_user.czybh, newPassword, [&](db::Query& row) {
+        if (!office::verifyPassword(oldPassword, row.fieldByName("czymm").asString())) {
             ui::info(QStringLiteral("输入的旧密码不正确!"), this);
             Edit1->setFocus();
-            return;
+            return false;
         }
-        if (newPassword != Edit2->text()) {
-            ui::info(QStringLiteral("新密码与确认新密码不相同!"), this);
-            return;
-        }
-        if (CodePageLength(newPassword) > kMaxPasswordBytes) {
-            ui::info(QStringLiteral("新密码太长!"), this);
-            return;
-        }
+        if (!shell::acceptableNewPassword(newPassword, Edit2->text(), this)) return false;
         if (newPassword == oldPassword) {
             ui::info(QStringLiteral("新密码与旧密码不能相同!"), this);
-            return;
+            return false;
         }
-        q.edit();
-        q.fieldByName("czymm").setValue(office::hashPassword(newPassword));
-        q.post();
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "password change failed:" << e.what();
-        ui::info(QStringLiteral("修改密码时出现错误!"), this);
-        return;
-    }
-    ui::info(QStringLiteral("修改密码成功!"), this);
-    accept();
+        return true;
+    });
 }
 
 void Tsp_mmxg_frm::SpeedButton2Click() { reject(); }

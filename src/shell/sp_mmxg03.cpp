@@ -1,5 +1,6 @@
 #include "shell/sp_mmxg03.h"
 
+#include "shell/password_dialog.h"
 #include "shell/sp_public_unit.h"
 
 #include "platform/log.h"
@@ -9,18 +10,11 @@
 #include "platform/ui/messages.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QtDebug>
-
-namespace {
-
-constexpr int kMaxPasswordBytes = 20;
-
-} // namespace
 
 Tsp_mmxg03_frm::Tsp_mmxg03_frm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("sp_mmxg03_frm"));
@@ -38,23 +32,12 @@ Tsp_mmxg03_frm::Tsp_mmxg03_frm(QWidget* parent) : QDialog(parent) {
     }
     Edit1->setReadOnly(true);
     Edit2->setReadOnly(true);
-    for (QLineEdit* e : {Edit3, Edit4}) {
-        e->setEchoMode(QLineEdit::Password);
-        e->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // "*"
-    }
+    for (QLineEdit* e : {Edit3, Edit4})
+        shell::makePasswordEdit(e);
 
-    SpeedButton1 = new QPushButton(QStringLiteral("确定&Y"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton2 = new QPushButton(QStringLiteral("退出&Q"), this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    for (QPushButton* b : {SpeedButton1, SpeedButton2})
-        b->setAutoDefault(false);
+    auto* buttons = shell::okQuitButtons(this, SpeedButton1, SpeedButton2);
     connect(SpeedButton1, &QPushButton::clicked, this, &Tsp_mmxg03_frm::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &Tsp_mmxg03_frm::SpeedButton2Click);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SpeedButton1);
-    buttons->addWidget(SpeedButton2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
@@ -77,34 +60,9 @@ void Tsp_mmxg03_frm::SpeedButton1Click() {
         ui::info(QStringLiteral("您没有此项操作的权限!"), this);
         return;
     }
-    try {
-        db::Query q;
-        q.sql().add(QStringLiteral("select * from sp_czyb where czybh=:czybh"));
-        q.paramByName(QStringLiteral("czybh")).setAsString(Edit1->text());
-        q.open();
-        if (q.isEmpty()) {
-            qCWarning(lcApp) << "password change: no operator" << Edit1->text();
-            reject();
-            return;
-        }
-        if (Edit4->text() != Edit3->text()) {
-            ui::info(QStringLiteral("新密码与确认新密码不相同!"), this);
-            return;
-        }
-        if (CodePageLength(Edit3->text()) > kMaxPasswordBytes) {
-            ui::info(QStringLiteral("新密码太长!"), this);
-            return;
-        }
-        q.edit();
-        q.fieldByName("czymm").setValue(office::hashPassword(Edit4->text()));
-        q.post();
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "password change failed:" << e.what();
-        ui::info(QStringLiteral("修改密码时出现错误!"), this);
-        return;
-    }
-    ui::info(QStringLiteral("修改密码成功!"), this);
-    accept();
+    shell::changeOperatorPassword(this, Edit1->text(), Edit3->text(), [this](db::Query&) {
+        return shell::acceptableNewPassword(Edit3->text(), Edit4->text(), this);
+    });
 }
 
 void Tsp_mmxg03_frm::SpeedButton2Click() { reject(); }

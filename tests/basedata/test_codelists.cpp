@@ -65,15 +65,6 @@ protected:
             q.paramByName(QStringLiteral("p%1").arg(i + 1)).setValue(values[i]);
         q.execSql();
     }
-    QStringList column(const QString& sql) {
-        db::Query q;
-        q.sql().add(sql);
-        q.open();
-        QStringList out;
-        for (q.first(); !q.eof(); q.next())
-            out << q.field(0).asString();
-        return out;
-    }
     void open(const Member& m) {
         list.reset(m.make());
         list->show();

@@ -57,15 +57,6 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         LoggedInTest::TearDown();
     }
-    QStringList column(const QString& sql) {
-        db::Query q;
-        q.sql().add(sql);
-        q.open();
-        QStringList out;
-        for (q.first(); !q.eof(); q.next())
-            out << q.field(0).asString();
-        return out;
-    }
     void open(const Member& m) {
         list.reset(m.make());
         list->show();

@@ -106,24 +106,8 @@ protected:
         rec->clear();
         dialog->SpeedButton1->click();
     }
-    QStringList column(const QString& sql) {
-        db::Query q;
-        q.sql().add(sql);
-        q.open();
-        QStringList out;
-        for (q.first(); !q.eof(); q.next())
-            out << q.field(0).asString();
-        return out;
-    }
     QStringList numbers() { return column(QStringLiteral("select spbh from sp_spb order by rowid")); }
-    QStringList listed() {
-        QStringList out;
-        auto* q = list->ADOQuery1;
-        for (q->first(); !q->eof(); q->next())
-            out << q->fieldByName("spbh").asString();
-        out.sort();
-        return out;
-    }
+    QStringList listed() { return sortedValues(*list->ADOQuery1, "spbh"); }
     QString counter() { return column(QStringLiteral("select lsh from sp_lsh where dh='SPBH'")).value(0); }
 
     std::unique_ptr<Tsp_sp_frm> list;

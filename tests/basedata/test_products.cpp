@@ -30,23 +30,7 @@ protected:
         LoggedInTest::TearDown();
     }
     void exec(const QString& sql, const QVariantList& values = {}) { run(sql, values); }
-    QStringList column(const QString& sql) {
-        db::Query q;
-        q.sql().add(sql);
-        q.open();
-        QStringList out;
-        for (q.first(); !q.eof(); q.next())
-            out << q.field(0).asString();
-        return out;
-    }
-    QStringList listed() {
-        QStringList out;
-        auto* q = list->ADOQuery1;
-        for (q->first(); !q->eof(); q->next())
-            out << q->fieldByName("spbh").asString();
-        out.sort();
-        return out;
-    }
+    QStringList listed() { return sortedValues(*list->ADOQuery1, "spbh"); }
     void product(const QString& bh, const QString& mc, const QString& fl = {},
                  const QString& ty = QStringLiteral("N")) {
         exec(QStringLiteral("insert into sp_spb (spbh,spmc,spflbh,spty,spdwmc) values (:a,:b,:c,:d,'个')"),

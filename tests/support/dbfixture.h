@@ -6,6 +6,7 @@
 #include "shell/schema/program_schema.h"
 #include "support/fixture.h"
 
+#include <QStringList>
 #include <QVariantList>
 
 #include <memory>
@@ -24,6 +25,26 @@ inline void execSql(const QString& sql, const QVariantList& values = {}) {
     for (int i = 0; i < values.size(); ++i)
         q.paramByName(QStringLiteral("p%1").arg(i)).setValue(values[i]);
     q.execSql();
+}
+
+// The first column of each row a statement returns on the default connection, as text.
+inline QStringList column(const QString& sql) {
+    db::Query q;
+    q.sql().add(sql);
+    q.open();
+    QStringList out;
+    for (q.first(); !q.eof(); q.next())
+        out << q.field(0).asString();
+    return out;
+}
+
+// A field's values over every row of a dataset, sorted.
+inline QStringList sortedValues(db::DataSet& ds, const char* field) {
+    QStringList out;
+    for (ds.first(); !ds.eof(); ds.next())
+        out << ds.fieldByName(field).asString();
+    out.sort();
+    return out;
 }
 
 // A fresh program folder with its database opened as the default connection.

@@ -1,15 +1,9 @@
 #pragma once
 
-#include "frames/report_query.h"
-#include "frames/report_window.h"
 #include "platform/db/condition.h"
-#include "platform/db/query.h"
-#include "shell/form_registry.h"
-#include "support/logintest.h"
+#include "support/report_fixture.h"
 
-#include <QComboBox>
 #include <QDate>
-#include <QLineEdit>
 
 // One purchase report and its query dialog, with the tables they read.
 struct ReportMember {
@@ -32,15 +26,11 @@ inline void PrintTo(const ReportMember& m, std::ostream* os) { *os << m.report; 
 //   D003 A库 voided:    P1 100 x 1 = 100
 //   D004 A库 no lines
 //   D000 last month:    P1 50 x 1 = 50
-class ReportTest : public LoggedInTest, public ::testing::WithParamInterface<ReportMember> {
+class ReportTest : public ReportWindowTest<ReportMember> {
 protected:
     void SetUp() override {
         LoggedInTest::SetUp();
         seed(GetParam());
-    }
-    void TearDown() override {
-        if (auto* f = shell::findForm(QString::fromLatin1(GetParam().report))) delete f->current();
-        LoggedInTest::TearDown();
     }
 
     static QDate monthDay(int day, int monthsBack = 0) {
@@ -99,45 +89,5 @@ protected:
                                      : x.spbh[1] == '2' ? "00010002"
                                                         : "00010001"),
                  x.sl, x.dj, x.je});
-    }
-
-    frames::ReportWindowFrame* open() {
-        const shell::FormFactory* f = shell::findForm(QString::fromLatin1(GetParam().report));
-        EXPECT_NE(f, nullptr);
-        if (!f) return nullptr;
-        auto* w = qobject_cast<frames::ReportWindowFrame*>(f->current() ? f->current() : f->create());
-        w->show();
-        return w;
-    }
-
-    // A dialog as the report's query button shows it; the caller drives it, then deletes it.
-    std::unique_ptr<frames::ReportQueryFrame> dialog() {
-        const shell::FormFactory* f = shell::findForm(QString::fromLatin1(GetParam().dialog));
-        EXPECT_NE(f, nullptr);
-        if (!f) return {};
-        std::unique_ptr<frames::ReportQueryFrame> d(qobject_cast<frames::ReportQueryFrame*>(f->create()));
-        d->show();
-        return d;
-    }
-
-    static void setText(QWidget* dialog, const char* name, const QString& text) {
-        const QString n = QString::fromLatin1(name);
-        if (auto* c = dialog->findChild<QComboBox*>(n))
-            c->setEditText(text);
-        else if (auto* e = dialog->findChild<QLineEdit*>(n))
-            e->setText(text);
-        else
-            ADD_FAILURE() << "no input " << name;
-    }
-
-    // The values of a column of the report's rows, as text.
-    static QStringList column(frames::ReportWindowFrame* w, const char* field) {
-        QStringList out;
-        db::Query* q = w->ADOQuery1;
-        if (!q->active()) return out;
-        const int c = q->fieldIndex(field);
-        for (int r = 0; r < q->recordCount(); ++r)
-            out << q->value(r, c).toString();
-        return out;
     }
 };

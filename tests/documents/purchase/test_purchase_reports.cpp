@@ -32,20 +32,6 @@ const ReportMember kMembers[] = {
 
 using PurchaseReport = ReportTest;
 
-// Runs the dialog once with the given inputs set after its defaults.
-void runQuery(frames::ReportQueryFrame* d, std::initializer_list<std::pair<const char*, QString>> inputs = {}) {
-    for (const auto& [name, text] : inputs) {
-        const QString n = QString::fromLatin1(name);
-        if (auto* c = d->findChild<QComboBox*>(n))
-            c->setEditText(text);
-        else if (auto* e = d->findChild<QLineEdit*>(n))
-            e->setText(text);
-        else
-            ADD_FAILURE() << "no input " << name;
-    }
-    d->SpeedButton1Click();
-}
-
 TEST_P(PurchaseReport, OpensEmpty) {
     auto* w = open();
     ASSERT_NE(w, nullptr);

@@ -52,9 +52,6 @@ protected:
         sp_spbs = {};
         ReportTest::TearDown();
     }
-    QPushButton* button(QWidget* d, const char* name) {
-        return d->findChild<QPushButton*>(QString::fromLatin1(name));
-    }
 };
 
 TEST_P(ReportDialog, ProductPickerFillsTheNumber) {

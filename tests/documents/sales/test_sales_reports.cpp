@@ -8,7 +8,7 @@
 #include "shell/form_registry.h"
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
-#include "support/logintest.h"
+#include "support/report_fixture.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -53,15 +53,11 @@ const Member kMembers[] = {
 //   D004 day 12, A库, no lines
 //   D005 first day of next month, A库:    P1 7 x 1 = 7
 // P1 was renamed after D001: its line there still says "螺丝(旧名)".
-class SalesReport : public LoggedInTest, public ::testing::WithParamInterface<Member> {
+class SalesReport : public ReportWindowTest<Member> {
 protected:
     void SetUp() override {
         LoggedInTest::SetUp();
         seed();
-    }
-    void TearDown() override {
-        if (auto* f = shell::findForm(QString::fromLatin1(GetParam().report))) delete f->current();
-        LoggedInTest::TearDown();
     }
 
     static QDate monthDay(int day) {
@@ -129,50 +125,6 @@ protected:
                  x.je});
     }
 
-    frames::ReportWindowFrame* open() {
-        const shell::FormFactory* f = shell::findForm(QString::fromLatin1(GetParam().report));
-        EXPECT_NE(f, nullptr);
-        if (!f) return nullptr;
-        auto* w = qobject_cast<frames::ReportWindowFrame*>(f->current() ? f->current() : f->create());
-        w->show();
-        return w;
-    }
-
-    std::unique_ptr<frames::ReportQueryFrame> dialog() {
-        const shell::FormFactory* f = shell::findForm(QString::fromLatin1(GetParam().dialog));
-        EXPECT_NE(f, nullptr);
-        if (!f) return {};
-        std::unique_ptr<frames::ReportQueryFrame> d(qobject_cast<frames::ReportQueryFrame*>(f->create()));
-        d->show();
-        return d;
-    }
-
-    static void set(QWidget* d, const char* name, const QString& text) {
-        const QString n = QString::fromLatin1(name);
-        if (auto* c = d->findChild<QComboBox*>(n))
-            c->setEditText(text);
-        else if (auto* e = d->findChild<QLineEdit*>(n))
-            e->setText(text);
-        else
-            ADD_FAILURE() << "no input " << name;
-    }
-
-    static void runQuery(frames::ReportQueryFrame* d,
-                         std::initializer_list<std::pair<const char*, QString>> inputs = {}) {
-        for (const auto& [name, text] : inputs)
-            set(d, name, text);
-        d->SpeedButton1Click();
-    }
-
-    static QStringList column(frames::ReportWindowFrame* w, const char* field) {
-        QStringList out;
-        db::Query* q = w->ADOQuery1;
-        if (!q->active()) return out;
-        const int c = q->fieldIndex(field);
-        for (int r = 0; r < q->recordCount(); ++r)
-            out << q->value(r, c).toString();
-        return out;
-    }
     // The documents of the rows, or the products of a summary.
     static std::string keys(frames::ReportWindowFrame* w, bool summary) {
         return column(w, summary ? "spbh" : "djbh").join(QLatin1Char(',')).toStdString();
@@ -222,7 +174,7 @@ TEST_P(SalesReport, Conditions) {
         auto again = dialog(); // defaults at every opening
         runQuery(again.get(), {});
         for (const auto& [name, text] : c.inputs)
-            set(again.get(), name, QString::fromUtf8(text));
+            setText(again.get(), name, QString::fromUtf8(text));
         again->SpeedButton1Click();
         EXPECT_TRUE(rec->messages().isEmpty()) << c.name << rec->lastText().toStdString();
         EXPECT_EQ(keys(w, GetParam().summary), std::string(GetParam().summary ? c.summary : c.detail))
@@ -523,9 +475,6 @@ protected:
         sp_spbs = {};
         SalesReport::TearDown();
     }
-    static QPushButton* button(QWidget* d, const char* name) {
-        return d->findChild<QPushButton*>(QString::fromLatin1(name));
-    }
     static QString text(QWidget* d, const char* name) {
         const QString n = QString::fromLatin1(name);
         if (auto* c = d->findChild<QComboBox*>(n)) return c->currentText();
@@ -645,9 +594,9 @@ TEST_P(SalesReportPickers, EveryOpeningStartsFromTheDefaults) {
             return int(QDialog::Accepted);
         });
         button(d.get(), "SpeedButton8")->click();
-        set(d.get(), "ComboBox51", QStringLiteral("Y"));
-        set(d.get(), "ComboBox52", QString());
-        set(d.get(), "Edit51", QStringLiteral("螺丝"));
+        setText(d.get(), "ComboBox51", QStringLiteral("Y"));
+        setText(d.get(), "ComboBox52", QString());
+        setText(d.get(), "Edit51", QStringLiteral("螺丝"));
         d->findChild<frames::DateTimePicker*>(QStringLiteral("DateTimePicker1"))->setChecked(false);
         d->findChild<frames::DateTimePicker*>(QStringLiteral("DateTimePicker2"))->setDate(monthDay(3));
         d->SpeedButton1Click();

@@ -39,6 +39,14 @@ inline QString rowsText(db::DataSet& ds, const QStringList& columns = {}) {
     return rows.join(QLatin1Char(';'));
 }
 
+// Closes the query and opens it again on this statement alone.
+inline void openSql(db::Query& q, const QString& sql) {
+    q.close();
+    q.sql().clear();
+    q.sql().add(sql);
+    q.open();
+}
+
 // Runs a statement and returns the first column of the first row (for checks).
 inline QVariant scalar(const QString& sql) {
     db::Query q;

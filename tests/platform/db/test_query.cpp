@@ -10,15 +10,6 @@
 
 using db::Query;
 
-namespace {
-void openSql(Query& q, const QString& sql) {
-    q.close();
-    q.sql().clear();
-    q.sql().add(sql);
-    q.open();
-}
-} // namespace
-
 TEST_F(DbTest, AppendThroughEmptyResultReadsBackTheAutonumber) {
     Query q;
     openSql(q, "select * from sp_czrzb where 1=2 order by id ");

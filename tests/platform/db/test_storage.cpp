@@ -7,15 +7,6 @@
 
 using db::Query;
 
-namespace {
-void openSql(Query& q, const QString& sql) {
-    q.close();
-    q.sql().clear();
-    q.sql().add(sql);
-    q.open();
-}
-} // namespace
-
 TEST_F(DbTest, VeryLongTextsKeepEveryCharacterThroughReadEditAndSort) {
     conn->exec("create table t_long (id INTEGER PRIMARY KEY, bz TEXT)");
     // Longer than a text slot can name: kept aside, read and sorted as any other text.

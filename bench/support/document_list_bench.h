@@ -1,0 +1,276 @@
+// A document list over 100,000 documents of 10 lines each: "全部&A" (all headers and the
+// first document's lines), moving to the next document (the line grid reloads), and the
+// audit of a document of 200 lines through the posting service; each beside raw SQLite
+// doing the same reads and writes. Each kind of document names its tables and list.
+#pragma once
+
+#include "bench_db.h"
+
+#include "frames/document_list.h"
+#include "frames/stock_posting.h"
+#include "platform/db/query.h"
+#include "shell/form_registry.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QVariant>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace benchsupport {
+
+struct DocumentListBench {
+    const char* header;     // header table
+    const char* lines;      // lines table
+    const char* prefix;     // document number prefix
+    const char* warehouse;  // ckmc of every header
+    const char* partner;    // wldwbh of every header
+    const char* listForm;   // the list window's form name
+    bool stockOut;          // the audit takes stock out rather than in
+    const char* auditName;  // name of the audit benchmark
+};
+
+namespace doclist {
+
+constexpr int kDocuments = 100000;
+constexpr int kLinesPerDocument = 10;
+constexpr int kBigLines = 200;
+
+inline const DocumentListBench* g_bench = nullptr;
+inline std::unique_ptr<ProgramDatabase> g_db;
+inline frames::DocumentListFrame* g_list = nullptr;
+
+inline std::string sql(const char* format, const char* a, const char* b = "", const char* c = "") {
+    char buf[512];
+    std::snprintf(buf, sizeof buf, format, a, b, c);
+    return buf;
+}
+
+inline void insertDocument(sqlite3* h, sqlite3_stmt* hd, sqlite3_stmt* ln, const char* djbh, int d, int lines) {
+    sqlite3_bind_text(hd, 1, djbh, -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(hd, 2, "2026-03-01 00:00:00", -1, SQLITE_STATIC);
+    sqlite3_bind_text(hd, 3, "CK1", -1, SQLITE_STATIC);
+    sqlite3_bind_text(hd, 4, d % 2 ? "Y" : "N", -1, SQLITE_STATIC);
+    check(sqlite3_step(hd), h);
+    sqlite3_reset(hd);
+    for (int l = 0; l < lines; ++l) {
+        char spbh[32];
+        std::snprintf(spbh, sizeof spbh, "SP%06d", (d * 7 + l * 131) % 5000);
+        const double sl = 1 + (d + l) % 9;
+        sqlite3_bind_text(ln, 1, djbh, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(ln, 2, spbh, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(ln, 3, sl);
+        sqlite3_bind_double(ln, 4, sl * 2.5);
+        check(sqlite3_step(ln), h);
+        sqlite3_reset(ln);
+    }
+}
+
+inline void setUp() {
+    const DocumentListBench& b = *g_bench;
+    g_db = std::make_unique<ProgramDatabase>();
+    sqlite3* h = g_db->conn.handle();
+    exec(h, "begin");
+    sqlite3_stmt* hd = nullptr;
+    sqlite3_stmt* ln = nullptr;
+    check(sqlite3_prepare_v2(h,
+                             sql("insert into %s (djbh,kdrq,ckbh,ckmc,wldwbh,wldwmc,sfsh,sfzf) "
+                                 "values (?,?,?,'%s','%s','华通五金',?,'N')",
+                                 b.header, b.warehouse, b.partner)
+                                 .c_str(),
+                             -1, &hd, nullptr),
+          h);
+    check(sqlite3_prepare_v2(
+              h,
+              sql("insert into %s (djbh,spbh,spmc,spdwmc,sl,dj,je) values (?,?,'商品','个',?,2.5,?)", b.lines)
+                  .c_str(),
+              -1, &ln, nullptr),
+          h);
+    for (int d = 0; d < kDocuments; ++d) {
+        char djbh[32];
+        std::snprintf(djbh, sizeof djbh, "%s%08d", b.prefix, d);
+        insertDocument(h, hd, ln, djbh, d, kLinesPerDocument);
+    }
+    insertDocument(h, hd, ln, "BIG200", 0, kBigLines);
+    // Half the products already have a stock row in the warehouse.
+    for (int i = 0; i < 5000; i += 2) {
+        char stock[160];
+        std::snprintf(stock, sizeof stock,
+                      "insert into sp_spkcb (spbh,ckbh,kcsl,qcsl,rksl,cksl) values ('SP%06d','CK1',100,0,100,0)",
+                      i);
+        exec(h, stock);
+    }
+    sqlite3_finalize(hd);
+    sqlite3_finalize(ln);
+    exec(h, "commit");
+    exec(h, "analyze");
+
+    g_list = qobject_cast<frames::DocumentListFrame*>(
+        shell::findForm(QString::fromUtf8(b.listForm))->create());
+    g_list->show();
+}
+
+// The raw yardstick of "全部&A": every header row into values, then the first document's lines.
+inline double rawOpenAllMs() {
+    sqlite3* h = g_db->conn.handle();
+    QElapsedTimer t;
+    t.start();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h, sql("select * from %s order by djbh desc", g_bench->header).c_str(), -1, &st, nullptr);
+    QVector<QVector<QVariant>> rows;
+    const int n = sqlite3_column_count(st);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        QVector<QVariant> r(n);
+        for (int c = 0; c < n; ++c)
+            if (sqlite3_column_type(st, c) == SQLITE_TEXT)
+                r[c] = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
+        rows << r;
+    }
+    sqlite3_finalize(st);
+    return t.nsecsElapsed() / 1e6;
+}
+
+inline double rawLinesMs(const char* djbh) {
+    sqlite3* h = g_db->conn.handle();
+    QElapsedTimer t;
+    t.start();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h, sql("select * from %s where djbh=? order by id", g_bench->lines).c_str(), -1, &st,
+                       nullptr);
+    sqlite3_bind_text(st, 1, djbh, -1, SQLITE_STATIC);
+    int rows = 0;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        ++rows;
+    sqlite3_finalize(st);
+    benchmark::DoNotOptimize(rows);
+    return t.nsecsElapsed() / 1e6;
+}
+
+inline void BM_ListOpenAll(benchmark::State& state) {
+    double ms = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        g_list->SpeedButton1Click();
+        ms += t.nsecsElapsed() / 1e6;
+    }
+    state.counters["headers"] = g_list->ADOQuery1->recordCount();
+    state.counters["x_raw"] = ms / state.iterations() / rawOpenAllMs();
+}
+
+inline void BM_ListMoveToNextDocument(benchmark::State& state) {
+    g_list->ADOQuery1->first();
+    double ms = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        g_list->ADOQuery1->next();
+        ms += t.nsecsElapsed() / 1e6;
+        if (g_list->ADOQuery1->eof()) g_list->ADOQuery1->first();
+    }
+    char middle[32];
+    std::snprintf(middle, sizeof middle, "%s%08d", g_bench->prefix, kDocuments / 2);
+    state.counters["lines"] = g_list->ClientDataSet1->recordCount();
+    state.counters["x_raw"] = ms / state.iterations() / rawLinesMs(middle);
+}
+
+inline const frames::PostingSpec& posting() {
+    static const frames::PostingSpec descriptor = g_list->descriptor().posting;
+    return descriptor;
+}
+
+inline void applyToBig(frames::DocumentCommand command) {
+    g_db->conn.beginTrans();
+    frames::applyDocumentCommand(posting(), command, QStringLiteral("BIG200"), QStringLiteral("CK1"));
+    g_db->conn.commitTrans();
+}
+
+// Audit and reverse audit in turn, so stock stays as it was; each is one transaction.
+inline void BM_Audit200Lines(benchmark::State& state) {
+    double ms = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        applyToBig(frames::DocumentCommand::Audit);
+        ms += t.nsecsElapsed() / 1e6;
+        state.PauseTiming();
+        applyToBig(frames::DocumentCommand::ReverseAudit);
+        state.ResumeTiming();
+    }
+    // Raw: the same reads and writes per line, in one transaction.
+    const bool out = g_bench->stockOut;
+    sqlite3* h = g_db->conn.handle();
+    QElapsedTimer t;
+    t.start();
+    exec(h, "begin");
+    sqlite3_stmt *lines = nullptr, *find = nullptr, *upd = nullptr, *ins = nullptr, *hdr = nullptr;
+    sqlite3_prepare_v2(h, sql("select spbh,sl from %s where djbh='BIG200' order by id", g_bench->lines).c_str(), -1,
+                       &lines, nullptr);
+    sqlite3_prepare_v2(h, "select rowid,kcsl,rksl,cksl from sp_spkcb where spbh=? and ckbh='CK1' limit 1", -1,
+                       &find, nullptr);
+    sqlite3_prepare_v2(h, "update sp_spkcb set kcsl=?,rksl=?,cksl=? where rowid=?", -1, &upd, nullptr);
+    sqlite3_prepare_v2(h, "insert into sp_spkcb (spbh,ckbh,kcsl,qcsl,rksl,cksl) values (?,'CK1',?,0,?,?)", -1,
+                       &ins, nullptr);
+    sqlite3_prepare_v2(h, sql("update %s set sfsh='Y' where djbh='BIG200'", g_bench->header).c_str(), -1, &hdr,
+                       nullptr);
+    while (sqlite3_step(lines) == SQLITE_ROW) {
+        const double q = sqlite3_column_double(lines, 1);
+        const double in = out ? 0 : q, taken = out ? q : 0;
+        sqlite3_bind_text(find, 1, reinterpret_cast<const char*>(sqlite3_column_text(lines, 0)), -1,
+                          SQLITE_TRANSIENT);
+        if (sqlite3_step(find) == SQLITE_ROW) {
+            sqlite3_bind_double(upd, 1, sqlite3_column_double(find, 1) + in - taken);
+            sqlite3_bind_double(upd, 2, sqlite3_column_double(find, 2) + in);
+            sqlite3_bind_double(upd, 3, sqlite3_column_double(find, 3) + taken);
+            sqlite3_bind_int64(upd, 4, sqlite3_column_int64(find, 0));
+            sqlite3_step(upd);
+            sqlite3_reset(upd);
+        } else {
+            sqlite3_bind_text(ins, 1, reinterpret_cast<const char*>(sqlite3_column_text(lines, 0)), -1,
+                              SQLITE_TRANSIENT);
+            sqlite3_bind_double(ins, 2, in - taken);
+            sqlite3_bind_double(ins, 3, in);
+            sqlite3_bind_double(ins, 4, taken);
+            sqlite3_step(ins);
+            sqlite3_reset(ins);
+        }
+        sqlite3_reset(find);
+    }
+    sqlite3_step(hdr);
+    for (sqlite3_stmt* s : {lines, find, upd, ins, hdr})
+        sqlite3_finalize(s);
+    exec(h, "commit");
+    const double rawMs = t.nsecsElapsed() / 1e6;
+    applyToBig(frames::DocumentCommand::ReverseAudit);
+    state.counters["lines"] = kBigLines;
+    state.counters["x_raw"] = ms / state.iterations() / rawMs;
+}
+
+} // namespace doclist
+
+inline int runDocumentListBench(int argc, char** argv, const DocumentListBench& bench) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    doclist::g_bench = &bench;
+    doclist::setUp();
+    benchmark::RegisterBenchmark("BM_ListOpenAll", doclist::BM_ListOpenAll)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+    benchmark::RegisterBenchmark("BM_ListMoveToNextDocument", doclist::BM_ListMoveToNextDocument)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(bench.auditName, doclist::BM_Audit200Lines)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete doclist::g_list;
+    doclist::g_list = nullptr;
+    doclist::g_db.reset();
+    return 0;
+}
+
+} // namespace benchsupport

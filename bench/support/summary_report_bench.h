@@ -1,0 +1,251 @@
+// A document summary report over 1,000,000 lines of 100,000 documents of this month: the
+// report window run by its query dialog with the defaults (statement, open, grid and
+// footers), beside the same statement stepped through on the raw SQLite C API, and beside
+// the statement that joins every line to its product before grouping, and beside the
+// statement kept off the index of the totals' columns or sorted without helper threads.
+// Each kind of document names its tables and windows.
+#pragma once
+
+#include "bench_db.h"
+
+#include "frames/report_query.h"
+#include "frames/report_window.h"
+#include "platform/db/condition.h"
+#include "platform/db/query.h"
+#include "shell/form_registry.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QDate>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace benchsupport {
+
+struct SummaryReportBench {
+    const char* header;      // header table
+    const char* lines;       // lines table
+    const char* prefix;      // document number prefix
+    const char* reportForm;  // the report window's form name
+    const char* queryForm;   // its query dialog's form name
+};
+
+namespace summary {
+
+constexpr int kDocuments = 100000;
+constexpr int kLinesPerDocument = 10;
+constexpr int kProducts = 5000;
+
+inline const SummaryReportBench* g_bench = nullptr;
+inline std::unique_ptr<ProgramDatabase> g_db;
+inline frames::ReportWindowFrame* g_report = nullptr;
+
+inline QByteArray named(const char* format) {
+    return QString::fromUtf8(format)
+        .replace(QStringLiteral("{h}"), QString::fromUtf8(g_bench->header))
+        .replace(QStringLiteral("{l}"), QString::fromUtf8(g_bench->lines))
+        .toUtf8();
+}
+
+inline void setUp() {
+    g_db = std::make_unique<ProgramDatabase>();
+    sqlite3* h = g_db->conn.handle();
+    const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    const int days = first.daysInMonth();
+    exec(h, "begin");
+    sqlite3_stmt* st = nullptr;
+    check(sqlite3_prepare_v2(
+              h, "insert into sp_spb (spbh,spmc,spgg,spdwmc,spflbh,spflmc,spbz) values (?,?,?,?,?,?,?)", -1, &st,
+              nullptr),
+          h);
+    for (int i = 0; i < kProducts; ++i) {
+        char spbh[32], spmc[64];
+        std::snprintf(spbh, sizeof spbh, "SP%06d", i);
+        std::snprintf(spmc, sizeof spmc, "商品名称%d", i);
+        sqlite3_bind_text(st, 1, spbh, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, spmc, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 3, "M6", -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 4, "个", -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 5, "00010001", -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 6, "五金", -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 7, "", -1, SQLITE_STATIC);
+        check(sqlite3_step(st), h);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_stmt* hd = nullptr;
+    sqlite3_stmt* ln = nullptr;
+    check(sqlite3_prepare_v2(
+              h, named("insert into {h} (djbh,kdrq,ckmc,wldwbh,wldwmc,sfsh,sfzf) values (?,?,?,?,?,?,?)").constData(), -1, &hd,
+              nullptr),
+          h);
+    check(sqlite3_prepare_v2(h, named("insert into {l} (djbh,spbh,spmc,spdwmc,sl,dj,je) values (?,?,?,?,?,?,?)").constData(),
+                             -1, &ln, nullptr),
+          h);
+    for (int d = 0; d < kDocuments; ++d) {
+        char djbh[32], kdrq[32];
+        std::snprintf(djbh, sizeof djbh, "%s%08d", g_bench->prefix, d);
+        const QDate day = first.addDays(d % days);
+        std::snprintf(kdrq, sizeof kdrq, "%04d-%02d-%02d 00:00:00", day.year(), day.month(), day.day());
+        sqlite3_bind_text(hd, 1, djbh, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(hd, 2, kdrq, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(hd, 3, d % 3 ? "A库" : "B库", -1, SQLITE_STATIC);
+        sqlite3_bind_text(hd, 4, "W1", -1, SQLITE_STATIC);
+        sqlite3_bind_text(hd, 5, "华通五金", -1, SQLITE_STATIC);
+        sqlite3_bind_text(hd, 6, d % 2 ? "Y" : "N", -1, SQLITE_STATIC);
+        sqlite3_bind_text(hd, 7, d % 50 ? "N" : "Y", -1, SQLITE_STATIC);
+        check(sqlite3_step(hd), h);
+        sqlite3_reset(hd);
+        for (int l = 0; l < kLinesPerDocument; ++l) {
+            char spbh[32];
+            std::snprintf(spbh, sizeof spbh, "SP%06d", (d * 7 + l * 131) % kProducts);
+            const double sl = 1 + (d + l) % 9, dj = 0.5 + (l % 7);
+            sqlite3_bind_text(ln, 1, djbh, -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(ln, 2, spbh, -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(ln, 3, "商品", -1, SQLITE_STATIC);
+            sqlite3_bind_text(ln, 4, "个", -1, SQLITE_STATIC);
+            sqlite3_bind_double(ln, 5, sl);
+            sqlite3_bind_double(ln, 6, dj);
+            sqlite3_bind_double(ln, 7, sl * dj);
+            check(sqlite3_step(ln), h);
+            sqlite3_reset(ln);
+        }
+    }
+    sqlite3_finalize(hd);
+    sqlite3_finalize(ln);
+    exec(h, "commit");
+    exec(h, "analyze");
+
+    g_report = qobject_cast<frames::ReportWindowFrame*>(
+        shell::findForm(QString::fromUtf8(g_bench->reportForm))->create());
+    g_report->show();
+}
+
+inline void BM_Summary_Report(benchmark::State& state) {
+    for (auto _ : state) {
+        std::unique_ptr<QWidget> w(shell::findForm(QString::fromUtf8(g_bench->queryForm))->create());
+        static_cast<frames::ReportQueryFrame*>(w.get())->SpeedButton1Click();
+        // The footers are what the user sees first.
+        benchmark::DoNotOptimize(g_report->DBGridEh1->footerValue(5, 1));
+        state.counters["rows"] = g_report->ADOQuery1->recordCount();
+    }
+}
+
+// Steps through a statement with the dialog's default values bound.
+inline void runRaw(benchmark::State& state, const QByteArray& sql) {
+    const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    sqlite3* h = g_db->conn.handle();
+    const QByteArray from = first.toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toUtf8();
+    const QByteArray to = first.addMonths(1).toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toUtf8();
+    for (auto _ : state) {
+        sqlite3_stmt* st = nullptr;
+        check(sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr), h);
+        sqlite3_bind_text(st, 1, "N", -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 2, from.constData(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 3, to.constData(), -1, SQLITE_STATIC);
+        int rows = 0;
+        double sum = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            ++rows;
+            for (int i = 0; i < sqlite3_column_count(st); ++i)
+                benchmark::DoNotOptimize(sqlite3_column_text(st, i));
+            sum += sqlite3_column_double(st, 7);
+        }
+        sqlite3_finalize(st);
+        benchmark::DoNotOptimize(sum);
+        state.counters["rows"] = rows;
+    }
+}
+
+inline QString defaultCondition() {
+    const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    db::Condition c(QStringLiteral("p"));
+    c.equals(QStringLiteral("a.sfzf"), QStringLiteral("N"));
+    c.dateRange(QStringLiteral("a.kdrq"), first, first.addMonths(1).addDays(-1));
+    return c.where();
+}
+
+// The report's own statement.
+inline void BM_Summary_Raw(benchmark::State& state) { runRaw(state, g_report->statement(defaultCondition()).toUtf8()); }
+
+// The same statement kept off the index that holds the totals' columns of the lines, so
+// that every line is read from its row: what that index saves.
+inline void BM_Summary_RawWithoutTotalsIndex(benchmark::State& state) {
+    QString sql = g_report->statement(defaultCondition());
+    sql.replace(QString::fromUtf8(named("{l} as b ")), QString::fromUtf8(named("{l} as b indexed by {l}_djbh ")));
+    runRaw(state, sql.toUtf8());
+}
+
+// The report's statement with the sorter working alone, as without the connection's helper threads.
+inline void BM_Summary_RawOneThread(benchmark::State& state) {
+    exec(g_db->conn.handle(), "pragma threads=0");
+    runRaw(state, g_report->statement(defaultCondition()).toUtf8());
+    exec(g_db->conn.handle(), "pragma threads=4");
+}
+
+// Every line joined to its product, then grouped by the product's columns: the rows are
+// the same, the time is what grouping first saves.
+inline void BM_Summary_RawJoinedFirst(benchmark::State& state) {
+    const QString sql =
+        QString::fromUtf8(named(
+            "select  b.spbh,c.spmc,c.spgg,c.spdwmc,c.spflmc,c.spbz,  sum(b.sl) as sumsl,  sum(b.je) as sumwqsje,  "
+            "sum(b.je)/sum(b.sl) as avgwqsdj  from  (( {h} as a left join {l} as b  on a.djbh=b.djbh) "
+            " "
+            "left join sp_spb as c  on b.spbh=c.spbh) ")) +
+        defaultCondition() +
+        QStringLiteral(" group by  b.spbh,c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz  order by b.spbh ");
+    runRaw(state, sql.toUtf8());
+}
+
+class Collector : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> ms;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration) ms[r.run_name.function_name] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace summary
+
+inline int runSummaryReportBench(int argc, char** argv, const SummaryReportBench& bench) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    summary::g_bench = &bench;
+    using namespace summary;
+    for (auto [name, fn] : {std::pair{"BM_Summary_Report", &BM_Summary_Report},
+                            std::pair{"BM_Summary_Raw", &BM_Summary_Raw},
+                            std::pair{"BM_Summary_RawWithoutTotalsIndex", &BM_Summary_RawWithoutTotalsIndex},
+                            std::pair{"BM_Summary_RawOneThread", &BM_Summary_RawOneThread},
+                            std::pair{"BM_Summary_RawJoinedFirst", &BM_Summary_RawJoinedFirst}})
+        benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::Initialize(&argc, argv);
+    setUp();
+    Collector rep;
+    benchmark::RunSpecifiedBenchmarks(&rep);
+    if (rep.ms.count("BM_Summary_Report") && rep.ms.count("BM_Summary_Raw"))
+        std::printf(
+            "\nsummary of %d lines: report %.1f ms  raw SQLite %.1f ms  ratio %.2f  (goal: about 1 s or less)\n",
+            kDocuments * kLinesPerDocument, rep.ms["BM_Summary_Report"], rep.ms["BM_Summary_Raw"],
+            rep.ms["BM_Summary_Report"] / rep.ms["BM_Summary_Raw"]);
+    if (rep.ms.count("BM_Summary_RawWithoutTotalsIndex"))
+        std::printf("without the index of the totals' columns, raw SQLite %.1f ms\n",
+                    rep.ms["BM_Summary_RawWithoutTotalsIndex"]);
+    if (rep.ms.count("BM_Summary_RawOneThread"))
+        std::printf("sorter without helper threads, raw SQLite %.1f ms\n", rep.ms["BM_Summary_RawOneThread"]);
+    if (rep.ms.count("BM_Summary_RawJoinedFirst"))
+        std::printf("joined before grouping, raw SQLite %.1f ms\n", rep.ms["BM_Summary_RawJoinedFirst"]);
+    benchmark::Shutdown();
+    delete g_report;
+    g_report = nullptr;
+    g_db.reset();
+    return 0;
+}
+
+} // namespace benchsupport

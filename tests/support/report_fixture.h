@@ -1,0 +1,79 @@
+#pragma once
+
+#include "frames/report_query.h"
+#include "frames/report_window.h"
+#include "platform/db/query.h"
+#include "shell/form_registry.h"
+#include "support/logintest.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+// A report window and its query dialog, named by the parameter's `report` and `dialog`; the
+// window a test opened is closed after it.
+template <class Member>
+class ReportWindowTest : public LoggedInTest, public ::testing::WithParamInterface<Member> {
+protected:
+    void TearDown() override {
+        if (auto* f = shell::findForm(QString::fromLatin1(this->GetParam().report))) delete f->current();
+        LoggedInTest::TearDown();
+    }
+
+    frames::ReportWindowFrame* open() {
+        const shell::FormFactory* f = shell::findForm(QString::fromLatin1(this->GetParam().report));
+        EXPECT_NE(f, nullptr);
+        if (!f) return nullptr;
+        auto* w = qobject_cast<frames::ReportWindowFrame*>(f->current() ? f->current() : f->create());
+        w->show();
+        return w;
+    }
+
+    // A dialog as the report's query button shows it; the caller drives it, then deletes it.
+    std::unique_ptr<frames::ReportQueryFrame> dialog() {
+        const shell::FormFactory* f = shell::findForm(QString::fromLatin1(this->GetParam().dialog));
+        EXPECT_NE(f, nullptr);
+        if (!f) return {};
+        std::unique_ptr<frames::ReportQueryFrame> d(qobject_cast<frames::ReportQueryFrame*>(f->create()));
+        d->show();
+        return d;
+    }
+
+    static void setText(QWidget* dialog, const char* name, const QString& text) {
+        const QString n = QString::fromLatin1(name);
+        if (auto* c = dialog->findChild<QComboBox*>(n))
+            c->setEditText(text);
+        else if (auto* e = dialog->findChild<QLineEdit*>(n))
+            e->setText(text);
+        else
+            ADD_FAILURE() << "no input " << name;
+    }
+
+    // Runs the dialog once with the given inputs set after its defaults.
+    static void runQuery(frames::ReportQueryFrame* d,
+                         std::initializer_list<std::pair<const char*, QString>> inputs = {}) {
+        for (const auto& [name, text] : inputs)
+            setText(d, name, text);
+        d->SpeedButton1Click();
+    }
+
+    // The values of a column of the report's rows, as text.
+    static QStringList column(frames::ReportWindowFrame* w, const char* field) {
+        QStringList out;
+        db::Query* q = w->ADOQuery1;
+        if (!q->active()) return out;
+        const int c = q->fieldIndex(field);
+        for (int r = 0; r < q->recordCount(); ++r)
+            out << q->value(r, c).toString();
+        return out;
+    }
+
+    static QPushButton* button(QWidget* d, const char* name) {
+        return d->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+};
