@@ -159,3 +159,30 @@ TEST(MemTableStorage, ValuesKeepTheirExactKind) {
         }
     }
 }
+
+// Texts come back character for character: a byte-order mark or a zero-width space after
+// the first non-ASCII character, invalid UTF-8 replaced as a whole read would replace it,
+// characters outside the basic plane, an empty text apart from a missing one.
+TEST_F(DbTest, TextsComeBackCharacterForCharacter) {
+    conn->exec("create table t_chars (id INTEGER PRIMARY KEY, bz TEXT)");
+    const QStringList texts = {QStringLiteral("abc\uFEFFdef"), QStringLiteral("\uFEFF开头"),
+                               QStringLiteral("名\uFEFF称"), QStringLiteral("𠀀𝄞 a"), QStringLiteral("")};
+    db::Statement ins(conn->handle(), QStringLiteral("insert into t_chars (id, bz) values (?, ?)"));
+    for (int i = 0; i < texts.size(); ++i) {
+        ins.reset();
+        ins.bind(1, qint64(i + 1));
+        ins.bind(2, texts[i]);
+        ins.run();
+    }
+    conn->exec("insert into t_chars (id, bz) values (10, null), (11, cast(x'61ff62e4b8' as text))");
+    Query q;
+    openSql(q, "select bz from t_chars order by id");
+    ASSERT_EQ(q.recordCount(), texts.size() + 2);
+    for (int i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(q.value(i, 0).toString(), texts[i]) << i;
+        EXPECT_FALSE(q.value(i, 0).toString().isNull()) << i;
+    }
+    EXPECT_FALSE(q.value(texts.size(), 0).isValid());
+    const QByteArray bad("a\xff" "b\xe4\xb8", 5);
+    EXPECT_EQ(q.value(texts.size() + 1, 0).toString(), QString::fromUtf8(bad));
+}
