@@ -470,6 +470,8 @@ int DataSet::storageRowOf(Bookmark b) const {
     return it != d->ids.end() && *it == b ? int(it - d->ids.begin()) : -1;
 }
 
+const ColumnStore& DataSet::storage() const { return d->store; }
+
 QVector<QVariant> DataSet::storageRow(int storageRow) const { return d->store.row(size_t(storageRow)); }
 
 void DataSet::setStorageRow(int storageRow, const QVector<QVariant>& values) {
