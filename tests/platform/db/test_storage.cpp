@@ -186,3 +186,61 @@ TEST_F(DbTest, TextsComeBackCharacterForCharacter) {
     const QByteArray bad("a\xff" "b\xe4\xb8", 5);
     EXPECT_EQ(q.value(texts.size() + 1, 0).toString(), QString::fromUtf8(bad));
 }
+
+// Saved lines carry every kind of cell as it is: null apart from an empty text, texts
+// outside ASCII, integers, numbers, and dates; edited and removed lines too.
+TEST_F(DbTest, SavedLinesKeepEveryKindOfValue) {
+    conn->exec("create table t_lines (id INTEGER PRIMARY KEY AUTOINCREMENT, bz TEXT, xh INTEGER, je REAL, "
+               "rq DATETIME)");
+    conn->exec("insert into t_lines (bz, xh) values ('old', 1), ('gone', 2)");
+    Query src;
+    openSql(src, "select * from t_lines order by id");
+    db::MemTable lines;
+    lines.loadFrom(src);
+    const QString longText = QStringLiteral("螺丝x").repeated(40000);
+    struct Line {
+        QVariant bz, xh, je, rq;
+        const char* stored;
+    };
+    const QVector<Line> added = {
+        {QVariant(), QVariant(), QVariant(), QVariant(), "null|null|null|null"},
+        {QStringLiteral(""), qint64(0), 0.0, QVariant(), "text|integer|real|null"},
+        {QStringLiteral("不锈钢\uFEFF螺丝 A"), qint64(-7), 2.5,
+         QDateTime(QDate(1988, 4, 17), QTime(2, 30)), "text|integer|real|text"},
+        {longText, qint64(1) << 40, 1e-9, QDateTime(QDate(2040, 1, 1), QTime(0, 0), Qt::UTC),
+         "text|integer|real|text"},
+    };
+    for (const Line& l : added) {
+        lines.append();
+        const QVariant values[] = {l.bz, l.xh, l.je, l.rq};
+        for (int c = 0; c < 4; ++c)
+            if (values[c].isValid()) lines.setCurrentValue(c + 1, values[c]);
+        lines.post();
+    }
+    lines.first();
+    lines.edit();
+    lines.fieldByName("bz").setAsString(QStringLiteral("新"));
+    lines.post();
+    lines.next();
+    lines.remove();
+
+    conn->beginTrans();
+    lines.applyChanges(*conn, "t_lines");
+    conn->commitTrans();
+    EXPECT_EQ(scalar("select group_concat(bz, ',') from t_lines where id <= 2").toString(), QStringLiteral("新"));
+    Query back;
+    openSql(back, "select * from t_lines where id > 2 order by id");
+    ASSERT_EQ(back.recordCount(), added.size());
+    Query kinds;
+    openSql(kinds, "select typeof(bz) || '|' || typeof(xh) || '|' || typeof(je) || '|' || typeof(rq) as kinds "
+                   "from t_lines where id > 2 order by id");
+    for (int i = 0; i < added.size(); ++i) {
+        const Line& l = added[i];
+        EXPECT_EQ(kinds.value(i, 0).toString(), QLatin1String(l.stored)) << i;
+        if (l.bz.isValid()) EXPECT_EQ(back.value(i, 1).toString(), l.bz.toString()) << i;
+        if (l.xh.isValid()) EXPECT_EQ(back.value(i, 2).toLongLong(), l.xh.toLongLong()) << i;
+        if (l.je.isValid()) EXPECT_EQ(back.value(i, 3).toDouble(), l.je.toDouble()) << i;
+        if (l.rq.isValid()) EXPECT_EQ(db::dateTimeText(back.value(i, 4).toDateTime()),
+                                      db::dateTimeText(l.rq.toDateTime())) << i;
+    }
+}
