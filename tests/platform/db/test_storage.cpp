@@ -5,6 +5,9 @@
 #include "sql_helpers.h"
 #include "support/dbfixture.h"
 
+#include <algorithm>
+#include <numeric>
+
 using db::Query;
 
 namespace {
@@ -242,5 +245,42 @@ TEST_F(DbTest, SavedLinesKeepEveryKindOfValue) {
         if (l.je.isValid()) EXPECT_EQ(back.value(i, 3).toDouble(), l.je.toDouble()) << i;
         if (l.rq.isValid()) EXPECT_EQ(db::dateTimeText(back.value(i, 4).toDateTime()),
                                       db::dateTimeText(l.rq.toDateTime())) << i;
+    }
+}
+
+// Text sorts order as a comparison of the folded texts does, also where texts share a long
+// start, differ only in length or in a trailing U+0000, or hold characters beyond the basic
+// plane beside private-use ones; equal keys keep their loaded order.
+TEST(MemTableStorage, TextSortOrdersAsFoldedComparison) {
+    const QStringList texts = {
+        QStringLiteral("CK01"), QStringLiteral("ck01"), QStringLiteral("CK0"), QStringLiteral("CK01\u0000"),
+        QStringLiteral("不锈钢螺丝12"), QStringLiteral("不锈钢螺丝2"), QStringLiteral("不锈钢螺丝"),
+        QStringLiteral("共同的开头甲𠀀"), QStringLiteral("共同的开头甲\uE000"), QStringLiteral("共同的开头甲\uFFFD"),
+        QStringLiteral("共同的开头甲"), QStringLiteral("ＡＢＣ"), QStringLiteral("ａｂｃ"), QStringLiteral("Straße"),
+        QStringLiteral("STRASSE"), QStringLiteral("Ωmega"), QStringLiteral("ωmega"), QStringLiteral("")};
+    RawTable t;
+    t.addField("a", db::FieldType::Text);
+    t.addField("n", db::FieldType::Integer);
+    t.createDataSet();
+    QVector<QVector<QVariant>> rows;
+    for (int i = 0; i < texts.size(); ++i)
+        rows.push_back({texts[i], qint64(i)});
+    rows.push_back({QVariant(), qint64(texts.size())});
+    t.setRows(rows);
+    t.open();
+    for (const bool desc : {false, true}) {
+        QVector<int> expected(rows.size());
+        std::iota(expected.begin(), expected.end(), 0);
+        auto key = [&](int i) { return rows[i][0].isValid() ? rows[i][0].toString().toCaseFolded() : QString(); };
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+            const bool na = !rows[a][0].isValid(), nb = !rows[b][0].isValid();
+            int c = na != nb ? (na ? -1 : 1) : (na ? 0 : key(a).compare(key(b)));
+            return desc ? c > 0 : c < 0;
+        });
+        t.setSort(desc ? "a DESC" : "a");
+        QVector<int> got;
+        for (int r = 0; r < t.recordCount(); ++r)
+            got.push_back(int(t.value(r, 1).toLongLong()));
+        EXPECT_EQ(got, expected) << (desc ? "desc" : "asc");
     }
 }
