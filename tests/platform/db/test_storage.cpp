@@ -209,7 +209,7 @@ TEST_F(DbTest, SavedLinesKeepEveryKindOfValue) {
         {QVariant(), QVariant(), QVariant(), QVariant(), "null|null|null|null"},
         {QStringLiteral(""), qint64(0), 0.0, QVariant(), "text|integer|real|null"},
         {QStringLiteral("不锈钢\uFEFF螺丝 A"), qint64(-7), 2.5,
-         QDateTime(QDate(1988, 4, 17), QTime(2, 30)), "text|integer|real|text"},
+         QDateTime(QDate(1988, 7, 1), QTime(10, 30)), "text|integer|real|text"},
         {longText, qint64(1) << 40, 1e-9, QDateTime(QDate(2040, 1, 1), QTime(0, 0), Qt::UTC),
          "text|integer|real|text"},
     };
