@@ -289,22 +289,45 @@ BENCHMARK(BM_Sort_Name_DataSet)->Unit(benchmark::kMillisecond);
 void BM_Sort_StoreAmount_DataSet(benchmark::State& state) { sortDataSet(state, "ckbh, je DESC"); }
 BENCHMARK(BM_Sort_StoreAmount_DataSet)->Unit(benchmark::kMillisecond);
 
-// Folded UTF-16 keys of one text column in one buffer, made once per sort.
+// Folded keys of one text column in one buffer, made once per sort, kept in UTF-8 (its
+// byte order is the characters' order): ASCII folded by hand, ideographs, kana and
+// full-width forms taken as they are, other texts folded by the full rules.
 struct TextKeys {
-    std::vector<char16_t> chars;
+    std::vector<char> chars;
     std::vector<quint32> at, len;
+    static bool foldsByHand(const std::string& s) {
+        for (size_t i = 0; i < s.size();) {
+            const unsigned char b = static_cast<unsigned char>(s[i]);
+            if (b < 0x80) {
+                ++i;
+                continue;
+            }
+            if ((b & 0xF0) != 0xE0 || i + 2 >= s.size()) return false;
+            const unsigned u = (b & 0x0Fu) << 12 | (static_cast<unsigned char>(s[i + 1]) & 0x3Fu) << 6 |
+                               (static_cast<unsigned char>(s[i + 2]) & 0x3Fu);
+            if (!((u >= 0x3000 && u < 0xA640) || (u >= 0xFF00 && u <= 0xFFEF && !(u >= 0xFF21 && u <= 0xFF3A))))
+                return false;
+            i += 3;
+        }
+        return true;
+    }
     explicit TextKeys(const std::vector<Row>& rows, std::string Row::*field) {
         at.reserve(rows.size());
         len.reserve(rows.size());
         for (const Row& r : rows) {
-            const QString folded = QString::fromUtf8((r.*field).data(), qsizetype((r.*field).size())).toCaseFolded();
+            const std::string& s = r.*field;
             at.push_back(quint32(chars.size()));
-            len.push_back(quint32(folded.size()));
-            chars.insert(chars.end(), reinterpret_cast<const char16_t*>(folded.constData()),
-                         reinterpret_cast<const char16_t*>(folded.constData()) + folded.size());
+            if (foldsByHand(s)) {
+                for (const char ch : s)
+                    chars.push_back(ch >= 'A' && ch <= 'Z' ? char(ch + ('a' - 'A')) : ch);
+            } else {
+                const QByteArray folded = QString::fromUtf8(s.data(), qsizetype(s.size())).toCaseFolded().toUtf8();
+                chars.insert(chars.end(), folded.begin(), folded.end());
+            }
+            len.push_back(quint32(chars.size() - at.back()));
         }
     }
-    std::u16string_view operator[](int i) const { return {chars.data() + at[size_t(i)], len[size_t(i)]}; }
+    std::string_view operator[](int i) const { return {chars.data() + at[size_t(i)], len[size_t(i)]}; }
 };
 
 void BM_Sort_Name_KeysOnce(benchmark::State& state) {

@@ -48,7 +48,9 @@ void Column::pushUtf8(const char* utf8, int bytes) {
         out[i] = char16_t(uchar(utf8[i]));
     qsizetype len = i;
     if (i < bytes) {
-        QStringDecoder dec(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+        // A byte-order mark inside a text is a character of it, as a whole read keeps it.
+        QStringDecoder dec(QStringDecoder::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
         QChar* end = dec.appendToBuffer(reinterpret_cast<QChar*>(out + i), QByteArrayView(utf8 + i, bytes - i));
         len = reinterpret_cast<char16_t*>(end) - out;
     }

@@ -210,9 +210,20 @@ struct SortColumn {
     int compareText(int a, int b) const {
         const quint64 pa = prefix[size_t(a)], pb = prefix[size_t(b)];
         if (pa != pb) return pa < pb ? -1 : 1;
-        const QStringView x(text[size_t(a)] + common, qsizetype(len[size_t(a)] - common));
-        const QStringView y(text[size_t(b)] + common, qsizetype(len[size_t(b)] - common));
-        return x.compare(y);
+        const size_t la = len[size_t(a)], lb = len[size_t(b)];
+        // Texts no longer than the prefix differ only in length now (the shorter one first).
+        if (la <= common + 4 && lb <= common + 4) return la == lb ? 0 : (la < lb ? -1 : 1);
+        const char16_t* x = text[size_t(a)];
+        const char16_t* y = text[size_t(b)];
+        const size_t n = std::min(la, lb);
+        for (size_t i = common + 4; i < n; ++i) {
+            if (x[i] == y[i]) continue;
+            // Surrogates order by the character they form: the full comparison decides.
+            if ((x[i] & 0xF800) == 0xD800 || (y[i] & 0xF800) == 0xD800)
+                return QStringView(x + i, qsizetype(la - i)).compare(QStringView(y + i, qsizetype(lb - i)));
+            return x[i] < y[i] ? -1 : 1;
+        }
+        return la == lb ? 0 : (la < lb ? -1 : 1);
     }
 };
 
@@ -477,6 +488,8 @@ int DataSet::storageRowOf(Bookmark b) const {
     auto it = std::lower_bound(d->ids.begin(), d->ids.end(), b);
     return it != d->ids.end() && *it == b ? int(it - d->ids.begin()) : -1;
 }
+
+const ColumnStore& DataSet::storage() const { return d->store; }
 
 QVector<QVariant> DataSet::storageRow(int storageRow) const { return d->store.row(size_t(storageRow)); }
 

@@ -138,6 +138,8 @@ protected:
     int storageRowOf(Bookmark b) const; // -1 when gone
     QVector<QVariant> storageRow(int storageRow) const;
     void setStorageRow(int storageRow, const QVector<QVariant>& values);
+    // The cells themselves, for writers that bind them without making values.
+    const ColumnStore& storage() const;
     void setActive(bool active);
     // A loader fills the emptied storage column by column, then numbers the rows.
     ColumnStore& beginLoad(int columns);

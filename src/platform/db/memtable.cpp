@@ -89,6 +89,20 @@ QVector<MemTable::Change> MemTable::changes() const {
     return out;
 }
 
+std::vector<MemTable::LoggedRow> MemTable::loggedRows() const {
+    std::vector<LoggedRow> out;
+    out.reserve(size_t(m->log.size()));
+    for (const auto& e : m->log) {
+        if (e.kind == Change::Deleted) {
+            out.push_back({e.kind, -1, &e.deletedValues});
+            continue;
+        }
+        const int s = storageRowOf(e.row);
+        if (s >= 0) out.push_back({e.kind, s, nullptr});
+    }
+    return out;
+}
+
 void MemTable::mergeChangeLog() { m->clear(); }
 
 // The row being written is the current row, so its bookmark names it in the log.

@@ -3,6 +3,7 @@
 #include "platform/db/dataset.h"
 
 #include <memory>
+#include <vector>
 
 namespace db {
 
@@ -41,6 +42,14 @@ protected:
     void writeDelete(const QVector<QVariant>& values) override;
 
 private:
+    // The log as storage rows; a deleted row (-1) has its values kept by the log.
+    struct LoggedRow {
+        Change::Kind kind;
+        int storageRow;
+        const QVector<QVariant>* deletedValues;
+    };
+    std::vector<LoggedRow> loggedRows() const;
+
     struct Private;
     std::unique_ptr<Private> m;
 };

@@ -1,7 +1,10 @@
+#include "platform/db/columns.h"
 #include "platform/db/connection.h"
 #include "platform/db/memtable.h"
 #include "platform/db/schema.h"
 #include "platform/db/statement.h"
+
+#include <sqlite3.h>
 
 namespace db {
 
@@ -39,10 +42,45 @@ void MemTable::applyChanges(Connection& c, const QString& table, const QString& 
     QVector<int> insertVals[2];
     QVector<int> updateVals;
 
-    for (const Change& ch : changes()) {
-        if (ch.kind == Change::Inserted) {
+    // Lines are bound from the storage's cells as they are: no row is copied out to be saved.
+    const ColumnStore& store = storage();
+    auto cell = [&](const LoggedRow& lr, int f) {
+        return lr.deletedValues ? lr.deletedValues->value(f) : store.value(size_t(lr.storageRow), f);
+    };
+    auto bindCell = [&](Statement& st, int index, const LoggedRow& lr, int f) {
+        if (lr.deletedValues) {
+            st.bind(index, lr.deletedValues->value(f));
+            return;
+        }
+        const ColumnStore::Column& col = store.column(f);
+        const size_t r = size_t(lr.storageRow);
+        int rc = SQLITE_OK;
+        switch (col.kind[r]) {
+        case ColumnStore::Null:
+            rc = sqlite3_bind_null(st.get(), index);
+            break;
+        case ColumnStore::Int:
+            rc = sqlite3_bind_int64(st.get(), index, col.slot[r]);
+            break;
+        case ColumnStore::Real:
+            rc = sqlite3_bind_double(st.get(), index, col.real(r));
+            break;
+        case ColumnStore::Text: {
+            const qint64 slot = col.slot[r];
+            st.bindText(index, QStringView(col.text(slot), ColumnStore::Column::textLength(slot)));
+            return;
+        }
+        default:
+            st.bind(index, col.value(r));
+            return;
+        }
+        if (rc != SQLITE_OK) throw Error(sqliteError(h));
+    };
+
+    for (const LoggedRow& lr : loggedRows()) {
+        if (lr.kind == Change::Inserted) {
             // A new row without its key takes the table's autonumber.
-            const int shape = keyCol >= 0 && isNull(ch.values[fields[keyCol]]) ? 1 : 0;
+            const int shape = keyCol >= 0 && isNull(cell(lr, fields[keyCol])) ? 1 : 0;
             Statement& st = inserts[shape];
             QVector<int>& vals = insertVals[shape];
             if (!st.valid()) {
@@ -62,14 +100,14 @@ void MemTable::applyChanges(Connection& c, const QString& table, const QString& 
                 st.reset();
             }
             for (int i = 0; i < vals.size(); ++i)
-                st.bind(i + 1, ch.values[vals[i]]);
+                bindCell(st, i + 1, lr, vals[i]);
             st.run();
             continue;
         }
         if (keyCol < 0) throw Error(QStringLiteral("无法保存明细: 缺少关键字段 %1").arg(keyField));
-        const QVariant keyValue = ch.values[key];
+        const QVariant keyValue = cell(lr, key);
         if (isNull(keyValue)) throw Error(QStringLiteral("无法保存明细: 关键字段 %1 为空").arg(keyField));
-        if (ch.kind == Change::Deleted) {
+        if (lr.kind == Change::Deleted) {
             if (!remover.valid())
                 remover = Statement(h, QStringLiteral("delete from %1 where %2=?").arg(table, cols[keyCol]));
             else
@@ -93,7 +131,7 @@ void MemTable::applyChanges(Connection& c, const QString& table, const QString& 
         }
         int n = 1;
         for (int f : updateVals)
-            updater.bind(n++, ch.values[f]);
+            bindCell(updater, n++, lr, f);
         updater.bind(n, keyValue);
         if (updater.run() == 0)
             throw Error(QStringLiteral("要修改的明细已不存在: %1=%2").arg(keyField, keyValue.toString()));

@@ -47,18 +47,20 @@ Statement& Statement::operator=(Statement&& o) noexcept {
     return *this;
 }
 
+void Statement::bindText(int index, QStringView t) {
+    QByteArray& buf = buffer(t.size() * 3);
+    char* end = m_encoder.appendToBuffer(buf.data(), t);
+    const int rc = sqlite3_bind_text(m_stmt, index, buf.constData(), int(end - buf.constData()), SQLITE_STATIC);
+    if (rc != SQLITE_OK) throw Error(sqliteError(m_handle));
+}
+
 void Statement::bind(int index, const QVariant& value) {
     int rc;
     // The common kinds directly, without copies.
     switch (value.typeId()) {
-    case QMetaType::QString: {
-        const QString& t = *static_cast<const QString*>(value.constData());
-        QByteArray& buf = buffer(t.size() * 3);
-        char* end = m_encoder.appendToBuffer(buf.data(), t);
-        rc = sqlite3_bind_text(m_stmt, index, buf.constData(), int(end - buf.constData()), SQLITE_STATIC);
-        if (rc != SQLITE_OK) throw Error(sqliteError(m_handle));
+    case QMetaType::QString:
+        bindText(index, QStringView(*static_cast<const QString*>(value.constData())));
         return;
-    }
     case QMetaType::QDateTime: {
         QByteArray& buf = buffer(32);
         const int n = jet::writeDateText(*static_cast<const QDateTime*>(value.constData()), buf.data());

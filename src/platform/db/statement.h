@@ -29,6 +29,8 @@ public:
     sqlite3_stmt* get() const { return m_stmt; }
     // Binds one value (1-based); dates as "yyyy-MM-dd HH:mm:ss".
     void bind(int index, const QVariant& value);
+    // A text as the QString case above binds it, without making the QString.
+    void bindText(int index, QStringView text);
     // true while rows come; false when done.
     bool step();
     void reset();

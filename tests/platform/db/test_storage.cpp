@@ -5,6 +5,9 @@
 #include "sql_helpers.h"
 #include "support/dbfixture.h"
 
+#include <algorithm>
+#include <numeric>
+
 using db::Query;
 
 TEST_F(DbTest, VeryLongTextsKeepEveryCharacterThroughReadEditAndSort) {
@@ -148,5 +151,127 @@ TEST(MemTableStorage, ValuesKeepTheirExactKind) {
         } else {
             EXPECT_EQ(back, v) << v.typeName();
         }
+    }
+}
+
+// Texts come back character for character: a byte-order mark or a zero-width space after
+// the first non-ASCII character, invalid UTF-8 replaced as a whole read would replace it,
+// characters outside the basic plane, an empty text apart from a missing one.
+TEST_F(DbTest, TextsComeBackCharacterForCharacter) {
+    conn->exec("create table t_chars (id INTEGER PRIMARY KEY, bz TEXT)");
+    const QStringList texts = {QStringLiteral("abc\uFEFFdef"), QStringLiteral("\uFEFF开头"),
+                               QStringLiteral("名\uFEFF称"), QStringLiteral("𠀀𝄞 a"), QStringLiteral("")};
+    db::Statement ins(conn->handle(), QStringLiteral("insert into t_chars (id, bz) values (?, ?)"));
+    for (int i = 0; i < texts.size(); ++i) {
+        ins.reset();
+        ins.bind(1, qint64(i + 1));
+        ins.bind(2, texts[i]);
+        ins.run();
+    }
+    conn->exec("insert into t_chars (id, bz) values (10, null), (11, cast(x'61ff62e4b8' as text))");
+    Query q;
+    openSql(q, "select bz from t_chars order by id");
+    ASSERT_EQ(q.recordCount(), texts.size() + 2);
+    for (int i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(q.value(i, 0).toString(), texts[i]) << i;
+        EXPECT_FALSE(q.value(i, 0).toString().isNull()) << i;
+    }
+    EXPECT_FALSE(q.value(texts.size(), 0).isValid());
+    const QByteArray bad("a\xff" "b\xe4\xb8", 5);
+    EXPECT_EQ(q.value(texts.size() + 1, 0).toString(), QString::fromUtf8(bad));
+}
+
+// Saved lines carry every kind of cell as it is: null apart from an empty text, texts
+// outside ASCII, integers, numbers, and dates; edited and removed lines too.
+TEST_F(DbTest, SavedLinesKeepEveryKindOfValue) {
+    conn->exec("create table t_lines (id INTEGER PRIMARY KEY AUTOINCREMENT, bz TEXT, xh INTEGER, je REAL, "
+               "rq DATETIME)");
+    conn->exec("insert into t_lines (bz, xh) values ('old', 1), ('gone', 2)");
+    Query src;
+    openSql(src, "select * from t_lines order by id");
+    db::MemTable lines;
+    lines.loadFrom(src);
+    const QString longText = QStringLiteral("螺丝x").repeated(40000);
+    struct Line {
+        QVariant bz, xh, je, rq;
+        const char* stored;
+    };
+    const QVector<Line> added = {
+        {QVariant(), QVariant(), QVariant(), QVariant(), "null|null|null|null"},
+        {QStringLiteral(""), qint64(0), 0.0, QVariant(), "text|integer|real|null"},
+        {QStringLiteral("不锈钢\uFEFF螺丝 A"), qint64(-7), 2.5,
+         QDateTime(QDate(1988, 7, 1), QTime(10, 30)), "text|integer|real|text"},
+        {longText, qint64(1) << 40, 1e-9, QDateTime(QDate(2040, 1, 1), QTime(0, 0), Qt::UTC),
+         "text|integer|real|text"},
+    };
+    for (const Line& l : added) {
+        lines.append();
+        const QVariant values[] = {l.bz, l.xh, l.je, l.rq};
+        for (int c = 0; c < 4; ++c)
+            if (values[c].isValid()) lines.setCurrentValue(c + 1, values[c]);
+        lines.post();
+    }
+    lines.first();
+    lines.edit();
+    lines.fieldByName("bz").setAsString(QStringLiteral("新"));
+    lines.post();
+    lines.next();
+    lines.remove();
+
+    conn->beginTrans();
+    lines.applyChanges(*conn, "t_lines");
+    conn->commitTrans();
+    EXPECT_EQ(scalar("select group_concat(bz, ',') from t_lines where id <= 2").toString(), QStringLiteral("新"));
+    Query back;
+    openSql(back, "select * from t_lines where id > 2 order by id");
+    ASSERT_EQ(back.recordCount(), added.size());
+    Query kinds;
+    openSql(kinds, "select typeof(bz) || '|' || typeof(xh) || '|' || typeof(je) || '|' || typeof(rq) as kinds "
+                   "from t_lines where id > 2 order by id");
+    for (int i = 0; i < added.size(); ++i) {
+        const Line& l = added[i];
+        EXPECT_EQ(kinds.value(i, 0).toString(), QLatin1String(l.stored)) << i;
+        if (l.bz.isValid()) EXPECT_EQ(back.value(i, 1).toString(), l.bz.toString()) << i;
+        if (l.xh.isValid()) EXPECT_EQ(back.value(i, 2).toLongLong(), l.xh.toLongLong()) << i;
+        if (l.je.isValid()) EXPECT_EQ(back.value(i, 3).toDouble(), l.je.toDouble()) << i;
+        if (l.rq.isValid()) EXPECT_EQ(db::dateTimeText(back.value(i, 4).toDateTime()),
+                                      db::dateTimeText(l.rq.toDateTime())) << i;
+    }
+}
+
+// Text sorts order as a comparison of the folded texts does, also where texts share a long
+// start, differ only in length or in a trailing U+0000, or hold characters beyond the basic
+// plane beside private-use ones; equal keys keep their loaded order.
+TEST(MemTableStorage, TextSortOrdersAsFoldedComparison) {
+    const QStringList texts = {
+        QStringLiteral("CK01"), QStringLiteral("ck01"), QStringLiteral("CK0"), QStringLiteral("CK01\u0000"),
+        QStringLiteral("不锈钢螺丝12"), QStringLiteral("不锈钢螺丝2"), QStringLiteral("不锈钢螺丝"),
+        QStringLiteral("共同的开头甲𠀀"), QStringLiteral("共同的开头甲\uE000"), QStringLiteral("共同的开头甲\uFFFD"),
+        QStringLiteral("共同的开头甲"), QStringLiteral("ＡＢＣ"), QStringLiteral("ａｂｃ"), QStringLiteral("Straße"),
+        QStringLiteral("STRASSE"), QStringLiteral("Ωmega"), QStringLiteral("ωmega"), QStringLiteral("")};
+    RawTable t;
+    t.addField("a", db::FieldType::Text);
+    t.addField("n", db::FieldType::Integer);
+    t.createDataSet();
+    QVector<QVector<QVariant>> rows;
+    for (int i = 0; i < texts.size(); ++i)
+        rows.push_back({texts[i], qint64(i)});
+    rows.push_back({QVariant(), qint64(texts.size())});
+    t.setRows(rows);
+    t.open();
+    for (const bool desc : {false, true}) {
+        QVector<int> expected(rows.size());
+        std::iota(expected.begin(), expected.end(), 0);
+        auto key = [&](int i) { return rows[i][0].isValid() ? rows[i][0].toString().toCaseFolded() : QString(); };
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+            const bool na = !rows[a][0].isValid(), nb = !rows[b][0].isValid();
+            int c = na != nb ? (na ? -1 : 1) : (na ? 0 : key(a).compare(key(b)));
+            return desc ? c > 0 : c < 0;
+        });
+        t.setSort(desc ? "a DESC" : "a");
+        QVector<int> got;
+        for (int r = 0; r < t.recordCount(); ++r)
+            got.push_back(int(t.value(r, 1).toLongLong()));
+        EXPECT_EQ(got, expected) << (desc ? "desc" : "asc");
     }
 }
