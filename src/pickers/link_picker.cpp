@@ -322,26 +322,26 @@ QList<frames::LineRoute> linkRoutes(frames::PickerChannel channel, std::initiali
     return routes;
 }
 
-void openLinkPicker(const LinkPickerSpec& spec, const QString& partner, int callerCode) {
-    const shell::FormFactory* f = shell::findForm(spec.className);
+void openLinkPicker(const LinkPickerSpec& descriptor, const QString& partner, int callerCode) {
+    const shell::FormFactory* f = shell::findForm(descriptor.className);
     if (!f) {
-        qCWarning(lcApp) << "link picker not available:" << spec.className;
+        qCWarning(lcApp) << "link picker not available:" << descriptor.className;
         return;
     }
     try {
         QWidget* w = f->current ? f->current() : nullptr;
-        const bool changed = *spec.partner != partner;
-        *spec.partner = partner;
-        *spec.callerCode = callerCode;
+        const bool changed = *descriptor.partner != partner;
+        *descriptor.partner = partner;
+        *descriptor.callerCode = callerCode;
         if (w && changed)
             if (auto* follower = dynamic_cast<frames::PresetFollower*>(w)) follower->presetChanged();
         if (!w) w = f->create();
         if (auto* dialog = qobject_cast<QDialog*>(w))
             ui::execModal(dialog);
         else
-            qCWarning(lcApp) << "link picker is not a dialog:" << spec.className;
+            qCWarning(lcApp) << "link picker is not a dialog:" << descriptor.className;
     } catch (const std::exception& e) {
-        qCWarning(lcApp) << "link picker failed:" << spec.className << e.what();
+        qCWarning(lcApp) << "link picker failed:" << descriptor.className << e.what();
     }
 }
 

@@ -136,6 +136,6 @@ QList<frames::LineRoute> linkRoutes(frames::PickerChannel channel, std::initiali
 // record (an open picker whose partner changed reloads its first 100 links), creates the
 // picker when none exists and shows it modally. Failures are logged. The editor has checked
 // that the code is not empty.
-void openLinkPicker(const LinkPickerSpec& spec, const QString& partner, int callerCode);
+void openLinkPicker(const LinkPickerSpec& descriptor, const QString& partner, int callerCode);
 
 } // namespace pickers

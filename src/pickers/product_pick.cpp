@@ -38,8 +38,8 @@ grid::DBGrid::Column listColumn(const QString& field, const QString& title, int 
     return c;
 }
 
-ProductPickDialog::ProductPickDialog(ProductPickSpec spec, QWidget* parent)
-    : QDialog(parent), m_spec(std::move(spec)) {
+ProductPickDialog::ProductPickDialog(ProductPickSpec descriptor, QWidget* parent)
+    : QDialog(parent), m_spec(std::move(descriptor)) {
     const ProductPickParts& names = m_spec.parts;
     setWindowTitle(m_spec.caption);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

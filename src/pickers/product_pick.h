@@ -71,7 +71,7 @@ public:
     QVariantMap currentRow() const;
 
 protected:
-    explicit ProductPickDialog(ProductPickSpec spec, QWidget* parent = nullptr);
+    explicit ProductPickDialog(ProductPickSpec descriptor, QWidget* parent = nullptr);
 
     QToolButton* addToolButton(const char* name, const QString& caption, QStyle::StandardPixmap icon);
     // Puts the check box after the buttons added so far.

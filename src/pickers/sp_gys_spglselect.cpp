@@ -27,7 +27,7 @@ const bool routesRegistered = [] {
 } // namespace
 
 const pickers::LinkPickerSpec& Tsp_gys_spglselect_frm::linkDescriptor() {
-    static const pickers::LinkPickerSpec spec = [] {
+    static const pickers::LinkPickerSpec descriptor = [] {
         pickers::LinkPickerSpec s;
         s.className = QStringLiteral("Tsp_gys_spglselect_frm");
         s.caption = QStringLiteral("供应商--商品关联");
@@ -44,7 +44,7 @@ const pickers::LinkPickerSpec& Tsp_gys_spglselect_frm::linkDescriptor() {
         };
         return s;
     }();
-    return spec;
+    return descriptor;
 }
 
 Tsp_gys_spglselect_frm::Tsp_gys_spglselect_frm(QWidget* parent) : LinkPickerFrame(linkDescriptor(), parent) {

@@ -29,7 +29,7 @@ const bool routesRegistered = [] {
 } // namespace
 
 const pickers::LinkPickerSpec& Tsp_kh_spglselect_frm::linkDescriptor() {
-    static const pickers::LinkPickerSpec spec = [] {
+    static const pickers::LinkPickerSpec descriptor = [] {
         pickers::LinkPickerSpec s;
         s.className = QStringLiteral("Tsp_kh_spglselect_frm");
         s.caption = QStringLiteral("客户--商品关联");
@@ -45,7 +45,7 @@ const pickers::LinkPickerSpec& Tsp_kh_spglselect_frm::linkDescriptor() {
         };
         return s;
     }();
-    return spec;
+    return descriptor;
 }
 
 Tsp_kh_spglselect_frm::Tsp_kh_spglselect_frm(QWidget* parent) : LinkPickerFrame(linkDescriptor(), parent) {

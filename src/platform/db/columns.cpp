@@ -8,19 +8,19 @@ namespace db {
 
 using Column = ColumnStore::Column;
 
-int Column::zoneIndex(Qt::TimeSpec spec, int offset) {
-    if (spec != Qt::OffsetFromUTC) offset = 0;
+int Column::zoneIndex(Qt::TimeSpec zoneKind, int offset) {
+    if (zoneKind != Qt::OffsetFromUTC) offset = 0;
     for (size_t i = 0; i < zones.size(); ++i)
-        if (zones[i].spec == spec && zones[i].offset == offset) return int(i);
+        if (zones[i].zoneKind == zoneKind && zones[i].offset == offset) return int(i);
     if (zones.size() >= (size_t(1) << kZoneBits)) return -1;
-    zones.push_back({spec, offset});
+    zones.push_back({zoneKind, offset});
     return int(zones.size()) - 1;
 }
 
-bool Column::dateSlot(qint64 ms, Qt::TimeSpec spec, int offset, qint64* out) {
+bool Column::dateSlot(qint64 ms, Qt::TimeSpec zoneKind, int offset, qint64* out) {
     constexpr qint64 limit = qint64(1) << (kMsBits - 1);
     if (ms >= limit || ms < -limit) return false;
-    const int z = zoneIndex(spec, offset);
+    const int z = zoneIndex(zoneKind, offset);
     if (z < 0) return false;
     *out = qint64((quint64(z) << kMsBits) | (quint64(ms) & ((quint64(1) << kMsBits) - 1)));
     return true;
@@ -89,10 +89,10 @@ void Column::push(const QVariant& v) {
     }
     case QMetaType::QDateTime: {
         const QDateTime* dt = static_cast<const QDateTime*>(v.constData());
-        const Qt::TimeSpec spec = dt->timeSpec();
+        const Qt::TimeSpec zoneKind = dt->timeSpec();
         qint64 s = 0;
-        if (dt->isValid() && spec != Qt::TimeZone &&
-            dateSlot(dt->toMSecsSinceEpoch(), spec, spec == Qt::OffsetFromUTC ? dt->offsetFromUtc() : 0, &s)) {
+        if (dt->isValid() && zoneKind != Qt::TimeZone &&
+            dateSlot(dt->toMSecsSinceEpoch(), zoneKind, zoneKind == Qt::OffsetFromUTC ? dt->offsetFromUtc() : 0, &s)) {
             kind.push_back(Date);
             slot.push_back(s);
             return;
@@ -126,7 +126,7 @@ QVariant Column::value(size_t row) const {
     }
     case Date: {
         const Zone& z = zones[size_t(dateZone(s))];
-        return QVariant(QDateTime::fromMSecsSinceEpoch(dateMs(s), z.spec, z.offset));
+        return QVariant(QDateTime::fromMSecsSinceEpoch(dateMs(s), z.zoneKind, z.offset));
     }
     default:
         return others[size_t(s)];

@@ -25,7 +25,7 @@ public:
         std::vector<QVariant> others;
         // Date cells: the moment in ms since 1970 UTC in the low bits, the zone in the top ones.
         struct Zone {
-            Qt::TimeSpec spec;
+            Qt::TimeSpec zoneKind;
             int offset;
         };
         std::vector<Zone> zones;
@@ -45,9 +45,9 @@ public:
 
         const char16_t* text(qint64 s) const { return chars.data() + textOffset(s); }
         // Index of a zone in this column; -1 when the column has no room for another.
-        int zoneIndex(Qt::TimeSpec spec, int offset);
+        int zoneIndex(Qt::TimeSpec zoneKind, int offset);
         // A date slot for a moment and zone; false when it does not fit.
-        bool dateSlot(qint64 ms, Qt::TimeSpec spec, int offset, qint64* out);
+        bool dateSlot(qint64 ms, Qt::TimeSpec zoneKind, int offset, qint64* out);
 
         // Appends UTF-8 as a text cell.
         void pushUtf8(const char* utf8, int bytes);
