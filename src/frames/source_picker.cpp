@@ -30,16 +30,6 @@ namespace {
 
 const QString kIniKey = QStringLiteral("BS");
 
-QPushButton* toolButton(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFlat(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setMinimumWidth(64);
-    row->addWidget(b);
-    return b;
-}
-
 } // namespace
 
 QString documentRefusal(db::DataSet& q, bool all) {
@@ -150,10 +140,8 @@ SourcePickerFrame::SourcePickerFrame(SourcePickerSpec descriptor, QWidget* paren
 
     for (grid::DBGrid* g : {DBGridEh1, DBGridEh2}) {
         if (!g) continue;
-        g->setReadOnly(true);
+        styleDocumentGrid(*g);
         g->setFrozenCols(2);
-        g->setTitleStyle(grid::DBGrid::skyBlue(), Qt::blue);
-        g->setFooterStyle(Qt::blue, true);
         g->installEventFilter(this);
     }
     DBGridEh1->setDataSet(ADOQuery1);
