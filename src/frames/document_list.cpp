@@ -49,6 +49,8 @@ QString maskText(Mask m) {
     return {};
 }
 
+} // namespace
+
 QPushButton* toolButton(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -59,7 +61,11 @@ QPushButton* toolButton(QWidget* parent, QHBoxLayout* row, const char* name, con
     return b;
 }
 
-} // namespace
+void styleDocumentGrid(grid::DBGrid& grid) {
+    grid.setReadOnly(true);
+    grid.setTitleStyle(grid::DBGrid::skyBlue(), Qt::blue);
+    grid.setFooterStyle(Qt::blue, true);
+}
 
 QVector<grid::DBGrid::Column> gridColumns(const QList<ReportColumn>& list, bool upper) {
     QVector<grid::DBGrid::Column> cols;
@@ -190,10 +196,8 @@ DocumentListFrame::DocumentListFrame(DocumentListSpec descriptor, QWidget* paren
     frReport1->setDataSet(QStringLiteral("master"), ClientDataSet1);
 
     for (grid::DBGrid* g : {DBGridEh1, DBGridEh2}) {
-        g->setReadOnly(true);
+        styleDocumentGrid(*g);
         g->setFindDialogEnabled(true);
-        g->setTitleStyle(grid::DBGrid::skyBlue(), Qt::blue);
-        g->setFooterStyle(Qt::blue, true);
         closeOnEscape(g);
     }
     DBGridEh1->setDataSet(ADOQuery1);

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 class QAction;
+class QHBoxLayout;
 class QMenu;
 class QPushButton;
 namespace db {
@@ -31,6 +32,10 @@ namespace frames {
 // Grid columns of a document grid. Upper grid: the label and the count or sum in the first
 // footer row. Lower grid: the label in the first row and the figure in the second.
 QVector<grid::DBGrid::Column> gridColumns(const QList<ReportColumn>& list, bool upper);
+// A flat button of a document window's tool row, out of the focus chain.
+QPushButton* toolButton(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption);
+// A read-only document grid with the sky-blue titles and blue bold footers.
+void styleDocumentGrid(grid::DBGrid& grid);
 // Voided documents red, audited ones blue (voided wins).
 QColor documentStatusColour(const db::DataSet& ds, int row);
 

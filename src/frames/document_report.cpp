@@ -4,6 +4,40 @@
 
 namespace frames {
 
+ReportColumn reportColumn(const QString& field, const ReportColumnDef& def) {
+    return {field,      QString::fromUtf8(def.title),      def.width, def.mask,
+            def.footer, QString::fromUtf8(def.footerLabel)};
+}
+
+DocumentReportKind documentReportKind(const DocumentReportText& text,
+                                      const std::function<ReportColumn(const QString& field)>& column) {
+    DocumentReportKind k;
+    k.abbr = QString::fromUtf8(text.abbr);
+    k.name = QString::fromUtf8(text.name);
+    for (int i = 0; i < 4; ++i) {
+        k.detailRights << QString::fromUtf8(text.detailRights[i]);
+        k.summaryRights << QString::fromUtf8(text.summaryRights[i]);
+    }
+    k.detailPrefix = QString::fromUtf8(text.detailPrefix);
+    k.summaryPrefix = QString::fromUtf8(text.summaryPrefix);
+    for (const QString& f : QString::fromUtf8(text.detailColumns).split(QLatin1Char(',')))
+        k.detailColumns << column(f);
+    for (const QString& f : QString::fromUtf8(text.summaryColumns).split(QLatin1Char(',')))
+        k.summaryColumns << column(f);
+    return k;
+}
+
+ReportQuerySpec documentReportQuery(const QString& abbr, bool summary, const QList<QueryInput>& inputs,
+                                    const QString& warehouseMessage) {
+    const QString full = abbr + (summary ? QStringLiteral("hz") : QStringLiteral("mx"));
+    ReportQuerySpec s;
+    s.className = QStringLiteral("Tsp_%1find_frm").arg(full);
+    s.reportClass = QStringLiteral("Tsp_%1_frm").arg(full);
+    s.inputs = inputs;
+    s.warehouseMessage = warehouseMessage;
+    return s;
+}
+
 ReportSpec documentReportSpec(const DocumentReportKind& kind, bool summary) {
     const QString abbr = kind.abbr + (summary ? QStringLiteral("hz") : QStringLiteral("mx"));
     const QString title = kind.name + (summary ? QStringLiteral("汇总表") : QStringLiteral("明细表"));

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "frames/query_dialog.h"
+#include "frames/report_query.h"
 #include "frames/report_window.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace frames {
 
@@ -24,8 +27,42 @@ struct DocumentReportKind {
     bool exportButton = true;
 };
 
+// A kind as a document type's table writes it, in UTF-8 literals; the column lists are
+// comma-separated fields.
+struct DocumentReportText {
+    const char* abbr;
+    const char* name;
+    const char* dateTitle; // the title of kdrq, "出货日期"
+    const char* detailRights[4];
+    const char* summaryRights[4];
+    const char* detailPrefix;
+    const char* summaryPrefix;
+    const char* detailColumns;
+    const char* summaryColumns;
+};
+
+// A column's look in a field table.
+struct ReportColumnDef {
+    const char* title;
+    int width;
+    Mask mask;
+    Footer footer;
+    const char* footerLabel;
+};
+
+ReportColumn reportColumn(const QString& field, const ReportColumnDef& def);
+
+// The kind of a text, with column making each listed field a column; productColumns and the
+// rest keep their defaults for the caller to set.
+DocumentReportKind documentReportKind(const DocumentReportText& text,
+                                      const std::function<ReportColumn(const QString& field)>& column);
+
 // The detail or the summary window of a kind; the summary counts products in its first column.
 ReportSpec documentReportSpec(const DocumentReportKind& kind, bool summary);
+
+// The query dialog of a kind's detail or summary report.
+ReportQuerySpec documentReportQuery(const QString& abbr, bool summary, const QList<QueryInput>& inputs,
+                                    const QString& warehouseMessage);
 
 // A text box and its condition.
 QueryInput queryText(const QString& label, const QString& widget, const QString& column, Match match = Match::Equals);

@@ -11,6 +11,18 @@
 
 namespace frames {
 
+ListQuerySpec documentListQuery(const QString& abbr, const QString& targetClass, const QString& table,
+                                const DocumentBoxes& boxes) {
+    ListQuerySpec s;
+    s.className = QStringLiteral("Tsp_%1find_frm").arg(abbr);
+    s.targetClass = targetClass;
+    s.select = QStringLiteral("select * from %1 ").arg(table);
+    s.order = QStringLiteral(" order by djbh desc ");
+    s.inputs = documentQueryInputs(boxes);
+    s.warehouseMessage = boxes.warehouse + QStringLiteral("不规范!");
+    return s;
+}
+
 QList<QueryInput> documentQueryInputs(const DocumentBoxes& b) {
     QList<QueryInput> in;
     auto add = [&in](InputKind kind, const QString& label, const char* widget, const QString& column,

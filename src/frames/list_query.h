@@ -33,6 +33,11 @@ struct ListQuerySpec : QueryDialogSpec {
     std::function<void(db::Condition& condition)> start;
 };
 
+// The dialog "Tsp_<abbr>find_frm" over "select * from <table> " in number order, with the boxes
+// of b; an unknown warehouse names the warehouse box.
+ListQuerySpec documentListQuery(const QString& abbr, const QString& targetClass, const QString& table,
+                                const DocumentBoxes& boxes);
+
 // The list query dialog: the boxes make a condition with every value bound, and OK replaces
 // the target window's header query with select, condition and order. It stays open.
 class ListQueryFrame : public QueryDialogFrame {

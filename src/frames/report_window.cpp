@@ -29,6 +29,12 @@
 #include <QtDebug>
 
 namespace frames {
+
+ReportColumn reportColumn(const char* field, const char* title, int width, Mask mask, Footer footer,
+                          const char* footerLabel) {
+    return {QString::fromLatin1(field),    QString::fromUtf8(title), width, mask, footer,
+            QString::fromUtf8(footerLabel)};
+}
 namespace {
 
 QString maskText(Mask m) {

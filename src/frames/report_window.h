@@ -35,6 +35,10 @@ struct ReportColumn {
     bool zeroWhenNull = false; // an amount with nothing to sum shows the mask's zero
 };
 
+// A column from literals: an ASCII field, UTF-8 title and footer label.
+ReportColumn reportColumn(const char* field, const char* title, int width = 80, Mask mask = Mask::Plain,
+                          Footer footer = Footer::None, const char* footerLabel = "");
+
 // The rights codes of a report's guarded controls; an empty code is never disabled.
 struct ReportRights {
     QString query, print, design, exportGrid;

@@ -30,16 +30,6 @@ namespace {
 
 const QString kIniKey = QStringLiteral("BS");
 
-QPushButton* toolButton(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFlat(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setMinimumWidth(64);
-    row->addWidget(b);
-    return b;
-}
-
 } // namespace
 
 QString documentRefusal(db::DataSet& q, bool all) {
@@ -150,10 +140,8 @@ SourcePickerFrame::SourcePickerFrame(SourcePickerSpec descriptor, QWidget* paren
 
     for (grid::DBGrid* g : {DBGridEh1, DBGridEh2}) {
         if (!g) continue;
-        g->setReadOnly(true);
+        styleDocumentGrid(*g);
         g->setFrozenCols(2);
-        g->setTitleStyle(grid::DBGrid::skyBlue(), Qt::blue);
-        g->setFooterStyle(Qt::blue, true);
         g->installEventFilter(this);
     }
     DBGridEh1->setDataSet(ADOQuery1);
@@ -379,6 +367,37 @@ void SourcePickerFrame::SpeedButton2Click() {
 }
 
 void SourcePickerFrame::SpeedButton13Click() { reject(); }
+
+SourcePickerSpec documentPickerSpec(const DocumentListSpec& list, bool payment) {
+    SourcePickerSpec s;
+    s.lineTable = list.lineTable;
+    s.posting = list.posting;
+    s.loadLinesError = list.loadLinesError;
+    const QString& table = list.headerTable;
+    if (payment) {
+        s.initialSql = {QStringLiteral("select top 100 *,(ze-yje)as wje from %1 ").arg(table),
+                        QStringLiteral("order by djbh desc")};
+        s.allSql = QStringLiteral("select *,(ze-yje)as wje from ") + table +
+                   QStringLiteral(" %1 order by kdrq desc,djbh desc ");
+        s.recentSql = QStringLiteral("select top 100 *,(ze-yje)as wje from ") + table +
+                      QStringLiteral(" %1 order by kdrq desc,djbh desc ");
+        s.headerFooterTwoRows = true;
+    } else {
+        s.initialSql = {QStringLiteral("select top 100 * from %1 ").arg(table),
+                        QStringLiteral("order by djbh desc")};
+        s.allSql = QStringLiteral("select * from ") + table + QStringLiteral(" %1 order by djbh desc ");
+        s.recentSql = QStringLiteral("select top 100 * from ") + table +
+                      QStringLiteral(" %1 order by kdrq desc,djbh desc ");
+    }
+    return s;
+}
+
+bool showPaymentPicker(const QString& className, const QString& table, const db::Condition& c) {
+    return showSourcePicker(className,
+                            QStringLiteral("select top 100 *,(ze-yje)as wje from %1 ").arg(table) + c.where() +
+                                QStringLiteral(" and (ze>yje) and sfzf='N' order by djbh desc "),
+                            c) != nullptr;
+}
 
 SourcePickerFrame* showSourcePicker(const QString& className, const QString& sql, const db::Condition& c) {
     const shell::FormFactory* f = shell::findForm(className);

@@ -22,6 +22,8 @@ class Query;
 
 namespace frames {
 
+struct DocumentListSpec;
+
 class SourcePickerFrame;
 
 // Where a choice goes, as the member finds it when the user chooses.
@@ -124,9 +126,16 @@ private:
     SourcePickerSpec m_spec;
 };
 
+// A picker over a list's documents: the list's lines, posting and load error. The payment form
+// lists what is still owed (wje) with each footer label above its figure.
+SourcePickerSpec documentPickerSpec(const DocumentListSpec& list, bool payment);
+
 // A caller's half of opening a picker: the instance in the class's form variable (made on
 // first use), its list replaced by sql with c's values bound, then shown modally. Null
 // (logged) when the class is not registered.
 SourcePickerFrame* showSourcePicker(const QString& className, const QString& sql, const db::Condition& c);
+// The payment form of a picker on the documents of table that c keeps and that are neither
+// paid in full nor voided; false when it did not open.
+bool showPaymentPicker(const QString& className, const QString& table, const db::Condition& c);
 
 } // namespace frames

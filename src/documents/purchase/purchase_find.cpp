@@ -7,41 +7,28 @@ namespace purchase {
 
 using frames::ListQuerySpec;
 
-namespace {
-
-ListQuerySpec spec(const QString& abbr, const QString& target, const QString& table,
-                   const frames::DocumentBoxes& b) {
-    ListQuerySpec s;
-    s.className = QStringLiteral("Tsp_%1find_frm").arg(abbr);
-    s.targetClass = target;
-    s.select = QStringLiteral("select * from %1 ").arg(table);
-    s.order = QStringLiteral(" order by djbh desc ");
-    s.inputs = frames::documentQueryInputs(b);
-    s.warehouseMessage = b.warehouse + QStringLiteral("不规范!");
-    return s;
-}
-
-} // namespace
-
 ListQuerySpec listQuerySpec(DocType type) {
     frames::DocumentBoxes b;
     switch (type) {
     case DocType::Order:
         b.dateTitle = QStringLiteral("订单日期");
         b.dueTitle = QStringLiteral("付款期限");
-        return spec(QStringLiteral("cgddgl"), QStringLiteral("Tsp_cgddgl_frm"), QStringLiteral("sp_cgddb"), b);
+        return frames::documentListQuery(QStringLiteral("cgddgl"), QStringLiteral("Tsp_cgddgl_frm"),
+                                         QStringLiteral("sp_cgddb"), b);
     case DocType::Receipt:
         b.settlement = false;
         b.warehouse = QStringLiteral("入库仓库");
         b.dateTitle = QStringLiteral("进货日期");
-        return spec(QStringLiteral("cgzhgl"), QStringLiteral("Tsp_cgzhgl_frm"), QStringLiteral("sp_cgzhb"), b);
+        return frames::documentListQuery(QStringLiteral("cgzhgl"), QStringLiteral("Tsp_cgzhgl_frm"),
+                                         QStringLiteral("sp_cgzhb"), b);
     case DocType::Exchange:
         break;
     }
     b.partnerNumber = true;
     b.warehouse = QStringLiteral("出库仓库");
     b.dateTitle = QStringLiteral("换货日期");
-    return spec(QStringLiteral("cghhgl"), QStringLiteral("Tsp_cghhgl_frm"), QStringLiteral("sp_cghhb"), b);
+    return frames::documentListQuery(QStringLiteral("cghhgl"), QStringLiteral("Tsp_cghhgl_frm"),
+                                     QStringLiteral("sp_cghhb"), b);
 }
 
 ListQuerySpec receiptPickerQuerySpec(bool payment) {
@@ -53,7 +40,8 @@ ListQuerySpec receiptPickerQuerySpec(bool payment) {
     b.dueTitle = QStringLiteral("付款期限");
     if (payment) b.paidWord = QStringLiteral("付");
     const QString abbr = payment ? QStringLiteral("cgzhglselect02") : QStringLiteral("cgzhglselect");
-    ListQuerySpec s = spec(abbr, QStringLiteral("Tsp_%1_frm").arg(abbr), QStringLiteral("sp_cgzhb"), b);
+    ListQuerySpec s = frames::documentListQuery(abbr, QStringLiteral("Tsp_%1_frm").arg(abbr),
+                                                QStringLiteral("sp_cgzhb"), b);
     if (!payment) return s;
     s.select = QStringLiteral("select *,(ze-yje)as wje from sp_cgzhb ");
     s.order = QStringLiteral(" order by kdrq desc,djbh desc ");

@@ -18,18 +18,7 @@ namespace {
 using frames::Footer;
 using frames::Mask;
 using frames::ReportColumn;
-
-ReportColumn col(const char* field, const char* title, int width = 80, Mask mask = Mask::Plain,
-                 Footer footer = Footer::None, const char* label = "") {
-    ReportColumn c;
-    c.field = QString::fromLatin1(field);
-    c.title = QString::fromUtf8(title);
-    c.width = width;
-    c.mask = mask;
-    c.footer = footer;
-    c.footerLabel = QString::fromUtf8(label);
-    return c;
-}
+constexpr auto col = [](auto... a) { return frames::reportColumn(a...); };
 
 QList<ReportColumn> headerColumns(bool payment) {
     QList<ReportColumn> c;
@@ -134,33 +123,21 @@ frames::PickTarget exchangeTarget(frames::SourcePickerFrame& picker) {
 } // namespace
 
 frames::SourcePickerSpec receiptPickerSpec(bool payment) {
-    frames::SourcePickerSpec s;
     const frames::DocumentListSpec list = documentListSpec(DocType::Receipt);
-    s.lineTable = list.lineTable;
+    frames::SourcePickerSpec s = frames::documentPickerSpec(list, payment);
     s.headerColumns = headerColumns(payment);
     s.iniSection = QStringLiteral("CGZHGL");
     s.auditRight = list.rights.audit;
-    s.posting = list.posting;
-    s.loadLinesError = list.loadLinesError;
     if (payment) {
         s.className = QStringLiteral("Tsp_cgzhglselect02_frm");
         s.caption = QStringLiteral("采购进货列表");
-        s.initialSql = {QStringLiteral("select top 100 *,(ze-yje)as wje from sp_cgzhb "),
-                        QStringLiteral("order by djbh desc")};
-        s.allSql = QStringLiteral("select *,(ze-yje)as wje from sp_cgzhb %1 order by kdrq desc,djbh desc ");
-        s.recentSql = QStringLiteral(
-            "select top 100 *,(ze-yje)as wje from sp_cgzhb %1 order by kdrq desc,djbh desc ");
         s.start = [](db::Condition& c) { c.add(QStringLiteral("wldwbh=?"), {gl_bs.gysbh}); };
-        s.headerFooterTwoRows = true;
         s.queryDialog = QStringLiteral("Tsp_cgzhglselect02find_frm");
         s.target = paymentTarget;
         return s;
     }
     s.className = QStringLiteral("Tsp_cgzhglselect_frm");
     s.caption = QStringLiteral("采购进货管理");
-    s.initialSql = {QStringLiteral("select top 100 * from sp_cgzhb "), QStringLiteral("order by djbh desc")};
-    s.allSql = QStringLiteral("select * from sp_cgzhb %1 order by djbh desc ");
-    s.recentSql = QStringLiteral("select top 100 * from sp_cgzhb %1 order by kdrq desc,djbh desc ");
     s.lineColumns = lineColumns();
     s.headerDoubleClickChooses = false;
     s.lineDoubleClickChooses = true;
@@ -179,10 +156,7 @@ bool showPaymentReceiptPicker(const QString& supplier, int callerCode, db::DataS
     db::Condition c(QStringLiteral("s"));
     c.add(QStringLiteral("wldwbh=?"), {supplier});
     PaymentLinesDataSet = lines;
-    return frames::showSourcePicker(QStringLiteral("Tsp_cgzhglselect02_frm"),
-                                    QStringLiteral("select top 100 *,(ze-yje)as wje from sp_cgzhb ") + c.where() +
-                                        QStringLiteral(" and (ze>yje) and sfzf='N' order by djbh desc "),
-                                    c) != nullptr;
+    return frames::showPaymentPicker(QStringLiteral("Tsp_cgzhglselect02_frm"), QStringLiteral("sp_cgzhb"), c);
 }
 
 void showExchangeReceiptPicker(int callerCode) {

@@ -12,76 +12,59 @@ using frames::Mask;
 using frames::ReportColumn;
 
 struct TypeInfo {
-    const char* abbr;      // "cgzh"
-    const char* name;      // "采购进货"
-    const char* header;    // "sp_cgzhb"
-    const char* lines;     // "sp_cgzhjlb"
-    const char* dateTitle; // "进货日期"
+    // An empty rights code leaves its control unguarded.
+    frames::DocumentReportText text;
     const char* warehouse; // "入库仓库", empty for orders
-    // Query, print, design and export of the detail and of the summary report; an empty
-    // code leaves its control unguarded.
-    const char* detailRights[4];
-    const char* summaryRights[4];
-    const char* detailPrefix;
-    const char* summaryPrefix; // the lines grouped by product; the product table joins outside
-    const char* detailColumns;
-    const char* summaryColumns;
 };
 
 const TypeInfo& info(DocType t) {
     static const TypeInfo types[] = {
-        {"cgdd",
-         "采购订单",
-         "sp_cgddb",
-         "sp_cgddjlb",
-         "订单日期",
-         "",
-         {"04a2f2k1z", "04a2f2k2z", "04a2f2k3z", "04a2f2k4z"},
-         {"04a2f3k1z", "04a2f3k2z", "04a2f3k3z", "04a2f3k4z"},
-         "select  "
-         "a.djbh,a.kdrq,a.jbrxm,a.wldwbh,a.wldwmc,a.dz,a.dh,a.cz,a.lxr_xm,a.lxr_bm,a.lxr_lxdh,a.sfsh,a.sfzf,"
-         "a.fkqx,a.hsl,a.jzfs,  b.spbh,b.spmc,b.sptxm,b.spgg,b.spdwmc,b.spflmc,b.sl,b.dj,b.je,b.bz,b.sqdh  from  "
-         "( sp_cgddb as a left join sp_cgddjlb as b  on a.djbh=b.djbh) ",
-         "select  b.spbh,  sum(b.sl) as sumsl,  sum(b.je) as sumwqsje  from  "
-         "( sp_cgddb as a left join sp_cgddjlb as b  on a.djbh=b.djbh) ",
-         "djbh,kdrq,spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,hsl,jzfs,sptxm,wldwbh,wldwmc,fkqx,dz,dh,cz,lxr_xm,lxr_"
-         "bm,"
-         "lxr_lxdh,jbrxm,sfsh,sfzf,sqdh,bz",
-         "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,sptxm,spbz"},
-        {"cgzh",
-         "采购进货",
-         "sp_cgzhb",
-         "sp_cgzhjlb",
-         "进货日期",
-         "入库仓库",
-         {"04a3f2k1z", "04a3f2k2z", "04a3f2k3z", ""},
-         {"04a3f3k1z", "04a3f3k2z", "04a3f3k3z", ""},
-         "select  a.djbh,a.kdrq,a.jbrxm,a.wldwbh,a.wldwmc,a.dz,a.dh,a.cz,a.sfsh,a.sfzf,a.ckmc,a.wldwdh,  "
-         "b.spbh,b.spmc,b.spgg,b.spdwmc,b.spflmc,b.sl,b.dj,b.je,b.bz  from  "
-         "( sp_cgzhb as a left join sp_cgzhjlb as b  on a.djbh=b.djbh) ",
-         "select  b.spbh,  sum(b.sl) as sumsl,  sum(b.je) as sumwqsje  from  "
-         "( sp_cgzhb as a left join sp_cgzhjlb as b  on a.djbh=b.djbh) ",
-         "djbh,kdrq,ckmc,spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,wldwbh,wldwmc,dz,dh,cz,jbrxm,sfsh,sfzf,bz",
-         "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,spbz"},
-        {"cghh",
-         "采购换货",
-         "sp_cghhb",
-         "sp_cghhjlb",
-         "换货日期",
-         "出库仓库",
-         {"04a5f2k1z", "04a5f2k2z", "04a5f2k3z", "04a5f2k4z"},
-         {"04a5f3k1z", "04a5f3k2z", "04a5f3k3z", "04a5f3k4z"},
-         "select  "
-         "a.djbh,a.kdrq,a.jbrxm,a.wldwbh,a.wldwmc,a.dz,a.dh,a.cz,a.lxr_xm,a.lxr_bm,a.lxr_lxdh,a.sfsh,a.sfzf,"
-         "a.ckmc,a.hsl,a.jzfs,a.wldwdh,  "
-         "b.spbh,b.spmc,b.sptxm,b.spgg,b.spdwmc,b.spflmc,b.sl,b.dj,b.je,b.bz,b.sqdh,"
-         "b.dddh,b.zhdh  from  ( sp_cghhb as a left join sp_cghhjlb as b  on a.djbh=b.djbh) ",
-         "select  b.spbh,  sum(b.sl) as sumsl,  sum(b.je) as sumwqsje  from  "
-         "( sp_cghhb as a left join sp_cghhjlb as b  on a.djbh=b.djbh) ",
-         "djbh,kdrq,ckmc,spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,hsl,jzfs,sptxm,wldwbh,wldwmc,wldwdh,dz,dh,cz,lxr_"
-         "xm,"
-         "lxr_bm,lxr_lxdh,jbrxm,sfsh,sfzf,sqdh,dddh,zhdh,bz",
-         "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,sptxm,spbz"},
+        {{"cgdd",
+          "采购订单",
+          "订单日期",
+          {"04a2f2k1z", "04a2f2k2z", "04a2f2k3z", "04a2f2k4z"},
+          {"04a2f3k1z", "04a2f3k2z", "04a2f3k3z", "04a2f3k4z"},
+          "select  "
+          "a.djbh,a.kdrq,a.jbrxm,a.wldwbh,a.wldwmc,a.dz,a.dh,a.cz,a.lxr_xm,a.lxr_bm,a.lxr_lxdh,a.sfsh,a.sfzf,"
+          "a.fkqx,a.hsl,a.jzfs,  b.spbh,b.spmc,b.sptxm,b.spgg,b.spdwmc,b.spflmc,b.sl,b.dj,b.je,b.bz,b.sqdh  from  "
+          "( sp_cgddb as a left join sp_cgddjlb as b  on a.djbh=b.djbh) ",
+          "select  b.spbh,  sum(b.sl) as sumsl,  sum(b.je) as sumwqsje  from  "
+          "( sp_cgddb as a left join sp_cgddjlb as b  on a.djbh=b.djbh) ",
+          "djbh,kdrq,spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,hsl,jzfs,sptxm,wldwbh,wldwmc,fkqx,dz,dh,cz,lxr_xm,lxr_"
+          "bm,"
+          "lxr_lxdh,jbrxm,sfsh,sfzf,sqdh,bz",
+          "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,sptxm,spbz"},
+         ""},
+        {{"cgzh",
+          "采购进货",
+          "进货日期",
+          {"04a3f2k1z", "04a3f2k2z", "04a3f2k3z", ""},
+          {"04a3f3k1z", "04a3f3k2z", "04a3f3k3z", ""},
+          "select  a.djbh,a.kdrq,a.jbrxm,a.wldwbh,a.wldwmc,a.dz,a.dh,a.cz,a.sfsh,a.sfzf,a.ckmc,a.wldwdh,  "
+          "b.spbh,b.spmc,b.spgg,b.spdwmc,b.spflmc,b.sl,b.dj,b.je,b.bz  from  "
+          "( sp_cgzhb as a left join sp_cgzhjlb as b  on a.djbh=b.djbh) ",
+          "select  b.spbh,  sum(b.sl) as sumsl,  sum(b.je) as sumwqsje  from  "
+          "( sp_cgzhb as a left join sp_cgzhjlb as b  on a.djbh=b.djbh) ",
+          "djbh,kdrq,ckmc,spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,wldwbh,wldwmc,dz,dh,cz,jbrxm,sfsh,sfzf,bz",
+          "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,spbz"},
+         "入库仓库"},
+        {{"cghh",
+          "采购换货",
+          "换货日期",
+          {"04a5f2k1z", "04a5f2k2z", "04a5f2k3z", "04a5f2k4z"},
+          {"04a5f3k1z", "04a5f3k2z", "04a5f3k3z", "04a5f3k4z"},
+          "select  "
+          "a.djbh,a.kdrq,a.jbrxm,a.wldwbh,a.wldwmc,a.dz,a.dh,a.cz,a.lxr_xm,a.lxr_bm,a.lxr_lxdh,a.sfsh,a.sfzf,"
+          "a.ckmc,a.hsl,a.jzfs,a.wldwdh,  "
+          "b.spbh,b.spmc,b.sptxm,b.spgg,b.spdwmc,b.spflmc,b.sl,b.dj,b.je,b.bz,b.sqdh,"
+          "b.dddh,b.zhdh  from  ( sp_cghhb as a left join sp_cghhjlb as b  on a.djbh=b.djbh) ",
+          "select  b.spbh,  sum(b.sl) as sumsl,  sum(b.je) as sumwqsje  from  "
+          "( sp_cghhb as a left join sp_cghhjlb as b  on a.djbh=b.djbh) ",
+          "djbh,kdrq,ckmc,spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,hsl,jzfs,sptxm,wldwbh,wldwmc,wldwdh,dz,dh,cz,lxr_"
+          "xm,"
+          "lxr_bm,lxr_lxdh,jbrxm,sfsh,sfzf,sqdh,dddh,zhdh,bz",
+          "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,sptxm,spbz"},
+         "出库仓库"},
     };
     return types[int(t)];
 }
@@ -90,13 +73,7 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 // Every column a purchase report shows, by field.
 ReportColumn column(const QString& field, const TypeInfo& t) {
-    struct Def {
-        const char* title;
-        int width;
-        Mask mask;
-        Footer footer;
-        const char* footerLabel;
-    };
+    using Def = frames::ReportColumnDef;
     static const QHash<QString, Def> defs = {
         {"djbh", {"单据编号", 110, Mask::Plain, Footer::Count, "记录数"}},
         {"kdrq", {"", 80, Mask::Date, Footer::None, ""}},
@@ -135,43 +112,33 @@ ReportColumn column(const QString& field, const TypeInfo& t) {
         {"spbz", {"备注", 140, Mask::Plain, Footer::None, ""}},
     };
     const Def& d = defs[field];
-    ReportColumn c{field, u(d.title), d.width, d.mask, d.footer, u(d.footerLabel)};
-    if (field == QLatin1String("kdrq")) c.title = u(t.dateTitle);
+    ReportColumn c = frames::reportColumn(field, d);
+    if (field == QLatin1String("kdrq")) c.title = u(t.text.dateTitle);
     if (field == QLatin1String("ckmc")) c.title = u(t.warehouse);
     return c;
 }
 
 frames::DocumentReportKind kind(DocType type) {
     const TypeInfo& t = info(type);
-    frames::DocumentReportKind k;
-    k.abbr = u(t.abbr);
-    k.name = u(t.name);
-    for (int i = 0; i < 4; ++i) {
-        k.detailRights << u(t.detailRights[i]);
-        k.summaryRights << u(t.summaryRights[i]);
-    }
-    k.detailPrefix = u(t.detailPrefix);
-    k.summaryPrefix = u(t.summaryPrefix);
+    frames::DocumentReportKind k = frames::documentReportKind(t.text,
+                                                              [&t](const QString& f) { return column(f, t); });
     // The receipt summary leaves out the barcode.
     k.productColumns = type == DocType::Receipt ? QStringLiteral("c.spmc,c.spgg,c.spdwmc,c.spflmc,c.spbz")
                                                 : QStringLiteral("c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz");
-    for (const QString& f : u(t.detailColumns).split(QLatin1Char(',')))
-        k.detailColumns << column(f, t);
-    for (const QString& f : u(t.summaryColumns).split(QLatin1Char(',')))
-        k.summaryColumns << column(f, t);
     return k;
 }
 
 } // namespace
 
-frames::ReportSpec reportSpec(DocType type, bool summary) { return frames::documentReportSpec(kind(type), summary); }
+frames::ReportSpec reportSpec(DocType type, bool summary) {
+    return frames::documentReportSpec(kind(type), summary);
+}
 
 frames::ReportQuerySpec querySpec(DocType type, bool summary) {
     using frames::Match;
     using frames::queryText;
     const TypeInfo& t = info(type);
     const bool o = type == DocType::Order, r = type == DocType::Receipt, e = type == DocType::Exchange;
-    const QString abbr = u(t.abbr) + (summary ? QStringLiteral("hz") : QStringLiteral("mx"));
     auto upper = [](frames::QueryInput q) {
         q.upperCase = true;
         return q;
@@ -188,18 +155,13 @@ frames::ReportQuerySpec querySpec(DocType type, bool summary) {
                         Match::Contains);
     }
     if (!o) in << frames::documentWarehouseInput(u(t.warehouse));
-    in << frames::documentDateRange(u(t.dateTitle), QStringLiteral("DateTimePicker1"),
+    in << frames::documentDateRange(u(t.text.dateTitle), QStringLiteral("DateTimePicker1"),
                                     QStringLiteral("DateTimePicker2"), QStringLiteral("a.kdrq"));
     if (o)
         in << frames::documentDateRange(QStringLiteral("付款期限"), QStringLiteral("DateTimePicker5"),
                                         QStringLiteral("DateTimePicker6"), QStringLiteral("a.fkqx"), false);
 
-    frames::ReportQuerySpec s;
-    s.className = QStringLiteral("Tsp_%1find_frm").arg(abbr);
-    s.reportClass = QStringLiteral("Tsp_%1_frm").arg(abbr);
-    s.inputs = in;
-    s.warehouseMessage = u(t.warehouse) + QStringLiteral("不规范!");
-    return s;
+    return frames::documentReportQuery(u(t.text.abbr), summary, in, u(t.warehouse) + QStringLiteral("不规范!"));
 }
 
 } // namespace purchase

@@ -17,18 +17,7 @@ using frames::Footer;
 using frames::HeaderTarget;
 using frames::Mask;
 using frames::ReportColumn;
-
-ReportColumn col(const char* field, const char* title, int width, Mask mask = Mask::Plain,
-                 Footer footer = Footer::None, const char* label = "") {
-    ReportColumn c;
-    c.field = QString::fromLatin1(field);
-    c.title = QString::fromUtf8(title);
-    c.width = width;
-    c.mask = mask;
-    c.footer = footer;
-    c.footerLabel = QString::fromUtf8(label);
-    return c;
-}
+constexpr auto col = [](auto... a) { return frames::reportColumn(a...); };
 
 QList<ReportColumn> headerColumns(bool payment) {
     QList<ReportColumn> c;
@@ -189,34 +178,22 @@ void keepToCustomer(db::Condition& c) { c.add(QStringLiteral("wldwbh=?"), {gl_bs
 } // namespace
 
 frames::SourcePickerSpec deliveryPickerSpec(bool payment) {
-    frames::SourcePickerSpec s;
     const frames::DocumentListSpec list = documentListSpec(ListType::Delivery);
-    s.lineTable = list.lineTable;
+    frames::SourcePickerSpec s = frames::documentPickerSpec(list, payment);
     s.headerColumns = headerColumns(payment);
     s.iniSection = QStringLiteral("XSCHGL");
     s.auditRight = QStringLiteral("05a2f1k5z");
     s.auditCaption = QStringLiteral("审核&D");
-    s.posting = list.posting;
-    s.loadLinesError = list.loadLinesError;
     if (payment) {
         s.className = QStringLiteral("Tsp_xschglselect02_frm");
         s.caption = QStringLiteral("销售出货列表");
-        s.initialSql = {QStringLiteral("select top 100 *,(ze-yje)as wje from sp_xschb "),
-                        QStringLiteral("order by djbh desc")};
-        s.allSql = QStringLiteral("select *,(ze-yje)as wje from sp_xschb %1 order by kdrq desc,djbh desc ");
-        s.recentSql = QStringLiteral(
-            "select top 100 *,(ze-yje)as wje from sp_xschb %1 order by kdrq desc,djbh desc ");
         s.start = keepToCustomer;
-        s.headerFooterTwoRows = true;
         s.queryDialog = QStringLiteral("Tsp_xschglselect02find_frm");
         s.target = paymentTarget;
         return s;
     }
     s.className = QStringLiteral("Tsp_xschglselect_frm");
     s.caption = QStringLiteral("销售出货管理");
-    s.initialSql = {QStringLiteral("select top 100 * from sp_xschb "), QStringLiteral("order by djbh desc")};
-    s.allSql = QStringLiteral("select * from sp_xschb %1 order by djbh desc ");
-    s.recentSql = QStringLiteral("select top 100 * from sp_xschb %1 order by kdrq desc,djbh desc ");
     s.lineColumns = lineColumns();
     s.headerDoubleClickChooses = false;
     s.lineDoubleClickChooses = true;
@@ -236,15 +213,11 @@ frames::ListQuerySpec deliveryPickerQuerySpec(bool payment) {
     b.dueTitle = QStringLiteral("收款期限");
     if (payment) b.paidWord = QStringLiteral("收");
     const QString abbr = payment ? QStringLiteral("xschglselect02") : QStringLiteral("xschglselect");
-    frames::ListQuerySpec s;
-    s.className = QStringLiteral("Tsp_%1find_frm").arg(abbr);
-    s.targetClass = QStringLiteral("Tsp_%1_frm").arg(abbr);
-    s.select = payment ? QStringLiteral("select *,(ze-yje)as wje from sp_xschb ")
-                       : QStringLiteral("select * from sp_xschb ");
-    s.order = QStringLiteral(" order by djbh desc ");
-    s.inputs = frames::documentQueryInputs(b);
-    s.warehouseMessage = QStringLiteral("出库仓库不规范!");
-    if (payment) s.start = keepToCustomer;
+    frames::ListQuerySpec s = frames::documentListQuery(abbr, QStringLiteral("Tsp_%1_frm").arg(abbr),
+                                                        QStringLiteral("sp_xschb"), b);
+    if (!payment) return s;
+    s.select = QStringLiteral("select *,(ze-yje)as wje from sp_xschb ");
+    s.start = keepToCustomer;
     return s;
 }
 
@@ -266,10 +239,7 @@ bool showPaymentDeliveryPicker(const QString& customer, int callerCode, QWidget*
     gl_bs.PartnerListCaller = callerCode;
     db::Condition c(QStringLiteral("s"));
     keepToCustomer(c);
-    return frames::showSourcePicker(QStringLiteral("Tsp_xschglselect02_frm"),
-                                    QStringLiteral("select top 100 *,(ze-yje)as wje from sp_xschb ") + c.where() +
-                                        QStringLiteral(" and (ze>yje) and sfzf='N' order by djbh desc "),
-                                    c) != nullptr;
+    return frames::showPaymentPicker(QStringLiteral("Tsp_xschglselect02_frm"), QStringLiteral("sp_xschb"), c);
 }
 
 } // namespace sales

@@ -11,17 +11,7 @@ using frames::Footer;
 using frames::Mask;
 using frames::ReportColumn;
 
-struct TypeInfo {
-    const char* abbr;      // "xsch"
-    const char* name;      // "销售出货"
-    const char* dateTitle; // "出货日期"
-    const char* detailRights[4];
-    const char* summaryRights[4];
-    const char* detailPrefix;
-    const char* summaryPrefix; // the lines grouped by product; the product table joins outside
-    const char* detailColumns;
-    const char* summaryColumns;
-};
+using TypeInfo = frames::DocumentReportText;
 
 const TypeInfo& info(ReportType t) {
     static const TypeInfo types[] = {
@@ -76,13 +66,7 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 // Every column a sales report shows, by field.
 ReportColumn column(const QString& field, const TypeInfo& t) {
-    struct Def {
-        const char* title;
-        int width;
-        Mask mask;
-        Footer footer;
-        const char* footerLabel;
-    };
+    using Def = frames::ReportColumnDef;
     static const QHash<QString, Def> defs = {
         {"djbh", {"单据编号", 80, Mask::Plain, Footer::Count, "记录数"}},
         {"kdrq", {"", 80, Mask::Date, Footer::None, ""}},
@@ -123,7 +107,7 @@ ReportColumn column(const QString& field, const TypeInfo& t) {
         {"spbz", {"备注", 150, Mask::Plain, Footer::None, ""}},
     };
     const Def& d = defs[field];
-    ReportColumn c{field, u(d.title), d.width, d.mask, d.footer, u(d.footerLabel)};
+    ReportColumn c = frames::reportColumn(field, d);
     if (field == QLatin1String("kdrq")) c.title = u(t.dateTitle);
     // A document without lines shows 0 for its quantity, price and amount.
     c.zeroWhenNull = d.mask == Mask::Quantity || d.mask == Mask::Amount || field == QLatin1String("dj");
@@ -132,38 +116,28 @@ ReportColumn column(const QString& field, const TypeInfo& t) {
 
 frames::DocumentReportKind kind(ReportType type) {
     const TypeInfo& t = info(type);
-    frames::DocumentReportKind k;
-    k.abbr = u(t.abbr);
-    k.name = u(t.name);
-    for (int i = 0; i < 4; ++i) {
-        k.detailRights << u(t.detailRights[i]);
-        k.summaryRights << u(t.summaryRights[i]);
-    }
-    k.detailPrefix = u(t.detailPrefix);
-    k.summaryPrefix = u(t.summaryPrefix);
-    k.productColumns = type == ReportType::Delivery ? QStringLiteral("c.spmc,c.spgg,c.spdwmc,c.spflmc,c.spbz")
-                                                    : QStringLiteral("c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz");
+    frames::DocumentReportKind k = frames::documentReportKind(t, [&t](const QString& f) { return column(f, t); });
+    k.productColumns = type == ReportType::Delivery
+                           ? QStringLiteral("c.spmc,c.spgg,c.spdwmc,c.spflmc,c.spbz")
+                           : QStringLiteral("c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz");
     // Documents without lines total to nothing and show a price of 0; quantities that sum to
     // zero leave the price empty.
     k.average = QStringLiteral("case when s.sumsl is null then 0 else s.sumwqsje/s.sumsl end");
-    for (const QString& f : u(t.detailColumns).split(QLatin1Char(',')))
-        k.detailColumns << column(f, t);
-    for (const QString& f : u(t.summaryColumns).split(QLatin1Char(',')))
-        k.summaryColumns << column(f, t);
     k.exportButton = type != ReportType::Delivery;
     return k;
 }
 
 } // namespace
 
-frames::ReportSpec reportSpec(ReportType type, bool summary) { return frames::documentReportSpec(kind(type), summary); }
+frames::ReportSpec reportSpec(ReportType type, bool summary) {
+    return frames::documentReportSpec(kind(type), summary);
+}
 
 frames::ReportQuerySpec querySpec(ReportType type, bool summary) {
     using frames::Match;
     using frames::queryText;
     const TypeInfo& t = info(type);
     const bool delivery = type == ReportType::Delivery, order = type == ReportType::Order;
-    const QString abbr = u(t.abbr) + (summary ? QStringLiteral("hz") : QStringLiteral("mx"));
 
     QList<frames::QueryInput> in = frames::documentProductInputs(summary, !delivery);
     // The warehouse box stands after "商品规格%" in the tab order.
@@ -183,12 +157,7 @@ frames::ReportQuerySpec querySpec(ReportType type, bool summary) {
         in.last().dateFormat = longDate;
     }
 
-    frames::ReportQuerySpec s;
-    s.className = QStringLiteral("Tsp_%1find_frm").arg(abbr);
-    s.reportClass = QStringLiteral("Tsp_%1_frm").arg(abbr);
-    s.inputs = in;
-    s.warehouseMessage = QStringLiteral("出库仓库不规范!");
-    return s;
+    return frames::documentReportQuery(u(t.abbr), summary, in, QStringLiteral("出库仓库不规范!"));
 }
 
 } // namespace sales

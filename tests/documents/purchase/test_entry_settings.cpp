@@ -1,6 +1,7 @@
 #include "windows.h"
 
 #include "frames/entry_settings.h"
+#include "support/document_checks.h"
 #include "platform/db/query.h"
 
 #include <QCheckBox>
@@ -40,19 +41,7 @@ protected:
         return d;
     }
 
-    // gjz -> "mc|bt|sz", with "<null>" for a missing sz.
-    QMap<QString, QString> rows() {
-        db::Query q;
-        q.sql().add(QStringLiteral("select gjz,mc,bt,sz from sp_kdszb order by gjz"));
-        q.open();
-        QMap<QString, QString> out;
-        for (q.first(); !q.eof(); q.next())
-            out[q.fieldByName("gjz").asString()] = q.fieldByName("mc").asString() + QLatin1Char('|') +
-                                                   q.fieldByName("bt").asString() + QLatin1Char('|') +
-                                                   (q.fieldByName("sz").isNull() ? QStringLiteral("<null>")
-                                                                                 : q.fieldByName("sz").asString());
-        return out;
-    }
+    static QMap<QString, QString> rows() { return support::entrySettingRows(); }
 };
 
 TEST_F(EntrySettingsTest, EmptySettingsSaveEveryKeyOfTheType) {

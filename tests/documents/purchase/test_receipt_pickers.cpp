@@ -11,6 +11,7 @@
 #include "platform/ui/inifile.h"
 #include "platform/ui/messages.h"
 #include "shell/sp_public_unit.h"
+#include "support/document_checks.h"
 #include "support/form_standin.h"
 
 #include <QApplication>
@@ -129,9 +130,7 @@ protected:
         q.open();
         return q.isEmpty() ? QString() : q.value(0, 0).toString();
     }
-    static bool locate(SourcePickerFrame& p, const char* djbh) {
-        return p.ADOQuery1->locate(QStringLiteral("djbh"), QString::fromLatin1(djbh));
-    }
+    static bool locate(SourcePickerFrame& p, const char* djbh) { return support::locateDocument(p, djbh); }
 
     db::MemTable payment;
     std::unique_ptr<FormStandIn> m_standIn;
@@ -186,12 +185,7 @@ TEST_F(ReceiptPickers, ChoosingOneReceiptAppendsItsPaymentLineOnce) {
             {"R2", "此单据还没有审核!"},
             {"R5", "此单据已经被作废!"},
         };
-        for (const auto& [djbh, message] : refused) {
-            rec->clear();
-            ASSERT_TRUE(locate(p, djbh));
-            p.SpeedButton55->click();
-            EXPECT_EQ(rec->texts(), QStringList{QString::fromUtf8(message)}) << djbh;
-        }
+        support::expectRefusals(p, *rec, refused);
         EXPECT_EQ(payment.recordCount(), 1);
         // Paid beyond its total: nothing more to pay, and the unpaid amount shows negative.
         ASSERT_TRUE(locate(p, "R3"));

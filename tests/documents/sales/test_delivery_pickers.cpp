@@ -11,6 +11,7 @@
 #include "platform/ui/inifile.h"
 #include "shell/form_registry.h"
 #include "shell/sp_public_unit.h"
+#include "support/document_checks.h"
 #include "support/logintest.h"
 
 #include <QAction>
@@ -197,9 +198,7 @@ protected:
             out << q->value(r, c).toString();
         return out;
     }
-    static bool locate(SourcePickerFrame& p, const char* djbh) {
-        return p.ADOQuery1->locate(QStringLiteral("djbh"), QString::fromLatin1(djbh));
-    }
+    static bool locate(SourcePickerFrame& p, const char* djbh) { return support::locateDocument(p, djbh); }
     static QString scalar(const QString& sql) {
         db::Query q;
         q.sql().add(sql);
@@ -568,12 +567,7 @@ TEST_F(DeliveryPickers, PaymentListKeepsToTheCustomerAndTakesDeliveriesWithTheir
             {"XC5", "此单据已经被作废!"},
             {"XC6", "此单据还没有审核!"},
         };
-        for (const auto& [djbh, message] : refused) {
-            rec->clear();
-            ASSERT_TRUE(locate(p, djbh));
-            p.SpeedButton55->click();
-            EXPECT_EQ(rec->texts(), QStringList{QString::fromUtf8(message)}) << djbh;
-        }
+        support::expectRefusals(p, *rec, refused);
     });
     EXPECT_EQ(editor->lines.recordCount(), 3);
     EXPECT_EQ(gl_bs.PartnerListFilter, QStringLiteral("K001"));

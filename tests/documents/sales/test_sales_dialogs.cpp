@@ -1,6 +1,7 @@
 #include "documents/sales/sales_find.h"
 #include "frames/document_list.h"
 #include "frames/entry_settings.h"
+#include "support/document_checks.h"
 #include "frames/list_query.h"
 #include "frames/picker.h"
 #include "platform/db/query.h"
@@ -448,19 +449,7 @@ protected:
         return make<EntrySettingsFrame>(QStringLiteral("Tsp_%1glsz_frm").arg(QString::fromLatin1(word)));
     }
 
-    // gjz -> "mc|bt|sz", "<null>" for a missing sz.
-    QMap<QString, QString> rows() {
-        db::Query q;
-        q.sql().add(QStringLiteral("select gjz,mc,bt,sz from sp_kdszb order by gjz"));
-        q.open();
-        QMap<QString, QString> out;
-        for (q.first(); !q.eof(); q.next())
-            out[q.fieldByName("gjz").asString()] = q.fieldByName("mc").asString() + QLatin1Char('|') +
-                                                   q.fieldByName("bt").asString() + QLatin1Char('|') +
-                                                   (q.fieldByName("sz").isNull() ? QStringLiteral("<null>")
-                                                                                 : q.fieldByName("sz").asString());
-        return out;
-    }
+    static QMap<QString, QString> rows() { return support::entrySettingRows(); }
 
     static QString checkedCaption(const EntrySettingsFrame& d) {
         for (QRadioButton* r : d.priceButtons)
