@@ -255,7 +255,7 @@ TEST_P(LinkPicker, PricesShowWithThePriceMaskAndStockWithTheQuantityMask) {
 }
 
 TEST_P(LinkPicker, OpeningFromAnEditorFollowsItsPartner) {
-    const pickers::LinkPickerSpec& spec = customer() ? Tsp_kh_spglselect_frm::linkDescriptor()
+    const pickers::LinkPickerSpec& descriptor = customer() ? Tsp_kh_spglselect_frm::linkDescriptor()
                                                      : Tsp_gys_spglselect_frm::linkDescriptor();
     QStringList seen;
     rec->onModal([&seen](QDialog* d) {
@@ -265,12 +265,12 @@ TEST_P(LinkPicker, OpeningFromAnEditorFollowsItsPartner) {
         p->SpeedButton20->click();
         return int(QDialog::Rejected);
     });
-    pickers::openLinkPicker(spec, QStringLiteral("K1"), GetParam().code);
-    pickers::openLinkPicker(spec, QStringLiteral("K1"), GetParam().code); // same partner: last result kept
-    pickers::openLinkPicker(spec, QStringLiteral("K2"), GetParam().code + 1);
+    pickers::openLinkPicker(descriptor, QStringLiteral("K1"), GetParam().code);
+    pickers::openLinkPicker(descriptor, QStringLiteral("K1"), GetParam().code); // same partner: last result kept
+    pickers::openLinkPicker(descriptor, QStringLiteral("K2"), GetParam().code + 1);
     EXPECT_EQ(seen, (QStringList{"P001,P002,P003", "P002", "P002"}));
-    EXPECT_EQ(*spec.callerCode, GetParam().code + 1);
-    EXPECT_EQ(*spec.partner, QStringLiteral("K2"));
+    EXPECT_EQ(*descriptor.callerCode, GetParam().code + 1);
+    EXPECT_EQ(*descriptor.partner, QStringLiteral("K2"));
 }
 
 // Pictures of the picker and its query dialog, written where INVFREE_SHOTS points.

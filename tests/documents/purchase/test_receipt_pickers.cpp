@@ -418,15 +418,15 @@ TEST_F(ReceiptPickers, QueryBoxesTakeThePartnerAndPaidWordsOfTheirMember) {
     b.dateTitle = QStringLiteral("出货日期");
     b.dueTitle = QStringLiteral("收款期限");
     b.paidWord = QStringLiteral("收");
-    frames::ListQuerySpec spec;
-    spec.className = QStringLiteral("Tsp_customerfind_frm");
-    spec.targetClass = QStringLiteral("Tsp_cgzhglselect02_frm");
-    spec.select = QStringLiteral("select *,(ze-yje)as wje from sp_cgzhb ");
-    spec.order = QStringLiteral(" order by djbh desc ");
-    spec.inputs = frames::documentQueryInputs(b);
-    spec.warehouseMessage = QStringLiteral("出库仓库不规范!");
+    frames::ListQuerySpec descriptor;
+    descriptor.className = QStringLiteral("Tsp_customerfind_frm");
+    descriptor.targetClass = QStringLiteral("Tsp_cgzhglselect02_frm");
+    descriptor.select = QStringLiteral("select *,(ze-yje)as wje from sp_cgzhb ");
+    descriptor.order = QStringLiteral(" order by djbh desc ");
+    descriptor.inputs = frames::documentQueryInputs(b);
+    descriptor.warehouseMessage = QStringLiteral("出库仓库不规范!");
     withPaymentPicker(QStringLiteral("G001"), [&](SourcePickerFrame& p) {
-        frames::ListQueryFrame q(spec);
+        frames::ListQueryFrame q(descriptor);
         q.show();
         QStringList labels;
         for (QLabel* l : q.findChildren<QLabel*>())
@@ -479,12 +479,12 @@ TEST_F(ReceiptPickers, AMemberCanChooseLinesOfTheCurrentDocumentAndDeclineAChoic
     taken.addField(QStringLiteral("sl"), db::FieldType::Float);
     taken.createDataSet();
 
-    frames::SourcePickerSpec spec = purchase::receiptPickerSpec(false);
-    spec.className = QStringLiteral("Tsp_linepicker_frm");
-    spec.iniSection = QStringLiteral("LINEPICK");
-    spec.auditCaption = QStringLiteral("审核&D");
-    spec.chooseAll = frames::ChooseAll::CurrentLines;
-    spec.target = [&taken](SourcePickerFrame& p) {
+    frames::SourcePickerSpec descriptor = purchase::receiptPickerSpec(false);
+    descriptor.className = QStringLiteral("Tsp_linepicker_frm");
+    descriptor.iniSection = QStringLiteral("LINEPICK");
+    descriptor.auditCaption = QStringLiteral("审核&D");
+    descriptor.chooseAll = frames::ChooseAll::CurrentLines;
+    descriptor.target = [&taken](SourcePickerFrame& p) {
         frames::PickTarget t;
         t.lines = &taken;
         db::Query* head = p.ADOQuery1;
@@ -510,7 +510,7 @@ TEST_F(ReceiptPickers, AMemberCanChooseLinesOfTheCurrentDocumentAndDeclineAChoic
         };
         return t;
     };
-    SourcePickerFrame p(spec);
+    SourcePickerFrame p(descriptor);
     p.ADOQuery1->sql().clear();
     p.ADOQuery1->sql().add(QStringLiteral("select * from sp_cgzhb order by djbh desc "));
     p.show();
