@@ -3,6 +3,7 @@
 // list moved onto the new delivery), beside raw SQLite inserting the same header and lines in
 // one transaction. Each round runs both, one after the other, so that both meet the same load of
 // a shared machine; the wall-clock ratio swings with the disk's sync, the CPU ratio much less.
+#include "support/bench_db.h"
 #include "frames/document_editor.h"
 #include "frames/line_target.h"
 #include "platform/db/connection.h"
@@ -25,12 +26,13 @@
 
 #include <cstdio>
 #include <ctime>
+#include <memory>
 
 namespace {
 
 constexpr int kLines = 200;
 
-QTemporaryDir* g_dir = nullptr;
+std::unique_ptr<benchsupport::ProgramDatabase> g_db;
 db::Connection* g_conn = nullptr;
 frames::DocumentEditorFrame* g_editor = nullptr;
 QWidget* g_list = nullptr;
@@ -42,14 +44,8 @@ void run(const QString& sql) {
 }
 
 void setUp() {
-    g_dir = new QTemporaryDir;
-    qputenv("INVFREE_HOME", g_dir->path().toUtf8());
-    g_conn = new db::Connection;
-    g_conn->setSchema(shell::programSchema());
-    g_conn->open(g_dir->filePath(QStringLiteral("sp_data.pdb")));
-    db::Connection::setDefaultConnection(g_conn);
-    sp_user = {QStringLiteral("00000"), QStringLiteral("管理员"), QString()};
-    sp_sz = {DecimalMask(2), DecimalMask(2), DecimalMask(2), 1};
+    g_db = std::make_unique<benchsupport::ProgramDatabase>(DecimalMask(2));
+    g_conn = &g_db->conn;
     g_conn->beginTrans();
     for (int i = 0; i < kLines; ++i)
         run(QStringLiteral("insert into sp_spb (spbh,spmc,sptxm,spgg,spdwmc,spflbh,spflmc,spsj,spty) values "
@@ -94,12 +90,7 @@ void enterLines() {
     }
 }
 
-void check(int rc, sqlite3* h) {
-    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(h));
-        std::exit(1);
-    }
-}
+using benchsupport::check;
 
 // Wall-clock and CPU time of one call, in milliseconds.
 struct Spent {
@@ -212,7 +203,6 @@ int main(int argc, char** argv) {
     delete g_editor;
     delete g_list;
     db::Connection::setDefaultConnection(nullptr);
-    delete g_conn;
-    delete g_dir;
+    g_db.reset();
     return 0;
 }
