@@ -7,6 +7,7 @@
 #include "platform/db/memtable.h"
 #include "platform/db/query.h"
 #include "platform/db/statement.h"
+#include "support/time_collector.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -486,35 +487,26 @@ Memory measureMemory() {
     return m;
 }
 
-class Collector : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> t, cpu;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if ((r.run_type == Run::RT_Iteration && r.repetitions <= 1) ||
-                (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")) {
-                t[r.run_name.function_name] = r.GetAdjustedRealTime();
-                cpu[r.run_name.function_name] = r.GetAdjustedCPUTime();
-            }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
+    // The allocator's thresholds fixed where glibc's own adjustment ends up in a process
+    // that has freed large blocks: left to adjust, whichever side ran before decides whether
+    // the other's blocks come from reused or fresh pages, and a ratio swings by half.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     setUp();
-    Collector rep;
+    benchsupport::TimeCollector rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
     const char* tz = std::getenv("TZ");
     std::printf("\nTZ=%s\n", tz && *tz ? tz : "(system)");
     auto ratio = [&](const char* what, const char* ours, const char* raw, const char* unit, double goal) {
-        if (!rep.t.count(ours) || !rep.t.count(raw)) return;
-        const double r = rep.t[ours] / rep.t[raw];
-        std::printf("%-22s dataset %9.2f %s  limit %9.2f %s  ratio %.2f  cpu ratio %.2f  (goal <= %.1f)\n", what,
-                    rep.t[ours], unit, rep.t[raw], unit, r, rep.cpu[ours] / rep.cpu[raw], goal);
+        if (!rep.has(ours, raw)) return;
+        std::printf("%-22s dataset %9.2f %s  limit %9.2f %s  ratio %.2f  cpu ratio %.2f  fastest %.2f  (goal <= %.1f)\n",
+                    what, rep.t[ours], unit, rep.t[raw], unit, rep.t[ours] / rep.t[raw], rep.cpu[ours] / rep.cpu[raw],
+                    rep.fastest[ours] / rep.fastest[raw], goal);
     };
     ratio("open 100,000 x 12", "BM_Open_DataSet", "BM_Open_Structs", "ms", 1.3);
     ratio("open, Qt value types", "BM_Open_DataSet", "BM_Open_QtStructs", "ms", 1.3);

@@ -8,6 +8,8 @@
 #include "platform/db/memtable.h"
 #include "platform/db/query.h"
 
+#include "support/time_collector.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -316,34 +318,18 @@ void BM_DisplayText_Raw(benchmark::State& state) {
 }
 BENCHMARK(BM_DisplayText_Raw)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration for the summary.
-class Collector : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ms;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            // With repetitions the median counts; otherwise the single run.
-            if (r.run_type == Run::RT_Iteration && r.repetitions <= 1)
-                ms[r.run_name.function_name] = r.GetAdjustedRealTime(); // in the benchmark's unit (ms)
-            else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                ms[r.run_name.function_name] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     setUp();
-    Collector rep;
+    benchsupport::TimeCollector rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
     auto ratio = [&](const char* what, const char* ours, const char* raw, const char* goal) {
-        if (!rep.ms.count(ours) || !rep.ms.count(raw)) return;
-        std::printf("%-8s data layer %8.1f ms  raw %8.1f ms  ratio %.2f  (%s)\n", what, rep.ms[ours], rep.ms[raw],
-                    rep.ms[ours] / rep.ms[raw], goal);
+        if (!rep.t.count(ours) || !rep.t.count(raw)) return;
+        std::printf("%-8s data layer %8.1f ms  raw %8.1f ms  ratio %.2f  (%s)\n", what, rep.t[ours], rep.t[raw],
+                    rep.t[ours] / rep.t[raw], goal);
     };
     std::printf("\n");
     ratio("open", "BM_Open_Query", "BM_Open_Raw", "goal: within 2x");

@@ -8,6 +8,8 @@
 #include "platform/report/layout.h"
 #include "platform/report/report.h"
 
+#include "support/time_collector.h"
+
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <xlsxwriter.h>
@@ -244,20 +246,6 @@ void BM_Pdf_Plain(benchmark::State& state) {
 }
 BENCHMARK(BM_Pdf_Plain)->Unit(benchmark::kMillisecond);
 
-class Collector : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> t, cpu;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if ((r.run_type == Run::RT_Iteration && r.repetitions <= 1) ||
-                (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")) {
-                t[r.run_name.function_name] = r.GetAdjustedRealTime();
-                cpu[r.run_name.function_name] = r.GetAdjustedCPUTime();
-            }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -266,7 +254,7 @@ int main(int argc, char** argv) {
     g_dir = new QTemporaryDir;
     exportTable();
     reportFixture();
-    Collector rep;
+    benchsupport::TimeCollector rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
     auto ratio = [&](const char* what, const char* ours, const char* raw, double goal) {
         if (!rep.t.count(ours) || !rep.t.count(raw)) return;

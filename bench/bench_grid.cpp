@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QTableView>
 
+#include "support/time_collector.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -204,18 +206,6 @@ void BM_PlainViewScrollPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainViewScrollPaint)->Unit(benchmark::kMillisecond);
 
-class Collector : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> t;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if ((r.run_type == Run::RT_Iteration && r.repetitions <= 1) ||
-                (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median"))
-                t[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 // A search for a text no row shows reads every visible cell once.
 void BM_GridFindMissing(benchmark::State& state) {
     auto& t = bigTable();
@@ -243,7 +233,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Collector rep;
+    benchsupport::TimeCollector rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
     auto ratio = [&](const char* what, const char* ours, const char* plain) {
         if (!rep.t.count(ours) || !rep.t.count(plain)) return;

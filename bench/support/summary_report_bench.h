@@ -7,6 +7,7 @@
 #pragma once
 
 #include "bench_db.h"
+#include "time_collector.h"
 
 #include "frames/report_query.h"
 #include "frames/report_window.h"
@@ -202,16 +203,6 @@ inline void BM_Summary_RawJoinedFirst(benchmark::State& state) {
     runRaw(state, sql.toUtf8());
 }
 
-class Collector : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ms;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) ms[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace summary
 
 inline int runSummaryReportBench(int argc, char** argv, const SummaryReportBench& bench) {
@@ -227,20 +218,20 @@ inline int runSummaryReportBench(int argc, char** argv, const SummaryReportBench
         benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::Initialize(&argc, argv);
     setUp();
-    Collector rep;
+    benchsupport::TimeCollector rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
-    if (rep.ms.count("BM_Summary_Report") && rep.ms.count("BM_Summary_Raw"))
+    if (rep.t.count("BM_Summary_Report") && rep.t.count("BM_Summary_Raw"))
         std::printf(
             "\nsummary of %d lines: report %.1f ms  raw SQLite %.1f ms  ratio %.2f  (goal: about 1 s or less)\n",
-            kDocuments * kLinesPerDocument, rep.ms["BM_Summary_Report"], rep.ms["BM_Summary_Raw"],
-            rep.ms["BM_Summary_Report"] / rep.ms["BM_Summary_Raw"]);
-    if (rep.ms.count("BM_Summary_RawWithoutTotalsIndex"))
+            kDocuments * kLinesPerDocument, rep.t["BM_Summary_Report"], rep.t["BM_Summary_Raw"],
+            rep.t["BM_Summary_Report"] / rep.t["BM_Summary_Raw"]);
+    if (rep.t.count("BM_Summary_RawWithoutTotalsIndex"))
         std::printf("without the index of the totals' columns, raw SQLite %.1f ms\n",
-                    rep.ms["BM_Summary_RawWithoutTotalsIndex"]);
-    if (rep.ms.count("BM_Summary_RawOneThread"))
-        std::printf("sorter without helper threads, raw SQLite %.1f ms\n", rep.ms["BM_Summary_RawOneThread"]);
-    if (rep.ms.count("BM_Summary_RawJoinedFirst"))
-        std::printf("joined before grouping, raw SQLite %.1f ms\n", rep.ms["BM_Summary_RawJoinedFirst"]);
+                    rep.t["BM_Summary_RawWithoutTotalsIndex"]);
+    if (rep.t.count("BM_Summary_RawOneThread"))
+        std::printf("sorter without helper threads, raw SQLite %.1f ms\n", rep.t["BM_Summary_RawOneThread"]);
+    if (rep.t.count("BM_Summary_RawJoinedFirst"))
+        std::printf("joined before grouping, raw SQLite %.1f ms\n", rep.t["BM_Summary_RawJoinedFirst"]);
     benchmark::Shutdown();
     delete g_report;
     g_report = nullptr;

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace db {
 
 using Column = ColumnStore::Column;
@@ -33,10 +37,18 @@ void Column::pushUtf8(const char* utf8, int bytes) {
     }
     const size_t at = chars.size();
     // A UTF-8 text never has more UTF-16 units than bytes.
-    chars.resize(at + size_t(bytes));
-    char16_t* out = chars.data() + at;
+    char16_t* out = chars.room(size_t(bytes));
     int i = 0;
-    // Codes and numbers are ASCII: eight bytes at a time while no high bit is set.
+    // Codes and numbers are ASCII: widened sixteen bytes at a time while no high bit is set.
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= bytes; i += 16) {
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(utf8 + i));
+        if (_mm_movemask_epi8(b)) break;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(b, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(b, zero));
+    }
+#endif
     for (; i + 8 <= bytes; i += 8) {
         quint64 w;
         std::memcpy(&w, utf8 + i, sizeof w);
@@ -47,14 +59,41 @@ void Column::pushUtf8(const char* utf8, int bytes) {
     for (; i < bytes && uchar(utf8[i]) < 0x80; ++i)
         out[i] = char16_t(uchar(utf8[i]));
     qsizetype len = i;
+    // Well-formed sequences decoded here; from the first malformed one on, the rest goes to
+    // the converter, which marks what it cannot read as a whole read would.
+    auto cont = [&](int k) { return (uchar(utf8[k]) & 0xC0) == 0x80; };
+    while (i < bytes) {
+        const uchar b = uchar(utf8[i]);
+        if (b < 0x80) {
+            out[len++] = b;
+            ++i;
+        } else if (b >= 0xC2 && b < 0xE0 && i + 1 < bytes && cont(i + 1)) {
+            out[len++] = char16_t((b & 0x1F) << 6 | (uchar(utf8[i + 1]) & 0x3F));
+            i += 2;
+        } else if (b >= 0xE0 && b < 0xF0 && i + 2 < bytes && cont(i + 1) && cont(i + 2)) {
+            const unsigned u = (b & 0x0Fu) << 12 | (uchar(utf8[i + 1]) & 0x3Fu) << 6 | (uchar(utf8[i + 2]) & 0x3Fu);
+            if (u < 0x800 || (u >= 0xD800 && u <= 0xDFFF)) break;
+            out[len++] = char16_t(u);
+            i += 3;
+        } else if (b >= 0xF0 && b < 0xF5 && i + 3 < bytes && cont(i + 1) && cont(i + 2) && cont(i + 3)) {
+            const unsigned u = (b & 0x07u) << 18 | (uchar(utf8[i + 1]) & 0x3Fu) << 12 |
+                               (uchar(utf8[i + 2]) & 0x3Fu) << 6 | (uchar(utf8[i + 3]) & 0x3Fu);
+            if (u < 0x10000 || u > 0x10FFFF) break;
+            out[len++] = char16_t(0xD7C0 + (u >> 10));
+            out[len++] = char16_t(0xDC00 | (u & 0x3FF));
+            i += 4;
+        } else {
+            break;
+        }
+    }
     if (i < bytes) {
         // A byte-order mark inside a text is a character of it, as a whole read keeps it.
         QStringDecoder dec(QStringDecoder::Utf8,
                            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-        QChar* end = dec.appendToBuffer(reinterpret_cast<QChar*>(out + i), QByteArrayView(utf8 + i, bytes - i));
+        QChar* end = dec.appendToBuffer(reinterpret_cast<QChar*>(out + len), QByteArrayView(utf8 + i, bytes - i));
         len = reinterpret_cast<char16_t*>(end) - out;
     }
-    chars.resize(at + size_t(len));
+    chars.setSize(at + size_t(len));
     kind.push_back(Text);
     slot.push_back(textSlot(at, len));
 }
@@ -163,7 +202,7 @@ void Column::set(size_t row, const QVariant& v) {
 }
 
 void Column::compact() {
-    std::vector<char16_t> text;
+    PodVector<char16_t> text;
     text.reserve(chars.size() - deadChars);
     std::vector<QVariant> kept;
     for (size_t r = 0; r < kind.size(); ++r) {
@@ -191,9 +230,9 @@ void Column::clear(bool keepCapacity) {
         chars.clear();
         others.clear();
     } else {
-        std::vector<std::uint8_t>().swap(kind);
-        std::vector<qint64>().swap(slot);
-        std::vector<char16_t>().swap(chars);
+        PodVector<std::uint8_t>().swap(kind);
+        PodVector<qint64>().swap(slot);
+        PodVector<char16_t>().swap(chars);
         std::vector<QVariant>().swap(others);
     }
     zones.clear();
@@ -226,15 +265,16 @@ void ColumnStore::reserve(size_t rows) {
 }
 
 void ColumnStore::shrinkToFit() {
-    // A refill that came out much smaller gives the rest back.
+    // What the growth left over is given back: shrinking a block in place costs no copy.
     auto fit = [](auto& v) {
-        if (v.capacity() > 2 * v.size() + 1024) v.shrink_to_fit();
+        if (v.capacity() > v.size() + v.size() / 8 + 1024) v.shrink_to_fit();
     };
     for (auto& c : m_cols) {
         fit(c.kind);
         fit(c.slot);
         fit(c.chars);
-        fit(c.others);
+        // A vector of values copies them to shrink: only when much is unused.
+        if (c.others.capacity() > 2 * c.others.size() + 1024) c.others.shrink_to_fit();
     }
 }
 

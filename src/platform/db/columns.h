@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include "platform/db/podvector.h"
+
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -19,9 +21,9 @@ public:
     enum Kind : std::uint8_t { Null, Int, Real, Text, Date, Other };
 
     struct Column {
-        std::vector<std::uint8_t> kind; // per row
-        std::vector<qint64> slot;       // per row: integer, double bits, text span, date, other index
-        std::vector<char16_t> chars;    // the texts, end to end
+        PodVector<std::uint8_t> kind; // per row
+        PodVector<qint64> slot;       // per row: integer, double bits, text span, date, other index
+        PodVector<char16_t> chars;    // the texts, end to end
         std::vector<QVariant> others;
         // Date cells: the moment in ms since 1970 UTC in the low bits, the zone in the top ones.
         struct Zone {

@@ -5,11 +5,15 @@
 #include <sqlite3.h>
 
 #include <QHash>
+#include <QTimeZone>
 #include <QVector>
 
 #include <algorithm>
-#include <array>
+#include <cstdlib>
 #include <limits>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace db::jet {
 
@@ -200,33 +204,170 @@ void fnRight(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_text(ctx, reinterpret_cast<const char*>(s) + from, bytes - from, SQLITE_TRANSIENT);
 }
 
-// A local date-time without asking the system for the zone rules of every row: the
-// offset is looked up once per date and hour and the value carries it.
-int localOffset(const QDate& d, const QTime& t) {
-    static thread_local QHash<qint64, int> offsets;
-    // The hours a result reads again and again answer from a small table before the hash.
-    struct Recent {
-        qint64 key = std::numeric_limits<qint64>::min();
-        int offset = 0;
-    };
-    static thread_local std::array<Recent, 4096> recent;
-    const qint64 key = d.toJulianDay() * 24 + t.hour();
-    Recent& r = recent[size_t(quint64(key) % recent.size())];
-    if (r.key == key) return r.offset;
-    auto it = offsets.constFind(key);
-    if (it != offsets.constEnd()) {
-        r = {key, *it};
-        return *it;
-    }
+int systemOffset(const QDate& d, const QTime& t) {
     const QDateTime local(d, t);
     // A time the clocks skipped (summer time began) still names a moment: read it with the
     // offset in force before the change, as the clock would have shown without the jump.
-    const int offset = local.isValid() ? local.offsetFromUtc()
-                                       : QDateTime(d, t, Qt::UTC).addDays(-1).toLocalTime().offsetFromUtc();
-    if (offsets.size() > 100000) offsets.clear();
-    offsets.insert(key, offset);
-    r = {key, offset};
-    return offset;
+    return local.isValid() ? local.offsetFromUtc() : QDateTime(d, t, Qt::UTC).addDays(-1).toLocalTime().offsetFromUtc();
+}
+
+// The local zone's offsets as the system gives them, learnt as dates are read (again when
+// TZ changes). Away from a change of the clocks every local time of a stretch has the same
+// offset: such a stretch, up to half a year either side of a date read, kept two days clear
+// of every change the zone's list names and checked against the system every fifteen days
+// and at both ends, answers a look-up with two comparisons. Near a change, where the checks
+// disagree (a change the list lacks), before 1900 and after 2200, the offset is asked of the
+// system once per date and hour (the first time seen in an hour answers for the whole hour).
+struct LocalZone {
+    struct Span {
+        qint64 lo, hi; // local hours since the start of the calendar, both included
+        int offset;
+        bool exact; // false: asked per hour
+    };
+    struct Entry {
+        qint32 key;
+        qint32 offset;
+    };
+    static constexpr int kBits = 16;
+    static constexpr qint64 kEpochHours = qint64(2440588) * 24;
+    static constexpr qint64 kClear = 48, kReach = 183 * 24, kStep = 15 * 24;
+
+    std::string tz;
+    bool built = false;
+    qint64 first = 0, end = 0; // the hours spans may cover
+    std::vector<qint64> cuts;  // the listed changes, as local hours (within a day)
+    std::vector<Span> spans;   // ordered, apart
+    size_t last = 0;
+    // The offset of each run of 256 hours from first on that one exact span holds whole.
+    static constexpr int kBucketBits = 8;
+    static constexpr qint32 kUnknown = std::numeric_limits<qint32>::min();
+    std::vector<qint32> byBucket;
+    std::unique_ptr<Entry[]> recent;
+    QHash<qint64, int> offsets;
+
+    static int slowAtHour(qint64 hourKey) {
+        return systemOffset(QDate::fromJulianDay(hourKey / 24), QTime(int(hourKey % 24), 0));
+    }
+
+    void build() {
+        built = true;
+        cuts.clear();
+        spans.clear();
+        byBucket.clear();
+        last = 0;
+        recent.reset();
+        offsets.clear();
+        const QDateTime from(QDate(1900, 1, 1), QTime(0, 0), Qt::UTC), to(QDate(2200, 1, 1), QTime(0, 0), Qt::UTC);
+        first = from.toMSecsSinceEpoch() / 3600000 + kEpochHours + kClear;
+        end = to.toMSecsSinceEpoch() / 3600000 + kEpochHours - kClear;
+        const QTimeZone zone = QTimeZone::systemTimeZone();
+        if (!zone.isValid()) {
+            end = first - 1; // nothing known: every hour is asked
+            return;
+        }
+        byBucket.assign(size_t((end - first) >> kBucketBits) + 1, kUnknown);
+        for (const QTimeZone::OffsetData& t : zone.transitions(from, to)) {
+            const qint64 ms = t.atUtc.toMSecsSinceEpoch();
+            cuts.push_back(ms / 3600000 - (ms % 3600000 < 0) + kEpochHours);
+        }
+        std::sort(cuts.begin(), cuts.end());
+    }
+
+    // The stretch around an hour no span holds, added to the spans.
+    const Span* learn(qint64 key, size_t at) {
+        if (key < first || key > end) return nullptr;
+        qint64 lo = std::max(key - kReach, first), hi = std::min(key + kReach, end);
+        if (at > 0) lo = std::max(lo, spans[at - 1].hi + 1);
+        if (at < spans.size()) hi = std::min(hi, spans[at].lo - 1);
+        auto next = std::upper_bound(cuts.begin(), cuts.end(), key);
+        bool exact = true;
+        if (next != cuts.end() && *next - kClear <= key) {
+            // Near a change: the hours around it are asked one by one.
+            lo = std::max(lo, *next - kClear);
+            hi = std::min(hi, *next + kClear);
+            exact = false;
+        } else if (next != cuts.begin() && *(next - 1) + kClear >= key) {
+            lo = std::max(lo, *(next - 1) - kClear);
+            hi = std::min(hi, *(next - 1) + kClear);
+            exact = false;
+        } else {
+            if (next != cuts.end()) hi = std::min(hi, *next - kClear - 1);
+            if (next != cuts.begin()) lo = std::max(lo, *(next - 1) + kClear + 1);
+        }
+        int offset = 0;
+        if (exact) {
+            offset = slowAtHour(lo);
+            for (qint64 h = lo + kStep; exact && h < hi; h += kStep)
+                exact = slowAtHour(h) == offset;
+            exact = exact && slowAtHour(hi) == offset;
+        }
+        spans.insert(spans.begin() + qsizetype(at), Span{lo, hi, offset, exact});
+        last = at;
+        if (exact)
+            for (qint64 b = ((lo - first) >> kBucketBits) + 1; ((b + 1) << kBucketBits) - 1 <= hi - first; ++b)
+                byBucket[size_t(b)] = offset;
+        return &spans[at];
+    }
+
+    template <typename Slow>
+    int offsetAt(qint64 hourKey, Slow slow) {
+        if (!built) build();
+        if (hourKey >= first && hourKey <= end) {
+            const qint32 known = byBucket[size_t((hourKey - first) >> kBucketBits)];
+            if (known != kUnknown) return known;
+        }
+        const Span* s = spans.empty() ? nullptr : &spans[last];
+        if (!s || hourKey < s->lo || hourKey > s->hi) {
+            auto it = std::upper_bound(spans.begin(), spans.end(), hourKey,
+                                       [](qint64 k, const Span& x) { return k < x.lo; });
+            if (it != spans.begin() && hourKey <= (it - 1)->hi) {
+                last = size_t(it - 1 - spans.begin());
+                s = &*(it - 1);
+            } else {
+                s = learn(hourKey, size_t(it - spans.begin()));
+            }
+        }
+        if (s && s->exact) return s->offset;
+        if (!recent) {
+            recent = std::make_unique<Entry[]>(size_t(1) << kBits);
+            for (size_t i = 0; i < (size_t(1) << kBits); ++i)
+                recent[i] = {std::numeric_limits<qint32>::min(), 0};
+        }
+        const bool fits =
+            hourKey > std::numeric_limits<qint32>::min() && hourKey <= std::numeric_limits<qint32>::max();
+        Entry& r = recent[(quint32(hourKey) * 2654435761u) >> (32 - kBits)];
+        if (fits && r.key == qint32(hourKey)) return r.offset;
+        int offset;
+        auto found = offsets.constFind(hourKey);
+        if (found != offsets.constEnd()) {
+            offset = *found;
+        } else {
+            offset = slow();
+            if (offsets.size() > 100000) offsets.clear();
+            offsets.insert(hourKey, offset);
+        }
+        if (fits) r = {qint32(hourKey), offset};
+        return offset;
+    }
+
+    // What was learnt is dropped when the process changes its zone.
+    void noticeChange() {
+        const char* now = std::getenv("TZ");
+        const std::string value = now ? std::string(1, '=') + now : std::string();
+        if (value != tz) {
+            tz = value;
+            built = false;
+        }
+    }
+};
+
+LocalZone& localZone() {
+    static thread_local LocalZone zone;
+    return zone;
+}
+
+int localOffset(const QDate& d, const QTime& t) {
+    return localZone().offsetAt(d.toJulianDay() * 24 + t.hour(), [&] { return systemOffset(d, t); });
 }
 
 QDateTime localDateTime(const QDate& d, const QTime& t) {
@@ -333,19 +474,40 @@ int writeDateText(const QDateTime& dt, char* out) {
     return 19;
 }
 
+void noticeZoneChange() { localZone().noticeChange(); }
+
 QDateTime readDateText(const QString& text) {
+    noticeZoneChange();
     return readFixedDate(reinterpret_cast<const char16_t*>(text.constData()), int(text.size()));
 }
 
 QDateTime readDateText(const char* utf8, int bytes) { return readFixedDate(utf8, bytes); }
 
-bool readDateStamp(const char* utf8, int bytes, qint64* utcMsecs, int* offsetSeconds) {
-    QDate date;
-    QTime time;
-    if (!readFixedParts(utf8, bytes, date, time)) return false;
-    const int offset = localOffset(date, time);
+bool readDateStamp(const char* p, int n, qint64* utcMsecs, int* offsetSeconds) {
+    // Read here without building date and time objects: a result reads one per cell.
+    if ((n != 19 && n != 10) || p[4] != '-' || p[7] != '-') return false;
+    const int y1 = twoDigits(p), y2 = twoDigits(p + 2), mo = twoDigits(p + 5), d = twoDigits(p + 8);
+    if (y1 < 0 || y2 < 0 || mo < 0 || d < 0) return false;
+    const int y = y1 * 100 + y2;
+    static constexpr int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > monthDays[mo - 1] + (mo == 2 && leap)) return false;
+    int h = 0, mi = 0, sec = 0;
+    if (n == 19) {
+        if (p[10] != ' ' || p[13] != ':' || p[16] != ':') return false;
+        h = twoDigits(p + 11), mi = twoDigits(p + 14), sec = twoDigits(p + 17);
+        if (h < 0 || mi < 0 || sec < 0 || h > 23 || mi > 59 || sec > 59) return false;
+    }
+    // Days since 1970-01-01 of the civil date.
+    const int yy = y - (mo <= 2);
+    const int era = yy / 400;
+    const int yoe = yy - era * 400;
+    const int doy = (153 * (mo + (mo > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const qint64 days = qint64(era) * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy - 719468;
     constexpr qint64 unixEpochDay = 2440588;
-    *utcMsecs = (date.toJulianDay() - unixEpochDay) * 86400000 + time.msecsSinceStartOfDay() - qint64(offset) * 1000;
+    const int offset = localZone().offsetAt((days + unixEpochDay) * 24 + h,
+                                            [&] { return systemOffset(QDate(y, mo, d), QTime(h, mi, sec)); });
+    *utcMsecs = days * 86400000 + qint64(h * 3600 + mi * 60 + sec) * 1000 - qint64(offset) * 1000;
     *offsetSeconds = offset;
     return true;
 }

@@ -28,6 +28,9 @@ QDateTime readDateText(const char* utf8, int bytes);
 // The same reading as the moment and the offset readDateText's value carries, without
 // making the value.
 bool readDateStamp(const char* utf8, int bytes, qint64* utcMsecs, int* offsetSeconds);
+// Local offsets are learnt once; a reader of many dates calls this first, so that a
+// process that changed TZ reads with the new zone.
+void noticeZoneChange();
 
 // A value as it is bound to a statement: dates as text, booleans as 1/0.
 QVariant bindable(const QVariant& v);

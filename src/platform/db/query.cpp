@@ -293,6 +293,7 @@ void Query::open() {
     }
 
     // The cells go straight into the storage's column buffers.
+    jet::noticeZoneChange();
     ColumnStore& store = beginLoad(ncol);
     // Storage classes seen in undeclared (computed) columns: 1 integer, 2 float, 4 text.
     std::vector<int> seen(static_cast<size_t>(ncol), 0);

@@ -5,7 +5,10 @@
 #include "sql_helpers.h"
 #include "support/dbfixture.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
+#include <ctime>
 #include <numeric>
 
 using db::Query;
@@ -117,6 +120,43 @@ TEST_F(DbTest, DatesBefore1970AndAfter2038RoundTrip) {
     EXPECT_EQ(scalar("select rq || '' from t_dates where id=2").toString(), "1969-12-31 23:59:59");
 }
 
+// Dates read in the local zone carry the offset the system gives that local time, on
+// both sides of each change of the clocks (China kept summer time 1986-1991, New York
+// changes twice a year), before 1900 and after 2200; a process that changes TZ reads
+// with the new zone.
+TEST_F(DbTest, DatesTakeTheLocalOffsetOfTheirZoneAndTime) {
+    conn->exec("create table t_local (id INTEGER PRIMARY KEY, rq DATETIME)");
+    const QStringList texts = {"1899-06-01 12:00:00", "1986-05-03 23:00:00", "1986-05-04 01:59:59",
+                               "1986-05-04 03:00:00", "1986-09-14 00:30:00", "1986-09-14 01:30:00",
+                               "1986-09-14 03:00:00", "1988-07-01 12:00:00", "1991-09-15 12:00:00",
+                               "2021-03-14 01:59:59", "2021-03-14 03:00:00", "2021-11-07 00:59:59",
+                               "2021-11-07 02:00:00", "2026-12-31 23:59:59", "2150-07-01 12:00:00",
+                               "2201-01-01 00:00:00"};
+    for (int i = 0; i < texts.size(); ++i)
+        conn->exec(QStringLiteral("insert into t_local values (%1, '%2')").arg(i + 1).arg(texts[i]));
+    const QByteArray oldTz = qgetenv("TZ");
+    const bool hadTz = qEnvironmentVariableIsSet("TZ");
+    for (const char* zone : {"UTC", "Asia/Shanghai", "America/New_York", "UTC"}) {
+        qputenv("TZ", zone);
+        tzset();
+        Query q;
+        openSql(q, "select * from t_local order by id");
+        ASSERT_EQ(q.recordCount(), texts.size());
+        for (int i = 0; i < texts.size(); ++i) {
+            const QDateTime dt = q.value(i, 1).toDateTime();
+            const QDateTime local = QDateTime::fromString(texts[i], "yyyy-MM-dd HH:mm:ss");
+            EXPECT_EQ(db::dateTimeText(dt), texts[i]) << zone;
+            EXPECT_EQ(dt.offsetFromUtc(), local.offsetFromUtc()) << zone << " " << texts[i].toStdString();
+            EXPECT_EQ(dt.toMSecsSinceEpoch(), local.toMSecsSinceEpoch()) << zone << " " << texts[i].toStdString();
+        }
+    }
+    if (hadTz)
+        qputenv("TZ", oldTz);
+    else
+        qunsetenv("TZ");
+    tzset();
+}
+
 namespace {
 // Rows handed over as they are, without the fields' normalising, as a loader does.
 struct RawTable : db::MemTable {
@@ -179,6 +219,41 @@ TEST_F(DbTest, TextsComeBackCharacterForCharacter) {
     EXPECT_FALSE(q.value(texts.size(), 0).isValid());
     const QByteArray bad("a\xff" "b\xe4\xb8", 5);
     EXPECT_EQ(q.value(texts.size() + 1, 0).toString(), QString::fromUtf8(bad));
+}
+
+// Malformed UTF-8 in a stored text reads as a whole read of it reads: overlong forms,
+// encoded surrogates, code points past the last plane, cut-off and stray bytes, each
+// alone, after a long ASCII run and before well-formed text.
+TEST_F(DbTest, MalformedTextsReadAsAWholeReadReadsThem) {
+    // A byte-order mark at the start is a character of the text too.
+    auto wholeRead = [](const QByteArray& b) {
+        QStringDecoder dec(QStringDecoder::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+        return QString(dec(b));
+    };
+    conn->exec("create table t_bytes (id INTEGER PRIMARY KEY, bz TEXT)");
+    const QList<QByteArray> cases = {
+        "\xc0\xaf", "\xc1\xbf", "\xe0\x80\xaf", "\xed\xa0\x80", "\xed\xbf\xbf", "\xf0\x80\x80\xaf",
+        "\xf4\x90\x80\x80", "\xf5\x80\x80\x80", "\x80", "\xbf\xbf", "\xe4\xb8", "\xf0\x9f\x98",
+        "\xc3", "\xc3\xa9", "\xf0\x9f\x98\x80", "\xf4\x8f\xbf\xbf", "\xef\xbf\xbf", "\xef\xbb\xbf",
+        "\xe4\xb8\xad\xef\xbb\xbf\xe6\x96\x87", "\xe4\xb8\xad\xff\xe6\x96\x87\xc3\xa9",
+        "\xe4\xb8\xad\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80"};
+    QList<QByteArray> stored;
+    for (const QByteArray& c : cases) {
+        stored << c << "abcdefghijklmnopqrstuvwxyz0123456789" + c + "\xe5\x90\x8d\xe7\xa7\xb0 tail";
+    }
+    db::Statement ins(conn->handle(), QStringLiteral("insert into t_bytes (id, bz) values (?, cast(? as text))"));
+    for (int i = 0; i < stored.size(); ++i) {
+        ins.reset();
+        ins.bind(1, qint64(i + 1));
+        ins.bind(2, stored[i]);
+        ins.run();
+    }
+    Query q;
+    openSql(q, "select bz from t_bytes order by id");
+    ASSERT_EQ(q.recordCount(), stored.size());
+    for (int i = 0; i < stored.size(); ++i)
+        EXPECT_EQ(q.value(i, 0).toString(), wholeRead(stored[i])) << stored[i].toHex().toStdString();
 }
 
 // Saved lines carry every kind of cell as it is: null apart from an empty text, texts
