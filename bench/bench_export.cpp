@@ -258,8 +258,9 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&rep);
     auto ratio = [&](const char* what, const char* ours, const char* raw, double goal) {
         if (!rep.t.count(ours) || !rep.t.count(raw)) return;
-        std::printf("%-24s program %8.1f ms  limit %8.1f ms  ratio %.2f  cpu ratio %.2f  (goal <= %.1f)\n", what,
-                    rep.t[ours], rep.t[raw], rep.t[ours] / rep.t[raw], rep.cpu[ours] / rep.cpu[raw], goal);
+        std::printf("%-24s program %8.1f ms  limit %8.1f ms  ratio %.2f  cpu ratio %.2f  fastest %.2f  (goal <= %.1f)\n",
+                    what, rep.t[ours], rep.t[raw], rep.t[ours] / rep.t[raw], rep.cpu[ours] / rep.cpu[raw],
+                    rep.fastest[ours] / rep.fastest[raw], goal);
     };
     std::printf("\n");
     ratio("export 100,000 x 10", "BM_Export_Grid", "BM_Export_Writer", 1.4);

@@ -237,8 +237,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&rep);
     auto ratio = [&](const char* what, const char* ours, const char* plain) {
         if (!rep.t.count(ours) || !rep.t.count(plain)) return;
-        std::printf("%-22s grid %8.2f ms  plain view %8.2f ms  ratio %.2f\n", what, rep.t[ours], rep.t[plain],
-                    rep.t[ours] / rep.t[plain]);
+        std::printf("%-22s grid %8.2f ms  plain view %8.2f ms  ratio %.2f  fastest %.2f\n", what, rep.t[ours],
+                    rep.t[plain], rep.t[ours] / rep.t[plain], rep.fastest[ours] / rep.fastest[plain]);
     };
     std::printf("\n");
     ratio("show and paint", "BM_GridShowPaint", "BM_PlainViewShowPaint");
