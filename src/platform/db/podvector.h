@@ -12,9 +12,9 @@
 namespace db {
 
 // A growable array of plain values for the column buffers. Unlike std::vector it grows
-// with realloc, which moves a large block by remapping its pages instead of copying
-// them, and it can hand out room that is written before it is counted, so a loader fills
-// texts without clearing them first.
+// with realloc, which extends a block in place where the heap allows and moves a mapped
+// one by remapping its pages instead of copying them, and it can hand out room that is
+// written before it is counted, so a loader fills texts without clearing them first.
 template <typename T>
 class PodVector {
     static_assert(std::is_trivially_copyable_v<T>);
