@@ -204,11 +204,14 @@ void fnRight(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_text(ctx, reinterpret_cast<const char*>(s) + from, bytes - from, SQLITE_TRANSIENT);
 }
 
+constexpr qint64 unixEpochDay = 2440588;
+
 int systemOffset(const QDate& d, const QTime& t) {
     const QDateTime local(d, t);
     // A time the clocks skipped (summer time began) still names a moment: read it with the
     // offset in force before the change, as the clock would have shown without the jump.
-    return local.isValid() ? local.offsetFromUtc() : QDateTime(d, t, Qt::UTC).addDays(-1).toLocalTime().offsetFromUtc();
+    return local.isValid() ? local.offsetFromUtc()
+                           : QDateTime(d, t, Qt::UTC).addDays(-1).toLocalTime().offsetFromUtc();
 }
 
 // The local zone's offsets as the system gives them, learnt as dates are read (again when
@@ -229,10 +232,11 @@ struct LocalZone {
         qint32 offset;
     };
     static constexpr int kBits = 16;
-    static constexpr qint64 kEpochHours = qint64(2440588) * 24;
+    static constexpr qint64 kEpochHours = unixEpochDay * 24;
     static constexpr qint64 kClear = 48, kReach = 183 * 24, kStep = 15 * 24;
 
     std::string tz;
+    bool hasTz = false;
     bool built = false;
     qint64 first = 0, end = 0; // the hours spans may cover
     std::vector<qint64> cuts;  // the listed changes, as local hours (within a day)
@@ -333,8 +337,8 @@ struct LocalZone {
             for (size_t i = 0; i < (size_t(1) << kBits); ++i)
                 recent[i] = {std::numeric_limits<qint32>::min(), 0};
         }
-        const bool fits =
-            hourKey > std::numeric_limits<qint32>::min() && hourKey <= std::numeric_limits<qint32>::max();
+        const bool fits = hourKey > std::numeric_limits<qint32>::min() &&
+                          hourKey <= std::numeric_limits<qint32>::max();
         Entry& r = recent[(quint32(hourKey) * 2654435761u) >> (32 - kBits)];
         if (fits && r.key == qint32(hourKey)) return r.offset;
         int offset;
@@ -350,28 +354,20 @@ struct LocalZone {
         return offset;
     }
 
-    // What was learnt is dropped when the process changes its zone.
+    // What was learnt is dropped when the process changes its zone. Called per date a
+    // text is parsed into, so an unchanged zone costs a compare and no copy.
     void noticeChange() {
         const char* now = std::getenv("TZ");
-        const std::string value = now ? std::string(1, '=') + now : std::string();
-        if (value != tz) {
-            tz = value;
-            built = false;
-        }
+        if ((now != nullptr) == hasTz && (!now || tz == now)) return;
+        hasTz = now != nullptr;
+        tz = now ? now : "";
+        built = false;
     }
 };
 
 LocalZone& localZone() {
     static thread_local LocalZone zone;
     return zone;
-}
-
-int localOffset(const QDate& d, const QTime& t) {
-    return localZone().offsetAt(d.toJulianDay() * 24 + t.hour(), [&] { return systemOffset(d, t); });
-}
-
-QDateTime localDateTime(const QDate& d, const QTime& t) {
-    return QDateTime(d, t, Qt::OffsetFromUTC, localOffset(d, t));
 }
 
 template <typename Ch>
@@ -381,30 +377,46 @@ int twoDigits(const Ch* p) {
     return int(a * 10 + b);
 }
 
-// "yyyy-MM-dd HH:mm:ss" or "yyyy-MM-dd" in 8- or 16-bit characters; false for anything else.
+struct Civil {
+    int y, mo, d, h, mi, s;
+    qint64 days; // since 1970-01-01
+};
+
+// "yyyy-MM-dd HH:mm:ss" or "yyyy-MM-dd" in 8- or 16-bit characters, read by hand (a result
+// reads one per cell) and checked as the calendar checks it; false for anything else.
 template <typename Ch>
-bool readFixedParts(const Ch* p, int n, QDate& date, QTime& time) {
+bool readFixedParts(const Ch* p, int n, Civil& c) {
     if ((n != 19 && n != 10) || p[4] != '-' || p[7] != '-') return false;
     const int y1 = twoDigits(p), y2 = twoDigits(p + 2), mo = twoDigits(p + 5), d = twoDigits(p + 8);
     if (y1 < 0 || y2 < 0 || mo < 0 || d < 0) return false;
-    date = QDate(y1 * 100 + y2, mo, d);
-    if (!date.isValid()) return false;
-    if (n == 10) {
-        time = QTime(0, 0);
-        return true;
+    const int y = y1 * 100 + y2;
+    static constexpr int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > monthDays[mo - 1] + (mo == 2 && leap)) return false;
+    int h = 0, mi = 0, sec = 0;
+    if (n == 19) {
+        if (p[10] != ' ' || p[13] != ':' || p[16] != ':') return false;
+        h = twoDigits(p + 11), mi = twoDigits(p + 14), sec = twoDigits(p + 17);
+        if (h < 0 || mi < 0 || sec < 0 || h > 23 || mi > 59 || sec > 59) return false;
     }
-    if (p[10] != ' ' || p[13] != ':' || p[16] != ':') return false;
-    const int h = twoDigits(p + 11), mi = twoDigits(p + 14), sec = twoDigits(p + 17);
-    if (h < 0 || mi < 0 || sec < 0) return false;
-    time = QTime(h, mi, sec);
-    return time.isValid();
+    const int yy = y - (mo <= 2);
+    const int era = yy / 400;
+    const int yoe = yy - era * 400;
+    const int doy = (153 * (mo + (mo > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    c = {y, mo, d, h, mi, sec, qint64(era) * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy - 719468};
+    return true;
+}
+
+int localOffset(const Civil& c) {
+    return localZone().offsetAt((c.days + unixEpochDay) * 24 + c.h,
+                                [&] { return systemOffset(QDate(c.y, c.mo, c.d), QTime(c.h, c.mi, c.s)); });
 }
 
 template <typename Ch>
 QDateTime readFixedDate(const Ch* p, int n) {
-    QDate date;
-    QTime time;
-    return readFixedParts(p, n, date, time) ? localDateTime(date, time) : QDateTime();
+    Civil c;
+    if (!readFixedParts(p, n, c)) return {};
+    return QDateTime(QDate(c.y, c.mo, c.d), QTime(c.h, c.mi, c.s), Qt::OffsetFromUTC, localOffset(c));
 }
 
 } // namespace
@@ -483,31 +495,11 @@ QDateTime readDateText(const QString& text) {
 
 QDateTime readDateText(const char* utf8, int bytes) { return readFixedDate(utf8, bytes); }
 
-bool readDateStamp(const char* p, int n, qint64* utcMsecs, int* offsetSeconds) {
-    // Read here without building date and time objects: a result reads one per cell.
-    if ((n != 19 && n != 10) || p[4] != '-' || p[7] != '-') return false;
-    const int y1 = twoDigits(p), y2 = twoDigits(p + 2), mo = twoDigits(p + 5), d = twoDigits(p + 8);
-    if (y1 < 0 || y2 < 0 || mo < 0 || d < 0) return false;
-    const int y = y1 * 100 + y2;
-    static constexpr int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > monthDays[mo - 1] + (mo == 2 && leap)) return false;
-    int h = 0, mi = 0, sec = 0;
-    if (n == 19) {
-        if (p[10] != ' ' || p[13] != ':' || p[16] != ':') return false;
-        h = twoDigits(p + 11), mi = twoDigits(p + 14), sec = twoDigits(p + 17);
-        if (h < 0 || mi < 0 || sec < 0 || h > 23 || mi > 59 || sec > 59) return false;
-    }
-    // Days since 1970-01-01 of the civil date.
-    const int yy = y - (mo <= 2);
-    const int era = yy / 400;
-    const int yoe = yy - era * 400;
-    const int doy = (153 * (mo + (mo > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const qint64 days = qint64(era) * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy - 719468;
-    constexpr qint64 unixEpochDay = 2440588;
-    const int offset = localZone().offsetAt((days + unixEpochDay) * 24 + h,
-                                            [&] { return systemOffset(QDate(y, mo, d), QTime(h, mi, sec)); });
-    *utcMsecs = days * 86400000 + qint64(h * 3600 + mi * 60 + sec) * 1000 - qint64(offset) * 1000;
+bool readDateStamp(const char* utf8, int bytes, qint64* utcMsecs, int* offsetSeconds) {
+    Civil c;
+    if (!readFixedParts(utf8, bytes, c)) return false;
+    const int offset = localOffset(c);
+    *utcMsecs = c.days * 86400000 + qint64(c.h * 3600 + c.mi * 60 + c.s - offset) * 1000;
     *offsetSeconds = offset;
     return true;
 }

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <algorithm>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -10,9 +12,9 @@
 namespace db {
 
 // A growable array of plain values for the column buffers. Unlike std::vector it grows
-// with realloc, which moves a large block by remapping its pages instead of copying
-// them, and it can hand out room that is written before it is counted, so a loader fills
-// texts without clearing them first.
+// with realloc, which extends a block in place where the heap allows and moves a mapped
+// one by remapping its pages instead of copying them, and it can hand out room that is
+// written before it is counted, so a loader fills texts without clearing them first.
 template <typename T>
 class PodVector {
     static_assert(std::is_trivially_copyable_v<T>);
@@ -24,7 +26,9 @@ public:
 
     PodVector() = default;
     PodVector(const PodVector& o) { assign(o.m_p, o.m_p + o.m_n); }
-    PodVector(PodVector&& o) noexcept : m_p(o.m_p), m_n(o.m_n), m_cap(o.m_cap) { o.m_p = nullptr, o.m_n = o.m_cap = 0; }
+    PodVector(PodVector&& o) noexcept : m_p(o.m_p), m_n(o.m_n), m_cap(o.m_cap) {
+        o.m_p = nullptr, o.m_n = o.m_cap = 0;
+    }
     PodVector& operator=(const PodVector& o) {
         if (this != &o) assign(o.m_p, o.m_p + o.m_n);
         return *this;
@@ -61,7 +65,10 @@ public:
     // Room for n more values past the end, not yet counted; the caller writes them and
     // then counts what it wrote with setSize.
     T* room(size_t n) {
-        if (m_n + n > m_cap) grow(m_n + n);
+        if (n > m_cap - m_n) {
+            if (n > std::numeric_limits<size_t>::max() - m_n) throw std::bad_alloc();
+            grow(m_n + n);
+        }
         return m_p + m_n;
     }
     void setSize(size_t n) { m_n = n; }
@@ -76,9 +83,20 @@ public:
     void insert(T* at, const T* first, const T* last) {
         const size_t pos = size_t(at - m_p), k = size_t(last - first);
         if (k == 0) return;
+        // A range taken from this vector itself is read from where growing and the shift
+        // below put it.
+        const bool own = m_n > 0 && first >= m_p && first < m_p + m_n;
+        const size_t from = own ? size_t(first - m_p) : 0;
         room(k);
         std::memmove(m_p + pos + k, m_p + pos, (m_n - pos) * sizeof(T));
-        std::memcpy(m_p + pos, first, k * sizeof(T));
+        if (!own) {
+            std::memcpy(m_p + pos, first, k * sizeof(T));
+        } else {
+            // The part before the insertion point stayed, the rest moved up by k.
+            const size_t before = from < pos ? std::min(k, pos - from) : 0;
+            std::memcpy(m_p + pos, m_p + from, before * sizeof(T));
+            std::memcpy(m_p + pos + before, m_p + from + before + k, (k - before) * sizeof(T));
+        }
         m_n += k;
     }
     void erase(T* at) {
@@ -112,6 +130,8 @@ private:
         reallocate(cap < need ? need : cap);
     }
     void reallocate(size_t cap) {
+        // A count whose size in bytes wraps would get a small block.
+        if (cap > std::numeric_limits<size_t>::max() / sizeof(T)) throw std::bad_alloc();
         void* p = std::realloc(m_p, cap * sizeof(T));
         if (!p) throw std::bad_alloc();
         m_p = static_cast<T*>(p);
