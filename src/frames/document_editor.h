@@ -52,6 +52,26 @@ struct LineField {
     enum Figure { None, Count, Sum } figure = None; // second footer row
 };
 
+// A read-only line column, and an editable figure column, as the descriptors write them.
+inline LineField lineField(const char* name, const char* label, int width = 0, int size = 100) {
+    LineField f;
+    f.name = QString::fromLatin1(name);
+    f.label = QString::fromUtf8(label);
+    f.width = width;
+    f.size = size;
+    return f;
+}
+
+inline LineField lineFigure(const char* name, const char* label, const char* footer = "",
+                            LineField::Figure sum = LineField::None, int width = 60) {
+    LineField f = lineField(name, label, width);
+    f.type = db::FieldType::Float;
+    f.editable = true;
+    f.footerLabel = QString::fromUtf8(footer);
+    f.figure = sum;
+    return f;
+}
+
 // The words of the partner box: supplier for purchasing, customer for sales.
 struct PartnerTexts {
     QString number = QStringLiteral("供应商编号"), name = QStringLiteral("供应商名称");

@@ -8,25 +8,8 @@ namespace purchase {
 namespace {
 
 using frames::LineField;
-
-LineField field(const char* name, const char* label, int width = 0, int size = 100) {
-    LineField f;
-    f.name = QString::fromLatin1(name);
-    f.label = QString::fromUtf8(label);
-    f.width = width;
-    f.size = size;
-    return f;
-}
-
-LineField figure(const char* name, const char* label, const char* footer = "",
-                 LineField::Figure sum = LineField::None) {
-    LineField f = field(name, label, 60);
-    f.type = db::FieldType::Float;
-    f.editable = true;
-    f.footerLabel = QString::fromUtf8(footer);
-    f.figure = sum;
-    return f;
-}
+using frames::lineField;
+using frames::lineFigure;
 
 frames::OtherSource source(const char* caption, const char* objectName, const char* dialogClass,
                            bool needsPartner = false, int stockCaller = 0) {
@@ -49,29 +32,29 @@ frames::OtherSource supplierLinks(int callerCode) {
 }
 
 // Wide enough for a whole document number such as CJ2512250001.
-LineField sourceNumber(const char* name, const char* label) { return field(name, label, 96); }
+LineField sourceNumber(const char* name, const char* label) { return lineField(name, label, 96); }
 
 // The line buffer in its field order; the grid shows the columns in the order of `shown`.
 QList<LineField> orderLines() {
-    LineField spbh = field("spbh", "商品编号", 60);
+    LineField spbh = lineField("spbh", "商品编号", 60);
     spbh.footerLabel = QStringLiteral("记录数");
     spbh.figure = LineField::Count;
-    LineField bz = field("bz", "备注", 150, 250);
+    LineField bz = lineField("bz", "备注", 150, 250);
     bz.editable = true;
     // Grid order: spbh spmc spgg spflmc spdwmc sl dj bz je sptxm sqdh; the rest is hidden.
     return {spbh,
-            field("spmc", "商品名称", 100),
-            field("spgg", "商品规格", 60),
-            field("spflmc", "分类名称", 60),
-            field("spdwmc", "单位", 60),
-            figure("sl", "数量", "总计", LineField::Sum),
-            figure("dj", "单价"),
+            lineField("spmc", "商品名称", 100),
+            lineField("spgg", "商品规格", 60),
+            lineField("spflmc", "分类名称", 60),
+            lineField("spdwmc", "单位", 60),
+            lineFigure("sl", "数量", "总计", LineField::Sum),
+            lineFigure("dj", "单价"),
             bz,
-            figure("je", "金额", "总额", LineField::Sum),
-            field("sptxm", "条形码", 100),
+            lineFigure("je", "金额", "总额", LineField::Sum),
+            lineField("sptxm", "条形码", 100),
             sourceNumber("sqdh", "申请单号"),
-            field("djbh", "单据编号"),
-            field("spflbh", "分类编号", 0, 250)};
+            lineField("djbh", "单据编号"),
+            lineField("spflbh", "分类编号", 0, 250)};
 }
 
 // A receipt's lines have no request number, and no bar code on screen or in the table.

@@ -4,30 +4,10 @@
 #include "pickers/sp_kh_spglselect.h"
 
 namespace sales {
-namespace {
 
 using frames::LineField;
-
-LineField field(const char* name, const char* label, int width = 0, int size = 100) {
-    LineField f;
-    f.name = QString::fromLatin1(name);
-    f.label = QString::fromUtf8(label);
-    f.width = width;
-    f.size = size;
-    return f;
-}
-
-LineField figure(const char* name, const char* label, const char* footer = "",
-                 LineField::Figure sum = LineField::None) {
-    LineField f = field(name, label, 60);
-    f.type = db::FieldType::Float;
-    f.editable = true;
-    f.footerLabel = QString::fromUtf8(footer);
-    f.figure = sum;
-    return f;
-}
-
-} // namespace
+using frames::lineField;
+using frames::lineFigure;
 
 void setCustomerHeader(frames::DocumentEditorDescriptor& d) {
     d.contact = d.taxRate = d.settlement = d.partnerStaff = true;
@@ -47,23 +27,23 @@ frames::OtherSource customerLinkSource(int callerCode) {
 }
 
 QList<LineField> orderLines() {
-    LineField spbh = field("spbh", "商品编号", 60);
+    LineField spbh = lineField("spbh", "商品编号", 60);
     spbh.footerLabel = QStringLiteral("记录数");
     spbh.figure = LineField::Count;
-    LineField bz = field("bz", "备注", 150, 250);
+    LineField bz = lineField("bz", "备注", 150, 250);
     bz.editable = true;
     return {spbh,
-            field("spmc", "商品名称", 100),
-            field("spgg", "商品规格", 60),
-            field("spflmc", "分类名称", 60),
-            field("spdwmc", "单位", 60),
-            figure("sl", "数量", "总计", LineField::Sum),
-            figure("dj", "单价"),
+            lineField("spmc", "商品名称", 100),
+            lineField("spgg", "商品规格", 60),
+            lineField("spflmc", "分类名称", 60),
+            lineField("spdwmc", "单位", 60),
+            lineFigure("sl", "数量", "总计", LineField::Sum),
+            lineFigure("dj", "单价"),
             bz,
-            figure("je", "金额", "总额", LineField::Sum),
-            field("sptxm", "条形码", 100),
-            field("djbh", "单据编号"),
-            field("spflbh", "分类编号", 0, 250)};
+            lineFigure("je", "金额", "总额", LineField::Sum),
+            lineField("sptxm", "条形码", 100),
+            lineField("djbh", "单据编号"),
+            lineField("spflbh", "分类编号", 0, 250)};
 }
 
 frames::DocumentEditorDescriptor orderEditorDescriptor(SalesType type, frames::EditorMode mode) {

@@ -7,24 +7,12 @@ namespace sales {
 namespace {
 
 using frames::LineField;
+using frames::lineField;
 
-LineField field(const char* name, const char* label, int width = 0, int size = 100) {
-    LineField f;
-    f.name = QString::fromLatin1(name);
-    f.label = QString::fromUtf8(label);
-    f.width = width;
-    f.size = size;
-    return f;
-}
-
+// The sales editors' figures are a little wider.
 LineField figure(const char* name, const char* label, const char* footer = "",
                  LineField::Figure sum = LineField::None) {
-    LineField f = field(name, label, 70);
-    f.type = db::FieldType::Float;
-    f.editable = true;
-    f.footerLabel = QString::fromUtf8(footer);
-    f.figure = sum;
-    return f;
+    return frames::lineFigure(name, label, footer, sum, 70);
 }
 
 QString listWord(SalesType type) {
@@ -91,23 +79,23 @@ frames::DocumentEditorDescriptor salesEditorBase(SalesType type, frames::EditorM
 }
 
 QList<LineField> deliveryLines() {
-    LineField spbh = field("spbh", "商品编号", 90);
+    LineField spbh = lineField("spbh", "商品编号", 90);
     spbh.footerLabel = QStringLiteral("记录数");
     spbh.figure = LineField::Count;
-    LineField bz = field("bz", "备注", 150, 250);
+    LineField bz = lineField("bz", "备注", 150, 250);
     bz.editable = true;
     return {spbh,
-            field("spmc", "商品名称", 140),
-            field("spgg", "商品规格", 80),
-            field("spflmc", "分类名称", 80),
-            field("spdwmc", "单位", 50),
+            lineField("spmc", "商品名称", 140),
+            lineField("spgg", "商品规格", 80),
+            lineField("spflmc", "分类名称", 80),
+            lineField("spdwmc", "单位", 50),
             figure("sl", "数量", "总计", LineField::Sum),
             figure("dj", "单价"),
             bz,
             figure("je", "金额", "总额", LineField::Sum),
-            field("djbh", "单据编号"),
-            field("sptxm", "条形码"),
-            field("spflbh", "分类编号", 0, 250)};
+            lineField("djbh", "单据编号"),
+            lineField("sptxm", "条形码"),
+            lineField("spflbh", "分类编号", 0, 250)};
 }
 
 frames::DocumentEditorDescriptor deliveryEditorDescriptor(frames::EditorMode mode) {
