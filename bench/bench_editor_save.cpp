@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
     bench.editorForm = "Tsp_cgddgladd_frm";
     bench.priceColumn = "spjj";
     bench.basePrice = 1;
-    bench.partnerRows = {QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,dz,ty) values ('G1','甲供应商','北京路1号','N')")};
+    bench.partnerRows = {
+        QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,dz,ty) values ('G1','甲供应商','北京路1号','N')")};
     bench.fillHeader = [](frames::DocumentEditorFrame& e) { e.Edit3->setText(QStringLiteral("G1")); };
     bench.callerCode = 11;
     bench.rawHeaderSql = "insert into sp_cgddb (djbh,kdrq,czrq,jbrbh,jbrxm,wldwbh,wldwmc,dz,czybh,czyxm,"
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
                          "'G1','甲供应商','北京路1号','00000','管理员','N','N',100)";
     bench.rawLineSql = "insert into sp_cgddjlb (spbh,spmc,spgg,spflmc,spdwmc,sl,dj,bz,je,sptxm,sqdh,djbh,"
                        "spflbh) values (?,?,?,?,?,?,?,?,?,?,?,?,?)";
-    bench.lineFields = {"spbh", "spmc", "spgg", "spflmc", "spdwmc", "sl",    "dj",
-                        "bz",   "je",   "sptxm", "sqdh",  "djbh",   "spflbh"};
+    bench.lineFields = {"spbh", "spmc", "spgg",  "spflmc", "spdwmc", "sl",    "dj",
+                        "bz",   "je",   "sptxm", "sqdh",   "djbh",   "spflbh"};
     return benchsupport::runEditorSaveBench(argc, argv, bench);
 }

@@ -13,8 +13,9 @@ int main(int argc, char** argv) {
     bench.editorForm = "Tsp_xschgladd_frm";
     bench.priceColumn = "spsj";
     bench.basePrice = 2;
-    bench.partnerRows = {QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,dz,ty) values ('K1','甲客户','北京路1号','N')"),
-                         QStringLiteral("insert into sp_ckb (ckbh,ckmc) values ('C1','总仓')")};
+    bench.partnerRows = {
+        QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,dz,ty) values ('K1','甲客户','北京路1号','N')"),
+        QStringLiteral("insert into sp_ckb (ckbh,ckmc) values ('C1','总仓')")};
     bench.fillHeader = [](frames::DocumentEditorFrame& e) {
         e.ComboBox120->setEditText(QStringLiteral("总仓"));
         e.Edit3->setText(QStringLiteral("K1"));
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
                          "'N','N','',100,'C1','总仓',0,'N','N')";
     bench.rawLineSql = "insert into sp_xschjlb (spbh,spmc,spgg,spflmc,spdwmc,sl,dj,bz,je,djbh,sptxm,spflbh) "
                        "values (?,?,?,?,?,?,?,?,?,?,?,?)";
-    bench.lineFields = {"spbh", "spmc", "spgg", "spflmc", "spdwmc", "sl", "dj", "bz", "je", "djbh", "sptxm", "spflbh"};
+    bench.lineFields = {"spbh", "spmc", "spgg", "spflmc", "spdwmc", "sl",
+                        "dj",   "bz",   "je",   "djbh",   "sptxm",  "spflbh"};
     return benchsupport::runEditorSaveBench(argc, argv, bench);
 }

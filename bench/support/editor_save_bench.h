@@ -35,15 +35,15 @@
 namespace benchsupport {
 
 struct EditorSaveBench {
-    const char* benchmark;  // the benchmark's name
-    const char* document;   // in the summary line and the messages
-    const char* listForm;   // lies under the editor, as it does for a user
+    const char* benchmark; // the benchmark's name
+    const char* document;  // in the summary line and the messages
+    const char* listForm;  // lies under the editor, as it does for a user
     const char* editorForm;
     const char* priceColumn; // the product price the lines take
     double basePrice;
     QStringList partnerRows; // rows the header refers to, besides the products and the staff member
     std::function<void(frames::DocumentEditorFrame&)> fillHeader;
-    int callerCode; // the product picker's route
+    int callerCode;           // the product picker's route
     const char* rawHeaderSql; // its one parameter is the document number
     const char* rawLineSql;
     std::vector<const char*> lineFields; // bound in this order; "djbh" takes the document number
@@ -194,9 +194,10 @@ inline void BM_Save200Lines(benchmark::State& state) {
     state.counters["raw_ms"] = raw.wall / n;
     state.counters["x_raw"] = ours.wall / raw.wall;
     state.counters["x_raw_cpu"] = ours.cpu / raw.cpu;
-    std::printf("200-line %s save: %.2f ms, raw SQLite %.2f ms, ratio %.2f; CPU %.2f ms, raw %.2f ms, ratio %.2f\n",
-                g_bench->document, ours.wall / n, raw.wall / n, ours.wall / raw.wall, ours.cpu / n, raw.cpu / n,
-                ours.cpu / raw.cpu);
+    std::printf(
+        "200-line %s save: %.2f ms, raw SQLite %.2f ms, ratio %.2f; CPU %.2f ms, raw %.2f ms, ratio %.2f\n",
+        g_bench->document, ours.wall / n, raw.wall / n, ours.wall / raw.wall, ours.cpu / n, raw.cpu / n,
+        ours.cpu / raw.cpu);
 }
 
 } // namespace editorsave
@@ -209,9 +210,7 @@ inline int runEditorSaveBench(int argc, char** argv, const EditorSaveBench& benc
     g_bench = &bench;
     setUp();
     benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark(bench.benchmark, BM_Save200Lines)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(20);
+    benchmark::RegisterBenchmark(bench.benchmark, BM_Save200Lines)->Unit(benchmark::kMillisecond)->Iterations(20);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     delete g_editor;

@@ -112,22 +112,22 @@ struct DocumentEditorDescriptor {
     QString className; // "Tsp_cgddgladd_frm"
     QString caption;   // "添加采购订单"
     EditorMode mode = EditorMode::New;
-    QString listClass;              // the list whose rows show the saved document
-    QString headerTable, lineTable; // "sp_cgddb", "sp_cgddjlb"
-    QString numberCode, numberName; // "CD", "采购订单"
-    QString settingsPrefix;         // "cgddgl_"
+    QString listClass;                              // the list whose rows show the saved document
+    QString headerTable, lineTable;                 // "sp_cgddb", "sp_cgddjlb"
+    QString numberCode, numberName;                 // "CD", "采购订单"
+    QString settingsPrefix;                         // "cgddgl_"
     QString defaultPriceKind = QStringLiteral("2"); // the unit price source without its settings row
-    QString dateLabel;              // "订单日期"
-    QString dueLabel = QStringLiteral("付款期限"); // of DateTimePicker3; "收款期限" for sales
+    QString dateLabel;                              // "订单日期"
+    QString dueLabel = QStringLiteral("付款期限");  // of DateTimePicker3; "收款期限" for sales
     PartnerTexts partner;
     bool paymentDue = false, contact = false, taxRate = false, settlement = false;
     // Edit31–Edit35: the customer's director, developer, order follower, salesman and department,
     // with their numbers kept out of sight; taken from the customer, saved with the header.
     bool partnerStaff = false;
     WarehouseTexts warehouse;
-    bool supplierDocument = false;            // Edit77 (wldwdh), the partner's own number
+    bool supplierDocument = false;                               // Edit77 (wldwdh), the partner's own number
     QString partnerDocumentLabel = QStringLiteral("供应商单号"); // "客户单号" for sales
-    bool barcode = true, importButton = true; // Edit7 "条形码%", SpeedButton34 "导入&R"
+    bool barcode = true, importButton = true;                    // Edit7 "条形码%", SpeedButton34 "导入&R"
     LineShape shape = LineShape::Priced;
     QList<LineField> lines;
     int pickerCaller = 0, barcodeCaller = 0; // product picker caller codes: button, several bar codes
@@ -137,9 +137,9 @@ struct DocumentEditorDescriptor {
     bool otherDirect = false; // SpeedButton111 runs the first item itself, without the menu
     SourceMark mark;
     QString numberPriceColumn; // 增行 with a price kind outside "1"–"7"; empty: the pickers' column
-    QMap<QString, QVariant> newHeaderValues; // further columns a new document's header starts with
-    QString reportFile;                   // "report/sp_cgddgl.frf"
-    QList<QPair<QString, QString>> memos; // memo name, header column, as the list prints them
+    QMap<QString, QVariant> newHeaderValues;                 // further columns a new document's header starts with
+    QString reportFile;                                      // "report/sp_cgddgl.frf"
+    QList<QPair<QString, QString>> memos;                    // memo name, header column, as the list prints them
     QList<QPair<QString, QString Tsp_gsxx::*>> companyMemos; // memos of the login's company
     QString amountMemo = QStringLiteral("Memo88");
 };

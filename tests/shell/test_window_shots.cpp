@@ -25,7 +25,8 @@ TEST_F(WindowShots, EveryRegisteredWindow) {
     if (!only.isEmpty()) classes = only.split(QLatin1Char(','), Qt::SkipEmptyParts);
     // A dialog a window opens while it starts is pictured too, then closed.
     rec->onModal([&](QDialog* d) {
-        d->grab().save(dir + QLatin1Char('/') + QLatin1String(d->metaObject()->className()) + QStringLiteral("-modal.png"));
+        d->grab().save(dir + QLatin1Char('/') + QLatin1String(d->metaObject()->className()) +
+                       QStringLiteral("-modal.png"));
         return int(QDialog::Rejected);
     });
     int saved = 0;
@@ -44,7 +45,8 @@ TEST_F(WindowShots, EveryRegisteredWindow) {
         delete w.data();
         QApplication::processEvents();
     }
-    if (!unregistered.isEmpty()) std::printf("not registered: %s\n", qPrintable(unregistered.join(QLatin1Char(' '))));
+    if (!unregistered.isEmpty())
+        std::printf("not registered: %s\n", qPrintable(unregistered.join(QLatin1Char(' '))));
     EXPECT_EQ(saved, classes.size() - unregistered.size());
 }
 

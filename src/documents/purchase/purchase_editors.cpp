@@ -106,8 +106,7 @@ frames::DocumentEditorDescriptor documentEditorDescriptor(DocType type, frames::
         d.pickerCaller = isNew ? 11 : 13;
         d.barcodeCaller = isNew ? 12 : 14;
         d.applyLinesError = QStringLiteral("保存采购订单记录时出现错误!");
-        d.otherSources = {source("采购申请", "MenuItem1", ""),
-                          supplierLinks(isNew ? 12 : 13),
+        d.otherSources = {source("采购申请", "MenuItem1", ""), supplierLinks(isNew ? 12 : 13),
                           source("库存报警信息", "N1", "Tsp_kcbjselect_frm")};
         break;
     case DocType::Receipt:

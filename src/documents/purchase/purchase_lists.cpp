@@ -6,54 +6,46 @@ namespace {
 using frames::Footer;
 using frames::Mask;
 using frames::ReportColumn;
-
-ReportColumn col(const char* field, const char* title, int width = 80, Mask mask = Mask::Plain) {
-    ReportColumn c;
-    c.field = QString::fromLatin1(field);
-    c.title = QString::fromUtf8(title);
-    c.width = width;
-    c.mask = mask;
-    return c;
-}
-
-ReportColumn footed(ReportColumn c, Footer footer, const char* label = "") {
-    c.footer = footer;
-    c.footerLabel = QString::fromUtf8(label);
-    return c;
-}
+using frames::reportColumn;
 
 QList<ReportColumn> headerColumns(DocType type, const char* dateTitle, const char* warehouseTitle) {
     QList<ReportColumn> c;
-    c << footed(col("djbh", "单据编号", 110), Footer::None, "记录数")
-      << footed(col("kdrq", dateTitle, 90, Mask::Date), Footer::Count);
-    if (type != DocType::Order) c << col("ckmc", warehouseTitle, 90);
-    c << col("wldwbh", "供应商编号") << col("wldwmc", "供应商名称", 140)
-      << footed(col("ze", "总额", 90, Mask::Amount), Footer::Sum);
+    c << reportColumn("djbh", "单据编号", 110, Mask::Plain, Footer::None, "记录数")
+      << reportColumn("kdrq", dateTitle, 90, Mask::Date, Footer::Count, "");
+    if (type != DocType::Order) c << reportColumn("ckmc", warehouseTitle, 90);
+    c << reportColumn("wldwbh", "供应商编号") << reportColumn("wldwmc", "供应商名称", 140)
+      << reportColumn("ze", "总额", 90, Mask::Amount, Footer::Sum, "");
     if (type != DocType::Receipt) {
-        c << col("hsl", "税率(%)", 60) << col("jzfs", "结帐方式");
+        c << reportColumn("hsl", "税率(%)", 60) << reportColumn("jzfs", "结帐方式");
         if (type == DocType::Order)
-            c << col("fkqx", "付款期限", 90, Mask::Date);
+            c << reportColumn("fkqx", "付款期限", 90, Mask::Date);
         else
-            c << col("wldwdh", "供应商单号", 100);
+            c << reportColumn("wldwdh", "供应商单号", 100);
     }
-    c << col("dz", "地址", 140) << col("dh", "电话", 90) << col("cz", "传真", 90);
+    c << reportColumn("dz", "地址", 140) << reportColumn("dh", "电话", 90) << reportColumn("cz", "传真", 90);
     if (type != DocType::Receipt)
-        c << col("lxr_xm", "联系人") << col("lxr_bm", "部门") << col("lxr_lxdh", "联系电话", 90);
-    c << col("sfsh", "审核", 40) << col("shrxm", "审核人") << col("sfzf", "作废", 40) << col("zfrxm", "作废人")
-      << col("jbrxm", "经办人") << col("czyxm", "操作员") << col("czrq", "操作日期", 130)
-      << col("shrq", "审核日期", 130) << col("zfrq", "作废日期", 130) << col("bz", "备注", 160);
+        c << reportColumn("lxr_xm", "联系人") << reportColumn("lxr_bm", "部门")
+          << reportColumn("lxr_lxdh", "联系电话", 90);
+    c << reportColumn("sfsh", "审核", 40) << reportColumn("shrxm", "审核人") << reportColumn("sfzf", "作废", 40)
+      << reportColumn("zfrxm", "作废人") << reportColumn("jbrxm", "经办人") << reportColumn("czyxm", "操作员")
+      << reportColumn("czrq", "操作日期", 130) << reportColumn("shrq", "审核日期", 130)
+      << reportColumn("zfrq", "作废日期", 130) << reportColumn("bz", "备注", 160);
     return c;
 }
 
 QList<ReportColumn> lineColumns(DocType type) {
     QList<ReportColumn> c;
-    c << footed(col("spbh", "商品编号", 90), Footer::Count, "记录数") << col("spmc", "商品名称", 140)
-      << col("spgg", "商品规格") << col("spflmc", "分类名称") << col("spdwmc", "单位", 50)
-      << footed(col("sl", "数量", 80, Mask::Quantity), Footer::Sum, "总计") << col("dj", "单价", 80, Mask::Price)
-      << footed(col("je", "金额", 90, Mask::Amount), Footer::Sum, "总额");
-    if (type != DocType::Receipt) c << col("sptxm", "条形码", 110) << col("sqdh", "申请单号", 100);
-    if (type == DocType::Exchange) c << col("dddh", "订单单号", 100) << col("zhdh", "进货单号", 100);
-    c << col("bz", "备注", 160);
+    c << reportColumn("spbh", "商品编号", 90, Mask::Plain, Footer::Count, "记录数")
+      << reportColumn("spmc", "商品名称", 140) << reportColumn("spgg", "商品规格")
+      << reportColumn("spflmc", "分类名称") << reportColumn("spdwmc", "单位", 50)
+      << reportColumn("sl", "数量", 80, Mask::Quantity, Footer::Sum, "总计")
+      << reportColumn("dj", "单价", 80, Mask::Price)
+      << reportColumn("je", "金额", 90, Mask::Amount, Footer::Sum, "总额");
+    if (type != DocType::Receipt)
+        c << reportColumn("sptxm", "条形码", 110) << reportColumn("sqdh", "申请单号", 100);
+    if (type == DocType::Exchange)
+        c << reportColumn("dddh", "订单单号", 100) << reportColumn("zhdh", "进货单号", 100);
+    c << reportColumn("bz", "备注", 160);
     return c;
 }
 

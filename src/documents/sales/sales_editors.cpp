@@ -17,11 +17,16 @@ LineField figure(const char* name, const char* label, const char* footer = "",
 
 QString listWord(SalesType type) {
     switch (type) {
-    case SalesType::Quotation: return QStringLiteral("xsbj");
-    case SalesType::Order: return QStringLiteral("xsdd");
-    case SalesType::Delivery: return QStringLiteral("xsch");
-    case SalesType::Return: return QStringLiteral("xsth");
-    case SalesType::Exchange: return QStringLiteral("xshh");
+    case SalesType::Quotation:
+        return QStringLiteral("xsbj");
+    case SalesType::Order:
+        return QStringLiteral("xsdd");
+    case SalesType::Delivery:
+        return QStringLiteral("xsch");
+    case SalesType::Return:
+        return QStringLiteral("xsth");
+    case SalesType::Exchange:
+        return QStringLiteral("xshh");
     }
     return {};
 }
@@ -29,17 +34,25 @@ QString listWord(SalesType type) {
 } // namespace
 
 const SalesSeries& salesSeries(SalesType type) {
-    static const SalesSeries quotation{QStringLiteral("XB"), QStringLiteral("销售报价"), QStringLiteral("sp_xsbjb")};
+    static const SalesSeries quotation{QStringLiteral("XB"), QStringLiteral("销售报价"),
+                                       QStringLiteral("sp_xsbjb")};
     static const SalesSeries order{QStringLiteral("XD"), QStringLiteral("销售订单"), QStringLiteral("sp_xsddb")};
-    static const SalesSeries delivery{QStringLiteral("XC"), QStringLiteral("销售出货"), QStringLiteral("sp_xschb")};
+    static const SalesSeries delivery{QStringLiteral("XC"), QStringLiteral("销售出货"),
+                                      QStringLiteral("sp_xschb")};
     static const SalesSeries ret{QStringLiteral("XT"), QStringLiteral("销售退货"), QStringLiteral("sp_xsthb")};
-    static const SalesSeries exchange{QStringLiteral("XH"), QStringLiteral("销售换货"), QStringLiteral("sp_xshhb")};
+    static const SalesSeries exchange{QStringLiteral("XH"), QStringLiteral("销售换货"),
+                                      QStringLiteral("sp_xshhb")};
     switch (type) {
-    case SalesType::Quotation: return quotation;
-    case SalesType::Order: return order;
-    case SalesType::Delivery: return delivery;
-    case SalesType::Return: return ret;
-    case SalesType::Exchange: return exchange;
+    case SalesType::Quotation:
+        return quotation;
+    case SalesType::Order:
+        return order;
+    case SalesType::Delivery:
+        return delivery;
+    case SalesType::Return:
+        return ret;
+    case SalesType::Exchange:
+        return exchange;
     }
     return delivery;
 }
@@ -107,8 +120,8 @@ frames::DocumentEditorDescriptor deliveryEditorDescriptor(frames::EditorMode mod
     d.className = isNew ? QStringLiteral("Tsp_xschgladd_frm") : QStringLiteral("Tsp_xschglupdate_frm");
     d.caption = isNew ? QStringLiteral("添加销售出货") : QStringLiteral("修改销售出货");
     d.dateLabel = QStringLiteral("出货日期");
-    d.warehouse = {QStringLiteral("出库仓库"), QStringLiteral("出库仓库不能为空!"), QStringLiteral("出库仓库不存在!"),
-                   true};
+    d.warehouse = {QStringLiteral("出库仓库"), QStringLiteral("出库仓库不能为空!"),
+                   QStringLiteral("出库仓库不存在!"), true};
     d.lines = deliveryLines();
     d.barcode = false;
     d.pickerCaller = isNew ? 31 : 33;

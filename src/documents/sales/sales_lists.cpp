@@ -6,21 +6,7 @@ namespace {
 using frames::Footer;
 using frames::Mask;
 using frames::ReportColumn;
-
-ReportColumn col(const char* field, const char* title, int width, Mask mask = Mask::Plain) {
-    ReportColumn c;
-    c.field = QString::fromLatin1(field);
-    c.title = QString::fromUtf8(title);
-    c.width = width;
-    c.mask = mask;
-    return c;
-}
-
-ReportColumn footed(ReportColumn c, Footer footer, const char* label = "") {
-    c.footer = footer;
-    c.footerLabel = QString::fromUtf8(label);
-    return c;
-}
+using frames::reportColumn;
 
 QList<ReportColumn> headerColumns(ListType type) {
     const char* dateTitle = type == ListType::Quotation  ? "报价日期"
@@ -29,38 +15,43 @@ QList<ReportColumn> headerColumns(ListType type) {
     // Deliveries and exchanges move stock out of their warehouse; orders and quotations have none.
     const bool stocked = type == ListType::Delivery || type == ListType::Exchange;
     QList<ReportColumn> c;
-    c << footed(col("djbh", "单据编号", 88), Footer::None, "记录数")
-      << footed(col("kdrq", dateTitle, 90, Mask::Date), Footer::Count);
-    if (stocked) c << col("ckmc", "出库仓库", 80);
-    c << col("wldwbh", "客户编号", 85) << col("wldwmc", "客户名称", 120)
-      << footed(col("ze", "总额", 70, Mask::Amount), Footer::Sum);
+    c << reportColumn("djbh", "单据编号", 88, Mask::Plain, Footer::None, "记录数")
+      << reportColumn("kdrq", dateTitle, 90, Mask::Date, Footer::Count, "");
+    if (stocked) c << reportColumn("ckmc", "出库仓库", 80);
+    c << reportColumn("wldwbh", "客户编号", 85) << reportColumn("wldwmc", "客户名称", 120)
+      << reportColumn("ze", "总额", 70, Mask::Amount, Footer::Sum, "");
     if (type != ListType::Delivery) {
-        c << col("hsl", "税率(%)", 50) << col("jzfs", "结帐方式", 60);
-        if (type == ListType::Order) c << col("fkqx", "收款期限", 90, Mask::Date);
-        if (type == ListType::Order || type == ListType::Exchange) c << col("wldwdh", "客户单号", 88);
+        c << reportColumn("hsl", "税率(%)", 50) << reportColumn("jzfs", "结帐方式", 60);
+        if (type == ListType::Order) c << reportColumn("fkqx", "收款期限", 90, Mask::Date);
+        if (type == ListType::Order || type == ListType::Exchange) c << reportColumn("wldwdh", "客户单号", 88);
     }
-    c << col("dz", "地址", 120) << col("dh", "电话", 100) << col("cz", "传真", 100);
+    c << reportColumn("dz", "地址", 120) << reportColumn("dh", "电话", 100) << reportColumn("cz", "传真", 100);
     if (type != ListType::Delivery) {
-        c << col("zrxm", "主任", 60) << col("kfyxm", "开发员", 60) << col("gdyxm", "跟单员", 60)
-          << col("ywyxm", "业务员", 60) << col("bmmc", "所属部门", 60) << col("lxr_xm", "联系人", 60)
-          << col("lxr_bm", "部门", 60) << col("lxr_lxdh", "联系电话", 100);
+        c << reportColumn("zrxm", "主任", 60) << reportColumn("kfyxm", "开发员", 60)
+          << reportColumn("gdyxm", "跟单员", 60) << reportColumn("ywyxm", "业务员", 60)
+          << reportColumn("bmmc", "所属部门", 60) << reportColumn("lxr_xm", "联系人", 60)
+          << reportColumn("lxr_bm", "部门", 60) << reportColumn("lxr_lxdh", "联系电话", 100);
     }
-    c << col("sfsh", "审核", 40) << col("shrxm", "审核人", 50) << col("sfzf", "作废", 40)
-      << col("zfrxm", "作废人", 50) << col("jbrxm", "经办人", 50) << col("czyxm", "操作员", 50)
-      << col("czrq", "操作日期", 130) << col("shrq", "审核日期", 130) << col("zfrq", "作废日期", 130)
-      << col("bz", "备注", 150);
+    c << reportColumn("sfsh", "审核", 40) << reportColumn("shrxm", "审核人", 50)
+      << reportColumn("sfzf", "作废", 40) << reportColumn("zfrxm", "作废人", 50)
+      << reportColumn("jbrxm", "经办人", 50) << reportColumn("czyxm", "操作员", 50)
+      << reportColumn("czrq", "操作日期", 130) << reportColumn("shrq", "审核日期", 130)
+      << reportColumn("zfrq", "作废日期", 130) << reportColumn("bz", "备注", 150);
     return c;
 }
 
 QList<ReportColumn> lineColumns(ListType type) {
     QList<ReportColumn> c;
-    c << footed(col("spbh", "商品编号", 60), Footer::Count, "记录数") << col("spmc", "商品名称", 100)
-      << col("spgg", "商品规格", 60) << col("spflmc", "分类名称", 60) << col("spdwmc", "单位", 60)
-      << footed(col("sl", "数量", 60, Mask::Quantity), Footer::Sum, "总计") << col("dj", "单价", 60, Mask::Price)
-      << footed(col("je", "金额", 60, Mask::Amount), Footer::Sum, "总额");
-    if (type != ListType::Delivery) c << col("sptxm", "条形码", 90);
-    if (type == ListType::Exchange) c << col("dddh", "订单单号", 88) << col("chdh", "出货单号", 88);
-    c << col("bz", "备注", 150);
+    c << reportColumn("spbh", "商品编号", 60, Mask::Plain, Footer::Count, "记录数")
+      << reportColumn("spmc", "商品名称", 100) << reportColumn("spgg", "商品规格", 60)
+      << reportColumn("spflmc", "分类名称", 60) << reportColumn("spdwmc", "单位", 60)
+      << reportColumn("sl", "数量", 60, Mask::Quantity, Footer::Sum, "总计")
+      << reportColumn("dj", "单价", 60, Mask::Price)
+      << reportColumn("je", "金额", 60, Mask::Amount, Footer::Sum, "总额");
+    if (type != ListType::Delivery) c << reportColumn("sptxm", "条形码", 90);
+    if (type == ListType::Exchange)
+        c << reportColumn("dddh", "订单单号", 88) << reportColumn("chdh", "出货单号", 88);
+    c << reportColumn("bz", "备注", 150);
     return c;
 }
 
