@@ -403,9 +403,8 @@ TEST_F(WorkbookTest, CircularSectorChainsStayWithinTheFilesSize) {
 #endif
     bool read = true;
     QString reason;
-    QVector<office::XlsCell> cells;
     try {
-        read = office::readXlsExtraCells(path, cells, reason);
+        office::readXls(path, &read, &reason);
     } catch (const std::bad_alloc&) {
         ADD_FAILURE() << "ran out of memory";
     }
