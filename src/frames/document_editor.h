@@ -251,6 +251,10 @@ public slots:
     void SpeedButton10Click();
     void SpeedButton111Click();
 
+signals:
+    // After a save: the number and the type code ("cgzh") of the document.
+    void documentSaved(const QString& djbh, const QString& type);
+
 protected:
     void showEvent(QShowEvent* e) override;
     void done(int result) override;
@@ -284,7 +288,6 @@ private:
     bool saveNew();
     bool saveModify();
     void enterSaved();
-    void showInList(const QString& djbh);
     void loadDocument();
     QString settingSz(const QString& code) const;
     bool askToLeave();
