@@ -39,10 +39,7 @@ void styleDocumentGrid(grid::DBGrid& grid);
 // Voided documents red, audited ones blue (voided wins).
 QColor documentStatusColour(const db::DataSet& ds, int row);
 
-// The rights codes of a list's guarded controls; an empty code is never disabled.
-struct DocumentListRights {
-    QString add, modify, remove, view, audit, reverseAudit, voidDoc, print, design, exportGrid, settings;
-};
+using DocumentListRights = DocumentRights;
 
 struct DocumentListSpec {
     QString className;              // "Tsp_cgzhgl_frm"

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "frames/document_types.h"
+
 #include <QString>
 
 class QWidget;
 
 namespace frames {
-
-// What auditing a document does to stock in its warehouse.
-enum class StockEffect { None, In, Out, OutAndIn, Count, Settlement };
-
-enum class DocumentCommand { Audit, Void, ReverseAudit };
 
 // The tables and texts of one document type that the commands use.
 struct PostingSpec {
