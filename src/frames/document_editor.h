@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frames/document_types.h"
+#include "frames/document_types.h"
 #include "frames/line_target.h"
 #include "platform/db/field.h"
 #include "shell/sp_public_unit.h"
