@@ -339,9 +339,9 @@ void DocumentEditorFrame::FormShow() {
 void DocumentEditorFrame::setEntering(bool entering) {
     for (const auto& section : m_sections)
         section->setEntering(entering);
-    for (QWidget* w : {static_cast<QWidget*>(Edit5), static_cast<QWidget*>(Edit7), static_cast<QWidget*>(SpeedButton7),
-                       static_cast<QWidget*>(SpeedButton8), static_cast<QWidget*>(SpeedButton111),
-                       static_cast<QWidget*>(SpeedButton34)})
+    for (QWidget* w : {static_cast<QWidget*>(Edit5), static_cast<QWidget*>(Edit7),
+                       static_cast<QWidget*>(SpeedButton7), static_cast<QWidget*>(SpeedButton8),
+                       static_cast<QWidget*>(SpeedButton111), static_cast<QWidget*>(SpeedButton34)})
         if (w) w->setEnabled(entering);
     DBGridEh1->setReadOnly(!entering);
     if (entering) {

@@ -183,7 +183,7 @@ public:
     QLabel* Label121 = nullptr;
     QComboBox* ComboBox93 = nullptr; // payment method
     QComboBox* ComboBox94 = nullptr; // account
-    QLineEdit* Edit77 = nullptr; // supplier's document number
+    QLineEdit* Edit77 = nullptr;     // supplier's document number
     QComboBox* ComboBox51 = nullptr;
     QLineEdit* Edit56 = nullptr;
     QLineEdit* Edit58 = nullptr;

@@ -371,7 +371,8 @@ public:
     }
     bool check() override {
         QString refusal;
-        if (!warehouseNumber(f.ComboBox120, spec().warehouse, m_ckbh, refusal)) return refuse(refusal, f.ComboBox120);
+        if (!warehouseNumber(f.ComboBox120, spec().warehouse, m_ckbh, refusal))
+            return refuse(refusal, f.ComboBox120);
         return true;
     }
     // The warehouse is required whatever the settings say: only its default is read.
@@ -670,7 +671,9 @@ void PartnerStaffSection::partnerShown(const PartnerRow& p) {
     }
 }
 
-QStringList PartnerStaffSection::numbers() const { return QStringList(std::begin(m_numbers), std::end(m_numbers)); }
+QStringList PartnerStaffSection::numbers() const {
+    return QStringList(std::begin(m_numbers), std::end(m_numbers));
+}
 
 // ---- the contact --------------------------------------------------------------------
 
@@ -750,10 +753,14 @@ void ContactSection::partnerApplied(const PartnerRow& p) {
 
 bool ContactSection::headerText(HeaderTarget::Field field, QString& out) const {
     using F = HeaderTarget::Field;
-    if (field == F::Contact) out = f.ComboBox51->currentText();
-    else if (field == F::ContactDepartment) out = f.Edit56->text();
-    else if (field == F::ContactPhone) out = f.Edit58->text();
-    else return false;
+    if (field == F::Contact)
+        out = f.ComboBox51->currentText();
+    else if (field == F::ContactDepartment)
+        out = f.Edit56->text();
+    else if (field == F::ContactPhone)
+        out = f.Edit58->text();
+    else
+        return false;
     return true;
 }
 
@@ -858,7 +865,8 @@ public:
             f.Label93 = g.label("Label93", QStringLiteral("结帐方式"));
             g.limit(f.ComboBox92->lineEdit(), "jzfs");
             g.add(HeaderRow::Terms, f.Label93, f.ComboBox92);
-            fillCombo(f.ComboBox92, QStringLiteral("select jzfs from sp_jzfsb order by jzfs"), "settlement methods");
+            fillCombo(f.ComboBox92, QStringLiteral("select jzfs from sp_jzfsb order by jzfs"),
+                      "settlement methods");
         }
     }
     void setEntering(bool on) override {
@@ -880,8 +888,9 @@ public:
             f.DateTimePicker3Check->setChecked(due);
         }
         if (f.Edit91)
-            f.Edit91->setText(h.fieldByName("hsl").isNull() ? QString()
-                                                            : db::formatNumber(h.fieldByName("hsl").asFloat(), QString()));
+            f.Edit91->setText(h.fieldByName("hsl").isNull()
+                                  ? QString()
+                                  : db::formatNumber(h.fieldByName("hsl").asFloat(), QString()));
         if (f.ComboBox92) f.ComboBox92->setEditText(textOf(h, "jzfs"));
     }
     void values(QMap<QString, QVariant>& v) const override {
@@ -890,7 +899,8 @@ public:
                                             ? QVariant(QDateTime(f.DateTimePicker3->date(), QTime(0, 0)))
                                             : QVariant();
         if (f.Edit91)
-            v[QStringLiteral("hsl")] = f.Edit91->text().isEmpty() ? QVariant() : QVariant(f.Edit91->text().toDouble());
+            v[QStringLiteral("hsl")] = f.Edit91->text().isEmpty() ? QVariant()
+                                                                  : QVariant(f.Edit91->text().toDouble());
         if (f.ComboBox92) v[QStringLiteral("jzfs")] = f.ComboBox92->currentText();
     }
     bool checkRequired() override {
@@ -935,15 +945,21 @@ public:
         }
     }
     bool headerText(HeaderTarget::Field field, QString& out) const override {
-        if (field == HeaderTarget::Field::TaxRate && f.Edit91) out = f.Edit91->text();
-        else if (field == HeaderTarget::Field::Settlement && f.ComboBox92) out = f.ComboBox92->currentText();
-        else return false;
+        if (field == HeaderTarget::Field::TaxRate && f.Edit91)
+            out = f.Edit91->text();
+        else if (field == HeaderTarget::Field::Settlement && f.ComboBox92)
+            out = f.ComboBox92->currentText();
+        else
+            return false;
         return true;
     }
     bool setHeaderText(HeaderTarget::Field field, const QString& text) override {
-        if (field == HeaderTarget::Field::TaxRate && f.Edit91) f.Edit91->setText(text);
-        else if (field == HeaderTarget::Field::Settlement && f.ComboBox92) f.ComboBox92->setEditText(text);
-        else return false;
+        if (field == HeaderTarget::Field::TaxRate && f.Edit91)
+            f.Edit91->setText(text);
+        else if (field == HeaderTarget::Field::Settlement && f.ComboBox92)
+            f.ComboBox92->setEditText(text);
+        else
+            return false;
         return true;
     }
 

@@ -151,8 +151,9 @@ void storeEntrySettings(const QString& prefix, const QList<EntrySettingRow>& row
                                 : QStringLiteral("insert into sp_kdszb (gjz,mc,bt) values (:gjz,:mc,:bt)"));
                 w.paramByName(QStringLiteral("gjz")).setValue(key);
             } else {
-                w.sql().add(r.writeValue ? QStringLiteral("update sp_kdszb set mc=:mc,bt=:bt,sz=:sz where rowid=:rid")
-                                         : QStringLiteral("update sp_kdszb set mc=:mc,bt=:bt where rowid=:rid"));
+                w.sql().add(r.writeValue
+                                ? QStringLiteral("update sp_kdszb set mc=:mc,bt=:bt,sz=:sz where rowid=:rid")
+                                : QStringLiteral("update sp_kdszb set mc=:mc,bt=:bt where rowid=:rid"));
                 w.paramByName(QStringLiteral("rid")).setValue(q.fieldByName("rid").value());
             }
             w.paramByName(QStringLiteral("mc")).setValue(r.caption);
@@ -373,7 +374,8 @@ void EntrySettingsFrame::FormShow() {
         selectPrice(price.exists ? price.sz : m_spec.defaultPrice);
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "entry settings not loaded:" << m_spec.prefix << e.what();
-        if (std::none_of(priceButtons.cbegin(), priceButtons.cend(), [](QRadioButton* r) { return r->isChecked(); }))
+        if (std::none_of(priceButtons.cbegin(), priceButtons.cend(),
+                         [](QRadioButton* r) { return r->isChecked(); }))
             selectPrice(m_spec.defaultPrice);
     }
 }
@@ -475,7 +477,8 @@ bool EntrySettingsFrame::save() {
     rows << EntrySettingRow{EntryKey::Partner, m_spec.partnerLabel, flag(CheckBox3), Edit3->text()};
     if (CheckBox4)
         rows << EntrySettingRow{EntryKey::Contact, QStringLiteral("联系人"), flag(CheckBox4), QString(), false};
-    if (Edit91) rows << EntrySettingRow{EntryKey::TaxRate, QStringLiteral("税率(%)"), flag(CheckBox5), Edit91->text()};
+    if (Edit91)
+        rows << EntrySettingRow{EntryKey::TaxRate, QStringLiteral("税率(%)"), flag(CheckBox5), Edit91->text()};
     if (ComboBox2)
         rows << EntrySettingRow{EntryKey::Settlement, QStringLiteral("结帐方式"), flag(CheckBox6),
                                 ComboBox2->currentText()};
