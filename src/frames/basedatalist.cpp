@@ -31,6 +31,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMdiSubWindow>
+#include <QPalette>
 #include <QPointer>
 #include <QStyle>
 #include <QToolButton>
@@ -56,8 +57,15 @@ QToolButton* listToolButton(QWidget* parent, const char* name, const QString& ca
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setAutoRaise(true);
     b->setFixedSize(50, 45);
-    b->setStyleSheet(QStringLiteral("QToolButton { color: blue; }"));
+    setBlueCaption(b);
     return b;
+}
+
+void setBlueCaption(QWidget* button) {
+    QPalette p = button->palette();
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        p.setColor(g, QPalette::ButtonText, Qt::blue);
+    button->setPalette(p);
 }
 
 namespace {

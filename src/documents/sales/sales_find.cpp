@@ -58,7 +58,7 @@ frames::ListQuerySpec listQuerySpec(DialogType type) {
     s.className = QStringLiteral("Tsp_%1glfind_frm").arg(w);
     s.targetClass = QStringLiteral("Tsp_%1gl_frm").arg(w);
     s.select = QStringLiteral("select * from sp_%1b ").arg(w);
-    s.order = QStringLiteral(" order by djbh desc ");
+    s.order = QStringLiteral(" order by len(djbh) desc,djbh desc ");
     s.inputs = frames::documentQueryInputs(b);
     // The customer's number is tabbed to after the settlement, and the warehouse of returns and
     // exchanges after the clerk, while their conditions keep their own place in the statement.
