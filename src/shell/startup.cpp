@@ -25,6 +25,8 @@ std::unique_ptr<QLockFile>& lockFile() {
     return lock;
 }
 
+bool g_cleanBefore = false;
+
 // A lock that names no owner (empty, unreadable, not a file) was left by a crash or some
 // stray write: nobody can be holding it. Clears it, keeping what a folder of that name holds.
 bool clearDeadLock(const QString& path) {
@@ -45,6 +47,8 @@ bool ProgramLock::acquire(QString* why) {
     auto lock = std::make_unique<QLockFile>(path);
     // A lock whose process died is taken over; a live one holds however long it runs.
     lock->setStaleLockTime(0);
+    // A clean end removes the file; one still there is the mark of a run that did not end.
+    const bool leftBehind = QFileInfo::exists(lock->fileName());
     bool locked = lock->tryLock(0);
     // A lock naming a process was judged by tryLock (a dead one is taken over there); one
     // naming none is dead.
@@ -64,10 +68,16 @@ bool ProgramLock::acquire(QString* why) {
         return false;
     }
     lockFile() = std::move(lock);
+    g_cleanBefore = !leftBehind;
     return true;
 }
 
-void ProgramLock::release() { lockFile().reset(); }
+bool ProgramLock::previousRunEndedCleanly() { return g_cleanBefore && held(); }
+
+void ProgramLock::release() {
+    lockFile().reset();
+    g_cleanBefore = false;
+}
 
 bool ProgramLock::held() { return lockFile() && lockFile()->isLocked(); }
 
