@@ -1,6 +1,7 @@
 #include "frames/basedatalist.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QPalette>
 #include <QToolButton>
@@ -35,6 +36,15 @@ TEST(ToolButtons, ADisabledCaptionGreysWithItsIcon) {
     EXPECT_NE(disabled, QColor(Qt::blue));
     EXPECT_EQ(disabled, QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText));
     EXPECT_EQ(bluePixels(b->grab().toImage()), 0);
+
+    const QString shots = qEnvironmentVariable("INVFREE_SCREENSHOTS");
+    if (!shots.isEmpty()) {
+        QToolButton* on = frames::listToolButton(&bar, "SpeedButton3", QStringLiteral("修改&E"),
+                                                 QStyle::SP_FileIcon);
+        on->move(60, 0);
+        on->show();
+        bar.grab().save(QDir(shots).filePath(QStringLiteral("tool_buttons.png")));
+    }
 }
 
 } // namespace
