@@ -32,6 +32,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMdiSubWindow>
+#include <QPalette>
 #include <QPointer>
 #include <QStyle>
 #include <QToolButton>
@@ -57,8 +58,15 @@ QToolButton* listToolButton(QWidget* parent, const char* name, const QString& ca
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setAutoRaise(true);
     b->setFixedSize(50, 45);
-    b->setStyleSheet(QStringLiteral("QToolButton { color: blue; }"));
+    setBlueCaption(b);
     return b;
+}
+
+void setBlueCaption(QWidget* button) {
+    QPalette p = button->palette();
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        p.setColor(g, QPalette::ButtonText, Qt::blue);
+    button->setPalette(p);
 }
 
 namespace {

@@ -150,7 +150,7 @@ DocumentListFrame::DocumentListFrame(DocumentListSpec descriptor, QWidget* paren
     ADOQuery1 = new db::Query(this);
     ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
     ADOQuery1->sql().add(QStringLiteral("select top 100 * from %1 ").arg(m_spec.headerTable));
-    ADOQuery1->sql().add(QStringLiteral("order by djbh desc"));
+    ADOQuery1->sql().add(QStringLiteral("order by len(djbh) desc,djbh desc"));
     connect(&DocumentEvents::instance(), &DocumentEvents::documentSaved, this,
             &DocumentListFrame::showSavedDocument);
     ClientDataSet1 = new db::Query(this);
@@ -379,7 +379,8 @@ void DocumentListFrame::SpeedButton1Click() {
     try {
         ADOQuery1->close();
         ADOQuery1->sql().clear();
-        ADOQuery1->sql().add(QStringLiteral("select * from %1 order by djbh desc ").arg(m_spec.headerTable));
+        ADOQuery1->sql().add(
+            QStringLiteral("select * from %1 order by len(djbh) desc,djbh desc ").arg(m_spec.headerTable));
         ADOQuery1->open();
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "document list did not open:" << m_spec.className << e.what();

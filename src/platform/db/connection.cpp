@@ -410,6 +410,29 @@ void verifyDatabaseFile(const QString& path, const QString& identityTable) {
     verifyOpen(handle.h, path, identityTable);
 }
 
+QList<QStringList> readDatabaseFile(const QString& path, const QString& sql) {
+    Handle handle;
+    openRaw(handle, path, SQLITE_OPEN_READONLY);
+    sqlite3_stmt* st = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(handle.h, text.constData(), int(text.size()), &st, nullptr) != SQLITE_OK)
+        throw Error(QString::fromUtf8(sqlite3_errmsg(handle.h)));
+    QList<QStringList> rows;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        QStringList row;
+        for (int i = 0, n = sqlite3_column_count(st); i < n; ++i) {
+            const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            row << (v ? QString::fromUtf8(v) : QString());
+        }
+        rows << row;
+    }
+    const QString err = QString::fromUtf8(sqlite3_errmsg(handle.h));
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) throw Error(err);
+    return rows;
+}
+
 void backupDatabase(Connection& source, const QString& target, const StepHook& hook) {
     requireOpen(source.handle());
     TempFile temp{reserveBeside(target)};

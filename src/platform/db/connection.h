@@ -78,6 +78,9 @@ void compactDatabaseFile(const QString& path, const StepHook& hook = {});
 // Throws Error unless path is a SQLite database that passes its integrity check and, when
 // identityTable is given, holds that table with at least one row. Opens it read-only.
 void verifyDatabaseFile(const QString& path, const QString& identityTable = {});
+// The rows of one statement on the closed file at path, every column as text (null as a
+// null string). The file is opened read-only: nothing is written to it.
+QList<QStringList> readDatabaseFile(const QString& path, const QString& sql);
 // Copies a database file to target through a temporary name; the copy is verified (as
 // verifyDatabaseFile, without identity) before it replaces target, unless verify is false.
 void copyDatabaseFile(const QString& source, const QString& target, bool verify = true);

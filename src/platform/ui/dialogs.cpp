@@ -29,6 +29,11 @@ QString openFileDialog(const QString& filter, const QString& dir, const QString&
                                toQtFilter(filter));
 }
 
+QString openAnyFileDialog(const QString& filter, const QString& dir, const QString& caption, QWidget* parent) {
+    return seam().openAnyFileName(parent, caption.isEmpty() ? QStringLiteral("打开") : caption, dir,
+                                  toQtFilter(filter));
+}
+
 QString saveFileDialog(const QString& filter, const QString& defaultPath, const QString& caption,
                        QWidget* parent) {
     return seam().saveFileName(parent, caption.isEmpty() ? QStringLiteral("保存") : caption, defaultPath,

@@ -15,6 +15,9 @@ QString toQtFilter(const QString& pairs);
 // Empty result means cancelled.
 QString openFileDialog(const QString& filter, const QString& dir = {}, const QString& caption = {},
                        QWidget* parent = nullptr);
+// The same, leaving the existence check to the caller: a typed name comes back as it is.
+QString openAnyFileDialog(const QString& filter, const QString& dir = {}, const QString& caption = {},
+                          QWidget* parent = nullptr);
 QString saveFileDialog(const QString& filter, const QString& defaultPath = {}, const QString& caption = {},
                        QWidget* parent = nullptr);
 QString directoryDialog(const QString& dir = {}, const QString& caption = {}, QWidget* parent = nullptr);

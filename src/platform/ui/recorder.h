@@ -20,7 +20,7 @@ public:
         QMessageBox::StandardButtons buttons;
     };
     struct FileRequest {
-        enum Kind { Open, Save, Directory } kind;
+        enum Kind { Open, OpenAny, Save, Directory } kind; // OpenAny: the caller checks the name
         QString caption;
         QString start;
         QString filter;
@@ -63,6 +63,8 @@ public:
                                         QMessageBox::StandardButton defaultButton) override;
     QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
                          const QString& qtFilter) override;
+    QString openAnyFileName(QWidget* parent, const QString& caption, const QString& dir,
+                            const QString& qtFilter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& defaultPath,
                          const QString& qtFilter) override;
     QString directory(QWidget* parent, const QString& caption, const QString& dir) override;
