@@ -171,7 +171,8 @@ void compactDatabase(Tsp_main_frm& main) {
 
 void backupDatabase(Tsp_main_frm& main) {
     const QString start = QDir(ui::AppPaths::home()).filePath(defaultBackupName(QDate::currentDate()));
-    QString file = ui::saveFileDialog(kBackupFilter, start, QStringLiteral("备份数据库"), &main);
+    QString file = ui::saveFileDialog(kBackupFilter, start, QStringLiteral("备份数据库"), &main,
+                                      ui::Overwrite::CallerAsks);
     if (file.isEmpty()) return;
     file = withBackupExtension(file);
     if (QFileInfo::exists(file) &&
