@@ -107,6 +107,31 @@ QColor documentStatusColour(const db::DataSet& ds, int row) {
     return {};
 }
 
+DocumentListSpec documentListSpec(const DocumentTypeRow& type) {
+    DocumentListSpec s;
+    s.className = type.className(u"gl");
+    s.caption = type.name + QStringLiteral("管理");
+    s.headerTable = type.headerTable;
+    s.lineTable = type.lineTable;
+    s.headerLayout = type.listLayout(1);
+    s.lineLayout = type.listLayout(2);
+    s.reportFile = type.printLayout();
+    s.printCaption = type.name + QStringLiteral("打印");
+    s.designCaption = type.name + QStringLiteral("设计");
+    if (!type.rights.exportGrid.isEmpty()) {
+        s.exportHeaderTitle = type.name + QStringLiteral("列表");
+        s.exportLineTitle = type.name + QStringLiteral("商品信息");
+    }
+    s.loadLinesError = QStringLiteral("加载") + type.name + QStringLiteral("记录时出现错误!");
+    s.rights = type.rights;
+    s.posting = postingSpec(type);
+    s.newEditor = type.className(u"gladd");
+    s.modifyEditor = type.className(u"glupdate");
+    s.queryDialog = type.className(u"glfind");
+    s.settingsDialog = type.className(u"glsz");
+    return s;
+}
+
 namespace {
 
 constexpr int kFrozen = 2;
@@ -462,29 +487,14 @@ void DocumentListFrame::SpeedButton5Click() {
 
 void DocumentListFrame::runCommand(DocumentCommand command, const QString& code) {
     if (!RequireRight(code, this)) return;
-    static const char* const noData[] = {"没有要审核的数据!", "没有要作废的数据!", "没有要反审的数据!"};
     if (!ADOQuery1->active() || ADOQuery1->isEmpty()) {
-        ui::info(QString::fromUtf8(noData[int(command)]), this);
+        ui::info(refusalText(Refusal::NoData, command, m_spec.posting), this);
         return;
     }
     // The row as shown is checked first, as the user sees it; the service checks the stored one.
-    const QString sfsh = currentFlag("sfsh"), sfzf = currentFlag("sfzf");
-    QString shown;
-    if (command == DocumentCommand::Audit && sfsh == QLatin1String("Y")) shown = QStringLiteral("此单据已经审核!");
-    if (command == DocumentCommand::Void) {
-        if (sfsh == QLatin1String("N"))
-            shown = QStringLiteral("此单据还没有审核,不能作废,如不需要请直接删除!");
-        else if (sfzf == QLatin1String("Y"))
-            shown = QStringLiteral("此单据已经作废!");
-    }
-    if (command == DocumentCommand::ReverseAudit) {
-        if (sfsh == QLatin1String("N"))
-            shown = QStringLiteral("此单据还没有审核,不能进行反审操作!");
-        else if (sfzf == QLatin1String("Y"))
-            shown = QStringLiteral("此单据已经作废,不能进行反审操作!");
-    }
-    if (!shown.isEmpty()) {
-        ui::info(shown, this);
+    if (const Refusal shown = shownRefusal(command, currentFlag("sfsh"), currentFlag("sfzf"));
+        shown != Refusal::None) {
+        ui::info(refusalText(shown, command, m_spec.posting), this);
         return;
     }
     const PostingResult r = runDocumentCommand(m_spec.posting, command, currentNumber(), this);
