@@ -95,7 +95,7 @@ BaseDataListFrame::BaseDataListFrame(BaseDataSpec descriptor, Mode mode, QWidget
     : QWidget(parent), m_spec(std::move(descriptor)), m_mode(mode) {
     setWindowTitle(m_spec.caption);
     resize(m_spec.listSize);
-    if (m_mode == Mode::List) setWindowState(Qt::WindowMaximized);
+    if (m_mode == Mode::List) Tsp_main_frm::keepMaximised(this);
 
     ADOQuery1 = new db::Query(this);
     ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
