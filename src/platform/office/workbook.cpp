@@ -204,13 +204,15 @@ public:
     bool empty() const { return x.error() == XmlScanner::Error::Empty; }
     bool start(QByteArrayView name) const { return x.isStart(name); }
     bool end(QByteArrayView name) const { return x.isEnd(name); }
-    // On a start tag; reads to its end tag, adding the texts within to out.
-    void text(QByteArray& out) {
+    // On a start tag; reads to its end tag, adding the texts within to out. `chars` counts the
+    // characters of out across calls that build one text.
+    void text(QByteArray& out, qsizetype* chars = nullptr) {
+        qsizetype n = chars ? *chars : utf16Length(out);
         const int depth = x.depth();
         while (next()) {
             if (x.token() == XmlScanner::Text) {
-                m_chars += utf16Length(x.text());
-                if (m_chars > Sheet::kMaxTextChars) {
+                n += utf16Length(x.text());
+                if (n > Sheet::kMaxTextChars) {
                     fail(QStringLiteral("工作簿的文本超过%1个字符,无法读取").arg(Sheet::kMaxTextChars));
                     return;
                 }
@@ -219,7 +221,7 @@ public:
                 break;
             }
         }
-        m_chars = 0;
+        if (chars) *chars = n;
     }
     QString attribute(QByteArrayView name) { return QString::fromUtf8(x.attribute(name)); }
     void fail(const QString& why) {
@@ -230,7 +232,6 @@ public:
 private:
     EntryStream& m_source;
     QString& m_reason;
-    qsizetype m_chars = 0;
 };
 
 // Texts of the format write a character that XML cannot carry as _xHHHH_ (and an underscore
@@ -294,6 +295,7 @@ QString firstSheetPart(const ZipArchive& zip, QString& reason) {
 // Text of an <si> or <is> element: all its <t> pieces (rich runs included), phonetic runs left out.
 QString readStringItem(Xml& x) {
     QByteArray bytes;
+    qsizetype chars = 0;
     const int depth = x.x.depth();
     int depthRph = 0;
     while (x.next()) {
@@ -301,7 +303,7 @@ QString readStringItem(Xml& x) {
             if (x.x.name() == "rPh")
                 ++depthRph;
             else if (x.x.name() == "t" && depthRph == 0)
-                x.text(bytes);
+                x.text(bytes, &chars);
         } else if (x.x.token() == XmlScanner::End) {
             if (x.x.depth() < depth) break;
             if (x.x.name() == "rPh") --depthRph;

@@ -961,3 +961,63 @@ TEST_F(WorkbookTest, SheetXmlIsReadAsXmlWhateverTheWriterChose) {
 }
 
 } // namespace
+
+namespace {
+
+// The limit on a text holds for the runs of one rich text together.
+TEST_F(WorkbookTest, RichTextPastTheTextLimitIsRefused) {
+    const QString path = homeFile(QStringLiteral("runs.xlsx"));
+    const QByteArray run = "<r><t>" + QByteArray(office::Sheet::kMaxTextChars / 2 + 1, 'a') + "</t></r>";
+    ASSERT_TRUE(
+        xlsxfixture::writeSheet(path, "<row r=\"1\"><c t=\"s\"><v>0</v></c></row>", "<si>" + run + run + "</si>"));
+    const Read r = readSheet(path);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains(QStringLiteral("文本超过32000000个字符"))) << r.error.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Cut and scrambled sheet and shared-text parts of a real workbook end in a message or a
+// reading, never a crash.
+TEST_F(WorkbookTest, DamagedSheetXmlEndsInAMessage) {
+    const QString suite = QStringLiteral(INVFREE_TEST_FIXTURES "/officesuite/officesuite_products.xlsx");
+    const QStringList names{QStringLiteral("xl/worksheets/sheet1.xml"), QStringLiteral("xl/sharedStrings.xml"),
+                            QStringLiteral("xl/styles.xml"), QStringLiteral("xl/workbook.xml")};
+    xlsxfixture::Entries whole;
+    for (const QString& n : names)
+        whole << qMakePair(n, xlsxfixture::entry(suite, n));
+    ASSERT_FALSE(whole[0].second.isEmpty());
+    const QString path = homeFile(QStringLiteral("scrambled.xlsx"));
+    auto attempt = [&](int part, const QByteArray& xml) {
+        xlsxfixture::Entries e = whole;
+        e[part].second = xml;
+        ASSERT_TRUE(xlsxfixture::writeZip(path, e));
+        const Read r = readSheet(path);
+        EXPECT_TRUE(r.ok || (!r.error.isEmpty() && r.rows.isEmpty()));
+    };
+    for (int part = 0; part < 2; ++part)
+        for (qsizetype cut = 0; cut < whole[part].second.size(); cut += 53)
+            attempt(part, whole[part].second.left(cut));
+    quint32 seed = 11;
+    auto random = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    const char marks[] = "<>&;/=\"'!?[]-# x\r\n";
+    for (int i = 0; i < 600; ++i) {
+        const int part = int(random() % 4);
+        QByteArray xml = whole[part].second;
+        for (int k = 0, n = 1 + int(random() % 6); k < n && !xml.isEmpty(); ++k) {
+            const qsizetype at = qsizetype(random() % quint32(xml.size()));
+            if (random() % 2)
+                xml[at] = marks[random() % (sizeof marks - 1)];
+            else
+                xml.insert(at, marks[random() % (sizeof marks - 1)]);
+        }
+        attempt(part, xml);
+    }
+}
+
+} // namespace
