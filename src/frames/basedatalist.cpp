@@ -14,6 +14,7 @@
 #include "platform/grid/dbgrid.h"
 #include "platform/ui/apppaths.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/icons.h"
 #include "platform/ui/messages.h"
 #include "shell/sp_public_unit.h"
 
@@ -51,7 +52,7 @@ QToolButton* listToolButton(QWidget* parent, const char* name, const QString& ca
     auto* b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setText(caption);
-    b->setIcon(parent->style()->standardIcon(icon));
+    b->setIcon(ui::standardIcon(icon));
     b->setIconSize(QSize(20, 20));
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setAutoRaise(true);

@@ -135,6 +135,8 @@ public slots:
     void N7Click();
     void N9Click();
     void DBGridEh1DblClick();
+    // A document of this list's type was saved: shown, and made the current row.
+    void showSavedDocument(const QString& djbh, const QString& type);
 
 private:
     void applyRights();
