@@ -387,6 +387,19 @@ void DocumentListFrame::SpeedButton1Click() {
     }
 }
 
+void DocumentListFrame::takeStatement(const ListStatement& statement) {
+    try {
+        ADOQuery1->close();
+        ADOQuery1->sql().clear();
+        ADOQuery1->sql().add(statement.sql);
+        statement.condition.bind(*ADOQuery1);
+        ADOQuery1->open();
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "list query failed:" << m_spec.className << e.what();
+        ui::info(QStringLiteral("查询过程中出现错误!"), this);
+    }
+}
+
 void DocumentListFrame::openDialog(const QString& className) {
     const shell::FormFactory* f = shell::findForm(className);
     if (!f) {

@@ -4,6 +4,7 @@
 
 #include "frames/report_window.h"
 #include "frames/document_command.h"
+#include "frames/list_query.h"
 
 #include "shell/sp_public_unit.h"
 
@@ -67,7 +68,7 @@ DocumentListSpec documentListSpec(const DocumentTypeRow& type);
 
 // The document list: headers in the upper grid, the current document's lines in the
 // lower one, and every command on a document. Components keep their given names.
-class DocumentListFrame : public FormWindow {
+class DocumentListFrame : public FormWindow, public StatementTaker {
     Q_OBJECT
 public:
     explicit DocumentListFrame(DocumentListSpec descriptor, QWidget* parent = nullptr);
@@ -109,6 +110,8 @@ public:
     // Fills the report's memos from the current header row; false when nothing to print.
     bool preparePrint();
     bool allowed(const QString& code) const;
+    // Runs the statement of its query dialog as its header query.
+    void takeStatement(const ListStatement& statement) override;
 
 public slots:
     void FormShow() override;
