@@ -146,7 +146,11 @@ DocumentEditorFrame::DocumentEditorFrame(DocumentEditorDescriptor descriptor, QW
     ClientDataSet1->createDataSet();
 }
 
-DocumentEditorFrame::~DocumentEditorFrame() = default;
+DocumentEditorFrame::~DocumentEditorFrame() {
+    // A cell still open commits while the dialog hides, after this frame's members are gone.
+    ClientDataSet1->beforePost = nullptr;
+    disconnect(ClientDataSet1, nullptr, this, nullptr);
+}
 
 void DocumentEditorFrame::buildHeader(QWidget* panel) {
     HeaderGrid grid(panel, *this, m_spec.headerTable);
