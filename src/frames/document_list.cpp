@@ -560,8 +560,8 @@ void DocumentListFrame::SpeedButton13Click() { close(); }
 
 bool DocumentListFrame::preparePrint() {
     frReport1->loadFromFile(ui::AppPaths::file(m_spec.reportFile));
-    shell::setCompanyMemo(*frReport1);
-    else frReport1->setMemoText(shell::kCompanyMemo, sp_gsxx.gsmc);
+    // What the main window's SetReportCompanyMemo sets, with or without the main window.
+    frReport1->setMemoText(shell::kCompanyMemo, sp_gsxx.gsmc);
     for (const auto& [memo, field] : m_spec.companyMemos)
         frReport1->setMemoText(memo, sp_gsxx.*field);
     if (!ADOQuery1->active() || ADOQuery1->isEmpty()) return false;
