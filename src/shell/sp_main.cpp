@@ -1,5 +1,7 @@
 #include "shell/sp_main.h"
 
+#include "platform/ui/mdi_child.h"
+
 #include "shell/menu_table.h"
 #include "shell/rights.h"
 #include "shell/report_memos.h"
@@ -53,7 +55,6 @@ static void initShellResources() {
 namespace {
 
 const QString kCaption = QStringLiteral("Norvale免费进销存");
-const char* const kKeepMaximised = "invfreeKeepMaximised";
 
 struct PanelDef {
     const char16_t* text;
@@ -264,9 +265,9 @@ void Tsp_main_frm::SetReportCompanyMemo(report::Report& report) {
     report.setMemoText(shell::kCompanyMemo, sp_gsxx.gsmc);
 }
 
-void Tsp_main_frm::keepMaximised(QWidget* child) { child->setProperty(kKeepMaximised, true); }
+void Tsp_main_frm::keepMaximised(QWidget* child) { ui::keepMaximised(child); }
 
-bool Tsp_main_frm::keepsMaximised(const QWidget* child) { return child->property(kKeepMaximised).toBool(); }
+bool Tsp_main_frm::keepsMaximised(const QWidget* child) { return ui::keepsMaximised(child); }
 
 QMdiSubWindow* Tsp_main_frm::showMdiChild(QWidget* w) {
     if (!w) return nullptr;
