@@ -7,7 +7,7 @@
 #include "platform/db/condition.h"
 #include "platform/log.h"
 #include "platform/report/report.h"
-#include "shell/sp_main.h"
+#include "shell/report_memos.h"
 #include "shell/sp_xslsz.h"
 
 #include "platform/db/query.h"
@@ -342,7 +342,7 @@ void BaseDataListFrame::N1Click() {
         ADOQuery1->disableControls();
         // A layout that did not load has said so; the preview would show a stale one.
         if (frReport1->loadFromFile(ui::AppPaths::file(m_spec.print.layout))) {
-            if (sp_main_frm) sp_main_frm->SetReportCompanyMemo(*frReport1);
+            shell::setCompanyMemo(*frReport1);
             frReport1->setMemoText(QStringLiteral("Memo18"), sp_user.czyxm);
             frReport1->showReport(this);
         }

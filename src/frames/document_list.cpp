@@ -14,7 +14,6 @@
 #include "platform/ui/messages.h"
 #include "shell/form_registry.h"
 #include "shell/report_memos.h"
-#include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
 #include "shell/sp_xslsz.h"
 
@@ -562,10 +561,8 @@ void DocumentListFrame::SpeedButton13Click() { close(); }
 
 bool DocumentListFrame::preparePrint() {
     frReport1->loadFromFile(ui::AppPaths::file(m_spec.reportFile));
-    if (sp_main_frm)
-        sp_main_frm->SetReportCompanyMemo(*frReport1);
-    else
-        frReport1->setMemoText(shell::kCompanyMemo, sp_gsxx.gsmc);
+    // What the main window's SetReportCompanyMemo sets, with or without the main window.
+    frReport1->setMemoText(shell::kCompanyMemo, sp_gsxx.gsmc);
     for (const auto& [memo, field] : m_spec.companyMemos)
         frReport1->setMemoText(memo, sp_gsxx.*field);
     if (!ADOQuery1->active() || ADOQuery1->isEmpty()) return false;

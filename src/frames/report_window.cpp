@@ -11,7 +11,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/messages.h"
 #include "shell/form_registry.h"
-#include "shell/sp_main.h"
+#include "shell/report_memos.h"
 #include "shell/sp_public_unit.h"
 
 #include <QAction>
@@ -323,7 +323,7 @@ void ReportWindowFrame::N1Click() {
     if (!RequireRight(m_spec.rights.print, this)) return;
     try {
         frReport1->loadFromFile(printLayoutPath());
-        if (sp_main_frm) sp_main_frm->SetReportCompanyMemo(*frReport1);
+        shell::setCompanyMemo(*frReport1);
         frReport1->setMemoText(QStringLiteral("Memo18"), sp_user.czyxm);
         beforePreview(*frReport1);
         frReport1->showReport(this);
