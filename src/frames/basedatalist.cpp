@@ -1,4 +1,5 @@
 #include "frames/basedatalist.h"
+#include "platform/ui/mdi_child.h"
 
 #include "frames/basedatadialog.h"
 #include "frames/codetree.h"
@@ -95,7 +96,7 @@ BaseDataListFrame::BaseDataListFrame(BaseDataSpec descriptor, Mode mode, QWidget
     : QWidget(parent), m_spec(std::move(descriptor)), m_mode(mode) {
     setWindowTitle(m_spec.caption);
     resize(m_spec.listSize);
-    if (m_mode == Mode::List) setWindowState(Qt::WindowMaximized);
+    if (m_mode == Mode::List) ui::keepMaximised(this);
 
     ADOQuery1 = new db::Query(this);
     ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));

@@ -1,4 +1,5 @@
 #include "frames/document_list.h"
+#include "platform/ui/mdi_child.h"
 
 #include "frames/document_events.h"
 #include "frames/rights.h"
@@ -145,6 +146,7 @@ DocumentListFrame::DocumentListFrame(DocumentListSpec descriptor, QWidget* paren
     setObjectName(name);
     setWindowTitle(m_spec.caption);
     setAttribute(Qt::WA_DeleteOnClose);
+    ui::keepMaximised(this);
 
     ADOQuery1 = new db::Query(this);
     ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));

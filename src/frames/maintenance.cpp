@@ -179,7 +179,8 @@ void backupDatabase(Tsp_main_frm& main) {
     // A copy carries every password hash and rights text.
     if (!shell::RequireRight(shell::kBackupRight, &main)) return;
     const QString start = QDir(ui::AppPaths::home()).filePath(defaultBackupName(QDate::currentDate()));
-    QString file = ui::saveFileDialog(kBackupFilter, start, QStringLiteral("备份数据库"), &main);
+    QString file = ui::saveFileDialog(kBackupFilter, start, QStringLiteral("备份数据库"), &main,
+                                      ui::Overwrite::CallerAsks);
     if (file.isEmpty()) return;
     file = withBackupExtension(file);
     if (QFileInfo::exists(file) &&

@@ -1,4 +1,5 @@
 #include "frames/report_window.h"
+#include "platform/ui/mdi_child.h"
 
 #include "frames/rights.h"
 
@@ -72,6 +73,7 @@ ReportWindowFrame::ReportWindowFrame(ReportSpec descriptor, QWidget* parent)
     setObjectName(name);
     setWindowTitle(m_spec.caption);
     setAttribute(Qt::WA_DeleteOnClose);
+    ui::keepMaximised(this);
 
     ADOQuery1 = new db::Query(this);
     ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));

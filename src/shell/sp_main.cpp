@@ -1,5 +1,7 @@
 #include "shell/sp_main.h"
 
+#include "platform/ui/mdi_child.h"
+
 #include "shell/menu_table.h"
 #include "shell/rights.h"
 #include "shell/report_memos.h"
@@ -263,14 +265,25 @@ void Tsp_main_frm::SetReportCompanyMemo(report::Report& report) {
     report.setMemoText(shell::kCompanyMemo, sp_gsxx.gsmc);
 }
 
+void Tsp_main_frm::keepMaximised(QWidget* child) { ui::keepMaximised(child); }
+
+bool Tsp_main_frm::keepsMaximised(const QWidget* child) { return ui::keepsMaximised(child); }
+
 QMdiSubWindow* Tsp_main_frm::showMdiChild(QWidget* w) {
     if (!w) return nullptr;
     QMdiSubWindow* sub = nullptr;
     for (QMdiSubWindow* s : MDIClient->subWindowList())
         if (s->widget() == w) sub = s;
+    const bool keep = keepsMaximised(w);
     if (!sub) {
-        sub = MDIClient->addSubWindow(w);
+        sub = keep ? MDIClient->addSubWindow(w, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+                   : MDIClient->addSubWindow(w);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        // Also when it comes back after another child closed or was maximised in its place.
+        if (keep)
+            connect(sub, &QMdiSubWindow::aboutToActivate, sub, [sub] {
+                if (!sub->isMaximized()) sub->showMaximized();
+            });
         // The child frees itself when closed, also when it closes itself; its frame goes with it.
         w->setAttribute(Qt::WA_DeleteOnClose);
         // Held as a QObject: when the frame itself is being destroyed it is no longer a
@@ -280,7 +293,7 @@ QMdiSubWindow* Tsp_main_frm::showMdiChild(QWidget* w) {
             if (frame) frame->deleteLater();
         });
     }
-    const bool wantsMaximized = w->windowState() & Qt::WindowMaximized;
+    const bool wantsMaximized = keep || (w->windowState() & Qt::WindowMaximized);
     w->show();
     if (wantsMaximized)
         sub->showMaximized();

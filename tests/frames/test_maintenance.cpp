@@ -154,6 +154,9 @@ TEST_F(MaintenanceTest, ExistingBackupIsKeptOnNo) {
     f.close();
     rec->answerNo();
     backupTo(QStringLiteral("old.BAK"));
+    // The program's question is the only one: the dialog is told not to ask its own.
+    EXPECT_TRUE(rec->fileRequests().last().callerAsksOverwrite);
+    EXPECT_EQ(rec->messages().size(), 1);
     EXPECT_EQ(rec->messages().last().title, QStringLiteral("确认框"));
     EXPECT_EQ(rec->lastText(), QStringLiteral("这个文件名已经存在,要覆盖吗?"));
     EXPECT_EQ(bytesOf(homeFile(QStringLiteral("old.BAK"))), QByteArray("keep"));

@@ -50,6 +50,9 @@ public:
     // Runs a statement without parameters (schema, maintenance).
     void exec(const QString& sql);
     sqlite3* handle() const;
+    // The schema versions of the file and of the temporary tables in one number: kept
+    // statements and column lists hold while it stays. Read through statements kept open.
+    qint64 schemaVersion();
 
     // The connection queries use when none is given.
     static Connection* defaultConnection();

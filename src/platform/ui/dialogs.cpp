@@ -34,10 +34,10 @@ QString openAnyFileDialog(const QString& filter, const QString& dir, const QStri
                                   toQtFilter(filter));
 }
 
-QString saveFileDialog(const QString& filter, const QString& defaultPath, const QString& caption,
-                       QWidget* parent) {
+QString saveFileDialog(const QString& filter, const QString& defaultPath, const QString& caption, QWidget* parent,
+                       Overwrite overwrite) {
     return seam().saveFileName(parent, caption.isEmpty() ? QStringLiteral("保存") : caption, defaultPath,
-                               toQtFilter(filter));
+                               toQtFilter(filter), overwrite == Overwrite::CallerAsks);
 }
 
 QString directoryDialog(const QString& dir, const QString& caption, QWidget* parent) {

@@ -51,8 +51,8 @@ QString Recorder::openAnyFileName(QWidget*, const QString& caption, const QStrin
 }
 
 QString Recorder::saveFileName(QWidget*, const QString& caption, const QString& defaultPath,
-                               const QString& qtFilter) {
-    return nextFile({FileRequest::Save, caption, defaultPath, qtFilter});
+                               const QString& qtFilter, bool callerAsksOverwrite) {
+    return nextFile({FileRequest::Save, caption, defaultPath, qtFilter, callerAsksOverwrite});
 }
 
 QString Recorder::directory(QWidget*, const QString& caption, const QString& dir) {

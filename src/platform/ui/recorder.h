@@ -24,6 +24,7 @@ public:
         QString caption;
         QString start;
         QString filter;
+        bool callerAsksOverwrite = false;
     };
 
     Recorder();
@@ -66,7 +67,7 @@ public:
     QString openAnyFileName(QWidget* parent, const QString& caption, const QString& dir,
                             const QString& qtFilter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& defaultPath,
-                         const QString& qtFilter) override;
+                         const QString& qtFilter, bool callerAsksOverwrite) override;
     QString directory(QWidget* parent, const QString& caption, const QString& dir) override;
     int execModal(QDialog* dialog) override;
     bool startDetached(const QString& program, const QStringList& args) override;

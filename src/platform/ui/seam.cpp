@@ -34,8 +34,10 @@ public:
         return dialog->selectedFiles().first();
     }
     QString saveFileName(QWidget* parent, const QString& caption, const QString& defaultPath,
-                         const QString& qtFilter) override {
-        return QFileDialog::getSaveFileName(parent, caption, defaultPath, qtFilter);
+                         const QString& qtFilter, bool callerAsksOverwrite) override {
+        const QFileDialog::Options options = callerAsksOverwrite ? QFileDialog::DontConfirmOverwrite
+                                                                 : QFileDialog::Options();
+        return QFileDialog::getSaveFileName(parent, caption, defaultPath, qtFilter, nullptr, options);
     }
     QString directory(QWidget* parent, const QString& caption, const QString& dir) override {
         return QFileDialog::getExistingDirectory(parent, caption, dir);

@@ -29,8 +29,10 @@ public:
                                     const QString& qtFilter) {
         return openFileName(parent, caption, dir, qtFilter);
     }
+    // callerAsksOverwrite: the caller asks its own question about an existing file, so the
+    // dialog does not ask too.
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& defaultPath,
-                                 const QString& qtFilter) = 0;
+                                 const QString& qtFilter, bool callerAsksOverwrite) = 0;
     virtual QString directory(QWidget* parent, const QString& caption, const QString& dir) = 0;
     virtual int execModal(QDialog* dialog) = 0;
     virtual bool startDetached(const QString& program, const QStringList& args) = 0;
