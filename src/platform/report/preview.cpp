@@ -36,6 +36,8 @@ QPushButton* button(const QString& text, const QString& name, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
     b->setAutoDefault(false);
+    // The style's wide minimum would keep the bar, and so the window, wider than a small screen.
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(text) + 12);
     return b;
 }
 

@@ -445,7 +445,8 @@ TEST_F(ReportWindows, PreviewFitsTheScreen) {
     r.showReport();
     ASSERT_FALSE(area.isEmpty());
     EXPECT_LT(area.height(), 800 + 32) << "the test screen is as tall as the preview's own size";
-    EXPECT_TRUE(area.contains(shown)) << shown.y() << "+" << shown.height() << " in " << area.height();
+    EXPECT_TRUE(area.contains(shown)) << shown.x() << "," << shown.y() << " " << shown.width() << "x"
+                                      << shown.height() << " in " << area.width() << "x" << area.height();
 }
 
 TEST_F(ReportWindows, PageWidthZoomFollowsTheWindow) {
