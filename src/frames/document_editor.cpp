@@ -1,4 +1,5 @@
 #include "frames/document_editor.h"
+#include "frames/grid_window.h"
 
 #include "frames/document_list.h"
 #include "frames/entry_settings.h"
@@ -451,6 +452,14 @@ void DocumentEditorFrame::runSource(const OtherSource& s) {
     runPicker(s.dialogClass, unused);
 }
 
+Column LineField::column() const {
+    Column c = frames::column(name, label, width, mask, Footer::None, footerLabel);
+    c.footer = figure == Count ? Footer::Count : figure == Sum ? Footer::Sum : Footer::None;
+    c.editable = editable;
+    c.zeroWhenNull = db::isNumberType(type);
+    return c;
+}
+
 void DocumentEditorFrame::buildLines() {
     ClientDataSet1 = new db::MemTable(this);
     ClientDataSet1->setObjectName(QStringLiteral("ClientDataSet1"));
@@ -462,30 +471,15 @@ void DocumentEditorFrame::buildLines() {
         d.type = f.type;
         d.size = f.size;
         d.displayLabel = f.label;
-        if (f.name == QLatin1String("sl")) d.invalidText = kQuantityError;
-        if (f.name == QLatin1String("dj")) d.invalidText = kPriceError;
-        if (f.name == QLatin1String("je")) d.invalidText = kAmountError;
+        // A figure that does not parse is refused with the message of its kind.
+        if (f.mask == Mask::Quantity) d.invalidText = kQuantityError;
+        if (f.mask == Mask::Price) d.invalidText = kPriceError;
+        if (f.mask == Mask::Amount) d.invalidText = kAmountError;
         defs << d;
         if (f.width <= 0) continue;
-        grid::DBGrid::Column c;
-        c.fieldName = f.name;
-        c.title = f.label;
-        c.width = f.width;
-        c.readOnly = !f.editable;
+        grid::DBGrid::Column c = gridColumn(f.column());
+        c.blankNull = false;
         if (f.editable) c.background = QColor(250, 252, 203);
-        if (f.name == QLatin1String("sl")) c.displayFormat = QuantityMask();
-        if (f.name == QLatin1String("dj")) c.displayFormat = PriceMask();
-        if (f.name == QLatin1String("je")) c.displayFormat = AmountMask();
-        if (!f.footerLabel.isEmpty()) {
-            c.footerKind = grid::DBGrid::Column::Text;
-            c.footerText = f.footerLabel;
-        }
-        if (f.figure == LineField::Count) c.footerKind2 = grid::DBGrid::Column::Count;
-        if (f.figure == LineField::Sum) {
-            c.footerKind2 = grid::DBGrid::Column::Sum;
-            c.footerFormat2 = c.displayFormat;
-        }
-        c.zeroNull = db::isNumberType(f.type);
         columns << c;
     }
     // Lines keep their table key so that a modified line is written back to its own row.
@@ -1448,7 +1442,10 @@ void DocumentEditorFrame::showInList(const QString& djbh) {
 // ---- print and close -------------------------------------------------------------
 
 bool DocumentEditorFrame::preparePrint() {
-    frReport1->loadFromFile(ui::AppPaths::file(m_spec.reportFile));
+    return loadPrintLayout(*frReport1, m_spec.reportFile, this) && fillPrint();
+}
+
+bool DocumentEditorFrame::fillPrint() {
     if (sp_main_frm)
         sp_main_frm->SetReportCompanyMemo(*frReport1);
     else
@@ -1475,11 +1472,7 @@ bool DocumentEditorFrame::preparePrint() {
 }
 
 void DocumentEditorFrame::SpeedButton3Click() {
-    try {
-        if (preparePrint()) frReport1->showReport(this);
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "document print failed:" << m_spec.reportFile << e.what();
-    }
+    printReport(*frReport1, m_spec.reportFile, QString(), this, [this](report::Report&) { return fillPrint(); });
 }
 
 void DocumentEditorFrame::SpeedButton4Click() { reject(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frames/column.h"
 #include "frames/line_target.h"
 #include "platform/db/field.h"
 #include "shell/sp_public_unit.h"
@@ -48,8 +49,12 @@ struct LineField {
     int size = 100;
     int width = 0;
     bool editable = false;
+    Mask mask = Mask::Plain;
     QString footerLabel;                            // first footer row
     enum Figure { None, Count, Sum } figure = None; // second footer row
+
+    // The grid column it shows as.
+    Column column() const;
 };
 
 // A read-only line column, and an editable figure column, as the descriptors write them.
@@ -62,11 +67,12 @@ inline LineField lineField(const char* name, const char* label, int width = 0, i
     return f;
 }
 
-inline LineField lineFigure(const char* name, const char* label, const char* footer = "",
+inline LineField lineFigure(const char* name, Mask mask, const char* label, const char* footer = "",
                             LineField::Figure sum = LineField::None, int width = 60) {
     LineField f = lineField(name, label, width);
     f.type = db::FieldType::Float;
     f.editable = true;
+    f.mask = mask;
     f.footerLabel = QString::fromUtf8(footer);
     f.figure = sum;
     return f;
@@ -258,6 +264,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool fillPrint();
     void buildHeader(QWidget* panel);
     void buildLineBar(QWidget* bar);
     void buildLines();

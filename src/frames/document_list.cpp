@@ -33,82 +33,6 @@
 namespace frames {
 namespace {
 
-QString maskText(Mask m) {
-    switch (m) {
-    case Mask::Quantity:
-        return QuantityMask();
-    case Mask::Price:
-        return PriceMask();
-    case Mask::Amount:
-        return AmountMask();
-    case Mask::Date:
-        return QStringLiteral("yyyy-MM-dd");
-    case Mask::Plain:
-        break;
-    }
-    return {};
-}
-
-} // namespace
-
-QPushButton* toolButton(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFlat(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setMinimumWidth(64);
-    row->addWidget(b);
-    return b;
-}
-
-void styleDocumentGrid(grid::DBGrid& grid) {
-    grid.setReadOnly(true);
-    grid.setTitleStyle(grid::DBGrid::skyBlue(), Qt::blue);
-    grid.setFooterStyle(Qt::blue, true);
-}
-
-QVector<grid::DBGrid::Column> gridColumns(const QList<ReportColumn>& list, bool upper) {
-    QVector<grid::DBGrid::Column> cols;
-    for (int i = 0; i < list.size(); ++i) {
-        const ReportColumn& c = list[i];
-        grid::DBGrid::Column g;
-        g.fieldName = c.field;
-        g.title = c.title;
-        g.width = c.width;
-        g.displayFormat = maskText(c.mask);
-        g.readOnly = true;
-        g.blankNull = true;
-        if (upper) {
-            if (!c.footerLabel.isEmpty()) {
-                g.footerKind = grid::DBGrid::Column::Text;
-                g.footerText = c.footerLabel;
-            } else if (c.footer == Footer::Count) {
-                g.footerKind = grid::DBGrid::Column::Count;
-            } else if (c.footer == Footer::Sum) {
-                g.footerKind = grid::DBGrid::Column::Sum;
-                g.footerFormat = maskText(c.mask);
-            }
-        } else if (c.footer != Footer::None) {
-            g.footerKind = grid::DBGrid::Column::Text;
-            g.footerText = c.footerLabel;
-            g.footerKind2 = c.footer == Footer::Count ? grid::DBGrid::Column::Count : grid::DBGrid::Column::Sum;
-            if (c.footer == Footer::Sum) g.footerFormat2 = maskText(c.mask);
-        }
-        cols << g;
-    }
-    return cols;
-}
-
-QColor documentStatusColour(const db::DataSet& ds, int row) {
-    const int zf = ds.fieldIndex("sfzf");
-    if (zf >= 0 && ds.value(row, zf).toString() == QLatin1String("Y")) return Qt::red;
-    const int sh = ds.fieldIndex("sfsh");
-    if (sh >= 0 && ds.value(row, sh).toString() == QLatin1String("Y")) return Qt::blue;
-    return {};
-}
-
-namespace {
-
 constexpr int kFrozen = 2;
 
 } // namespace
@@ -246,35 +170,15 @@ DocumentListFrame::DocumentListFrame(DocumentListSpec descriptor, QWidget* paren
     connect(N9, &QAction::triggered, this, &DocumentListFrame::N9Click);
 
     resize(1000, 640);
-    loadLayout(DBGridEh1, m_spec.headerLayout);
-    loadLayout(DBGridEh2, m_spec.lineLayout);
+    loadGridLayout(*DBGridEh1, m_spec.headerLayout, kFrozen);
+    loadGridLayout(*DBGridEh2, m_spec.lineLayout, kFrozen);
 }
 
 DocumentListFrame::~DocumentListFrame() = default;
 
-void DocumentListFrame::loadLayout(grid::DBGrid* grid, const QString& file) {
-    const QString path = ui::AppPaths::file(file);
-    if (!QFileInfo::exists(path)) return;
-    // Loading with frozen columns would freeze the columns of the old order.
-    grid->setFrozenCols(0);
-    if (!grid->loadLayout(path)) qCWarning(lcApp) << "grid layout not loaded:" << path;
-    grid->setFrozenCols(kFrozen);
-}
-
-void DocumentListFrame::saveLayout(grid::DBGrid* grid, const QString& file) {
-    const QString path = ui::AppPaths::file(file);
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !grid->saveLayout(path))
-        qCWarning(lcApp) << "grid layout not saved:" << path;
-}
-
 void DocumentListFrame::FormShow() {
     applyRights();
-    try {
-        ADOQuery1->close();
-        ADOQuery1->open();
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "document list did not open:" << m_spec.className << e.what();
-    }
+    openQuery(*ADOQuery1, m_spec.caption, this);
 }
 
 void DocumentListFrame::FormActivate() {
@@ -284,11 +188,9 @@ void DocumentListFrame::FormActivate() {
 }
 
 void DocumentListFrame::FormClose() {
-    saveLayout(DBGridEh1, m_spec.headerLayout);
-    saveLayout(DBGridEh2, m_spec.lineLayout);
+    saveGridLayout(*DBGridEh1, m_spec.headerLayout);
+    saveGridLayout(*DBGridEh2, m_spec.lineLayout);
 }
-
-bool DocumentListFrame::allowed(const QString& code) const { return code.isEmpty() || HasRight(code); }
 
 void DocumentListFrame::applyRights() {
     const DocumentListRights& r = m_spec.rights;
@@ -516,7 +418,10 @@ void DocumentListFrame::SpeedButton12Click() {
 void DocumentListFrame::SpeedButton13Click() { close(); }
 
 bool DocumentListFrame::preparePrint() {
-    frReport1->loadFromFile(ui::AppPaths::file(m_spec.reportFile));
+    return loadPrintLayout(*frReport1, m_spec.reportFile, this) && fillPrint();
+}
+
+bool DocumentListFrame::fillPrint() {
     if (sp_main_frm)
         sp_main_frm->SetReportCompanyMemo(*frReport1);
     else
@@ -537,32 +442,18 @@ bool DocumentListFrame::preparePrint() {
 }
 
 void DocumentListFrame::N1Click() {
-    if (!RequireRight(m_spec.rights.print, this)) return;
-    try {
-        if (preparePrint()) frReport1->showReport(this);
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "document print failed:" << m_spec.reportFile << e.what();
-    }
+    printReport(*frReport1, m_spec.reportFile, m_spec.rights.print, this,
+                [this](report::Report&) { return fillPrint(); });
 }
 
-void DocumentListFrame::N3Click() {
-    if (!RequireRight(m_spec.rights.design, this)) return;
-    try {
-        frReport1->loadFromFile(ui::AppPaths::file(m_spec.reportFile));
-        frReport1->designReport(this);
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "document design failed:" << m_spec.reportFile << e.what();
-    }
-}
+void DocumentListFrame::N3Click() { designReport(*frReport1, m_spec.reportFile, m_spec.rights.design, this); }
 
 void DocumentListFrame::N4Click() {
-    if (!RequireRight(m_spec.rights.exportGrid, this)) return;
-    office::dc_excel_01(m_spec.exportHeaderTitle, SaveDialog1, DBGridEh1);
+    exportGrid(m_spec.exportHeaderTitle, SaveDialog1, DBGridEh1, m_spec.rights.exportGrid, this);
 }
 
 void DocumentListFrame::N6Click() {
-    if (!RequireRight(m_spec.rights.exportGrid, this)) return;
-    office::dc_excel_01(m_spec.exportLineTitle, SaveDialog1, DBGridEh2);
+    exportGrid(m_spec.exportLineTitle, SaveDialog1, DBGridEh2, m_spec.rights.exportGrid, this);
 }
 
 void DocumentListFrame::N7Click() { showColumnChooser(DBGridEh1, 0, this); }
