@@ -33,6 +33,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -285,7 +286,7 @@ void Tsp_spdr_frm::SpeedButton1Click() {
     if (!checkPath()) return;
     bool ok = false;
     QString why;
-    const office::SheetRows rows = office::readWorkbook(Edit20->text(), &ok, &why);
+    const office::Sheet rows = office::readWorkbook(Edit20->text(), &ok, &why);
     if (!ok) {
         ui::info(QStringLiteral("路径所指向的文件无法作为Excel表读取:%1!").arg(why), this);
         return;
@@ -297,7 +298,7 @@ void Tsp_spdr_frm::SpeedButton1Click() {
     importRows(rows, pause);
 }
 
-void Tsp_spdr_frm::importRows(const QVector<QVector<QVariant>>& rows, ListDisplayPause& pause) {
+void Tsp_spdr_frm::importRows(const office::Sheet& rows, ListDisplayPause& pause) {
     using F = ProductImportColumns;
     QVector<QStringList> head;
     for (int r = 0; r < std::min<qsizetype>(2, rows.size()); ++r)
@@ -328,6 +329,9 @@ void Tsp_spdr_frm::importRows(const QVector<QVector<QVariant>>& rows, ListDispla
 
     const db::DisplayMask quantity = db::parseMask(QuantityMask());
     const db::DisplayMask price = db::parseMask(PriceMask());
+    // An amount shows its decimals truly only within 15 significant digits; a price past that
+    // makes every amount it enters a wrong text.
+    const double priceLimit = std::pow(10.0, 15 - std::max(0, db::parseMask(AmountMask()).decimals()));
     static const F::Field numbers[] = {F::LowerLimit,  F::UpperLimit,        F::CostPrice,      F::PurchasePrice,
                                        F::QuotedPrice, F::LowestQuotedPrice, F::WholesalePrice, F::RetailPrice};
     static const char* const numberNames[] = {"库存下限", "库存上限", "成本价", "进价",
@@ -364,7 +368,7 @@ void Tsp_spdr_frm::importRows(const QVector<QVector<QVariant>>& rows, ListDispla
         if (!list->active()) list->open();
         conn->beginTrans();
         for (int r = cols.headerRow + 1; r <= last && stop.isEmpty(); ++r) {
-            const QVector<QVariant>& row = rows[r];
+            const QVector<QVariant> row = rows.row(r);
             auto cell = [&](F::Field f) {
                 const int c = cols.column[f];
                 return c >= 0 && c < row.size() ? office::cellText(row[c]).trimmed() : QString();
@@ -445,7 +449,7 @@ void Tsp_spdr_frm::importRows(const QVector<QVector<QVariant>>& rows, ListDispla
             for (int i = 0; i < 8 && stop.isEmpty(); ++i) {
                 const QString field = QString::fromUtf8(numberNames[i]);
                 const auto v = decimal(cell(numbers[i]));
-                if (!v)
+                if (!v || (i >= 2 && std::fabs(*v) >= priceLimit))
                     stop = QStringLiteral("商品名称为:") + name + QStringLiteral("的") + field +
                            QStringLiteral("不是小数类型!");
                 else if (*v < 0)

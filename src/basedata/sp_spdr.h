@@ -17,6 +17,9 @@ class Query;
 }
 
 class Tsp_sp_frm;
+namespace office {
+class Sheet;
+}
 
 // Where each product field stands in the sheet, found by the header's titles (or by the
 // template's order when the header names none of them).
@@ -98,7 +101,7 @@ protected:
 
 private:
     bool checkPath();
-    void importRows(const QVector<QVector<QVariant>>& rows, ListDisplayPause& pause);
+    void importRows(const office::Sheet& rows, ListDisplayPause& pause);
 
     Tsp_sp_frm* m_list;
 };

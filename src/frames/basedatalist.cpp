@@ -15,6 +15,7 @@
 #include "platform/grid/dbgrid.h"
 #include "platform/ui/apppaths.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/icons.h"
 #include "platform/ui/messages.h"
 #include "shell/sp_public_unit.h"
 
@@ -52,7 +53,7 @@ QToolButton* listToolButton(QWidget* parent, const char* name, const QString& ca
     auto* b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setText(caption);
-    b->setIcon(parent->style()->standardIcon(icon));
+    b->setIcon(ui::standardIcon(icon));
     b->setIconSize(QSize(20, 20));
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setAutoRaise(true);
@@ -326,8 +327,7 @@ void BaseDataListFrame::N1Click() {
     // The grid need not follow the rows the report walks through.
     ADOQuery1->disableControls();
     printReport(*frReport1, m_spec.print.layout, QString(), this, [](report::Report& r) {
-        if (sp_main_frm) sp_main_frm->SetReportCompanyMemo(r);
-        r.setMemoText(QStringLiteral("Memo18"), sp_user.czyxm);
+        setListMemos(r);
         return true;
     });
     ADOQuery1->enableControls();

@@ -1446,12 +1446,7 @@ bool DocumentEditorFrame::preparePrint() {
 }
 
 bool DocumentEditorFrame::fillPrint() {
-    if (sp_main_frm)
-        sp_main_frm->SetReportCompanyMemo(*frReport1);
-    else
-        frReport1->setMemoText(shell::kCompanyMemo, sp_gsxx.gsmc);
-    for (const auto& [memo, field] : m_spec.companyMemos)
-        frReport1->setMemoText(memo, sp_gsxx.*field);
+    setCompanyMemos(*frReport1, m_spec.companyMemos);
     const QMap<QString, QVariant> values = headerValues();
     for (const auto& [memo, field] : m_spec.memos) {
         QString t;

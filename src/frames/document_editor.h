@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frames/column.h"
+#include "frames/document_types.h"
 #include "frames/line_target.h"
 #include "platform/db/field.h"
 #include "shell/sp_public_unit.h"
@@ -38,9 +39,6 @@ class Report;
 namespace frames {
 
 enum class EditorMode { New, Modify };
-
-// How a line's figures behave. Priced: quantity × unit price = amount.
-enum class LineShape { Priced };
 
 // One field of the editor's lines, in the order of the line buffer; a positive width shows it.
 struct LineField {

@@ -31,6 +31,32 @@
 #include <QVBoxLayout>
 
 namespace frames {
+
+DocumentListSpec documentListSpec(const DocumentTypeRow& type) {
+    DocumentListSpec s;
+    s.className = type.className(u"gl");
+    s.caption = type.name + QStringLiteral("管理");
+    s.headerTable = type.headerTable;
+    s.lineTable = type.lineTable;
+    s.headerLayout = type.listLayout(1);
+    s.lineLayout = type.listLayout(2);
+    s.reportFile = type.printLayout();
+    s.printCaption = type.name + QStringLiteral("打印");
+    s.designCaption = type.name + QStringLiteral("设计");
+    if (!type.rights.exportGrid.isEmpty()) {
+        s.exportHeaderTitle = type.name + QStringLiteral("列表");
+        s.exportLineTitle = type.name + QStringLiteral("商品信息");
+    }
+    s.loadLinesError = QStringLiteral("加载") + type.name + QStringLiteral("记录时出现错误!");
+    s.rights = type.rights;
+    s.posting = postingSpec(type);
+    s.newEditor = type.className(u"gladd");
+    s.modifyEditor = type.className(u"glupdate");
+    s.queryDialog = type.className(u"glfind");
+    s.settingsDialog = type.className(u"glsz");
+    return s;
+}
+
 namespace {
 
 constexpr int kFrozen = 2;
@@ -39,12 +65,7 @@ constexpr int kFrozen = 2;
 
 DocumentListFrame::DocumentListFrame(DocumentListSpec descriptor, QWidget* parent)
     : FormWindow(parent), m_spec(std::move(descriptor)) {
-    QString name = m_spec.className;
-    if (name.startsWith(QLatin1Char('T'))) name.remove(0, 1);
-    setObjectName(name);
-    setWindowTitle(m_spec.caption);
-    setAttribute(Qt::WA_DeleteOnClose);
-
+    QVBoxLayout* layout = setUpGridWindow(this, m_spec.className, m_spec.caption);
     ADOQuery1 = new db::Query(this);
     ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
     ADOQuery1->sql().add(QStringLiteral("select top 100 * from %1 ").arg(m_spec.headerTable));
@@ -52,13 +73,7 @@ DocumentListFrame::DocumentListFrame(DocumentListSpec descriptor, QWidget* paren
     ClientDataSet1 = new db::Query(this);
     ClientDataSet1->setObjectName(QStringLiteral("ClientDataSet1"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    auto* row = new QHBoxLayout(Panel1);
-    row->setContentsMargins(4, 3, 4, 3);
+    QHBoxLayout* row = addToolRow(this, layout, Panel1);
     row->setSpacing(2);
     SpeedButton1 = toolButton(Panel1, row, "SpeedButton1", QStringLiteral("全部&A"));
     SpeedButton2 = toolButton(Panel1, row, "SpeedButton2", QStringLiteral("添加&N"));
@@ -75,7 +90,6 @@ DocumentListFrame::DocumentListFrame(DocumentListSpec descriptor, QWidget* paren
     SpeedButton12 = toolButton(Panel1, row, "SpeedButton12", QStringLiteral("设置&H"));
     SpeedButton13 = toolButton(Panel1, row, "SpeedButton13", QStringLiteral("退出&Q"));
     row->addStretch(1);
-    layout->addWidget(Panel1);
 
     auto* split = new QSplitter(Qt::Vertical, this);
     DBGridEh1 = new grid::DBGrid(split);
@@ -363,29 +377,14 @@ void DocumentListFrame::SpeedButton5Click() {
 
 void DocumentListFrame::runCommand(DocumentCommand command, const QString& code) {
     if (!RequireRight(code, this)) return;
-    static const char* const noData[] = {"没有要审核的数据!", "没有要作废的数据!", "没有要反审的数据!"};
     if (!ADOQuery1->active() || ADOQuery1->isEmpty()) {
-        ui::info(QString::fromUtf8(noData[int(command)]), this);
+        ui::info(refusalText(Refusal::NoData, command, m_spec.posting), this);
         return;
     }
     // The row as shown is checked first, as the user sees it; the service checks the stored one.
-    const QString sfsh = currentFlag("sfsh"), sfzf = currentFlag("sfzf");
-    QString shown;
-    if (command == DocumentCommand::Audit && sfsh == QLatin1String("Y")) shown = QStringLiteral("此单据已经审核!");
-    if (command == DocumentCommand::Void) {
-        if (sfsh == QLatin1String("N"))
-            shown = QStringLiteral("此单据还没有审核,不能作废,如不需要请直接删除!");
-        else if (sfzf == QLatin1String("Y"))
-            shown = QStringLiteral("此单据已经作废!");
-    }
-    if (command == DocumentCommand::ReverseAudit) {
-        if (sfsh == QLatin1String("N"))
-            shown = QStringLiteral("此单据还没有审核,不能进行反审操作!");
-        else if (sfzf == QLatin1String("Y"))
-            shown = QStringLiteral("此单据已经作废,不能进行反审操作!");
-    }
-    if (!shown.isEmpty()) {
-        ui::info(shown, this);
+    if (const Refusal shown = shownRefusal(command, currentFlag("sfsh"), currentFlag("sfzf"));
+        shown != Refusal::None) {
+        ui::info(refusalText(shown, command, m_spec.posting), this);
         return;
     }
     const PostingResult r = runDocumentCommand(m_spec.posting, command, currentNumber(), this);
@@ -422,12 +421,7 @@ bool DocumentListFrame::preparePrint() {
 }
 
 bool DocumentListFrame::fillPrint() {
-    if (sp_main_frm)
-        sp_main_frm->SetReportCompanyMemo(*frReport1);
-    else
-        frReport1->setMemoText(shell::kCompanyMemo, sp_gsxx.gsmc);
-    for (const auto& [memo, field] : m_spec.companyMemos)
-        frReport1->setMemoText(memo, sp_gsxx.*field);
+    setCompanyMemos(*frReport1, m_spec.companyMemos);
     if (!ADOQuery1->active() || ADOQuery1->isEmpty()) return false;
     for (const auto& [memo, field] : m_spec.memos) {
         const int i = ADOQuery1->fieldIndex(field);

@@ -5,7 +5,7 @@
 #include "frames/grid_window.h"
 
 #include "frames/report_window.h"
-#include "frames/stock_posting.h"
+#include "frames/document_command.h"
 
 #include "shell/sp_public_unit.h"
 
@@ -31,10 +31,7 @@ class Report;
 
 namespace frames {
 
-// The rights codes of a list's guarded controls; an empty code is never disabled.
-struct DocumentListRights {
-    QString add, modify, remove, view, audit, reverseAudit, voidDoc, print, design, exportGrid, settings;
-};
+using DocumentListRights = DocumentRights;
 
 struct DocumentListSpec {
     QString className;              // "Tsp_cgzhgl_frm"
@@ -54,6 +51,11 @@ struct DocumentListSpec {
     QString amountMemo = QStringLiteral("Memo88");
     QString newEditor, modifyEditor, queryDialog, settingsDialog;
 };
+
+// The list of a type as far as its row gives it by rule: names, files, captions, rights,
+// posting and the class names of its editors and dialogs. The member adds its columns and memos;
+// it exports when its type has an export right.
+DocumentListSpec documentListSpec(const DocumentTypeRow& type);
 
 // The document list: headers in the upper grid, the current document's lines in the
 // lower one, and every command on a document. Components keep their given names.

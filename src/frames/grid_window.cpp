@@ -9,13 +9,51 @@
 #include "platform/report/report.h"
 #include "platform/ui/apppaths.h"
 #include "platform/ui/messages.h"
+#include "shell/report_memos.h"
+#include "shell/sp_main.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace frames {
+
+QVBoxLayout* setUpGridWindow(QWidget* window, const QString& className, const QString& caption) {
+    QString name = className;
+    if (name.startsWith(QLatin1Char('T'))) name.remove(0, 1);
+    window->setObjectName(name);
+    window->setWindowTitle(caption);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+QHBoxLayout* addToolRow(QWidget* window, QVBoxLayout* column, QWidget*& panel) {
+    panel = new QWidget(window);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(4, 3, 4, 3);
+    column->addWidget(panel);
+    return row;
+}
+
+void setCompanyMemos(report::Report& report, const QList<QPair<QString, QString Tsp_gsxx::*>>& memos) {
+    if (sp_main_frm)
+        sp_main_frm->SetReportCompanyMemo(report);
+    else
+        report.setMemoText(shell::kCompanyMemo, sp_gsxx.gsmc);
+    for (const auto& [memo, field] : memos)
+        report.setMemoText(memo, sp_gsxx.*field);
+}
+
+void setListMemos(report::Report& report) {
+    if (sp_main_frm) sp_main_frm->SetReportCompanyMemo(report);
+    report.setMemoText(QStringLiteral("Memo18"), sp_user.czyxm);
+}
 
 QPushButton* toolButton(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption,
                         int minimumWidth) {

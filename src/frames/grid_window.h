@@ -1,11 +1,16 @@
 #pragma once
 
+#include "shell/sp_public_unit.h"
+
 #include <QColor>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <functional>
 
 class QHBoxLayout;
+class QVBoxLayout;
 class QPushButton;
 class QWidget;
 namespace db {
@@ -27,6 +32,12 @@ class Report;
 // design of its print layout, export and the opening of its query.
 namespace frames {
 
+// Names the window after its class ("Tsp_cgzhmx_frm" -> "sp_cgzhmx_frm"), captions it, frees it
+// when closed, and gives it a borderless column with the tool row "Panel1" on top.
+QVBoxLayout* setUpGridWindow(QWidget* window, const QString& className, const QString& caption);
+// The tool row of such a window.
+QHBoxLayout* addToolRow(QWidget* window, QVBoxLayout* column, QWidget*& panel);
+
 // A flat button of a tool row, out of the focus chain.
 QPushButton* toolButton(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption,
                         int minimumWidth = 64);
@@ -41,6 +52,12 @@ bool allowed(const QString& code);
 // The column layout saved under file ("table/cgzhmx"), when there is one; frozenCols are kept.
 void loadGridLayout(grid::DBGrid& grid, const QString& file, int frozenCols);
 void saveGridLayout(grid::DBGrid& grid, const QString& file);
+
+// The company memos of a printed document: the main form's company text (or the company's
+// name without a main form), then the memos filled from the company chosen at login.
+void setCompanyMemos(report::Report& report, const QList<QPair<QString, QString Tsp_gsxx::*>>& memos = {});
+// The company text and the operator ("Memo18") of a printed list or report.
+void setListMemos(report::Report& report);
 
 // Loads the print layout file ("report/sp_cgzhmx.frf"); false, with the user told, when it is
 // neither in the program folder nor built in, or cannot be read.

@@ -6,6 +6,7 @@
 #include "platform/db/condition.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/ui/icons.h"
 #include "platform/ui/messages.h"
 #include "platform/log.h"
 #include "shell/serial_number.h"
@@ -42,7 +43,7 @@ QToolButton* dialogButton(QWidget* parent, const char* name, const QString& capt
     auto* b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setText(caption);
-    b->setIcon(parent->style()->standardIcon(icon));
+    b->setIcon(ui::standardIcon(icon));
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setAutoRaise(true);
     b->setMinimumSize(80, 28);

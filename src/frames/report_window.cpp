@@ -68,22 +68,10 @@ ReportSpec withVariant(ReportSpec s) {
 
 ReportWindowFrame::ReportWindowFrame(ReportSpec descriptor, QWidget* parent)
     : FormWindow(parent), m_spec(withVariant(std::move(descriptor))) {
-    QString name = m_spec.className;
-    if (name.startsWith(QLatin1Char('T'))) name.remove(0, 1);
-    setObjectName(name);
-    setWindowTitle(m_spec.caption);
-    setAttribute(Qt::WA_DeleteOnClose);
-
+    QVBoxLayout* layout = setUpGridWindow(this, m_spec.className, m_spec.caption);
     ADOQuery1 = new db::Query(this);
     ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    auto* row = new QHBoxLayout(Panel1);
-    row->setContentsMargins(4, 3, 4, 3);
+    QHBoxLayout* row = addToolRow(this, layout, Panel1);
     const auto button = [&](const char* name, const char* caption) {
         return toolButton(Panel1, row, name, QString::fromUtf8(caption), 72);
     };
@@ -98,7 +86,6 @@ ReportWindowFrame::ReportWindowFrame(ReportSpec descriptor, QWidget* parent)
         SpeedButton4 = button("SpeedButton4", "退出&Q");
     }
     row->addStretch(1);
-    layout->addWidget(Panel1);
     if (!m_spec.printAndExport) {
         SpeedButton2->hide();
         SpeedButton3->hide();
@@ -326,8 +313,7 @@ void ReportWindowFrame::SpeedButton6Click() {
 
 void ReportWindowFrame::N1Click() {
     printReport(*frReport1, m_spec.printLayout, m_spec.rights.print, this, [this](report::Report& r) {
-        if (sp_main_frm) sp_main_frm->SetReportCompanyMemo(r);
-        r.setMemoText(QStringLiteral("Memo18"), sp_user.czyxm);
+        setListMemos(r);
         if (DBChart1) r.setMemoText(m_spec.chart.titleMemo, YearlyReportTitle);
         beforePreview(r);
         return true;

@@ -1,5 +1,7 @@
 #include "frames/source_picker.h"
 
+#include "frames/document_command.h"
+
 #include "frames/document_list.h"
 #include "frames/rights.h"
 

@@ -6,236 +6,359 @@
 #include "platform/db/query.h"
 #include "platform/db/statement.h"
 #include "platform/log.h"
-#include "platform/ui/messages.h"
 #include "shell/sp_public_unit.h"
 
 #include <QDateTime>
-#include <QVariant>
 
 namespace frames {
-namespace {
 
-QString noDataText(DocumentCommand c) {
-    switch (c) {
-    case DocumentCommand::Audit:
-        return QStringLiteral("没有要审核的数据!");
-    case DocumentCommand::Void:
-        return QStringLiteral("没有要作废的数据!");
-    case DocumentCommand::ReverseAudit:
-        return QStringLiteral("没有要反审的数据!");
+PostingSpec postingSpec(const DocumentTypeRow& type) {
+    PostingSpec s;
+    s.headerTable = type.headerTable;
+    s.lineTable = type.lineTable;
+    s.stock = type.stock;
+    if (type.stock == StockEffect::Settlement && !type.sources.isEmpty()) {
+        s.settledTable = documentType(type.sources.first()).headerTable;
+        s.lineFailure = type.partner == PartnerKind::Supplier ? QStringLiteral("保存进货单号")
+                                                              : QStringLiteral("保存出货单号");
     }
-    return {};
+    s.askAudit = type.question(DocumentCommand::Audit);
+    s.askVoid = type.question(DocumentCommand::Void);
+    s.askReverse = type.question(DocumentCommand::ReverseAudit);
+    DocumentTypeRow plain = type;
+    plain.stock = StockEffect::None;
+    s.plainAudit = plain.question(DocumentCommand::Audit);
+    s.plainVoid = plain.question(DocumentCommand::Void);
+    s.plainReverse = plain.question(DocumentCommand::ReverseAudit);
+    return s;
 }
 
-// The refusal for stored flags, or an empty text when the command may run.
-QString refusal(DocumentCommand c, const QVariant& sfshValue, const QVariant& sfzfValue) {
+Refusal flagRefusal(DocumentCommand c, const QVariant& sfshValue, const QVariant& sfzfValue) {
     const QString sfsh = sfshValue.isNull() ? QString() : sfshValue.toString();
     const QString sfzf = sfzfValue.isNull() ? QString() : sfzfValue.toString();
     const bool audited = sfsh == QLatin1String("Y");
     const bool entered = sfsh == QLatin1String("N");
     if (c == DocumentCommand::Audit) {
-        if (audited) return QStringLiteral("此单据已经审核!");
-        if (!entered) return kDamagedFlags;
-        return {};
+        if (audited) return Refusal::Approved;
+        return entered ? Refusal::None : Refusal::DamagedFlags;
     }
-    if (entered) {
-        return c == DocumentCommand::Void ? QStringLiteral("此单据还没有审核,不能作废,如不需要请直接删除!")
-                                          : QStringLiteral("此单据还没有审核,不能进行反审操作!");
-    }
-    if (!audited) return kDamagedFlags;
-    if (sfzf == QLatin1String("Y")) {
-        return c == DocumentCommand::Void ? QStringLiteral("此单据已经作废!")
-                                          : QStringLiteral("此单据已经作废,不能进行反审操作!");
-    }
-    if (sfzf != QLatin1String("N")) return kDamagedFlags;
-    return {};
+    if (entered) return Refusal::NotApproved;
+    if (!audited) return Refusal::DamagedFlags;
+    if (sfzf == QLatin1String("Y")) return Refusal::Voided;
+    return sfzf == QLatin1String("N") ? Refusal::None : Refusal::DamagedFlags;
 }
 
-// Signs of the change to kcsl, rksl and cksl for one line quantity.
-struct Move {
-    int kcsl = 0, rksl = 0, cksl = 0;
+Refusal shownRefusal(DocumentCommand c, const QString& sfsh, const QString& sfzf) {
+    if (c == DocumentCommand::Audit) return sfsh == QLatin1String("Y") ? Refusal::Approved : Refusal::None;
+    if (sfsh == QLatin1String("N")) return Refusal::NotApproved;
+    if (sfzf == QLatin1String("Y")) return Refusal::Voided;
+    return Refusal::None;
+}
+
+namespace {
+
+db::Connection* connection() { return db::Connection::defaultConnection(); }
+
+double rounded(const QVariant& v, const db::DisplayMask& mask, const char* what) {
+    bool ok = false;
+    const double d = v.isNull() ? 0 : v.toDouble(&ok);
+    if (!ok) throw db::Error(QStringLiteral("%1 is not a number").arg(QLatin1String(what)));
+    return db::roundToMask(d, mask);
+}
+
+int signOf(DocumentCommand c) { return c == DocumentCommand::Audit ? 1 : -1; }
+
+// Adds q to kcsl and to the running total of the movement's side (rksl in, cksl out);
+// the other total is neither read nor written.
+class StockMove {
+public:
+    explicit StockMove(sqlite3* h)
+        : m_mask(db::parseMask(QuantityMask())),
+          m_find(h, QStringLiteral("select rowid,kcsl,rksl,cksl from sp_spkcb where spbh=? and ckbh=? limit 1")),
+          m_in(h, QStringLiteral("update sp_spkcb set kcsl=?,rksl=? where rowid=?")),
+          m_out(h, QStringLiteral("update sp_spkcb set kcsl=?,cksl=? where rowid=?")),
+          m_newIn(h, QStringLiteral("insert into sp_spkcb (spbh,ckbh,kcsl,qcsl,rksl) values (?,?,?,0,?)")),
+          m_newOut(h, QStringLiteral("insert into sp_spkcb (spbh,ckbh,kcsl,qcsl,cksl) values (?,?,?,0,?)")) {}
+
+    const db::DisplayMask& mask() const { return m_mask; }
+
+    void move(const QVariant& spbh, const QString& ckbh, double q, bool in) {
+        m_find.reset();
+        m_find.bind(1, spbh);
+        m_find.bind(2, ckbh);
+        if (m_find.step()) {
+            const QVariant rowid = m_find.column(0);
+            const double kcsl = rounded(m_find.column(1), m_mask, "stock quantity");
+            const double total = rounded(m_find.column(in ? 2 : 3), m_mask, "stock total");
+            m_find.reset();
+            db::Statement& u = in ? m_in : m_out;
+            u.reset();
+            u.bind(1, in ? kcsl + q : kcsl - q);
+            u.bind(2, total + q);
+            u.bind(3, rowid);
+            u.run();
+            return;
+        }
+        m_find.reset();
+        db::Statement& n = in ? m_newIn : m_newOut;
+        n.reset();
+        n.bind(1, spbh);
+        n.bind(2, ckbh);
+        n.bind(3, in ? q : -q);
+        n.bind(4, q);
+        n.run();
+    }
+
+private:
+    db::DisplayMask m_mask;
+    db::Statement m_find, m_in, m_out, m_newIn, m_newOut;
 };
 
-Move moveOf(StockEffect effect, DocumentCommand c) {
-    const int sign = c == DocumentCommand::Audit ? 1 : -1;
-    switch (effect) {
-    case StockEffect::In:
-        return {sign, sign, 0};
-    case StockEffect::Out:
-        return {-sign, 0, sign};
-    default:
-        return {};
-    }
-}
+QString lineName(const QVariant& v) { return v.isNull() ? QStringLiteral("") : v.toString(); }
 
-bool movesStock(StockEffect e) { return e == StockEffect::In || e == StockEffect::Out; }
-
-double quantity(const QVariant& v, const db::DisplayMask& mask, bool* ok) {
-    if (v.isNull()) {
-        *ok = false;
-        return 0;
-    }
-    const double d = v.toDouble(ok);
-    return *ok ? db::roundToMask(d, mask) : 0;
-}
-
-} // namespace
-
-void applyDocumentCommand(const PostingSpec& descriptor, DocumentCommand command, const QString& djbh,
-                          const QString& ckbh, QString* lineFailure) {
-    db::Connection* conn = db::Connection::defaultConnection();
-    const Move move = moveOf(descriptor.stock, command);
-    // A type whose stock rule is not written here must not pass for one without stock.
-    if (descriptor.stock != StockEffect::None && !movesStock(descriptor.stock))
-        throw db::Error(QStringLiteral("no posting rule for this stock effect"));
-    if (movesStock(descriptor.stock)) {
-        // Prepared once for the whole document: a long receipt posts in a few milliseconds.
-        sqlite3* h = conn->handle();
-        db::Statement lines(
-            h, QStringLiteral("select spbh,sl from %1 where djbh=? order by id").arg(descriptor.lineTable));
-        db::Statement find(
-            h, QStringLiteral("select rowid,kcsl,rksl,cksl from sp_spkcb where spbh=? and ckbh=? limit 1"));
-        db::Statement update(h, QStringLiteral("update sp_spkcb set kcsl=?,rksl=?,cksl=? where rowid=?"));
-        // A product new to the warehouse starts from nothing.
-        db::Statement insert(
-            h, QStringLiteral("insert into sp_spkcb (spbh,ckbh,kcsl,qcsl,rksl,cksl) values (?,?,?,0,?,?)"));
-        const db::DisplayMask mask = db::parseMask(QuantityMask());
-        lines.bind(1, djbh);
-        while (lines.step()) {
-            const QVariant spbhValue = lines.column(0);
-            const QString spbh = spbhValue.isNull() ? QStringLiteral("") : spbhValue.toString();
-            try {
-                bool ok = false;
-                const double q = quantity(lines.column(1), mask, &ok);
-                if (!ok) throw db::Error(QStringLiteral("line quantity is not a number"));
-                find.reset();
-                find.bind(1, spbhValue);
-                find.bind(2, ckbh);
-                if (find.step()) {
-                    double v[3];
-                    for (int i = 0; i < 3; ++i) {
-                        v[i] = quantity(find.column(i + 1), mask, &ok);
-                        if (!ok) throw db::Error(QStringLiteral("stock quantity is not a number"));
-                    }
-                    const QVariant rowid = find.column(0);
-                    find.reset();
-                    update.reset();
-                    update.bind(1, v[0] + move.kcsl * q);
-                    update.bind(2, v[1] + move.rksl * q);
-                    update.bind(3, v[2] + move.cksl * q);
-                    update.bind(4, rowid);
-                    update.run();
-                } else {
-                    find.reset();
-                    insert.reset();
-                    insert.bind(1, spbhValue);
-                    insert.bind(2, ckbh);
-                    insert.bind(3, move.kcsl * q);
-                    insert.bind(4, move.rksl * q);
-                    insert.bind(5, move.cksl * q);
-                    insert.run();
-                }
-            } catch (...) {
-                if (lineFailure) *lineFailure = spbh;
-                throw;
+// In, out and transfer: each line moves its quantity, prepared once for the whole document.
+void moveStock(const PostingSpec& spec, DocumentCommand c, const QString& djbh, const DocumentWarehouses& w,
+               QString* lineFailure) {
+    sqlite3* h = connection()->handle();
+    db::Statement lines(h, QStringLiteral("select spbh,sl from %1 where djbh=? order by id").arg(spec.lineTable));
+    StockMove stock(h);
+    lines.bind(1, djbh);
+    while (lines.step()) {
+        const QVariant spbh = lines.column(0);
+        try {
+            if (lines.column(1).isNull()) throw db::Error(QStringLiteral("line quantity is empty"));
+            const double q = signOf(c) * rounded(lines.column(1), stock.mask(), "line quantity");
+            if (spec.stock == StockEffect::Transfer) {
+                stock.move(spbh, w.out, q, false);
+                stock.move(spbh, w.in, q, true);
+            } else {
+                stock.move(spbh, w.out, q, spec.stock == StockEffect::In);
             }
+        } catch (...) {
+            if (lineFailure) *lineFailure = lineName(spbh);
+            throw;
         }
     }
-    db::Query header(nullptr, conn);
-    const QDateTime now = QDateTime::currentDateTime();
+}
+
+// A count sets stock and opening quantity of the counted rows: the counted quantity on
+// approval, the book and opening quantities it recorded when taken back.
+void setCounted(const PostingSpec& spec, DocumentCommand c, const QString& djbh, const QString& ckbh,
+                QString* lineFailure) {
+    sqlite3* h = connection()->handle();
+    db::Statement lines(
+        h, QStringLiteral("select spbh,pdsl,kcsl,qcsl from %1 where djbh=? order by id").arg(spec.lineTable));
+    db::Statement find(h, QStringLiteral("select rowid from sp_spkcb where spbh=? and ckbh=? limit 1"));
+    db::Statement update(h, QStringLiteral("update sp_spkcb set kcsl=?,qcsl=? where rowid=?"));
+    db::Statement insert(h, QStringLiteral("insert into sp_spkcb (spbh,ckbh,kcsl,qcsl) values (?,?,?,?)"));
+    const db::DisplayMask mask = db::parseMask(QuantityMask());
+    const bool approve = c == DocumentCommand::Audit;
+    lines.bind(1, djbh);
+    while (lines.step()) {
+        const QVariant spbh = lines.column(0);
+        try {
+            const QVariant stockValue = lines.column(approve ? 1 : 2),
+                           openingValue = lines.column(approve ? 1 : 3);
+            if (stockValue.isNull() || openingValue.isNull()) throw db::Error(QStringLiteral("count is empty"));
+            const double kcsl = rounded(stockValue, mask, "counted quantity");
+            const double qcsl = rounded(openingValue, mask, "opening quantity");
+            find.reset();
+            find.bind(1, spbh);
+            find.bind(2, ckbh);
+            if (find.step()) {
+                const QVariant rowid = find.column(0);
+                find.reset();
+                update.reset();
+                update.bind(1, kcsl);
+                update.bind(2, qcsl);
+                update.bind(3, rowid);
+                update.run();
+            } else {
+                find.reset();
+                insert.reset();
+                insert.bind(1, spbh);
+                insert.bind(2, ckbh);
+                insert.bind(3, kcsl);
+                insert.bind(4, qcsl);
+                insert.run();
+            }
+        } catch (...) {
+            if (lineFailure) *lineFailure = lineName(spbh);
+            throw;
+        }
+    }
+}
+
+// A payment adds its line amounts to the open amount of the documents they name.
+void settle(const PostingSpec& spec, DocumentCommand c, const QString& djbh, QString* lineFailure) {
+    if (spec.settledTable.isEmpty()) throw db::Error(QStringLiteral("no settled table for this type"));
+    sqlite3* h = connection()->handle();
+    db::Statement lines(h, QStringLiteral("select dh,bckje from %1 where djbh=? order by id").arg(spec.lineTable));
+    db::Statement update(h, QStringLiteral("update %1 set yje=yje+? where djbh=?").arg(spec.settledTable));
+    const db::DisplayMask mask = db::parseMask(AmountMask());
+    lines.bind(1, djbh);
+    while (lines.step()) {
+        const QVariant dh = lines.column(0);
+        try {
+            if (lines.column(1).isNull()) throw db::Error(QStringLiteral("line amount is empty"));
+            update.reset();
+            update.bind(1, signOf(c) * rounded(lines.column(1), mask, "line amount"));
+            update.bind(2, dh);
+            update.run();
+        } catch (...) {
+            if (lineFailure) *lineFailure = lineName(dh);
+            throw;
+        }
+    }
+}
+
+void setFlags(const PostingSpec& spec, DocumentCommand command, const QString& djbh) {
+    db::Query header(nullptr, connection());
     switch (command) {
     case DocumentCommand::Audit:
         header.sql().add(QStringLiteral("update %1 set sfsh='Y',shrbh=:a,shrxm=:b,shrq=:c where djbh=:d")
-                             .arg(descriptor.headerTable));
+                             .arg(spec.headerTable));
         break;
     case DocumentCommand::Void:
         header.sql().add(QStringLiteral("update %1 set sfzf='Y',zfrbh=:a,zfrxm=:b,zfrq=:c where djbh=:d")
-                             .arg(descriptor.headerTable));
+                             .arg(spec.headerTable));
         break;
     case DocumentCommand::ReverseAudit:
         header.sql().add(QStringLiteral("update %1 set sfsh='N',shrbh='',shrxm='',shrq=null where djbh=:d")
-                             .arg(descriptor.headerTable));
+                             .arg(spec.headerTable));
         break;
     }
     if (command != DocumentCommand::ReverseAudit) {
         header.paramByName(QStringLiteral("a")).setValue(sp_user.czybh);
         header.paramByName(QStringLiteral("b")).setValue(sp_user.czyxm);
-        header.paramByName(QStringLiteral("c")).setValue(now);
+        header.paramByName(QStringLiteral("c")).setValue(QDateTime::currentDateTime());
     }
     header.paramByName(QStringLiteral("d")).setValue(djbh);
     header.execSql();
 }
 
-PostingResult runDocumentCommand(const PostingSpec& descriptor, DocumentCommand command, const QString& djbh,
-                                 QWidget* parent) {
-    db::Connection* conn = db::Connection::defaultConnection();
-    QVariant sfsh, sfzf;
-    QString ckbh;
+QString fieldText(db::Query& q, const char* name) {
+    const db::Field f = q.findField(name);
+    return f.isValid() ? f.asString() : QString();
+}
+
+DocumentWarehouses warehousesOf(const PostingSpec& spec, db::Query& header) {
+    if (spec.stock == StockEffect::Transfer) return {fieldText(header, "ckckbh"), fieldText(header, "rkckbh")};
+    return {fieldText(header, "ckbh"), {}};
+}
+
+// Counts and payments have no guard: a count is the pending count itself, a payment moves no stock.
+bool guarded(StockEffect e) { return e == StockEffect::In || e == StockEffect::Out || e == StockEffect::Transfer; }
+
+bool countPending(const DocumentWarehouses& w, bool transfer) {
+    db::Query count(nullptr, connection());
+    if (transfer) {
+        count.sql().add(
+            QStringLiteral("select top 1 * from sp_sppdb where sfsh<>'Y' and ((ckbh=:rk )or (ckbh=:ck))"));
+        count.paramByName(QStringLiteral("rk")).setValue(w.in);
+        count.paramByName(QStringLiteral("ck")).setValue(w.out);
+    } else {
+        count.sql().add(QStringLiteral("select top 1 * from sp_sppdb where sfsh<>'Y' and ckbh=:ckbh"));
+        count.paramByName(QStringLiteral("ckbh")).setValue(w.out);
+    }
+    count.open();
+    return !count.isEmpty();
+}
+
+bool hasLines(const PostingSpec& spec, const QString& djbh) {
+    db::Query q(nullptr, connection());
+    q.sql().add(QStringLiteral("select top 1 djbh from %1 where djbh=:djbh").arg(spec.lineTable));
+    q.paramByName(QStringLiteral("djbh")).setValue(djbh);
+    q.open();
+    return !q.isEmpty();
+}
+
+PostingOutcome refused(Refusal r) {
+    PostingOutcome o;
+    o.result = r == Refusal::RereadFailed ? PostingResult::Failed : PostingResult::Refused;
+    o.refusal = r;
+    return o;
+}
+
+} // namespace
+
+void applyDocumentCommand(const PostingSpec& spec, DocumentCommand command, const QString& djbh,
+                          const DocumentWarehouses& warehouses, QString* lineFailure) {
+    switch (spec.stock) {
+    case StockEffect::None:
+        break;
+    case StockEffect::In:
+    case StockEffect::Out:
+    case StockEffect::Transfer:
+        moveStock(spec, command, djbh, warehouses, lineFailure);
+        break;
+    case StockEffect::Count:
+        setCounted(spec, command, djbh, warehouses.out, lineFailure);
+        break;
+    case StockEffect::Settlement:
+        settle(spec, command, djbh, lineFailure);
+        break;
+    }
+    setFlags(spec, command, djbh);
+}
+
+void applyDocumentCommand(const PostingSpec& spec, DocumentCommand command, const QString& djbh,
+                          const QString& ckbh, QString* lineFailure) {
+    applyDocumentCommand(spec, command, djbh, DocumentWarehouses{ckbh, {}}, lineFailure);
+}
+
+PostingOutcome checkDocument(const PostingSpec& spec, DocumentCommand command, const QString& djbh) {
+    DocumentWarehouses w;
+    PostingOutcome o;
     try {
-        db::Query reread(nullptr, conn);
-        reread.sql().add(QStringLiteral("select top 1 * from %1 where djbh =:djbh").arg(descriptor.headerTable));
+        db::Query reread(nullptr, connection());
+        reread.sql().add(QStringLiteral("select top 1 * from %1 where djbh =:djbh").arg(spec.headerTable));
         reread.paramByName(QStringLiteral("djbh")).setValue(djbh);
         reread.open();
-        if (reread.isEmpty()) {
-            ui::info(noDataText(command), parent);
-            return PostingResult::Refused;
-        }
-        sfsh = reread.fieldByName("sfsh").value();
-        sfzf = reread.fieldByName("sfzf").value();
-        if (const db::Field f = reread.findField("ckbh"); f.isValid()) ckbh = f.asString();
+        if (reread.isEmpty()) return refused(Refusal::NoData);
+        const Refusal r = flagRefusal(command, reread.fieldByName("sfsh").value(),
+                                      reread.fieldByName("sfzf").value());
+        if (r != Refusal::None) return refused(r);
+        w = warehousesOf(spec, reread);
+        o.hasLines = spec.stock == StockEffect::Settlement ? hasLines(spec, djbh) : true;
     } catch (const std::exception& e) {
-        qCWarning(lcApp) << "document re-read failed:" << descriptor.headerTable << djbh << e.what();
-        ui::info(kRereadFailed, parent);
-        return PostingResult::Failed;
+        qCWarning(lcApp) << "document re-read failed:" << spec.headerTable << djbh << e.what();
+        return refused(Refusal::RereadFailed);
     }
-    if (const QString r = refusal(command, sfsh, sfzf); !r.isEmpty()) {
-        ui::info(r, parent);
-        return PostingResult::Refused;
-    }
-    if (descriptor.stock != StockEffect::None) {
+    if (guarded(spec.stock)) {
         try {
-            db::Query count(nullptr, conn);
-            count.sql().add(QStringLiteral("select top 1 * from sp_sppdb where sfsh<>'Y' and ckbh=:ckbh"));
-            count.paramByName(QStringLiteral("ckbh")).setValue(ckbh);
-            count.open();
-            if (!count.isEmpty()) {
-                ui::info(kStockCountPending, parent);
-                return PostingResult::Refused;
-            }
+            if (countPending(w, spec.stock == StockEffect::Transfer)) return refused(Refusal::CountPending);
         } catch (const std::exception& e) {
-            qCWarning(lcApp) << "stock count check failed:" << ckbh << e.what();
-            ui::info(kRereadFailed, parent);
-            return PostingResult::Failed;
+            qCWarning(lcApp) << "stock count check failed:" << w.out << w.in << e.what();
+            return refused(Refusal::RereadFailed);
         }
     }
-    const QString& question = command == DocumentCommand::Audit  ? descriptor.askAudit
-                              : command == DocumentCommand::Void ? descriptor.askVoid
-                                                                 : descriptor.askReverse;
-    if (!ui::ask(question, parent)) return PostingResult::Cancelled;
+    return o;
+}
 
-    QString failedLine;
+PostingOutcome postDocument(const PostingSpec& spec, DocumentCommand command, const QString& djbh) {
+    db::Connection* conn = connection();
+    PostingOutcome o;
     bool began = false;
     try {
         conn->beginTrans();
         began = true;
-        // Another window may have run a command while the question was open: post only from the state asked about.
         db::Query again(nullptr, conn);
-        again.sql().add(QStringLiteral("select sfsh,sfzf from %1 where djbh =:djbh").arg(descriptor.headerTable));
+        again.sql().add(QStringLiteral("select top 1 * from %1 where djbh =:djbh").arg(spec.headerTable));
         again.paramByName(QStringLiteral("djbh")).setValue(djbh);
         again.open();
-        const QString changed = again.isEmpty() ? noDataText(command)
-                                                : refusal(command, again.fieldByName("sfsh").value(),
-                                                          again.fieldByName("sfzf").value());
-        if (!changed.isEmpty()) {
+        const Refusal changed = again.isEmpty() ? Refusal::NoData
+                                                : flagRefusal(command, again.fieldByName("sfsh").value(),
+                                                              again.fieldByName("sfzf").value());
+        if (changed != Refusal::None) {
             conn->rollbackTrans();
-            ui::info(changed, parent);
-            return PostingResult::Refused;
+            return refused(changed);
         }
-        applyDocumentCommand(descriptor, command, djbh, ckbh, &failedLine);
+        applyDocumentCommand(spec, command, djbh, warehousesOf(spec, again), &o.failedLine);
         conn->commitTrans();
-        return PostingResult::Done;
+        return o;
     } catch (const std::exception& e) {
-        qCWarning(lcApp) << "document command failed:" << descriptor.headerTable << djbh << e.what();
+        qCWarning(lcApp) << "document command failed:" << spec.headerTable << djbh << e.what();
         if (began && conn->inTransaction()) {
             try {
                 conn->rollbackTrans();
@@ -243,10 +366,8 @@ PostingResult runDocumentCommand(const PostingSpec& descriptor, DocumentCommand 
                 qCWarning(lcApp) << "rollback failed:" << r.what();
             }
         }
-        ui::info(failedLine.isNull() ? QStringLiteral("保存数据时出现错误!")
-                                     : QStringLiteral("保存商品编号") + failedLine + QStringLiteral("时出现错误!"),
-                 parent);
-        return PostingResult::Failed;
+        o.result = PostingResult::Failed;
+        return o;
     }
 }
 

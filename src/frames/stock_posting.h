@@ -1,42 +1,75 @@
 #pragma once
 
-#include <QString>
+#include "frames/document_types.h"
 
-class QWidget;
+#include <QString>
+#include <QVariant>
 
 namespace frames {
-
-// What auditing a document does to stock in its warehouse.
-enum class StockEffect { None, In, Out, OutAndIn, Count, Settlement };
-
-enum class DocumentCommand { Audit, Void, ReverseAudit };
 
 // The tables and texts of one document type that the commands use.
 struct PostingSpec {
     QString headerTable, lineTable; // "sp_cgzhb", "sp_cgzhjlb"
     StockEffect stock = StockEffect::None;
-    // Confirmations, by command.
+    // Settlement: the header table whose open amount yje the lines' dh name.
+    QString settledTable;
+    // Confirmations, by command; a settlement without lines asks the plain ones.
     QString askAudit, askVoid, askReverse;
+    QString plainAudit, plainVoid, plainReverse;
+    // The failure of a line names its product, or for a settlement the document it names.
+    QString lineFailure = QStringLiteral("保存商品编号");
 };
+
+// The posting of a type, from its row.
+PostingSpec postingSpec(const DocumentTypeRow& type);
+
+// Why a command may not run on a document. The list, the pickers and the service share it;
+// the frames turn it into the user's text.
+enum class Refusal {
+    None,
+    NoData,       // the document is gone
+    Approved,     // approved already (or meanwhile)
+    NotApproved,  // void or reverse of an unapproved document
+    Voided,       // voided already
+    DamagedFlags, // sfsh or sfzf hold neither "Y" nor "N"
+    CountPending, // a stock count of one of its warehouses is not approved
+    RereadFailed, // the stored document could not be read
+};
+
+// The refusal for stored flags; damaged flags refuse.
+Refusal flagRefusal(DocumentCommand command, const QVariant& sfsh, const QVariant& sfzf);
+// The refusal for the flags of a list row as shown: only a plain "Y" or "N" refuses here.
+Refusal shownRefusal(DocumentCommand command, const QString& sfsh, const QString& sfzf);
 
 enum class PostingResult { Done, Refused, Cancelled, Failed };
 
-// Runs one command on the document djbh: re-reads its header, checks the stored flags
-// exactly, checks the stock counts of its warehouse, asks, then moves stock by the
-// document's lines as the database holds them and sets the flags, all in one
-// transaction. Every refusal and failure is told to the user.
-PostingResult runDocumentCommand(const PostingSpec& descriptor, DocumentCommand command, const QString& djbh,
-                                 QWidget* parent = nullptr);
+// What a check or a posting came to. failedLine names the line's product (or the settled
+// document) when a line failed.
+struct PostingOutcome {
+    PostingResult result = PostingResult::Done;
+    Refusal refusal = Refusal::None;
+    QString failedLine;
+    bool hasLines = false;
+};
 
-// The stock and flag change alone, without checks or questions; throws db::Error
-// (with the line's product in lineFailure when a line failed) and leaves the
-// transaction to the caller.
-void applyDocumentCommand(const PostingSpec& descriptor, DocumentCommand command, const QString& djbh,
+// The warehouses a document moves: its one warehouse, or out of `out` into `in`.
+struct DocumentWarehouses {
+    QString out, in;
+};
+
+// Re-reads the document and tests its stored flags and the stock-count guard of its
+// warehouses; Done when the command may be asked.
+PostingOutcome checkDocument(const PostingSpec& spec, DocumentCommand command, const QString& djbh);
+
+// Runs the command in one transaction: tests the stored flags again (another window may
+// have acted meanwhile), moves what the effect moves and sets the flags. No message.
+PostingOutcome postDocument(const PostingSpec& spec, DocumentCommand command, const QString& djbh);
+
+// The effect's change and the flag change alone, without checks; throws db::Error (with
+// the failing line in lineFailure) and leaves the transaction to the caller.
+void applyDocumentCommand(const PostingSpec& spec, DocumentCommand command, const QString& djbh,
+                          const DocumentWarehouses& warehouses, QString* lineFailure = nullptr);
+void applyDocumentCommand(const PostingSpec& spec, DocumentCommand command, const QString& djbh,
                           const QString& ckbh, QString* lineFailure = nullptr);
-
-inline const QString kStockCountPending = QStringLiteral(
-    "此仓库的盘点资料有些没有审核,请先到商品盘点管理界面审核这些资料,不要的请删除!");
-inline const QString kRereadFailed = QStringLiteral("读取单据时出现错误!");
-inline const QString kDamagedFlags = QStringLiteral("此单据的审核或作废标志无效,不能进行此操作!");
 
 } // namespace frames

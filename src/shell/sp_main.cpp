@@ -31,6 +31,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
 #include <QStatusBar>
@@ -201,6 +202,10 @@ QString Tsp_main_frm::clockText(const QDateTime& at) {
 }
 
 void Tsp_main_frm::FormCreate() {
+    // The whole file is read through unless the last run is known to have ended cleanly; the
+    // maintenance commands' reopenings check it again.
+    ADOConnection1->setCheckOnOpen(!shell::ProgramLock::previousRunEndedCleanly());
+    const auto checkLater = qScopeGuard([this] { ADOConnection1->setCheckOnOpen(true); });
     try {
         ADOConnection1->close();
         ADOConnection1->open(ui::AppPaths::database());

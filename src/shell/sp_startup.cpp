@@ -77,6 +77,7 @@ int Tsp_startup_frm::durationMs() {
 }
 
 void Tsp_startup_frm::showFor(int ms) {
+    if (ms <= 0) return;
     const auto splash = std::make_unique<Tsp_startup_frm>();
     splash->show();
     splash->repaint();

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 
 #include <memory>
@@ -23,6 +24,8 @@ std::unique_ptr<QLockFile>& lockFile() {
     return lock;
 }
 
+bool g_cleanBefore = false;
+
 } // namespace
 
 bool ProgramLock::acquire(QString* why) {
@@ -30,6 +33,8 @@ bool ProgramLock::acquire(QString* why) {
     auto lock = std::make_unique<QLockFile>(ui::AppPaths::lockFile());
     // A lock whose process died is taken over; a live one holds however long it runs.
     lock->setStaleLockTime(0);
+    // A clean end removes the file; one still there is the mark of a run that did not end.
+    const bool leftBehind = QFileInfo::exists(lock->fileName());
     if (!lock->tryLock(0)) {
         const bool inUse = lock->error() == QLockFile::LockFailedError;
         qCWarning(lcApp) << (inUse ? "program folder in use:" : "program folder cannot be locked:")
@@ -41,10 +46,16 @@ bool ProgramLock::acquire(QString* why) {
         return false;
     }
     lockFile() = std::move(lock);
+    g_cleanBefore = !leftBehind;
     return true;
 }
 
-void ProgramLock::release() { lockFile().reset(); }
+bool ProgramLock::previousRunEndedCleanly() { return g_cleanBefore && held(); }
+
+void ProgramLock::release() {
+    lockFile().reset();
+    g_cleanBefore = false;
+}
 
 bool ProgramLock::held() { return lockFile() && lockFile()->isLocked(); }
 

@@ -20,6 +20,9 @@ public:
     static bool acquire(QString* why = nullptr);
     static void release();
     static bool held();
+    // True while the lock is held and was not left behind by a run that did not end: only
+    // then is the last run known to have ended cleanly.
+    static bool previousRunEndedCleanly();
 };
 
 // A key of VezAR.ini that the program reads, with the value it uses when the key is missing.

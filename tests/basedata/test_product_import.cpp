@@ -232,6 +232,14 @@ TEST_F(ProductImportTest, EachCheckRefusesItsRowAndKeepsNothingOfTheFile) {
          true, "商品名称为:杯的最低报价不能小于零!"},
         {"lower above upper", product({}, QStringLiteral("杯"), QStringLiteral("个"), {}, {5, 3}), true,
          "商品名称为:杯的库存下限不能大于库存上限!"},
+        {"price past what an amount shows",
+         product({}, QStringLiteral("杯"), QStringLiteral("个"), {}, {0, 0, 1e300}), true,
+         "商品名称为:杯的成本价不是小数类型!"},
+        {"largest number as a price",
+         product({}, QStringLiteral("杯"), QStringLiteral("个"), {}, {0, 0, 0, 1.7976931348623157e308}), true,
+         "商品名称为:杯的进价不是小数类型!"},
+        {"price of 14 digits", product({}, QStringLiteral("杯"), QStringLiteral("个"), {}, {0, 0, 0, 0, 1e13}),
+         true, "商品名称为:杯的报价不是小数类型!"},
     };
     const QStringList before = listed();
     for (const auto& c : cases) {
@@ -449,6 +457,48 @@ TEST_F(ProductImportTest, TheProductsListOpensTheImportModally) {
     rec->onModal({});
     EXPECT_EQ(shown, QStringLiteral("Tsp_spdr_frm"));
     EXPECT_EQ(sp_spdr_frm, nullptr) << "freed after it closed";
+}
+
+} // namespace
+
+namespace {
+
+// What a cell holds comes into the product as the office program shows it.
+TEST_F(ProductImportTest, CellsComeInAsTheOfficeProgramShowsThem) {
+    const QString nul = QString(QStringLiteral("名")) + QChar(0) + QStringLiteral("称");
+    const struct {
+        const char* file;
+        QVariant name, barcode, price;
+        QString wantName, wantBarcode, wantPrice;
+    } cases[] = {
+        {"escaped.xlsx", QStringLiteral("名_x0000_称"), QStringLiteral("A_x005F_x0041_"), 1, nul,
+         QStringLiteral("A_x0041_"), QStringLiteral("1")},
+        {"nul.xls", nul, QStringLiteral("6901234567890"), 2, nul, QStringLiteral("6901234567890"),
+         QStringLiteral("2")},
+        {"code.xlsx", QStringLiteral("码"), 12345678901234567890.0, 0, QStringLiteral("码"),
+         QStringLiteral("12345678901234600000"), QStringLiteral("0")},
+        {"code.xls", QStringLiteral("码"), 12345678901234567890.0, 0, QStringLiteral("码"),
+         QStringLiteral("12345678901234600000"), QStringLiteral("0")},
+        {"price.xlsx",
+         QStringLiteral("贵"),
+         {},
+         9999999999999.99,
+         QStringLiteral("贵"),
+         QString(),
+         QStringLiteral("9999999999999.99")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        run(QStringLiteral("delete from sp_spb"), {});
+        QVector<QVariant> row = product({}, c.name, QStringLiteral("个"), {}, {0, 0, c.price});
+        row[13] = c.barcode;
+        importFile(file(QString::fromUtf8(c.file), {header(), row}));
+        EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("数据导入成功!")})
+            << rec->texts().join(u'/').toStdString();
+        EXPECT_EQ(column(QStringLiteral("select spmc from sp_spb")), QStringList{c.wantName});
+        EXPECT_EQ(column(QStringLiteral("select sptxm from sp_spb")), QStringList{c.wantBarcode});
+        EXPECT_EQ(column(QStringLiteral("select spcbj from sp_spb")), QStringList{c.wantPrice});
+    }
 }
 
 } // namespace

@@ -513,6 +513,8 @@ TEST_F(ClearingTest, AnOlderFileGetsTheCatalogueAndOpeningTwiceAddsNothing) {
     run(QStringLiteral("delete from sp_sjqkb where pxbh like '02%'"), {});
     run(QStringLiteral("update sp_sjqkb set bm='sp_xtbb', px=1 where qkmc='仓库信息'"), {});
     catalogueRow(QStringLiteral("99"), QStringLiteral("外来"), QString(), 9999);
+    // An older program's file also carries the mark of its own, older schema files.
+    conn->exec(QStringLiteral("pragma user_version = 0"));
     conn->close();
     conn->open(ui::AppPaths::database());
     EXPECT_EQ(count(QStringLiteral("sp_sjqkb")), full + 1);

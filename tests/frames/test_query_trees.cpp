@@ -57,10 +57,12 @@ protected:
         frames::QueryDialogSpec s;
         s.className = QStringLiteral("Tsp_treetestfind_frm");
         int n = 0;
-        for (const Tree& t : kTrees)
+        for (const Tree& t : kTrees) {
             s.inputs << frames::treeInput(t.picker, QStringLiteral("树%1").arg(n), QString::fromLatin1(t.widget),
                                           QString::fromLatin1(t.column),
-                                          QStringLiteral("SpeedButton%1").arg(20 + n++));
+                                          QStringLiteral("SpeedButton%1").arg(20 + n));
+            ++n;
+        }
         return s;
     }
 };

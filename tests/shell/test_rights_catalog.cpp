@@ -160,6 +160,8 @@ TEST_F(RightsCatalogTest, AnOlderFileGetsTheCatalogueWhenOpened) {
     conn->exec(QStringLiteral("update sp_xtqxb set px = 1, qxmc = 'old' where qxbh = '09a8f1z'"));
     conn->exec(QStringLiteral(
         "insert into sp_xtqxb (qxbh, pxbh, qxmc, px) values ('99a1f1z', '99a1f1', '外来', 999999)"));
+    // An older program's file also carries the mark of its own, older schema files.
+    conn->exec(QStringLiteral("pragma user_version = 0"));
     ASSERT_LT(count(), int(full.size()));
     conn->close();
     conn->open(ui::AppPaths::database());

@@ -6,10 +6,12 @@
 #include "platform/ui/apppaths.h"
 #include "platform/ui/inifile.h"
 
+#include "support/dbfixture.h"
 #include "support/fixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSysInfo>
@@ -147,6 +149,55 @@ TEST_F(ProgramFolder, ALockLeftByACopyThatDiedIsTakenOver) {
     }
     EXPECT_TRUE(shell::ProgramLock::acquire());
     shell::ProgramLock::release();
+}
+
+void leaveLockOfADeadCopy() {
+    QFile f(ui::AppPaths::lockFile());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::number(std::numeric_limits<int>::max() - 7) + "\ninvfree\n" +
+            QSysInfo::machineHostName().toUtf8() + "\n");
+}
+
+// Reading every page of a large file takes seconds: the start checks the file only when the
+// last run did not end (its lock is still there). The maintenance reopenings check it again.
+TEST_F(ProgramFolder, TheFileIsCheckedAtStartOnlyAfterARunThatDidNotEnd) {
+    const QString path = ui::AppPaths::database();
+    {
+        auto c = programConnection();
+        c->open(path);
+        c->exec("create table filler (x BLOB)");
+        c->exec("with recursive n(i) as (select 1 union all select i+1 from n where i<400) "
+                "insert into filler select randomblob(500) from n");
+    }
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(f.size() / 2 / 4096 * 4096);
+        f.write(QByteArray(4096, '\x5a'));
+    }
+    struct Case {
+        const char* what;
+        bool lockLeft;
+    };
+    for (const Case& c : {Case{"clean end", false}, Case{"no end", true}, Case{"clean end again", false}}) {
+        rec->clear();
+        if (c.lockLeft) leaveLockOfADeadCopy();
+        ASSERT_TRUE(shell::ProgramLock::acquire()) << c.what;
+        EXPECT_EQ(shell::ProgramLock::previousRunEndedCleanly(), !c.lockLeft) << c.what;
+        {
+            Tsp_main_frm main;
+            EXPECT_EQ(main.ADOConnection1->connected(), !c.lockLeft) << c.what;
+            EXPECT_EQ(rec->texts().join(QString()).contains(QStringLiteral("已损坏")), c.lockLeft) << c.what;
+            EXPECT_TRUE(main.ADOConnection1->checkOnOpen()) << c.what;
+            if (!c.lockLeft) {
+                ASSERT_TRUE(main.closeDatabase());
+                EXPECT_FALSE(main.reopenDatabase()) << c.what;
+            }
+        }
+        shell::ProgramLock::release();
+        EXPECT_FALSE(QFileInfo::exists(ui::AppPaths::lockFile())) << c.what;
+        EXPECT_FALSE(shell::ProgramLock::previousRunEndedCleanly()) << c.what;
+    }
 }
 
 } // namespace

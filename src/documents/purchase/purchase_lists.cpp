@@ -79,97 +79,10 @@ QList<QPair<QString, QString>> memos(DocType type) {
 } // namespace
 
 frames::DocumentListSpec documentListSpec(DocType type) {
-    frames::DocumentListSpec s;
-    frames::DocumentListRights& r = s.rights;
-    switch (type) {
-    case DocType::Order:
-        s.className = QStringLiteral("Tsp_cgddgl_frm");
-        s.caption = QStringLiteral("采购订单管理");
-        s.headerTable = QStringLiteral("sp_cgddb");
-        s.lineTable = QStringLiteral("sp_cgddjlb");
-        s.headerColumns = headerColumns(type, "订单日期", "");
-        s.headerLayout = QStringLiteral("table/cgddgl1");
-        s.lineLayout = QStringLiteral("table/cgddgl2");
-        s.reportFile = QStringLiteral("report/sp_cgddgl.frf");
-        s.printCaption = QStringLiteral("采购订单打印");
-        s.designCaption = QStringLiteral("采购订单设计");
-        s.exportHeaderTitle = QStringLiteral("采购订单列表");
-        s.exportLineTitle = QStringLiteral("采购订单商品信息");
-        s.loadLinesError = QStringLiteral("加载采购订单记录时出现错误!");
-        r = {QStringLiteral("04a2f1k1z"), QStringLiteral("04a2f1k2z"), QStringLiteral("04a2f1k3z"),
-             QStringLiteral("04a2f1k4z"), QStringLiteral("04a2f1k5z"), QStringLiteral("04a2f1k6z"),
-             QStringLiteral("04a2f1k7z"), QStringLiteral("04a2f1k8z"), QStringLiteral("04a2f1k9z"),
-             QStringLiteral("04a2f1l1z"), QStringLiteral("04a2f1l2z")};
-        s.posting.stock = frames::StockEffect::None;
-        s.posting.askAudit = QStringLiteral("审核过后,单据将不能修改与删除,真的要审核吗?");
-        s.posting.askVoid = QStringLiteral("作废过后,单据将不能反审,真的要作废吗?");
-        s.posting.askReverse = QStringLiteral("反审过后,单据将可以修改与删除,真的要反审吗?");
-        s.newEditor = QStringLiteral("Tsp_cgddgladd_frm");
-        s.modifyEditor = QStringLiteral("Tsp_cgddglupdate_frm");
-        s.queryDialog = QStringLiteral("Tsp_cgddglfind_frm");
-        s.settingsDialog = QStringLiteral("Tsp_cgddglsz_frm");
-        break;
-    case DocType::Receipt:
-        s.className = QStringLiteral("Tsp_cgzhgl_frm");
-        s.caption = QStringLiteral("采购进货管理");
-        s.headerTable = QStringLiteral("sp_cgzhb");
-        s.lineTable = QStringLiteral("sp_cgzhjlb");
-        s.headerColumns = headerColumns(type, "进货日期", "入库仓库");
-        s.headerLayout = QStringLiteral("table/cgzhgl1");
-        s.lineLayout = QStringLiteral("table/cgzhgl2");
-        s.reportFile = QStringLiteral("report/sp_cgzhgl.frf");
-        s.printCaption = QStringLiteral("采购进货打印");
-        s.designCaption = QStringLiteral("采购进货设计");
-        s.loadLinesError = QStringLiteral("加载采购进货记录时出现错误!");
-        r = {QStringLiteral("04a3f1k1z"), QStringLiteral("04a3f1k2z"),
-             QStringLiteral("04a3f1k3z"), QStringLiteral("04a3f1k4z"),
-             QStringLiteral("04a3f1k5z"), QStringLiteral("04a3f1k6z"),
-             QStringLiteral("04a3f1k7z"), QStringLiteral("04a3f1k8z"),
-             QStringLiteral("04a3f1k9z"), QString(),
-             QStringLiteral("04a3f1l2z")};
-        s.posting.stock = frames::StockEffect::In;
-        s.posting.askAudit = QStringLiteral(
-            "审核过后,商品的库存数量将会相应的增加,单据将不能修改与删除,真的要审核吗?");
-        s.posting.askVoid = QStringLiteral("作废过后,商品的库存数量将会相应的减少,单据将不能反审,真的要作废吗?");
-        s.posting.askReverse = QStringLiteral(
-            "反审过后,商品的库存数量将会相应的减少,单据将可以修改与删除,真的要反审吗?");
-        s.newEditor = QStringLiteral("Tsp_cgzhgladd_frm");
-        s.modifyEditor = QStringLiteral("Tsp_cgzhglupdate_frm");
-        s.queryDialog = QStringLiteral("Tsp_cgzhglfind_frm");
-        s.settingsDialog = QStringLiteral("Tsp_cgzhglsz_frm");
-        break;
-    case DocType::Exchange:
-        s.className = QStringLiteral("Tsp_cghhgl_frm");
-        s.caption = QStringLiteral("采购换货管理");
-        s.headerTable = QStringLiteral("sp_cghhb");
-        s.lineTable = QStringLiteral("sp_cghhjlb");
-        s.headerColumns = headerColumns(type, "换货日期", "出库仓库");
-        s.headerLayout = QStringLiteral("table/cghhgl1");
-        s.lineLayout = QStringLiteral("table/cghhgl2");
-        s.reportFile = QStringLiteral("report/sp_cghhgl.frf");
-        s.printCaption = QStringLiteral("采购换货打印");
-        s.designCaption = QStringLiteral("采购换货设计");
-        s.exportHeaderTitle = QStringLiteral("采购换货列表");
-        s.exportLineTitle = QStringLiteral("采购换货商品信息");
-        s.loadLinesError = QStringLiteral("加载采购换货记录时出现错误!");
-        r = {QStringLiteral("04a5f1k1z"), QStringLiteral("04a5f1k2z"), QStringLiteral("04a5f1k3z"),
-             QStringLiteral("04a5f1k4z"), QStringLiteral("04a5f1k5z"), QStringLiteral("04a5f1k6z"),
-             QStringLiteral("04a5f1k7z"), QStringLiteral("04a5f1k8z"), QStringLiteral("04a5f1k9z"),
-             QStringLiteral("04a5f1l1z"), QStringLiteral("04a5f1l2z")};
-        s.posting.stock = frames::StockEffect::Out;
-        s.posting.askAudit = QStringLiteral(
-            "审核过后,商品的库存数量将会相应的减少,单据将不能修改与删除,真的要审核吗?");
-        s.posting.askVoid = QStringLiteral("作废过后,商品的库存数量将会相应的增加,单据将不能反审,真的要作废吗?");
-        s.posting.askReverse = QStringLiteral(
-            "反审过后,商品的库存数量将会相应的增加,单据将可以修改与删除,真的要反审吗?");
-        s.newEditor = QStringLiteral("Tsp_cghhgladd_frm");
-        s.modifyEditor = QStringLiteral("Tsp_cghhglupdate_frm");
-        s.queryDialog = QStringLiteral("Tsp_cghhglfind_frm");
-        s.settingsDialog = QStringLiteral("Tsp_cghhglsz_frm");
-        break;
-    }
-    s.posting.headerTable = s.headerTable;
-    s.posting.lineTable = s.lineTable;
+    const frames::DocumentTypeRow& row = typeRow(type);
+    frames::DocumentListSpec s = frames::documentListSpec(row);
+    s.headerColumns = headerColumns(type, row.dateCaption.toUtf8().constData(),
+                                    type == DocType::Receipt ? "入库仓库" : "出库仓库");
     s.lineColumns = lineColumns(type);
     s.memos = memos(type);
     return s;

@@ -66,7 +66,9 @@ const TypeInfo& info(DocType t) {
           "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,sptxm,spbz"},
          "出库仓库"},
     };
-    return types[int(t)];
+    for (const TypeInfo& x : types)
+        if (typeRow(t).code == QLatin1String(x.text.abbr)) return x;
+    return types[0];
 }
 
 QString u(const char* s) { return QString::fromUtf8(s); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frames/document_types.h"
 #include "frames/report_query.h"
 #include "frames/report_window.h"
 
@@ -7,7 +8,15 @@
 // the inputs of their query dialogs.
 namespace purchase {
 
-enum class DocType { Order, Receipt, Exchange };
+// The purchase rows of the type table, under the names the purchase windows use.
+enum class DocType {
+    Order = int(frames::DocumentType::Cgdd),
+    Receipt = int(frames::DocumentType::Cgzh),
+    Exchange = int(frames::DocumentType::Cghh),
+};
+inline const frames::DocumentTypeRow& typeRow(DocType t) {
+    return frames::documentType(frames::DocumentType(int(t)));
+}
 
 // The report window of a type, detail or summary; the member gives its class and dialog.
 frames::ReportSpec reportSpec(DocType type, bool summary);

@@ -59,7 +59,9 @@ const TypeInfo& info(ReportType t) {
          "zrxm,kfyxm,gdyxm,ywyxm,bmmc,lxr_xm,lxr_bm,lxr_lxdh,jbrxm,sfsh,sfzf,bz",
          "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,sptxm,spbz"},
     };
-    return types[int(t)];
+    for (const TypeInfo& x : types)
+        if (typeRow(t).code == QLatin1String(x.abbr)) return x;
+    return types[0];
 }
 
 QString u(const char* s) { return QString::fromUtf8(s); }

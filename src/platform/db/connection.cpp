@@ -125,6 +125,7 @@ struct Connection::Private {
     QString path;
     int depth = 0; // transaction nesting; inner levels are savepoints
     SchemaSource schema;
+    bool check = true;
 };
 
 Connection::Connection(QObject* parent) : QObject(parent), d(std::make_unique<Private>()) {}
@@ -136,6 +137,8 @@ Connection::~Connection() {
 
 void Connection::setSchema(const SchemaSource& source) { d->schema = source; }
 SchemaSource Connection::schema() const { return d->schema; }
+void Connection::setCheckOnOpen(bool check) { d->check = check; }
+bool Connection::checkOnOpen() const { return d->check; }
 
 void Connection::open(const QString& path) {
     close();
@@ -169,7 +172,7 @@ void Connection::open(const QString& path) {
         const QString identity = d->schema.identityTable;
         if (!created && !identity.isEmpty() && !hasTable(h, identity.toUtf8()))
             throw OpenRefused(QStringLiteral("“%1”不是本程序的数据库文件。").arg(file));
-        if (!created) {
+        if (!created && d->check) {
             const QString found = damage(h);
             if (!found.isEmpty()) {
                 // SQLite's own words on the damage are for whoever mends the file, not the user.

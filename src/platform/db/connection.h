@@ -30,6 +30,11 @@ public:
     void setSchema(const SchemaSource& source);
     SchemaSource schema() const;
 
+    // Whether open runs SQLite's quick_check over the whole file first (the default). It reads
+    // every page, so a start after a clean end goes without it.
+    void setCheckOnOpen(bool check);
+    bool checkOnOpen() const;
+
     // Opens (creating schema and seed rows for a missing file; upgrading an older one).
     // A file that is not a database, or lacks the identity table, throws Error and is left untouched.
     void open(const QString& path);

@@ -5,9 +5,11 @@
 
 #include <sqlite3.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QtEndian>
 
 namespace db::schema {
 
@@ -204,22 +206,49 @@ void applyScript(sqlite3* handle, const QString& script) {
     }
 }
 
-void upgrade(sqlite3* handle, bool created, const QString& directory) {
-    if (schemaFiles(directory, false).isEmpty())
-        throw Error(QStringLiteral("找不到数据库结构文件: %1").arg(directory));
+int filesMark(const QString& directory) {
+    QDir dir(directory);
+    const QStringList names = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    if (names.isEmpty()) throw Error(QStringLiteral("找不到数据库结构文件: %1").arg(directory));
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString& n : names) {
+        hash.addData(n.toUtf8());
+        hash.addData(QByteArrayView("\0", 1));
+        QFile f(dir.filePath(n));
+        if (!f.open(QIODevice::ReadOnly))
+            throw Error(QStringLiteral("无法读取数据库结构文件: %1").arg(dir.filePath(n)));
+        const QByteArray bytes = f.readAll();
+        hash.addData(QByteArray::number(bytes.size()));
+        hash.addData(bytes);
+    }
+    // user_version holds 32 bits; 0 is what a file that was never brought up to date has.
+    const int mark = int(qFromBigEndian<quint32>(hash.resultView().data()) & 0x7fffffffu);
+    return mark == 0 ? 1 : mark;
+}
+
+int appliedMark(sqlite3* handle) {
+    Statement st(handle, QStringLiteral("pragma user_version"));
+    return st.step() ? st.column(0).toInt() : 0;
+}
+
+bool upgrade(sqlite3* handle, bool created, const QString& directory) {
+    const int mark = filesMark(directory);
+    if (!created && appliedMark(handle) == mark) return false;
     exec(handle, QStringLiteral("begin immediate"));
     try {
         for (const QString& f : schemaFiles(directory, false))
             applyScript(handle, readFile(f));
-        // Seeds fill a new file once; catalogue seeds match their rows by key and run on every
-        // open, so an older file gets the rows a newer program knows.
+        // Seeds fill a new file once; catalogue seeds match their rows by key, so an older
+        // file gets the rows a newer program knows.
         for (const QString& f : schemaFiles(directory, true))
             if (created || f.endsWith(QLatin1String("_catalog_seed.sql"))) applyScript(handle, readFile(f));
+        exec(handle, QStringLiteral("pragma user_version = %1").arg(mark));
         exec(handle, QStringLiteral("commit"));
     } catch (...) {
         sqlite3_exec(handle, "rollback", nullptr, nullptr, nullptr);
         throw;
     }
+    return true;
 }
 
 } // namespace db::schema

@@ -10,7 +10,7 @@ namespace db::schema {
 // A schema is a folder of *.sql files (the program's are resources), one file per area.
 // A file's "create table if not exists" statements create missing tables and
 // add the columns an existing table lacks; nothing is ever dropped. Other statements
-// (indexes, idempotent inserts) run at every open. Files named "*_seed.sql" run once,
+// (indexes, idempotent inserts) run with them. Files named "*_seed.sql" run once,
 // after all schema files, when the database file is created. Files run in name order.
 // A table's key belongs in the file that first creates it: a later file (or version) can
 // add plain columns with constant defaults, not keys or unique columns.
@@ -20,8 +20,15 @@ namespace db::schema {
 // "yyyy-MM-dd HH:mm:ss"), flags 'Y'/'N' text.
 
 // Brings the database up to the schema files; seeds too when created, and the catalogue
-// seeds (*_catalog_seed.sql, matched by key) on every open. One transaction.
-void upgrade(sqlite3* handle, bool created, const QString& directory);
+// seeds (*_catalog_seed.sql, matched by key) with every upgrade. One transaction. The
+// database keeps a mark of the files it was last brought up to (its user_version): while the
+// files are the same nothing runs and false is returned.
+bool upgrade(sqlite3* handle, bool created, const QString& directory);
+
+// The mark of the schema files in directory (names and contents), never 0.
+int filesMark(const QString& directory);
+// The mark the database was last brought up to; 0 when never.
+int appliedMark(sqlite3* handle);
 
 // Applies one script the same way (used by upgrade and by tests).
 void applyScript(sqlite3* handle, const QString& script);

@@ -125,6 +125,14 @@ QString cellText(const QVariant& value) {
         if (!std::isfinite(v)) return value.toString();
         // A spreadsheet shows 15 significant digits: what it shows is what the user typed.
         const double shown = QString::number(v, 'g', 15).toDouble();
+        // Up to 20 digits a whole number is a code (a long bar code, an id): its 15 digits
+        // padded with zeros, as the cell shows it when widened, not an exponent.
+        if (std::fabs(shown) >= 1e15 && std::fabs(shown) < 1e20) {
+            const QString e = QString::number(std::fabs(shown), 'e', 14); // "d.dddddddddddddde+NN"
+            const int exponent = e.mid(e.indexOf(u'e') + 1).toInt();
+            const QString digits = (e.left(1) + e.mid(2, 14)).leftJustified(exponent + 1, u'0');
+            return shown < 0 ? QLatin1Char('-') + digits : digits;
+        }
         return db::formatNumber(shown == 0 ? 0.0 : shown, QString());
     }
     case QMetaType::QDate:

@@ -8,13 +8,86 @@
 #include <QHash>
 #include <QXmlStreamReader>
 
-#include <zlib.h>
+#include <algorithm>
+#include <cstring>
 
-#include <freexl.h>
+#include <zlib.h>
 
 namespace office {
 
 namespace {
+
+// Most a part of a workbook may unpack to: a sheet of the most cells read is far smaller,
+// and the XML reader gets through this much in a few seconds.
+constexpr qint64 kMaxPartBytes = qint64(160) * 1024 * 1024;
+
+// One part of the archive, unpacked piece by piece as the XML reader asks for more, so that a
+// part that unpacks to far more than its file's size is never held whole.
+class EntryStream : public QIODevice {
+public:
+    ~EntryStream() override {
+        if (m_inflating) inflateEnd(&m_z);
+    }
+    bool start(const char* data, qsizetype size, quint16 method) {
+        m_data = data;
+        m_left = size;
+        m_method = method;
+        if (method == 8) {
+            if (inflateInit2(&m_z, -MAX_WBITS) != Z_OK) return false;
+            m_inflating = true;
+            m_z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+            m_z.avail_in = uInt(size);
+        } else if (method != 0) {
+            return false;
+        }
+        return QIODevice::open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    bool atEnd() const override { return m_done && QIODevice::atEnd(); }
+    // The part unpacks to more than kMaxPartBytes.
+    bool tooLarge() const { return m_tooLarge; }
+
+protected:
+    qint64 readData(char* out, qint64 maxSize) override {
+        if (m_done || maxSize <= 0) return m_broken ? -1 : 0;
+        qint64 n = 0;
+        if (m_method == 0) {
+            n = std::min<qint64>(maxSize, m_left);
+            std::memcpy(out, m_data, size_t(n));
+            m_data += n;
+            m_left -= qsizetype(n);
+            if (m_left == 0) m_done = true;
+        } else {
+            while (n == 0 && !m_done) {
+                m_z.next_out = reinterpret_cast<Bytef*>(out);
+                m_z.avail_out = uInt(std::min<qint64>(maxSize, 1 << 30));
+                const int rc = inflate(&m_z, Z_NO_FLUSH);
+                n = qint64(std::min<qint64>(maxSize, 1 << 30)) - m_z.avail_out;
+                if (rc == Z_STREAM_END) {
+                    m_done = true;
+                } else if (rc != Z_OK) {
+                    m_done = m_broken = true;
+                    return -1;
+                }
+            }
+        }
+        m_total += n;
+        if (m_total > kMaxPartBytes) {
+            m_done = m_broken = m_tooLarge = true;
+            return -1;
+        }
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    z_stream m_z{};
+    bool m_inflating = false, m_done = false, m_broken = false, m_tooLarge = false;
+    const char* m_data = nullptr;
+    qsizetype m_left = 0;
+    quint16 m_method = 0;
+    qint64 m_total = 0;
+};
 
 // The few parts of a zip archive a workbook reader needs: the central directory and
 // stored or deflated entries. (The zip library of the writer and QuaZip's export the
@@ -27,9 +100,16 @@ public:
         m_data = f.readAll();
         return readDirectory();
     }
-    bool read(const QString& name, QByteArray& out) const {
-        for (const auto& e : m_entries)
-            if (e.name.compare(name, Qt::CaseInsensitive) == 0) return extract(e, out);
+    // Starts reading the part of that name; false when there is none or it cannot be read.
+    bool open(const QString& name, EntryStream& out) const {
+        for (const auto& e : m_entries) {
+            if (e.name.compare(name, Qt::CaseInsensitive) != 0) continue;
+            const qsizetype at = e.offset;
+            if (!has(at, 30) || u32(at) != 0x04034b50) return false;
+            const qsizetype start = at + 30 + u16(at + 26) + u16(at + 28);
+            if (!has(start, e.compressed)) return false;
+            return out.start(m_data.constData() + start, e.compressed, e.method);
+        }
         return false;
     }
 
@@ -73,63 +153,36 @@ private:
         return true;
     }
 
-    bool extract(const Entry& e, QByteArray& out) const {
-        const qsizetype at = e.offset;
-        if (!has(at, 30) || u32(at) != 0x04034b50) return false;
-        const qsizetype start = at + 30 + u16(at + 26) + u16(at + 28);
-        if (!has(start, e.compressed) || e.size > 256u * 1024 * 1024) return false;
-        if (e.method == 0) {
-            out = m_data.mid(start, e.compressed);
-            return true;
-        }
-        if (e.method != 8) return false;
-        out.resize(qsizetype(e.size));
-        z_stream z{};
-        if (inflateInit2(&z, -MAX_WBITS) != Z_OK) return false;
-        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(m_data.constData() + start));
-        z.avail_in = e.compressed;
-        z.next_out = reinterpret_cast<Bytef*>(out.data());
-        z.avail_out = e.size;
-        const int rc = inflate(&z, Z_FINISH);
-        const bool ok = rc == Z_STREAM_END && z.total_out == e.size;
-        inflateEnd(&z);
-        return ok;
-    }
-
     QByteArray m_data;
     QVector<Entry> m_entries;
 };
 
-bool readEntry(const ZipArchive& zip, const QString& name, QByteArray& out) { return zip.read(name, out); }
-
 // The largest sheet a workbook can hold.
 constexpr int kMaxSheetRows = 1048576;
 constexpr int kMaxSheetCols = 16384;
-// Far past any product or customer list, yet a refused file costs little memory: a read
-// sheet holds at most this many cells (rows times the widest row, as rows are padded).
-constexpr qsizetype kMaxCells = 4'000'000;
 constexpr qsizetype kMaxSharedStrings = 1'000'000;
 // Real workbooks nest a handful of tags; the stream reader keeps every open one.
 constexpr int kMaxDepth = 64;
-// As large as the record reader of old workbooks takes (xlsrecords.cpp).
+// Old workbooks are read whole.
 constexpr qint64 kMaxXlsFileSize = qint64(256) * 1024 * 1024;
-// All cells the sheets of an old workbook may declare: one sheet of the format's full size.
-constexpr qint64 kMaxXlsDeclaredCells = qint64(65536) * 256;
 
 const QString& notAWorkbook() {
     static const QString s = QStringLiteral("文件不是Excel工作簿或已损坏");
     return s;
 }
 
-// A stream reader that refuses nesting past kMaxDepth; `reason` keeps the Chinese text of
-// the first refusal.
+// A stream reader over one part that refuses nesting past kMaxDepth and texts past the
+// sheet's limit; `reason` keeps the Chinese text of the first refusal.
 class Xml {
 public:
-    Xml(const QByteArray& data, QString& reason) : x(data), m_reason(reason) {}
+    Xml(EntryStream& source, QString& reason) : x(&source), m_source(source), m_reason(reason) {}
     QXmlStreamReader x;
     void next() {
         x.readNext();
+        if (x.hasError() && m_source.tooLarge())
+            fail(QStringLiteral("工作簿的内容解压后超过%1MB,无法读取").arg(kMaxPartBytes >> 20));
         if (x.isStartElement()) {
+            m_started = true;
             if (++m_depth > kMaxDepth)
                 fail(QStringLiteral("工作簿的XML嵌套超过%1层,文件可能已损坏").arg(kMaxDepth));
         } else if (x.isEndElement()) {
@@ -137,10 +190,27 @@ public:
         }
     }
     bool more() const { return !x.atEnd() && !x.hasError(); }
-    // On a start tag; reads to its end tag.
+    // Nothing but blanks before the end: no document at all.
+    bool empty() const { return !m_started; }
+    // On a start tag; reads to its end tag, adding the texts within to out.
+    void text(QString& out) {
+        const int depth = m_depth;
+        while (more()) {
+            next();
+            if (x.isCharacters()) {
+                if (out.size() + x.text().size() > Sheet::kMaxTextChars) {
+                    fail(QStringLiteral("工作簿的文本超过%1个字符,无法读取").arg(Sheet::kMaxTextChars));
+                    return;
+                }
+                out += x.text();
+            } else if (x.isEndElement() && m_depth < depth) {
+                return;
+            }
+        }
+    }
     QString text() {
-        const QString t = x.readElementText();
-        --m_depth;
+        QString t;
+        text(t);
         return t;
     }
     void fail(const QString& why) {
@@ -149,9 +219,38 @@ public:
     }
 
 private:
+    EntryStream& m_source;
     int m_depth = 0;
+    bool m_started = false;
     QString& m_reason;
 };
+
+// Texts of the format write a character that XML cannot carry as _xHHHH_ (and an underscore
+// that would read as one as _x005F_); the office program shows the character.
+void decodeEscapes(QString& s) {
+    qsizetype i = s.indexOf(QLatin1String("_x"));
+    if (i < 0) return;
+    QString out;
+    out.reserve(s.size());
+    qsizetype done = 0;
+    auto hex = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
+    };
+    for (; i >= 0 && i + 7 <= s.size(); i = s.indexOf(QLatin1String("_x"), i)) {
+        if (s[i + 6] == u'_' && hex(s[i + 2]) && hex(s[i + 3]) && hex(s[i + 4]) && hex(s[i + 5])) {
+            out += QStringView(s).mid(done, i - done);
+            out += QChar(char16_t(QStringView(s).mid(i + 2, 4).toUShort(nullptr, 16)));
+            i += 7;
+            done = i;
+        } else {
+            ++i;
+        }
+    }
+    if (done == 0) return;
+    out += QStringView(s).mid(done);
+    s = out;
+}
 
 QString resolveTarget(const QString& target) {
     if (target.startsWith(QLatin1Char('/'))) return target.mid(1);
@@ -161,20 +260,23 @@ QString resolveTarget(const QString& target) {
 
 // The worksheet part of the first sheet of the workbook.
 QString firstSheetPart(const ZipArchive& zip, QString& reason) {
-    QByteArray wb, rels;
     QString rid;
-    if (readEntry(zip, QStringLiteral("xl/workbook.xml"), wb)) {
-        Xml x(wb, reason);
-        while (x.more() && rid.isEmpty()) {
-            x.next();
-            if (x.x.isStartElement() && x.x.name() == QLatin1String("sheet")) {
-                for (const auto& a : x.x.attributes())
-                    if (a.name() == QLatin1String("id")) rid = a.value().toString();
-                break;
+    {
+        EntryStream wb;
+        if (zip.open(QStringLiteral("xl/workbook.xml"), wb)) {
+            Xml x(wb, reason);
+            while (x.more() && rid.isEmpty()) {
+                x.next();
+                if (x.x.isStartElement() && x.x.name() == QLatin1String("sheet")) {
+                    for (const auto& a : x.x.attributes())
+                        if (a.name() == QLatin1String("id")) rid = a.value().toString();
+                    break;
+                }
             }
         }
     }
-    if (!rid.isEmpty() && readEntry(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), rels)) {
+    EntryStream rels;
+    if (!rid.isEmpty() && zip.open(QStringLiteral("xl/_rels/workbook.xml.rels"), rels)) {
         Xml x(rels, reason);
         while (x.more()) {
             x.next();
@@ -197,7 +299,7 @@ QString readStringItem(Xml& x) {
             if (x.x.name() == QLatin1String("rPh"))
                 ++depthRph;
             else if (x.x.name() == QLatin1String("t") && depthRph == 0)
-                text += x.text();
+                x.text(text);
         } else if (x.x.isEndElement()) {
             if (x.x.name() == QLatin1String("rPh"))
                 --depthRph;
@@ -205,26 +307,31 @@ QString readStringItem(Xml& x) {
                 break;
         }
     }
+    decodeEscapes(text);
     return text;
 }
 
-bool readSharedStrings(const ZipArchive& zip, QStringList& out, QString& reason) {
-    QByteArray data;
-    if (!readEntry(zip, QStringLiteral("xl/sharedStrings.xml"), data)) return true;
-    // An empty part holds no strings (sheets written row by row keep their texts inline).
-    if (data.trimmed().isEmpty()) return true;
+// The shared texts go into the sheet's pool in their order, so a cell's index is its text.
+bool readSharedStrings(const ZipArchive& zip, Sheet& sheet, QString& reason) {
+    EntryStream data;
+    if (!zip.open(QStringLiteral("xl/sharedStrings.xml"), data)) return true;
     Xml x(data, reason);
     while (x.more()) {
         x.next();
         if (x.x.isStartElement() && x.x.name() == QLatin1String("si")) {
-            if (out.size() >= kMaxSharedStrings) {
+            if (sheet.textCount() >= kMaxSharedStrings) {
                 x.fail(QStringLiteral("工作簿的文本超过%1条,无法读取").arg(kMaxSharedStrings));
                 break;
             }
-            out << readStringItem(x);
+            quint32 index = 0;
+            if (const QString t = readStringItem(x); !sheet.addText(t, index, reason)) {
+                x.fail(reason);
+                break;
+            }
         }
     }
-    return !x.x.hasError();
+    // An empty part holds no strings (sheets written row by row keep their texts inline).
+    return !x.x.hasError() || (sheet.textCount() == 0 && reason.isEmpty() && x.empty());
 }
 
 // "BC12" -> column 54 (0-based); -1 when there is no reference, -2 when it is no cell of a sheet.
@@ -250,44 +357,6 @@ int columnOfRef(QStringView ref) {
     return col - 1;
 }
 
-// Collects the cells with values, refusing before the padded rows would pass kMaxCells.
-class SheetBuilder {
-public:
-    explicit SheetBuilder(SheetRows& rows) : m_rows(rows) {}
-    // False (with the reason) when the sheet grows past what is read.
-    bool put(int row, int col, const QVariant& value, QString& reason) {
-        if (++m_values > kMaxCells) {
-            reason = QStringLiteral("工作表的单元格超过%1个,无法读取").arg(kMaxCells);
-            return false;
-        }
-        const qsizetype rows = std::max(m_rows.size(), qsizetype(row) + 1);
-        const qsizetype width = std::max(m_width, qsizetype(col) + 1);
-        if (rows * width > kMaxCells) {
-            reason = QStringLiteral("工作表的数据范围过大(%1行×%2列),超过可读取的%3个单元格;"
-                                    "请删去远处多余的内容后再试")
-                         .arg(rows)
-                         .arg(width)
-                         .arg(kMaxCells);
-            return false;
-        }
-        m_width = width;
-        if (m_rows.size() < rows) m_rows.resize(rows);
-        auto& r = m_rows[row];
-        if (r.size() <= col) r.resize(col + 1);
-        r[col] = value;
-        return true;
-    }
-    void pad() {
-        for (auto& r : m_rows)
-            r.resize(m_width);
-    }
-
-private:
-    SheetRows& m_rows;
-    qsizetype m_width = 0;
-    qsizetype m_values = 0;
-};
-
 void setResult(bool* ok, QString* error, bool good, const QString& reason) {
     if (ok) *ok = good;
     if (error) *error = good ? QString() : reason.isEmpty() ? notAWorkbook() : reason;
@@ -303,20 +372,22 @@ struct Styles {
 };
 
 bool readStyles(const ZipArchive& zip, Styles& out, QString& reason) {
-    QByteArray wb;
-    if (readEntry(zip, QStringLiteral("xl/workbook.xml"), wb)) {
-        Xml x(wb, reason);
-        while (x.more()) {
-            x.next();
-            if (x.x.isStartElement() && x.x.name() == QLatin1String("workbookPr")) {
-                const auto v = x.x.attributes().value(QLatin1String("date1904"));
-                out.date1904 = v == QLatin1String("1") || v == QLatin1String("true");
-                break;
+    {
+        EntryStream wb;
+        if (zip.open(QStringLiteral("xl/workbook.xml"), wb)) {
+            Xml x(wb, reason);
+            while (x.more()) {
+                x.next();
+                if (x.x.isStartElement() && x.x.name() == QLatin1String("workbookPr")) {
+                    const auto v = x.x.attributes().value(QLatin1String("date1904"));
+                    out.date1904 = v == QLatin1String("1") || v == QLatin1String("true");
+                    break;
+                }
             }
         }
     }
-    QByteArray data;
-    if (!readEntry(zip, QStringLiteral("xl/styles.xml"), data)) return true;
+    EntryStream data;
+    if (!zip.open(QStringLiteral("xl/styles.xml"), data)) return true;
     Xml x(data, reason);
     QHash<int, QString> codes;
     bool inCellXfs = false;
@@ -325,6 +396,10 @@ bool readStyles(const ZipArchive& zip, Styles& out, QString& reason) {
         if (x.x.isStartElement()) {
             const auto a = x.x.attributes();
             if (x.x.name() == QLatin1String("numFmt")) {
+                if (codes.size() >= kMaxSharedStrings) {
+                    x.fail(QStringLiteral("工作簿的单元格样式过多,无法读取"));
+                    break;
+                }
                 codes.insert(a.value(QLatin1String("numFmtId")).toInt(),
                              a.value(QLatin1String("formatCode")).toString());
             } else if (x.x.name() == QLatin1String("cellXfs")) {
@@ -346,28 +421,29 @@ bool readStyles(const ZipArchive& zip, Styles& out, QString& reason) {
 
 } // namespace
 
-SheetRows readXlsx(const QString& path, bool* ok, QString* error) {
+Sheet readXlsx(const QString& path, bool* ok, QString* error) {
     setResult(ok, error, false, {});
-    SheetRows rows;
+    Sheet sheet;
     ZipArchive zip;
     QString reason;
-    QStringList shared;
     Styles styles;
-    if (!zip.open(path) || !readSharedStrings(zip, shared, reason) || !readStyles(zip, styles, reason)) {
+    if (!zip.open(path) || !readSharedStrings(zip, sheet, reason) || !readStyles(zip, styles, reason)) {
         setResult(ok, error, false, reason);
         return {};
     }
-    QByteArray sheet;
-    const QString part = firstSheetPart(zip, reason);
-    if (!reason.isEmpty() || !readEntry(zip, part, sheet)) {
+    const quint32 shared = quint32(sheet.textCount());
+    EntryStream part;
+    const QString partName = firstSheetPart(zip, reason);
+    if (!reason.isEmpty() || !zip.open(partName, part)) {
         setResult(ok, error, false, reason);
         return {};
     }
 
-    SheetBuilder builder(rows);
-    Xml x(sheet, reason);
+    Xml x(part, reason);
     int rowIndex = -1;
     int nextCol = 0;
+    QString raw;
+    QString why;
     while (x.more()) {
         x.next();
         if (!x.x.isStartElement()) continue;
@@ -394,10 +470,31 @@ SheetRows readXlsx(const QString& path, bool* ok, QString* error) {
             continue;
         }
         if (x.x.name() != QLatin1String("c") || rowIndex < 0) continue;
-        const QXmlStreamAttributes attrs = x.x.attributes();
-        const QStringView type = attrs.value(QLatin1String("t"));
-        const QStringView ref = attrs.value(QLatin1String("r"));
-        int col = columnOfRef(ref);
+        enum class Type { Number, Shared, Text, Error, Bool, Inline };
+        Type type = Type::Number;
+        int col = -1;
+        int style = 0;
+        for (const QXmlStreamAttribute& a : x.x.attributes()) {
+            const QStringView name = a.name();
+            if (name == QLatin1String("t")) {
+                const QStringView t = a.value();
+                type = t == QLatin1String("s")           ? Type::Shared
+                       : t == QLatin1String("str")       ? Type::Text
+                       : t == QLatin1String("e")         ? Type::Error
+                       : t == QLatin1String("b")         ? Type::Bool
+                       : t == QLatin1String("inlineStr") ? Type::Inline
+                                                         : Type::Number;
+            } else if (name == QLatin1String("r")) {
+                col = columnOfRef(a.value());
+                if (col < 0) {
+                    x.fail(QStringLiteral("单元格引用“%1”不正确").arg(a.value().left(20)));
+                    break;
+                }
+            } else if (name == QLatin1String("s")) {
+                style = a.value().toInt();
+            }
+        }
+        if (x.x.hasError()) break;
         if (col == -1) {
             col = nextCol;
             if (col >= kMaxSheetCols) {
@@ -405,15 +502,10 @@ SheetRows readXlsx(const QString& path, bool* ok, QString* error) {
                 break;
             }
         }
-        if (col < 0) {
-            x.fail(QStringLiteral("单元格引用“%1”不正确").arg(ref.left(20)));
-            break;
-        }
         nextCol = col + 1;
-        const int style = attrs.value(QLatin1String("s")).toInt();
-        QVariant value;
-        QString raw;
-        bool haveRaw = false, formula = false;
+        raw.clear();
+        QString inlineText;
+        bool haveRaw = false, formula = false, haveInline = false;
         while (x.more()) {
             x.next();
             if (x.x.isStartElement()) {
@@ -421,28 +513,50 @@ SheetRows readXlsx(const QString& path, bool* ok, QString* error) {
                     formula = true;
                     x.text();
                 } else if (x.x.name() == QLatin1String("v")) {
-                    raw = x.text();
+                    x.text(raw);
                     haveRaw = true;
                 } else if (x.x.name() == QLatin1String("is")) {
-                    value = readStringItem(x);
+                    inlineText = readStringItem(x);
+                    haveInline = true;
                 }
             } else if (x.x.isEndElement() && x.x.name() == QLatin1String("c")) {
                 break;
             }
         }
+        if (x.x.hasError()) break;
+        bool put = true;
         if (haveRaw) {
-            if (type == QLatin1String("s")) {
-                const int i = raw.toInt();
-                value = i >= 0 && i < shared.size() ? shared.at(i) : QString();
-            } else if (type == QLatin1String("str") || type == QLatin1String("e")) {
-                value = raw;
-            } else if (type == QLatin1String("b")) {
-                value = raw.trimmed() == QLatin1String("1");
-            } else {
+            switch (type) {
+            case Type::Shared: {
+                bool iok = false;
+                const quint32 i = raw.toUInt(&iok);
+                // A text the table does not hold shows nothing.
+                if (iok && i < shared) put = sheet.putText(rowIndex, col, i, why);
+                break;
+            }
+            case Type::Text:
+                decodeEscapes(raw);
+                if (!raw.isEmpty()) put = sheet.putNewText(rowIndex, col, raw, why);
+                break;
+            case Type::Error:
+                if (!raw.isEmpty()) put = sheet.putError(rowIndex, col, raw, why);
+                break;
+            case Type::Bool:
+                put = sheet.putBool(rowIndex, col, raw.trimmed() == QLatin1String("1"), why);
+                break;
+            case Type::Inline:
+            case Type::Number: {
                 bool nok = false;
                 const double d = raw.toDouble(&nok);
-                value = nok ? serialToValue(d, styles.kindOf(style), styles.date1904) : QVariant(raw);
+                if (nok)
+                    put = sheet.putNumber(rowIndex, col, d, styles.kindOf(style), why);
+                else if (!raw.isEmpty())
+                    put = sheet.putNewText(rowIndex, col, raw, why);
+                break;
             }
+            }
+        } else if (haveInline) {
+            if (!inlineText.isEmpty()) put = sheet.putNewText(rowIndex, col, inlineText, why);
         } else if (formula) {
             // A formula without its saved result: an empty cell would be a wrong value.
             x.fail(QStringLiteral("单元格%1的公式没有保存计算结果,请在Excel中打开并保存后再导入")
@@ -450,9 +564,7 @@ SheetRows readXlsx(const QString& path, bool* ok, QString* error) {
             break;
         }
         // Formatted but empty cells (often far down or right) add no rows or columns.
-        if (value.isNull() || !value.isValid()) continue;
-        QString why;
-        if (!builder.put(rowIndex, col, value, why)) {
+        if (!put) {
             x.fail(why);
             break;
         }
@@ -461,98 +573,28 @@ SheetRows readXlsx(const QString& path, bool* ok, QString* error) {
         setResult(ok, error, false, reason);
         return {};
     }
-    builder.pad();
+    sheet.setDate1904(styles.date1904);
+    sheet.finish();
     setResult(ok, error, true, {});
-    return rows;
+    return sheet;
 }
 
-SheetRows readXls(const QString& path, bool* ok, QString* error) {
+Sheet readXls(const QString& path, bool* ok, QString* error) {
     setResult(ok, error, false, {});
-    SheetRows rows;
-    // The library takes in the whole file before a cell can be asked for.
-    if (QFile(path).size() > kMaxXlsFileSize) {
+    Sheet sheet;
+    QFile f(path);
+    if (f.size() > kMaxXlsFileSize) {
         setResult(ok, error, false, QStringLiteral("工作簿文件超过%1MB,无法读取").arg(kMaxXlsFileSize >> 20));
-        return rows;
+        return sheet;
     }
-    if (QString why; !xlsSheetsFit(path, kMaxXlsDeclaredCells, why)) {
-        setResult(ok, error, false, why);
-        return rows;
-    }
-    const void* handle = nullptr;
-    if (freexl_open(QFile::encodeName(path).constData(), &handle) != FREEXL_OK) {
-        // The library keeps what it read so far even when it refuses the file.
-        if (handle) freexl_close(handle);
-        return rows;
-    }
-    unsigned int maxRows = 0;
-    unsigned short maxCols = 0;
+    if (!f.open(QIODevice::ReadOnly)) return sheet;
     QString reason;
-    bool good = false;
-    if (freexl_select_active_worksheet(handle, 0) == FREEXL_OK &&
-        freexl_worksheet_dimensions(handle, &maxRows, &maxCols) == FREEXL_OK) {
-        good = true;
-        SheetBuilder builder(rows);
-        // The sheet's dimensions count formatted empty cells; only cells with values make rows.
-        for (unsigned int r = 0; good && r < maxRows && r < unsigned(kMaxSheetRows); ++r) {
-            for (unsigned short c = 0; c < maxCols; ++c) {
-                FreeXL_CellValue cell;
-                if (freexl_get_cell_value(handle, r, c, &cell) != FREEXL_OK) continue;
-                QVariant value;
-                switch (cell.type) {
-                case FREEXL_CELL_INT:
-                    value = double(cell.value.int_value);
-                    break;
-                case FREEXL_CELL_DOUBLE:
-                    value = cell.value.double_value;
-                    break;
-                case FREEXL_CELL_TEXT:
-                case FREEXL_CELL_SST_TEXT:
-                    value = QString::fromUtf8(cell.value.text_value);
-                    break;
-                case FREEXL_CELL_DATE:
-                    value = QDate::fromString(QString::fromUtf8(cell.value.text_value), Qt::ISODate);
-                    break;
-                case FREEXL_CELL_DATETIME:
-                    value = QDateTime::fromString(QString::fromUtf8(cell.value.text_value),
-                                                  QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-                    break;
-                case FREEXL_CELL_TIME:
-                    value = QTime::fromString(QString::fromUtf8(cell.value.text_value), Qt::ISODate);
-                    break;
-                default:
-                    break;
-                }
-                if (!value.isValid()) continue;
-                if (!builder.put(int(r), c, value, reason)) {
-                    good = false;
-                    rows.clear();
-                    break;
-                }
-            }
-        }
-        // The library skips formulas (and reads booleans and errors as numbers): those cells come
-        // from the program's own reading of the records, or the file is refused.
-        QVector<XlsCell> extra;
-        if (good && !readXlsExtraCells(path, extra, reason)) {
-            good = false;
-            rows.clear();
-        }
-        for (qsizetype i = 0; good && i < extra.size(); ++i) {
-            const XlsCell& c = extra[i];
-            if (c.row >= kMaxSheetRows) continue;
-            if (!builder.put(c.row, c.col, c.value, reason)) {
-                good = false;
-                rows.clear();
-            }
-        }
-        if (good) builder.pad();
-    }
-    freexl_close(handle);
+    const bool good = readXlsSheet(f.readAll(), sheet, reason);
     setResult(ok, error, good, reason);
-    return rows;
+    return sheet;
 }
 
-SheetRows readWorkbook(const QString& path, bool* ok, QString* error) {
+Sheet readWorkbook(const QString& path, bool* ok, QString* error) {
     QFile f(path);
     QByteArray magic;
     if (f.open(QIODevice::ReadOnly)) magic = f.read(2);

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cstring>
@@ -12,9 +13,6 @@ namespace office {
 
 namespace {
 
-constexpr qint64 kMaxFileSize = qint64(256) * 1024 * 1024;
-// As many as the general reader takes in from one sheet.
-constexpr qsizetype kMaxExtraCells = 4'000'000;
 constexpr quint32 kEndOfChain = 0xFFFFFFFE;
 
 // Little-endian reads that never leave the buffer; a read past its end gives 0 and marks it.
@@ -175,39 +173,96 @@ bool recordAt(const Bytes& s, qsizetype at, Record& r) {
     return s.has(r.body, r.length);
 }
 
-// A text of BIFF8 (count, flags, characters) that may go on in CONTINUE records, each of which
-// starts with a flags byte of its own.
-bool readContinuedText(const Bytes& s, Record r, qsizetype count, qsizetype at, QString& out) {
-    out.clear();
-    bool wide = s.u8(at) & 1;
-    ++at;
-    while (out.size() < count) {
-        const qsizetype end = r.body + r.length;
-        if (at >= end) {
-            Record next;
-            if (!recordAt(s, end, next) || next.type != 0x003C || next.length < 1) return false;
-            r = next;
-            wide = s.u8(r.body) & 1;
-            at = r.body + 1;
-            continue;
-        }
-        if (wide) {
-            if (at + 2 > end) return false;
-            out += QChar(s.u16(at));
-            at += 2;
-        } else {
-            out += QChar(s.u8(at));
-            ++at;
-        }
+constexpr quint16 kContinue = 0x003C;
+
+// Reads a record's body and the CONTINUE records after it as one run of bytes. Characters of
+// a BIFF8 text that go on in a CONTINUE record start there with a flags byte of their own.
+class Continued {
+public:
+    Continued(const Bytes& s, const Record& r, qsizetype at) : m_s(s), m_at(at), m_end(r.body + r.length) {}
+    bool u8(quint8& v) {
+        if (!ensure()) return false;
+        v = m_s.u8(m_at++);
+        return true;
     }
-    return true;
-}
+    bool u16(quint16& v) {
+        quint8 a = 0, b = 0;
+        if (!u8(a) || !u8(b)) return false;
+        v = quint16(a | (b << 8));
+        return true;
+    }
+    bool u32(quint32& v) {
+        quint16 a = 0, b = 0;
+        if (!u16(a) || !u16(b)) return false;
+        v = quint32(a) | (quint32(b) << 16);
+        return true;
+    }
+    bool skip(qint64 n) {
+        while (n > 0) {
+            if (!ensure()) return false;
+            const qsizetype k = qsizetype(std::min<qint64>(n, m_end - m_at));
+            m_at += k;
+            n -= k;
+        }
+        return true;
+    }
+    // count characters, one or two bytes each as `wide` says; appended to out.
+    bool chars(qsizetype count, bool wide, QString& out) {
+        while (count > 0) {
+            if (m_at >= m_end) {
+                if (!nextRecord() || m_at >= m_end) return false;
+                wide = m_s.u8(m_at++) & 1;
+                continue;
+            }
+            if (wide) {
+                const qsizetype n = std::min<qsizetype>(count, (m_end - m_at) / 2);
+                if (n == 0) return false; // a character cut between records
+                for (qsizetype i = 0; i < n; ++i)
+                    out += QChar(m_s.u16(m_at + 2 * i));
+                m_at += 2 * n;
+                count -= n;
+            } else {
+                const qsizetype n = std::min<qsizetype>(count, m_end - m_at);
+                out += QLatin1StringView(m_s.at(m_at), n);
+                m_at += n;
+                count -= n;
+            }
+        }
+        return true;
+    }
+    // A BIFF8 text: count, flags, runs and extended data left out.
+    bool unicodeString(qsizetype count, QString& out) {
+        quint8 flags = 0;
+        quint16 runs = 0;
+        quint32 ext = 0;
+        if (!u8(flags)) return false;
+        if ((flags & 0x08) && !u16(runs)) return false;
+        if ((flags & 0x04) && !u32(ext)) return false;
+        return chars(count, flags & 1, out) && skip(qint64(runs) * 4) && skip(ext);
+    }
+
+private:
+    bool nextRecord() {
+        Record n;
+        if (!recordAt(m_s, m_end, n) || n.type != kContinue) return false;
+        m_at = n.body;
+        m_end = n.body + n.length;
+        return true;
+    }
+    bool ensure() {
+        while (m_at >= m_end)
+            if (!nextRecord()) return false;
+        return true;
+    }
+    const Bytes& m_s;
+    qsizetype m_at, m_end;
+};
 
 struct Globals {
     bool biff8 = true;
     bool date1904 = false;
+    quint16 codepage = 1252;
     qsizetype firstSheet = -1;
-    QVector<qsizetype> sheets;
     QVector<quint16> xfFormats;
     QHash<quint16, QString> formats;
 
@@ -216,179 +271,269 @@ struct Globals {
         const quint16 id = xfFormats[xf];
         return numberKind(id, formats.value(id));
     }
+    // An 8-bit text of an old workbook in the workbook's code page.
+    QString decode(const char* bytes, qsizetype n) const {
+        if (codepage != 1252 && codepage != 0x8000 && codepage != 1200) {
+            QStringDecoder d(QByteArray("CP") + QByteArray::number(codepage));
+            if (d.isValid()) return d.decode(QByteArrayView(bytes, n));
+        }
+        return QString::fromLatin1(bytes, n);
+    }
 };
 
-bool readGlobals(const Bytes& s, Globals& g, QString& reason) {
+// A text of a cell record: BIFF8 with its flags, older ones as bytes in the code page.
+bool cellString(const Bytes& s, const Record& r, qsizetype at, const Globals& g, QString& out) {
+    const qsizetype count = s.u16(at);
+    if (!s.has(at, 2)) return false;
+    if (g.biff8) {
+        Continued c(s, r, at + 2);
+        return c.unicodeString(count, out);
+    }
+    if (!s.has(at + 2, count) || at + 2 + count > r.body + r.length) return false;
+    out = g.decode(s.at(at + 2), count);
+    return true;
+}
+
+const QString& brokenStructure() {
+    static const QString s = QStringLiteral("工作簿的结构不完整,文件可能已损坏");
+    return s;
+}
+
+// The shared texts go into the sheet's pool in their order, so a cell's index is its text.
+bool readSharedStrings(const Bytes& s, const Record& r, Sheet& sheet, QString& reason) {
+    Continued c(s, r, r.body);
+    quint32 total = 0, unique = 0;
+    if (!c.u32(total) || !c.u32(unique)) return true; // an empty table
+    QString text;
+    for (quint32 i = 0; i < unique; ++i) {
+        quint16 count = 0;
+        text.clear();
+        if (!c.u16(count) || !c.unicodeString(count, text)) {
+            reason = brokenStructure();
+            return false;
+        }
+        quint32 index = 0;
+        if (!sheet.addText(text, index, reason)) return false;
+    }
+    return true;
+}
+
+bool readGlobals(const Bytes& s, Globals& g, Sheet& sheet, QString& reason) {
     Record r;
     if (!recordAt(s, 0, r) || r.type != 0x0809) {
         reason = QStringLiteral("不支持此版本的Excel工作簿,请在Excel中另存为.xls或.xlsx格式后再导入");
         return false;
     }
     g.biff8 = s.u16(r.body) == 0x0600;
+    bool sharedRead = false;
     for (qsizetype at = r.body + r.length; recordAt(s, at, r); at = r.body + r.length) {
         switch (r.type) {
         case 0x000A:
-            return g.firstSheet >= 0 || (reason = QStringLiteral("工作簿中没有工作表"), false);
+            if (g.firstSheet < 0) reason = QStringLiteral("工作簿中没有工作表");
+            return g.firstSheet >= 0;
         case 0x002F:
             reason = QStringLiteral("工作簿设置了密码保护,请取消密码后再导入");
             return false;
         case 0x0022:
             g.date1904 = s.u16(r.body) == 1;
             break;
+        case 0x0042:
+            g.codepage = s.u16(r.body);
+            break;
         case 0x0085:
             if (g.firstSheet < 0) g.firstSheet = s.u32(r.body);
-            g.sheets << s.u32(r.body);
             break;
         case 0x00E0:
-            g.xfFormats << s.u16(r.body + 2);
+            if (g.xfFormats.size() < 65536) g.xfFormats << s.u16(r.body + 2);
             break;
         case 0x041E: {
             const quint16 id = s.u16(r.body);
             QString code;
             if (g.biff8) {
-                if (!readContinuedText(s, r, s.u16(r.body + 2), r.body + 4, code)) break;
+                Continued c(s, r, r.body + 4);
+                if (!c.unicodeString(s.u16(r.body + 2), code)) break;
             } else {
                 const int n = s.u8(r.body + 2);
-                if (s.has(r.body + 3, n)) code = QString::fromLatin1(s.at(r.body + 3), n);
+                if (s.has(r.body + 3, n) && 3 + n <= r.length) code = g.decode(s.at(r.body + 3), n);
             }
             g.formats.insert(id, code);
             break;
         }
+        case 0x00FC:
+            if (sharedRead) break;
+            sharedRead = true;
+            if (!readSharedStrings(s, r, sheet, reason)) return false;
+            break;
         default:
             break;
         }
     }
-    reason = QStringLiteral("工作簿的结构不完整,文件可能已损坏");
+    reason = brokenStructure();
     return false;
 }
 
-} // namespace
-
-bool xlsSheetsFit(const QString& path, qint64 maxCells, QString& reason) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxFileSize) return true;
-    const QByteArray data = f.readAll();
-    CompoundFile cf(data);
-    QByteArray stream;
-    if (!cf.open() || !cf.stream({QStringLiteral("Workbook"), QStringLiteral("Book")}, stream)) return true;
-    const Bytes s(stream);
-    Globals g;
-    QString ignored;
-    if (!readGlobals(s, g, ignored)) return true;
-    qint64 cells = 0;
-    for (const qsizetype sheet : g.sheets) {
-        Record r;
-        if (!recordAt(s, sheet, r) || r.type != 0x0809) continue;
-        // The dimensions stand near the start of a sheet, before its first cell.
-        for (qsizetype at = r.body + r.length; recordAt(s, at, r) && r.type != 0x000A; at = r.body + r.length) {
-            if (r.type != 0x0200) continue;
-            const qint64 rows = g.biff8 ? s.u32(r.body + 4) : s.u16(r.body + 2);
-            const qint64 cols = g.biff8 ? s.u16(r.body + 10) : s.u16(r.body + 6);
-            cells += rows * cols;
-            break;
-        }
-        if (cells > maxCells) {
-            reason = QStringLiteral("工作簿的工作表声明的单元格范围过大,文件可能已损坏");
-            return false;
-        }
+// The number an RK value holds: a 30-bit integer or the high bits of a double, either
+// perhaps divided by 100.
+double rkValue(quint32 rk) {
+    double v;
+    if (rk & 0x02) {
+        v = double(qint32(rk) >> 2);
+    } else {
+        const quint64 bits = quint64(rk & 0xFFFFFFFCu) << 32;
+        std::memcpy(&v, &bits, 8);
     }
-    return true;
+    return (rk & 0x01) ? v / 100 : v;
 }
 
-QString cellName(int row, int col) {
-    QString letters;
-    for (int c = col + 1; c > 0; c = (c - 1) / 26)
-        letters.prepend(QChar(u'A' + (c - 1) % 26));
-    return letters + QString::number(row + 1);
+// The shortest body of the records read from a sheet; a shorter one is damaged.
+qsizetype minimumLength(quint16 type, bool biff8) {
+    switch (type) {
+    case 0x0200:
+        return biff8 ? 14 : 10;
+    case 0x0203:
+    case 0x0006:
+    case 0x0206:
+    case 0x0406:
+        return 14;
+    case 0x027E:
+    case 0x00FD:
+        return 10;
+    case 0x00BD:
+        return 12;
+    case 0x0204:
+    case 0x00D6:
+    case 0x0205:
+        return 8;
+    case 0x0207:
+        return 2;
+    default:
+        return 0;
+    }
 }
 
-bool readXlsExtraCells(const QString& path, QVector<XlsCell>& cells, QString& reason) {
-    cells.clear();
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxFileSize) {
-        reason = QStringLiteral("文件无法读取或过大");
-        return false;
-    }
-    const QByteArray data = f.readAll();
-    CompoundFile cf(data);
-    QByteArray stream;
-    if (!cf.open() || !cf.stream({QStringLiteral("Workbook"), QStringLiteral("Book")}, stream)) {
-        reason = QStringLiteral("文件不是Excel工作簿或已损坏");
-        return false;
-    }
-    const Bytes s(stream);
-    Globals g;
-    if (!readGlobals(s, g, reason)) return false;
+// The largest sheet of the format.
+constexpr qint64 kMaxXlsRows = 65536;
+constexpr qint64 kMaxXlsCols = 256;
 
+bool readFirstSheet(const Bytes& s, const Globals& g, Sheet& sheet, QString& reason) {
     Record r;
     if (!recordAt(s, g.firstSheet, r) || r.type != 0x0809) {
         reason = QStringLiteral("工作簿的第一个工作表无法找到,文件可能已损坏");
         return false;
     }
+    const quint32 texts = quint32(sheet.textCount());
     int depth = 1;
     int pendingRow = -1, pendingCol = -1; // a formula whose text result follows
-    auto add = [&](int row, int col, const QVariant& v) {
-        if (cells.size() >= kMaxExtraCells) {
-            reason = QStringLiteral("工作表的单元格过多,无法读取");
+    auto number = [&](int row, int col, quint16 xf, double v) {
+        return sheet.putNumber(row, col, v, g.kindOfXf(xf), reason);
+    };
+    auto textFailed = [&](int row, int col) {
+        reason = QStringLiteral("单元格%1的文本无法读取,文件可能已损坏").arg(cellName(row, col));
+        return false;
+    };
+    for (qsizetype at = r.body + r.length; depth > 0; at = r.body + r.length) {
+        if (!recordAt(s, at, r)) {
+            reason = QStringLiteral("工作表的数据不完整,文件可能已损坏");
             return false;
         }
-        cells.append({row, col, v});
-        return true;
-    };
-    for (qsizetype at = r.body + r.length; depth > 0 && recordAt(s, at, r); at = r.body + r.length) {
-        switch (r.type) {
-        case 0x0809:
+        if (r.type == 0x0809) {
             ++depth; // an embedded chart's own stream
-            break;
-        case 0x000A:
+            continue;
+        }
+        if (r.type == 0x000A) {
             --depth;
+            continue;
+        }
+        if (depth != 1) continue;
+        if (r.length < minimumLength(r.type, g.biff8)) {
+            reason = brokenStructure();
+            return false;
+        }
+        const int row = s.u16(r.body), col = s.u16(r.body + 2);
+        const quint16 xf = s.u16(r.body + 4);
+        if (r.type != 0x0207) pendingRow = -1;
+        switch (r.type) {
+        case 0x0200: {
+            const qint64 rows = g.biff8 ? s.u32(r.body + 4) : s.u16(r.body + 2);
+            const qint64 cols = g.biff8 ? s.u16(r.body + 10) : s.u16(r.body + 6);
+            if (rows > kMaxXlsRows || cols > kMaxXlsCols) {
+                reason = QStringLiteral("工作簿的工作表声明的单元格范围过大,文件可能已损坏");
+                return false;
+            }
             break;
+        }
+        case 0x0203:
+            if (!number(row, col, xf, s.f64(r.body + 6))) return false;
+            break;
+        case 0x027E:
+            if (!number(row, col, xf, rkValue(s.u32(r.body + 6)))) return false;
+            break;
+        case 0x00BD: {
+            const qsizetype n = (r.length - 6) / 6;
+            for (qsizetype i = 0; i < n; ++i) {
+                const qsizetype p = r.body + 4 + 6 * i;
+                if (col + i >= kMaxXlsCols) break;
+                if (!number(row, int(col + i), s.u16(p), rkValue(s.u32(p + 2)))) return false;
+            }
+            break;
+        }
+        case 0x00FD: {
+            const quint32 index = s.u32(r.body + 6);
+            if (index >= texts) {
+                reason = QStringLiteral("单元格%1引用的文本不存在,文件可能已损坏").arg(cellName(row, col));
+                return false;
+            }
+            if (!sheet.putText(row, col, index, reason)) return false;
+            break;
+        }
+        case 0x0204:
+        case 0x00D6: {
+            QString text;
+            if (!cellString(s, r, r.body + 6, g, text)) return textFailed(row, col);
+            // An office program writes no empty text: such a cell shows nothing.
+            if (!text.isEmpty() && !sheet.putNewText(row, col, text, reason)) return false;
+            break;
+        }
+        case 0x0205: {
+            const quint8 value = s.u8(r.body + 6);
+            const bool ok = s.u8(r.body + 7) ? sheet.putError(row, col, errorText(value), reason)
+                                             : sheet.putBool(row, col, value != 0, reason);
+            if (!ok) return false;
+            break;
+        }
         case 0x0006:
         case 0x0206:
         case 0x0406: {
-            if (depth != 1) break;
-            const int row = s.u16(r.body), col = s.u16(r.body + 2);
-            const quint16 xf = s.u16(r.body + 4);
-            pendingRow = -1;
             if (s.u16(r.body + 12) != 0xFFFF) {
-                const double v = s.f64(r.body + 6);
-                if (!add(row, col, serialToValue(v, g.kindOfXf(xf), g.date1904))) return false;
+                if (!number(row, col, xf, s.f64(r.body + 6))) return false;
                 break;
             }
+            bool ok = true;
             switch (s.u8(r.body + 6)) {
             case 0:
                 pendingRow = row, pendingCol = col;
                 break;
             case 1:
-                if (!add(row, col, bool(s.u8(r.body + 8)))) return false;
+                ok = sheet.putBool(row, col, s.u8(r.body + 8) != 0, reason);
                 break;
             case 2:
-                if (!add(row, col, errorText(s.u8(r.body + 8)))) return false;
+                ok = sheet.putError(row, col, errorText(s.u8(r.body + 8)), reason);
                 break;
             default:
                 break; // an empty text: the cell shows nothing
             }
+            if (!ok) return false;
             break;
         }
         case 0x0207: {
             if (pendingRow < 0) break;
             QString text;
-            bool read = false;
-            if (g.biff8) read = readContinuedText(s, r, s.u16(r.body), r.body + 2, text);
-            if (!read) {
+            if (!cellString(s, r, r.body, g, text)) {
                 reason = QStringLiteral("单元格%1的公式结果无法读取").arg(cellName(pendingRow, pendingCol));
                 return false;
             }
-            if (!add(pendingRow, pendingCol, text)) return false;
+            if (!text.isEmpty() && !sheet.putNewText(pendingRow, pendingCol, text, reason)) return false;
             pendingRow = -1;
-            break;
-        }
-        case 0x0205: {
-            if (depth != 1) break;
-            const int row = s.u16(r.body), col = s.u16(r.body + 2);
-            const quint8 value = s.u8(r.body + 6);
-            if (!add(row, col, s.u8(r.body + 7) ? QVariant(errorText(value)) : QVariant(bool(value))))
-                return false;
             break;
         }
         default:
@@ -399,6 +544,35 @@ bool readXlsExtraCells(const QString& path, QVector<XlsCell>& cells, QString& re
         reason = QStringLiteral("单元格%1的公式结果无法读取").arg(cellName(pendingRow, pendingCol));
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+QString cellName(int row, int col) {
+    QString letters;
+    for (int c = col + 1; c > 0; c = (c - 1) / 26)
+        letters.prepend(QChar(u'A' + (c - 1) % 26));
+    return letters + QString::number(row + 1);
+}
+
+bool readXlsSheet(const QByteArray& file, Sheet& sheet, QString& reason) {
+    sheet.clear();
+    CompoundFile cf(file);
+    QByteArray stream;
+    if (!cf.open() || !cf.stream({QStringLiteral("Workbook"), QStringLiteral("Book")}, stream)) {
+        reason = QStringLiteral("文件不是Excel工作簿或已损坏");
+        return false;
+    }
+    const Bytes s(stream);
+    Globals g;
+    const bool read = readGlobals(s, g, sheet, reason) && readFirstSheet(s, g, sheet, reason);
+    if (!read) {
+        sheet.clear();
+        return false;
+    }
+    sheet.setDate1904(g.date1904);
+    sheet.finish();
     return true;
 }
 

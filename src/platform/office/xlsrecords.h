@@ -1,28 +1,18 @@
 #pragma once
 
+#include "platform/office/sheet.h"
+
+#include <QByteArray>
 #include <QString>
-#include <QVariant>
-#include <QVector>
 
 namespace office {
 
-// A cell of an old binary workbook that the general reader leaves out: formula results
-// (as last computed and saved by the office program), booleans and error values.
-struct XlsCell {
-    int row = 0, col = 0;
-    QVariant value; // double, QDate/QTime/QDateTime by the cell's format, QString, bool
-};
-
-// Reads those cells of the first worksheet from the workbook's compound file. False (with a
-// Chinese reason) when the file's structure cannot be followed, or when a formula's result is
-// of a kind that cannot be read: the caller then refuses the file instead of showing such a
-// cell empty. Memory stays bounded by the file's size.
-bool readXlsExtraCells(const QString& path, QVector<XlsCell>& cells, QString& reason);
-
-// False (with a Chinese reason) when the sheets of the workbook declare more than maxCells
-// cells in all: the general reader sets room aside for every declared cell of every sheet
-// as it opens the file. True when they fit or the structure cannot be followed.
-bool xlsSheetsFit(const QString& path, qint64 maxCells, QString& reason);
+// Reads the first worksheet of an old binary workbook (the whole file's bytes) with reads that
+// never leave the file: texts (shared, inline, in the code page of older files), numbers,
+// booleans and errors, and formulas as their result last saved by the office program. False
+// (with a Chinese reason, and an empty sheet) when the structure cannot be followed, when a
+// formula's result cannot be read, or when the sheet grows past the sheet's limits.
+bool readXlsSheet(const QByteArray& file, Sheet& sheet, QString& reason);
 
 // "C12" for row 11, column 2 (both 0-based).
 QString cellName(int row, int col);

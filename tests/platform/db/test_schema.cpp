@@ -7,6 +7,12 @@
 
 #include <sqlite3.h>
 
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+#include <vector>
+
 using db::Connection;
 
 namespace {
@@ -77,4 +83,54 @@ TEST_F(DbTest, CommentsAroundATableDoNotHideItsNewColumns) {
     db::schema::applyScript(conn->handle(), later);
     EXPECT_EQ(db::schema::columns(conn->handle(), "sp_test"), (QStringList{"a", "b", "c"}));
     EXPECT_EQ(scalar("select a || b || c from sp_test").toString(), "x0.0N");
+}
+
+namespace {
+void writeText(const QString& path, const QByteArray& text) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+}
+} // namespace
+
+// The files run only when they differ from the ones the database was last brought up to:
+// a table dropped behind the program's back stays dropped until a file changes.
+TEST_F(HomeTest, SchemaRunsOnlyWhenItsFilesChanged) {
+    const QString dir = homeFile("schema");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    // keep stays, so the file never looks new.
+    writeText(dir + "/a.sql", "create table if not exists keep (k TEXT); create table if not exists t (a TEXT);");
+    const QString path = homeFile("s.pdb");
+    Connection c;
+    c.setSchema({dir, {}});
+    c.open(path);
+    const int first = db::schema::appliedMark(c.handle());
+    EXPECT_EQ(first, db::schema::filesMark(dir));
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        QStringList columns; // of t afterwards
+    };
+    const std::vector<Change> changes{
+        {"nothing", [] {}, {}},
+        {"a file's text",
+         [&] {
+             writeText(dir + "/a.sql",
+                       "create table if not exists keep (k TEXT); create table if not exists t (a TEXT, b REAL);");
+         },
+         {"a", "b"}},
+        {"nothing again", [] {}, {}},
+        {"a file added", [&] { writeText(dir + "/b.sql", "create table if not exists u (x TEXT);"); }, {"a", "b"}},
+    };
+    for (const Change& ch : changes) {
+        c.exec("drop table if exists t");
+        c.close();
+        ch.make();
+        c.open(path);
+        EXPECT_EQ(db::schema::columns(c.handle(), "t"), ch.columns) << ch.what;
+        EXPECT_EQ(db::schema::appliedMark(c.handle()), db::schema::filesMark(dir)) << ch.what;
+    }
+    EXPECT_NE(db::schema::filesMark(dir), first);
+    EXPECT_FALSE(db::schema::columns(c.handle(), "u").isEmpty());
 }

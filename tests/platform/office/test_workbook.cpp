@@ -10,9 +10,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <sys/resource.h>
 
+#include <cstring>
 #include <new>
 
 namespace {
@@ -403,9 +405,8 @@ TEST_F(WorkbookTest, CircularSectorChainsStayWithinTheFilesSize) {
 #endif
     bool read = true;
     QString reason;
-    QVector<office::XlsCell> cells;
     try {
-        read = office::readXlsExtraCells(path, cells, reason);
+        office::readXls(path, &read, &reason);
     } catch (const std::bad_alloc&) {
         ADD_FAILURE() << "ran out of memory";
     }
@@ -460,6 +461,237 @@ TEST_F(WorkbookTest, OldWorkbookDeclaringTooManyCellsIsRefused) {
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.error.contains(QStringLiteral("单元格范围过大"))) << r.error.toStdString();
     EXPECT_TRUE(r.rows.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+using xlsfixture::put16;
+using xlsfixture::put32;
+using xlsfixture::record;
+
+QByteArray bofBody(quint16 kind) {
+    QByteArray b;
+    put16(b, 0x0600);
+    put16(b, kind);
+    put32(b, 0);
+    put32(b, 0);
+    put32(b, 0);
+    return b;
+}
+
+// A workbook stream of the given global records and first-sheet records.
+QByteArray book(const QByteArray& globals, const QByteArray& sheet) {
+    QByteArray g;
+    record(g, 0x0809, bofBody(0x0005));
+    g += globals;
+    const qsizetype boundSheet = g.size() + 4;
+    QByteArray bs;
+    put32(bs, 0);
+    bs.append("\x00\x00\x01\x00", 4);
+    bs.append('A');
+    record(g, 0x0085, bs);
+    record(g, 0x000A, {});
+    const quint32 at = quint32(g.size());
+    for (int i = 0; i < 4; ++i)
+        g[boundSheet + i] = char((at >> (8 * i)) & 0xff);
+    record(g, 0x0809, bofBody(0x0010));
+    g += sheet;
+    record(g, 0x000A, {});
+    return g;
+}
+
+QByteArray cellHead(int row, int col, int xf = 15) {
+    QByteArray b;
+    put16(b, quint16(row));
+    put16(b, quint16(col));
+    put16(b, quint16(xf));
+    return b;
+}
+
+QByteArray xfRecords(int count, quint16 dateFormat) {
+    QByteArray out;
+    for (int i = 0; i < count; ++i) {
+        QByteArray xf;
+        put16(xf, 0);
+        put16(xf, i == count - 1 ? dateFormat : 0);
+        xf.append(QByteArray(16, '\0'));
+        record(out, 0x00E0, xf);
+    }
+    return out;
+}
+
+TEST_F(WorkbookTest, OldWorkbookCellRecordsReadAsTheOfficeProgramShowsThem) {
+    QByteArray globals;
+    QByteArray fmt;
+    put16(fmt, 164);
+    put16(fmt, 10);
+    fmt.append(char(0));
+    fmt.append("yyyy-mm-dd");
+    record(globals, 0x041E, fmt);
+    globals += xfRecords(17, 164); // style 16 shows a date
+    // Shared texts: "ab中文" split into CONTINUE where its characters turn wide, a rich text
+    // with two runs and extended data, and a text holding a NUL.
+    QByteArray sst;
+    put32(sst, 3);
+    put32(sst, 3);
+    put16(sst, 4);
+    sst.append(char(0));
+    sst.append("ab");
+    QByteArray cont;
+    cont.append(char(1));
+    cont.append(xlsfixture::utf16(QStringLiteral("中文")));
+    put16(cont, 3);
+    cont.append(char(0x0C)); // runs and extended data, 8-bit characters
+    put16(cont, 2);
+    put32(cont, 3);
+    cont.append("xyz");
+    cont.append(QByteArray(8, '\x01'));
+    cont.append(QByteArray(3, '\x02'));
+    put16(cont, 3);
+    cont.append(char(1));
+    cont.append(xlsfixture::utf16(QString(QStringLiteral("名")) + QChar(0) + QStringLiteral("称")));
+    record(globals, 0x00FC, sst);
+    record(globals, 0x003C, cont);
+
+    QByteArray sheet;
+    auto sstCell = [&](int row, int col, quint32 i) {
+        QByteArray b = cellHead(row, col);
+        put32(b, i);
+        record(sheet, 0x00FD, b);
+    };
+    sstCell(0, 0, 0);
+    sstCell(0, 1, 1);
+    sstCell(0, 2, 2);
+    {
+        QByteArray b = cellHead(0, 3);
+        put16(b, 2);
+        b.append(char(1));
+        b.append(xlsfixture::utf16(QStringLiteral("标签")));
+        record(sheet, 0x0204, b);
+    }
+    {
+        QByteArray b = cellHead(1, 0);
+        put32(b, (12u << 2) | 2); // the whole number 12
+        record(sheet, 0x027E, b);
+        b = cellHead(1, 1);
+        put32(b, (1234u << 2) | 3); // 12.34 as hundredths
+        record(sheet, 0x027E, b);
+        b = cellHead(1, 2);
+        put32(b, quint32(-7 * 4) | 2); // -7
+        record(sheet, 0x027E, b);
+    }
+    {
+        // 1.5, 2 and a date (45296) in one record of three.
+        QByteArray b;
+        put16(b, 2);
+        put16(b, 1);
+        const double one5 = 1.5;
+        quint64 bits;
+        std::memcpy(&bits, &one5, 8);
+        put16(b, 15);
+        put32(b, quint32(bits >> 32));
+        put16(b, 15);
+        put32(b, (2u << 2) | 2);
+        put16(b, 16);
+        put32(b, (45296u << 2) | 2);
+        put16(b, 3);
+        record(sheet, 0x00BD, b);
+    }
+    {
+        QByteArray b = cellHead(3, 0);
+        b.append(char(1));
+        b.append(char(0));
+        record(sheet, 0x0205, b);
+        b = cellHead(3, 1);
+        b.append(char(0x24));
+        b.append(char(1));
+        record(sheet, 0x0205, b);
+        b = cellHead(3, 2);
+        const double big = 12345678901234567890.0;
+        b.append(reinterpret_cast<const char*>(&big), 8);
+        record(sheet, 0x0203, b);
+    }
+    const QString path = homeFile(QStringLiteral("records.xls"));
+    ASSERT_TRUE(xlsfixture::writeStream(path, book(globals, sheet)));
+    const Read r = readSheet(path);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_EQ(r.rows.size(), 4);
+    EXPECT_EQ(rowTexts(r.rows, 0), (QStringList{QStringLiteral("ab中文"), QStringLiteral("xyz"),
+                                                QString(QStringLiteral("名")) + QChar(0) + QStringLiteral("称"),
+                                                QStringLiteral("标签")}));
+    EXPECT_EQ(rowTexts(r.rows, 1), (QStringList{"12", "12.34", "-7", ""}));
+    EXPECT_EQ(rowTexts(r.rows, 2), (QStringList{"", "1.5", "2", "2024-01-05"}));
+    EXPECT_EQ(rowTexts(r.rows, 3), (QStringList{"TRUE", "#NUM!", "12345678901234600000", ""}));
+}
+
+// Every damaged copy of an old workbook ends in a Chinese refusal or in the rows of the intact
+// file: cut at each record, scrambled, or random bytes behind a valid header.
+TEST_F(WorkbookTest, HostileOldWorkbooksAreRefusedOrReadWhole) {
+    using xlsfixture::Formula;
+    const QVector<QVector<QVariant>> cells{
+        {QStringLiteral("商品编号"), QStringLiteral("商品名称"), QStringLiteral("进价")},
+        {QStringLiteral("P1"), QStringLiteral("扳手"), 12.5},
+        {QStringLiteral("P2"), QVariant::fromValue(Formula{QStringLiteral("茶杯")}), true},
+    };
+    const QByteArray stream = xlsfixture::workbookStream(cells);
+    const QString path = homeFile(QStringLiteral("hostile.xls"));
+    ASSERT_TRUE(xlsfixture::writeStream(path, stream));
+    const Read whole = readSheet(path);
+    ASSERT_TRUE(whole.ok) << whole.error.toStdString();
+    QFile fixture(QStringLiteral(INVFREE_TEST_FIXTURES "/officesuite/officesuite_products.xls"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray suite = fixture.readAll();
+    auto refusedInChinese = [](const Read& r) {
+        return !r.ok && r.rows.isEmpty() && r.error.contains(QRegularExpression(QStringLiteral("\\p{Han}")));
+    };
+    auto sameRows = [](const Read& a, const Read& b) {
+        if (a.rows.size() != b.rows.size()) return false;
+        for (int i = 0; i < a.rows.size(); ++i)
+            if (a.rows[i] != b.rows[i]) return false;
+        return true;
+    };
+
+    // The stream cut after each of its records: the full file or a refusal.
+    int cuts = 0;
+    for (qsizetype at = 0; at + 4 <= stream.size();
+         at += 4 + quint8(stream[at + 2]) + (quint8(stream[at + 3]) << 8)) {
+        SCOPED_TRACE(at);
+        ASSERT_TRUE(xlsfixture::writeStream(path, stream.left(at)));
+        const Read r = readSheet(path);
+        EXPECT_TRUE(refusedInChinese(r) || (r.ok && sameRows(r, whole))) << r.error.toStdString();
+        ++cuts;
+    }
+    EXPECT_GT(cuts, 10);
+
+    auto write = [&](const QByteArray& bytes) {
+        QFile out(path);
+        return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size();
+    };
+    quint32 seed = 45;
+    auto random = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed;
+    };
+    // Scrambled bytes of the office suite's file, and random bodies behind its header.
+    for (int i = 0; i < 1500; ++i) {
+        QByteArray bytes = suite;
+        const int changes = 1 + int(random() % 8);
+        for (int k = 0; k < changes; ++k)
+            bytes[qsizetype(random() % quint32(bytes.size()))] = char(random() >> 24);
+        ASSERT_TRUE(write(bytes));
+        const Read r = readSheet(path);
+        EXPECT_TRUE(r.ok || refusedInChinese(r)) << i;
+    }
+    for (int i = 0; i < 40; ++i) {
+        QByteArray bytes = suite.left(512);
+        for (int k = 0; k < 20 * 1024; ++k)
+            bytes.append(char(random() >> 24));
+        ASSERT_TRUE(write(bytes));
+        const Read r = readSheet(path);
+        EXPECT_TRUE(r.ok || refusedInChinese(r)) << i;
+    }
 }
 
 } // namespace

@@ -208,8 +208,7 @@ inline QByteArray workbookStream(const QVector<QVector<QVariant>>& cells) {
 
 // The stream in a compound file of 512-byte sectors: FAT, directory, then the stream.
 // The stream is padded to 4096 bytes so it lies in ordinary sectors.
-inline bool write(const QString& path, const QVector<QVector<QVariant>>& cells) {
-    QByteArray stream = workbookStream(cells);
+inline bool writeStream(const QString& path, QByteArray stream) {
     const quint32 streamSize = quint32(std::max<qsizetype>(stream.size(), 4096));
     stream.resize(((streamSize + 511) / 512) * 512, '\0');
     const quint32 streamSectors = quint32(stream.size() / 512);
@@ -275,6 +274,10 @@ inline bool write(const QString& path, const QVector<QVector<QVariant>>& cells) 
     f.write(dir);
     f.write(stream);
     return f.flush();
+}
+
+inline bool write(const QString& path, const QVector<QVector<QVariant>>& cells) {
+    return writeStream(path, workbookStream(cells));
 }
 
 } // namespace xlsfixture
