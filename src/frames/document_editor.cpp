@@ -1,6 +1,7 @@
 #include "frames/document_editor.h"
 #include "frames/grid_window.h"
 
+#include "frames/document_events.h"
 #include "frames/document_list.h"
 #include "frames/entry_settings.h"
 #include "frames/line_target.h"
@@ -92,6 +93,27 @@ bool roundedFigure(const QVariant& v, const QString& mask, double& out) {
 
 QString text(QLineEdit* e) { return e ? e->text() : QString(); }
 
+// The declared sizes of a table's text columns, by column name.
+QMap<QString, int> textSizes(const QString& table) {
+    QMap<QString, int> sizes;
+    try {
+        db::Query q;
+        q.sql().add(QStringLiteral("select * from %1 where 1=0").arg(table));
+        q.open();
+        for (int i = 0; i < q.fieldCount(); ++i)
+            if (q.fieldDef(i).type == db::FieldType::Text && q.fieldDef(i).size > 0)
+                sizes.insert(q.fieldDef(i).name.toLower(), q.fieldDef(i).size);
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "column sizes not read:" << table << e.what();
+    }
+    return sizes;
+}
+
+void limitTo(QLineEdit* box, const QMap<QString, int>& sizes, const char* column) {
+    const int size = sizes.value(QString::fromLatin1(column));
+    if (box && size > 0) box->setMaxLength(size);
+}
+
 } // namespace
 
 DocumentEditorFrame::DocumentEditorFrame(DocumentEditorDescriptor descriptor, QWidget* parent)
@@ -147,6 +169,8 @@ DocumentEditorFrame::DocumentEditorFrame(DocumentEditorDescriptor descriptor, QW
     connect(Edit1, &QLineEdit::editingFinished, this, &DocumentEditorFrame::Edit1Exit);
     connect(Edit3, &QLineEdit::editingFinished, this, &DocumentEditorFrame::Edit3Exit);
     if (ComboBox51) connect(ComboBox51, &QComboBox::editTextChanged, this, &DocumentEditorFrame::ComboBox51Change);
+    connect(this, &DocumentEditorFrame::documentSaved, &DocumentEvents::instance(),
+            &DocumentEvents::documentSaved);
 
     // Esc anywhere closes; Enter in the line-entry boxes adds a line.
     for (QWidget* w : findChildren<QWidget*>())
@@ -156,11 +180,11 @@ DocumentEditorFrame::DocumentEditorFrame(DocumentEditorDescriptor descriptor, QW
 
     QWidget* previous = nullptr;
     for (QWidget* w : std::initializer_list<QWidget*>{
-             DateTimePicker1, Edit1,      Edit2,  ComboBox120, Edit77, DateTimePicker3Check,
-             DateTimePicker3, Edit6,      Edit3,  Edit4,       Edit50, Edit51,
-             Edit52,          Edit31,     Edit32, Edit33,      Edit34, Edit35,
-             ComboBox51,      Edit56,     Edit58, Edit91,      ComboBox92, Edit10,
-             Edit5,           Edit7,      DBGridEh1}) {
+             DateTimePicker1, Edit1,  Edit2,    ComboBox120, Edit77,     DateTimePicker3Check,
+             DateTimePicker3, Edit6,  Edit3,    Edit4,       Edit50,     Edit51,
+             Edit52,          Edit31, Edit32,   Edit33,      Edit34,     Edit35,
+             ComboBox51,      Edit56, Edit58,   Edit91,      ComboBox92, Edit10,
+             Edit5,           Edit7,  DBGridEh1}) {
         if (!w) continue;
         if (previous) setTabOrder(previous, w);
         previous = w;
@@ -382,6 +406,15 @@ void DocumentEditorFrame::buildHeader(QWidget* panel) {
     g->addWidget(Edit10, r, c, 1, 8 - c);
     for (int col : {1, 3, 5, 7})
         g->setColumnStretch(col, 1);
+
+    // Text past a column's size would be cut by the database or refused.
+    const QMap<QString, int> sizes = textSizes(m_spec.headerTable);
+    limitTo(Edit1, sizes, "jbrbh");
+    limitTo(Edit3, sizes, "wldwbh");
+    limitTo(Edit77, sizes, "wldwdh");
+    limitTo(Edit10, sizes, "bz");
+    if (ComboBox120) limitTo(ComboBox120->lineEdit(), sizes, "ckmc");
+    if (ComboBox92) limitTo(ComboBox92->lineEdit(), sizes, "jzfs");
 }
 
 void DocumentEditorFrame::buildLineBar(QWidget* bar) {
@@ -630,8 +663,8 @@ void DocumentEditorFrame::SpeedButton1Click() {
         DateTimePicker3->setDate(QDate::currentDate());
         DateTimePicker3Check->setChecked(false);
     }
-    for (QLineEdit* e : {Edit1, Edit2, Edit6, Edit77, Edit3, Edit4, Edit50, Edit51, Edit52, Edit31, Edit32, Edit33,
-                         Edit34, Edit35, Edit56, Edit58, Edit91, Edit10, Edit5, Edit7})
+    for (QLineEdit* e : {Edit1,  Edit2,  Edit6,  Edit77, Edit3,  Edit4,  Edit50, Edit51, Edit52, Edit31,
+                         Edit32, Edit33, Edit34, Edit35, Edit56, Edit58, Edit91, Edit10, Edit5,  Edit7})
         if (e) e->clear();
     for (QString& n : m_staffNumbers)
         n.clear();
@@ -1276,7 +1309,7 @@ bool DocumentEditorFrame::SpeedButton2Click() {
     const bool saved = isNew() ? saveNew() : saveModify();
     if (!saved) return false;
     enterSaved();
-    showInList(Edit6->text());
+    emit documentSaved(Edit6->text(), DocumentEvents::typeOfTable(m_spec.headerTable));
     ui::info(QStringLiteral("数据保存成功!"), this);
     return true;
 }
@@ -1415,28 +1448,6 @@ void DocumentEditorFrame::enterSaved() {
     if (SpeedButton1) SpeedButton1->setEnabled(true);
     SpeedButton3->setEnabled(true);
     SpeedButton4->setEnabled(true);
-}
-
-void DocumentEditorFrame::showInList(const QString& djbh) {
-    if (m_spec.listClass.isEmpty()) return;
-    const shell::FormFactory* f = shell::findForm(m_spec.listClass);
-    auto* list = f && f->current ? qobject_cast<DocumentListFrame*>(f->current()) : nullptr;
-    if (!list) return;
-    try {
-        if (!list->ADOQuery1->active()) {
-            list->ADOQuery1->sql().clear();
-            list->ADOQuery1->sql().add(
-                QStringLiteral("select * from %1 where djbh=:djbh").arg(m_spec.headerTable));
-            list->ADOQuery1->paramByName(QStringLiteral("djbh")).setValue(djbh);
-            list->ADOQuery1->open();
-        } else {
-            list->ADOQuery1->requery();
-        }
-        // Moving there reloads the list's lines.
-        list->ADOQuery1->locate(QStringLiteral("djbh"), djbh);
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "list not refreshed after save:" << m_spec.listClass << e.what();
-    }
 }
 
 // ---- print and close -------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "frames/column.h"
 #include "frames/document_types.h"
+#include "frames/document_types.h"
 #include "frames/line_target.h"
 #include "platform/db/field.h"
 #include "shell/sp_public_unit.h"
@@ -255,6 +256,10 @@ public slots:
     void SpeedButton10Click();
     void SpeedButton111Click();
 
+signals:
+    // After a save: the number and the type code ("cgzh") of the document.
+    void documentSaved(const QString& djbh, const QString& type);
+
 protected:
     void showEvent(QShowEvent* e) override;
     void done(int result) override;
@@ -289,7 +294,6 @@ private:
     bool saveNew();
     bool saveModify();
     void enterSaved();
-    void showInList(const QString& djbh);
     void loadDocument();
     QString settingSz(const QString& code) const;
     bool askToLeave();

@@ -1,5 +1,6 @@
 #include "frames/document_list.h"
 
+#include "frames/document_events.h"
 #include "frames/rights.h"
 
 #include "platform/db/connection.h"
@@ -70,6 +71,8 @@ DocumentListFrame::DocumentListFrame(DocumentListSpec descriptor, QWidget* paren
     ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
     ADOQuery1->sql().add(QStringLiteral("select top 100 * from %1 ").arg(m_spec.headerTable));
     ADOQuery1->sql().add(QStringLiteral("order by djbh desc"));
+    connect(&DocumentEvents::instance(), &DocumentEvents::documentSaved, this,
+            &DocumentListFrame::showSavedDocument);
     ClientDataSet1 = new db::Query(this);
     ClientDataSet1->setObjectName(QStringLiteral("ClientDataSet1"));
 
@@ -275,6 +278,19 @@ void DocumentListFrame::SpeedButton1Click() {
     }
 }
 
+void DocumentListFrame::takeStatement(const ListStatement& statement) {
+    try {
+        ADOQuery1->close();
+        ADOQuery1->sql().clear();
+        ADOQuery1->sql().add(statement.sql);
+        statement.condition.bind(*ADOQuery1);
+        ADOQuery1->open();
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "list query failed:" << m_spec.className << e.what();
+        ui::info(QStringLiteral("查询过程中出现错误!"), this);
+    }
+}
+
 void DocumentListFrame::openDialog(const QString& className) {
     const shell::FormFactory* f = shell::findForm(className);
     if (!f) {
@@ -331,6 +347,24 @@ void DocumentListFrame::SpeedButton3Click() {
     if (!RequireRight(m_spec.rights.modify, this)) return;
     if (!checkEditable(QStringLiteral("没有要修改的数据!"), QStringLiteral("审核过的单据不能修改!"))) return;
     openDialog(m_spec.modifyEditor);
+}
+
+void DocumentListFrame::showSavedDocument(const QString& djbh, const QString& type) {
+    if (type != DocumentEvents::typeOfTable(m_spec.headerTable)) return;
+    try {
+        if (!ADOQuery1->active()) {
+            ADOQuery1->sql().clear();
+            ADOQuery1->sql().add(QStringLiteral("select * from %1 where djbh=:djbh").arg(m_spec.headerTable));
+            ADOQuery1->paramByName(QStringLiteral("djbh")).setValue(djbh);
+            ADOQuery1->open();
+        } else {
+            ADOQuery1->requery();
+        }
+        // Moving there reloads the lines.
+        ADOQuery1->locate(QStringLiteral("djbh"), djbh);
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "list not refreshed after save:" << m_spec.className << e.what();
+    }
 }
 
 void DocumentListFrame::DBGridEh1DblClick() {

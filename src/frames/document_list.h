@@ -6,6 +6,7 @@
 
 #include "frames/report_window.h"
 #include "frames/document_command.h"
+#include "frames/list_query.h"
 
 #include "shell/sp_public_unit.h"
 
@@ -59,7 +60,7 @@ DocumentListSpec documentListSpec(const DocumentTypeRow& type);
 
 // The document list: headers in the upper grid, the current document's lines in the
 // lower one, and every command on a document. Components keep their given names.
-class DocumentListFrame : public FormWindow {
+class DocumentListFrame : public FormWindow, public StatementTaker {
     Q_OBJECT
 public:
     explicit DocumentListFrame(DocumentListSpec descriptor, QWidget* parent = nullptr);
@@ -101,6 +102,8 @@ public:
     // Fills the report's memos from the current header row; false when nothing to print.
     bool preparePrint();
     bool allowed(const QString& code) const { return frames::allowed(code); }
+    // Runs the statement of its query dialog as its header query.
+    void takeStatement(const ListStatement& statement) override;
 
 public slots:
     void FormShow() override;
@@ -127,6 +130,8 @@ public slots:
     void N7Click();
     void N9Click();
     void DBGridEh1DblClick();
+    // A document of this list's type was saved: shown, and made the current row.
+    void showSavedDocument(const QString& djbh, const QString& type);
 
 private:
     bool fillPrint();

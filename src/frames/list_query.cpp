@@ -96,10 +96,9 @@ ListQueryFrame::ListQueryFrame(ListQuerySpec descriptor, QWidget* parent)
 
 ListQueryFrame::~ListQueryFrame() = default;
 
-db::Query* ListQueryFrame::target() const {
+QWidget* ListQueryFrame::targetWindow() const {
     const shell::FormFactory* f = shell::findForm(m_spec.targetClass);
-    QWidget* w = f && f->current ? f->current() : nullptr;
-    return w ? w->findChild<db::Query*>(QStringLiteral("ADOQuery1"), Qt::FindDirectChildrenOnly) : nullptr;
+    return f && f->current ? f->current() : nullptr;
 }
 
 void ListQueryFrame::runQuery() {
@@ -113,18 +112,23 @@ void ListQueryFrame::runQuery() {
         ui::info(e.text(), this);
         return;
     }
-    db::Query* q = target();
+    QWidget* w = targetWindow();
+    auto* taker = dynamic_cast<StatementTaker*>(w);
+    if (!taker) {
+        qCWarning(lcApp) << "list query failed:" << m_spec.className << "target window is not open";
+        ui::info(QStringLiteral("查询过程中出现错误!"), this);
+        return;
+    }
+    // The target runs the statement itself; the connection lasts for this one hand-over.
+    const QMetaObject::Connection link = connect(this, &ListQueryFrame::statementChosen, w,
+                                                 [taker](const ListStatement& s) { taker->takeStatement(s); });
     try {
-        if (!q) throw std::runtime_error("target window is not open");
-        q->close();
-        q->sql().clear();
-        q->sql().add(m_spec.select + c.where() + m_spec.order);
-        c.bind(*q);
-        q->open();
+        emit statementChosen({m_spec.select + c.where() + m_spec.order, c});
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "list query failed:" << m_spec.className << e.what();
         ui::info(QStringLiteral("查询过程中出现错误!"), this);
     }
+    disconnect(link);
 }
 
 } // namespace frames

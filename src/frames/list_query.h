@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frames/query_dialog.h"
+#include "platform/db/condition.h"
 
 #include <functional>
 
@@ -24,9 +25,22 @@ struct DocumentBoxes {
 // Every date is unticked at showing, in the long date format.
 QList<QueryInput> documentQueryInputs(const DocumentBoxes& boxes);
 
+// What a list query dialog hands to its list: the statement and the values it binds.
+struct ListStatement {
+    QString sql;
+    db::Condition condition;
+};
+
+// A window that runs the statements its query dialog hands it.
+class StatementTaker {
+public:
+    virtual ~StatementTaker() = default;
+    virtual void takeStatement(const ListStatement& statement) = 0;
+};
+
 struct ListQuerySpec : QueryDialogSpec {
     ListQuerySpec() { dates = DateStart::Year; }
-    QString targetClass; // "Tsp_cgzhgl_frm": the window whose ADOQuery1 the dialog replaces
+    QString targetClass; // "Tsp_cgzhgl_frm": the window that takes the dialog's statement
     QString select;      // "select * from sp_cgzhb "
     QString order;       // " order by djbh desc "
     // Pieces every run starts with, before the boxes' own (a picker's fixed supplier).
@@ -38,8 +52,8 @@ struct ListQuerySpec : QueryDialogSpec {
 ListQuerySpec documentListQuery(const QString& abbr, const QString& targetClass, const QString& table,
                                 const DocumentBoxes& boxes);
 
-// The list query dialog: the boxes make a condition with every value bound, and OK replaces
-// the target window's header query with select, condition and order. It stays open.
+// The list query dialog: the boxes make a condition with every value bound, and OK hands
+// select, condition and order to the target window, which runs it. It stays open.
 class ListQueryFrame : public QueryDialogFrame {
     Q_OBJECT
 public:
@@ -47,8 +61,11 @@ public:
     ~ListQueryFrame() override;
 
     const ListQuerySpec& descriptor() const { return m_spec; }
-    // The target window's ADOQuery1, or null while that window does not exist.
-    db::Query* target() const;
+    // The open target window, or null while it does not exist.
+    QWidget* targetWindow() const;
+
+signals:
+    void statementChosen(const frames::ListStatement& statement);
 
 protected:
     void runQuery() override;

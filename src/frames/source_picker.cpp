@@ -245,6 +245,19 @@ void SourcePickerFrame::runSql(const QString& sqlTemplate) {
     }
 }
 
+void SourcePickerFrame::takeStatement(const ListStatement& statement) {
+    try {
+        ADOQuery1->close();
+        ADOQuery1->sql().clear();
+        ADOQuery1->sql().add(statement.sql);
+        statement.condition.bind(*ADOQuery1);
+        ADOQuery1->open();
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "source picker list failed:" << m_spec.className << e.what();
+        ui::info(QStringLiteral("查询过程中出现错误!"), this);
+    }
+}
+
 void SourcePickerFrame::SpeedButton1Click() { runSql(m_spec.allSql); }
 void SourcePickerFrame::SpeedButton3Click() { runSql(m_spec.recentSql); }
 

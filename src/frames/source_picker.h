@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frames/list_query.h"
 #include "frames/report_window.h"
 #include "frames/stock_posting.h"
 
@@ -79,11 +80,14 @@ PickTarget paymentLinesTarget(SourcePickerFrame& picker, db::DataSet* lines, con
 // A modal list of source documents that another document refers to: all, latest, query,
 // audit on the spot, and choose one or all of them (or one or all lines of the current one)
 // into the caller's lines, all or nothing. Closing hides it; the caller keeps the instance.
-class SourcePickerFrame : public QDialog {
+class SourcePickerFrame : public QDialog, public StatementTaker {
     Q_OBJECT
 public:
     explicit SourcePickerFrame(SourcePickerSpec descriptor, QWidget* parent = nullptr);
     ~SourcePickerFrame() override;
+
+    // Runs the statement of its query dialog as its list.
+    void takeStatement(const ListStatement& statement) override;
 
     const SourcePickerSpec& descriptor() const { return m_spec; }
 

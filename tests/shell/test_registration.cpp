@@ -3,10 +3,17 @@
 #include "shell/sp_gyxt.h"
 #include "shell/sp_main.h"
 
+#include "frames/document_editor.h"
+#include "frames/document_list.h"
+#include "frames/list_query.h"
+#include "frames/report_window.h"
+#include "frames/source_picker.h"
 #include "support/fixture.h"
+#include "support/logintest.h"
 
 #include <QAction>
 #include <QDialog>
+#include <QPointer>
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -16,26 +23,24 @@ namespace {
 // Windows the menu names that are not built yet. A window leaves this list in the commit
 // that registers it.
 const char16_t* const kStillToBuild[] = {
-    u"Tsp_bmyjhz_frm",    u"Tsp_bmyjmx_frm",   u"Tsp_chskfxb_frm",    u"Tsp_fkdgl_frm",
-    u"Tsp_fkdhz_frm",     u"Tsp_fkdmx_frm",    u"Tsp_gdyyjhz_frm",    u"Tsp_gdyyjmx_frm",    u"Tsp_hzdgl_frm",
-    u"Tsp_hzdhz_frm",     u"Tsp_hzdmx_frm",    u"Tsp_jcdgl_frm",      u"Tsp_jcdhz_frm",      u"Tsp_jcdmx_frm",
-    u"Tsp_jcghdgl_frm",   u"Tsp_jcghdhz_frm",  u"Tsp_jcghdmx_frm",    u"Tsp_jhfkfxb_frm",    u"Tsp_jrdgl_frm",
-    u"Tsp_jrdhz_frm",     u"Tsp_jrdmx_frm",    u"Tsp_jrghdgl_frm",    u"Tsp_jrghdhz_frm",    u"Tsp_jrghdmx_frm",
-    u"Tsp_kcbj_frm",      u"Tsp_kcjcd_frm",    u"Tsp_kfyyjhz_frm",    u"Tsp_kfyyjmx_frm",    u"Tsp_khnfxseb_frm",
-    u"Tsp_khnfxslrb_frm", u"Tsp_khxsephb_frm", u"Tsp_khxshz_frm",     u"Tsp_khxslrphb_frm",  u"Tsp_khxsmx_frm",
-    u"Tsp_lydgl_frm",     u"Tsp_lydhz_frm",    u"Tsp_lydmx_frm",      u"Tsp_lyghdgl_frm",    u"Tsp_lyghdhz_frm",
-    u"Tsp_lyghdmx_frm",   u"Tsp_nffkeb_frm",     u"Tsp_nfskeb_frm",     u"Tsp_nfxseb_frm",
-    u"Tsp_nfxslrb_frm",   u"Tsp_qtckgl_frm",   u"Tsp_qtckhz_frm",     u"Tsp_qtckmx_frm",     u"Tsp_qtrkgl_frm",
-    u"Tsp_qtrkhz_frm",    u"Tsp_qtrkmx_frm",   u"Tsp_skdgl_frm",      u"Tsp_skdhz_frm",
-    u"Tsp_skdmx_frm",     u"Tsp_spbsgl_frm",   u"Tsp_spbshz_frm",     u"Tsp_spbsmx_frm",     u"Tsp_spbygl_frm",
-    u"Tsp_spbyhz_frm",    u"Tsp_spbymx_frm",   u"Tsp_spdbgl_frm",     u"Tsp_spdbhz_frm",     u"Tsp_spdbmx_frm",
-    u"Tsp_spkc_frm",      u"Tsp_spnfxseb_frm", u"Tsp_spnfxslb_frm",   u"Tsp_spnfxslrb_frm",  u"Tsp_sppdgl_frm",
-    u"Tsp_sppdhz_frm",    u"Tsp_sppdmx_frm",   u"Tsp_spxsephb_frm",   u"Tsp_spxshz_frm",     u"Tsp_spxslphb_frm",
-    u"Tsp_spxslrphb_frm", u"Tsp_spxsmx_frm",   u"Tsp_wldwnffkeb_frm", u"Tsp_wldwnfskeb_frm",
-    u"Tsp_xshhhz_frm",
-    u"Tsp_xshhmx_frm",    u"Tsp_xsthgl_frm",   u"Tsp_xsthhz_frm",     u"Tsp_xsthmx_frm",     u"Tsp_yfklb_frm",
-    u"Tsp_ysklb_frm",     u"Tsp_ywyyjhz_frm",  u"Tsp_ywyyjmx_frm",    u"Tsp_zryjhz_frm",     u"Tsp_zryjmx_frm",
-    u"Tsp_zsdgl_frm",     u"Tsp_zsdhz_frm",    u"Tsp_zsdmx_frm",
+    u"Tsp_bmyjhz_frm",     u"Tsp_bmyjmx_frm",   u"Tsp_chskfxb_frm",   u"Tsp_fkdgl_frm",    u"Tsp_fkdhz_frm",
+    u"Tsp_fkdmx_frm",      u"Tsp_gdyyjhz_frm",  u"Tsp_gdyyjmx_frm",   u"Tsp_hzdgl_frm",    u"Tsp_hzdhz_frm",
+    u"Tsp_hzdmx_frm",      u"Tsp_jcdgl_frm",    u"Tsp_jcdhz_frm",     u"Tsp_jcdmx_frm",    u"Tsp_jcghdgl_frm",
+    u"Tsp_jcghdhz_frm",    u"Tsp_jcghdmx_frm",  u"Tsp_jhfkfxb_frm",   u"Tsp_jrdgl_frm",    u"Tsp_jrdhz_frm",
+    u"Tsp_jrdmx_frm",      u"Tsp_jrghdgl_frm",  u"Tsp_jrghdhz_frm",   u"Tsp_jrghdmx_frm",  u"Tsp_kcbj_frm",
+    u"Tsp_kcjcd_frm",      u"Tsp_kfyyjhz_frm",  u"Tsp_kfyyjmx_frm",   u"Tsp_khnfxseb_frm", u"Tsp_khnfxslrb_frm",
+    u"Tsp_khxsephb_frm",   u"Tsp_khxshz_frm",   u"Tsp_khxslrphb_frm", u"Tsp_khxsmx_frm",   u"Tsp_lydgl_frm",
+    u"Tsp_lydhz_frm",      u"Tsp_lydmx_frm",    u"Tsp_lyghdgl_frm",   u"Tsp_lyghdhz_frm",  u"Tsp_lyghdmx_frm",
+    u"Tsp_nffkeb_frm",     u"Tsp_nfskeb_frm",   u"Tsp_nfxseb_frm",    u"Tsp_nfxslrb_frm",  u"Tsp_qtckgl_frm",
+    u"Tsp_qtckhz_frm",     u"Tsp_qtckmx_frm",   u"Tsp_qtrkgl_frm",    u"Tsp_qtrkhz_frm",   u"Tsp_qtrkmx_frm",
+    u"Tsp_skdgl_frm",      u"Tsp_skdhz_frm",    u"Tsp_skdmx_frm",     u"Tsp_spbsgl_frm",   u"Tsp_spbshz_frm",
+    u"Tsp_spbsmx_frm",     u"Tsp_spbygl_frm",   u"Tsp_spbyhz_frm",    u"Tsp_spbymx_frm",   u"Tsp_spdbgl_frm",
+    u"Tsp_spdbhz_frm",     u"Tsp_spdbmx_frm",   u"Tsp_spkc_frm",      u"Tsp_spnfxseb_frm", u"Tsp_spnfxslb_frm",
+    u"Tsp_spnfxslrb_frm",  u"Tsp_sppdgl_frm",   u"Tsp_sppdhz_frm",    u"Tsp_sppdmx_frm",   u"Tsp_spxsephb_frm",
+    u"Tsp_spxshz_frm",     u"Tsp_spxslphb_frm", u"Tsp_spxslrphb_frm", u"Tsp_spxsmx_frm",   u"Tsp_wldwnffkeb_frm",
+    u"Tsp_wldwnfskeb_frm", u"Tsp_xshhhz_frm",   u"Tsp_xshhmx_frm",    u"Tsp_xsthgl_frm",   u"Tsp_xsthhz_frm",
+    u"Tsp_xsthmx_frm",     u"Tsp_yfklb_frm",    u"Tsp_ysklb_frm",     u"Tsp_ywyyjhz_frm",  u"Tsp_ywyyjmx_frm",
+    u"Tsp_zryjhz_frm",     u"Tsp_zryjmx_frm",   u"Tsp_zsdgl_frm",     u"Tsp_zsdhz_frm",    u"Tsp_zsdmx_frm",
 };
 
 QSet<QString> stillToBuild() {
@@ -77,6 +82,56 @@ TEST(Registration, TheListOfWindowsStillToBuildOnlyShrinks) {
 TEST(Registration, MaintenanceCommandsAreRegistered) {
     for (const char* h : {"N804Click", "N805Click", "N806Click"})
         EXPECT_NE(shell::findCommand(QString::fromLatin1(h)), nullptr) << h;
+}
+
+// Every class name a window's descriptor names, with the window that names it.
+QList<QPair<QString, QString>> classesNamedBy(QWidget* w, const QString& owner) {
+    QList<QPair<QString, QString>> out;
+    auto add = [&](const QString& c) {
+        if (!c.isEmpty()) out << qMakePair(c, owner);
+    };
+    if (auto* l = qobject_cast<frames::DocumentListFrame*>(w)) {
+        const frames::DocumentListSpec& d = l->descriptor();
+        for (const QString& c : {d.className, d.newEditor, d.modifyEditor, d.queryDialog, d.settingsDialog})
+            add(c);
+    }
+    if (auto* q = qobject_cast<frames::ListQueryFrame*>(w)) add(q->descriptor().targetClass);
+    if (auto* p = qobject_cast<frames::SourcePickerFrame*>(w)) {
+        add(p->descriptor().className);
+        add(p->descriptor().queryDialog);
+    }
+    if (auto* r = qobject_cast<frames::ReportWindowFrame*>(w)) {
+        add(r->descriptor().className);
+        add(r->descriptor().queryDialog);
+    }
+    if (auto* e = qobject_cast<frames::DocumentEditorFrame*>(w)) {
+        add(e->descriptor().className);
+        add(e->descriptor().listClass);
+    }
+    return out;
+}
+
+using RegisteredWindows = LoggedInTest;
+
+TEST_F(RegisteredWindows, EveryClassADescriptorNamesIsRegistered) {
+    rec->onModal([](QDialog*) { return int(QDialog::Rejected); });
+    const QStringList forms = shell::registeredForms();
+    const QSet<QString> registered(forms.cbegin(), forms.cend());
+    const QSet<QString> pending = stillToBuild();
+    int named = 0;
+    for (const QString& c : forms) {
+        const shell::FormFactory* f = shell::findForm(c);
+        ASSERT_NE(f, nullptr) << c.toStdString();
+        QPointer<QWidget> w = f->create();
+        if (!w) continue;
+        for (const auto& [name, owner] : classesNamedBy(w, c)) {
+            ++named;
+            EXPECT_TRUE(registered.contains(name) || pending.contains(name))
+                << owner.toStdString() << " names " << name.toStdString() << ", which is not registered";
+        }
+        delete w.data();
+    }
+    EXPECT_GT(named, 100); // the windows of the frames were found
 }
 
 using BuiltInWindows = HomeTest;

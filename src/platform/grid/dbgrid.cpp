@@ -404,6 +404,32 @@ bool DBGrid::editCell(int row, int column, const QVariant& value) {
     return true;
 }
 
+void DBGrid::commitData(QWidget* editor) {
+    const QModelIndex cell = currentIndex();
+    const bool refusedBefore = m_editRefused;
+    m_editRefused = false;
+    QTableView::commitData(editor);
+    if (m_editRefused && cell.isValid()) m_reopen = cell;
+    m_editRefused = m_editRefused || refusedBefore;
+}
+
+void DBGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    if (!m_reopen.isValid()) {
+        QTableView::closeEditor(editor, hint);
+        return;
+    }
+    // The message box may already have closed this editor on losing the focus.
+    if (editor && editor->isVisible()) QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    const QModelIndex cell = m_reopen;
+    m_reopen = QPersistentModelIndex();
+    if (!cell.isValid() || m_readOnly) return;
+    m_syncing = true;
+    selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
+    m_syncing = false;
+    setFocus(Qt::OtherFocusReason);
+    edit(cell);
+}
+
 bool DBGrid::commitEditing() {
     m_editRefused = false;
     for (QTableView* v : {static_cast<QTableView*>(this), m_frozen}) {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QTableView>
 #include <QVector>
@@ -127,6 +128,9 @@ protected:
     void updateGeometries() override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // A cell value the row refused keeps the user in that cell, editing, for Enter and Tab alike.
+    void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     friend class GridModel;
@@ -151,7 +155,8 @@ private:
     GridModel* m_model = nullptr;
     GridHeader* m_header = nullptr;
     QTableView* m_frozen = nullptr;
-    bool m_editRefused = false; // the last cell edit was refused by the row
+    bool m_editRefused = false;     // the last cell edit was refused by the row
+    QPersistentModelIndex m_reopen; // the refused cell, edited again once its editor has closed
     GridHeader* m_frozenHeader = nullptr;
     FooterBar* m_footer = nullptr;
     QPointer<db::DataSet> m_ds;

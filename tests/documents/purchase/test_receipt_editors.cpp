@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -121,6 +122,36 @@ TEST_F(StockEditorTest, NewReceiptHasItsWarehouseAndNoBarcodeOrImport) {
     EXPECT_LT(e->DBGridEh1->columnIndex(QStringLiteral("sptxm")), 0);
     EXPECT_LT(e->DBGridEh1->columnIndex(QStringLiteral("sqdh")), 0);
     EXPECT_GE(e->DBGridEh1->columnIndex(QStringLiteral("je")), 0);
+}
+
+// "abc" in 数量 then Enter or Tab: the message, and the user is back in that cell, editing.
+TEST_F(StockEditorTest, ARefusedQuantityKeepsTheFocusInItsCell) {
+    for (const char* className : {"Tsp_cgddgladd_frm", "Tsp_cgzhgladd_frm", "Tsp_cghhgladd_frm"}) {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab}) {
+            SCOPED_TRACE(std::string(className) + (key == Qt::Key_Tab ? " Tab" : " Enter"));
+            DocumentEditorFrame* e = editor(className);
+            ASSERT_NE(e, nullptr);
+            QApplication::setActiveWindow(e);
+            addLine(*e, QStringLiteral("P1"));
+            rec->clear();
+            grid::DBGrid* g = e->DBGridEh1;
+            const QModelIndex cell = g->model()->index(0, g->columnIndex(QStringLiteral("sl")));
+            g->setFocus();
+            g->setCurrentIndex(cell);
+            g->edit(cell);
+            auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(box, nullptr);
+            box->setText(QStringLiteral("abc"));
+            QTest::keyClick(box, key);
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("必须为不能小于零的小数类型的数量!")});
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            EXPECT_EQ(focus->parentWidget(), g->viewport());
+            EXPECT_EQ(g->currentIndex(), cell);
+        }
+    }
 }
 
 TEST_F(StockEditorTest, ReceiptSavedAndAuditedRaisesStockInItsWarehouse) {

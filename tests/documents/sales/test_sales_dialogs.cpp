@@ -34,13 +34,20 @@ using frames::DocumentListFrame;
 using frames::EntrySettingsFrame;
 using frames::ListQueryFrame;
 
-// The return and exchange lists are not windows of this library: a stand-in with the header
-// query the dialogs replace.
-class StandInList : public QWidget {
+// The return and exchange lists are not windows of this library: a stand-in that runs the
+// statements the dialogs hand it as its header query.
+class StandInList : public QWidget, public frames::StatementTaker {
 public:
     StandInList() {
         ADOQuery1 = new db::Query(this);
         ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
+    }
+    void takeStatement(const frames::ListStatement& s) override {
+        ADOQuery1->close();
+        ADOQuery1->sql().clear();
+        ADOQuery1->sql().add(s.sql);
+        s.condition.bind(*ADOQuery1);
+        ADOQuery1->open();
     }
     db::Query* ADOQuery1;
 };
