@@ -52,10 +52,6 @@ const QString kQuantityError = QStringLiteral("必须为不能小于零的小数
 const QString kPriceError = QStringLiteral("必须为不能小于零的小数类型的单价!");
 const QString kAmountError = QStringLiteral("必须为不能小于零的小数类型的金额!");
 
-// The partner's staff: director, developer, order follower, salesman, department.
-const char* const kStaffNumbers[] = {"zrbh", "kfybh", "gdybh", "ywybh", "bmbh"};
-const char* const kStaffNames[] = {"zrxm", "kfyxm", "gdyxm", "ywyxm", "bmmc"};
-
 QPushButton* barButton(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -92,27 +88,6 @@ bool roundedFigure(const QVariant& v, const QString& mask, double& out) {
 }
 
 QString text(QLineEdit* e) { return e ? e->text() : QString(); }
-
-// The declared sizes of a table's text columns, by column name.
-QMap<QString, int> textSizes(const QString& table) {
-    QMap<QString, int> sizes;
-    try {
-        db::Query q;
-        q.sql().add(QStringLiteral("select * from %1 where 1=0").arg(table));
-        q.open();
-        for (int i = 0; i < q.fieldCount(); ++i)
-            if (q.fieldDef(i).type == db::FieldType::Text && q.fieldDef(i).size > 0)
-                sizes.insert(q.fieldDef(i).name.toLower(), q.fieldDef(i).size);
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "column sizes not read:" << table << e.what();
-    }
-    return sizes;
-}
-
-void limitTo(QLineEdit* box, const QMap<QString, int>& sizes, const char* column) {
-    const int size = sizes.value(QString::fromLatin1(column));
-    if (box && size > 0) box->setMaxLength(size);
-}
 
 } // namespace
 
@@ -160,15 +135,10 @@ DocumentEditorFrame::DocumentEditorFrame(DocumentEditorDescriptor descriptor, QW
     connect(SpeedButton2, &QPushButton::clicked, this, &DocumentEditorFrame::SpeedButton2Click);
     connect(SpeedButton3, &QPushButton::clicked, this, &DocumentEditorFrame::SpeedButton3Click);
     connect(SpeedButton4, &QPushButton::clicked, this, &DocumentEditorFrame::SpeedButton4Click);
-    connect(SpeedButton5, &QPushButton::clicked, this, &DocumentEditorFrame::SpeedButton5Click);
-    connect(SpeedButton6, &QPushButton::clicked, this, &DocumentEditorFrame::SpeedButton6Click);
     connect(SpeedButton7, &QPushButton::clicked, this, &DocumentEditorFrame::SpeedButton7Click);
     connect(SpeedButton8, &QPushButton::clicked, this, &DocumentEditorFrame::SpeedButton8Click);
     connect(SpeedButton10, &QPushButton::clicked, this, &DocumentEditorFrame::SpeedButton10Click);
     connect(SpeedButton111, &QPushButton::clicked, this, &DocumentEditorFrame::SpeedButton111Click);
-    connect(Edit1, &QLineEdit::editingFinished, this, &DocumentEditorFrame::Edit1Exit);
-    connect(Edit3, &QLineEdit::editingFinished, this, &DocumentEditorFrame::Edit3Exit);
-    if (ComboBox51) connect(ComboBox51, &QComboBox::editTextChanged, this, &DocumentEditorFrame::ComboBox51Change);
     connect(this, &DocumentEditorFrame::documentSaved, &DocumentEvents::instance(),
             &DocumentEvents::documentSaved);
 
@@ -179,12 +149,7 @@ DocumentEditorFrame::DocumentEditorFrame(DocumentEditorDescriptor descriptor, QW
             w->installEventFilter(this);
 
     QWidget* previous = nullptr;
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             DateTimePicker1, Edit1,  Edit2,    ComboBox120, Edit77,     DateTimePicker3Check,
-             DateTimePicker3, Edit6,  Edit3,    Edit4,       Edit50,     Edit51,
-             Edit52,          Edit31, Edit32,   Edit33,      Edit34,     Edit35,
-             ComboBox51,      Edit56, Edit58,   Edit91,      ComboBox92, Edit10,
-             Edit5,           Edit7,  DBGridEh1}) {
+    for (QWidget* w : m_tabChain + QList<QWidget*>{Edit5, Edit7, DBGridEh1}) {
         if (!w) continue;
         if (previous) setTabOrder(previous, w);
         previous = w;
@@ -196,225 +161,22 @@ DocumentEditorFrame::DocumentEditorFrame(DocumentEditorDescriptor descriptor, QW
     SpeedButton3->setEnabled(false);
     resize(900, 560);
 
-    // FormCreate: the settlement methods, the empty lines and the dates.
-    if (ComboBox92) {
-        try {
-            db::Query q;
-            q.sql().add(QStringLiteral("select * from sp_jzfsb order by jzfs"));
-            q.open();
-            for (q.first(); !q.eof(); q.next())
-                ComboBox92->addItem(q.fieldByName("jzfs").asString());
-        } catch (const std::exception& e) {
-            qCWarning(lcApp) << "settlement methods not listed:" << e.what();
-        }
-        ComboBox92->setCurrentIndex(-1);
-    }
-    if (ComboBox120) {
-        try {
-            db::Query q;
-            q.sql().add(QStringLiteral("select ckmc from sp_ckb order by ckmc"));
-            q.open();
-            for (q.first(); !q.eof(); q.next())
-                ComboBox120->addItem(q.fieldByName("ckmc").asString());
-        } catch (const std::exception& e) {
-            qCWarning(lcApp) << "warehouses not listed:" << e.what();
-        }
-        ComboBox120->setCurrentIndex(-1);
-        ComboBox120->setEditText(QString());
-    }
     ClientDataSet1->createDataSet();
-    DateTimePicker1->setDate(QDate::currentDate());
-    if (DateTimePicker3) {
-        DateTimePicker3->setDate(QDate::currentDate());
-        DateTimePicker3Check->setChecked(false);
-    }
 }
 
 DocumentEditorFrame::~DocumentEditorFrame() = default;
 
 void DocumentEditorFrame::buildHeader(QWidget* panel) {
-    auto* g = new QGridLayout(panel);
-    g->setContentsMargins(6, 4, 6, 4);
-    g->setHorizontalSpacing(6);
-    g->setVerticalSpacing(3);
-    auto label = [&](const char* objName, const QString& caption) {
-        auto* l = new QLabel(caption, panel);
-        if (objName) l->setObjectName(QString::fromLatin1(objName));
-        setRequired(l, false);
-        return l;
-    };
-    auto edit = [&](const char* objName, bool readOnly = false) {
-        auto* e = new QLineEdit(panel);
-        e->setObjectName(QString::fromLatin1(objName));
-        if (readOnly) {
-            e->setReadOnly(true);
-            e->setStyleSheet(QStringLiteral("QLineEdit { background: aqua; }"));
-        }
-        return e;
-    };
-    auto pick = [&](const char* objName) {
-        auto* b = new QPushButton(QStringLiteral("▼"), panel);
-        b->setObjectName(QString::fromLatin1(objName));
-        b->setToolTip(QStringLiteral("选择"));
-        b->setFixedWidth(24);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setAutoDefault(false);
-        return b;
-    };
-    auto withButton = [&](QLineEdit* e, QPushButton* b) {
-        auto* box = new QWidget(panel);
-        auto* h = new QHBoxLayout(box);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(0);
-        h->addWidget(e, 1);
-        h->addWidget(b);
-        return box;
-    };
-    auto combo = [&](const char* objName) {
-        auto* c = new QComboBox(panel);
-        c->setObjectName(QString::fromLatin1(objName));
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        c->setMaxVisibleItems(20);
-        c->completer()->setCompletionMode(QCompleter::PopupCompletion);
-        return c;
-    };
-
-    DateTimePicker1 = new QDateEdit(panel);
-    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
-    DateTimePicker1->setCalendarPopup(true);
-    DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy'年'M'月'd'日'"));
-    Edit1 = edit("Edit1");
-    SpeedButton5 = pick("SpeedButton5");
-    Edit2 = edit("Edit2", true);
-    Edit6 = edit("Edit6", true);
-    Edit6->setStyleSheet(QStringLiteral("QLineEdit { background: aqua; color: blue; font-weight: bold; }"));
-    Edit3 = edit("Edit3");
-    SpeedButton6 = pick("SpeedButton6");
-    Edit4 = edit("Edit4", true);
-    Edit50 = edit("Edit50", true);
-    Edit51 = edit("Edit51", true);
-    Edit52 = edit("Edit52", true);
-    Edit10 = edit("Edit10");
-
-    Label6 = label("Label6", QStringLiteral("经办人编号"));
-    Label1 = label("Label1", QStringLiteral("经办人姓名"));
-    Label2 = label("Label2", m_spec.partner.number);
-    Label3 = label("Label3", m_spec.partner.name);
-
-    // Four label-and-box pairs a row.
-    int r = 0;
-    g->addWidget(label(nullptr, m_spec.dateLabel), r, 0);
-    g->addWidget(DateTimePicker1, r, 1);
-    g->addWidget(Label6, r, 2);
-    g->addWidget(withButton(Edit1, SpeedButton5), r, 3);
-    g->addWidget(Label1, r, 4);
-    g->addWidget(Edit2, r, 5);
-    if (m_spec.paymentDue) {
-        auto* due = new QWidget(panel);
-        auto* h = new QHBoxLayout(due);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(2);
-        DateTimePicker3Check = new QCheckBox(due);
-        DateTimePicker3Check->setObjectName(QStringLiteral("DateTimePicker3Check"));
-        DateTimePicker3 = new QDateEdit(due);
-        DateTimePicker3->setObjectName(QStringLiteral("DateTimePicker3"));
-        DateTimePicker3->setCalendarPopup(true);
-        DateTimePicker3->setDisplayFormat(QStringLiteral("yyyy'年'M'月'd'日'"));
-        DateTimePicker3->setEnabled(false);
-        connect(DateTimePicker3Check, &QCheckBox::toggled, DateTimePicker3,
-                [this](bool on) { DateTimePicker3->setEnabled(on && DateTimePicker3Check->isEnabled()); });
-        h->addWidget(DateTimePicker3Check);
-        h->addWidget(DateTimePicker3, 1);
-        g->addWidget(label(nullptr, m_spec.dueLabel), r, 6);
-        g->addWidget(due, r, 7);
-    } else if (!m_spec.warehouse.label.isEmpty()) {
-        ComboBox120 = combo("ComboBox120");
-        Label120 = label("Label120", m_spec.warehouse.label);
-        setRequired(Label120, m_spec.warehouse.red);
-        g->addWidget(Label120, r, 6);
-        g->addWidget(ComboBox120, r, 7);
+    HeaderGrid grid(panel, *this, m_spec.headerTable);
+    m_sections = makeSections(*this, m_spec);
+    for (const auto& section : m_sections) {
+        section->build(grid);
+        if (auto* s = dynamic_cast<StaffSection*>(section.get())) m_staff = s;
+        if (auto* s = dynamic_cast<PartnerSection*>(section.get())) m_partner = s;
+        if (auto* s = dynamic_cast<ContactSection*>(section.get())) m_contact = s;
+        if (auto* s = dynamic_cast<PartnerStaffSection*>(section.get())) m_partnerStaff = s;
     }
-    ++r;
-    g->addWidget(label(nullptr, QStringLiteral("单据编号")), r, 0);
-    g->addWidget(Edit6, r, 1);
-    g->addWidget(Label2, r, 2);
-    g->addWidget(withButton(Edit3, SpeedButton6), r, 3);
-    g->addWidget(Label3, r, 4);
-    if (m_spec.supplierDocument) {
-        Edit77 = edit("Edit77");
-        g->addWidget(Edit4, r, 5);
-        g->addWidget(label(nullptr, m_spec.partnerDocumentLabel), r, 6);
-        g->addWidget(Edit77, r, 7);
-    } else {
-        g->addWidget(Edit4, r, 5, 1, 3);
-    }
-    ++r;
-    g->addWidget(label(nullptr, QStringLiteral("地址")), r, 0);
-    g->addWidget(Edit50, r, 1, 1, 3);
-    g->addWidget(label(nullptr, QStringLiteral("电话")), r, 4);
-    g->addWidget(Edit51, r, 5);
-    g->addWidget(label(nullptr, QStringLiteral("传真")), r, 6);
-    g->addWidget(Edit52, r, 7);
-    ++r;
-    int c = 0;
-    if (m_spec.partnerStaff) {
-        Edit31 = edit("Edit31", true);
-        Edit32 = edit("Edit32", true);
-        Edit33 = edit("Edit33", true);
-        Edit34 = edit("Edit34", true);
-        Edit35 = edit("Edit35", true);
-        const char* titles[] = {"主任", "开发员", "跟单员", "业务员"};
-        for (int i = 0; i < 4; ++i) {
-            g->addWidget(label(nullptr, QString::fromUtf8(titles[i])), r, 2 * i);
-            g->addWidget(staffEdit(i), r, 2 * i + 1);
-        }
-        ++r;
-        // The department closes the customer's part, before its contact.
-        g->addWidget(label(nullptr, QStringLiteral("所属部门")), r, c++);
-        g->addWidget(Edit35, r, c++);
-    }
-    if (m_spec.contact) {
-        ComboBox51 = combo("ComboBox51");
-        Edit56 = edit("Edit56", true);
-        Edit58 = edit("Edit58", true);
-        Label16 = label("Label16", QStringLiteral("联系人"));
-        g->addWidget(Label16, r, c++);
-        g->addWidget(ComboBox51, r, c++);
-        g->addWidget(label(nullptr, QStringLiteral("部门")), r, c++);
-        g->addWidget(Edit56, r, c++);
-        g->addWidget(label(nullptr, QStringLiteral("联系电话")), r, c++);
-        g->addWidget(Edit58, r, c++);
-    }
-    if (c > 0) {
-        ++r;
-        c = 0;
-    }
-    if (m_spec.taxRate) {
-        Edit91 = edit("Edit91");
-        Label92 = label("Label92", QStringLiteral("税率(%)"));
-        g->addWidget(Label92, r, c++);
-        g->addWidget(Edit91, r, c++);
-    }
-    if (m_spec.settlement) {
-        ComboBox92 = combo("ComboBox92");
-        Label93 = label("Label93", QStringLiteral("结帐方式"));
-        g->addWidget(Label93, r, c++);
-        g->addWidget(ComboBox92, r, c++);
-    }
-    g->addWidget(label(nullptr, QStringLiteral("备注")), r, c++);
-    g->addWidget(Edit10, r, c, 1, 8 - c);
-    for (int col : {1, 3, 5, 7})
-        g->setColumnStretch(col, 1);
-
-    // Text past a column's size would be cut by the database or refused.
-    const QMap<QString, int> sizes = textSizes(m_spec.headerTable);
-    limitTo(Edit1, sizes, "jbrbh");
-    limitTo(Edit3, sizes, "wldwbh");
-    limitTo(Edit77, sizes, "wldwdh");
-    limitTo(Edit10, sizes, "bz");
-    if (ComboBox120) limitTo(ComboBox120->lineEdit(), sizes, "ckmc");
-    if (ComboBox92) limitTo(ComboBox92->lineEdit(), sizes, "jzfs");
+    m_tabChain = grid.finish();
 }
 
 void DocumentEditorFrame::buildLineBar(QWidget* bar) {
@@ -462,12 +224,12 @@ void DocumentEditorFrame::runSource(const OtherSource& s) {
         return;
     }
     if (s.partnerAction) {
-        if (Edit3->text().isEmpty()) {
+        if (headerPartner().isEmpty()) {
             ui::info(m_spec.partner.empty, this);
             return;
         }
         try {
-            s.partnerAction(Edit3->text());
+            s.partnerAction(headerPartner());
         } catch (const std::exception& e) {
             qCWarning(lcApp) << "source command failed:" << s.caption << e.what();
         }
@@ -475,11 +237,11 @@ void DocumentEditorFrame::runSource(const OtherSource& s) {
     }
     if (s.dialogClass.isEmpty()) return;
     if (s.needsPartner) {
-        if (Edit3->text().isEmpty()) {
+        if (headerPartner().isEmpty()) {
             ui::info(m_spec.partner.empty, this);
             return;
         }
-        gl_bs.gysbh = Edit3->text();
+        gl_bs.gysbh = headerPartner();
     }
     int unused = 0;
     runPicker(s.dialogClass, unused);
@@ -569,16 +331,12 @@ void DocumentEditorFrame::FormShow() {
 }
 
 void DocumentEditorFrame::setEntering(bool entering) {
-    for (QWidget* w :
-         {static_cast<QWidget*>(DateTimePicker1), static_cast<QWidget*>(Edit1), static_cast<QWidget*>(ComboBox120),
-          static_cast<QWidget*>(Edit77), static_cast<QWidget*>(SpeedButton5), static_cast<QWidget*>(Edit3),
-          static_cast<QWidget*>(SpeedButton6), static_cast<QWidget*>(ComboBox51), static_cast<QWidget*>(Edit91),
-          static_cast<QWidget*>(ComboBox92), static_cast<QWidget*>(Edit10),
-          static_cast<QWidget*>(DateTimePicker3Check), static_cast<QWidget*>(Edit5), static_cast<QWidget*>(Edit7),
-          static_cast<QWidget*>(SpeedButton7), static_cast<QWidget*>(SpeedButton8),
-          static_cast<QWidget*>(SpeedButton111), static_cast<QWidget*>(SpeedButton34)})
+    for (const auto& section : m_sections)
+        section->setEntering(entering);
+    for (QWidget* w : {static_cast<QWidget*>(Edit5), static_cast<QWidget*>(Edit7),
+                       static_cast<QWidget*>(SpeedButton7), static_cast<QWidget*>(SpeedButton8),
+                       static_cast<QWidget*>(SpeedButton111), static_cast<QWidget*>(SpeedButton34)})
         if (w) w->setEnabled(entering);
-    if (DateTimePicker3) DateTimePicker3->setEnabled(entering && DateTimePicker3Check->isChecked());
     DBGridEh1->setReadOnly(!entering);
     if (entering) {
         updateLineButtons();
@@ -599,54 +357,15 @@ void DocumentEditorFrame::updateLineButtons() {
     SpeedButton10->setEnabled(any);
 }
 
-QString DocumentEditorFrame::settingSz(const QString& code) const {
-    const EntrySetting s = readEntrySetting(m_spec.settingsPrefix + code);
-    return s.exists ? s.sz : QString();
-}
-
 void DocumentEditorFrame::readSettings(bool applyDefaults) {
-    const QString& p = m_spec.settingsPrefix;
     try {
-        EntrySetting s;
-        if (Edit91) {
-            s = readEntrySetting(p + QStringLiteral("hsl"));
-            if (s.exists && (applyDefaults || s.required())) setRequired(Label92, s.required());
-            if (applyDefaults && !s.sz.isEmpty()) Edit91->setText(s.sz);
-        }
-        if (ComboBox92) {
-            s = readEntrySetting(p + QStringLiteral("jzfs"));
-            if (s.exists && (applyDefaults || s.required())) setRequired(Label93, s.required());
-            if (applyDefaults && !s.sz.isEmpty()) ComboBox92->setEditText(s.sz);
-        }
-        s = readEntrySetting(p + QStringLiteral("jbr"));
-        if (s.exists && (applyDefaults || s.required())) {
-            setRequired(Label6, s.required());
-            setRequired(Label1, s.required());
-        }
-        if (applyDefaults && !s.sz.isEmpty()) {
-            Edit1->setText(s.sz);
-            Edit1Exit();
-        }
-        // The warehouse is required whatever the settings say: only its default is read.
-        if (ComboBox120 && applyDefaults) {
-            s = readEntrySetting(p + QStringLiteral("ckmc"));
-            if (!s.sz.isEmpty()) ComboBox120->setEditText(s.sz);
-        }
-        s = readEntrySetting(p + QStringLiteral("wldw"));
-        if (s.exists && (applyDefaults || s.required())) {
-            setRequired(Label2, s.required());
-            setRequired(Label3, s.required());
-        }
-        if (applyDefaults && !s.sz.isEmpty()) {
-            Edit3->setText(s.sz);
-            Edit3Exit();
-        }
-        if (Label16) {
-            s = readEntrySetting(p + QStringLiteral("lxr"));
-            if (s.exists && (applyDefaults || s.required())) setRequired(Label16, s.required());
-        }
-        s = readEntrySetting(p + QStringLiteral("dj"));
-        m_priceKind = s.exists ? s.sz : m_spec.defaultPriceKind;
+        const EntrySettings settings = EntrySettings::load(m_spec.settingsPrefix);
+        for (const auto& section : m_sections)
+            section->readSettings(settings, applyDefaults);
+        for (const auto& section : m_sections)
+            section->settled(applyDefaults);
+        const EntrySetting& price = settings.get(EntryKey::Price);
+        m_priceKind = price.exists ? price.sz : m_spec.defaultPriceKind;
         sp_spbs.djlx = m_priceKind;
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "entry settings not read:" << m_spec.settingsPrefix << e.what();
@@ -658,22 +377,10 @@ void DocumentEditorFrame::SpeedButton1Click() {
     ClientDataSet1->emptyDataSet();
     ClientDataSet1->close();
     ClientDataSet1->createDataSet();
-    DateTimePicker1->setDate(QDate::currentDate());
-    if (DateTimePicker3) {
-        DateTimePicker3->setDate(QDate::currentDate());
-        DateTimePicker3Check->setChecked(false);
-    }
-    for (QLineEdit* e : {Edit1,  Edit2,  Edit6,  Edit77, Edit3,  Edit4,  Edit50, Edit51, Edit52, Edit31,
-                         Edit32, Edit33, Edit34, Edit35, Edit56, Edit58, Edit91, Edit10, Edit5,  Edit7})
+    for (const auto& section : m_sections)
+        section->clear();
+    for (QLineEdit* e : {Edit5, Edit7})
         if (e) e->clear();
-    for (QString& n : m_staffNumbers)
-        n.clear();
-    if (ComboBox120) ComboBox120->setEditText(QString());
-    if (ComboBox51) {
-        ComboBox51->clear();
-        ComboBox51->setEditText(QString());
-    }
-    if (ComboBox92) ComboBox92->setEditText(QString());
     setEntering(true);
     SpeedButton1->setEnabled(false);
     SpeedButton3->setEnabled(false);
@@ -697,47 +404,8 @@ void DocumentEditorFrame::loadDocument() {
             ui::info(QStringLiteral("没有要修改的数据!"), this);
             return;
         }
-        auto get = [&h](const char* c) {
-            return h.findField(c).isValid() ? h.findField(c).asString() : QString();
-        };
-        Edit6->setText(get("djbh"));
-        DateTimePicker1->setDate(h.fieldByName("kdrq").asDateTime().date());
-        if (DateTimePicker3) {
-            const bool due = !h.fieldByName("fkqx").isNull() && !get("fkqx").isEmpty();
-            DateTimePicker3->setDate(due ? h.fieldByName("fkqx").asDateTime().date() : QDate::currentDate());
-            DateTimePicker3Check->setChecked(due);
-        }
-        Edit1->setText(get("jbrbh"));
-        Edit2->setText(get("jbrxm"));
-        if (ComboBox120) ComboBox120->setEditText(get("ckmc"));
-        if (Edit77) Edit77->setText(get("wldwdh"));
-        Edit3->setText(get("wldwbh"));
-        Edit4->setText(get("wldwmc"));
-        Edit50->setText(get("dz"));
-        Edit51->setText(get("dh"));
-        Edit52->setText(get("cz"));
-        if (m_spec.partnerStaff) {
-            for (int i = 0; i < 5; ++i) {
-                m_staffNumbers[i] = get(kStaffNumbers[i]);
-                staffEdit(i)->setText(get(kStaffNames[i]));
-            }
-        }
-        if (ComboBox51) {
-            if (!Edit3->text().isEmpty()) fillContacts();
-            if (!get("lxr_xm").isEmpty()) {
-                const QSignalBlocker block(ComboBox51);
-                ComboBox51->setEditText(get("lxr_xm") + QStringLiteral("【") + get("lxr_bh") +
-                                        QStringLiteral("】"));
-            }
-            Edit56->setText(get("lxr_bm"));
-            Edit58->setText(get("lxr_lxdh"));
-        }
-        if (Edit91)
-            Edit91->setText(h.fieldByName("hsl").isNull()
-                                ? QString()
-                                : db::formatNumber(h.fieldByName("hsl").asFloat(), QString()));
-        if (ComboBox92) ComboBox92->setEditText(get("jzfs"));
-        Edit10->setText(get("bz"));
+        for (const auto& section : m_sections)
+            section->load(h);
 
         db::Query lines;
         lines.sql().add(QStringLiteral("select * from %1 where djbh=:djbh order by id").arg(m_spec.lineTable));
@@ -759,196 +427,42 @@ void DocumentEditorFrame::loadDocument() {
 // ---- header look-ups ---------------------------------------------------------
 
 void DocumentEditorFrame::Edit1Exit() {
-    if (Edit1->text().isEmpty()) {
-        Edit2->clear();
-        return;
-    }
-    try {
-        db::Query q;
-        q.sql().add(QStringLiteral("select top 1 * from sp_ryb where rybh =:v"));
-        q.paramByName(QStringLiteral("v")).setValue(Edit1->text());
-        q.open();
-        Edit2->setText(q.isEmpty() ? QString() : q.fieldByName("ryxm").asString());
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "staff look-up failed:" << e.what();
-    }
+    if (m_staff) m_staff->lookUp();
 }
 
 void DocumentEditorFrame::SpeedButton5Click() {
-    if (runPicker(QStringLiteral("Tsp_ryselect_frm"), ry_select.close_count)) {
-        Edit1->setText(ry_select.rybh);
-        Edit2->setText(ry_select.ryxm);
-    }
+    if (m_staff) m_staff->pick();
 }
-
-QLineEdit* DocumentEditorFrame::staffEdit(int i) const {
-    QLineEdit* const edits[] = {Edit31, Edit32, Edit33, Edit34, Edit35};
-    return i >= 0 && i < 5 ? edits[i] : nullptr;
-}
-
-QStringList DocumentEditorFrame::staffNumbers() const {
-    return QStringList(std::begin(m_staffNumbers), std::end(m_staffNumbers));
-}
-
-void DocumentEditorFrame::showPartnerFields(const PartnerRow& p) {
-    Edit4->setText(p.wldwmc);
-    Edit50->setText(p.dz);
-    Edit51->setText(p.dh);
-    Edit52->setText(p.cz);
-    if (!m_spec.partnerStaff) return;
-    for (int i = 0; i < 5; ++i) {
-        m_staffNumbers[i] = p.staffNumbers[i];
-        staffEdit(i)->setText(p.staffNames[i]);
-    }
-}
-
-void DocumentEditorFrame::applyPartner(const PartnerRow& p) {
-    showPartnerFields(p);
-    if (ComboBox51) {
-        if (p.found) {
-            fillContacts();
-        } else {
-            ComboBox51->clear();
-            ComboBox51->setEditText(QString());
-            Edit56->clear();
-            Edit58->clear();
-        }
-    }
-    try {
-        if (Edit91) Edit91->setText(p.found && !p.hsl.isEmpty() ? p.hsl : settingSz(QStringLiteral("hsl")));
-        if (ComboBox92)
-            ComboBox92->setEditText(p.found && !p.jzfs.isEmpty() ? p.jzfs : settingSz(QStringLiteral("jzfs")));
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "entry settings not read:" << e.what();
-    }
-}
-
-namespace {
-
-// The partner's fields of a sp_wldwb row.
-template <class Row>
-void readPartner(db::Query& q, Row& p) {
-    p.found = true;
-    p.wldwmc = q.fieldByName("wldwmc").asString();
-    p.dz = q.fieldByName("dz").asString();
-    p.dh = q.fieldByName("dh").asString();
-    p.cz = q.fieldByName("cz").asString();
-    p.hsl = q.fieldByName("hsl").isNull() ? QString() : q.fieldByName("hsl").asString();
-    p.jzfs = q.fieldByName("jzfs").asString();
-    for (int i = 0; i < 5; ++i) {
-        p.staffNumbers[i] = q.fieldByName(kStaffNumbers[i]).asString();
-        p.staffNames[i] = q.fieldByName(kStaffNames[i]).asString();
-    }
-}
-
-} // namespace
 
 void DocumentEditorFrame::Edit3Exit() {
-    // A saved document's partner stays as it was saved.
-    if (SpeedButton3->isEnabled()) return;
-    try {
-        PartnerRow p;
-        if (!Edit3->text().isEmpty()) {
-            db::Query q;
-            q.sql().add(QStringLiteral("select top 1 * from sp_wldwb where wldwbh =:v"));
-            q.paramByName(QStringLiteral("v")).setValue(Edit3->text());
-            q.open();
-            if (!q.isEmpty()) readPartner(q, p);
-        }
-        applyPartner(p);
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "partner look-up failed:" << e.what();
-    }
+    if (m_partner) m_partner->lookUp();
 }
 
 void DocumentEditorFrame::SpeedButton6Click() {
-    if (!runPicker(QStringLiteral("Tsp_wldwselect_frm"), wldw_select.close_count)) return;
-    Edit3->setText(wldw_select.wldwbh);
-    PartnerRow p;
-    p.found = true;
-    p.wldwmc = wldw_select.wldwmc;
-    p.dz = wldw_select.dz;
-    p.dh = wldw_select.dh;
-    p.cz = wldw_select.cz;
-    p.hsl = wldw_select.hsl;
-    p.jzfs = wldw_select.jzfs;
-    const QString* numbers[] = {&wldw_select.zrbh, &wldw_select.kfybh, &wldw_select.gdybh, &wldw_select.ywybh,
-                                &wldw_select.bmbh};
-    const QString* names[] = {&wldw_select.zrxm, &wldw_select.kfyxm, &wldw_select.gdyxm, &wldw_select.ywyxm,
-                              &wldw_select.bmmc};
-    for (int i = 0; i < 5; ++i) {
-        p.staffNumbers[i] = *numbers[i];
-        p.staffNames[i] = *names[i];
-    }
-    applyPartner(p);
-}
-
-void DocumentEditorFrame::fillContacts() {
-    if (!ComboBox51) return;
-    const QString current = ComboBox51->currentText();
-    const QSignalBlocker block(ComboBox51);
-    ComboBox51->clear();
-    try {
-        db::Query q;
-        q.sql().add(QStringLiteral("select id,xm from sp_wldw_lxrb where wldwbh=:v order by xm"));
-        q.paramByName(QStringLiteral("v")).setValue(Edit3->text());
-        q.open();
-        for (q.first(); !q.eof(); q.next())
-            ComboBox51->addItem(q.fieldByName("xm").asString() + QStringLiteral("【") +
-                                q.fieldByName("id").asString() + QStringLiteral("】"));
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "contacts not listed:" << e.what();
-    }
-    if (ComboBox51->findText(current, Qt::MatchExactly) < 0) {
-        ComboBox51->setCurrentIndex(-1);
-        ComboBox51->setEditText(QString());
-        Edit56->clear();
-        Edit58->clear();
-    } else {
-        ComboBox51->setEditText(current);
-    }
-}
-
-// The program appends "【id】" to a contact's name, and a name may hold brackets of its own:
-// the id is the last pair, which ends the text.
-QString DocumentEditorFrame::contactName() const {
-    if (!ComboBox51) return {};
-    const QString t = ComboBox51->currentText();
-    const int open = t.lastIndexOf(QStringLiteral("【"));
-    return open < 0 ? QString() : t.left(open);
-}
-
-QString DocumentEditorFrame::contactId() const {
-    if (!ComboBox51) return {};
-    const QString t = ComboBox51->currentText();
-    const int open = t.lastIndexOf(QStringLiteral("【"));
-    if (open < 0 || !t.endsWith(QStringLiteral("】"))) return {};
-    return t.mid(open + 1, t.size() - open - 2);
+    if (m_partner) m_partner->pick();
 }
 
 void DocumentEditorFrame::ComboBox51Change() {
-    if (!ComboBox51) return;
-    if (ComboBox51->findText(ComboBox51->currentText(), Qt::MatchExactly) < 0) {
-        Edit56->clear();
-        Edit58->clear();
-        return;
-    }
-    bool ok = false;
-    const qlonglong id = contactId().toLongLong(&ok);
-    if (!ok) {
-        ui::info(QStringLiteral("分解联系人编号时出现错误!"), this);
-        return;
-    }
-    try {
-        db::Query q;
-        q.sql().add(QStringLiteral("select top 1 * from sp_wldw_lxrb where id=:id"));
-        q.paramByName(QStringLiteral("id")).setValue(id);
-        q.open();
-        Edit56->setText(q.isEmpty() ? QString() : q.fieldByName("bm").asString());
-        Edit58->setText(q.isEmpty() ? QString() : q.fieldByName("lxdh").asString());
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "contact look-up failed:" << e.what();
-    }
+    if (m_contact) m_contact->changed();
+}
+
+QStringList DocumentEditorFrame::staffNumbers() const {
+    return m_partnerStaff ? m_partnerStaff->numbers() : QStringList(5, QString());
+}
+
+QString DocumentEditorFrame::contactName() const { return m_contact ? m_contact->name() : QString(); }
+
+QString DocumentEditorFrame::contactId() const { return m_contact ? m_contact->id() : QString(); }
+
+void DocumentEditorFrame::partnerShown(const PartnerRow& p) {
+    for (const auto& section : m_sections)
+        section->partnerShown(p);
+}
+
+void DocumentEditorFrame::partnerApplied(const PartnerRow& p) {
+    partnerShown(p);
+    for (const auto& section : m_sections)
+        section->partnerApplied(p);
 }
 
 // ---- lines -------------------------------------------------------------------
@@ -975,67 +489,20 @@ void DocumentEditorFrame::beforeLinePost(db::DataSet& ds) {
     ds.setCurrentValue(je, a);
 }
 
-QString DocumentEditorFrame::headerPartner() const { return Edit3->text(); }
+QString DocumentEditorFrame::headerPartner() const { return headerText(HeaderTarget::Field::Partner); }
 
-QString DocumentEditorFrame::headerWarehouse() const {
-    return ComboBox120 ? ComboBox120->currentText() : QString();
-}
+QString DocumentEditorFrame::headerWarehouse() const { return headerText(HeaderTarget::Field::Warehouse); }
 
 QString DocumentEditorFrame::headerText(HeaderTarget::Field field) const {
-    using F = HeaderTarget::Field;
-    switch (field) {
-    case F::Partner:
-        return Edit3->text();
-    case F::Warehouse:
-        return ComboBox120 ? ComboBox120->currentText() : QString();
-    case F::Contact:
-        return ComboBox51 ? ComboBox51->currentText() : QString();
-    case F::ContactDepartment:
-        return Edit56 ? Edit56->text() : QString();
-    case F::ContactPhone:
-        return Edit58 ? Edit58->text() : QString();
-    case F::TaxRate:
-        return Edit91 ? Edit91->text() : QString();
-    case F::Settlement:
-        return ComboBox92 ? ComboBox92->currentText() : QString();
-    case F::PartnerDocument:
-        return Edit77 ? Edit77->text() : QString();
-    }
+    QString out;
+    for (const auto& section : m_sections)
+        if (section->headerText(field, out)) return out;
     return {};
 }
 
 void DocumentEditorFrame::setHeaderText(HeaderTarget::Field field, const QString& text) {
-    using F = HeaderTarget::Field;
-    switch (field) {
-    case F::Partner:
-        Edit3->setText(text);
-        break;
-    case F::Warehouse:
-        if (ComboBox120) ComboBox120->setEditText(text);
-        break;
-    case F::Contact:
-        if (ComboBox51) {
-            // The picker sets department and phone itself, as the delivery holds them.
-            const QSignalBlocker block(ComboBox51);
-            ComboBox51->setEditText(text);
-        }
-        break;
-    case F::ContactDepartment:
-        if (Edit56) Edit56->setText(text);
-        break;
-    case F::ContactPhone:
-        if (Edit58) Edit58->setText(text);
-        break;
-    case F::TaxRate:
-        if (Edit91) Edit91->setText(text);
-        break;
-    case F::Settlement:
-        if (ComboBox92) ComboBox92->setEditText(text);
-        break;
-    case F::PartnerDocument:
-        if (Edit77) Edit77->setText(text);
-        break;
-    }
+    for (const auto& section : m_sections)
+        if (section->setHeaderText(field, text)) return;
 }
 
 bool DocumentEditorFrame::addByNumber(const QString& spbh, QLineEdit* focus) {
@@ -1152,21 +619,8 @@ double DocumentEditorFrame::total() const {
 
 // ---- save ----------------------------------------------------------------------
 
-bool DocumentEditorFrame::checkHeader() {
-    auto refuse = [this](const QString& message, QWidget* focus) {
-        ui::info(message, this);
-        if (focus) focus->setFocus();
-        return false;
-    };
-    if (isRequired(Label6) && Edit1->text().isEmpty()) return refuse(QStringLiteral("经办人编号不能为空!"), Edit1);
-    if (isRequired(Label2) && Edit3->text().isEmpty()) return refuse(m_spec.partner.empty, Edit3);
-    if (isRequired(Label16) && ComboBox51->currentText().isEmpty())
-        return refuse(QStringLiteral("联系人不能为空!"), ComboBox51);
-    if (isRequired(Label92) && Edit91->text().isEmpty()) return refuse(QStringLiteral("税率(%)不能为空!"), Edit91);
-    if (isRequired(Label93) && ComboBox92->currentText().isEmpty())
-        return refuse(QStringLiteral("结帐方式不能为空!"), ComboBox92);
-
-    // The line checks may refuse the figure still being typed; their message ends the save.
+// The line checks may refuse the figure still being typed; their message ends the save.
+bool DocumentEditorFrame::checkLines() {
     if (!DBGridEh1->commitEditing()) {
         DBGridEh1->setFocus();
         return false;
@@ -1175,130 +629,51 @@ bool DocumentEditorFrame::checkHeader() {
         try {
             ClientDataSet1->post();
         } catch (const db::Error& e) {
-            return refuse(e.text(), DBGridEh1);
+            ui::info(e.text(), this);
+            DBGridEh1->setFocus();
+            return false;
         }
     }
     const int sl = ClientDataSet1->fieldIndex("sl"), spbh = ClientDataSet1->fieldIndex("spbh");
     for (int r = 0; r < ClientDataSet1->recordCount(); ++r)
         if (ClientDataSet1->value(r, sl).toDouble() == 0) {
             ClientDataSet1->moveTo(r);
-            return refuse(QStringLiteral("商品编号") + ClientDataSet1->value(r, spbh).toString() +
-                              QStringLiteral("的数量要大于0!"),
-                          DBGridEh1);
+            ui::info(QStringLiteral("商品编号") + ClientDataSet1->value(r, spbh).toString() +
+                         QStringLiteral("的数量要大于0!"),
+                     this);
+            DBGridEh1->setFocus();
+            return false;
         }
+    return true;
+}
+
+bool DocumentEditorFrame::checkHeader() {
+    for (const auto& section : m_sections)
+        if (!section->checkRequired()) return false;
+    if (!checkLines()) return false;
     try {
-        if (!Edit1->text().isEmpty()) {
-            db::Query q;
-            q.sql().add(QStringLiteral("select top 1 * from sp_ryb where rybh =:v"));
-            q.paramByName(QStringLiteral("v")).setValue(Edit1->text());
-            q.open();
-            if (q.isEmpty()) return refuse(QStringLiteral("人员信息中没有这个人员编号!"), Edit1);
-            if (q.fieldByName("ryty").asString() == QLatin1String("Y"))
-                return refuse(QStringLiteral("这个人员信息已经被停用,不能再用!"), Edit1);
-            Edit2->setText(q.fieldByName("ryxm").asString());
-        } else {
-            Edit2->clear();
-        }
-        if (ComboBox120) {
-            const QString ckmc = ComboBox120->currentText();
-            if (ckmc.isEmpty()) return refuse(m_spec.warehouse.empty, ComboBox120);
-            db::Query q;
-            q.sql().add(QStringLiteral("select top 1 * from sp_ckb where ckmc=:v"));
-            q.paramByName(QStringLiteral("v")).setValue(ckmc);
-            q.open();
-            if (q.isEmpty()) return refuse(m_spec.warehouse.notFound, ComboBox120);
-            m_ckbh = q.fieldByName("ckbh").asString();
-        }
-        if (!Edit3->text().isEmpty()) {
-            db::Query q;
-            q.sql().add(QStringLiteral("select top 1 * from sp_wldwb where wldwbh =:v"));
-            q.paramByName(QStringLiteral("v")).setValue(Edit3->text());
-            q.open();
-            if (q.isEmpty()) return refuse(m_spec.partner.notFound, Edit3);
-            if (q.fieldByName("ty").asString() == QLatin1String("Y"))
-                return refuse(m_spec.partner.disabled, Edit3);
-            // The contacts, tax rate and settlement stay as entered.
-            PartnerRow p;
-            readPartner(q, p);
-            showPartnerFields(p);
-        } else {
-            showPartnerFields(PartnerRow{});
-        }
-        if (ComboBox51 && !ComboBox51->currentText().isEmpty()) {
-            const QString notOne = QStringLiteral("没有这个联系人,请从下拉框中选择!");
-            if (ComboBox51->findText(ComboBox51->currentText(), Qt::MatchExactly) < 0)
-                return refuse(notOne, ComboBox51);
-            bool ok = false;
-            const qlonglong id = contactId().toLongLong(&ok);
-            if (!ok) return refuse(QStringLiteral("分解联系人编号时出现错误!"), ComboBox51);
-            db::Query q;
-            q.sql().add(QStringLiteral("select top 1 * from sp_wldw_lxrb where id =:id"));
-            q.paramByName(QStringLiteral("id")).setValue(id);
-            q.open();
-            if (q.isEmpty() || q.fieldByName("wldwbh").asString().toUpper() != Edit3->text().toUpper())
-                return refuse(notOne, ComboBox51);
-        }
+        for (const auto& section : m_sections)
+            if (!section->check()) return false;
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "document check failed:" << e.what();
-        return refuse(QStringLiteral("保存数据时出现错误!"), nullptr);
+        ui::info(QStringLiteral("保存数据时出现错误!"), this);
+        return false;
     }
-    if (Edit91 && !Edit91->text().isEmpty()) {
-        bool ok = false;
-        const double v = Edit91->text().trimmed().toDouble(&ok);
-        if (!ok || std::isnan(v)) return refuse(QStringLiteral("您输入的不是小数类型的税率(%)!"), Edit91);
-        if (v < 0) return refuse(QStringLiteral("税率(%)不能小于零!"), Edit91);
-        if (v > 1000) return refuse(QStringLiteral("税率(%)不能大于1000!"), Edit91);
-    }
-    if (ComboBox92 && !ComboBox92->currentText().isEmpty() &&
-        ComboBox92->findText(ComboBox92->currentText(), Qt::MatchExactly) < 0)
-        return refuse(QStringLiteral("没有这个结帐方式,请从下拉框中选择!"), ComboBox92);
     // A date being typed counts as typed.
-    for (QDateEdit* d : {DateTimePicker1, DateTimePicker3})
-        if (d && d->hasFocus()) d->interpretText();
+    for (QDateEdit* d : findChildren<QDateEdit*>())
+        if (d->hasFocus()) d->interpretText();
     return true;
 }
 
 QMap<QString, QVariant> DocumentEditorFrame::headerValues() const {
     QMap<QString, QVariant> v;
-    v[QStringLiteral("djbh")] = Edit6->text();
-    v[QStringLiteral("kdrq")] = QDateTime(DateTimePicker1->date(), QTime(0, 0));
-    if (DateTimePicker3)
-        v[QStringLiteral("fkqx")] = DateTimePicker3Check->isChecked()
-                                        ? QVariant(QDateTime(DateTimePicker3->date(), QTime(0, 0)))
-                                        : QVariant();
+    for (const auto& section : m_sections)
+        section->values(v);
     v[QStringLiteral("czrq")] = QDateTime::currentDateTime();
-    v[QStringLiteral("jbrbh")] = Edit1->text();
-    v[QStringLiteral("jbrxm")] = Edit2->text();
-    v[QStringLiteral("wldwbh")] = Edit3->text();
-    v[QStringLiteral("wldwmc")] = Edit4->text();
-    v[QStringLiteral("dz")] = Edit50->text();
-    v[QStringLiteral("dh")] = Edit51->text();
-    v[QStringLiteral("cz")] = Edit52->text();
-    if (ComboBox120) {
-        v[QStringLiteral("ckbh")] = m_ckbh;
-        v[QStringLiteral("ckmc")] = ComboBox120->currentText();
-    }
-    if (m_spec.partnerStaff) {
-        for (int i = 0; i < 5; ++i) {
-            v[QString::fromLatin1(kStaffNumbers[i])] = m_staffNumbers[i];
-            v[QString::fromLatin1(kStaffNames[i])] = staffEdit(i)->text();
-        }
-    }
-    if (Edit77) v[QStringLiteral("wldwdh")] = Edit77->text();
-    if (ComboBox51) {
-        v[QStringLiteral("lxr_bh")] = contactId();
-        v[QStringLiteral("lxr_xm")] = contactName();
-        v[QStringLiteral("lxr_bm")] = Edit56->text();
-        v[QStringLiteral("lxr_lxdh")] = Edit58->text();
-    }
-    if (Edit91)
-        v[QStringLiteral("hsl")] = Edit91->text().isEmpty() ? QVariant() : QVariant(Edit91->text().toDouble());
-    if (ComboBox92) v[QStringLiteral("jzfs")] = ComboBox92->currentText();
     v[QStringLiteral("czybh")] = sp_user.czybh;
     v[QStringLiteral("czyxm")] = sp_user.czyxm;
     v[QStringLiteral("sfsh")] = QStringLiteral("N");
     v[QStringLiteral("sfzf")] = QStringLiteral("N");
-    v[QStringLiteral("bz")] = Edit10->text();
     v[QStringLiteral("ze")] = total();
     return v;
 }
@@ -1468,7 +843,7 @@ bool DocumentEditorFrame::fillPrint() {
         else if (field == QLatin1String("czyxm"))
             t = sp_user.czyxm;
         else if (field == QLatin1String("hsl"))
-            t = Edit91 ? Edit91->text() : QString();
+            t = headerText(HeaderTarget::Field::TaxRate);
         else
             t = v.toString();
         frReport1->setMemoText(memo, t);

@@ -2,6 +2,7 @@
 
 #include "frames/column.h"
 #include "frames/document_types.h"
+#include "frames/editor_sections.h"
 #include "frames/document_types.h"
 #include "frames/line_target.h"
 #include "platform/db/field.h"
@@ -124,13 +125,11 @@ struct DocumentEditorDescriptor {
     QString defaultPriceKind = QStringLiteral("2"); // the unit price source without its settings row
     QString dateLabel;                              // "订单日期"
     QString dueLabel = QStringLiteral("付款期限");  // of DateTimePicker3; "收款期限" for sales
+    // The parts of the header; the document's date and number always come first.
+    QList<HeaderPart> header = {HeaderPart::Staff, HeaderPart::Partner, HeaderPart::Remarks};
     PartnerTexts partner;
-    bool paymentDue = false, contact = false, taxRate = false, settlement = false;
-    // Edit31–Edit35: the customer's director, developer, order follower, salesman and department,
-    // with their numbers kept out of sight; taken from the customer, saved with the header.
-    bool partnerStaff = false;
-    WarehouseTexts warehouse;
-    bool supplierDocument = false;                               // Edit77 (wldwdh), the partner's own number
+    WarehouseTexts warehouse;                                    // the one, or the out-warehouse
+    WarehouseTexts inWarehouse;                                  // the in-warehouse of two
     QString partnerDocumentLabel = QStringLiteral("供应商单号"); // "客户单号" for sales
     bool barcode = true, importButton = true;                    // Edit7 "条形码%", SpeedButton34 "导入&R"
     LineShape shape = LineShape::Priced;
@@ -185,7 +184,12 @@ public:
     QLineEdit* Edit35 = nullptr;
     QComboBox* ComboBox120 = nullptr; // warehouse
     QLabel* Label120 = nullptr;
-    QLineEdit* Edit77 = nullptr; // supplier's document number
+    QComboBox* ComboBox1 = nullptr; // out of two warehouses
+    QComboBox* ComboBox2 = nullptr; // into
+    QLabel* Label121 = nullptr;
+    QComboBox* ComboBox93 = nullptr; // payment method
+    QComboBox* ComboBox94 = nullptr; // account
+    QLineEdit* Edit77 = nullptr;     // supplier's document number
     QComboBox* ComboBox51 = nullptr;
     QLineEdit* Edit56 = nullptr;
     QLineEdit* Edit58 = nullptr;
@@ -267,6 +271,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class HeaderSection;
+    friend class HeaderGrid;
+    friend class PartnerSection;
     bool fillPrint();
     void buildHeader(QWidget* panel);
     void buildLineBar(QWidget* bar);
@@ -274,35 +281,31 @@ private:
     void setEntering(bool entering);
     void updateLineButtons();
     void readSettings(bool applyDefaults);
-    // A partner as its row or the partner picker gives it; found false clears the fields.
-    struct PartnerRow {
-        bool found = false;
-        QString wldwmc, dz, dh, cz, hsl, jzfs;
-        QString staffNumbers[5], staffNames[5]; // zr kfy gdy ywy bm
-    };
-    void applyPartner(const PartnerRow& partner);
-    void showPartnerFields(const PartnerRow& partner);
-    QLineEdit* staffEdit(int i) const;
-    void fillContacts();
+    void partnerShown(const PartnerRow& partner);
+    void partnerApplied(const PartnerRow& partner);
     void runSource(const OtherSource& source);
     void markSources(db::Connection& conn, int row);
     void setRequired(QLabel* label, bool required);
     void beforeLinePost(db::DataSet& ds);
     bool addByNumber(const QString& spbh, QLineEdit* focus);
     void addByBarcode(const QString& pattern);
+    bool checkLines();
     bool checkHeader();
     bool saveNew();
     bool saveModify();
     void enterSaved();
     void loadDocument();
-    QString settingSz(const QString& code) const;
     bool askToLeave();
 
     DocumentEditorDescriptor m_spec;
     QDate m_numberDate;
     QString m_document;
-    QString m_ckbh; // the warehouse the checks found
-    QString m_staffNumbers[5];
+    std::vector<std::unique_ptr<HeaderSection>> m_sections;
+    StaffSection* m_staff = nullptr;
+    PartnerSection* m_partner = nullptr;
+    ContactSection* m_contact = nullptr;
+    PartnerStaffSection* m_partnerStaff = nullptr;
+    QList<QWidget*> m_tabChain;
     QMap<const QLabel*, bool> m_required;
     bool m_shown = false;
     bool m_closing = false;

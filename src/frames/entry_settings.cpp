@@ -96,6 +96,94 @@ EntrySetting readEntrySetting(const QString& key) {
     return s;
 }
 
+QString entryKeySuffix(EntryKey key) {
+    switch (key) {
+    case EntryKey::Handler:
+        return QStringLiteral("jbr");
+    case EntryKey::Warehouse:
+        return QStringLiteral("ckmc");
+    case EntryKey::Partner:
+        return QStringLiteral("wldw");
+    case EntryKey::Contact:
+        return QStringLiteral("lxr");
+    case EntryKey::TaxRate:
+        return QStringLiteral("hsl");
+    case EntryKey::Settlement:
+        return QStringLiteral("jzfs");
+    case EntryKey::Price:
+        return QStringLiteral("dj");
+    }
+    return {};
+}
+
+const EntrySetting& EntrySettings::get(EntryKey key) const {
+    static const EntrySetting missing;
+    auto it = rows.constFind(key);
+    return it == rows.constEnd() ? missing : it.value();
+}
+
+EntrySettings EntrySettings::load(const QString& prefix) {
+    EntrySettings s;
+    s.prefix = prefix;
+    for (EntryKey k : {EntryKey::Handler, EntryKey::Warehouse, EntryKey::Partner, EntryKey::Contact,
+                       EntryKey::TaxRate, EntryKey::Settlement, EntryKey::Price}) {
+        const EntrySetting row = readEntrySetting(prefix + entryKeySuffix(k));
+        if (row.exists) s.rows.insert(k, row);
+    }
+    return s;
+}
+
+void storeEntrySettings(const QString& prefix, const QList<EntrySettingRow>& rows) {
+    db::Connection* conn = db::Connection::defaultConnection();
+    try {
+        conn->beginTrans();
+        for (const EntrySettingRow& r : rows) {
+            const QString key = prefix + entryKeySuffix(r.key);
+            // Only the first row of a key counts, so only that one is rewritten.
+            db::Query q;
+            q.sql().add(QStringLiteral("select top 1 rowid as rid from sp_kdszb where gjz=:gjz"));
+            q.paramByName(QStringLiteral("gjz")).setValue(key);
+            q.open();
+            db::Query w;
+            if (q.isEmpty()) {
+                w.sql().add(r.writeValue
+                                ? QStringLiteral("insert into sp_kdszb (gjz,mc,bt,sz) values (:gjz,:mc,:bt,:sz)")
+                                : QStringLiteral("insert into sp_kdszb (gjz,mc,bt) values (:gjz,:mc,:bt)"));
+                w.paramByName(QStringLiteral("gjz")).setValue(key);
+            } else {
+                w.sql().add(r.writeValue
+                                ? QStringLiteral("update sp_kdszb set mc=:mc,bt=:bt,sz=:sz where rowid=:rid")
+                                : QStringLiteral("update sp_kdszb set mc=:mc,bt=:bt where rowid=:rid"));
+                w.paramByName(QStringLiteral("rid")).setValue(q.fieldByName("rid").value());
+            }
+            w.paramByName(QStringLiteral("mc")).setValue(r.caption);
+            w.paramByName(QStringLiteral("bt")).setValue(r.bt);
+            if (r.writeValue) w.paramByName(QStringLiteral("sz")).setValue(r.sz);
+            w.execSql();
+        }
+        conn->commitTrans();
+    } catch (...) {
+        if (conn->inTransaction()) {
+            try {
+                conn->rollbackTrans();
+            } catch (const std::exception& r) {
+                qCWarning(lcApp) << "rollback failed:" << r.what();
+            }
+        }
+        throw;
+    }
+}
+
+QString taxRateRefusal(const QString& text) {
+    if (text.isEmpty()) return {};
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok || std::isnan(v)) return QStringLiteral("您输入的不是小数类型的税率(%)!");
+    if (v < 0) return QStringLiteral("税率(%)不能小于零!");
+    if (v > 1000) return QStringLiteral("税率(%)不能大于1000!");
+    return {};
+}
+
 EntrySettingsFrame::EntrySettingsFrame(EntrySettingsDescriptor descriptor, QWidget* parent)
     : QDialog(parent), m_spec(std::move(descriptor)) {
     QString name = m_spec.className;
@@ -254,45 +342,40 @@ QString EntrySettingsFrame::priceCode() const {
 
 void EntrySettingsFrame::FormShow() {
     m_loaded = true;
-    const QString& p = m_spec.prefix;
     try {
-        EntrySetting s = readEntrySetting(p + QStringLiteral("jbr"));
-        if (s.exists) {
-            CheckBox1->setChecked(s.required());
-            Edit1->setText(s.sz);
+        const EntrySettings settings = EntrySettings::load(m_spec.prefix);
+        const EntrySetting& handler = settings.get(EntryKey::Handler);
+        if (handler.exists) {
+            CheckBox1->setChecked(handler.required());
+            Edit1->setText(handler.sz);
             Edit1Exit();
         }
-        if (ComboBox120) {
-            s = readEntrySetting(p + QStringLiteral("ckmc"));
-            if (s.exists) ComboBox120->setEditText(s.sz);
-        }
-        s = readEntrySetting(p + QStringLiteral("wldw"));
-        if (s.exists) {
-            CheckBox3->setChecked(s.required());
-            Edit3->setText(s.sz);
+        const EntrySetting& warehouse = settings.get(EntryKey::Warehouse);
+        if (ComboBox120 && warehouse.exists) ComboBox120->setEditText(warehouse.sz);
+        const EntrySetting& partner = settings.get(EntryKey::Partner);
+        if (partner.exists) {
+            CheckBox3->setChecked(partner.required());
+            Edit3->setText(partner.sz);
             Edit3Exit();
         }
-        s = readEntrySetting(p + QStringLiteral("lxr"));
-        if (s.exists && CheckBox4) CheckBox4->setChecked(s.required());
-        if (Edit91) {
-            s = readEntrySetting(p + QStringLiteral("hsl"));
-            if (s.exists) {
-                CheckBox5->setChecked(s.required());
-                Edit91->setText(s.sz);
-            }
+        const EntrySetting& contact = settings.get(EntryKey::Contact);
+        if (contact.exists && CheckBox4) CheckBox4->setChecked(contact.required());
+        const EntrySetting& tax = settings.get(EntryKey::TaxRate);
+        if (Edit91 && tax.exists) {
+            CheckBox5->setChecked(tax.required());
+            Edit91->setText(tax.sz);
         }
-        if (ComboBox2) {
-            s = readEntrySetting(p + QStringLiteral("jzfs"));
-            if (s.exists) {
-                CheckBox6->setChecked(s.required());
-                ComboBox2->setEditText(s.sz);
-            }
+        const EntrySetting& settlement = settings.get(EntryKey::Settlement);
+        if (ComboBox2 && settlement.exists) {
+            CheckBox6->setChecked(settlement.required());
+            ComboBox2->setEditText(settlement.sz);
         }
-        s = readEntrySetting(p + QStringLiteral("dj"));
-        selectPrice(s.exists ? s.sz : m_spec.defaultPrice);
+        const EntrySetting& price = settings.get(EntryKey::Price);
+        selectPrice(price.exists ? price.sz : m_spec.defaultPrice);
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "entry settings not loaded:" << m_spec.prefix << e.what();
-        if (std::none_of(priceButtons.cbegin(), priceButtons.cend(), [](QRadioButton* r) { return r->isChecked(); }))
+        if (std::none_of(priceButtons.cbegin(), priceButtons.cend(),
+                         [](QRadioButton* r) { return r->isChecked(); }))
             selectPrice(m_spec.defaultPrice);
     }
 }
@@ -377,70 +460,33 @@ bool EntrySettingsFrame::save() {
         ui::info(QStringLiteral("保存数据时出现错误!"), this);
         return false;
     }
-    if (Edit91 && !Edit91->text().isEmpty()) {
-        bool ok = false;
-        const double v = Edit91->text().trimmed().toDouble(&ok);
-        if (!ok || std::isnan(v)) return refuse(QStringLiteral("您输入的不是小数类型的税率(%)!"), Edit91);
-        if (v < 0) return refuse(QStringLiteral("税率(%)不能小于零!"), Edit91);
-        if (v > 1000) return refuse(QStringLiteral("税率(%)不能大于1000!"), Edit91);
+    if (Edit91) {
+        const QString refusal = taxRateRefusal(Edit91->text());
+        if (!refusal.isEmpty()) return refuse(refusal, Edit91);
     }
     if (ComboBox2 && !ComboBox2->currentText().isEmpty() &&
         ComboBox2->findText(ComboBox2->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
         return refuse(QStringLiteral("没有这个结帐方式,请从下拉框中选择!"), ComboBox2);
 
-    struct Row {
-        QString code, name, bt, sz;
-        bool writeSz = true;
-    };
     auto flag = [](QCheckBox* c) { return c && c->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"); };
-    QList<Row> rows;
-    rows << Row{QStringLiteral("jbr"), QStringLiteral("经办人"), flag(CheckBox1), Edit1->text()};
+    QList<EntrySettingRow> rows;
+    rows << EntrySettingRow{EntryKey::Handler, QStringLiteral("经办人"), flag(CheckBox1), Edit1->text()};
     if (ComboBox120)
-        rows << Row{QStringLiteral("ckmc"), m_spec.warehouseLabel, QStringLiteral("N"),
-                    ComboBox120->currentText()};
-    rows << Row{QStringLiteral("wldw"), m_spec.partnerLabel, flag(CheckBox3), Edit3->text()};
-    if (CheckBox4) rows << Row{QStringLiteral("lxr"), QStringLiteral("联系人"), flag(CheckBox4), QString(), false};
-    if (Edit91) rows << Row{QStringLiteral("hsl"), QStringLiteral("税率(%)"), flag(CheckBox5), Edit91->text()};
+        rows << EntrySettingRow{EntryKey::Warehouse, m_spec.warehouseLabel, QStringLiteral("N"),
+                                ComboBox120->currentText()};
+    rows << EntrySettingRow{EntryKey::Partner, m_spec.partnerLabel, flag(CheckBox3), Edit3->text()};
+    if (CheckBox4)
+        rows << EntrySettingRow{EntryKey::Contact, QStringLiteral("联系人"), flag(CheckBox4), QString(), false};
+    if (Edit91)
+        rows << EntrySettingRow{EntryKey::TaxRate, QStringLiteral("税率(%)"), flag(CheckBox5), Edit91->text()};
     if (ComboBox2)
-        rows << Row{QStringLiteral("jzfs"), QStringLiteral("结帐方式"), flag(CheckBox6), ComboBox2->currentText()};
-    rows << Row{QStringLiteral("dj"), QStringLiteral("单价"), QStringLiteral("N"), priceCode()};
-
-    db::Connection* conn = db::Connection::defaultConnection();
+        rows << EntrySettingRow{EntryKey::Settlement, QStringLiteral("结帐方式"), flag(CheckBox6),
+                                ComboBox2->currentText()};
+    rows << EntrySettingRow{EntryKey::Price, QStringLiteral("单价"), QStringLiteral("N"), priceCode()};
     try {
-        conn->beginTrans();
-        for (const Row& r : rows) {
-            const QString key = m_spec.prefix + r.code;
-            // Only the first row of a key counts, so only that one is rewritten.
-            db::Query q;
-            q.sql().add(QStringLiteral("select top 1 rowid as rid from sp_kdszb where gjz=:gjz"));
-            q.paramByName(QStringLiteral("gjz")).setValue(key);
-            q.open();
-            db::Query w;
-            if (q.isEmpty()) {
-                w.sql().add(r.writeSz
-                                ? QStringLiteral("insert into sp_kdszb (gjz,mc,bt,sz) values (:gjz,:mc,:bt,:sz)")
-                                : QStringLiteral("insert into sp_kdszb (gjz,mc,bt) values (:gjz,:mc,:bt)"));
-                w.paramByName(QStringLiteral("gjz")).setValue(key);
-            } else {
-                w.sql().add(r.writeSz ? QStringLiteral("update sp_kdszb set mc=:mc,bt=:bt,sz=:sz where rowid=:rid")
-                                      : QStringLiteral("update sp_kdszb set mc=:mc,bt=:bt where rowid=:rid"));
-                w.paramByName(QStringLiteral("rid")).setValue(q.fieldByName("rid").value());
-            }
-            w.paramByName(QStringLiteral("mc")).setValue(r.name);
-            w.paramByName(QStringLiteral("bt")).setValue(r.bt);
-            if (r.writeSz) w.paramByName(QStringLiteral("sz")).setValue(r.sz);
-            w.execSql();
-        }
-        conn->commitTrans();
+        storeEntrySettings(m_spec.prefix, rows);
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "entry settings not saved:" << m_spec.prefix << e.what();
-        if (conn->inTransaction()) {
-            try {
-                conn->rollbackTrans();
-            } catch (const std::exception& r) {
-                qCWarning(lcApp) << "rollback failed:" << r.what();
-            }
-        }
         ui::info(QStringLiteral("保存数据时出现错误!"), this);
         return false;
     }

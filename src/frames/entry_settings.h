@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,36 @@ struct EntrySetting {
 };
 // Throws db::Error when the table cannot be read.
 EntrySetting readEntrySetting(const QString& key);
+
+// The keys of a type's settings; each row's key is the type's prefix and the key's suffix.
+enum class EntryKey { Handler, Warehouse, Partner, Contact, TaxRate, Settlement, Price };
+// "jbr", "ckmc", "wldw", "lxr", "hsl", "jzfs", "dj".
+QString entryKeySuffix(EntryKey key);
+
+// A type's settings as one record: what the editor reads and the settings dialog shows and stores.
+struct EntrySettings {
+    QString prefix;
+    QMap<EntryKey, EntrySetting> rows;
+
+    // A missing row reads as not existing.
+    const EntrySetting& get(EntryKey key) const;
+    // Throws db::Error when the table cannot be read.
+    static EntrySettings load(const QString& prefix);
+};
+
+// One row the settings dialog writes: its caption mc, required flag bt and value sz
+// (writeValue false: sz is left as it is).
+struct EntrySettingRow {
+    EntryKey key;
+    QString caption, bt, sz;
+    bool writeValue = true;
+};
+// Writes the rows in one transaction, each over the first row of its key or as a new one;
+// throws on failure, with nothing written.
+void storeEntrySettings(const QString& prefix, const QList<EntrySettingRow>& rows);
+
+// Why a typed tax rate is refused, or "" (an empty one is no tax rate).
+QString taxRateRefusal(const QString& text);
 
 // What a document type's settings dialog offers. Field codes follow the keys: prefix + "jbr",
 // "ckmc", "wldw", "lxr", "hsl", "jzfs", "dj".

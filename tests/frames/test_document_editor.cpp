@@ -36,8 +36,8 @@ DocumentEditorDescriptor fixtureType() {
     d.dateLabel = QStringLiteral("日期");
     d.warehouse = {QStringLiteral("入库仓库"), QStringLiteral("入库仓库不能为空!"),
                    QStringLiteral("入库仓库不存在!"), true};
-    d.contact = d.taxRate = d.settlement = true;
-    d.supplierDocument = true;
+    d.header << frames::HeaderPart::Warehouse << frames::HeaderPart::PartnerDocument << frames::HeaderPart::Contact
+             << frames::HeaderPart::TaxRate << frames::HeaderPart::Settlement;
     d.pickerCaller = 15;
     LineField bz = frames::lineField("bz", "备注", 100, 250);
     bz.editable = true;

@@ -102,7 +102,8 @@ frames::DocumentEditorDescriptor documentEditorDescriptor(DocType type, frames::
         d.numberName = QStringLiteral("采购订单");
         d.settingsPrefix = QStringLiteral("cgddgl_");
         d.dateLabel = QStringLiteral("订单日期");
-        d.paymentDue = d.contact = d.taxRate = d.settlement = true;
+        d.header << frames::HeaderPart::DueDate << frames::HeaderPart::Contact << frames::HeaderPart::TaxRate
+                 << frames::HeaderPart::Settlement;
         d.lines = orderLines();
         d.pickerCaller = isNew ? 11 : 13;
         d.barcodeCaller = isNew ? 12 : 14;
@@ -117,6 +118,7 @@ frames::DocumentEditorDescriptor documentEditorDescriptor(DocType type, frames::
         d.numberName = QStringLiteral("采购进货");
         d.settingsPrefix = QStringLiteral("cgzhgl_");
         d.dateLabel = QStringLiteral("进货日期");
+        d.header << frames::HeaderPart::Warehouse;
         d.warehouse = {QStringLiteral("入库仓库"), QStringLiteral("入库仓库不能为空!"),
                        QStringLiteral("入库仓库不存在!"), false};
         d.barcode = d.importButton = false;
@@ -134,10 +136,10 @@ frames::DocumentEditorDescriptor documentEditorDescriptor(DocType type, frames::
         d.numberName = QStringLiteral("采购换货");
         d.settingsPrefix = QStringLiteral("cghhgl_");
         d.dateLabel = QStringLiteral("换货日期");
-        d.contact = d.taxRate = d.settlement = true;
+        d.header << frames::HeaderPart::Warehouse << frames::HeaderPart::PartnerDocument
+                 << frames::HeaderPart::Contact << frames::HeaderPart::TaxRate << frames::HeaderPart::Settlement;
         d.warehouse = {QStringLiteral("出库仓库"), QStringLiteral("出库仓库不能为空!"),
                        QStringLiteral("出库仓库不存在!"), true};
-        d.supplierDocument = true;
         d.lines = exchangeLines();
         d.pickerCaller = isNew ? 23 : 25;
         d.barcodeCaller = isNew ? 24 : 26;

@@ -45,7 +45,7 @@ frames::DocumentEditorDescriptor returnOrExchange(SalesType type, frames::Editor
     const frames::DocumentListSpec list = documentListSpec(ListType::Exchange);
     d.memos = list.memos;
     setCustomerHeader(d);
-    d.supplierDocument = true;
+    d.header << frames::HeaderPart::Warehouse << frames::HeaderPart::PartnerDocument;
     d.partnerDocumentLabel = QStringLiteral("客户单号");
     d.lines = exchangeLines();
     d.pickerCaller = c.product;

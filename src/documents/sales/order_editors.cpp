@@ -11,7 +11,8 @@ using frames::lineFigure;
 using frames::Mask;
 
 void setCustomerHeader(frames::DocumentEditorDescriptor& d) {
-    d.contact = d.taxRate = d.settlement = d.partnerStaff = true;
+    d.header << frames::HeaderPart::PartnerStaff << frames::HeaderPart::Contact << frames::HeaderPart::TaxRate
+             << frames::HeaderPart::Settlement;
     d.barcode = d.importButton = true;
 }
 
@@ -61,9 +62,8 @@ frames::DocumentEditorDescriptor orderEditorDescriptor(SalesType type, frames::E
         d.className = isNew ? QStringLiteral("Tsp_xsddgladd_frm") : QStringLiteral("Tsp_xsddglupdate_frm");
         d.caption = isNew ? QStringLiteral("添加销售订单") : QStringLiteral("修改销售订单");
         d.dateLabel = QStringLiteral("出货日期");
-        d.paymentDue = true;
+        d.header << frames::HeaderPart::DueDate << frames::HeaderPart::PartnerDocument;
         d.dueLabel = QStringLiteral("收款期限");
-        d.supplierDocument = true;
         d.partnerDocumentLabel = QStringLiteral("客户单号");
         d.pickerCaller = isNew ? 27 : 29;
         d.barcodeCaller = isNew ? 28 : 30;

@@ -121,6 +121,7 @@ frames::DocumentEditorDescriptor deliveryEditorDescriptor(frames::EditorMode mod
     d.className = isNew ? QStringLiteral("Tsp_xschgladd_frm") : QStringLiteral("Tsp_xschglupdate_frm");
     d.caption = isNew ? QStringLiteral("添加销售出货") : QStringLiteral("修改销售出货");
     d.dateLabel = QStringLiteral("出货日期");
+    d.header << frames::HeaderPart::Warehouse;
     d.warehouse = {QStringLiteral("出库仓库"), QStringLiteral("出库仓库不能为空!"),
                    QStringLiteral("出库仓库不存在!"), true};
     d.lines = deliveryLines();
