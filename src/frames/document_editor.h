@@ -40,6 +40,8 @@ class Report;
 
 namespace frames {
 
+class LineShapeRule;
+
 enum class EditorMode { New, Modify };
 
 // One field of the editor's lines, in the order of the line buffer; a positive width shows it.
@@ -76,6 +78,11 @@ inline LineField lineFigure(const char* name, Mask mask, const char* label, cons
     f.footerLabel = QString::fromUtf8(footer);
     f.figure = sum;
     return f;
+}
+// A figure whose mask and refusal the line shape gives.
+inline LineField lineFigure(const char* name, const char* label, const char* footer = "",
+                            LineField::Figure sum = LineField::None, int width = 60) {
+    return lineFigure(name, Mask::Plain, label, footer, sum, width);
 }
 
 // The words of the partner box: supplier for purchasing, customer for sales.
@@ -298,6 +305,7 @@ private:
     bool askToLeave();
 
     DocumentEditorDescriptor m_spec;
+    std::unique_ptr<LineShapeRule> m_shape;
     QDate m_numberDate;
     QString m_document;
     std::vector<std::unique_ptr<HeaderSection>> m_sections;
@@ -310,7 +318,7 @@ private:
     bool m_shown = false;
     bool m_closing = false;
     bool m_lineFiguresChanged = false;
-    QVariant m_editSl, m_editDj; // the figures of the line being edited, as they were
+    QVariantList m_editFigures; // the typed figures of the line being edited, as they were
     QString m_priceKind;
 };
 
