@@ -253,17 +253,13 @@ void DocumentEditorFrame::buildLines() {
         d.type = f.type;
         d.size = f.size;
         d.displayLabel = f.label;
-        // A figure that does not parse is refused with the message of its kind; a field without a
-        // kind takes its line shape's.
-        if (f.mask == Mask::Quantity) d.invalidText = kQuantityError;
-        else if (f.mask == Mask::Price) d.invalidText = kPriceError;
-        else if (f.mask == Mask::Amount) d.invalidText = kAmountError;
-        else d.invalidText = m_shape->invalidText(f.name);
+        d.invalidText = m_shape->invalidText(f.name);
         defs << d;
         if (f.width <= 0) continue;
         grid::DBGrid::Column c = gridColumn(f.column());
         c.blankNull = false;
         if (f.editable) c.background = QColor(250, 252, 203);
+        // A column without a mask kind shows its line shape's mask.
         if (f.mask == Mask::Plain) {
             c.displayFormat = m_shape->mask(f.name);
             if (f.figure == LineField::Sum) c.footerFormat2 = c.displayFormat;
