@@ -1,5 +1,6 @@
 #include "frames/basedatalist.h"
 #include "frames/grid_window.h"
+#include "platform/ui/mdi_child.h"
 
 #include "frames/basedatadialog.h"
 #include "frames/codetree.h"
@@ -8,7 +9,7 @@
 #include "platform/db/condition.h"
 #include "platform/log.h"
 #include "platform/report/report.h"
-#include "shell/sp_main.h"
+#include "shell/report_memos.h"
 #include "shell/sp_xslsz.h"
 
 #include "platform/db/query.h"
@@ -33,6 +34,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMdiSubWindow>
+#include <QPalette>
 #include <QPointer>
 #include <QStyle>
 #include <QToolButton>
@@ -58,8 +60,15 @@ QToolButton* listToolButton(QWidget* parent, const char* name, const QString& ca
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setAutoRaise(true);
     b->setFixedSize(50, 45);
-    b->setStyleSheet(QStringLiteral("QToolButton { color: blue; }"));
+    setBlueCaption(b);
     return b;
+}
+
+void setBlueCaption(QWidget* button) {
+    QPalette p = button->palette();
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        p.setColor(g, QPalette::ButtonText, Qt::blue);
+    button->setPalette(p);
 }
 
 namespace {
@@ -88,7 +97,7 @@ BaseDataListFrame::BaseDataListFrame(BaseDataSpec descriptor, Mode mode, QWidget
     : QWidget(parent), m_spec(std::move(descriptor)), m_mode(mode) {
     setWindowTitle(m_spec.caption);
     resize(m_spec.listSize);
-    if (m_mode == Mode::List) setWindowState(Qt::WindowMaximized);
+    if (m_mode == Mode::List) ui::keepMaximised(this);
 
     ADOQuery1 = new db::Query(this);
     ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));

@@ -18,7 +18,7 @@ QString chartPictureName(const QString& chosen) {
 void exportChartPicture(chart::BarChart& chart, const QString& name, QWidget* parent) {
     const QString suggested = name + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     const QString chosen = ui::saveFileDialog(QStringLiteral("BMP|*.bmp"), suggested, QStringLiteral("导出"),
-                                              parent);
+                                              parent, ui::Overwrite::CallerAsks);
     if (chosen.isEmpty()) return;
     const QString path = chartPictureName(chosen);
     if (QFileInfo::exists(path) &&

@@ -23,7 +23,6 @@
 #include "shell/form_registry.h"
 #include "shell/report_memos.h"
 #include "shell/serial_number.h"
-#include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
 
 #include <QAbstractItemView>

@@ -10,7 +10,6 @@
 #include "platform/ui/apppaths.h"
 #include "platform/ui/messages.h"
 #include "shell/report_memos.h"
-#include "shell/sp_main.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -42,17 +41,15 @@ QHBoxLayout* addToolRow(QWidget* window, QVBoxLayout* column, QWidget*& panel) {
 }
 
 void setCompanyMemos(report::Report& report, const QList<QPair<QString, QString Tsp_gsxx::*>>& memos) {
-    if (sp_main_frm)
-        sp_main_frm->SetReportCompanyMemo(report);
-    else
-        report.setMemoText(shell::kCompanyMemo, sp_gsxx.gsmc);
+    // What the main window's SetReportCompanyMemo sets, with or without the main window.
+    report.setMemoText(shell::kCompanyMemo, sp_gsxx.gsmc);
     for (const auto& [memo, field] : memos)
         report.setMemoText(memo, sp_gsxx.*field);
 }
 
 void setListMemos(report::Report& report) {
-    if (sp_main_frm) sp_main_frm->SetReportCompanyMemo(report);
-    report.setMemoText(QStringLiteral("Memo18"), sp_user.czyxm);
+    shell::setCompanyMemo(report);
+    report.setMemoText(shell::kOperatorMemo, sp_user.czyxm);
 }
 
 QPushButton* toolButton(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption,

@@ -1,4 +1,5 @@
 #include "frames/report_window.h"
+#include "platform/ui/mdi_child.h"
 
 #include "frames/chart_export.h"
 #include "frames/rights.h"
@@ -14,7 +15,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/messages.h"
 #include "shell/form_registry.h"
-#include "shell/sp_main.h"
+#include "shell/report_memos.h"
 #include "shell/sp_public_unit.h"
 
 #include <QAction>
@@ -69,6 +70,7 @@ ReportSpec withVariant(ReportSpec s) {
 ReportWindowFrame::ReportWindowFrame(ReportSpec descriptor, QWidget* parent)
     : FormWindow(parent), m_spec(withVariant(std::move(descriptor))) {
     QVBoxLayout* layout = setUpGridWindow(this, m_spec.className, m_spec.caption);
+    ui::keepMaximised(this);
     ADOQuery1 = new db::Query(this);
     ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
     QHBoxLayout* row = addToolRow(this, layout, Panel1);

@@ -2,11 +2,11 @@
 
 #include "platform/office/cellformat.h"
 #include "platform/office/xlsrecords.h"
+#include "platform/office/xmlscan.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QHash>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cstring>
@@ -18,7 +18,7 @@ namespace office {
 namespace {
 
 // Most a part of a workbook may unpack to: a sheet of the most cells read is far smaller,
-// and the XML reader gets through this much in a few seconds.
+// and the scanner gets through this much in about a second.
 constexpr qint64 kMaxPartBytes = qint64(160) * 1024 * 1024;
 
 // One part of the archive, unpacked piece by piece as the XML reader asks for more, so that a
@@ -40,7 +40,7 @@ public:
         } else if (method != 0) {
             return false;
         }
-        return QIODevice::open(QIODevice::ReadOnly);
+        return QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     bool isSequential() const override { return true; }
     bool atEnd() const override { return m_done && QIODevice::atEnd(); }
@@ -171,57 +171,66 @@ const QString& notAWorkbook() {
     return s;
 }
 
-// A stream reader over one part that refuses nesting past kMaxDepth and texts past the
-// sheet's limit; `reason` keeps the Chinese text of the first refusal.
+// UTF-16 units of UTF-8 bytes.
+qsizetype utf16Length(QByteArrayView b) {
+    qsizetype n = 0;
+    for (const char c : b)
+        n += ((uchar(c) & 0xC0) != 0x80) + (uchar(c) >= 0xF0);
+    return n;
+}
+
+// The scanner over one part, refusing nesting past kMaxDepth and texts past the sheet's limit;
+// `reason` keeps the Chinese text of the first refusal (none for plain damage).
 class Xml {
 public:
-    Xml(EntryStream& source, QString& reason) : x(&source), m_source(source), m_reason(reason) {}
-    QXmlStreamReader x;
-    void next() {
-        x.readNext();
-        if (x.hasError() && m_source.tooLarge())
-            fail(QStringLiteral("工作簿的内容解压后超过%1MB,无法读取").arg(kMaxPartBytes >> 20));
-        if (x.isStartElement()) {
-            m_started = true;
-            if (++m_depth > kMaxDepth)
+    Xml(EntryStream& source, QString& reason)
+        : x([&source](char* p, qint64 n) { return source.read(p, n); }, kMaxDepth), m_source(source),
+          m_reason(reason) {}
+    XmlScanner x;
+    // On to the next token; false at the end of the part or when it fails.
+    bool next() {
+        const XmlScanner::Token t = x.next();
+        if (t == XmlScanner::Failed) {
+            if (m_source.tooLarge())
+                fail(QStringLiteral("工作簿的内容解压后超过%1MB,无法读取").arg(kMaxPartBytes >> 20));
+            else if (x.error() == XmlScanner::Error::Depth)
                 fail(QStringLiteral("工作簿的XML嵌套超过%1层,文件可能已损坏").arg(kMaxDepth));
-        } else if (x.isEndElement()) {
-            --m_depth;
+            return false;
         }
+        return t != XmlScanner::Done;
     }
-    bool more() const { return !x.atEnd() && !x.hasError(); }
+    bool failed() const { return x.failed(); }
     // Nothing but blanks before the end: no document at all.
-    bool empty() const { return !m_started; }
-    // On a start tag; reads to its end tag, adding the texts within to out.
-    void text(QString& out) {
-        const int depth = m_depth;
-        while (more()) {
-            next();
-            if (x.isCharacters()) {
-                if (out.size() + x.text().size() > Sheet::kMaxTextChars) {
+    bool empty() const { return x.error() == XmlScanner::Error::Empty; }
+    bool start(QByteArrayView name) const { return x.isStart(name); }
+    bool end(QByteArrayView name) const { return x.isEnd(name); }
+    // On a start tag; reads to its end tag, adding the texts within to out. `chars` counts the
+    // characters of out across calls that build one text.
+    void text(QByteArray& out, qsizetype* chars = nullptr) {
+        qsizetype n = chars ? *chars : utf16Length(out);
+        const int depth = x.depth();
+        while (next()) {
+            if (x.token() == XmlScanner::Text) {
+                n += utf16Length(x.text());
+                if (n > Sheet::kMaxTextChars) {
                     fail(QStringLiteral("工作簿的文本超过%1个字符,无法读取").arg(Sheet::kMaxTextChars));
                     return;
                 }
                 out += x.text();
-            } else if (x.isEndElement() && m_depth < depth) {
-                return;
+            } else if (x.token() == XmlScanner::End && x.depth() < depth) {
+                break;
             }
         }
+        if (chars) *chars = n;
     }
-    QString text() {
-        QString t;
-        text(t);
-        return t;
-    }
+    QString attribute(QByteArrayView name) { return QString::fromUtf8(x.attribute(name)); }
     void fail(const QString& why) {
         if (m_reason.isEmpty()) m_reason = why;
-        x.raiseError(why);
+        x.fail();
     }
 
 private:
     EntryStream& m_source;
-    int m_depth = 0;
-    bool m_started = false;
     QString& m_reason;
 };
 
@@ -265,11 +274,9 @@ QString firstSheetPart(const ZipArchive& zip, QString& reason) {
         EntryStream wb;
         if (zip.open(QStringLiteral("xl/workbook.xml"), wb)) {
             Xml x(wb, reason);
-            while (x.more() && rid.isEmpty()) {
-                x.next();
-                if (x.x.isStartElement() && x.x.name() == QLatin1String("sheet")) {
-                    for (const auto& a : x.x.attributes())
-                        if (a.name() == QLatin1String("id")) rid = a.value().toString();
+            while (x.next()) {
+                if (x.start("sheet")) {
+                    rid = x.attribute("id");
                     break;
                 }
             }
@@ -278,11 +285,8 @@ QString firstSheetPart(const ZipArchive& zip, QString& reason) {
     EntryStream rels;
     if (!rid.isEmpty() && zip.open(QStringLiteral("xl/_rels/workbook.xml.rels"), rels)) {
         Xml x(rels, reason);
-        while (x.more()) {
-            x.next();
-            if (x.x.isStartElement() && x.x.name() == QLatin1String("Relationship") &&
-                x.x.attributes().value(QLatin1String("Id")) == rid)
-                return resolveTarget(x.x.attributes().value(QLatin1String("Target")).toString());
+        while (x.next()) {
+            if (x.start("Relationship") && x.attribute("Id") == rid) return resolveTarget(x.attribute("Target"));
         }
     }
     return QStringLiteral("xl/worksheets/sheet1.xml");
@@ -290,23 +294,22 @@ QString firstSheetPart(const ZipArchive& zip, QString& reason) {
 
 // Text of an <si> or <is> element: all its <t> pieces (rich runs included), phonetic runs left out.
 QString readStringItem(Xml& x) {
-    QString text;
-    const QString end = x.x.name().toString();
+    QByteArray bytes;
+    qsizetype chars = 0;
+    const int depth = x.x.depth();
     int depthRph = 0;
-    while (x.more()) {
-        x.next();
-        if (x.x.isStartElement()) {
-            if (x.x.name() == QLatin1String("rPh"))
+    while (x.next()) {
+        if (x.x.token() == XmlScanner::Start) {
+            if (x.x.name() == "rPh")
                 ++depthRph;
-            else if (x.x.name() == QLatin1String("t") && depthRph == 0)
-                x.text(text);
-        } else if (x.x.isEndElement()) {
-            if (x.x.name() == QLatin1String("rPh"))
-                --depthRph;
-            else if (x.x.name() == end)
-                break;
+            else if (x.x.name() == "t" && depthRph == 0)
+                x.text(bytes, &chars);
+        } else if (x.x.token() == XmlScanner::End) {
+            if (x.x.depth() < depth) break;
+            if (x.x.name() == "rPh") --depthRph;
         }
     }
+    QString text = QString::fromUtf8(bytes);
     decodeEscapes(text);
     return text;
 }
@@ -316,36 +319,35 @@ bool readSharedStrings(const ZipArchive& zip, Sheet& sheet, QString& reason) {
     EntryStream data;
     if (!zip.open(QStringLiteral("xl/sharedStrings.xml"), data)) return true;
     Xml x(data, reason);
-    while (x.more()) {
-        x.next();
-        if (x.x.isStartElement() && x.x.name() == QLatin1String("si")) {
+    while (x.next()) {
+        if (x.start("si")) {
             if (sheet.textCount() >= kMaxSharedStrings) {
                 x.fail(QStringLiteral("工作簿的文本超过%1条,无法读取").arg(kMaxSharedStrings));
                 break;
             }
             quint32 index = 0;
-            if (const QString t = readStringItem(x); !sheet.addText(t, index, reason)) {
+            if (const QString t = readStringItem(x); !x.failed() && !sheet.addText(t, index, reason)) {
                 x.fail(reason);
                 break;
             }
         }
     }
     // An empty part holds no strings (sheets written row by row keep their texts inline).
-    return !x.x.hasError() || (sheet.textCount() == 0 && reason.isEmpty() && x.empty());
+    return !x.failed() || (sheet.textCount() == 0 && reason.isEmpty() && x.empty());
 }
 
 // "BC12" -> column 54 (0-based); -1 when there is no reference, -2 when it is no cell of a sheet.
-int columnOfRef(QStringView ref) {
+int columnOfRef(QByteArrayView ref) {
     if (ref.isEmpty()) return -1;
     int col = 0;
     qsizetype i = 0;
     for (; i < ref.size(); ++i) {
-        const char16_t c = ref[i].unicode();
+        const char c = ref[i];
         int letter;
-        if (c >= u'A' && c <= u'Z')
-            letter = c - u'A' + 1;
-        else if (c >= u'a' && c <= u'z')
-            letter = c - u'a' + 1;
+        if (c >= 'A' && c <= 'Z')
+            letter = c - 'A' + 1;
+        else if (c >= 'a' && c <= 'z')
+            letter = c - 'a' + 1;
         else
             break;
         col = col * 26 + letter;
@@ -353,7 +355,7 @@ int columnOfRef(QStringView ref) {
     }
     if (i == 0) return -2;
     for (; i < ref.size(); ++i)
-        if (ref[i] < u'0' || ref[i] > u'9') return -2;
+        if (ref[i] < '0' || ref[i] > '9') return -2;
     return col - 1;
 }
 
@@ -376,11 +378,10 @@ bool readStyles(const ZipArchive& zip, Styles& out, QString& reason) {
         EntryStream wb;
         if (zip.open(QStringLiteral("xl/workbook.xml"), wb)) {
             Xml x(wb, reason);
-            while (x.more()) {
-                x.next();
-                if (x.x.isStartElement() && x.x.name() == QLatin1String("workbookPr")) {
-                    const auto v = x.x.attributes().value(QLatin1String("date1904"));
-                    out.date1904 = v == QLatin1String("1") || v == QLatin1String("true");
+            while (x.next()) {
+                if (x.start("workbookPr")) {
+                    const QByteArrayView v = x.x.attribute("date1904");
+                    out.date1904 = v == "1" || v == "true";
                     break;
                 }
             }
@@ -391,32 +392,30 @@ bool readStyles(const ZipArchive& zip, Styles& out, QString& reason) {
     Xml x(data, reason);
     QHash<int, QString> codes;
     bool inCellXfs = false;
-    while (x.more()) {
-        x.next();
-        if (x.x.isStartElement()) {
-            const auto a = x.x.attributes();
-            if (x.x.name() == QLatin1String("numFmt")) {
+    while (x.next()) {
+        if (x.x.token() == XmlScanner::Start) {
+            if (x.x.name() == "numFmt") {
                 if (codes.size() >= kMaxSharedStrings) {
                     x.fail(QStringLiteral("工作簿的单元格样式过多,无法读取"));
                     break;
                 }
-                codes.insert(a.value(QLatin1String("numFmtId")).toInt(),
-                             a.value(QLatin1String("formatCode")).toString());
-            } else if (x.x.name() == QLatin1String("cellXfs")) {
+                const int id = x.x.attribute("numFmtId").toInt();
+                codes.insert(id, x.attribute("formatCode"));
+            } else if (x.x.name() == "cellXfs") {
                 inCellXfs = true;
-            } else if (inCellXfs && x.x.name() == QLatin1String("xf")) {
+            } else if (inCellXfs && x.x.name() == "xf") {
                 if (out.kinds.size() >= kMaxSharedStrings) {
                     x.fail(QStringLiteral("工作簿的单元格样式过多,无法读取"));
                     break;
                 }
-                const int id = a.value(QLatin1String("numFmtId")).toInt();
+                const int id = x.x.attribute("numFmtId").toInt();
                 out.kinds << numberKind(id, codes.value(id));
             }
-        } else if (x.x.isEndElement() && x.x.name() == QLatin1String("cellXfs")) {
+        } else if (x.end("cellXfs")) {
             inCellXfs = false;
         }
     }
-    return !x.x.hasError();
+    return !x.failed();
 }
 
 } // namespace
@@ -442,13 +441,12 @@ Sheet readXlsx(const QString& path, bool* ok, QString* error) {
     Xml x(part, reason);
     int rowIndex = -1;
     int nextCol = 0;
-    QString raw;
+    QByteArray raw;
     QString why;
-    while (x.more()) {
-        x.next();
-        if (!x.x.isStartElement()) continue;
-        if (x.x.name() == QLatin1String("row")) {
-            const auto r = x.x.attributes().value(QLatin1String("r"));
+    while (x.next()) {
+        if (x.x.token() != XmlScanner::Start) continue;
+        if (x.x.name() == "row") {
+            const QByteArrayView r = x.x.attribute("r");
             if (r.isEmpty()) {
                 ++rowIndex;
             } else {
@@ -456,7 +454,7 @@ Sheet readXlsx(const QString& path, bool* ok, QString* error) {
                 const qlonglong n = r.toLongLong(&rok);
                 if (!rok || n < 1 || n > kMaxSheetRows) {
                     x.fail(QStringLiteral("行号“%1”超出工作表的范围(1至%2)")
-                               .arg(r.left(20).toString())
+                               .arg(QString::fromUtf8(r).left(20))
                                .arg(kMaxSheetRows));
                     break;
                 }
@@ -469,32 +467,27 @@ Sheet readXlsx(const QString& path, bool* ok, QString* error) {
             nextCol = 0;
             continue;
         }
-        if (x.x.name() != QLatin1String("c") || rowIndex < 0) continue;
+        if (x.x.name() != "c" || rowIndex < 0) continue;
         enum class Type { Number, Shared, Text, Error, Bool, Inline };
         Type type = Type::Number;
+        if (const QByteArrayView t = x.x.attribute("t"); !t.isNull()) {
+            type = t == "s"           ? Type::Shared
+                   : t == "str"       ? Type::Text
+                   : t == "e"         ? Type::Error
+                   : t == "b"         ? Type::Bool
+                   : t == "inlineStr" ? Type::Inline
+                                      : Type::Number;
+        }
+        const int style = x.x.attribute("s").toInt();
         int col = -1;
-        int style = 0;
-        for (const QXmlStreamAttribute& a : x.x.attributes()) {
-            const QStringView name = a.name();
-            if (name == QLatin1String("t")) {
-                const QStringView t = a.value();
-                type = t == QLatin1String("s")           ? Type::Shared
-                       : t == QLatin1String("str")       ? Type::Text
-                       : t == QLatin1String("e")         ? Type::Error
-                       : t == QLatin1String("b")         ? Type::Bool
-                       : t == QLatin1String("inlineStr") ? Type::Inline
-                                                         : Type::Number;
-            } else if (name == QLatin1String("r")) {
-                col = columnOfRef(a.value());
-                if (col < 0) {
-                    x.fail(QStringLiteral("单元格引用“%1”不正确").arg(a.value().left(20)));
-                    break;
-                }
-            } else if (name == QLatin1String("s")) {
-                style = a.value().toInt();
+        if (const QByteArrayView ref = x.x.attribute("r"); !ref.isNull()) {
+            col = columnOfRef(ref);
+            if (col < 0) {
+                x.fail(QStringLiteral("单元格引用“%1”不正确").arg(QString::fromUtf8(ref).left(20)));
+                break;
             }
         }
-        if (x.x.hasError()) break;
+        if (x.failed()) break;
         if (col == -1) {
             col = nextCol;
             if (col >= kMaxSheetCols) {
@@ -506,24 +499,24 @@ Sheet readXlsx(const QString& path, bool* ok, QString* error) {
         raw.clear();
         QString inlineText;
         bool haveRaw = false, formula = false, haveInline = false;
-        while (x.more()) {
-            x.next();
-            if (x.x.isStartElement()) {
-                if (x.x.name() == QLatin1String("f")) {
+        while (x.next()) {
+            if (x.x.token() == XmlScanner::Start) {
+                if (x.x.name() == "f") {
                     formula = true;
-                    x.text();
-                } else if (x.x.name() == QLatin1String("v")) {
+                    QByteArray skipped;
+                    x.text(skipped);
+                } else if (x.x.name() == "v") {
                     x.text(raw);
                     haveRaw = true;
-                } else if (x.x.name() == QLatin1String("is")) {
+                } else if (x.x.name() == "is") {
                     inlineText = readStringItem(x);
                     haveInline = true;
                 }
-            } else if (x.x.isEndElement() && x.x.name() == QLatin1String("c")) {
+            } else if (x.end("c")) {
                 break;
             }
         }
-        if (x.x.hasError()) break;
+        if (x.failed()) break;
         bool put = true;
         if (haveRaw) {
             switch (type) {
@@ -534,15 +527,17 @@ Sheet readXlsx(const QString& path, bool* ok, QString* error) {
                 if (iok && i < shared) put = sheet.putText(rowIndex, col, i, why);
                 break;
             }
-            case Type::Text:
-                decodeEscapes(raw);
-                if (!raw.isEmpty()) put = sheet.putNewText(rowIndex, col, raw, why);
+            case Type::Text: {
+                QString text = QString::fromUtf8(raw);
+                decodeEscapes(text);
+                if (!text.isEmpty()) put = sheet.putNewText(rowIndex, col, text, why);
                 break;
+            }
             case Type::Error:
-                if (!raw.isEmpty()) put = sheet.putError(rowIndex, col, raw, why);
+                if (!raw.isEmpty()) put = sheet.putError(rowIndex, col, QString::fromUtf8(raw), why);
                 break;
             case Type::Bool:
-                put = sheet.putBool(rowIndex, col, raw.trimmed() == QLatin1String("1"), why);
+                put = sheet.putBool(rowIndex, col, raw.trimmed() == "1", why);
                 break;
             case Type::Inline:
             case Type::Number: {
@@ -551,7 +546,7 @@ Sheet readXlsx(const QString& path, bool* ok, QString* error) {
                 if (nok)
                     put = sheet.putNumber(rowIndex, col, d, styles.kindOf(style), why);
                 else if (!raw.isEmpty())
-                    put = sheet.putNewText(rowIndex, col, raw, why);
+                    put = sheet.putNewText(rowIndex, col, QString::fromUtf8(raw), why);
                 break;
             }
             }
@@ -569,7 +564,7 @@ Sheet readXlsx(const QString& path, bool* ok, QString* error) {
             break;
         }
     }
-    if (x.x.hasError()) {
+    if (x.failed()) {
         setResult(ok, error, false, reason);
         return {};
     }

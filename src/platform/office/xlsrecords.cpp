@@ -451,7 +451,13 @@ bool readFirstSheet(const Bytes& s, const Globals& g, Sheet& sheet, QString& rea
         }
         const int row = s.u16(r.body), col = s.u16(r.body + 2);
         const quint16 xf = s.u16(r.body + 4);
-        if (r.type != 0x0207) pendingRow = -1;
+        // A formula's text result follows it, after its shared, array or table formula if any;
+        // any other record between means the result is lost.
+        if (pendingRow >= 0 && r.type != 0x0207 && r.type != 0x04BC && r.type != 0x0221 && r.type != 0x0236 &&
+            r.type != kContinue) {
+            reason = QStringLiteral("单元格%1的公式结果无法读取").arg(cellName(pendingRow, pendingCol));
+            return false;
+        }
         switch (r.type) {
         case 0x0200: {
             const qint64 rows = g.biff8 ? s.u32(r.body + 4) : s.u16(r.body + 2);

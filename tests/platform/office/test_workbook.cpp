@@ -695,3 +695,329 @@ TEST_F(WorkbookTest, HostileOldWorkbooksAreRefusedOrReadWhole) {
 }
 
 } // namespace
+
+namespace {
+
+QByteArray sstRecord(quint32 total, quint32 unique, const QList<QByteArray>& texts) {
+    QByteArray b;
+    put32(b, total);
+    put32(b, unique);
+    for (const QByteArray& t : texts) {
+        put16(b, quint16(t.size()));
+        b.append(char(0));
+        b.append(t);
+    }
+    QByteArray r;
+    record(r, 0x00FC, b);
+    return r;
+}
+
+QByteArray labelSst(int row, int col, quint32 index) {
+    QByteArray b = cellHead(row, col);
+    put32(b, index);
+    QByteArray r;
+    record(r, 0x00FD, b);
+    return r;
+}
+
+QByteArray rkCell(int row, int col, int value) {
+    QByteArray b = cellHead(row, col);
+    put32(b, (quint32(value) << 2) | 2);
+    QByteArray r;
+    record(r, 0x027E, b);
+    return r;
+}
+
+// Numbers from firstCol on; lastCol is what the record claims, whatever it holds.
+QByteArray mulRk(int row, int firstCol, const QList<int>& values, int lastCol, int extraBytes = 0) {
+    QByteArray b;
+    put16(b, quint16(row));
+    put16(b, quint16(firstCol));
+    for (int v : values) {
+        put16(b, 15);
+        put32(b, (quint32(v) << 2) | 2);
+    }
+    b.append(QByteArray(extraBytes, '\x07'));
+    put16(b, quint16(lastCol));
+    QByteArray r;
+    record(r, 0x00BD, b);
+    return r;
+}
+
+// A formula whose saved result is a text, the text coming in a record of its own.
+QByteArray textFormula(int row, int col, const QByteArray& between, const QByteArray& text) {
+    QByteArray b = cellHead(row, col);
+    b.append(QByteArray("\x00\x00\x00\x00\x00\x00\xFF\xFF", 8));
+    put16(b, 0x0008);
+    put32(b, 0);
+    put16(b, 5);
+    b.append(QByteArray("\x01\x00\x00\x00\x00", 5));
+    QByteArray r;
+    record(r, 0x0006, b);
+    r += between;
+    QByteArray s;
+    put16(s, quint16(text.size()));
+    s.append(char(0));
+    s.append(text);
+    record(r, 0x0207, s);
+    return r;
+}
+
+// Records that lie about their lengths and counts, chains of CONTINUE records and cells far out:
+// each ends in a Chinese refusal or in the cells the records truly hold.
+TEST_F(WorkbookTest, OldWorkbookRecordsThatLieAreRefusedOrReadAsTheyStand) {
+    QByteArray pastEnd = labelSst(0, 0, 0);
+    put16(pastEnd, 0x00FD);
+    put16(pastEnd, 0xFFFF); // runs past the stream's end
+    pastEnd += cellHead(0, 1);
+    QByteArray sstPastEnd;
+    put16(sstPastEnd, 0x00FC);
+    put16(sstPastEnd, 0xFFFF);
+    put32(sstPastEnd, 1);
+    put32(sstPastEnd, 1);
+
+    // "ab" narrow, "中文" wide in a CONTINUE, "de" narrow in a second one.
+    QByteArray split;
+    {
+        QByteArray sst;
+        put32(sst, 1);
+        put32(sst, 1);
+        put16(sst, 6);
+        sst.append(char(0));
+        sst.append("ab");
+        record(split, 0x00FC, sst);
+        record(split, 0x003C, QByteArray(1, '\x01') + xlsfixture::utf16(QStringLiteral("中文")));
+        record(split, 0x003C, QByteArray(1, '\x00') + "de");
+    }
+    QByteArray cutWide;
+    {
+        QByteArray sst;
+        put32(sst, 1);
+        put32(sst, 1);
+        put16(sst, 2);
+        sst.append(char(1));
+        sst.append(xlsfixture::utf16(QStringLiteral("中")));
+        sst.append(char(0x87)); // half of the second wide character
+        record(cutWide, 0x00FC, sst);
+        record(cutWide, 0x003C, QByteArray(1, '\x01') + QByteArray(1, '\x65'));
+    }
+    QByteArray chainBroken = split;
+    chainBroken.chop(7); // the second CONTINUE goes, the text ends in mid-air
+
+    QByteArray shared;
+    record(shared, 0x04BC, QByteArray(10, '\0'));
+
+    const struct {
+        const char* name;
+        QByteArray globals, sheet;
+        const char* refusal; // nullptr: read
+        QStringList firstRow;
+    } cases[] = {
+        {"cell record past the end", sstRecord(1, 1, {"P1"}), pastEnd, "不完整", {}},
+        {"shared texts past the end", sstPastEnd, labelSst(0, 0, 0), "", {}},
+        {"more shared texts claimed than held", sstRecord(5, 5, {"P1", "P2"}), labelSst(0, 0, 1), "不完整", {}},
+        {"fewer shared texts claimed than used",
+         sstRecord(1, 1, {"P1", "P2"}),
+         labelSst(0, 1, 1),
+         "文本不存在",
+         {}},
+        {"huge shared text count, nothing held",
+         sstRecord(0xFFFFFFFF, 0xFFFFFFFF, {}),
+         labelSst(0, 0, 0),
+         "不完整",
+         {}},
+        {"text over two CONTINUE records", split, labelSst(0, 0, 0), nullptr, {QStringLiteral("ab中文de")}},
+        {"wide character cut between records", cutWide, labelSst(0, 0, 0), "", {}},
+        {"CONTINUE chain cut short", chainBroken, labelSst(0, 0, 0), "", {}},
+        {"MULRK claiming more than it holds", {}, mulRk(0, 0, {1, 2}, 200), nullptr, {"1", "2"}},
+        {"MULRK claiming fewer than it holds", {}, mulRk(0, 0, {1, 2, 3}, 0), nullptr, {"1", "2", "3"}},
+        {"MULRK with stray bytes", {}, mulRk(0, 0, {4, 5}, 1, 5), nullptr, {"4", "5"}},
+        {"MULRK past the last column",
+         {},
+         mulRk(0, 254, {6, 7, 8, 9}, 257),
+         nullptr,
+         QStringList(254) << "6"
+                          << "7"},
+        {"MULRK without a single cell", {}, mulRk(0, 0, {}, 0), "", {}},
+        {"cells at the farthest corner", {}, rkCell(0, 0, 1) + rkCell(65535, 65535, 2), "数据范围过大", {}},
+        {"row number of the last row", {}, rkCell(0, 0, 1) + rkCell(65535, 1, 2), nullptr, {"1", ""}},
+        {"text result after a shared formula", {}, textFormula(0, 0, shared, "tea"), nullptr, {"tea"}},
+        {"text result lost before the next cell",
+         {},
+         textFormula(0, 0, rkCell(0, 1, 3), "tea"),
+         "A1的公式结果",
+         {}},
+    };
+    const QString path = homeFile(QStringLiteral("lies.xls"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(xlsfixture::writeStream(path, book(c.globals, c.sheet)));
+        const Read r = readSheet(path);
+        if (c.refusal) {
+            EXPECT_FALSE(r.ok);
+            EXPECT_TRUE(r.rows.isEmpty());
+            EXPECT_TRUE(r.error.contains(QRegularExpression(QStringLiteral("\\p{Han}")))) << r.error.toStdString();
+            EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.refusal))) << r.error.toStdString();
+        } else {
+            ASSERT_TRUE(r.ok) << r.error.toStdString();
+            if (c.firstRow.isEmpty())
+                EXPECT_TRUE(rowTexts(r.rows, 0).join(QString()).isEmpty())
+                    << rowTexts(r.rows, 0).join(u'|').toStdString();
+            else
+                EXPECT_EQ(rowTexts(r.rows, 0), c.firstRow);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The XML of sheet and shared-text parts as any conforming writer may put it: entities and
+// character references, CDATA, comments, prefixes, quotes and blanks in tags, line ends,
+// UTF-16; damaged XML is no workbook.
+TEST_F(WorkbookTest, SheetXmlIsReadAsXmlWhateverTheWriterChose) {
+    const QByteArray xmlns = "xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+    const struct {
+        const char* name;
+        QByteArray rows, shared;
+        QStringList firstRow; // empty: refused as no workbook
+    } cases[] = {
+        {"entities and references",
+         "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"str\"><v>&#49;&#x32;&amp;</v></c></row>",
+         "<si><t>A&amp;B &lt;&gt; &quot;&apos; &#20013;&#x6587;</t></si>",
+         {QStringLiteral("A&B <> \"' 中文"), QStringLiteral("12&")}},
+        {"CDATA",
+         "<row r=\"1\"><c t=\"inlineStr\"><is><t><![CDATA[a<b>&amp;]]></t></is></c></row>",
+         {},
+         {QStringLiteral("a<b>&amp;")}},
+        {"comments and instructions",
+         "<!-- a --><row r=\"1\"><?pi x?><c r=\"A1\"><!-- <c r=\"B1\"><v>9</v></c> --><v>1</v></c></row>",
+         {},
+         {QStringLiteral("1")}},
+        {"prefixed elements",
+         "<x:row " + xmlns + " r=\"1\"><x:c r=\"B1\" t=\"s\"><x:v>0</x:v></x:c></x:row>",
+         "<x:si " + xmlns + "><x:r><x:t>ab</x:t></x:r><x:r><x:t>cd</x:t></x:r></x:si>",
+         {QString(), QStringLiteral("abcd")}},
+        {"quotes and blanks in tags",
+         "<row r='1' ><c  r = 'A1'\n t='str'><v>x</v></c ><c/><c r=\"C1\"/></row>",
+         {},
+         {QStringLiteral("x")}},
+        {"line ends and blanks kept",
+         "<row r=\"1\"><c t=\"inlineStr\"><is><t xml:space=\"preserve\"> a\r\nb\rc </t></is></c></row>",
+         {},
+         {QStringLiteral(" a\nb\nc ")}},
+        {"phonetic runs left out",
+         "<row r=\"1\"><c t=\"s\"><v>0</v></c></row>",
+         "<si><t>东京</t><rPh sb=\"0\" eb=\"2\"><t>とうきょう</t></rPh></si>",
+         {QStringLiteral("东京")}},
+        {"end tag of another element", "<row r=\"1\"><c><v>1</v></row>", {}, {}},
+        {"unknown entity", "<row r=\"1\"><c t=\"str\"><v>a&nbsp;b</v></c></row>", {}, {}},
+        {"entity without end", "<row r=\"1\"><c t=\"str\"><v>a&amp b</v></c></row>", {}, {}},
+        {"character reference to nothing", "<row r=\"1\"><c t=\"str\"><v>&#0;</v></c></row>", {}, {}},
+        {"attribute without quotes", "<row r=1><c><v>1</v></c></row>", {}, {}},
+        {"attributes without a blank", "<row r=\"1\"><c r=\"A1\"t=\"s\"><v>0</v></c></row>", {}, {}},
+        {"comment without end", "<row r=\"1\"><c><v>1</v></c></row><!-- ", {}, {}},
+        {"document type with entities", {}, "<!DOCTYPE sst [<!ENTITY a \"aaaaaaaaaa\">]><si><t>&a;</t></si>", {}},
+    };
+    const QString path = homeFile(QStringLiteral("xml.xlsx"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray shared = c.shared;
+        if (shared.startsWith("<!DOCTYPE")) {
+            xlsxfixture::Entries e;
+            e << qMakePair(
+                QStringLiteral("xl/worksheets/sheet1.xml"),
+                QByteArray("<worksheet><sheetData><row r=\"1\"><c t=\"s\"><v>0</v></c></row></sheetData>"
+                           "</worksheet>"));
+            e << qMakePair(QStringLiteral("xl/sharedStrings.xml"), shared.replace("<si>", "<sst><si>") + "</sst>");
+            ASSERT_TRUE(xlsxfixture::writeZip(path, e));
+        } else {
+            ASSERT_TRUE(xlsxfixture::writeSheet(path, c.rows, shared));
+        }
+        const Read r = readSheet(path);
+        if (c.firstRow.isEmpty()) {
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(r.error, QStringLiteral("文件不是Excel工作簿或已损坏"));
+        } else {
+            ASSERT_TRUE(r.ok) << r.error.toStdString();
+            EXPECT_EQ(rowTexts(r.rows, 0), c.firstRow);
+        }
+    }
+
+    // A part in UTF-16 with its byte-order mark.
+    const QString sheet = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><worksheet><sheetData>"
+                                         "<row r=\"1\"><c t=\"inlineStr\"><is><t>茶杯</t></is></c></row>"
+                                         "</sheetData></worksheet>");
+    QByteArray utf16("\xFF\xFE", 2);
+    for (const QChar ch : sheet)
+        put16(utf16, ch.unicode());
+    xlsxfixture::Entries e;
+    e << qMakePair(QStringLiteral("xl/worksheets/sheet1.xml"), utf16);
+    ASSERT_TRUE(xlsxfixture::writeZip(path, e));
+    const Read r = readSheet(path);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(rowTexts(r.rows, 0), QStringList{QStringLiteral("茶杯")});
+}
+
+} // namespace
+
+namespace {
+
+// The limit on a text holds for the runs of one rich text together.
+TEST_F(WorkbookTest, RichTextPastTheTextLimitIsRefused) {
+    const QString path = homeFile(QStringLiteral("runs.xlsx"));
+    const QByteArray run = "<r><t>" + QByteArray(office::Sheet::kMaxTextChars / 2 + 1, 'a') + "</t></r>";
+    ASSERT_TRUE(
+        xlsxfixture::writeSheet(path, "<row r=\"1\"><c t=\"s\"><v>0</v></c></row>", "<si>" + run + run + "</si>"));
+    const Read r = readSheet(path);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains(QStringLiteral("文本超过32000000个字符"))) << r.error.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Cut and scrambled sheet and shared-text parts of a real workbook end in a message or a
+// reading, never a crash.
+TEST_F(WorkbookTest, DamagedSheetXmlEndsInAMessage) {
+    const QString suite = QStringLiteral(INVFREE_TEST_FIXTURES "/officesuite/officesuite_products.xlsx");
+    const QStringList names{QStringLiteral("xl/worksheets/sheet1.xml"), QStringLiteral("xl/sharedStrings.xml"),
+                            QStringLiteral("xl/styles.xml"), QStringLiteral("xl/workbook.xml")};
+    xlsxfixture::Entries whole;
+    for (const QString& n : names)
+        whole << qMakePair(n, xlsxfixture::entry(suite, n));
+    ASSERT_FALSE(whole[0].second.isEmpty());
+    const QString path = homeFile(QStringLiteral("scrambled.xlsx"));
+    auto attempt = [&](int part, const QByteArray& xml) {
+        xlsxfixture::Entries e = whole;
+        e[part].second = xml;
+        ASSERT_TRUE(xlsxfixture::writeZip(path, e));
+        const Read r = readSheet(path);
+        EXPECT_TRUE(r.ok || (!r.error.isEmpty() && r.rows.isEmpty()));
+    };
+    for (int part = 0; part < 2; ++part)
+        for (qsizetype cut = 0; cut < whole[part].second.size(); cut += 53)
+            attempt(part, whole[part].second.left(cut));
+    quint32 seed = 11;
+    auto random = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    const char marks[] = "<>&;/=\"'!?[]-# x\r\n";
+    for (int i = 0; i < 600; ++i) {
+        const int part = int(random() % 4);
+        QByteArray xml = whole[part].second;
+        for (int k = 0, n = 1 + int(random() % 6); k < n && !xml.isEmpty(); ++k) {
+            const qsizetype at = qsizetype(random() % quint32(xml.size()));
+            if (random() % 2)
+                xml[at] = marks[random() % (sizeof marks - 1)];
+            else
+                xml.insert(at, marks[random() % (sizeof marks - 1)]);
+        }
+        attempt(part, xml);
+    }
+}
+
+} // namespace
