@@ -3,6 +3,7 @@
 #include "frames/document_events.h"
 #include "frames/document_list.h"
 #include "frames/entry_settings.h"
+#include "frames/line_shapes.h"
 #include "frames/line_target.h"
 #include "frames/picker.h"
 
@@ -47,10 +48,6 @@ namespace frames {
 
 namespace {
 
-const QString kQuantityError = QStringLiteral("必须为不能小于零的小数类型的数量!");
-const QString kPriceError = QStringLiteral("必须为不能小于零的小数类型的单价!");
-const QString kAmountError = QStringLiteral("必须为不能小于零的小数类型的金额!");
-
 QPushButton* barButton(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -71,27 +68,13 @@ void rollback(db::Connection* conn) {
     }
 }
 
-// A figure as typed, rounded by its mask; empty reads as 0. Fails on text, a negative or an endless value.
-bool roundedFigure(const QVariant& v, const QString& mask, double& out) {
-    if (!v.isValid() || v.isNull() || v.toString().trimmed().isEmpty()) {
-        out = 0;
-        return true;
-    }
-    bool ok = false;
-    const double x = v.typeId() == QMetaType::Double ? v.toDouble() : v.toString().trimmed().toDouble(&ok);
-    if (v.typeId() == QMetaType::Double) ok = true;
-    // "inf" and "nan" read as numbers but are no figure of a line.
-    if (!ok || !std::isfinite(x) || x < 0) return false;
-    out = db::roundToMask(x, db::parseMask(mask));
-    return true;
-}
-
 QString text(QLineEdit* e) { return e ? e->text() : QString(); }
 
 } // namespace
 
 DocumentEditorFrame::DocumentEditorFrame(DocumentEditorDescriptor descriptor, QWidget* parent)
-    : QDialog(parent), m_spec(std::move(descriptor)), m_priceKind(m_spec.defaultPriceKind) {
+    : QDialog(parent), m_spec(std::move(descriptor)), m_shape(lineShapeRule(m_spec.shape)),
+      m_priceKind(m_spec.defaultPriceKind) {
     QString name = m_spec.className;
     if (name.startsWith(QLatin1Char('T'))) name.remove(0, 1);
     setObjectName(name);
@@ -163,7 +146,11 @@ DocumentEditorFrame::DocumentEditorFrame(DocumentEditorDescriptor descriptor, QW
     ClientDataSet1->createDataSet();
 }
 
-DocumentEditorFrame::~DocumentEditorFrame() = default;
+DocumentEditorFrame::~DocumentEditorFrame() {
+    // A cell still open commits while the dialog hides, after this frame's members are gone.
+    ClientDataSet1->beforePost = nullptr;
+    disconnect(ClientDataSet1, nullptr, this, nullptr);
+}
 
 void DocumentEditorFrame::buildHeader(QWidget* panel) {
     HeaderGrid grid(panel, *this, m_spec.headerTable);
@@ -257,9 +244,7 @@ void DocumentEditorFrame::buildLines() {
         d.type = f.type;
         d.size = f.size;
         d.displayLabel = f.label;
-        if (f.name == QLatin1String("sl")) d.invalidText = kQuantityError;
-        if (f.name == QLatin1String("dj")) d.invalidText = kPriceError;
-        if (f.name == QLatin1String("je")) d.invalidText = kAmountError;
+        d.invalidText = m_shape->invalidText(f.name);
         defs << d;
         if (f.width <= 0) continue;
         grid::DBGrid::Column c;
@@ -268,9 +253,7 @@ void DocumentEditorFrame::buildLines() {
         c.width = f.width;
         c.readOnly = !f.editable;
         if (f.editable) c.background = QColor(250, 252, 203);
-        if (f.name == QLatin1String("sl")) c.displayFormat = QuantityMask();
-        if (f.name == QLatin1String("dj")) c.displayFormat = PriceMask();
-        if (f.name == QLatin1String("je")) c.displayFormat = AmountMask();
+        c.displayFormat = m_shape->mask(f.name);
         if (!f.footerLabel.isEmpty()) {
             c.footerKind = grid::DBGrid::Column::Text;
             c.footerText = f.footerLabel;
@@ -294,8 +277,9 @@ void DocumentEditorFrame::buildLines() {
     ClientDataSet1->beforePost = [this](db::DataSet& ds) { beforeLinePost(ds); };
     connect(ClientDataSet1, &db::DataSet::stateChanged, this, [this] {
         if (ClientDataSet1->state() != db::DataSet::State::Edit) return;
-        m_editSl = ClientDataSet1->currentValue(ClientDataSet1->fieldIndex("sl"));
-        m_editDj = ClientDataSet1->currentValue(ClientDataSet1->fieldIndex("dj"));
+        m_editFigures.clear();
+        for (const QString& f : m_shape->typed())
+            m_editFigures << ClientDataSet1->currentValue(ClientDataSet1->fieldIndex(f));
     });
     connect(ClientDataSet1, &db::DataSet::afterPost, this, &DocumentEditorFrame::updateLineButtons);
     connect(ClientDataSet1, &db::DataSet::afterDelete, this, &DocumentEditorFrame::updateLineButtons);
@@ -474,25 +458,14 @@ void DocumentEditorFrame::partnerApplied(const PartnerRow& p) {
 // ---- lines -------------------------------------------------------------------
 
 void DocumentEditorFrame::beforeLinePost(db::DataSet& ds) {
-    const int djbh = ds.fieldIndex("djbh"), sl = ds.fieldIndex("sl"), dj = ds.fieldIndex("dj"),
-              je = ds.fieldIndex("je");
+    const int djbh = ds.fieldIndex("djbh");
     if (djbh >= 0) ds.setCurrentValue(djbh, Edit6->text());
     const bool appending = ds.state() == db::DataSet::State::Insert;
-    const bool changed = appending || ds.currentValue(sl) != m_editSl || ds.currentValue(dj) != m_editDj;
-    if (changed) {
-        double q = 0, p = 0;
-        if (!roundedFigure(ds.currentValue(sl), QuantityMask(), q)) throw db::Error(kQuantityError);
-        if (!roundedFigure(ds.currentValue(dj), PriceMask(), p)) throw db::Error(kPriceError);
-        ds.setCurrentValue(sl, q);
-        ds.setCurrentValue(dj, p);
-        // An appended line keeps its amount until its figures are edited.
-        // Rounded on the product's decimal digits, so 2.13 × 2.5 is 5.325 and gives 5.33.
-        const double product = QString::number(q * p, 'g', 15).toDouble();
-        if (!appending) ds.setCurrentValue(je, db::roundToMask(product, db::parseMask(AmountMask())));
-    }
-    double a = 0;
-    if (!roundedFigure(ds.currentValue(je), AmountMask(), a)) throw db::Error(kAmountError);
-    ds.setCurrentValue(je, a);
+    bool changed = appending;
+    const QStringList typed = m_shape->typed();
+    for (int i = 0; i < typed.size() && !changed; ++i)
+        changed = i >= m_editFigures.size() || ds.currentValue(ds.fieldIndex(typed[i])) != m_editFigures[i];
+    m_shape->beforePost(ds, appending, changed);
 }
 
 QString DocumentEditorFrame::headerPartner() const { return headerText(HeaderTarget::Field::Partner); }
@@ -619,7 +592,9 @@ void DocumentEditorFrame::SpeedButton111Click() {
 }
 
 double DocumentEditorFrame::total() const {
-    return db::roundToMask(ClientDataSet1->active() ? ClientDataSet1->sum(QStringLiteral("je")) : 0.0,
+    const QString field = m_shape->totalField();
+    if (field.isEmpty()) return 0;
+    return db::roundToMask(ClientDataSet1->active() ? ClientDataSet1->sum(field) : 0.0,
                            db::parseMask(AmountMask()));
 }
 
@@ -640,16 +615,14 @@ bool DocumentEditorFrame::checkLines() {
             return false;
         }
     }
-    const int sl = ClientDataSet1->fieldIndex("sl"), spbh = ClientDataSet1->fieldIndex("spbh");
-    for (int r = 0; r < ClientDataSet1->recordCount(); ++r)
-        if (ClientDataSet1->value(r, sl).toDouble() == 0) {
-            ClientDataSet1->moveTo(r);
-            ui::info(QStringLiteral("商品编号") + ClientDataSet1->value(r, spbh).toString() +
-                         QStringLiteral("的数量要大于0!"),
-                     this);
-            DBGridEh1->setFocus();
-            return false;
-        }
+    for (int r = 0; r < ClientDataSet1->recordCount(); ++r) {
+        const QString refusal = m_shape->refusal(*ClientDataSet1, r);
+        if (refusal.isEmpty()) continue;
+        ClientDataSet1->moveTo(r);
+        ui::info(refusal, this);
+        DBGridEh1->setFocus();
+        return false;
+    }
     return true;
 }
 
@@ -680,7 +653,7 @@ QMap<QString, QVariant> DocumentEditorFrame::headerValues() const {
     v[QStringLiteral("czyxm")] = sp_user.czyxm;
     v[QStringLiteral("sfsh")] = QStringLiteral("N");
     v[QStringLiteral("sfzf")] = QStringLiteral("N");
-    v[QStringLiteral("ze")] = total();
+    if (!m_shape->totalField().isEmpty()) v[QStringLiteral("ze")] = total();
     return v;
 }
 

@@ -39,6 +39,8 @@ class Report;
 
 namespace frames {
 
+class LineShapeRule;
+
 enum class EditorMode { New, Modify };
 
 // One field of the editor's lines, in the order of the line buffer; a positive width shows it.
@@ -291,6 +293,7 @@ private:
     bool askToLeave();
 
     DocumentEditorDescriptor m_spec;
+    std::unique_ptr<LineShapeRule> m_shape;
     QDate m_numberDate;
     QString m_document;
     std::vector<std::unique_ptr<HeaderSection>> m_sections;
@@ -303,7 +306,7 @@ private:
     bool m_shown = false;
     bool m_closing = false;
     bool m_lineFiguresChanged = false;
-    QVariant m_editSl, m_editDj; // the figures of the line being edited, as they were
+    QVariantList m_editFigures; // the typed figures of the line being edited, as they were
     QString m_priceKind;
 };
 

@@ -188,6 +188,19 @@ QString DocumentTypeRow::printLayout() const { return QStringLiteral("report/sp_
 
 QString DocumentTypeRow::settingsPrefix() const { return code + QStringLiteral("gl_"); }
 
+QString DocumentTypeRow::warehouseCaption() const {
+    if (warehouses != WarehouseRoles::One) return {};
+    if (stock == StockEffect::In) return QStringLiteral("入库仓库");
+    if (stock == StockEffect::Out) return QStringLiteral("出库仓库");
+    return {};
+}
+
+QString DocumentTypeRow::partnerWord() const {
+    if (partner == PartnerKind::Supplier) return QStringLiteral("供应商");
+    if (partner == PartnerKind::Customer) return QStringLiteral("客户");
+    return {};
+}
+
 QString DocumentTypeRow::question(DocumentCommand c) const {
     const QString middle = consequence(*this, c);
     switch (c) {

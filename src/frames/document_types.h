@@ -83,6 +83,10 @@ struct DocumentTypeRow {
     // The confirmation its effect asks before a command.
     QString question(DocumentCommand command) const;
     bool movesStock() const { return stock != StockEffect::None; }
+    // "入库仓库" or "出库仓库" for a one-warehouse type that takes goods in or sends them out; else empty.
+    QString warehouseCaption() const;
+    // "供应商" or "客户"; empty for other partners and none.
+    QString partnerWord() const;
 };
 
 // All 24 rows.

@@ -23,6 +23,16 @@ ListQuerySpec documentListQuery(const QString& abbr, const QString& targetClass,
     return s;
 }
 
+ListQuerySpec documentListQuery(const DocumentTypeRow& type, DocumentBoxes boxes) {
+    if (const QString p = type.partnerWord(); !p.isEmpty()) boxes.partner = p;
+    if (boxes.warehouse.isEmpty()) boxes.warehouse = type.warehouseCaption();
+    if (boxes.dateTitle.isEmpty()) boxes.dateTitle = type.dateCaption;
+    ListQuerySpec s = documentListQuery(type.code + QStringLiteral("gl"), type.className(u"gl"), type.headerTable,
+                                        boxes);
+    if (boxes.warehouse.isEmpty()) s.warehouseMessage.clear();
+    return s;
+}
+
 QList<QueryInput> documentQueryInputs(const DocumentBoxes& b) {
     QList<QueryInput> in;
     auto add = [&in](InputKind kind, const QString& label, const char* widget, const QString& column,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frames/document_types.h"
 #include "frames/query_dialog.h"
 #include "platform/db/condition.h"
 
@@ -51,6 +52,10 @@ struct ListQuerySpec : QueryDialogSpec {
 // of b; an unknown warehouse names the warehouse box.
 ListQuerySpec documentListQuery(const QString& abbr, const QString& targetClass, const QString& table,
                                 const DocumentBoxes& boxes);
+
+// The query dialog "Tsp_<code>glfind_frm" of a type's list, with the partner word, warehouse box
+// and date title of its row unless boxes name them.
+ListQuerySpec documentListQuery(const DocumentTypeRow& type, DocumentBoxes boxes);
 
 // The list query dialog: the boxes make a condition with every value bound, and OK hands
 // select, condition and order to the target window, which runs it. It stays open.

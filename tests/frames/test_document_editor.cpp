@@ -1,5 +1,6 @@
 #include "frames/document_editor.h"
 #include "frames/document_events.h"
+#include "platform/db/error.h"
 #include "platform/db/memtable.h"
 #include "platform/grid/dbgrid.h"
 #include "support/logintest.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -52,6 +54,19 @@ DocumentEditorDescriptor fixtureType() {
                frames::lineFigure("je", "金额", "总额", LineField::Sum),
                frames::lineField("djbh", "单据编号"),
                frames::lineField("spflbh", "分类编号", 0, 250)};
+    return d;
+}
+
+// A fixture type of another shape: its tables, its line shape and line fields.
+DocumentEditorDescriptor shapedType(frames::LineShape shape, const char* header, const char* lines,
+                                    QList<LineField> fields) {
+    DocumentEditorDescriptor d = fixtureType();
+    d.shape = shape;
+    d.headerTable = QString::fromLatin1(header);
+    d.lineTable = QString::fromLatin1(lines);
+    d.header = {frames::HeaderPart::Staff, frames::HeaderPart::Remarks};
+    fields << frames::lineField("djbh", "单据编号");
+    d.lines = fields;
     return d;
 }
 
@@ -170,6 +185,149 @@ TEST_F(EditorFrameTest, ASavedDocumentIsAnnouncedWithItsNumberAndType) {
     ASSERT_EQ(spy.size(), 1);
     EXPECT_EQ(spy[0][0].toString(), QStringLiteral("TT2512250001"));
     EXPECT_EQ(spy[0][1].toString(), QStringLiteral("cgzh"));
+}
+
+// Each shape's figures as the user types them, what follows, and what the save writes.
+TEST_F(EditorFrameTest, EachLineShapeDerivesItsFiguresAndTotal) {
+    using frames::LineShape;
+    const QList<LineField> product = {frames::lineField("spbh", "商品编号", 60),
+                                      frames::lineField("spmc", "商品名称", 100)};
+    // Quantity only: the line has no price, the header no total.
+    {
+        DocumentEditorFrame& e = open(
+            shapedType(LineShape::QuantityOnly, "sp_lydb", "sp_lydjlb",
+                       product + QList<LineField>{frames::lineFigure("sl", "数量", "总计", LineField::Sum)}));
+        db::MemTable& l = *e.ClientDataSet1;
+        l.append();
+        l.fieldByName("spbh").setAsString(QStringLiteral("P1"));
+        l.fieldByName("sl").setAsString(QStringLiteral("2.555"));
+        l.post();
+        EXPECT_DOUBLE_EQ(l.fieldByName("sl").asFloat(), 2.56);
+        l.edit();
+        l.fieldByName("sl").setAsString(QStringLiteral("-1"));
+        EXPECT_THROW(l.post(), db::Error);
+        l.cancel();
+        ASSERT_TRUE(e.SpeedButton2Click()) << rec->texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(column(QStringLiteral("select sl from sp_lydjlb")), QStringList{QStringLiteral("2.56")});
+        EXPECT_EQ(column(QStringLiteral("select count(*) from sp_lydb")), QStringList{QStringLiteral("1")});
+    }
+    // Count: the book quantity stays; difference and amounts follow the counted one.
+    {
+        DocumentEditorFrame& e = open(shapedType(
+            LineShape::Count, "sp_sppdb", "sp_sppdjlb",
+            product +
+                QList<LineField>{frames::lineFigure("kcsl", "库存数量"), frames::lineFigure("pdsl", "盘点数量"),
+                                 frames::lineFigure("sysl", "损溢数量"), frames::lineFigure("dj", "单价"),
+                                 frames::lineFigure("kcje", "库存金额"), frames::lineFigure("pdje", "盘点金额"),
+                                 frames::lineFigure("syje", "损溢金额")}));
+        db::MemTable& l = *e.ClientDataSet1;
+        l.append();
+        l.fieldByName("spbh").setAsString(QStringLiteral("P1"));
+        l.fieldByName("kcsl").setAsString(QStringLiteral("10"));
+        l.fieldByName("pdsl").setAsString(QStringLiteral("7"));
+        l.fieldByName("dj").setAsString(QStringLiteral("2.5"));
+        l.post();
+        EXPECT_DOUBLE_EQ(l.fieldByName("kcsl").asFloat(), 10);
+        EXPECT_DOUBLE_EQ(l.fieldByName("sysl").asFloat(), -3);
+        EXPECT_DOUBLE_EQ(l.fieldByName("kcje").asFloat(), 25);
+        EXPECT_DOUBLE_EQ(l.fieldByName("pdje").asFloat(), 17.5);
+        EXPECT_DOUBLE_EQ(l.fieldByName("syje").asFloat(), -7.5);
+        // Counting nothing of a product is a count too.
+        l.edit();
+        l.fieldByName("pdsl").setAsString(QStringLiteral("0"));
+        l.post();
+        EXPECT_DOUBLE_EQ(l.fieldByName("sysl").asFloat(), -10);
+        l.edit();
+        EXPECT_THROW(
+            {
+                l.fieldByName("pdsl").setAsString(QStringLiteral("abc"));
+                l.post();
+            },
+            db::Error);
+        l.cancel();
+        ASSERT_TRUE(e.SpeedButton2Click()) << rec->texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(column(QStringLiteral("select kcsl||' '||pdsl||' '||sysl||' '||syje from sp_sppdjlb")),
+                  QStringList{QStringLiteral("10.0 0.0 -10.0 -25.0")});
+        EXPECT_EQ(column(QStringLiteral("select ze from sp_sppdb")), QStringList{QStringLiteral("0")});
+    }
+    // Settlement: what this document pays of each named one, and what stays open.
+    {
+        DocumentEditorFrame& e = open(
+            shapedType(LineShape::Settlement, "sp_skdb", "sp_skdjlb",
+                       {frames::lineField("dh", "出货单号", 90), frames::lineFigure("ze", "出货总额"),
+                        frames::lineFigure("yje", "已收金额"), frames::lineFigure("wje", "未收金额"),
+                        frames::lineFigure("bckje", "本次收款金额"), frames::lineFigure("hsje", "还剩金额")}));
+        db::MemTable& l = *e.ClientDataSet1;
+        for (const auto& [dh, now] : {std::pair{"XC1", "30"}, std::pair{"XC2", "12.345"}}) {
+            l.append();
+            l.fieldByName("dh").setAsString(QString::fromLatin1(dh));
+            l.fieldByName("ze").setAsString(QStringLiteral("100"));
+            l.fieldByName("yje").setAsString(QStringLiteral("40"));
+            l.fieldByName("wje").setAsString(QStringLiteral("60"));
+            l.fieldByName("bckje").setAsString(QString::fromLatin1(now));
+            l.post();
+        }
+        EXPECT_DOUBLE_EQ(l.fieldByName("bckje").asFloat(), 12.35);
+        EXPECT_DOUBLE_EQ(l.fieldByName("hsje").asFloat(), 47.65);
+        l.edit();
+        l.fieldByName("bckje").setAsString(QStringLiteral("-5"));
+        EXPECT_THROW(l.post(), db::Error);
+        l.cancel();
+        EXPECT_DOUBLE_EQ(e.total(), 42.35);
+        ASSERT_TRUE(e.SpeedButton2Click()) << rec->texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(column(QStringLiteral("select ze from sp_skdb")), QStringList{QStringLiteral("42.35")});
+        EXPECT_EQ(column(QStringLiteral("select dh||' '||hsje from sp_skdjlb order by id")),
+                  (QStringList{QStringLiteral("XC1 30.0"), QStringLiteral("XC2 47.65")}));
+    }
+}
+
+// A transfer's header: out of one warehouse into another, both required, never the same.
+TEST_F(EditorFrameTest, TwoWarehouseHeaderChecksAndSavesBoth) {
+    DocumentEditorDescriptor d = fixtureType();
+    d.headerTable = QStringLiteral("sp_spdbb");
+    d.lineTable = QStringLiteral("sp_spdbjlb");
+    d.header = {frames::HeaderPart::Staff, frames::HeaderPart::TwoWarehouses, frames::HeaderPart::Remarks};
+    d.warehouse = {QStringLiteral("出库仓库"), QStringLiteral("出库仓库不能为空!"),
+                   QStringLiteral("出库仓库不存在!"), true};
+    d.inWarehouse = {QStringLiteral("入库仓库"), QStringLiteral("入库仓库不能为空!"),
+                     QStringLiteral("入库仓库不存在!"), true};
+    DocumentEditorFrame& e = open(d);
+    ASSERT_NE(e.ComboBox1, nullptr);
+    ASSERT_NE(e.ComboBox2, nullptr);
+    EXPECT_EQ(e.ComboBox120, nullptr);
+    EXPECT_EQ(e.Edit3, nullptr);
+    EXPECT_EQ(e.ComboBox1->count(), 2);
+    EXPECT_TRUE(e.isRequired(e.Label120));
+    EXPECT_TRUE(e.isRequired(e.Label121));
+    EXPECT_EQ(e.Label121->text(), QStringLiteral("入库仓库"));
+    addLine("P1");
+    e.DBGridEh1->model()->setData(e.DBGridEh1->model()->index(0, e.DBGridEh1->columnIndex(QStringLiteral("sl"))),
+                                  QStringLiteral("3"), Qt::EditRole);
+    const struct {
+        const char *out, *in, *message;
+        QComboBox* focus;
+    } refused[] = {{"", "二仓", "出库仓库不能为空!", e.ComboBox1},
+                   {"三仓", "二仓", "出库仓库不存在!", e.ComboBox1},
+                   {"主仓", "", "入库仓库不能为空!", e.ComboBox2},
+                   {"主仓", "三仓", "入库仓库不存在!", e.ComboBox2},
+                   {"主仓", "主仓", "入库仓库与出库仓库不能为相同的仓库!", e.ComboBox2}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.message);
+        rec->clear();
+        e.ComboBox1->setEditText(QString::fromUtf8(c.out));
+        e.ComboBox2->setEditText(QString::fromUtf8(c.in));
+        EXPECT_FALSE(e.SpeedButton2Click());
+        EXPECT_EQ(rec->texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_TRUE(c.focus->hasFocus());
+    }
+    EXPECT_EQ(column(QStringLiteral("select count(*) from sp_spdbb")), QStringList{QStringLiteral("0")});
+    // The stock picker lists what the goods leave.
+    e.ComboBox1->setEditText(QStringLiteral("主仓"));
+    e.ComboBox2->setEditText(QStringLiteral("二仓"));
+    EXPECT_EQ(e.headerWarehouse(), QStringLiteral("主仓"));
+    ASSERT_TRUE(e.SpeedButton2Click()) << rec->texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(column(QStringLiteral("select ckckbh||ckckmc||' '||rkckbh||rkckmc from sp_spdbb")),
+              QStringList{QStringLiteral("CK1主仓 CK2二仓")});
 }
 
 } // namespace

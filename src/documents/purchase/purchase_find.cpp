@@ -9,26 +9,10 @@ using frames::ListQuerySpec;
 
 ListQuerySpec listQuerySpec(DocType type) {
     frames::DocumentBoxes b;
-    switch (type) {
-    case DocType::Order:
-        b.dateTitle = QStringLiteral("订单日期");
-        b.dueTitle = QStringLiteral("付款期限");
-        return frames::documentListQuery(QStringLiteral("cgddgl"), QStringLiteral("Tsp_cgddgl_frm"),
-                                         QStringLiteral("sp_cgddb"), b);
-    case DocType::Receipt:
-        b.settlement = false;
-        b.warehouse = QStringLiteral("入库仓库");
-        b.dateTitle = QStringLiteral("进货日期");
-        return frames::documentListQuery(QStringLiteral("cgzhgl"), QStringLiteral("Tsp_cgzhgl_frm"),
-                                         QStringLiteral("sp_cgzhb"), b);
-    case DocType::Exchange:
-        break;
-    }
-    b.partnerNumber = true;
-    b.warehouse = QStringLiteral("出库仓库");
-    b.dateTitle = QStringLiteral("换货日期");
-    return frames::documentListQuery(QStringLiteral("cghhgl"), QStringLiteral("Tsp_cghhgl_frm"),
-                                     QStringLiteral("sp_cghhb"), b);
+    if (type == DocType::Order) b.dueTitle = QStringLiteral("付款期限");
+    if (type == DocType::Receipt) b.settlement = false;
+    if (type == DocType::Exchange) b.partnerNumber = true;
+    return frames::documentListQuery(typeRow(type), b);
 }
 
 ListQuerySpec receiptPickerQuerySpec(bool payment) {

@@ -201,6 +201,23 @@ TEST_P(ListQuery, EmptyBoxesGiveThePlainStatement) {
               QStringLiteral("select * from %1  order by djbh desc").arg(QString::fromLatin1(GetParam().table)));
 }
 
+TEST_P(ListQuery, TheDialogHandsItsStatementToTheListOnce) {
+    DocumentListFrame* w = list();
+    auto d = dialog();
+    QStringList handed;
+    QObject::connect(d.get(), &ListQueryFrame::statementChosen,
+                     [&handed](const frames::ListStatement& s) { handed << s.sql; });
+    d->SpeedButton1Click();
+    ASSERT_EQ(handed.size(), 1);
+    EXPECT_EQ(handed.first().trimmed(), w->ADOQuery1->sql().text().trimmed());
+    // With its list closed there is no one to hand it to, and the dialog says so.
+    delete w;
+    rec->clear();
+    d->SpeedButton1Click();
+    EXPECT_EQ(handed.size(), 1);
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("查询过程中出现错误!")});
+}
+
 TEST_P(ListQuery, MalformedWarehouseListIsRefusedAndTheListKeepsItsQuery) {
     DocumentListFrame* w = list();
     auto d = dialog();

@@ -1,0 +1,158 @@
+#include "frames/line_shapes.h"
+
+#include "platform/db/dataset.h"
+#include "platform/db/error.h"
+#include "platform/db/format.h"
+#include "shell/sp_public_unit.h"
+
+#include <cmath>
+
+namespace frames {
+
+namespace {
+
+const QString kQuantityError = QStringLiteral("必须为不能小于零的小数类型的数量!");
+const QString kPriceError = QStringLiteral("必须为不能小于零的小数类型的单价!");
+const QString kAmountError = QStringLiteral("必须为不能小于零的小数类型的金额!");
+
+// A figure as typed, rounded by its mask; empty reads as 0. Fails on text, a negative or an endless value.
+bool roundedFigure(const QVariant& v, const QString& mask, double& out) {
+    if (!v.isValid() || v.isNull() || v.toString().trimmed().isEmpty()) {
+        out = 0;
+        return true;
+    }
+    bool ok = v.typeId() == QMetaType::Double;
+    const double x = ok ? v.toDouble() : v.toString().trimmed().toDouble(&ok);
+    // "inf" and "nan" read as numbers but are no figure of a line.
+    if (!ok || !std::isfinite(x) || x < 0) return false;
+    out = db::roundToMask(x, db::parseMask(mask));
+    return true;
+}
+
+double figure(db::DataSet& ds, const char* field, const QString& mask, const QString& error) {
+    double x = 0;
+    const int f = ds.fieldIndex(field);
+    if (!roundedFigure(ds.currentValue(f), mask, x)) throw db::Error(error);
+    ds.setCurrentValue(f, x);
+    return x;
+}
+
+// A product of rounded factors, rounded on its own decimal digits (2.13 × 2.5 is 5.325 and gives 5.33).
+double amount(double a, double b) {
+    return db::roundToMask(QString::number(a * b, 'g', 15).toDouble(), db::parseMask(AmountMask()));
+}
+
+void set(db::DataSet& ds, const char* field, double value) {
+    const int f = ds.fieldIndex(field);
+    if (f >= 0) ds.setCurrentValue(f, value);
+}
+
+// Quantity × unit price = amount; an amount typed alone is kept.
+class Priced : public LineShapeRule {
+public:
+    QStringList typed() const override { return {QStringLiteral("sl"), QStringLiteral("dj")}; }
+    void beforePost(db::DataSet& ds, bool appending, bool changed) const override {
+        if (changed) {
+            const double q = figure(ds, "sl", QuantityMask(), kQuantityError);
+            const double p = figure(ds, "dj", PriceMask(), kPriceError);
+            // An appended line keeps its amount until its figures are edited.
+            if (!appending) set(ds, "je", amount(q, p));
+        }
+        figure(ds, "je", AmountMask(), kAmountError);
+    }
+    QString refusal(db::DataSet& ds, int row) const override {
+        if (ds.value(row, ds.fieldIndex("sl")).toDouble() != 0) return {};
+        return QStringLiteral("商品编号") + ds.value(row, ds.fieldIndex("spbh")).toString() +
+               QStringLiteral("的数量要大于0!");
+    }
+    QString totalField() const override { return QStringLiteral("je"); }
+};
+
+// Products and quantities alone: requisitions and their returns.
+class QuantityOnly : public Priced {
+public:
+    QStringList typed() const override { return {QStringLiteral("sl")}; }
+    void beforePost(db::DataSet& ds, bool, bool) const override {
+        figure(ds, "sl", QuantityMask(), kQuantityError);
+    }
+    QString totalField() const override { return {}; }
+};
+
+// A count: the book quantity stays beside the counted one; the difference and the amounts follow.
+class Count : public LineShapeRule {
+public:
+    QStringList typed() const override { return {QStringLiteral("pdsl"), QStringLiteral("dj")}; }
+    void beforePost(db::DataSet& ds, bool, bool) const override {
+        const double counted = figure(ds, "pdsl", QuantityMask(), kQuantityError);
+        const double price = figure(ds, "dj", PriceMask(), kPriceError);
+        const double book = db::roundToMask(ds.currentValue(ds.fieldIndex("kcsl")).toDouble(),
+                                            db::parseMask(QuantityMask()));
+        const double difference = db::roundToMask(QString::number(counted - book, 'g', 15).toDouble(),
+                                                  db::parseMask(QuantityMask()));
+        set(ds, "sysl", difference);
+        set(ds, "kcje", amount(book, price));
+        set(ds, "pdje", amount(counted, price));
+        set(ds, "syje", amount(difference, price));
+    }
+    QString totalField() const override { return QStringLiteral("pdje"); }
+    QString mask(const QString& field) const override {
+        if (field.endsWith(QLatin1String("sl"))) return QuantityMask();
+        if (field.endsWith(QLatin1String("je"))) return AmountMask();
+        return LineShapeRule::mask(field);
+    }
+};
+
+// A settlement: the documents named, their totals, what was paid, and what this one pays.
+class Settlement : public LineShapeRule {
+public:
+    QStringList typed() const override { return {QStringLiteral("bckje")}; }
+    void beforePost(db::DataSet& ds, bool, bool) const override {
+        const double now = figure(ds, "bckje", AmountMask(), kAmountError);
+        const double open = ds.currentValue(ds.fieldIndex("wje")).toDouble();
+        set(ds, "hsje",
+            db::roundToMask(QString::number(open - now, 'g', 15).toDouble(), db::parseMask(AmountMask())));
+    }
+    QString totalField() const override { return QStringLiteral("bckje"); }
+    QString mask(const QString& field) const override {
+        for (const char* f : {"ze", "yje", "wje", "bckje", "hsje"})
+            if (field == QLatin1String(f)) return AmountMask();
+        return {};
+    }
+    QString invalidText(const QString& field) const override {
+        return field == QLatin1String("bckje") ? kAmountError : QString();
+    }
+};
+
+} // namespace
+
+QString LineShapeRule::refusal(db::DataSet&, int) const { return {}; }
+
+QString LineShapeRule::mask(const QString& field) const {
+    if (field == QLatin1String("sl")) return QuantityMask();
+    if (field == QLatin1String("dj")) return PriceMask();
+    if (field == QLatin1String("je")) return AmountMask();
+    return {};
+}
+
+QString LineShapeRule::invalidText(const QString& field) const {
+    if (field == QLatin1String("sl") || field == QLatin1String("pdsl")) return kQuantityError;
+    if (field == QLatin1String("dj")) return kPriceError;
+    if (field == QLatin1String("je")) return kAmountError;
+    return {};
+}
+
+std::unique_ptr<LineShapeRule> lineShapeRule(LineShape shape) {
+    switch (shape) {
+    case LineShape::QuantityOnly:
+        return std::make_unique<QuantityOnly>();
+    case LineShape::Count:
+        return std::make_unique<Count>();
+    case LineShape::Settlement:
+        return std::make_unique<Settlement>();
+    case LineShape::Priced:
+        break;
+    }
+    return std::make_unique<Priced>();
+}
+
+} // namespace frames
