@@ -119,8 +119,9 @@ TEST_F(RightsCatalogTest, EveryRowFollowsItsParentAndNoCodeHoldsAnother) {
         EXPECT_GT(px, lastPx) << code.toStdString();
         lastPx = px;
         EXPECT_TRUE(outline.size() >= 2 && outline.size() <= 10 && outline.size() % 2 == 0) << code.toStdString();
-        if (outline.size() > 2)
+        if (outline.size() > 2) {
             EXPECT_TRUE(seenOutlines.count(outline.left(outline.size() - 2))) << code.toStdString();
+        }
         EXPECT_TRUE(seenOutlines.insert(outline).second) << code.toStdString();
         EXPECT_TRUE(code.endsWith(QLatin1Char('z')) && code.count(QLatin1Char('z')) == 1) << code.toStdString();
         EXPECT_FALSE(q.fieldByName("qxmc").asString().isEmpty()) << code.toStdString();
@@ -129,7 +130,9 @@ TEST_F(RightsCatalogTest, EveryRowFollowsItsParentAndNoCodeHoldsAnother) {
     // The rights test finds a code by its first occurrence, so no code may lie inside another.
     for (const QString& a : codes)
         for (const QString& b : codes)
-            if (a != b) EXPECT_FALSE(b.contains(a)) << a.toStdString() << " in " << b.toStdString();
+            if (a != b) {
+                EXPECT_FALSE(b.contains(a)) << a.toStdString() << " in " << b.toStdString();
+            }
 }
 
 TEST_F(RightsCatalogTest, CommandsOfTheWindowsAreThere) {

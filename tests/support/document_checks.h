@@ -5,6 +5,7 @@
 #include "platform/ui/recorder.h"
 
 #include <QMap>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 

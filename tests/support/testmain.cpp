@@ -1,3 +1,5 @@
+#include "platform/ui/runtimedir.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -6,6 +8,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     ::testing::InitGoogleTest(&argc, argv);
+    ui::ensureRuntimeDir();
     QApplication app(argc, argv);
     // Tests outside a program-folder fixture still never reach the user's data, nor wait on
     // the lock of a copy the user is running.

@@ -553,8 +553,9 @@ TEST_F(OrderEditorTest, PrintFillsTheMemosOfTheOpenDocument) {
     EXPECT_EQ(memo("Memo33"), QStringLiteral("王五"));
     EXPECT_EQ(memo("Memo88"), AmountToCapitals(15.5));
     EXPECT_TRUE(e->frReport1->prepare());
-    if (const QString dir = qEnvironmentVariable("INVFREE_SHOTS"); !dir.isEmpty())
+    if (const QString dir = qEnvironmentVariable("INVFREE_SHOTS"); !dir.isEmpty()) {
         EXPECT_TRUE(e->frReport1->exportPdf(dir + QStringLiteral("/cgddgladd_print.pdf")));
+    }
 }
 
 TEST_F(OrderEditorTest, PickersFindTheOpenEditorsByTheirCallerCodes) {

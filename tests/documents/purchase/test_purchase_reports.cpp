@@ -92,7 +92,9 @@ TEST_P(PurchaseReport, VoidedAndAuditedBoxes) {
     else
         EXPECT_EQ(column(w, "djbh"), QStringList{"D003"});
     runQuery(d.get(), {{"ComboBox52", "N"}, {"ComboBox51", "N"}});
-    if (!GetParam().summary) EXPECT_EQ(column(w, "djbh"), (QStringList{"D002", "D002", "D004"}));
+    if (!GetParam().summary) {
+        EXPECT_EQ(column(w, "djbh"), (QStringList{"D002", "D002", "D004"}));
+    }
     EXPECT_NE(all, column(w, key));
 }
 

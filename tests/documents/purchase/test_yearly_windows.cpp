@@ -259,8 +259,9 @@ TEST_F(YearlyWindowsTest, Screenshots) {
         rec->onModal({});
         QCoreApplication::processEvents();
         EXPECT_TRUE(w->grab().save(dir + "/" + name + ".png"));
-        if (auto* y = qobject_cast<Tsp_nfcgeb_frm*>(w))
+        if (auto* y = qobject_cast<Tsp_nfcgeb_frm*>(w)) {
             EXPECT_TRUE(y->DBChart1->savePicture(dir + "/" + name + "_chart.png"));
+        }
         rec->onModal([&](QDialog*) { return int(QDialog::Rejected); });
         w->N1Click();
         rec->onModal({});

@@ -406,7 +406,9 @@ TEST_P(SalesReport, Rights) {
         EXPECT_EQ(w->SpeedButton1->isEnabled(), on);
         EXPECT_EQ(w->N1->isEnabled(), on);
         EXPECT_EQ(w->N3->isEnabled(), on);
-        if (!m.delivery) EXPECT_EQ(w->SpeedButton3->isEnabled(), on);
+        if (!m.delivery) {
+            EXPECT_EQ(w->SpeedButton3->isEnabled(), on);
+        }
         EXPECT_TRUE(w->SpeedButton2->isEnabled());
         EXPECT_TRUE(w->SpeedButton4->isEnabled());
         rec->clear();

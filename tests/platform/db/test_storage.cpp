@@ -183,7 +183,9 @@ TEST(MemTableStorage, ValuesKeepTheirExactKind) {
         const QVariant back = t.value(0, 0);
         EXPECT_EQ(back.typeId(), v.typeId()) << v.typeName();
         EXPECT_EQ(back.isValid(), v.isValid());
-        if (v.typeId() == QMetaType::QString) EXPECT_EQ(back.toString().isNull(), v.toString().isNull());
+        if (v.typeId() == QMetaType::QString) {
+            EXPECT_EQ(back.toString().isNull(), v.toString().isNull());
+        }
         if (v.typeId() == QMetaType::QDateTime) {
             EXPECT_EQ(back.toDateTime(), v.toDateTime());
             EXPECT_EQ(back.toDateTime().timeSpec(), v.toDateTime().timeSpec());
@@ -306,11 +308,19 @@ TEST_F(DbTest, SavedLinesKeepEveryKindOfValue) {
     for (int i = 0; i < added.size(); ++i) {
         const Line& l = added[i];
         EXPECT_EQ(kinds.value(i, 0).toString(), QLatin1String(l.stored)) << i;
-        if (l.bz.isValid()) EXPECT_EQ(back.value(i, 1).toString(), l.bz.toString()) << i;
-        if (l.xh.isValid()) EXPECT_EQ(back.value(i, 2).toLongLong(), l.xh.toLongLong()) << i;
-        if (l.je.isValid()) EXPECT_EQ(back.value(i, 3).toDouble(), l.je.toDouble()) << i;
-        if (l.rq.isValid()) EXPECT_EQ(db::dateTimeText(back.value(i, 4).toDateTime()),
-                                      db::dateTimeText(l.rq.toDateTime())) << i;
+        if (l.bz.isValid()) {
+            EXPECT_EQ(back.value(i, 1).toString(), l.bz.toString()) << i;
+        }
+        if (l.xh.isValid()) {
+            EXPECT_EQ(back.value(i, 2).toLongLong(), l.xh.toLongLong()) << i;
+        }
+        if (l.je.isValid()) {
+            EXPECT_EQ(back.value(i, 3).toDouble(), l.je.toDouble()) << i;
+        }
+        if (l.rq.isValid()) {
+            EXPECT_EQ(db::dateTimeText(back.value(i, 4).toDateTime()), db::dateTimeText(l.rq.toDateTime()))
+                << i;
+        }
     }
 }
 
