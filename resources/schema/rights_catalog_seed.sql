@@ -783,6 +783,12 @@ insert into temp.rights_catalog (qxbh, pxbh, qxmc, px) values
   ('09a2f2z', '09a2f2', '修改', 7740),
   ('09a2f3z', '09a2f3', '删除', 7750),
   ('09a2f4z', '09a2f4', '查询', 7760),
+  ('09a3z', '09a3', '系统初始设置', 7761),
+  ('09a3f1z', '09a3f1', '设置', 7762),
+  ('09a4z', '09a4', '数据库维护', 7763),
+  ('09a4f1z', '09a4f1', '备份数据库', 7764),
+  ('09a4f2z', '09a4f2', '恢复数据库', 7765),
+  ('09a4f3z', '09a4f3', '压缩数据库', 7766),
   ('09a8z', '09a8', '操作日志', 7770),
   ('09a8f1z', '09a8f1', '查询', 7780);
 -- Only rows that differ are written, so an open on an up-to-date file changes no page.

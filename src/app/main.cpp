@@ -1,4 +1,5 @@
 #include "platform/ui/runtimedir.h"
+#include "platform/ui/translations.h"
 #include "shell/startup.h"
 
 #include <QApplication>
@@ -6,5 +7,6 @@
 int main(int argc, char** argv) {
     ui::ensureRuntimeDir();
     QApplication app(argc, argv);
+    ui::installToolkitTranslations(app);
     return shell::runProgram(app);
 }

@@ -39,6 +39,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
@@ -95,7 +96,7 @@ void fillUnits(QComboBox* box) {
         for (q.first(); !q.eof(); q.next())
             box->addItem(q.fieldByName("dwmc").asString());
     } catch (const std::exception& e) {
-        qWarning("product dialog: unit list not read: %s", e.what());
+        qCWarning(lcApp, "product dialog: unit list not read: %s", e.what());
     }
     box->setCurrentIndex(-1);
     box->setEditText(QString());
@@ -110,7 +111,7 @@ bool pickCategory(QString& code, QString& name) {
         if (code == kRoot) code.clear(), name.clear();
         return true;
     } catch (const std::exception& e) {
-        qWarning("category picker failed: %s", e.what());
+        qCWarning(lcApp, "category picker failed: %s", e.what());
         return false;
     }
 }
@@ -310,7 +311,7 @@ void ProductsBrowser::buildTree() {
         frames::BuildCategoryTree(TreeView1, *ADOQuery2, QStringLiteral("商品分类信息"), QStringLiteral("flbh"),
                                   QStringLiteral("flmc"));
     } catch (const std::exception& e) {
-        qWarning("products: category tree not built: %s", e.what());
+        qCWarning(lcApp, "products: category tree not built: %s", e.what());
     }
     if (TreeView1->topLevelItemCount() > 0) TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
     TreeView1->expandAll();
@@ -370,7 +371,7 @@ void ProductsBrowser::RadioGroup1Click() {
     try {
         reopenWith(*ADOQuery1, QStringLiteral("select * from sp_spb") + c.where(), c.params());
     } catch (const std::exception& e) {
-        qWarning("products: filter failed: %s", e.what());
+        qCWarning(lcApp, "products: filter failed: %s", e.what());
         ui::error(QString::fromUtf8(e.what()), this);
     }
 }
@@ -385,7 +386,7 @@ void ProductsBrowser::SpeedButton20Click() {
     try {
         reopenWith(*ADOQuery1, QStringLiteral("select * from sp_spb ") + c.where(), c.params());
     } catch (const std::exception& e) {
-        qWarning("products: quick query failed: %s", e.what());
+        qCWarning(lcApp, "products: quick query failed: %s", e.what());
         ui::info(kQueryFailed, this);
     }
 }
@@ -403,7 +404,7 @@ void ProductsBrowser::DataSource1DataChange() {
         ADOQuery4->paramByName(QStringLiteral("spbh")).setValue(number);
         ADOQuery4->open();
     } catch (const std::exception& e) {
-        qWarning("products: stock pane not read: %s", e.what());
+        qCWarning(lcApp, "products: stock pane not read: %s", e.what());
     }
 }
 
@@ -422,7 +423,7 @@ void ProductsBrowser::removeCurrent() {
         ADOQuery1->remove();
         conn->commitTrans();
     } catch (const std::exception& e) {
-        qWarning("products: delete of %s failed: %s", qPrintable(number), e.what());
+        qCWarning(lcApp, "products: delete of %s failed: %s", qPrintable(number), e.what());
         if (conn->inTransaction()) conn->rollbackTrans();
         // The dataset may have dropped the row before the rollback: show what the table holds.
         try {
@@ -430,7 +431,7 @@ void ProductsBrowser::removeCurrent() {
             ADOQuery1->open();
             ADOQuery1->locate(QStringLiteral("spbh"), number);
         } catch (const std::exception& e2) {
-            qWarning("products: list not re-read after a failed delete: %s", e2.what());
+            qCWarning(lcApp, "products: list not re-read after a failed delete: %s", e2.what());
         }
         ui::info(QStringLiteral("删除数据时出现错误!"), this);
     }
@@ -441,7 +442,7 @@ void ProductsBrowser::openDialog(DialogKind kind) {
     try {
         dialog.reset(productDialog(kind));
     } catch (const std::exception& e) {
-        qWarning("products: dialog not created: %s", e.what());
+        qCWarning(lcApp, "products: dialog not created: %s", e.what());
         return;
     }
     if (dialog) ui::execModal(dialog.get());
@@ -597,8 +598,12 @@ bool ProductDialog::exists(const QString& sql, const QString& value) {
 bool ProductDialog::validPrice(QLineEdit* edit, const QString& notDecimal, const QString& negative,
                                double& value) {
     if (edit->text().trimmed().isEmpty()) edit->setText(QStringLiteral("0"));
-    bool ok = false;
-    value = edit->text().trimmed().toDouble(&ok);
+    // Digits with at most one point: the number reader alone would also take "inf", "nan" and
+    // exponents, and store them as infinite or empty prices.
+    static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    const QString text = edit->text().trimmed();
+    bool ok = plain.match(text).hasMatch();
+    value = ok ? text.toDouble(&ok) : 0;
     if (!ok) return refuse(notDecimal, edit);
     if (value < 0) return refuse(negative, edit);
     // Stored as the unit-price mask shows it.
@@ -637,7 +642,7 @@ void ProductDialog::SpeedButton1Click() {
             return;
         }
     } catch (const std::exception& e) {
-        qWarning("product dialog: check failed: %s", e.what());
+        qCWarning(lcApp, "product dialog: check failed: %s", e.what());
         ui::info(frames::saveFailedMessage(), this);
         return;
     }
@@ -659,7 +664,7 @@ void ProductDialog::SpeedButton1Click() {
                                                 QStringLiteral("商品编号"), QStringLiteral("sp_spb"),
                                                 QStringLiteral("spbh")));
             } catch (const SerialNumberError& e) {
-                qWarning("product number not taken: %s", e.what());
+                qCWarning(lcApp, "product number not taken: %s", e.what());
                 conn->rollbackTrans();
                 Edit1->clear();
                 ui::info(QStringLiteral("生成商品编号时出现错误!"), this);
@@ -688,12 +693,12 @@ void ProductDialog::SpeedButton1Click() {
         q->enableControls();
         conn->commitTrans();
     } catch (const std::exception& e) {
-        qWarning("product not saved: %s", e.what());
+        qCWarning(lcApp, "product not saved: %s", e.what());
         if (editing) {
             try {
                 q->cancel();
             } catch (const std::exception& e2) {
-                qWarning("product row not cancelled: %s", e2.what());
+                qCWarning(lcApp, "product row not cancelled: %s", e2.what());
             }
         }
         q->enableControls();
@@ -734,7 +739,7 @@ void ProductDialog::showSuggestions() {
         reopenWith(*ADOQuery2, QStringLiteral("select top 5 spbh, spmc from sp_spb where spmc like :v"),
                    {{QStringLiteral("v"), QVariant(QLatin1Char('%') + Edit2->text() + QLatin1Char('%'))}});
     } catch (const std::exception& e) {
-        qWarning("product suggestions not read: %s", e.what());
+        qCWarning(lcApp, "product suggestions not read: %s", e.what());
         hideSuggestions();
         return;
     }
@@ -907,7 +912,7 @@ void ProductQueryDialog::SpeedButton1Click() {
     try {
         reopenWith(*m_list->ADOQuery1, sql, params);
     } catch (const std::exception& e) {
-        qWarning("product query failed: %s", e.what());
+        qCWarning(lcApp, "product query failed: %s", e.what());
         ui::info(kQueryFailed, this);
     }
 }
@@ -997,7 +1002,7 @@ void Tsp_sp_frm::SpeedButtonImportClick() {
     try {
         dialog = std::make_unique<Tsp_spdr_frm>(this, this);
     } catch (const std::exception& e) {
-        qWarning("products: import dialog not created: %s", e.what());
+        qCWarning(lcApp, "products: import dialog not created: %s", e.what());
         return;
     }
     ui::execModal(dialog.get());
@@ -1019,7 +1024,7 @@ void Tsp_sp_frm::N1Click() {
     try {
         if (prepareReport()) frReport1->showReport(this);
     } catch (const std::exception& e) {
-        qWarning("products: report not shown: %s", e.what());
+        qCWarning(lcApp, "products: report not shown: %s", e.what());
     }
     ADOQuery1->enableControls();
 }
@@ -1030,7 +1035,7 @@ void Tsp_sp_frm::N3Click() {
         if (frReport1->loadFromFile(ui::AppPaths::file(QStringLiteral("report/sp_spxx.frf"))))
             frReport1->designReport(this);
     } catch (const std::exception& e) {
-        qWarning("products: designer not opened: %s", e.what());
+        qCWarning(lcApp, "products: designer not opened: %s", e.what());
     }
 }
 

@@ -1,4 +1,5 @@
 #include "frames/basedatalist.h"
+#include "platform/ui/mdi_child.h"
 
 #include "frames/basedatadialog.h"
 #include "frames/codetree.h"
@@ -7,7 +8,7 @@
 #include "platform/db/condition.h"
 #include "platform/log.h"
 #include "platform/report/report.h"
-#include "shell/sp_main.h"
+#include "shell/report_memos.h"
 #include "shell/sp_xslsz.h"
 
 #include "platform/db/query.h"
@@ -32,6 +33,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMdiSubWindow>
+#include <QPalette>
 #include <QPointer>
 #include <QStyle>
 #include <QToolButton>
@@ -57,8 +59,15 @@ QToolButton* listToolButton(QWidget* parent, const char* name, const QString& ca
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setAutoRaise(true);
     b->setFixedSize(50, 45);
-    b->setStyleSheet(QStringLiteral("QToolButton { color: blue; }"));
+    setBlueCaption(b);
     return b;
+}
+
+void setBlueCaption(QWidget* button) {
+    QPalette p = button->palette();
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        p.setColor(g, QPalette::ButtonText, Qt::blue);
+    button->setPalette(p);
 }
 
 namespace {
@@ -87,7 +96,7 @@ BaseDataListFrame::BaseDataListFrame(BaseDataSpec descriptor, Mode mode, QWidget
     : QWidget(parent), m_spec(std::move(descriptor)), m_mode(mode) {
     setWindowTitle(m_spec.caption);
     resize(m_spec.listSize);
-    if (m_mode == Mode::List) setWindowState(Qt::WindowMaximized);
+    if (m_mode == Mode::List) ui::keepMaximised(this);
 
     ADOQuery1 = new db::Query(this);
     ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
@@ -334,7 +343,7 @@ void BaseDataListFrame::N1Click() {
         ADOQuery1->disableControls();
         // A layout that did not load has said so; the preview would show a stale one.
         if (frReport1->loadFromFile(ui::AppPaths::file(m_spec.print.layout))) {
-            if (sp_main_frm) sp_main_frm->SetReportCompanyMemo(*frReport1);
+            shell::setCompanyMemo(*frReport1);
             frReport1->setMemoText(QStringLiteral("Memo18"), sp_user.czyxm);
             frReport1->showReport(this);
         }

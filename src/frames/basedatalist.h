@@ -42,6 +42,9 @@ inline const QString kRecordCountFooter = QStringLiteral("记录数");
 
 QToolButton* listToolButton(QWidget* parent, const char* name, const QString& caption,
                             QStyle::StandardPixmap icon);
+// A blue caption while the button can be pressed; disabled, it greys like its icon, so an
+// operator sees which commands are his.
+void setBlueCaption(QWidget* button);
 
 // One column of a base-data table: its label, its width in the list (0: not shown) and
 // whether it takes several lines (the remarks, full width under the other boxes).

@@ -22,7 +22,6 @@
 #include "shell/form_registry.h"
 #include "shell/report_memos.h"
 #include "shell/serial_number.h"
-#include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
 
 #include <QAbstractItemView>
@@ -808,10 +807,8 @@ void DocumentEditorFrame::enterSaved() {
 
 bool DocumentEditorFrame::preparePrint() {
     frReport1->loadFromFile(ui::AppPaths::file(m_spec.reportFile));
-    if (sp_main_frm)
-        sp_main_frm->SetReportCompanyMemo(*frReport1);
-    else
-        frReport1->setMemoText(shell::kCompanyMemo, sp_gsxx.gsmc);
+    // What the main window's SetReportCompanyMemo sets, with or without the main window.
+    frReport1->setMemoText(shell::kCompanyMemo, sp_gsxx.gsmc);
     for (const auto& [memo, field] : m_spec.companyMemos)
         frReport1->setMemoText(memo, sp_gsxx.*field);
     const QMap<QString, QVariant> values = headerValues();

@@ -1,4 +1,5 @@
 #include "frames/document_list.h"
+#include "platform/ui/mdi_child.h"
 
 #include "frames/document_events.h"
 #include "frames/rights.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/messages.h"
 #include "shell/form_registry.h"
 #include "shell/report_memos.h"
-#include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
 #include "shell/sp_xslsz.h"
 
@@ -146,11 +146,12 @@ DocumentListFrame::DocumentListFrame(DocumentListSpec descriptor, QWidget* paren
     setObjectName(name);
     setWindowTitle(m_spec.caption);
     setAttribute(Qt::WA_DeleteOnClose);
+    ui::keepMaximised(this);
 
     ADOQuery1 = new db::Query(this);
     ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
     ADOQuery1->sql().add(QStringLiteral("select top 100 * from %1 ").arg(m_spec.headerTable));
-    ADOQuery1->sql().add(QStringLiteral("order by djbh desc"));
+    ADOQuery1->sql().add(QStringLiteral("order by len(djbh) desc,djbh desc"));
     connect(&DocumentEvents::instance(), &DocumentEvents::documentSaved, this,
             &DocumentListFrame::showSavedDocument);
     ClientDataSet1 = new db::Query(this);
@@ -379,7 +380,8 @@ void DocumentListFrame::SpeedButton1Click() {
     try {
         ADOQuery1->close();
         ADOQuery1->sql().clear();
-        ADOQuery1->sql().add(QStringLiteral("select * from %1 order by djbh desc ").arg(m_spec.headerTable));
+        ADOQuery1->sql().add(
+            QStringLiteral("select * from %1 order by len(djbh) desc,djbh desc ").arg(m_spec.headerTable));
         ADOQuery1->open();
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "document list did not open:" << m_spec.className << e.what();
@@ -561,10 +563,8 @@ void DocumentListFrame::SpeedButton13Click() { close(); }
 
 bool DocumentListFrame::preparePrint() {
     frReport1->loadFromFile(ui::AppPaths::file(m_spec.reportFile));
-    if (sp_main_frm)
-        sp_main_frm->SetReportCompanyMemo(*frReport1);
-    else
-        frReport1->setMemoText(shell::kCompanyMemo, sp_gsxx.gsmc);
+    // What the main window's SetReportCompanyMemo sets, with or without the main window.
+    frReport1->setMemoText(shell::kCompanyMemo, sp_gsxx.gsmc);
     for (const auto& [memo, field] : m_spec.companyMemos)
         frReport1->setMemoText(memo, sp_gsxx.*field);
     if (!ADOQuery1->active() || ADOQuery1->isEmpty()) return false;

@@ -62,7 +62,7 @@ ReportSpec documentReportSpec(const DocumentReportKind& kind, bool summary) {
         }
     } else {
         s.selectPrefix = kind.detailPrefix;
-        s.tail = QStringLiteral(" order by a.djbh,b.id ");
+        s.tail = QStringLiteral(" order by len(a.djbh),a.djbh,b.id ");
         s.columns = kind.detailColumns;
     }
     s.frozenCols = 2;

@@ -17,7 +17,7 @@ ListQuerySpec documentListQuery(const QString& abbr, const QString& targetClass,
     s.className = QStringLiteral("Tsp_%1find_frm").arg(abbr);
     s.targetClass = targetClass;
     s.select = QStringLiteral("select * from %1 ").arg(table);
-    s.order = QStringLiteral(" order by djbh desc ");
+    s.order = QStringLiteral(" order by len(djbh) desc,djbh desc ");
     s.inputs = documentQueryInputs(boxes);
     s.warehouseMessage = boxes.warehouse + QStringLiteral("不规范!");
     return s;

@@ -1,6 +1,7 @@
 #include "frames/maintenance.h"
 
 #include "shell/form_registry.h"
+#include "shell/rights.h"
 #include "shell/schema/program_schema.h"
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
@@ -80,6 +81,10 @@ void restoreInto(Tsp_main_frm& main, const QString& safety) {
         step("copied");
         main.ADOConnection1->open(database);
         step("opened");
+        // The safety copy goes only once the next login would accept the restored file.
+        if (!shell::hasProgramIdentity(*main.ADOConnection1))
+            throw db::Error(QStringLiteral("the restored database is not of this system and version"));
+        step("checked");
         main.MaintenanceResult = QStringLiteral("恢复数据库成功!");
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "restore from" << main.MaintenanceFile << "failed:" << QString::fromUtf8(e.what());
@@ -156,6 +161,7 @@ QString safetyCopyName(const QString& folder, const QDate& day) {
 void setMaintenanceHook(db::StepHook h) { hook() = std::move(h); }
 
 void compactDatabase(Tsp_main_frm& main) {
+    if (!shell::RequireRight(shell::kCompactRight, &main)) return;
     if (!ui::ask(QStringLiteral("压缩数据库将会使数据库占用空间变为最小,节省空间容量,真的要压缩数据库吗?"), &main))
         return;
     if (!main.closeDatabase()) return;
@@ -170,8 +176,11 @@ void compactDatabase(Tsp_main_frm& main) {
 }
 
 void backupDatabase(Tsp_main_frm& main) {
+    // A copy carries every password hash and rights text.
+    if (!shell::RequireRight(shell::kBackupRight, &main)) return;
     const QString start = QDir(ui::AppPaths::home()).filePath(defaultBackupName(QDate::currentDate()));
-    QString file = ui::saveFileDialog(kBackupFilter, start, QStringLiteral("备份数据库"), &main);
+    QString file = ui::saveFileDialog(kBackupFilter, start, QStringLiteral("备份数据库"), &main,
+                                      ui::Overwrite::CallerAsks);
     if (file.isEmpty()) return;
     file = withBackupExtension(file);
     if (QFileInfo::exists(file) &&
@@ -193,16 +202,17 @@ void backupDatabase(Tsp_main_frm& main) {
 // old database or the whole checked copy of the backup, and the old one comes back when the
 // restored one does not open.
 void restoreDatabase(Tsp_main_frm& main) {
+    if (!shell::RequireRight(shell::kRestoreRight, &main)) return;
     if (!ui::ask(QStringLiteral("恢复数据库前请先备份好数据库,真的要恢复数据库吗?"), &main)) return;
-    const QString chosen = ui::openFileDialog(kBackupFilter, QString(), QStringLiteral("恢复数据库"), &main);
+    // The dialog takes a name as typed; restoreSource adds the extension and checks it.
+    const QString chosen = ui::openAnyFileDialog(kBackupFilter, QString(), QStringLiteral("恢复数据库"), &main);
     if (chosen.isEmpty()) return;
     const QString source = restoreSource(chosen);
     const auto refuse = [&main] { ui::info(QStringLiteral("不是有效的数据库文件!"), &main); };
     if (source.isEmpty()) return refuse();
-    try {
-        db::verifyDatabaseFile(source, shell::programSchema().identityTable);
-    } catch (const db::Error& e) {
-        qCWarning(lcApp) << "restore refused:" << e.text();
+    // The login's identity check and the whole schema, before anything is replaced.
+    if (const QString fault = shell::databaseFileFault(source); !fault.isEmpty()) {
+        qCWarning(lcApp) << "restore of" << source << "refused:" << fault;
         return refuse();
     }
     if (!main.closeDatabase()) return;

@@ -47,7 +47,7 @@ QToolButton* dialogButton(QWidget* parent, const char* name, const QString& capt
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setAutoRaise(true);
     b->setMinimumSize(80, 28);
-    b->setStyleSheet(QStringLiteral("QToolButton { color: blue; }"));
+    setBlueCaption(b);
     return b;
 }
 

@@ -1,4 +1,5 @@
 #include "frames/report_window.h"
+#include "platform/ui/mdi_child.h"
 
 #include "frames/rights.h"
 
@@ -11,7 +12,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/messages.h"
 #include "shell/form_registry.h"
-#include "shell/sp_main.h"
+#include "shell/report_memos.h"
 #include "shell/sp_public_unit.h"
 
 #include <QAction>
@@ -72,6 +73,7 @@ ReportWindowFrame::ReportWindowFrame(ReportSpec descriptor, QWidget* parent)
     setObjectName(name);
     setWindowTitle(m_spec.caption);
     setAttribute(Qt::WA_DeleteOnClose);
+    ui::keepMaximised(this);
 
     ADOQuery1 = new db::Query(this);
     ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
@@ -323,7 +325,7 @@ void ReportWindowFrame::N1Click() {
     if (!RequireRight(m_spec.rights.print, this)) return;
     try {
         frReport1->loadFromFile(printLayoutPath());
-        if (sp_main_frm) sp_main_frm->SetReportCompanyMemo(*frReport1);
+        shell::setCompanyMemo(*frReport1);
         frReport1->setMemoText(QStringLiteral("Memo18"), sp_user.czyxm);
         beforePreview(*frReport1);
         frReport1->showReport(this);

@@ -391,18 +391,19 @@ SourcePickerSpec documentPickerSpec(const DocumentListSpec& list, bool payment) 
     const QString& table = list.headerTable;
     if (payment) {
         s.initialSql = {QStringLiteral("select top 100 *,(ze-yje)as wje from %1 ").arg(table),
-                        QStringLiteral("order by djbh desc")};
+                        QStringLiteral("order by len(djbh) desc,djbh desc")};
         s.allSql = QStringLiteral("select *,(ze-yje)as wje from ") + table +
-                   QStringLiteral(" %1 order by kdrq desc,djbh desc ");
+                   QStringLiteral(" %1 order by kdrq desc,len(djbh) desc,djbh desc ");
         s.recentSql = QStringLiteral("select top 100 *,(ze-yje)as wje from ") + table +
-                      QStringLiteral(" %1 order by kdrq desc,djbh desc ");
+                      QStringLiteral(" %1 order by kdrq desc,len(djbh) desc,djbh desc ");
         s.headerFooterTwoRows = true;
     } else {
         s.initialSql = {QStringLiteral("select top 100 * from %1 ").arg(table),
-                        QStringLiteral("order by djbh desc")};
-        s.allSql = QStringLiteral("select * from ") + table + QStringLiteral(" %1 order by djbh desc ");
+                        QStringLiteral("order by len(djbh) desc,djbh desc")};
+        s.allSql = QStringLiteral("select * from ") + table +
+                   QStringLiteral(" %1 order by len(djbh) desc,djbh desc ");
         s.recentSql = QStringLiteral("select top 100 * from ") + table +
-                      QStringLiteral(" %1 order by kdrq desc,djbh desc ");
+                      QStringLiteral(" %1 order by kdrq desc,len(djbh) desc,djbh desc ");
     }
     return s;
 }
@@ -410,7 +411,7 @@ SourcePickerSpec documentPickerSpec(const DocumentListSpec& list, bool payment) 
 bool showPaymentPicker(const QString& className, const QString& table, const db::Condition& c) {
     return showSourcePicker(className,
                             QStringLiteral("select top 100 *,(ze-yje)as wje from %1 ").arg(table) + c.where() +
-                                QStringLiteral(" and (ze>yje) and sfzf='N' order by djbh desc "),
+                                QStringLiteral(" and (ze>yje) and sfzf='N' order by len(djbh) desc,djbh desc "),
                             c) != nullptr;
 }
 

@@ -195,9 +195,10 @@ void ProductPickDialog::addCurrentToCaller(const frames::LineRoute* route) {
         ui::info(QStringLiteral("没有选中数据!"), this);
         return;
     }
-    if (!route) return;
     const QVariantMap row = currentRow();
-    if (refusesRow(row)) return;
+    if (m_spec.checkRowFirst && refusesRow(row)) return;
+    if (!route) return;
+    if (!m_spec.checkRowFirst && refusesRow(row)) return;
     if (frames::handOverRow(*route, row, CheckBox1->isChecked(), this)) close();
 }
 

@@ -44,6 +44,9 @@ struct ProductPickSpec {
     QString iniSection; // where 连续选择 is kept in VezAR.ini ("" keeps it only while the picker lives)
     QString treeRoot = QStringLiteral("商品分类");
     ProductPickParts parts;
+    // The row is checked before the caller's target is looked up, so a refused row is
+    // told even under a caller code without a target.
+    bool checkRowFirst = false;
 };
 
 // The shape of the pickers that put products into a document editor's lines from a list of

@@ -31,6 +31,7 @@ pickers::ProductPickSpec stockPickSpec() {
     pickers::ProductPickSpec s(QStringLiteral("商品库存信息"), QStringLiteral("SPKC"));
     s.treeRoot = QStringLiteral("商品分类信息");
     s.parts = {"Panel1", "Panel4", "TreeView2", "DBGridEh2", "ADOQuery2", "ADOQuery3"};
+    s.checkRowFirst = true;
     return s;
 }
 

@@ -267,7 +267,7 @@ const QList<FormCommandDef>& formCommands() {
         {u"N711Click", u"Tsp_wldwnffkeb_frm", u"往来单位年份付款额表", OpenMode::MdiChild},
         {u"N800Click", u"Tsp_sjqk_frm", u"数据清空设置", OpenMode::MdiChild},
         {u"N801Click", u"Tsp_gsxxsz_frm", u"公司信息设置", OpenMode::MdiChild},
-        {u"N802Click", u"Tsp_xtcssz_frm", u"系统初始设置", OpenMode::Modal},
+        {u"N802Click", u"Tsp_xtcssz_frm", u"系统初始设置", OpenMode::Modal, u"09a3f1z"},
         {u"N803Click", u"Tsp_qxsz_frm", u"权限设置", OpenMode::MdiChild},
         {u"N807Click", u"Tsp_czrz_frm", u"操作日志", OpenMode::MdiChild},
         {u"N901Click", u"Tsp_mmxg_frm", u"修改密码", OpenMode::Modal},

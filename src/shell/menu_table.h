@@ -23,6 +23,7 @@ struct FormCommandDef {
     const char16_t* formClass;
     const char16_t* formCaption;
     OpenMode mode;
+    const char16_t* right = nullptr; // checked before the window opens
 };
 
 // The main menu, in the order of the menu bar and of each submenu.

@@ -1,8 +1,14 @@
 #include "shell/report_memos.h"
 
+#include "shell/sp_main.h"
+
 #include "platform/report/report.h"
 
 namespace shell {
+
+void setCompanyMemo(report::Report& report) {
+    if (sp_main_frm) sp_main_frm->SetReportCompanyMemo(report);
+}
 
 QList<report::LayoutMemo> listLayoutMemos(const QStringList& names) {
     using Place = report::LayoutMemo::Place;

@@ -85,7 +85,7 @@ void Tsp_gyxt_frm::SpeedButton1Click() { close(); }
 void Tsp_gyxt_frm::SpeedButton2Click() { close(); }
 namespace {
 void openWebsite(QWidget* parent) {
-    if (!ui::Desktop::open(Tsp_gyxt_frm::webAddress())) ui::error(QStringLiteral("无法打开系统网站!"), parent);
+    if (!ui::Desktop::open(Tsp_gyxt_frm::webAddress())) ui::info(QStringLiteral("无法打开系统网站!"), parent);
 }
 } // namespace
 

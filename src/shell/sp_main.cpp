@@ -1,6 +1,9 @@
 #include "shell/sp_main.h"
 
+#include "platform/ui/mdi_child.h"
+
 #include "shell/menu_table.h"
+#include "shell/rights.h"
 #include "shell/report_memos.h"
 #include "shell/schema/program_schema.h"
 #include "shell/startup.h"
@@ -262,14 +265,25 @@ void Tsp_main_frm::SetReportCompanyMemo(report::Report& report) {
     report.setMemoText(shell::kCompanyMemo, sp_gsxx.gsmc);
 }
 
+void Tsp_main_frm::keepMaximised(QWidget* child) { ui::keepMaximised(child); }
+
+bool Tsp_main_frm::keepsMaximised(const QWidget* child) { return ui::keepsMaximised(child); }
+
 QMdiSubWindow* Tsp_main_frm::showMdiChild(QWidget* w) {
     if (!w) return nullptr;
     QMdiSubWindow* sub = nullptr;
     for (QMdiSubWindow* s : MDIClient->subWindowList())
         if (s->widget() == w) sub = s;
+    const bool keep = keepsMaximised(w);
     if (!sub) {
-        sub = MDIClient->addSubWindow(w);
+        sub = keep ? MDIClient->addSubWindow(w, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+                   : MDIClient->addSubWindow(w);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        // Also when it comes back after another child closed or was maximised in its place.
+        if (keep)
+            connect(sub, &QMdiSubWindow::aboutToActivate, sub, [sub] {
+                if (!sub->isMaximized()) sub->showMaximized();
+            });
         // The child frees itself when closed, also when it closes itself; its frame goes with it.
         w->setAttribute(Qt::WA_DeleteOnClose);
         // Held as a QObject: when the frame itself is being destroyed it is no longer a
@@ -279,7 +293,7 @@ QMdiSubWindow* Tsp_main_frm::showMdiChild(QWidget* w) {
             if (frame) frame->deleteLater();
         });
     }
-    const bool wantsMaximized = w->windowState() & Qt::WindowMaximized;
+    const bool wantsMaximized = keep || (w->windowState() & Qt::WindowMaximized);
     w->show();
     if (wantsMaximized)
         sub->showMaximized();
@@ -331,7 +345,7 @@ bool Tsp_main_frm::reopenDatabase() {
 
 void Tsp_main_frm::windowFailed(const QString& className, const QString& reason) {
     qCWarning(lcApp) << "window" << className << "failed:" << reason;
-    ui::error(QStringLiteral("无法打开窗口: %1").arg(reason), this);
+    ui::info(QStringLiteral("无法打开窗口: %1").arg(reason), this);
 }
 
 void Tsp_main_frm::openForm(const QString& className, shell::OpenMode mode) {
@@ -392,9 +406,10 @@ void Tsp_main_frm::runHandler(const QString& handler) {
         }
         return;
     }
-    if (const shell::FormCommandDef* c = shell::findFormCommand(handler))
+    if (const shell::FormCommandDef* c = shell::findFormCommand(handler)) {
+        if (c->right && !shell::RequireRight(QString::fromUtf16(c->right), this)) return;
         openForm(QString::fromUtf16(c->formClass), c->mode);
-    else
+    } else
         qCWarning(lcApp) << "no window for the menu handler" << handler;
 }
 
@@ -445,7 +460,7 @@ void Tsp_main_frm::N900Click() {
     shell::ProgramLock::release();
     if (!ui::Desktop::start(QCoreApplication::applicationFilePath())) {
         if (locked) shell::ProgramLock::acquire();
-        ui::error(QStringLiteral("无法重新启动本系统!"), this);
+        ui::info(QStringLiteral("无法重新启动本系统!"), this);
         return;
     }
     hide();
@@ -456,22 +471,22 @@ void Tsp_main_frm::N900Click() {
 }
 
 void Tsp_main_frm::N903Click() {
-    if (!ui::Desktop::startCalculator()) ui::error(QStringLiteral("无法打开计算器!"), this);
+    if (!ui::Desktop::startCalculator()) ui::info(QStringLiteral("无法打开计算器!"), this);
 }
 
 void Tsp_main_frm::N904Click() {
-    if (!ui::Desktop::startNotepad()) ui::error(QStringLiteral("无法打开记事本!"), this);
+    if (!ui::Desktop::startNotepad()) ui::info(QStringLiteral("无法打开记事本!"), this);
 }
 
 void Tsp_main_frm::N905Click() {
     const QString page = helpFilePath();
-    if (!QFileInfo::exists(page) || !ui::Desktop::open(page)) ui::error(QStringLiteral("无法打开帮助文件!"), this);
+    if (!QFileInfo::exists(page) || !ui::Desktop::open(page)) ui::info(QStringLiteral("无法打开帮助文件!"), this);
 }
 
 void Tsp_main_frm::N907Click() {
     const QString address = websiteAddress();
     if (address.isEmpty()) return;
-    if (!ui::Desktop::open(address)) ui::error(QStringLiteral("无法打开系统网站!"), this);
+    if (!ui::Desktop::open(address)) ui::info(QStringLiteral("无法打开系统网站!"), this);
 }
 
 #define INVFREE_FORM_HANDLERS(X) \

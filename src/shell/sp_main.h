@@ -51,6 +51,10 @@ public:
     void openForm(const QString& className, shell::OpenMode mode);
     // Shows w as an MDI child (adding it on first use) and brings it to the front.
     QMdiSubWindow* showMdiChild(QWidget* w);
+    // Marks child, before it is first shown, as one that fills the client area at its first
+    // show and at every activation, with no caption buttons: it closes through its own commands.
+    static void keepMaximised(QWidget* child);
+    static bool keepsMaximised(const QWidget* child);
     // Asks every MDI child to close; true when none is left open.
     bool closeAllChildren();
     QList<QWidget*> mdiChildren() const;

@@ -1,5 +1,6 @@
 #include "shell/sp_userenter.h"
 
+#include "shell/schema/program_schema.h"
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
 
@@ -184,8 +185,8 @@ void Tsp_userenter_frm::FormShow() {
         ADOQuery_temp->sql().add(QStringLiteral("select top 1 * from sp_xtbb "));
         ADOQuery_temp->open();
         identityOk = !ADOQuery_temp->isEmpty() &&
-                     ADOQuery_temp->fieldByName("xtmc").asString() == QLatin1String("norvaleinvfree") &&
-                     ADOQuery_temp->fieldByName("xtbb").asString() == QLatin1String("V2.06.07");
+                     shell::isProgramIdentity(ADOQuery_temp->fieldByName("xtmc").asString(),
+                                              ADOQuery_temp->fieldByName("xtbb").asString());
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "database identity not read:" << QString::fromUtf8(e.what());
     }

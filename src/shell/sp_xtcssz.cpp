@@ -1,6 +1,7 @@
 #include "shell/sp_xtcssz.h"
 
 #include "shell/form_registry.h"
+#include "shell/rights.h"
 #include "shell/sp_public_unit.h"
 
 #include "platform/log.h"
@@ -172,6 +173,8 @@ void Tsp_xtcssz_frm::SpeedButton1Click() {
     for (int i = 0; i < 3; ++i)
         if (!checkPlaces(edits[i], str(kPlaces[i].name), places[i])) return;
     const int numbering = CheckBox1->isChecked() ? 1 : 0;
+    // The menu asks too; a dialog opened another way must not save without the right.
+    if (!shell::RequireRight(shell::kSettingsRight, this)) return;
 
     db::Connection* c = ADOQuery1->connection();
     try {

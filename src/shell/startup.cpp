@@ -10,6 +10,7 @@
 #include "platform/ui/messages.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -26,16 +27,37 @@ std::unique_ptr<QLockFile>& lockFile() {
 
 bool g_cleanBefore = false;
 
+// A lock that names no owner (empty, unreadable, not a file) was left by a crash or some
+// stray write: nobody can be holding it. Clears it, keeping what a folder of that name holds.
+bool clearDeadLock(const QString& path) {
+    const QFileInfo fi(path);
+    qCWarning(lcApp) << "taking over a lock that names no running owner:" << path;
+    if (!fi.isDir()) return QFile::remove(path);
+    if (QDir().rmdir(path)) return true;
+    const QString aside = path + QStringLiteral(".") + QString::number(QDateTime::currentMSecsSinceEpoch());
+    qCWarning(lcApp) << "a folder stood in the lock's place; it is kept as" << aside;
+    return QDir().rename(path, aside);
+}
+
 } // namespace
 
 bool ProgramLock::acquire(QString* why) {
     if (held()) return true;
-    auto lock = std::make_unique<QLockFile>(ui::AppPaths::lockFile());
+    const QString path = ui::AppPaths::lockFile();
+    auto lock = std::make_unique<QLockFile>(path);
     // A lock whose process died is taken over; a live one holds however long it runs.
     lock->setStaleLockTime(0);
     // A clean end removes the file; one still there is the mark of a run that did not end.
     const bool leftBehind = QFileInfo::exists(lock->fileName());
-    if (!lock->tryLock(0)) {
+    bool locked = lock->tryLock(0);
+    // A lock naming a process was judged by tryLock (a dead one is taken over there); one
+    // naming none is dead.
+    qint64 owner = 0;
+    QString host, program;
+    if (!locked && lock->error() == QLockFile::LockFailedError && !lock->getLockInfo(&owner, &host, &program) &&
+        clearDeadLock(path))
+        locked = lock->tryLock(0);
+    if (!locked) {
         const bool inUse = lock->error() == QLockFile::LockFailedError;
         qCWarning(lcApp) << (inUse ? "program folder in use:" : "program folder cannot be locked:")
                          << lock->fileName() << "error" << int(lock->error());
@@ -89,9 +111,11 @@ void writeDefaultSettings() {
 
 int runProgram(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Norvale免费进销存"));
+    // Before anything is written there: the lock, the settings, the database.
+    ui::AppPaths::makePrivate();
     QString why;
     if (!ProgramLock::acquire(&why)) {
-        ui::error(why);
+        ui::info(why);
         return 1;
     }
     writeDefaultSettings();

@@ -181,7 +181,16 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"EmptyUnit", "P2", "甲", "", "", "", QStringLiteral("单位不能为空!")},
         Refusal{"UnknownUnit", "P2", "甲", "吨", "", "", QStringLiteral("没有这个单位,请从下拉框中选择!")},
         Refusal{"LettersInPrice", "P2", "甲", "个", "1a", "", QStringLiteral("您输入的不是小数类型的进价!")},
-        Refusal{"NegativePrice", "P2", "甲", "个", "", "-1", QStringLiteral("零售价不能小于零!")}),
+        Refusal{"NegativePrice", "P2", "甲", "个", "", "-1", QStringLiteral("零售价不能小于零!")},
+        // Texts the number reader would take but that are no plain decimal.
+        Refusal{"InfinitePrice", "P2", "甲", "个", "inf", "", QStringLiteral("您输入的不是小数类型的进价!")},
+        Refusal{"NanPrice", "P2", "甲", "个", "nan", "", QStringLiteral("您输入的不是小数类型的进价!")},
+        Refusal{"ExponentPrice", "P2", "甲", "个", "1e3", "", QStringLiteral("您输入的不是小数类型的进价!")},
+        Refusal{"InfiniteRetail", "P2", "甲", "个", "1.5", "-inf",
+                QStringLiteral("您输入的不是小数类型的零售价!")},
+        Refusal{"NanRetail", "P2", "甲", "个", "", "NaN", QStringLiteral("您输入的不是小数类型的零售价!")},
+        Refusal{"TwoPointsRetail", "P2", "甲", "个", "", "1.2.3",
+                QStringLiteral("您输入的不是小数类型的零售价!")}),
     [](const auto& info) { return std::string(info.param.id); });
 
 TEST_F(ProductsTest, ModifyWritesTheRowAndTheStopFlag) {
@@ -196,6 +205,35 @@ TEST_F(ProductsTest, ModifyWritesTheRowAndTheStopFlag) {
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_EQ(column(QStringLiteral("select spmc||spty from sp_spb")), QStringList{QStringLiteral("新名Y")});
+}
+
+TEST_F(ProductsTest, ModifyRefusesAnInfinitePriceAndKeepsTheStoredOne) {
+    product(QStringLiteral("P1"), QStringLiteral("旧名"));
+    exec(QStringLiteral("update sp_spb set spjj=2.5"));
+    openList();
+    withDialog<basedata::ProductDialog>(list->SpeedButton3, [&](basedata::ProductDialog& d) {
+        d.Edit8->setText(QStringLiteral("inf"));
+        d.SpeedButton1->click();
+        EXPECT_TRUE(d.isVisible());
+    });
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("您输入的不是小数类型的进价!")});
+    EXPECT_EQ(column(QStringLiteral("select spjj from sp_spb")), QStringList{QStringLiteral("2.5")});
+}
+
+TEST_F(ProductsTest, PlainDecimalsAreStored) {
+    sp_sz.bh = 0;
+    openList();
+    withDialog<basedata::ProductDialog>(list->SpeedButton2, [&](basedata::ProductDialog& d) {
+        d.Edit1->setText(QStringLiteral("P9"));
+        d.Edit2->setText(QStringLiteral("甲"));
+        d.ComboBox1->setEditText(QStringLiteral("个"));
+        d.Edit8->setText(QStringLiteral(" .5 "));
+        d.Edit9->setText(QStringLiteral("+3."));
+        rec->answerNo();
+        d.SpeedButton1->click();
+    });
+    EXPECT_EQ(column(QStringLiteral("select spjj||'/'||spsj from sp_spb")),
+              QStringList{QStringLiteral("0.5/3.0")});
 }
 
 TEST_F(ProductsTest, ListFiltersByStatusAndCategoryPrefix) {

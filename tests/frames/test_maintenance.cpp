@@ -1,5 +1,6 @@
 #include "frames/maintenance.h"
 
+#include "shell/schema/program_schema.h"
 #include "shell/sp_main.h"
 
 #include "platform/db/connection.h"
@@ -30,6 +31,8 @@ class MaintenanceTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
+        // The commands are the administrator's unless a test logs in someone else.
+        sp_user = {QStringLiteral("00000"), QStringLiteral("管理员"), QString()};
         main = std::make_unique<Tsp_main_frm>();
         // The progress window as the clock would run it: the work on activation, then the bar.
         rec->onModal([this](QDialog* d) {
@@ -136,6 +139,7 @@ TEST_F(MaintenanceTest, BackupRestoresToTheSameRows) {
     rec->answerYes();
     rec->chooseFile(homeFile(QStringLiteral("b"))); // without the extension: b.BAK is taken
     main->N806Click();
+    EXPECT_EQ(rec->fileRequests().last().kind, ui::Recorder::FileRequest::OpenAny);
     EXPECT_EQ(shownLabel, QStringLiteral("正在恢复数据库"));
     EXPECT_TRUE(rec->saw(QStringLiteral("恢复数据库成功!"))) << rec->texts().join('|').toStdString();
     ASSERT_TRUE(main->ADOConnection1->connected());
@@ -150,6 +154,9 @@ TEST_F(MaintenanceTest, ExistingBackupIsKeptOnNo) {
     f.close();
     rec->answerNo();
     backupTo(QStringLiteral("old.BAK"));
+    // The program's question is the only one: the dialog is told not to ask its own.
+    EXPECT_TRUE(rec->fileRequests().last().callerAsksOverwrite);
+    EXPECT_EQ(rec->messages().size(), 1);
     EXPECT_EQ(rec->messages().last().title, QStringLiteral("确认框"));
     EXPECT_EQ(rec->lastText(), QStringLiteral("这个文件名已经存在,要覆盖吗?"));
     EXPECT_EQ(bytesOf(homeFile(QStringLiteral("old.BAK"))), QByteArray("keep"));
@@ -409,6 +416,174 @@ TEST_F(MaintenanceTest, ProgressWindowLooksRight) {
     plain.ProgressBar1->setValue(plain.ProgressBar1->value() + 1);
     EXPECT_EQ(plain.Animate1->frame(), 1);
     EXPECT_FALSE(plain.Timer1->isActive());
+}
+
+} // namespace
+
+namespace {
+
+// Each maintenance command of the menu and the right that lets it run.
+struct Guarded {
+    const char* handler;
+    const char* right;
+};
+const Guarded kGuarded[] = {{"N805Click", "09a4f1z"},  // 备份数据库
+                            {"N806Click", "09a4f2z"},  // 恢复数据库
+                            {"N804Click", "09a4f3z"},  // 压缩数据库
+                            {"N802Click", "09a3f1z"}}; // 系统初始设置
+
+TEST_F(MaintenanceTest, EachCommandRunsOnlyWithItsRight) {
+    const QString noRight = QStringLiteral("您没有此项操作的权限!");
+    const QByteArray before = bytesOf(ui::AppPaths::database());
+    for (const Guarded& g : kGuarded) {
+        const QString right = QString::fromLatin1(g.right);
+        const struct {
+            const char* who;
+            Tsp_user user;
+            bool runs;
+        } operators[] = {
+            {"clerk", {QStringLiteral("00001"), QStringLiteral("甲"), QStringLiteral("04a3f1z_2/")}, false},
+            {"denied", {QStringLiteral("00001"), QStringLiteral("甲"), right + QStringLiteral("_1/")}, false},
+            {"granted", {QStringLiteral("00001"), QStringLiteral("甲"), right + QStringLiteral("_2/")}, true},
+            {"administrator", {QStringLiteral("00000"), QStringLiteral("管理员"), QString()}, true},
+        };
+        for (const auto& o : operators) {
+            const std::string where = std::string(g.handler) + " " + o.who;
+            sp_user = o.user;
+            rec->clear();
+            const qsizetype files = rec->fileRequests().size();
+            int dialogs = 0;
+            rec->onModal([&dialogs](QDialog*) {
+                ++dialogs;
+                return int(QDialog::Rejected);
+            });
+            ASSERT_TRUE(main->invokeHandler(QString::fromLatin1(g.handler))) << where;
+            if (o.runs) {
+                // It went on to its own first step: a question, the file dialog or its window.
+                EXPECT_FALSE(rec->saw(noRight)) << where;
+                EXPECT_GT(rec->messages().size() + rec->fileRequests().size() - files + dialogs, 0) << where;
+            } else {
+                EXPECT_EQ(rec->texts(), QStringList{noRight}) << where;
+                EXPECT_EQ(rec->messages().last().title, QStringLiteral("信息框")) << where;
+                EXPECT_EQ(rec->fileRequests().size(), files) << where;
+                EXPECT_EQ(dialogs, 0) << where;
+            }
+            EXPECT_TRUE(main->ADOConnection1->connected()) << where;
+        }
+    }
+    EXPECT_EQ(bytesOf(ui::AppPaths::database()), before);
+}
+
+// A clerk who holds the right restores for real, and one who does not cannot reach the
+// restore by calling it directly either.
+TEST_F(MaintenanceTest, ARestoreCalledDirectlyChecksTheRight) {
+    addRows(3);
+    const QString file = backupTo(QStringLiteral("three"));
+    addRows(2);
+    sp_user = {QStringLiteral("00001"), QStringLiteral("甲"), QString()};
+    rec->clear();
+    rec->answerYes();
+    rec->chooseFile(file);
+    frames::restoreDatabase(*main);
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("您没有此项操作的权限!")});
+    EXPECT_EQ(rowsNow(), 5);
+    sp_user.czyqx = QStringLiteral("09z_3/09a4z_3/09a4f1z_1/09a4f2z_2/");
+    rec->clear();
+    rec->answerYes();
+    rec->chooseFile(file);
+    frames::restoreDatabase(*main);
+    EXPECT_EQ(rec->lastText(), QStringLiteral("恢复数据库成功!"));
+    EXPECT_EQ(rowsNow(), 3);
+}
+
+} // namespace
+
+namespace {
+
+// Runs statements on a file as some other tool would, without the program's schema.
+void alter(const QString& path, const QStringList& statements) {
+    db::Connection c;
+    c.open(path);
+    for (const QString& s : statements)
+        c.exec(s);
+}
+
+TEST_F(MaintenanceTest, RestoreRefusesAFileTheLoginWouldNotAcceptOrThatCarriesItsOwnCode) {
+    addRows(6);
+    const QString good = backupTo(QStringLiteral("good"));
+    const struct {
+        const char* name;
+        QStringList statements; // run on a copy of the good backup; none: a new file
+    } cases[] = {
+        {"version", {QStringLiteral("update sp_xtbb set xtbb='V2.06.08'")}},
+        {"system", {QStringLiteral("update sp_xtbb set xtmc='othersystem'")}},
+        {"no identity row", {QStringLiteral("delete from sp_xtbb")}},
+        {"identity only", {}},
+        {"trigger",
+         {QStringLiteral("create trigger wipe after insert on sp_czrzb begin delete from sp_spb; end")}},
+        {"view", {QStringLiteral("create view sp_czybv as select * from sp_czyb")}},
+        {"table missing", {QStringLiteral("drop table sp_spb")}},
+    };
+    const QString database = ui::AppPaths::database();
+    for (const auto& c : cases) {
+        const QString file = homeFile(QString::fromUtf8(c.name).replace(QLatin1Char(' '), QLatin1Char('_')) +
+                                      QStringLiteral(".BAK"));
+        if (c.statements.isEmpty()) {
+            alter(file, {QStringLiteral("create table sp_xtbb (xtmc TEXT, xtbb TEXT)"),
+                         QStringLiteral("insert into sp_xtbb values ('norvaleinvfree', 'V2.06.07')")});
+        } else {
+            ASSERT_TRUE(QFile::copy(good, file)) << c.name;
+            alter(file, c.statements);
+        }
+        const QByteArray before = bytesOf(database);
+        const int windows = rec->modalCount();
+        rec->clear();
+        rec->answerYes();
+        rec->chooseFile(file);
+        main->N806Click();
+        EXPECT_EQ(rec->lastText(), QStringLiteral("不是有效的数据库文件!")) << c.name;
+        EXPECT_EQ(rec->modalCount(), windows) << c.name;
+        EXPECT_EQ(bytesOf(database), before) << c.name;
+        EXPECT_TRUE(QDir(home()).entryList({QStringLiteral("sp_data_*")}).isEmpty()) << c.name;
+        ASSERT_TRUE(main->ADOConnection1->connected()) << c.name;
+        EXPECT_EQ(rowsNow(), 6) << c.name;
+    }
+}
+
+// The safety copy is there while the restored file opens and is checked, and goes only
+// after it has passed; a restored file that fails the check after opening brings the old one back.
+TEST_F(MaintenanceTest, TheSafetyCopyStaysUntilTheRestoredFileHasPassed) {
+    addRows(2);
+    const QString file = backupTo(QStringLiteral("two"));
+    addRows(3);
+    QStringList seen;
+    frames::setMaintenanceHook([&](const QString& s) {
+        if (s == QLatin1String("opened") || s == QLatin1String("checked"))
+            seen << s + QLatin1Char(':') +
+                        QString::number(QDir(home()).entryList({QStringLiteral("sp_data_*.pdb")}).size());
+    });
+    rec->answerYes();
+    rec->chooseFile(file);
+    main->N806Click();
+    EXPECT_EQ(rec->lastText(), QStringLiteral("恢复数据库成功!"));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("opened:1"), QStringLiteral("checked:1")}));
+    EXPECT_TRUE(QDir(home()).entryList({QStringLiteral("sp_data_*.pdb")}).isEmpty());
+    EXPECT_EQ(rowsNow(), 2);
+
+    addRows(4);
+    // The file turns foreign between its check and its opening.
+    frames::setMaintenanceHook([this](const QString& s) {
+        if (s == QLatin1String("opened"))
+            main->ADOConnection1->exec(QStringLiteral("update sp_xtbb set xtbb='V0'"));
+    });
+    rec->clear();
+    rec->answerYes();
+    rec->chooseFile(file);
+    main->N806Click();
+    EXPECT_EQ(rec->lastText(), QStringLiteral("恢复数据库失败!"));
+    ASSERT_TRUE(main->ADOConnection1->connected());
+    EXPECT_EQ(rowsNow(), 6);
+    EXPECT_TRUE(shell::hasProgramIdentity(*main->ADOConnection1));
 }
 
 } // namespace

@@ -279,6 +279,14 @@ TEST_F(PickerTest, RefusalsBeforeAnyLine) {
     picker->SpeedButton6->click();
     EXPECT_EQ(rec->lastText(), QStringLiteral("此商品的单位不能为空,可能此商品信息已经删除!"));
     EXPECT_EQ(editor->lines.recordCount(), 0);
+    // The unit is checked before the caller's target is looked up.
+    for (int code : {19, 20}) {
+        rec->clear();
+        sp_spbs.spkcbs = code;
+        picker->SpeedButton6->click();
+        EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("此商品的单位不能为空,可能此商品信息已经删除!")}) << code;
+    }
+    sp_spbs.spkcbs = 5;
     // Codes without a target add nothing and say nothing, and do not close.
     product(QStringLiteral("P-1"), QStringLiteral("扳手"));
     stock(QStringLiteral("P-1"), QStringLiteral("01"));

@@ -28,7 +28,8 @@ TEST_F(AboutBox, ADesktopWithoutABrowserIsToldOf) {
     QTest::mouseClick(dlg.Label5, Qt::LeftButton);
     ASSERT_EQ(rec->messages().size(), 1);
     EXPECT_EQ(rec->lastText(), QStringLiteral("无法打开系统网站!"));
-    EXPECT_EQ(rec->messages().first().icon, QMessageBox::Critical);
+    EXPECT_EQ(rec->messages().first().icon, QMessageBox::Information);
+    EXPECT_EQ(rec->messages().first().title, QStringLiteral("信息框"));
 }
 
 TEST_F(AboutBox, ButtonsAndEscapeClose) {

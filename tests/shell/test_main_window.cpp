@@ -279,6 +279,14 @@ TEST_F(MainWindowTest, DesktopCommands) {
     ASSERT_EQ(rec->launches().size(), 1);
     EXPECT_EQ(rec->launches().first().first, calc);
     EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("无法打开记事本!")});
+    // The launchers speak in the program's own box, not as errors.
+    const auto ownStyle = [this] {
+        for (const ui::Recorder::Message& m : rec->messages()) {
+            EXPECT_EQ(m.icon, QMessageBox::Information) << m.text.toStdString();
+            EXPECT_EQ(m.title, QStringLiteral("信息框")) << m.text.toStdString();
+        }
+    };
+    ownStyle();
     rec->clear();
 
     main->menuItem(QStringLiteral("N905"))->trigger();
@@ -305,6 +313,11 @@ TEST_F(MainWindowTest, DesktopCommands) {
     main->N907Click();
     EXPECT_EQ(rec->texts(),
               (QStringList{QStringLiteral("无法打开帮助文件!"), QStringLiteral("无法打开系统网站!")}));
+    ownStyle();
+    rec->clear();
+    main->N903Click(); // the configured calculator does not start
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("无法打开计算器!")});
+    ownStyle();
 }
 
 TEST_F(MainWindowTest, AHelpPageThatCannotBeWrittenIsNotOpened) {

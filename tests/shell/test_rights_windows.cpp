@@ -470,3 +470,36 @@ TEST_F(RightsShots, Screenshot) {
 }
 
 } // namespace
+
+namespace {
+
+// The maintenance commands of "系统设置" are rights like any other: both rights trees of
+// the window show them under their group, on the catalogue a new database gets.
+class RightsWindowCatalogue : public LoggedInTest {};
+
+TEST_F(RightsWindowCatalogue, ShowsTheMaintenanceRights) {
+    {
+        Tsp_qxsz_frm w;
+        w.show();
+        const struct {
+            const char* code;
+            const char* caption;
+            const char* parent;
+        } rights[] = {{"09a3z", "系统初始设置", "系统设置"},   {"09a3f1z", "设置", "系统初始设置"},
+                      {"09a4z", "数据库维护", "系统设置"},     {"09a4f1z", "备份数据库", "数据库维护"},
+                      {"09a4f2z", "恢复数据库", "数据库维护"}, {"09a4f3z", "压缩数据库", "数据库维护"}};
+        for (RightsTree* tree : {w.TreeView2, w.TreeView6}) {
+            for (const auto& r : rights) {
+                QTreeWidgetItem* found = nullptr;
+                for (QTreeWidgetItem* n : tree->nodes())
+                    if (RightsTree::codeOf(n) == QLatin1String(r.code)) found = n;
+                ASSERT_NE(found, nullptr) << r.code;
+                EXPECT_EQ(found->text(0), QString::fromUtf8(r.caption)) << r.code;
+                ASSERT_NE(found->parent(), nullptr) << r.code;
+                EXPECT_EQ(found->parent()->text(0), QString::fromUtf8(r.parent)) << r.code;
+            }
+        }
+    }
+}
+
+} // namespace

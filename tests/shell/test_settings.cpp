@@ -21,6 +21,8 @@ class SettingsTest : public HomeTest {
 protected:
     void SetUp() override {
         HomeTest::SetUp();
+        // Saving the settings is the administrator's unless a test logs in someone else.
+        sp_user = {QStringLiteral("00000"), QStringLiteral("管理员"), QString()};
         main = std::make_unique<Tsp_main_frm>();
         sp_sz = {};
     }

@@ -5,15 +5,22 @@
 
 #include "platform/ui/apppaths.h"
 #include "platform/ui/inifile.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/grid/dbgrid.h"
+#include "platform/office/excel.h"
+#include "shell/schema/program_schema.h"
 
 #include "support/dbfixture.h"
 #include "support/fixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRandomGenerator>
 #include <QSysInfo>
 #include <QLabel>
 #include <QTimer>
@@ -198,6 +205,116 @@ TEST_F(ProgramFolder, TheFileIsCheckedAtStartOnlyAfterARunThatDidNotEnd) {
         EXPECT_FALSE(QFileInfo::exists(ui::AppPaths::lockFile())) << c.what;
         EXPECT_FALSE(shell::ProgramLock::previousRunEndedCleanly()) << c.what;
     }
+}
+
+} // namespace
+
+namespace {
+
+using LockLeftBehind = HomeTest;
+
+// Whatever stands under the lock's name without naming a live owner is a dead owner's lock.
+TEST_F(LockLeftBehind, ThatNamesNoOwnerIsTakenOver) {
+    QByteArray random(50, '\0');
+    for (char& c : random)
+        c = char(QRandomGenerator::global()->bounded(256));
+    const struct {
+        const char* name;
+        QByteArray content;
+        bool folder;
+        bool folderHoldsAFile;
+    } cases[] = {{"empty", {}, false, false},
+                 {"random bytes", random, false, false},
+                 {"not a process id", "abc\ninvfree\nhost\n", false, false},
+                 {"folder", {}, true, false},
+                 {"folder with a file", {}, true, true}};
+    const QString path = ui::AppPaths::lockFile();
+    for (const auto& c : cases) {
+        if (c.folder) {
+            ASSERT_TRUE(QDir().mkpath(path)) << c.name;
+            if (c.folderHoldsAFile) QFile(path + QStringLiteral("/kept")).open(QIODevice::WriteOnly);
+        } else {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << c.name;
+            f.write(c.content);
+        }
+        QString why;
+        EXPECT_TRUE(shell::ProgramLock::acquire(&why)) << c.name << " " << why.toStdString();
+        EXPECT_TRUE(shell::ProgramLock::held()) << c.name;
+        // The lock now names this process: a second copy is refused.
+        QLockFile second(path);
+        EXPECT_FALSE(second.tryLock(0)) << c.name;
+        shell::ProgramLock::release();
+        EXPECT_FALSE(QFileInfo::exists(path)) << c.name;
+    }
+    // What the folder held is kept beside it.
+    const QStringList aside = QDir(home()).entryList({QStringLiteral("invfree.lock.*")}, QDir::Dirs);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(homeFile(aside.first() + QStringLiteral("/kept"))));
+}
+
+} // namespace
+
+namespace {
+
+constexpr QFile::Permissions kOwnerOnlyDir = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                             QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+constexpr QFile::Permissions kOwnerOnlyFile = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                              QFile::WriteUser;
+
+// The file's mode bits; the "User" flags tell what this process may do, which differs under root.
+QFile::Permissions modeOf(const QString& path) {
+    return QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+}
+QFile::Permissions modeOnly(QFile::Permissions p) {
+    return p & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+}
+
+// Under the usual mask 022 the folder and what the program writes there are the user's alone.
+TEST_F(ProgramFolder, AFreshFolderAndTheFilesInItAreTheUsersAlone) {
+    ::umask(022);
+    qputenv("INVFREE_HOME", homeFile(QStringLiteral("fresh")).toUtf8());
+    ui::AppPaths::makePrivate();
+    EXPECT_EQ(modeOf(ui::AppPaths::home()), modeOnly(kOwnerOnlyDir));
+
+    shell::writeDefaultSettings();
+    {
+        db::Connection c;
+        c.setSchema(shell::programSchema());
+        c.open(ui::AppPaths::database());
+        db::Query q(nullptr, &c);
+        q.sql().add(QStringLiteral("select * from sp_czrzb"));
+        q.open();
+        grid::DBGrid g;
+        g.setDataSet(&q);
+        ASSERT_TRUE(g.saveLayout(ui::AppPaths::file(QStringLiteral("table\\czrz"))));
+        rec->chooseFile(ui::AppPaths::file(QStringLiteral("export.xlsx")));
+        ASSERT_TRUE(office::exportGridToExcel(QStringLiteral("操作日志"), &g));
+    }
+    for (const QString& file :
+         {ui::AppPaths::iniFile(), ui::AppPaths::database(), ui::AppPaths::file(QStringLiteral("table/czrz")),
+          ui::AppPaths::file(QStringLiteral("export.xlsx"))}) {
+        ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+        EXPECT_EQ(modeOf(file), modeOnly(kOwnerOnlyFile)) << file.toStdString();
+    }
+    EXPECT_EQ(modeOf(ui::AppPaths::tableDir()), modeOnly(kOwnerOnlyDir));
+}
+
+TEST_F(ProgramFolder, AnOpenFolderIsNarrowedAndANarrowOneNeverWidened) {
+    LogCapture log;
+    const QString folder = ui::AppPaths::home();
+    const QFile::Permissions open = kOwnerOnlyDir | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                    QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(folder, open));
+    ui::AppPaths::makePrivate();
+    EXPECT_EQ(modeOf(folder), modeOnly(kOwnerOnlyDir));
+    EXPECT_TRUE(log.logged(QStringLiteral("now the user's alone")));
+
+    const QFile::Permissions narrow = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser;
+    ASSERT_TRUE(QFile::setPermissions(folder, narrow));
+    ui::AppPaths::makePrivate();
+    EXPECT_EQ(modeOf(folder), modeOnly(narrow));
+    ASSERT_TRUE(QFile::setPermissions(folder, kOwnerOnlyDir));
 }
 
 } // namespace

@@ -5,6 +5,9 @@ void HomeTest::SetUp() {
     ASSERT_TRUE(m_dir->isValid());
     m_hadHome = qEnvironmentVariableIsSet("INVFREE_HOME");
     m_oldHome = qgetenv("INVFREE_HOME");
+    // A start-up under test narrows the process's file mask; the next test gets its own back.
+    m_umask = ::umask(0);
+    ::umask(m_umask);
     qputenv("INVFREE_HOME", m_dir->path().toUtf8());
     rec = std::make_unique<ui::Recorder>();
 }
@@ -16,4 +19,5 @@ void HomeTest::TearDown() {
     else
         qunsetenv("INVFREE_HOME");
     m_dir.reset();
+    ::umask(m_umask);
 }

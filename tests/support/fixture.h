@@ -10,6 +10,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 // Collects the warnings of the program's logging category while it lives.
 class LogCapture {
 public:
@@ -53,4 +55,5 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QByteArray m_oldHome;
     bool m_hadHome = false;
+    mode_t m_umask = 022;
 };

@@ -3,6 +3,7 @@
 #include "documents/purchase/purchase_lists.h"
 #include "documents/purchase/purchase_pickers.h"
 #include "pickers/sp_gys_spglselect.h"
+#include "pickers/sp_kcbjselect.h"
 
 namespace purchase {
 namespace {
@@ -28,6 +29,13 @@ frames::OtherSource supplierLinks(int callerCode) {
     s.partnerAction = [callerCode](const QString& supplier) {
         pickers::openLinkPicker(Tsp_gys_spglselect_frm::linkDescriptor(), supplier, callerCode);
     };
+    return s;
+}
+
+// The products below their stock limit, which a choice puts into the order.
+frames::OtherSource stockAlarms(int callerCode) {
+    frames::OtherSource s = source("库存报警信息", "N1", "Tsp_kcbjselect_frm");
+    s.action = [callerCode] { pickers::openAlarmPicker(callerCode); };
     return s;
 }
 
@@ -108,7 +116,7 @@ frames::DocumentEditorDescriptor documentEditorDescriptor(DocType type, frames::
         d.barcodeCaller = isNew ? 12 : 14;
         d.applyLinesError = QStringLiteral("保存采购订单记录时出现错误!");
         d.otherSources = {source("采购申请", "MenuItem1", ""), supplierLinks(isNew ? 12 : 13),
-                          source("库存报警信息", "N1", "Tsp_kcbjselect_frm")};
+                          stockAlarms(isNew ? 3 : 4)};
         break;
     case DocType::Receipt:
         d.className = isNew ? QStringLiteral("Tsp_cgzhgladd_frm") : QStringLiteral("Tsp_cgzhglupdate_frm");

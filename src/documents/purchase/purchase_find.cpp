@@ -28,7 +28,7 @@ ListQuerySpec receiptPickerQuerySpec(bool payment) {
                                                 QStringLiteral("sp_cgzhb"), b);
     if (!payment) return s;
     s.select = QStringLiteral("select *,(ze-yje)as wje from sp_cgzhb ");
-    s.order = QStringLiteral(" order by kdrq desc,djbh desc ");
+    s.order = QStringLiteral(" order by kdrq desc,len(djbh) desc,djbh desc ");
     // The payment's supplier bounds every run.
     s.start = [](db::Condition& c) { c.add(QStringLiteral("wldwbh=?"), {gl_bs.gysbh}); };
     return s;

@@ -163,7 +163,8 @@ void showExchangeReceiptPicker(int callerCode) {
     sp_spbs.spkcbs = callerCode;
     frames::showSourcePicker(
         QStringLiteral("Tsp_cgzhglselect_frm"),
-        QStringLiteral("select top 100 * from sp_cgzhb where  sftwo='N' and sfzf='N' order by djbh desc "),
+        QStringLiteral(
+            "select top 100 * from sp_cgzhb where  sftwo='N' and sfzf='N' order by len(djbh) desc,djbh desc "),
         db::Condition());
 }
 

@@ -19,7 +19,7 @@ void exportChartPicture(chart::BarChart& chart, QWidget* parent) {
     const QString suggested = QStringLiteral("年份采购额图表") +
                               QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     const QString chosen = ui::saveFileDialog(QStringLiteral("BMP|*.bmp"), suggested, QStringLiteral("导出"),
-                                              parent);
+                                              parent, ui::Overwrite::CallerAsks);
     if (chosen.isEmpty()) return;
     const QString path = chartPictureName(chosen);
     if (QFileInfo::exists(path) &&

@@ -226,7 +226,9 @@ void showDeliveryPicker(int callerCode) {
     const QString flag = callerCode <= 2 ? QStringLiteral("sfone") : QStringLiteral("sftwo");
     frames::showSourcePicker(
         QStringLiteral("Tsp_xschglselect_frm"),
-        QStringLiteral("select top 100 * from sp_xschb where  %1='N' and sfzf='N' order by djbh desc ").arg(flag),
+        QStringLiteral(
+            "select top 100 * from sp_xschb where  %1='N' and sfzf='N' order by len(djbh) desc,djbh desc ")
+            .arg(flag),
         db::Condition());
 }
 

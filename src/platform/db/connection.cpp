@@ -126,6 +126,7 @@ struct Connection::Private {
     int depth = 0; // transaction nesting; inner levels are savepoints
     SchemaSource schema;
     bool check = true;
+    std::unique_ptr<Statement> fileVersion, tempVersion;
 };
 
 Connection::Connection(QObject* parent) : QObject(parent), d(std::make_unique<Private>()) {}
@@ -206,6 +207,8 @@ void Connection::close() {
     if (!d->handle) return;
     // Queries drop their statements when they hear this.
     emit closed();
+    d->fileVersion.reset();
+    d->tempVersion.reset();
     if (d->depth > 0) sqlite3_exec(d->handle, "rollback", nullptr, nullptr, nullptr);
     sqlite3_close_v2(d->handle);
     d->handle = nullptr;
@@ -278,6 +281,24 @@ void Connection::exec(const QString& sql) {
 }
 
 sqlite3* Connection::handle() const { return d->handle; }
+
+qint64 Connection::schemaVersion() {
+    requireOpen(d->handle);
+    if (!d->fileVersion) {
+        d->fileVersion = std::make_unique<Statement>(d->handle, QStringLiteral("pragma main.schema_version"),
+                                                     true);
+        d->tempVersion = std::make_unique<Statement>(d->handle, QStringLiteral("pragma temp.schema_version"),
+                                                     true);
+    }
+    const auto read = [](Statement& st) {
+        const qint64 v = st.step() ? sqlite3_column_int64(st.get(), 0) : -1;
+        st.reset();
+        return v;
+    };
+    const qint64 file = read(*d->fileVersion), temp = read(*d->tempVersion);
+    if (file < 0 || temp < 0) return -1;
+    return (file << 32) ^ (temp & 0xFFFFFFFF);
+}
 
 Connection* Connection::defaultConnection() { return g_default; }
 void Connection::setDefaultConnection(Connection* c) { g_default = c; }
@@ -408,6 +429,29 @@ void verifyDatabaseFile(const QString& path, const QString& identityTable) {
     Handle handle;
     openRaw(handle, path, SQLITE_OPEN_READONLY);
     verifyOpen(handle.h, path, identityTable);
+}
+
+QList<QStringList> readDatabaseFile(const QString& path, const QString& sql) {
+    Handle handle;
+    openRaw(handle, path, SQLITE_OPEN_READONLY);
+    sqlite3_stmt* st = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(handle.h, text.constData(), int(text.size()), &st, nullptr) != SQLITE_OK)
+        throw Error(QString::fromUtf8(sqlite3_errmsg(handle.h)));
+    QList<QStringList> rows;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        QStringList row;
+        for (int i = 0, n = sqlite3_column_count(st); i < n; ++i) {
+            const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            row << (v ? QString::fromUtf8(v) : QString());
+        }
+        rows << row;
+    }
+    const QString err = QString::fromUtf8(sqlite3_errmsg(handle.h));
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) throw Error(err);
+    return rows;
 }
 
 void backupDatabase(Connection& source, const QString& target, const StepHook& hook) {

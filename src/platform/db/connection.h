@@ -50,6 +50,9 @@ public:
     // Runs a statement without parameters (schema, maintenance).
     void exec(const QString& sql);
     sqlite3* handle() const;
+    // The schema versions of the file and of the temporary tables in one number: kept
+    // statements and column lists hold while it stays. Read through statements kept open.
+    qint64 schemaVersion();
 
     // The connection queries use when none is given.
     static Connection* defaultConnection();
@@ -78,6 +81,9 @@ void compactDatabaseFile(const QString& path, const StepHook& hook = {});
 // Throws Error unless path is a SQLite database that passes its integrity check and, when
 // identityTable is given, holds that table with at least one row. Opens it read-only.
 void verifyDatabaseFile(const QString& path, const QString& identityTable = {});
+// The rows of one statement on the closed file at path, every column as text (null as a
+// null string). The file is opened read-only: nothing is written to it.
+QList<QStringList> readDatabaseFile(const QString& path, const QString& sql);
 // Copies a database file to target through a temporary name; the copy is verified (as
 // verifyDatabaseFile, without identity) before it replaces target, unless verify is false.
 void copyDatabaseFile(const QString& source, const QString& target, bool verify = true);

@@ -55,15 +55,6 @@ TableInfo readTableInfo(sqlite3* h, const QString& table) {
     return info;
 }
 
-// A table's columns and a kept statement hold while the schemas of the file and of the
-// connection's temporary tables (which may hide a table of the file) stay as they were.
-qint64 schemaVersion(sqlite3* h) {
-    Statement file(h, QStringLiteral("pragma main.schema_version"));
-    Statement temp(h, QStringLiteral("pragma temp.schema_version"));
-    if (!file.step() || !temp.step()) return -1;
-    return (file.column(0).toLongLong() << 32) ^ (temp.column(0).toLongLong() & 0xFFFFFFFF);
-}
-
 int indexOfName(const QStringList& names, const QString& name) {
     for (int i = 0; i < names.size(); ++i)
         if (names[i].compare(name, Qt::CaseInsensitive) == 0) return i;
@@ -252,7 +243,7 @@ void Query::open() {
     }
     sqlite3* h = q->handle();
     const QString source = q->sql.text();
-    const qint64 schema = schemaVersion(h);
+    const qint64 schema = q->conn->schemaVersion();
     // Held here while it runs, so a handler that reopens this query meanwhile cannot free it.
     std::unique_ptr<Statement> owned;
     if (q->read && q->readHandle == h && q->readSchema == schema && q->readSource == source) {

@@ -259,7 +259,7 @@ public:
         form->addRow(box);
         connect(box, &QDialogButtonBox::accepted, this, [this] {
             if (field->text().trimmed().isEmpty()) {
-                ui::warning(QStringLiteral("字段名不能为空!"), this);
+                ui::info(QStringLiteral("字段名不能为空!"), this);
                 return;
             }
             accept();
@@ -686,7 +686,7 @@ void DesignerDialog::applyName() {
     // Names are how the windows find their memos: unique and never empty.
     const ReportObject* other = m_layout.findObject(name);
     if (name.isEmpty() || (other && other != o)) {
-        if (!name.isEmpty()) ui::warning(QStringLiteral("对象名称“%1”已被使用!").arg(name), this);
+        if (!name.isEmpty()) ui::info(QStringLiteral("对象名称“%1”已被使用!").arg(name), this);
         m_loading = true;
         m_name->setText(o->name);
         m_loading = false;

@@ -155,7 +155,7 @@ void PreviewDialog::printReport() {
     dlg.setWindowTitle(QStringLiteral("打印"));
     dlg.setMinMax(1, qMax(1, m_report->pageCount()));
     if (ui::execModal(&dlg) != QDialog::Accepted) return;
-    if (!m_report->print(printer)) ui::error(QStringLiteral("打印时发生错误!"), this);
+    if (!m_report->print(printer)) ui::info(QStringLiteral("打印时发生错误!"), this);
 }
 
 void PreviewDialog::exportPdfFile() {
@@ -169,7 +169,7 @@ void PreviewDialog::exportPdfFile() {
     if (m_report->exportPdf(path))
         ui::info(QStringLiteral("PDF文件导出成功!"), this);
     else
-        ui::error(QStringLiteral("PDF文件导出时发生错误!"), this);
+        ui::info(QStringLiteral("PDF文件导出时发生错误!"), this);
 }
 
 } // namespace report

@@ -29,10 +29,15 @@ QString openFileDialog(const QString& filter, const QString& dir, const QString&
                                toQtFilter(filter));
 }
 
-QString saveFileDialog(const QString& filter, const QString& defaultPath, const QString& caption,
-                       QWidget* parent) {
+QString openAnyFileDialog(const QString& filter, const QString& dir, const QString& caption, QWidget* parent) {
+    return seam().openAnyFileName(parent, caption.isEmpty() ? QStringLiteral("打开") : caption, dir,
+                                  toQtFilter(filter));
+}
+
+QString saveFileDialog(const QString& filter, const QString& defaultPath, const QString& caption, QWidget* parent,
+                       Overwrite overwrite) {
     return seam().saveFileName(parent, caption.isEmpty() ? QStringLiteral("保存") : caption, defaultPath,
-                               toQtFilter(filter));
+                               toQtFilter(filter), overwrite == Overwrite::CallerAsks);
 }
 
 QString directoryDialog(const QString& dir, const QString& caption, QWidget* parent) {

@@ -15,8 +15,13 @@ QString toQtFilter(const QString& pairs);
 // Empty result means cancelled.
 QString openFileDialog(const QString& filter, const QString& dir = {}, const QString& caption = {},
                        QWidget* parent = nullptr);
+// The same, leaving the existence check to the caller: a typed name comes back as it is.
+QString openAnyFileDialog(const QString& filter, const QString& dir = {}, const QString& caption = {},
+                          QWidget* parent = nullptr);
+// Who asks before an existing file is replaced: the dialog, or the caller with its own words.
+enum class Overwrite { DialogAsks, CallerAsks };
 QString saveFileDialog(const QString& filter, const QString& defaultPath = {}, const QString& caption = {},
-                       QWidget* parent = nullptr);
+                       QWidget* parent = nullptr, Overwrite overwrite = Overwrite::DialogAsks);
 QString directoryDialog(const QString& dir = {}, const QString& caption = {}, QWidget* parent = nullptr);
 
 } // namespace ui

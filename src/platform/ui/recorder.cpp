@@ -46,9 +46,13 @@ QString Recorder::openFileName(QWidget*, const QString& caption, const QString& 
     return nextFile({FileRequest::Open, caption, dir, qtFilter});
 }
 
+QString Recorder::openAnyFileName(QWidget*, const QString& caption, const QString& dir, const QString& qtFilter) {
+    return nextFile({FileRequest::OpenAny, caption, dir, qtFilter});
+}
+
 QString Recorder::saveFileName(QWidget*, const QString& caption, const QString& defaultPath,
-                               const QString& qtFilter) {
-    return nextFile({FileRequest::Save, caption, defaultPath, qtFilter});
+                               const QString& qtFilter, bool callerAsksOverwrite) {
+    return nextFile({FileRequest::Save, caption, defaultPath, qtFilter, callerAsksOverwrite});
 }
 
 QString Recorder::directory(QWidget*, const QString& caption, const QString& dir) {

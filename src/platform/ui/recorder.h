@@ -20,10 +20,11 @@ public:
         QMessageBox::StandardButtons buttons;
     };
     struct FileRequest {
-        enum Kind { Open, Save, Directory } kind;
+        enum Kind { Open, OpenAny, Save, Directory } kind; // OpenAny: the caller checks the name
         QString caption;
         QString start;
         QString filter;
+        bool callerAsksOverwrite = false;
     };
 
     Recorder();
@@ -63,8 +64,10 @@ public:
                                         QMessageBox::StandardButton defaultButton) override;
     QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
                          const QString& qtFilter) override;
+    QString openAnyFileName(QWidget* parent, const QString& caption, const QString& dir,
+                            const QString& qtFilter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& defaultPath,
-                         const QString& qtFilter) override;
+                         const QString& qtFilter, bool callerAsksOverwrite) override;
     QString directory(QWidget* parent, const QString& caption, const QString& dir) override;
     int execModal(QDialog* dialog) override;
     bool startDetached(const QString& program, const QStringList& args) override;

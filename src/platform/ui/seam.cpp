@@ -27,9 +27,17 @@ public:
                          const QString& qtFilter) override {
         return QFileDialog::getOpenFileName(parent, caption, dir, qtFilter);
     }
+    QString openAnyFileName(QWidget* parent, const QString& caption, const QString& dir,
+                            const QString& qtFilter) override {
+        const auto dialog = makeOpenDialog(parent, caption, dir, qtFilter, false);
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
+        return dialog->selectedFiles().first();
+    }
     QString saveFileName(QWidget* parent, const QString& caption, const QString& defaultPath,
-                         const QString& qtFilter) override {
-        return QFileDialog::getSaveFileName(parent, caption, defaultPath, qtFilter);
+                         const QString& qtFilter, bool callerAsksOverwrite) override {
+        const QFileDialog::Options options = callerAsksOverwrite ? QFileDialog::DontConfirmOverwrite
+                                                                 : QFileDialog::Options();
+        return QFileDialog::getSaveFileName(parent, caption, defaultPath, qtFilter, nullptr, options);
     }
     QString directory(QWidget* parent, const QString& caption, const QString& dir) override {
         return QFileDialog::getExistingDirectory(parent, caption, dir);
@@ -40,6 +48,18 @@ public:
     }
     bool openUrl(const QString& url) override { return QDesktopServices::openUrl(QUrl::fromUserInput(url)); }
 };
+
+} // namespace
+
+std::unique_ptr<QFileDialog> makeOpenDialog(QWidget* parent, const QString& caption, const QString& dir,
+                                            const QString& qtFilter, bool mustExist) {
+    auto dialog = std::make_unique<QFileDialog>(parent, caption, dir, qtFilter);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    return dialog;
+}
+
+namespace {
 
 DesktopSeam g_desktop;
 Seam* g_installed = nullptr;

@@ -1,7 +1,86 @@
 #include "shell/schema/program_schema.h"
 
+#include "platform/db/error.h"
+#include "platform/db/query.h"
+#include "platform/log.h"
+
+#include <QSet>
+#include <QTemporaryDir>
+
 namespace shell {
+namespace {
+
+struct Objects {
+    QSet<QString> tables, others; // others: "trigger name" / "view name"
+};
+
+Objects objectsOf(const QString& path) {
+    Objects o;
+    const auto rows = db::readDatabaseFile(
+        path,
+        QStringLiteral("select type, lower(name) from sqlite_master where type in ('table','trigger','view') "
+                       "and name not like 'sqlite!_%' escape '!'"));
+    for (const QStringList& r : rows) {
+        if (r.at(0) == QLatin1String("table"))
+            o.tables.insert(r.at(1));
+        else
+            o.others.insert(r.at(0) + QLatin1Char(' ') + r.at(1));
+    }
+    return o;
+}
+
+// What a database the program creates holds, made once per run.
+const Objects& reference() {
+    static const Objects made = [] {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("reference.pdb"));
+        {
+            db::Connection c;
+            c.setSchema(programSchema());
+            c.open(path);
+        }
+        return objectsOf(path);
+    }();
+    return made;
+}
+
+} // namespace
 
 db::SchemaSource programSchema() { return {QStringLiteral(":/schema"), QStringLiteral("sp_xtbb")}; }
+
+bool isProgramIdentity(const QString& name, const QString& version) {
+    return name == kSystemName && version == kSystemVersion;
+}
+
+bool hasProgramIdentity(db::Connection& connection) {
+    try {
+        db::Query q(nullptr, &connection);
+        q.sql().add(QStringLiteral("select top 1 * from sp_xtbb "));
+        q.open();
+        return !q.isEmpty() &&
+               isProgramIdentity(q.fieldByName("xtmc").asString(), q.fieldByName("xtbb").asString());
+    } catch (const db::Error& e) {
+        qCWarning(lcApp) << "database identity not read:" << e.text();
+        return false;
+    }
+}
+
+QString databaseFileFault(const QString& path) {
+    try {
+        db::verifyDatabaseFile(path, programSchema().identityTable);
+        const auto identity = db::readDatabaseFile(path, QStringLiteral("select xtmc, xtbb from sp_xtbb limit 1"));
+        if (identity.isEmpty() || !isProgramIdentity(identity.first().at(0), identity.first().at(1)))
+            return QStringLiteral("another system or version");
+        const Objects found = objectsOf(path);
+        const Objects& made = reference();
+        for (const QString& table : made.tables)
+            if (!found.tables.contains(table)) return QStringLiteral("table %1 missing").arg(table);
+        for (const QString& other : found.others)
+            if (!made.others.contains(other)) return QStringLiteral("%1 not of the program").arg(other);
+        return {};
+    } catch (const db::Error& e) {
+        return e.text();
+    }
+}
 
 } // namespace shell

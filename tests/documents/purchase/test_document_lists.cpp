@@ -40,8 +40,8 @@ public:
     QString openFileName(QWidget* p, const QString& c, const QString& d, const QString& f) override {
         return m_inner->openFileName(p, c, d, f);
     }
-    QString saveFileName(QWidget* p, const QString& c, const QString& d, const QString& f) override {
-        return m_inner->saveFileName(p, c, d, f);
+    QString saveFileName(QWidget* p, const QString& c, const QString& d, const QString& f, bool own) override {
+        return m_inner->saveFileName(p, c, d, f, own);
     }
     QString directory(QWidget* p, const QString& c, const QString& d) override {
         return m_inner->directory(p, c, d);

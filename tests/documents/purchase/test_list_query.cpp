@@ -198,7 +198,8 @@ TEST_P(ListQuery, EmptyBoxesGiveThePlainStatement) {
     auto d = dialog();
     d->SpeedButton1Click();
     EXPECT_EQ(w->ADOQuery1->sql().text().trimmed(),
-              QStringLiteral("select * from %1  order by djbh desc").arg(QString::fromLatin1(GetParam().table)));
+              QStringLiteral("select * from %1  order by len(djbh) desc,djbh desc")
+                  .arg(QString::fromLatin1(GetParam().table)));
 }
 
 TEST_P(ListQuery, TheDialogHandsItsStatementToTheListOnce) {

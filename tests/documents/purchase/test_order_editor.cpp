@@ -4,6 +4,7 @@
 #include "documents/purchase/sp_cgddgladd.h"
 #include "platform/report/report.h"
 #include "pickers/sp_gys_spglselect.h"
+#include "pickers/sp_kcbjselect.h"
 #include <QAction>
 
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -881,6 +883,39 @@ TEST_F(OrderEditorTest, SupplierLinksComeIntoTheEditorThatOpenedThem) {
         e->SpeedButton4Click();
     }
     gl_bs = {};
+}
+
+TEST_F(OrderEditorTest, AChoiceInTheStockAlarmsComesIntoTheOrder) {
+    run(QStringLiteral("insert into sp_spb (spbh,spmc,spdwmc,spkcxx,spjj,spty) values ('LOW','缺货品','个',5,3.5,'N')"),
+        {});
+    for (const auto& [cls, expected] : {std::pair{"Tsp_cgddgladd_frm", 3}, std::pair{"Tsp_cgddglupdate_frm", 4}}) {
+        SCOPED_TRACE(cls);
+        const bool modify = QLatin1String(cls) == QLatin1String("Tsp_cgddglupdate_frm");
+        const QString djbh = modify ? enterOrder(*editor()) : QString();
+        frames::DocumentEditorFrame* e = editor(cls, djbh);
+        QAction* item = e->findChild<QAction*>(QStringLiteral("N1"));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(), QStringLiteral("库存报警信息"));
+        const int lines = e->ClientDataSet1->recordCount();
+        int code = 0;
+        rec->onModal([&](QDialog* d) {
+            if (auto* alarms = qobject_cast<Tsp_kcbjselect_frm*>(d)) {
+                code = sp_spbs.spkcbs;
+                alarms->CheckBox1->setChecked(false);
+                EXPECT_TRUE(alarms->ADOQuery1->locate(QStringLiteral("spbh"), QStringLiteral("LOW")));
+                alarms->SpeedButton3->click();
+            }
+            return int(QDialog::Rejected);
+        });
+        item->trigger();
+        rec->onModal({});
+        EXPECT_EQ(code, expected);
+        ASSERT_EQ(e->ClientDataSet1->recordCount(), lines + 1);
+        EXPECT_EQ(e->ClientDataSet1->fieldByName(QStringLiteral("spbh")).asString(), QStringLiteral("LOW"));
+        EXPECT_DOUBLE_EQ(cell(*e, lines, "dj"), 3.5);
+        rec->answerYes();
+        e->SpeedButton4Click();
+    }
 }
 
 } // namespace

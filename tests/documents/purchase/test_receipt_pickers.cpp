@@ -3,6 +3,7 @@
 #include "documents/purchase/purchase_pickers.h"
 #include "documents/purchase/sp_cgzhglselect.h"
 #include "documents/purchase/sp_cgzhglselect02.h"
+#include "frames/document_list.h"
 #include "frames/line_target.h"
 #include "frames/list_query.h"
 #include "platform/db/error.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -595,6 +597,38 @@ TEST_F(ReceiptPickers, Screenshot) {
         });
         p.SpeedButton5->click();
     });
+}
+
+} // namespace
+
+namespace {
+
+// The counter of a day's numbers has at least four digits, so the 10,000th receipt's number
+// is one character longer than the 9,999th's. Every window that orders by number keeps the
+// numbers' own order, also where it shows only the first hundred.
+TEST_F(ReceiptPickers, TheDaysTenThousandthNumberShowsWhereItsNumberSays) {
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
+    const auto number = [](int n) { return QStringLiteral("CJ260101%1").arg(n); };
+    for (int n = 9850; n <= 10000; ++n) {
+        receipt(qPrintable(number(n)), "G1", "N", 10, 0, qPrintable(today));
+        receiptLine(qPrintable(number(n)), "P1", 1, 10);
+    }
+    const QStringList newest = {number(10000), number(9999), number(9998)};
+
+    auto* list = open<frames::DocumentListFrame>("Tsp_cgzhgl_frm");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(numbers(list->ADOQuery1).mid(0, 3), newest);
+
+    QStringList picked;
+    withExchangePicker([&](SourcePickerFrame& p) { picked = numbers(p.ADOQuery1).mid(0, 3); });
+    EXPECT_EQ(picked, newest);
+
+    auto* report = open<frames::ReportWindowFrame>("Tsp_cgzhmx_frm");
+    ASSERT_NE(report, nullptr);
+    query(*report);
+    const QStringList lines = numbers(report->ADOQuery1);
+    ASSERT_EQ(lines.size(), 151);
+    EXPECT_EQ(lines.mid(149), (QStringList{number(9999), number(10000)}));
 }
 
 } // namespace

@@ -37,6 +37,7 @@ TEST_F(ChartExportTest, SavesABitmapOfTheChartsSizeUnderTheCompletedName) {
     EXPECT_TRUE(
         rec->fileRequests()[0].start.startsWith("年份采购额图表" + QDate::currentDate().toString("yyyyMMdd")));
     EXPECT_TRUE(rec->fileRequests()[0].filter.contains("*.bmp"));
+    EXPECT_TRUE(rec->fileRequests()[0].callerAsksOverwrite); // it asks its own question
     QImageReader r(homeFile(QStringLiteral("chart.bmp")));
     EXPECT_EQ(r.format(), "bmp");
     EXPECT_EQ(r.size(), QSize(640, 360));

@@ -308,7 +308,8 @@ TEST_P(SalesQuery, TheFirstHundredLimitGoesAndAMalformedListChangesNothing) {
     auto d = dialog();
     d->SpeedButton1Click();
     EXPECT_EQ(list->sql().text().trimmed(),
-              QStringLiteral("select * from sp_%1b  order by djbh desc").arg(QString::fromLatin1(GetParam().word)));
+              QStringLiteral("select * from sp_%1b  order by len(djbh) desc,djbh desc")
+                  .arg(QString::fromLatin1(GetParam().word)));
     if (!*GetParam().warehouseMessage) return;
     fill(*d, "Edit1", "D2");
     d->SpeedButton1Click();

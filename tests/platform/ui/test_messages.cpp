@@ -2,8 +2,10 @@
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/seam.h"
 
 #include <QDialog>
+#include <QFileDialog>
 #include <QLineEdit>
 
 namespace {
@@ -80,6 +82,33 @@ TEST_F(UiSeam, ModalDialogIsDrivenByCallbackAndNeverBlocks) {
     EXPECT_EQ(ui::execModal(&d), QDialog::Accepted);
     EXPECT_EQ(edit->text(), QStringLiteral("张三"));
     EXPECT_EQ(rec->modalCount(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// The restore dialog hands back "b1" as typed, where the plain open dialog would refuse a
+// name that does not exist; the program then adds the extension itself.
+TEST_F(UiSeam, AnOpenDialogThatLeavesTheCheckToTheCallerTakesAMissingName) {
+    const QString typed = homeFile(QStringLiteral("b1"));
+    const auto any = ui::makeOpenDialog(nullptr, QStringLiteral("恢复数据库"), home(),
+                                        ui::toQtFilter(QStringLiteral("*.BAK|*.BAK|所有文件|*.*")), false);
+    any->setOption(QFileDialog::DontUseNativeDialog);
+    EXPECT_EQ(any->fileMode(), QFileDialog::AnyFile);
+    EXPECT_EQ(any->acceptMode(), QFileDialog::AcceptOpen);
+    any->show();
+    any->selectFile(typed);
+    static_cast<QDialog*>(any.get())->accept(); // as the dialog's own button does
+    EXPECT_EQ(any->result(), QDialog::Accepted);
+    EXPECT_EQ(any->selectedFiles(), QStringList{typed});
+
+    const auto existing = ui::makeOpenDialog(nullptr, QString(), home(), QString(), true);
+    EXPECT_EQ(existing->fileMode(), QFileDialog::ExistingFile);
+
+    rec->chooseFile(typed);
+    EXPECT_EQ(ui::openAnyFileDialog(QStringLiteral("*.BAK|*.BAK")), typed);
+    EXPECT_EQ(rec->fileRequests().last().kind, ui::Recorder::FileRequest::OpenAny);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
-#include "frames/rights.h"
+#include "shell/rights.h"
 
 #include "shell/sp_public_unit.h"
 
 #include "platform/ui/messages.h"
 
-namespace frames {
+namespace shell {
 
 bool HasRight(const QString& operatorNumber, const QString& rightsText, const QString& code) {
     if (operatorNumber == QLatin1String("00000")) return true;
@@ -24,4 +24,4 @@ bool RequireRight(const QString& code, QWidget* parent) {
     return false;
 }
 
-} // namespace frames
+} // namespace shell

@@ -1,0 +1,184 @@
+// Start-up to the login window as a whole process, beside a process that shows a bare Qt
+// dialog, on an empty database and on a large one. The benchmark runs itself as the child:
+// "--child-program" starts the program and ends once its login window is up,
+// "--child-dialog" shows a dialog and ends.
+#include "support/time_collector.h"
+
+#include "shell/login.h"
+#include "shell/startup.h"
+
+#include "platform/ui/apppaths.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSysInfo>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// The event loop ends once what was shown has been handled.
+void endSoon() {
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+}
+
+int childProgram(int argc, char** argv) {
+    QApplication app(argc, argv);
+    shell::setLoginStarter([](Tsp_main_frm& main) {
+        shell::windowLogin(main);
+        endSoon();
+    });
+    return shell::runProgram(app);
+}
+
+int childDialog(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(QStringLiteral("操作员"), &dialog));
+    dialog.show();
+    endSoon();
+    return app.exec();
+}
+
+std::string self() {
+    char buf[4096];
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) std::abort();
+    return std::string(buf, size_t(n));
+}
+
+// Runs this executable in the given role on the given program folder; false on failure.
+bool runChild(const char* role, const std::string& home) {
+    static const std::string exe = self();
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "INVFREE_HOME=", 13) != 0 && std::strncmp(*e, "INVFREE_SPLASH_MS=", 18) != 0 &&
+            std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0)
+            env.emplace_back(*e);
+    env.push_back("INVFREE_HOME=" + home);
+    env.push_back("INVFREE_SPLASH_MS=0");
+    env.push_back("QT_QPA_PLATFORM=offscreen");
+    std::vector<char*> envp;
+    for (std::string& s : env)
+        envp.push_back(s.data());
+    envp.push_back(nullptr);
+    std::string arg0 = exe, arg1 = role;
+    char* argv[] = {arg0.data(), arg1.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return false;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A program folder whose database holds about megabytes of data; made once and kept in
+// the temporary folder, since a large file takes a while to write.
+std::string homeWith(int megabytes) {
+    const QString dir = QDir::temp().filePath(QStringLiteral("invfree-bench-startup-%1").arg(megabytes));
+    const QString db = dir + QStringLiteral("/sp_data.pdb");
+    const QString done = dir + QStringLiteral("/.made");
+    if (!QFileInfo::exists(done)) {
+        QDir(dir).removeRecursively();
+        QDir().mkpath(dir);
+        if (!runChild("--child-program", dir.toStdString())) std::abort(); // makes the database
+        if (megabytes > 0) {
+            sqlite3* h = nullptr;
+            sqlite3_open(QFile::encodeName(db).constData(), &h);
+            const std::string sql =
+                "pragma journal_mode=off; pragma synchronous=off; create table bench_filler (x BLOB);"
+                "with recursive n(i) as (select 1 union all select i+1 from n where i<" +
+                std::to_string(megabytes * 16) + ") insert into bench_filler select randomblob(65536) from n";
+            char* err = nullptr;
+            if (sqlite3_exec(h, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+                std::fprintf(stderr, "filler: %s\n", err ? err : "");
+                std::abort();
+            }
+            sqlite3_close(h);
+        }
+        QFile(done).open(QIODevice::WriteOnly);
+    }
+    return dir.toStdString();
+}
+
+int largeMegabytes() {
+    bool ok = false;
+    const int mb = qEnvironmentVariableIntValue("INVFREE_BENCH_STARTUP_MB", &ok);
+    return ok && mb > 0 ? mb : 2048;
+}
+
+void runRole(benchmark::State& state, const char* role, const std::string& home, bool leaveLock = false) {
+    for (auto _ : state) {
+        if (leaveLock) {
+            // What a run that died leaves: its lock file, naming a process that is gone.
+            state.PauseTiming();
+            QFile f(QString::fromStdString(home) + QStringLiteral("/invfree.lock"));
+            f.open(QIODevice::WriteOnly);
+            f.write("2147483640\ninvfree\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+            f.close();
+            state.ResumeTiming();
+        }
+        if (!runChild(role, home)) {
+            state.SkipWithError("the child process failed");
+            return;
+        }
+    }
+}
+
+void BM_Startup_BareDialog(benchmark::State& state) { runRole(state, "--child-dialog", homeWith(0)); }
+void BM_Startup_EmptyDatabase(benchmark::State& state) { runRole(state, "--child-program", homeWith(0)); }
+void BM_Startup_LargeDatabase(benchmark::State& state) {
+    runRole(state, "--child-program", homeWith(largeMegabytes()));
+}
+// After a run that did not end the whole file is checked once: it grows with the file.
+void BM_Startup_LargeDatabaseAfterUncleanEnd(benchmark::State& state) {
+    runRole(state, "--child-program", homeWith(largeMegabytes()), true);
+}
+
+BENCHMARK(BM_Startup_BareDialog)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_Startup_EmptyDatabase)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_Startup_LargeDatabase)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_Startup_LargeDatabaseAfterUncleanEnd)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--child-program") == 0) return childProgram(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--child-dialog") == 0) return childDialog(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchsupport::TimeCollector rep;
+    benchmark::RunSpecifiedBenchmarks(&rep);
+    const auto ratio = [&](const char* what, const char* ours, const char* limit, double goal) {
+        if (!rep.has(ours, limit)) return;
+        const double fastest = rep.fastest[ours] / rep.fastest[limit];
+        std::printf("%-30s %8.1f ms  bare dialog %6.1f ms  ratio %.2f  fastest %.2f", what, rep.t[ours],
+                    rep.t[limit], rep.t[ours] / rep.t[limit], fastest);
+        if (goal > 0) std::printf("  (goal within %.1fx)", goal);
+        std::printf("\n");
+    };
+    std::printf("\n");
+    ratio("to the login, empty database", "BM_Startup_EmptyDatabase", "BM_Startup_BareDialog", 1.5);
+    ratio("to the login, large database", "BM_Startup_LargeDatabase", "BM_Startup_BareDialog", 1.5);
+    ratio("after an unclean end, large", "BM_Startup_LargeDatabaseAfterUncleanEnd", "BM_Startup_BareDialog", 0);
+    std::printf("(after an unclean end the whole file is read once: that grows with the file)\n");
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,89 @@
+// The main window's children that fill its client area: maximised at the first show whatever
+// was open before, again at every activation, after another child closed, and with no caption
+// buttons.
+#include "shell/form_registry.h"
+#include "shell/sp_main.h"
+#include "support/logintest.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+struct Child {
+    const char* handler;
+    const char* className;
+};
+void PrintTo(const Child& c, std::ostream* os) { *os << c.className; }
+// A document list, a report, a base-data list, a yearly chart report and the operation log.
+const Child kChildren[] = {
+    {"N406Click", "Tsp_cgzhgl_frm"}, {"N407Click", "Tsp_cgzhmx_frm"}, {"N302Click", "Tsp_ck_frm"},
+    {"N417Click", "Tsp_nfcgeb_frm"}, {"N807Click", "Tsp_czrz_frm"},
+};
+
+void flushDeletes() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
+
+class MdiChildren : public LoggedInTest, public ::testing::WithParamInterface<Child> {
+protected:
+    void SetUp() override {
+        LoggedInTest::SetUp();
+        main = std::make_unique<Tsp_main_frm>();
+        main->show();
+        main->loginSucceeded();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        main.reset();
+        flushDeletes();
+        LoggedInTest::TearDown();
+    }
+    QMdiSubWindow* open(const char* handler) {
+        EXPECT_TRUE(main->invokeHandler(QString::fromLatin1(handler)));
+        QApplication::processEvents();
+        return main->MDIClient->activeSubWindow();
+    }
+    std::unique_ptr<Tsp_main_frm> main;
+};
+
+TEST_P(MdiChildren, FillTheClientAreaFirstAfterOthersAndAtEveryActivation) {
+    const Child c = GetParam();
+    QMdiSubWindow* first = open(c.handler);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(QString::fromLatin1(first->widget()->metaObject()->className()), QString::fromLatin1(c.className));
+    EXPECT_TRUE(first->isMaximized());
+    const Qt::WindowFlags buttons = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                                    Qt::WindowCloseButtonHint;
+    EXPECT_FALSE(first->windowFlags() & buttons) << std::hex << int(first->windowFlags());
+
+    // Another child over it, then closed: the first comes back maximised.
+    QMdiSubWindow* other = open(c.handler == kChildren[0].handler ? "N408Click" : "N406Click");
+    ASSERT_NE(other, first);
+    EXPECT_TRUE(other->isMaximized());
+    other->widget()->close();
+    flushDeletes();
+    ASSERT_EQ(main->MDIClient->subWindowList().size(), 1);
+    EXPECT_TRUE(first->isMaximized());
+
+    // Opened after a child that is not maximised.
+    main->closeAllChildren();
+    flushDeletes();
+    QMdiSubWindow* plain = open("N301Click"); // the products list, restored by hand
+    plain->showNormal();
+    QMdiSubWindow* again = open(c.handler);
+    EXPECT_TRUE(again->isMaximized());
+    again->showNormal();
+    main->MDIClient->setActiveSubWindow(plain);
+    main->MDIClient->setActiveSubWindow(again);
+    EXPECT_TRUE(again->isMaximized());
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, MdiChildren, ::testing::ValuesIn(kChildren),
+                         [](const ::testing::TestParamInfo<Child>& i) { return std::string(i.param.className); });
+
+} // namespace
