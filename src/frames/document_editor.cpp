@@ -71,6 +71,20 @@ QString text(QLineEdit* e) { return e ? e->text() : QString(); }
 
 } // namespace
 
+EditorPicks editorPicks(const DocumentEditorDescriptor& d) {
+    EditorPicks p;
+    p.editorClass = d.className;
+    p.documentName = d.numberName;
+    p.product = d.pickerCaller;
+    p.barcode = d.barcodeCaller;
+    for (const OtherSource& s : d.otherSources)
+        if (s.stockCaller) p.stock = s.stockCaller;
+    p.productKind = d.productLines;
+    p.stockKind = d.stockLines;
+    p.priceFallback = d.priceFallback;
+    return p;
+}
+
 DocumentEditorFrame::DocumentEditorFrame(DocumentEditorDescriptor descriptor, QWidget* parent)
     : QDialog(parent), m_spec(std::move(descriptor)), m_shape(lineShapeRule(m_spec.shape)),
       m_priceKind(m_spec.defaultPriceKind) {
@@ -502,12 +516,12 @@ bool DocumentEditorFrame::addByNumber(const QString& spbh, QLineEdit* focus) {
         refocus();
         return false;
     }
-    const LineRoute* route = findLineRoute(PickerChannel::Product, m_spec.pickerCaller);
-    if (!route) {
-        qCWarning(lcApp) << "no line route for the editor's caller code" << m_spec.pickerCaller;
+    const QList<LineRoute> routes = editorPicks(m_spec).routes();
+    if (routes.isEmpty() || routes.first().channel != PickerChannel::Product) {
+        qCWarning(lcApp) << "no product caller code in the editor's descriptor" << m_spec.className;
         return false;
     }
-    LineRoute byNumber = *route;
+    LineRoute byNumber = routes.first();
     if (!m_spec.numberPriceColumn.isEmpty()) byNumber.priceColumn = m_spec.numberPriceColumn;
     QVariantMap row;
     for (const QString& f : q.fieldNames())

@@ -2,7 +2,6 @@
 
 #include "frames/document_types.h"
 #include "frames/editor_sections.h"
-#include "frames/document_types.h"
 #include "frames/line_target.h"
 #include "platform/db/field.h"
 #include "shell/sp_public_unit.h"
@@ -130,8 +129,11 @@ struct DocumentEditorDescriptor {
     bool barcode = true, importButton = true;                    // Edit7 "条形码%", SpeedButton34 "导入&R"
     LineShape shape = LineShape::Priced;
     QList<LineField> lines;
-    int pickerCaller = 0, barcodeCaller = 0; // product picker caller codes: button, several bar codes
-    QString applyLinesError;                 // modify: "保存采购订单记录时出现错误!"
+    int pickerCaller = 0, barcodeCaller = 0;    // product picker caller codes: button, several bar codes
+    LineKind productLines = LineKind::Standard; // what the product picker's codes fill
+    LineKind stockLines = LineKind::NoBarcode;  // what the stock picker's code fills
+    QString priceFallback;                      // the pickers' column for a price kind outside "1"–"6"
+    QString applyLinesError;                    // modify: "保存采购订单记录时出现错误!"
     QList<OtherSource> otherSources;
     QString otherCaption = QStringLiteral("其它信息&B");
     bool otherDirect = false; // SpeedButton111 runs the first item itself, without the menu
@@ -143,6 +145,10 @@ struct DocumentEditorDescriptor {
     QList<QPair<QString, QString Tsp_gsxx::*>> companyMemos; // memos of the login's company
     QString amountMemo = QStringLiteral("Memo88");
 };
+
+// The caller codes of an editor and what they fill: the product picker's two and the stock
+// picker's of its 商品库存信息 item.
+EditorPicks editorPicks(const DocumentEditorDescriptor& d);
 
 // The document editor in its new and modify modes: the header, the lines in a memory table,
 // their rules and totals, the pickers, print, and the save in one transaction.

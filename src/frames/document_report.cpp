@@ -12,8 +12,9 @@ ReportColumn reportColumn(const QString& field, const ReportColumnDef& def) {
 DocumentReportKind documentReportKind(const DocumentReportText& text,
                                       const std::function<ReportColumn(const QString& field)>& column) {
     DocumentReportKind k;
-    k.abbr = QString::fromUtf8(text.abbr);
-    k.name = QString::fromUtf8(text.name);
+    const DocumentTypeRow& row = documentType(text.type);
+    k.abbr = row.code;
+    k.name = row.name;
     for (int i = 0; i < 4; ++i) {
         k.detailRights << QString::fromUtf8(text.detailRights[i]);
         k.summaryRights << QString::fromUtf8(text.summaryRights[i]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frames/document_types.h"
 #include "frames/query_dialog.h"
 #include "frames/report_query.h"
 #include "frames/report_window.h"
@@ -19,8 +20,8 @@ struct DocumentReportKind {
     QString name; // "销售出货": caption "销售出货明细表"
     // Query, print, design and export codes; an empty code leaves its control unguarded.
     QStringList detailRights, summaryRights;
-    QString detailPrefix;  // the detail statement up to its condition
-    QString summaryPrefix; // the lines grouped by b.spbh: spbh, sumsl, sumwqsje
+    QString detailPrefix;   // the detail statement up to its condition
+    QString summaryPrefix;  // the lines grouped by b.spbh: spbh, sumsl, sumwqsje
     QString productColumns; // what the summary shows of c: "c.spmc,c.sptxm,c.spgg,..."
     QString average = QStringLiteral("s.sumwqsje/s.sumsl"); // avgwqsdj over the totals s
     QList<ReportColumn> detailColumns, summaryColumns;
@@ -28,11 +29,9 @@ struct DocumentReportKind {
 };
 
 // A kind as a document type's table writes it, in UTF-8 literals; the column lists are
-// comma-separated fields.
+// comma-separated fields. Abbreviation, name and date title are the type row's.
 struct DocumentReportText {
-    const char* abbr;
-    const char* name;
-    const char* dateTitle; // the title of kdrq, "出货日期"
+    DocumentType type;
     const char* detailRights[4];
     const char* summaryRights[4];
     const char* detailPrefix;
@@ -53,7 +52,7 @@ struct ReportColumnDef {
 ReportColumn reportColumn(const QString& field, const ReportColumnDef& def);
 
 // The kind of a text, with column making each listed field a column; productColumns and the
-// rest keep their defaults for the caller to set.
+// rest keep their defaults for the caller to set. abbr and name come from the text's row.
 DocumentReportKind documentReportKind(const DocumentReportText& text,
                                       const std::function<ReportColumn(const QString& field)>& column);
 
@@ -65,7 +64,8 @@ ReportQuerySpec documentReportQuery(const QString& abbr, bool summary, const QLi
                                     const QString& warehouseMessage);
 
 // A text box and its condition.
-QueryInput queryText(const QString& label, const QString& widget, const QString& column, Match match = Match::Equals);
+QueryInput queryText(const QString& label, const QString& widget, const QString& column,
+                     Match match = Match::Equals);
 
 // The product inputs of these dialogs, in tab order: "商品编号" (product picker), "商品名称%",
 // "条形码%" (with barcode), "商品规格%", "分类名称" (category picker), "单位", "备注%". The

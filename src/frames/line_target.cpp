@@ -1,5 +1,7 @@
 #include "frames/line_target.h"
 
+#include "frames/document_types.h"
+
 #include "platform/db/error.h"
 #include "platform/db/memtable.h"
 #include "platform/log.h"
@@ -23,93 +25,81 @@ using Key = QPair<int, int>;
 
 Key keyOf(PickerChannel channel, int code) { return {int(channel), code}; }
 
-// One document type: its prefix names both editors (Tsp_<p>gladd_frm, Tsp_<p>glupdate_frm).
-struct DocumentType {
-    const char* prefix;
-    const char* name;
-    LineKind kind;
+// The caller codes of the editors still to be built, as their types define them; a built
+// editor states its codes in its descriptor (and registers them) and leaves this table.
+struct PendingEditor {
+    DocumentType type;
+    EditorRole role;
+    int product, barcode, stock; // 0: no such code
+    LineKind productKind, stockKind;
     const char* fallback;
 };
 
-void addPair(QMap<Key, LineRoute>& routes, PickerChannel channel, const DocumentType& type, int addCode,
-             int updateCode, bool closeAfterOne = false) {
-    for (const auto& [code, suffix] : {std::pair{addCode, "gladd"}, std::pair{updateCode, "glupdate"}}) {
-        LineRoute r;
-        r.channel = channel;
-        r.code = code;
-        r.editorClass = QStringLiteral("Tsp_%1%2_frm").arg(QLatin1String(type.prefix), QLatin1String(suffix));
-        r.documentName = QString::fromUtf8(type.name);
-        r.kind = type.kind;
-        r.priceColumn = QString::fromLatin1(type.fallback);
-        r.closeAfterOne = closeAfterOne;
-        routes.insert(keyOf(channel, code), r);
-    }
-}
-
-QMap<Key, LineRoute> builtInRoutes() {
+QMap<Key, LineRoute> pendingRoutes() {
+    using T = DocumentType;
+    constexpr auto N = EditorRole::New;
+    constexpr auto M = EditorRole::Modify;
+    constexpr auto Std = LineKind::Standard;
+    constexpr auto NoBar = LineKind::NoBarcode;
+    constexpr auto Req = LineKind::Requisition;
+    constexpr auto Cnt = LineKind::StockCount;
+    const PendingEditor pending[] = {
+        {T::Xsth, N, 35, 36, 15, Std, NoBar, "spsj"}, {T::Lyd, N, 43, 44, 37, Req, Req, ""},
+        {T::Lyd, M, 45, 46, 38, Req, Req, ""},        {T::Lyghd, N, 47, 48, 39, Req, Req, ""},
+        {T::Lyghd, M, 49, 50, 40, Req, Req, ""},      {T::Jrd, N, 51, 52, 25, Std, NoBar, "spjj"},
+        {T::Jrd, M, 53, 54, 26, Std, NoBar, "spjj"},  {T::Jrghd, N, 55, 56, 31, Std, Std, "spjj"},
+        {T::Jrghd, M, 57, 58, 32, Std, Std, "spjj"},  {T::Jcd, N, 59, 60, 33, Std, Std, "spsj"},
+        {T::Jcd, M, 61, 62, 34, Std, Std, "spsj"},    {T::Jcghd, N, 63, 64, 27, Std, Std, "spsj"},
+        {T::Jcghd, M, 65, 66, 28, Std, Std, "spsj"},  {T::Hzd, N, 67, 68, 29, Std, Std, "spjj"},
+        {T::Hzd, M, 69, 70, 30, Std, Std, "spjj"},    {T::Zsd, N, 71, 72, 35, Std, Std, "spsj"},
+        {T::Zsd, M, 73, 74, 36, Std, Std, "spsj"},    {T::Spdb, N, 75, 76, 3, Std, Std, "spjj"},
+        {T::Spdb, M, 77, 78, 4, Std, Std, "spjj"},    {T::Spbs, N, 79, 80, 5, Std, Std, "spjj"},
+        {T::Spbs, M, 81, 82, 6, Std, Std, "spjj"},    {T::Spby, N, 83, 84, 7, Std, Std, "spjj"},
+        {T::Spby, M, 85, 86, 8, Std, Std, "spjj"},    {T::Qtrk, N, 87, 0, 9, Std, Std, "spjj"},
+        {T::Qtrk, M, 89, 0, 10, Std, Std, "spjj"},    {T::Qtck, N, 91, 0, 11, Std, Std, "spsj"},
+        {T::Qtck, M, 93, 0, 12, Std, Std, "spsj"},    {T::Sppd, N, 95, 0, 0, Cnt, Cnt, "spcbj"},
+        {T::Sppd, M, 97, 0, 0, Cnt, Cnt, "spcbj"},
+    };
     QMap<Key, LineRoute> routes;
-    // The product picker: the "A" code of 商品信息 (odd) stays open while 连续选择 is checked,
-    // the "Y" code of a bar code matching several products (even) closes after one.
-    struct ProductCodes {
-        DocumentType type;
-        int addA, addY, updateA, updateY; // 0: no bar-code path
-    };
-    const ProductCodes product[] = {
-        {{"cgdd", "采购订单", LineKind::Standard, "spjj"}, 11, 12, 13, 14},
-        {{"cgzh", "采购进货", LineKind::NoBarcode, "spjj"}, 15, 0, 17, 0},
-        {{"cghh", "采购换货", LineKind::Standard, "spjj"}, 23, 24, 25, 26},
-        {{"xsbj", "销售报价", LineKind::Standard, "spbj"}, 151, 152, 153, 154},
-        {{"xsdd", "销售订单", LineKind::Standard, "spsj"}, 27, 28, 29, 30},
-        {{"xsch", "销售出货", LineKind::Standard, "spsj"}, 31, 0, 33, 0},
-        {{"xsth", "销售退货", LineKind::Standard, "spsj"}, 35, 36, 37, 38},
-        {{"xshh", "销售换货", LineKind::Standard, "spsj"}, 39, 40, 41, 42},
-        {{"lyd", "领用单", LineKind::Requisition, ""}, 43, 44, 45, 46},
-        {{"lyghd", "领用归还单", LineKind::Requisition, ""}, 47, 48, 49, 50},
-        {{"jrd", "借入单", LineKind::Standard, "spjj"}, 51, 52, 53, 54},
-        {{"jrghd", "借入归还单", LineKind::Standard, "spjj"}, 55, 56, 57, 58},
-        {{"jcd", "借出单", LineKind::Standard, "spsj"}, 59, 60, 61, 62},
-        {{"jcghd", "借出归还单", LineKind::Standard, "spsj"}, 63, 64, 65, 66},
-        {{"hzd", "获赠单", LineKind::Standard, "spjj"}, 67, 68, 69, 70},
-        {{"zsd", "赠送单", LineKind::Standard, "spsj"}, 71, 72, 73, 74},
-        {{"spdb", "商品调拨", LineKind::Standard, "spjj"}, 75, 76, 77, 78},
-        {{"spbs", "商品报损", LineKind::Standard, "spjj"}, 79, 80, 81, 82},
-        {{"spby", "商品报溢", LineKind::Standard, "spjj"}, 83, 84, 85, 86},
-        {{"qtrk", "其它入库", LineKind::Standard, "spjj"}, 87, 0, 89, 0},
-        {{"qtck", "其它出库", LineKind::Standard, "spsj"}, 91, 0, 93, 0},
-        {{"sppd", "商品盘点", LineKind::StockCount, "spcbj"}, 95, 0, 97, 0},
-    };
-    for (const ProductCodes& p : product) {
-        addPair(routes, PickerChannel::Product, p.type, p.addA, p.updateA);
-        if (p.addY) addPair(routes, PickerChannel::Product, p.type, p.addY, p.updateY, true);
+    for (const PendingEditor& p : pending) {
+        const DocumentTypeRow& row = documentType(p.type);
+        EditorPicks picks;
+        picks.editorClass = row.className(p.role == EditorRole::New ? u"gladd" : u"glupdate");
+        picks.documentName = row.name;
+        picks.product = p.product;
+        picks.barcode = p.barcode;
+        picks.stock = p.stock;
+        picks.productKind = p.productKind;
+        picks.stockKind = p.stockKind;
+        picks.priceFallback = QString::fromLatin1(p.fallback);
+        for (const LineRoute& r : picks.routes())
+            routes.insert(keyOf(r.channel, r.code), r);
     }
-    // The stock picker: the new editor's code, the modify editor's the next one.
-    const std::pair<int, DocumentType> stock[] = {
-        {3, {"spdb", "商品调拨", LineKind::Standard, "spjj"}},
-        {5, {"spbs", "商品报损", LineKind::Standard, "spjj"}},
-        {7, {"spby", "商品报溢", LineKind::Standard, "spjj"}},
-        {9, {"qtrk", "其它入库", LineKind::Standard, "spjj"}},
-        {11, {"qtck", "其它出库", LineKind::Standard, "spsj"}},
-        {13, {"cgzh", "采购进货", LineKind::NoBarcode, "spjj"}},
-        {15, {"xsth", "销售退货", LineKind::NoBarcode, "spsj"}},
-        {17, {"xsch", "销售出货", LineKind::NoBarcode, "spsj"}},
-        {21, {"cghh", "采购换货", LineKind::NoBarcode, "spjj"}},
-        {23, {"xshh", "销售换货", LineKind::NoBarcode, "spsj"}},
-        {25, {"jrd", "借入单", LineKind::NoBarcode, "spjj"}},
-        {27, {"jcghd", "借出归还单", LineKind::Standard, "spsj"}},
-        {29, {"hzd", "获赠单", LineKind::Standard, "spjj"}},
-        {31, {"jrghd", "借入归还单", LineKind::Standard, "spjj"}},
-        {33, {"jcd", "借出单", LineKind::Standard, "spsj"}},
-        {35, {"zsd", "赠送单", LineKind::Standard, "spsj"}},
-        {37, {"lyd", "领用单", LineKind::Requisition, ""}},
-        {39, {"lyghd", "领用归还单", LineKind::Requisition, ""}},
-    };
-    for (const auto& [code, type] : stock)
-        addPair(routes, PickerChannel::Stock, type, code, code + 1);
     return routes;
 }
 
+using RouteSource = std::function<QList<LineRoute>()>;
+
+QList<RouteSource>& routeSources() {
+    static QList<RouteSource> sources;
+    return sources;
+}
+
+bool& routeTableBuilt() {
+    static bool built = false;
+    return built;
+}
+
+// Built on first use, after every library has named its sources at start-up.
 QMap<Key, LineRoute>& routeTable() {
-    static QMap<Key, LineRoute> table = builtInRoutes();
+    static QMap<Key, LineRoute> table = [] {
+        QMap<Key, LineRoute> t = pendingRoutes();
+        for (const RouteSource& source : routeSources())
+            for (const LineRoute& r : source())
+                t.insert(keyOf(r.channel, r.code), r);
+        routeTableBuilt() = true;
+        return t;
+    }();
     return table;
 }
 
@@ -128,6 +118,35 @@ void setZero(db::MemTable& lines, std::initializer_list<const char*> fields) {
 }
 
 } // namespace
+
+QList<LineRoute> EditorPicks::routes() const {
+    QList<LineRoute> out;
+    auto add = [&](PickerChannel channel, int code, LineKind kind, bool closeAfterOne) {
+        if (!code) return;
+        LineRoute r;
+        r.channel = channel;
+        r.code = code;
+        r.editorClass = editorClass;
+        r.documentName = documentName;
+        r.kind = kind;
+        r.priceColumn = priceFallback;
+        r.closeAfterOne = closeAfterOne;
+        out << r;
+    };
+    add(PickerChannel::Product, product, productKind, false);
+    add(PickerChannel::Product, barcode, productKind, true);
+    add(PickerChannel::Stock, stock, stockKind, false);
+    return out;
+}
+
+void registerLineRouteSource(std::function<QList<LineRoute>()> source) {
+    if (!routeTableBuilt()) {
+        routeSources() << std::move(source);
+        return;
+    }
+    for (const LineRoute& r : source())
+        routeTable().insert(keyOf(r.channel, r.code), r);
+}
 
 QString LineRoute::duplicateMessage() const {
     if (kind == LineKind::StockCount) return documentName + QStringLiteral("中已经添加了这个商品编号!");
@@ -148,8 +167,7 @@ QList<LineRoute> lineRoutes(PickerChannel channel) {
 }
 
 void registerLineRoutes(const QList<LineRoute>& routes) {
-    for (const LineRoute& r : routes)
-        routeTable().insert(keyOf(r.channel, r.code), r);
+    registerLineRouteSource([routes] { return routes; });
 }
 
 LineTarget* openLineTarget(const LineRoute& route) {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
+
 class QWidget;
 
 namespace db {
@@ -68,13 +70,28 @@ struct LineRoute {
     QString duplicateMessage() const;
 };
 
+enum class EditorRole { New, Modify };
+
+// The caller codes an editor opens the pickers with, as its descriptor states them, and what a
+// pick fills in its lines.
+struct EditorPicks {
+    QString editorClass, documentName;
+    int product = 0, barcode = 0, stock = 0; // 商品信息, several bar codes, 商品库存信息; 0: none
+    LineKind productKind = LineKind::Standard, stockKind = LineKind::NoBarcode;
+    QString priceFallback; // the column a price kind outside "1"–"6" takes
+
+    QList<LineRoute> routes() const;
+};
+
 // The route of a caller code, or null: a code without a target adds nothing.
 const LineRoute* findLineRoute(PickerChannel channel, int code);
 // Every route of a channel, in code order.
 QList<LineRoute> lineRoutes(PickerChannel channel);
-// Adds or replaces routes; the product and stock tables are built in, the link pickers add
-// theirs from their own library.
+// Adds or replaces routes; the link pickers add theirs from their own library.
 void registerLineRoutes(const QList<LineRoute>& routes);
+// A library's routes, asked for when the routes are first looked up: the editor libraries
+// name the routes of their descriptors at start-up this way.
+void registerLineRouteSource(std::function<QList<LineRoute>()> source);
 
 // The open editor of the route (through its form variable), or null when none is open or
 // the open window is no line target (logged).

@@ -41,6 +41,8 @@ DocumentEditorDescriptor fixtureType() {
     d.header << frames::HeaderPart::Warehouse << frames::HeaderPart::PartnerDocument << frames::HeaderPart::Contact
              << frames::HeaderPart::TaxRate << frames::HeaderPart::Settlement;
     d.pickerCaller = 15;
+    d.productLines = frames::LineKind::NoBarcode; // its lines keep no bar code
+    d.priceFallback = QStringLiteral("spjj");
     LineField bz = frames::lineField("bz", "备注", 100, 250);
     bz.editable = true;
     d.lines = {frames::lineField("spbh", "商品编号", 60),

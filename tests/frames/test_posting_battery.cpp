@@ -272,6 +272,20 @@ TEST_P(PostingBattery, AFailingSecondLineLeavesEverythingAsItWas) {
     EXPECT_EQ(state(), before);
 }
 
+TEST_P(PostingBattery, AnEmptyStockFigureItMovesFailsTheSecondLineAndChangesNothing) {
+    // Counts write their figures without reading them; payments move no stock.
+    if (effect() == StockEffect::Count || effect() == StockEffect::Settlement) GTEST_SKIP();
+    document("N", "N");
+    run(QStringLiteral("update sp_spkcb set kcsl=null where spbh='B'"), {});
+    const QStringList before = state();
+    auto w = list();
+    rec->answerYes();
+    w->SpeedButton6Click();
+    EXPECT_EQ(rec->lastText(), frames::postingSpec(type()).lineFailure + QStringLiteral("B时出现错误!"));
+    EXPECT_EQ(flags(), QStringLiteral("NN"));
+    EXPECT_EQ(state(), before);
+}
+
 TEST_P(PostingBattery, APendingCountOfItsWarehouseRefusesStockDocuments) {
     document("N", "N");
     run(QStringLiteral("insert into sp_sppdb (djbh,sfsh,sfzf,ckbh) values ('P9','N','N',:a)"),

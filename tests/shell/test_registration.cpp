@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QMap>
 #include <QPointer>
 
 #include <QSet>
@@ -132,6 +133,50 @@ TEST_F(RegisteredWindows, EveryClassADescriptorNamesIsRegistered) {
         delete w.data();
     }
     EXPECT_GT(named, 100); // the windows of the frames were found
+}
+
+// The pickers' caller codes come from the editors: every route that names a registered window
+// names an editor whose descriptor states that code, and every code an editor's descriptor
+// states is the route the pickers find; a route of an editor still to be built names its
+// type's class by the type table's rule.
+TEST_F(RegisteredWindows, EveryPickerRouteComesFromItsEditorsDescriptor) {
+    rec->onModal([](QDialog*) { return int(QDialog::Rejected); });
+    QMap<QString, QList<frames::LineRoute>> stated; // editor class → the routes its descriptor gives
+    for (const QString& c : shell::registeredForms()) {
+        QPointer<QWidget> w = shell::findForm(c)->create();
+        if (auto* e = qobject_cast<frames::DocumentEditorFrame*>(w.data())) {
+            EXPECT_EQ(e->descriptor().className, c);
+            stated[c] = frames::editorPicks(e->descriptor()).routes();
+            EXPECT_FALSE(stated[c].isEmpty()) << c.toStdString() << " states no caller code";
+        }
+        delete w.data();
+    }
+    EXPECT_GE(stated.size(), 15); // the purchase and sales editors were found
+    for (auto it = stated.cbegin(); it != stated.cend(); ++it)
+        for (const frames::LineRoute& r : it.value()) {
+            const frames::LineRoute* found = frames::findLineRoute(r.channel, r.code);
+            ASSERT_NE(found, nullptr) << it.key().toStdString() << " code " << r.code;
+            EXPECT_EQ(found->editorClass, it.key()) << "code " << r.code << " is taken by another editor";
+        }
+    const QStringList forms = shell::registeredForms();
+    const QSet<QString> registered(forms.cbegin(), forms.cend());
+    for (auto channel : {frames::PickerChannel::Product, frames::PickerChannel::Stock})
+        for (const frames::LineRoute& r : frames::lineRoutes(channel)) {
+            if (registered.contains(r.editorClass)) {
+                EXPECT_TRUE(stated.contains(r.editorClass))
+                    << "code " << r.code << " names " << r.editorClass.toStdString() << ", which is no editor";
+                bool own = false;
+                for (const frames::LineRoute& s : stated.value(r.editorClass))
+                    own = own || (s.channel == r.channel && s.code == r.code);
+                EXPECT_TRUE(own) << r.editorClass.toStdString() << "'s descriptor does not state code " << r.code;
+                continue;
+            }
+            bool ofAType = false;
+            for (const frames::DocumentTypeRow& t : frames::documentTypes())
+                ofAType = ofAType || r.editorClass == t.className(u"gladd") ||
+                          r.editorClass == t.className(u"glupdate");
+            EXPECT_TRUE(ofAType) << "code " << r.code << " names " << r.editorClass.toStdString();
+        }
 }
 
 using BuiltInWindows = HomeTest;

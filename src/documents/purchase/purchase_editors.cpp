@@ -89,6 +89,18 @@ QList<LineField> exchangeLines() {
     return lines;
 }
 
+// The pickers' routes of the purchase editors, from their descriptors.
+[[maybe_unused]] const bool routesNamed = [] {
+    frames::registerLineRouteSource([] {
+        QList<frames::LineRoute> routes;
+        for (DocType t : {DocType::Order, DocType::Receipt, DocType::Exchange})
+            for (auto mode : {frames::EditorMode::New, frames::EditorMode::Modify})
+                routes << frames::editorPicks(documentEditorDescriptor(t, mode)).routes();
+        return routes;
+    });
+    return true;
+}();
+
 } // namespace
 
 frames::DocumentEditorDescriptor documentEditorDescriptor(DocType type, frames::EditorMode mode) {
@@ -100,6 +112,7 @@ frames::DocumentEditorDescriptor documentEditorDescriptor(DocType type, frames::
     d.lineTable = list.lineTable;
     d.reportFile = list.reportFile;
     d.memos = list.memos;
+    d.priceFallback = QStringLiteral("spjj");
     const bool isNew = mode == frames::EditorMode::New;
     switch (type) {
     case DocType::Order:
@@ -130,6 +143,7 @@ frames::DocumentEditorDescriptor documentEditorDescriptor(DocType type, frames::
                        QStringLiteral("入库仓库不存在!"), false};
         d.barcode = d.importButton = false;
         d.lines = receiptLines();
+        d.productLines = frames::LineKind::NoBarcode;
         d.pickerCaller = isNew ? 15 : 17;
         d.applyLinesError = QStringLiteral("保存采购进货记录时出现错误!");
         d.otherCaption = QStringLiteral("商品库存信息&B");

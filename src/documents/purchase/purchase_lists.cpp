@@ -82,7 +82,7 @@ frames::DocumentListSpec documentListSpec(DocType type) {
     const frames::DocumentTypeRow& row = typeRow(type);
     frames::DocumentListSpec s = frames::documentListSpec(row);
     s.headerColumns = headerColumns(type, row.dateCaption.toUtf8().constData(),
-                                    type == DocType::Receipt ? "入库仓库" : "出库仓库");
+                                    row.warehouseCaption().toUtf8().constData());
     s.lineColumns = lineColumns(type);
     s.memos = memos(type);
     return s;

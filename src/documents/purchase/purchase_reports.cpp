@@ -11,70 +11,56 @@ using frames::Footer;
 using frames::Mask;
 using frames::ReportColumn;
 
-struct TypeInfo {
-    // An empty rights code leaves its control unguarded.
-    frames::DocumentReportText text;
-    const char* warehouse; // "入库仓库", empty for orders
-};
+// An empty rights code leaves its control unguarded.
+using TypeInfo = frames::DocumentReportText;
 
 const TypeInfo& info(DocType t) {
     static const TypeInfo types[] = {
-        {{"cgdd",
-          "采购订单",
-          "订单日期",
-          {"04a2f2k1z", "04a2f2k2z", "04a2f2k3z", "04a2f2k4z"},
-          {"04a2f3k1z", "04a2f3k2z", "04a2f3k3z", "04a2f3k4z"},
-          "select  "
-          "a.djbh,a.kdrq,a.jbrxm,a.wldwbh,a.wldwmc,a.dz,a.dh,a.cz,a.lxr_xm,a.lxr_bm,a.lxr_lxdh,a.sfsh,a.sfzf,"
-          "a.fkqx,a.hsl,a.jzfs,  b.spbh,b.spmc,b.sptxm,b.spgg,b.spdwmc,b.spflmc,b.sl,b.dj,b.je,b.bz,b.sqdh  from  "
-          "( sp_cgddb as a left join sp_cgddjlb as b  on a.djbh=b.djbh) ",
-          "select  b.spbh,  sum(b.sl) as sumsl,  sum(b.je) as sumwqsje  from  "
-          "( sp_cgddb as a left join sp_cgddjlb as b  on a.djbh=b.djbh) ",
-          "djbh,kdrq,spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,hsl,jzfs,sptxm,wldwbh,wldwmc,fkqx,dz,dh,cz,lxr_xm,lxr_"
-          "bm,"
-          "lxr_lxdh,jbrxm,sfsh,sfzf,sqdh,bz",
-          "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,sptxm,spbz"},
-         ""},
-        {{"cgzh",
-          "采购进货",
-          "进货日期",
-          {"04a3f2k1z", "04a3f2k2z", "04a3f2k3z", ""},
-          {"04a3f3k1z", "04a3f3k2z", "04a3f3k3z", ""},
-          "select  a.djbh,a.kdrq,a.jbrxm,a.wldwbh,a.wldwmc,a.dz,a.dh,a.cz,a.sfsh,a.sfzf,a.ckmc,a.wldwdh,  "
-          "b.spbh,b.spmc,b.spgg,b.spdwmc,b.spflmc,b.sl,b.dj,b.je,b.bz  from  "
-          "( sp_cgzhb as a left join sp_cgzhjlb as b  on a.djbh=b.djbh) ",
-          "select  b.spbh,  sum(b.sl) as sumsl,  sum(b.je) as sumwqsje  from  "
-          "( sp_cgzhb as a left join sp_cgzhjlb as b  on a.djbh=b.djbh) ",
-          "djbh,kdrq,ckmc,spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,wldwbh,wldwmc,dz,dh,cz,jbrxm,sfsh,sfzf,bz",
-          "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,spbz"},
-         "入库仓库"},
-        {{"cghh",
-          "采购换货",
-          "换货日期",
-          {"04a5f2k1z", "04a5f2k2z", "04a5f2k3z", "04a5f2k4z"},
-          {"04a5f3k1z", "04a5f3k2z", "04a5f3k3z", "04a5f3k4z"},
-          "select  "
-          "a.djbh,a.kdrq,a.jbrxm,a.wldwbh,a.wldwmc,a.dz,a.dh,a.cz,a.lxr_xm,a.lxr_bm,a.lxr_lxdh,a.sfsh,a.sfzf,"
-          "a.ckmc,a.hsl,a.jzfs,a.wldwdh,  "
-          "b.spbh,b.spmc,b.sptxm,b.spgg,b.spdwmc,b.spflmc,b.sl,b.dj,b.je,b.bz,b.sqdh,"
-          "b.dddh,b.zhdh  from  ( sp_cghhb as a left join sp_cghhjlb as b  on a.djbh=b.djbh) ",
-          "select  b.spbh,  sum(b.sl) as sumsl,  sum(b.je) as sumwqsje  from  "
-          "( sp_cghhb as a left join sp_cghhjlb as b  on a.djbh=b.djbh) ",
-          "djbh,kdrq,ckmc,spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,hsl,jzfs,sptxm,wldwbh,wldwmc,wldwdh,dz,dh,cz,lxr_"
-          "xm,"
-          "lxr_bm,lxr_lxdh,jbrxm,sfsh,sfzf,sqdh,dddh,zhdh,bz",
-          "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,sptxm,spbz"},
-         "出库仓库"},
+        {frames::DocumentType::Cgdd,
+         {"04a2f2k1z", "04a2f2k2z", "04a2f2k3z", "04a2f2k4z"},
+         {"04a2f3k1z", "04a2f3k2z", "04a2f3k3z", "04a2f3k4z"},
+         "select  "
+         "a.djbh,a.kdrq,a.jbrxm,a.wldwbh,a.wldwmc,a.dz,a.dh,a.cz,a.lxr_xm,a.lxr_bm,a.lxr_lxdh,a.sfsh,a.sfzf,"
+         "a.fkqx,a.hsl,a.jzfs,  b.spbh,b.spmc,b.sptxm,b.spgg,b.spdwmc,b.spflmc,b.sl,b.dj,b.je,b.bz,b.sqdh  from  "
+         "( sp_cgddb as a left join sp_cgddjlb as b  on a.djbh=b.djbh) ",
+         "select  b.spbh,  sum(b.sl) as sumsl,  sum(b.je) as sumwqsje  from  "
+         "( sp_cgddb as a left join sp_cgddjlb as b  on a.djbh=b.djbh) ",
+         "djbh,kdrq,spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,hsl,jzfs,sptxm,wldwbh,wldwmc,fkqx,dz,dh,cz,lxr_xm,lxr_"
+         "bm,"
+         "lxr_lxdh,jbrxm,sfsh,sfzf,sqdh,bz",
+         "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,sptxm,spbz"},
+        {frames::DocumentType::Cgzh,
+         {"04a3f2k1z", "04a3f2k2z", "04a3f2k3z", ""},
+         {"04a3f3k1z", "04a3f3k2z", "04a3f3k3z", ""},
+         "select  a.djbh,a.kdrq,a.jbrxm,a.wldwbh,a.wldwmc,a.dz,a.dh,a.cz,a.sfsh,a.sfzf,a.ckmc,a.wldwdh,  "
+         "b.spbh,b.spmc,b.spgg,b.spdwmc,b.spflmc,b.sl,b.dj,b.je,b.bz  from  "
+         "( sp_cgzhb as a left join sp_cgzhjlb as b  on a.djbh=b.djbh) ",
+         "select  b.spbh,  sum(b.sl) as sumsl,  sum(b.je) as sumwqsje  from  "
+         "( sp_cgzhb as a left join sp_cgzhjlb as b  on a.djbh=b.djbh) ",
+         "djbh,kdrq,ckmc,spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,wldwbh,wldwmc,dz,dh,cz,jbrxm,sfsh,sfzf,bz",
+         "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,spbz"},
+        {frames::DocumentType::Cghh,
+         {"04a5f2k1z", "04a5f2k2z", "04a5f2k3z", "04a5f2k4z"},
+         {"04a5f3k1z", "04a5f3k2z", "04a5f3k3z", "04a5f3k4z"},
+         "select  "
+         "a.djbh,a.kdrq,a.jbrxm,a.wldwbh,a.wldwmc,a.dz,a.dh,a.cz,a.lxr_xm,a.lxr_bm,a.lxr_lxdh,a.sfsh,a.sfzf,"
+         "a.ckmc,a.hsl,a.jzfs,a.wldwdh,  "
+         "b.spbh,b.spmc,b.sptxm,b.spgg,b.spdwmc,b.spflmc,b.sl,b.dj,b.je,b.bz,b.sqdh,"
+         "b.dddh,b.zhdh  from  ( sp_cghhb as a left join sp_cghhjlb as b  on a.djbh=b.djbh) ",
+         "select  b.spbh,  sum(b.sl) as sumsl,  sum(b.je) as sumwqsje  from  "
+         "( sp_cghhb as a left join sp_cghhjlb as b  on a.djbh=b.djbh) ",
+         "djbh,kdrq,ckmc,spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,hsl,jzfs,sptxm,wldwbh,wldwmc,wldwdh,dz,dh,cz,lxr_"
+         "xm,"
+         "lxr_bm,lxr_lxdh,jbrxm,sfsh,sfzf,sqdh,dddh,zhdh,bz",
+         "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,sptxm,spbz"},
     };
     for (const TypeInfo& x : types)
-        if (typeRow(t).code == QLatin1String(x.text.abbr)) return x;
+        if (x.type == typeRow(t).type) return x;
     return types[0];
 }
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 // Every column a purchase report shows, by field.
-ReportColumn column(const QString& field, const TypeInfo& t) {
+ReportColumn column(const QString& field, const frames::DocumentTypeRow& row) {
     using Def = frames::ReportColumnDef;
     static const QHash<QString, Def> defs = {
         {"djbh", {"单据编号", 110, Mask::Plain, Footer::Count, "记录数"}},
@@ -115,15 +101,15 @@ ReportColumn column(const QString& field, const TypeInfo& t) {
     };
     const Def& d = defs[field];
     ReportColumn c = frames::reportColumn(field, d);
-    if (field == QLatin1String("kdrq")) c.title = u(t.text.dateTitle);
-    if (field == QLatin1String("ckmc")) c.title = u(t.warehouse);
+    if (field == QLatin1String("kdrq")) c.title = row.dateCaption;
+    if (field == QLatin1String("ckmc")) c.title = row.warehouseCaption();
     return c;
 }
 
 frames::DocumentReportKind kind(DocType type) {
-    const TypeInfo& t = info(type);
-    frames::DocumentReportKind k = frames::documentReportKind(t.text,
-                                                              [&t](const QString& f) { return column(f, t); });
+    const frames::DocumentTypeRow& row = typeRow(type);
+    frames::DocumentReportKind k = frames::documentReportKind(info(type),
+                                                              [&row](const QString& f) { return column(f, row); });
     // The receipt summary leaves out the barcode.
     k.productColumns = type == DocType::Receipt ? QStringLiteral("c.spmc,c.spgg,c.spdwmc,c.spflmc,c.spbz")
                                                 : QStringLiteral("c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz");
@@ -139,7 +125,7 @@ frames::ReportSpec reportSpec(DocType type, bool summary) {
 frames::ReportQuerySpec querySpec(DocType type, bool summary) {
     using frames::Match;
     using frames::queryText;
-    const TypeInfo& t = info(type);
+    const frames::DocumentTypeRow& row = typeRow(type);
     const bool o = type == DocType::Order, r = type == DocType::Receipt, e = type == DocType::Exchange;
     auto upper = [](frames::QueryInput q) {
         q.upperCase = true;
@@ -156,14 +142,14 @@ frames::ReportQuerySpec querySpec(DocType type, bool summary) {
         in << queryText(QStringLiteral("供应商单号%"), QStringLiteral("Edit77"), QStringLiteral("a.wldwdh"),
                         Match::Contains);
     }
-    if (!o) in << frames::documentWarehouseInput(u(t.warehouse));
-    in << frames::documentDateRange(u(t.text.dateTitle), QStringLiteral("DateTimePicker1"),
+    if (!o) in << frames::documentWarehouseInput(row.warehouseCaption());
+    in << frames::documentDateRange(row.dateCaption, QStringLiteral("DateTimePicker1"),
                                     QStringLiteral("DateTimePicker2"), QStringLiteral("a.kdrq"));
     if (o)
         in << frames::documentDateRange(QStringLiteral("付款期限"), QStringLiteral("DateTimePicker5"),
                                         QStringLiteral("DateTimePicker6"), QStringLiteral("a.fkqx"), false);
 
-    return frames::documentReportQuery(u(t.text.abbr), summary, in, u(t.warehouse) + QStringLiteral("不规范!"));
+    return frames::documentReportQuery(row.code, summary, in, row.warehouseCaption() + QStringLiteral("不规范!"));
 }
 
 } // namespace purchase

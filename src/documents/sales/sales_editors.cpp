@@ -1,5 +1,7 @@
 #include "documents/sales/sales_editors.h"
 
+#include "documents/sales/exchange_editors.h"
+#include "documents/sales/order_editors.h"
 #include "documents/sales/sales_lists.h"
 #include "shell/serial_number.h"
 
@@ -73,6 +75,7 @@ frames::DocumentEditorDescriptor salesEditorBase(SalesType type, frames::EditorM
     d.lineTable = QStringLiteral("sp_") + word + QStringLiteral("jlb");
     d.listClass = QStringLiteral("Tsp_") + word + QStringLiteral("gl_frm");
     d.settingsPrefix = word + QStringLiteral("gl_");
+    d.priceFallback = type == SalesType::Quotation ? QStringLiteral("spbj") : QStringLiteral("spsj");
     d.partner.number = QStringLiteral("客户编号");
     d.partner.name = QStringLiteral("客户名称");
     d.partner.empty = QStringLiteral("客户编号不能为空!");
@@ -138,5 +141,26 @@ frames::DocumentEditorDescriptor deliveryEditorDescriptor(frames::EditorMode mod
     d.otherSources = {stock};
     return d;
 }
+
+namespace {
+
+// The pickers' routes of the sales editors, from their descriptors.
+[[maybe_unused]] const bool routesNamed = [] {
+    frames::registerLineRouteSource([] {
+        QList<frames::DocumentEditorDescriptor> editors{returnModifyDescriptor()};
+        for (auto mode : {frames::EditorMode::New, frames::EditorMode::Modify}) {
+            editors << orderEditorDescriptor(SalesType::Order, mode)
+                    << orderEditorDescriptor(SalesType::Quotation, mode) << deliveryEditorDescriptor(mode)
+                    << exchangeEditorDescriptor(mode);
+        }
+        QList<frames::LineRoute> routes;
+        for (const frames::DocumentEditorDescriptor& d : editors)
+            routes << frames::editorPicks(d).routes();
+        return routes;
+    });
+    return true;
+}();
+
+} // namespace
 
 } // namespace sales

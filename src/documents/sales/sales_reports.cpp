@@ -15,9 +15,7 @@ using TypeInfo = frames::DocumentReportText;
 
 const TypeInfo& info(ReportType t) {
     static const TypeInfo types[] = {
-        {"xsch",
-         "销售出货",
-         "出货日期",
+        {frames::DocumentType::Xsch,
          // The delivery detail and summary share their codes with the purchase receipt reports.
          {"04a3f2k1z", "04a3f2k2z", "04a3f2k3z", ""},
          {"04a3f3k1z", "04a3f3k2z", "04a3f3k3z", ""},
@@ -28,9 +26,7 @@ const TypeInfo& info(ReportType t) {
          "( sp_xschb as a left join sp_xschjlb as b  on a.djbh=b.djbh) ",
          "djbh,kdrq,ckmc,spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,wldwbh,wldwmc,dz,dh,cz,jbrxm,sfsh,sfzf,bz",
          "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,spbz"},
-        {"xsdd",
-         "销售订单",
-         "出货日期",
+        {frames::DocumentType::Xsdd,
          {"05a1f4k1z", "05a1f4k2z", "05a1f4k3z", "05a1f4k4z"},
          {"05a1f5k1z", "05a1f5k2z", "05a1f5k3z", "05a1f5k4z"},
          "select  "
@@ -43,9 +39,7 @@ const TypeInfo& info(ReportType t) {
          "djbh,kdrq,spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,hsl,jzfs,sptxm,wldwbh,wldwmc,wldwdh,fkqx,dz,dh,cz,"
          "zrxm,kfyxm,gdyxm,ywyxm,bmmc,lxr_xm,lxr_bm,lxr_lxdh,jbrxm,sfsh,sfzf,bz",
          "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,sptxm,spbz"},
-        {"xsbj",
-         "销售报价",
-         "报价日期",
+        {frames::DocumentType::Xsbj,
          {"05a9f2k1z", "05a9f2k2z", "05a9f2k3z", "05a9f2k4z"},
          {"05a9f3k1z", "05a9f3k2z", "05a9f3k3z", "05a9f3k4z"},
          "select  "
@@ -60,14 +54,12 @@ const TypeInfo& info(ReportType t) {
          "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,sptxm,spbz"},
     };
     for (const TypeInfo& x : types)
-        if (typeRow(t).code == QLatin1String(x.abbr)) return x;
+        if (x.type == typeRow(t).type) return x;
     return types[0];
 }
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 // Every column a sales report shows, by field.
-ReportColumn column(const QString& field, const TypeInfo& t) {
+ReportColumn column(const QString& field, const frames::DocumentTypeRow& row) {
     using Def = frames::ReportColumnDef;
     static const QHash<QString, Def> defs = {
         {"djbh", {"单据编号", 80, Mask::Plain, Footer::Count, "记录数"}},
@@ -110,15 +102,16 @@ ReportColumn column(const QString& field, const TypeInfo& t) {
     };
     const Def& d = defs[field];
     ReportColumn c = frames::reportColumn(field, d);
-    if (field == QLatin1String("kdrq")) c.title = u(t.dateTitle);
+    if (field == QLatin1String("kdrq")) c.title = row.dateCaption;
     // A document without lines shows 0 for its quantity, price and amount.
     c.zeroWhenNull = d.mask == Mask::Quantity || d.mask == Mask::Amount || field == QLatin1String("dj");
     return c;
 }
 
 frames::DocumentReportKind kind(ReportType type) {
-    const TypeInfo& t = info(type);
-    frames::DocumentReportKind k = frames::documentReportKind(t, [&t](const QString& f) { return column(f, t); });
+    const frames::DocumentTypeRow& row = typeRow(type);
+    frames::DocumentReportKind k = frames::documentReportKind(info(type),
+                                                              [&row](const QString& f) { return column(f, row); });
     k.productColumns = type == ReportType::Delivery
                            ? QStringLiteral("c.spmc,c.spgg,c.spdwmc,c.spflmc,c.spbz")
                            : QStringLiteral("c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz");
@@ -138,19 +131,18 @@ frames::ReportSpec reportSpec(ReportType type, bool summary) {
 frames::ReportQuerySpec querySpec(ReportType type, bool summary) {
     using frames::Match;
     using frames::queryText;
-    const TypeInfo& t = info(type);
     const bool delivery = type == ReportType::Delivery, order = type == ReportType::Order;
 
     QList<frames::QueryInput> in = frames::documentProductInputs(summary, !delivery);
     // The warehouse box stands after "商品规格%" in the tab order.
-    if (delivery) in.insert(3, frames::documentWarehouseInput(QStringLiteral("出库仓库")));
+    if (delivery) in.insert(3, frames::documentWarehouseInput(typeRow(type).warehouseCaption()));
     in << frames::documentPartyInputs(QStringLiteral("客户"), !delivery);
     if (order)
         in << queryText(QStringLiteral("客户单号%"), QStringLiteral("Edit77"), QStringLiteral("a.wldwdh"),
                         Match::Contains);
     in << frames::documentFlagInputs();
     const QString longDate = QStringLiteral("yyyy年M月d日");
-    in << frames::documentDateRange(u(t.dateTitle), QStringLiteral("DateTimePicker1"),
+    in << frames::documentDateRange(typeRow(type).dateCaption, QStringLiteral("DateTimePicker1"),
                                     QStringLiteral("DateTimePicker2"), QStringLiteral("a.kdrq"));
     in.last().dateFormat = longDate;
     if (order) {
@@ -159,7 +151,7 @@ frames::ReportQuerySpec querySpec(ReportType type, bool summary) {
         in.last().dateFormat = longDate;
     }
 
-    return frames::documentReportQuery(u(t.abbr), summary, in, QStringLiteral("出库仓库不规范!"));
+    return frames::documentReportQuery(typeRow(type).code, summary, in, QStringLiteral("出库仓库不规范!"));
 }
 
 } // namespace sales

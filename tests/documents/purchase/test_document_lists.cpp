@@ -566,3 +566,30 @@ TEST_F(DocumentListTest, AStockEffectWithoutARuleFailsAndChangesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// A picture of the receipt list after an audit and a void, for a person to look at (INVFREE_SHOTS=<folder>).
+TEST_F(DocumentListTest, Screenshot) {
+    const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
+    if (dir.isEmpty()) GTEST_SKIP();
+    for (const char* djbh : {"RK2", "RK3"}) {
+        header(QStringLiteral("sp_cgzhb"), QString::fromLatin1(djbh));
+        line(QStringLiteral("sp_cgzhjlb"), QString::fromLatin1(djbh), QStringLiteral("C"), 1, 8);
+    }
+    auto* w = receiptList();
+    w->resize(1100, 560);
+    // RK3 audited, RK2 audited and voided, RK1 left entered and current.
+    rec->answerYes(3);
+    w->ADOQuery1->locate(QStringLiteral("djbh"), QStringLiteral("RK3"));
+    w->SpeedButton6Click();
+    w->ADOQuery1->locate(QStringLiteral("djbh"), QStringLiteral("RK2"));
+    w->SpeedButton6Click();
+    w->SpeedButton8Click();
+    w->ADOQuery1->locate(QStringLiteral("djbh"), QStringLiteral("RK1"));
+    EXPECT_EQ(flags("sp_cgzhb", "RK3"), QStringLiteral("YN/管理员"));
+    EXPECT_EQ(flags("sp_cgzhb", "RK2"), QStringLiteral("YY/管理员"));
+    EXPECT_TRUE(w->grab().save(dir + QStringLiteral("/cgzhgl_posted.png")));
+}
+
+} // namespace

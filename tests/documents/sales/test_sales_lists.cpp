@@ -667,3 +667,30 @@ TEST_F(SalesListTest, TheMainMenuOpensEachListOnceAndHidesTheOrderAndQuotationGr
 }
 
 } // namespace
+
+namespace {
+
+// A picture of the delivery list after an audit and a void, for a person to look at (INVFREE_SHOTS=<folder>).
+TEST_F(SalesListTest, Screenshot) {
+    const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
+    if (dir.isEmpty()) GTEST_SKIP();
+    for (const char* djbh : {"XC2", "XC3"}) {
+        header(QStringLiteral("sp_xschb"), QString::fromLatin1(djbh));
+        line(QStringLiteral("sp_xschjlb"), QString::fromLatin1(djbh), QStringLiteral("C"), 1, 8);
+    }
+    auto* w = deliveryList();
+    w->resize(1100, 560);
+    // XC3 audited, XC2 audited and voided, XC1 left entered and current.
+    rec->answerYes(3);
+    w->ADOQuery1->locate(QStringLiteral("djbh"), QStringLiteral("XC3"));
+    w->SpeedButton6Click();
+    w->ADOQuery1->locate(QStringLiteral("djbh"), QStringLiteral("XC2"));
+    w->SpeedButton6Click();
+    w->SpeedButton8Click();
+    w->ADOQuery1->locate(QStringLiteral("djbh"), QStringLiteral("XC1"));
+    EXPECT_EQ(flags("sp_xschb", "XC3"), QStringLiteral("YN/管理员"));
+    EXPECT_EQ(flags("sp_xschb", "XC2"), QStringLiteral("YY/管理员"));
+    EXPECT_TRUE(w->grab().save(dir + QStringLiteral("/xschgl_posted.png")));
+}
+
+} // namespace
