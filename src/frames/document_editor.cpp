@@ -302,6 +302,8 @@ void DocumentEditorFrame::buildLines() {
     DBGridEh1->setTitleStyle(grid::DBGrid::skyBlue(), Qt::blue);
     DBGridEh1->setFooterStyle(Qt::blue, true);
     DBGridEh1->setDataSet(ClientDataSet1);
+    // The line widths are set for this font, so that all columns show in a 1000-pixel window.
+    DBGridEh1->setScalesDefaultWidths(false);
     DBGridEh1->setColumns(columns);
     DBGridEh1->setFrozenCols(1);
     DBGridEh1->setReadOnly(false);

@@ -560,7 +560,8 @@ TEST_F(ListTest, AccountLayoutIsSavedAtClosingAndLoadedAtOpening) {
     damaged.write("\x01\x02 not a layout");
     damaged.close();
     open(m);
-    EXPECT_EQ(list->DBGridEh1->columnByField("zh")->width, 180);
+    EXPECT_EQ(list->DBGridEh1->columnByField("zh")->width,
+              grid::defaultColumnWidth(QStringLiteral("zh"), 180, QFontMetrics(list->DBGridEh1->font())));
 }
 
 TEST_F(ListTest, PickerModeHandsBackTheChosenRow) {

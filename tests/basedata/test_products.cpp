@@ -7,6 +7,7 @@
 #include "shell/serial_number.h"
 #include "shell/sp_public_unit.h"
 
+#include "support/column_fit.h"
 #include "support/logintest.h"
 
 #include <QButtonGroup>
@@ -362,6 +363,17 @@ TEST_F(ProductsTest, PrintingFillsCompanyAndOperator) {
     EXPECT_TRUE(all.contains(QStringLiteral("测试商贸公司"))) << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("管理员"))) << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("扳手"))) << all.toStdString();
+}
+
+TEST_F(ProductsTest, ListAndPickerShowWholeProductNumbers) {
+    product(QStringLiteral("SP000001"), QStringLiteral("a"));
+    openList();
+    ASSERT_GE(list->DBGridEh1->columnIndex(QStringLiteral("spbh")), 0);
+    EXPECT_EQ(testsupport::columnsCuttingGeneratedValues(*list->DBGridEh1), QStringList{});
+    auto dialog = std::make_unique<Tsp_spselect_frm>();
+    dialog->show();
+    EXPECT_EQ(testsupport::columnsCuttingGeneratedValues(*dialog->browser->DBGridEh1), QStringList{});
+    ASSERT_GE(dialog->browser->DBGridEh1->columnIndex(QStringLiteral("spbh")), 0);
 }
 
 TEST_F(ProductsTest, PickerOffersMaintenanceOnItsOwnDataset) {

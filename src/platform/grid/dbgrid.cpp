@@ -9,11 +9,13 @@
 #include "platform/ui/messages.h"
 
 #include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QSaveFile>
+#include <QStyle>
 #include <QScrollBar>
 #include <QTextStream>
 
@@ -22,6 +24,20 @@
 namespace grid {
 
 namespace {
+
+// The widest value the program generates for a field, or nothing when it generates none.
+QString widestGenerated(const QString& fieldName) {
+    const QString f = fieldName.toLower();
+    // Document numbers: djbh and the source numbers (sqdh, dddh, zhdh…); not the phone fields.
+    static const QStringList phones{QStringLiteral("dh"), QStringLiteral("lxdh"), QStringLiteral("wldwdh")};
+    if (f.endsWith(QLatin1String("djbh")) || (f.endsWith(QLatin1String("dh")) && !phones.contains(f)))
+        return QStringLiteral("WW0000000000"); // code, yymmdd and a four-digit counter
+    if (f.endsWith(QLatin1String("rq"))) return QStringLiteral("0000-00-00");
+    if (f == QLatin1String("spbh") || f == QLatin1String("wldwbh") || f == QLatin1String("rybh") ||
+        f == QLatin1String("ckbh") || f == QLatin1String("czybh"))
+        return QStringLiteral("WW000000"); // prefix and a six-digit counter
+    return {};
+}
 const QString kLayoutMagic = QStringLiteral("invfree-grid-layout 1");
 }
 
@@ -168,6 +184,7 @@ void DBGrid::setColumns(const QVector<Column>& columns) {
     m_sortOrder.clear();
     for (const auto& c : m_columns)
         if (c.sortMarker != Column::None) m_sortOrder << c.fieldName;
+    scaleDefaultWidths();
     applyColumns();
 }
 
@@ -175,7 +192,7 @@ DBGrid::Column& DBGrid::addColumn(const QString& fieldName, const QString& title
     Column c;
     c.fieldName = fieldName;
     c.title = title.isEmpty() ? fieldName : title;
-    c.width = width;
+    c.width = m_scaleWidths ? defaultColumnWidth(fieldName, width, QFontMetrics(font())) : width;
     if (m_autoColumns) {
         m_autoColumns = false;
         m_columns.clear();
@@ -187,6 +204,24 @@ DBGrid::Column& DBGrid::addColumn(const QString& fieldName, const QString& title
 }
 
 void DBGrid::updateColumns() { applyColumns(); }
+
+int defaultColumnWidth(const QString& fieldName, int width, const QFontMetrics& fm) {
+    if (width <= 0) return width;
+    const int digit = fm.horizontalAdvance(QLatin1Char('0'));
+    const int scaled = digit > 0 ? (width * digit + 6) / 7 : width;
+    const QString widest = widestGenerated(fieldName);
+    if (widest.isEmpty()) return scaled;
+    // The cell's text margins and its grid line.
+    const int margin = 2 * (QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 1;
+    return std::max(scaled, fm.horizontalAdvance(widest) + margin);
+}
+
+void DBGrid::scaleDefaultWidths() {
+    if (!m_scaleWidths) return;
+    const QFontMetrics fm(font());
+    for (auto& c : m_columns)
+        c.width = defaultColumnWidth(c.fieldName, c.width, fm);
+}
 
 void DBGrid::applyColumns() {
     // Sort markers follow the columns by field name.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QList>
 #include <QPersistentModelIndex>
 #include <QPointer>
@@ -58,6 +59,8 @@ public:
     void setColumns(const QVector<Column>& columns);
     Column& addColumn(const QString& fieldName, const QString& title = {}, int width = 80);
     void updateColumns();
+    // Whether setColumns and addColumn take their widths through defaultColumnWidth (on by default).
+    void setScalesDefaultWidths(bool on) { m_scaleWidths = on; }
 
     // Leading visible columns that stay while the rest scrolls.
     int frozenCols() const;
@@ -137,6 +140,7 @@ private:
     friend class GridHeader;
     friend class FooterBar;
     void applyColumns();
+    void scaleDefaultWidths(); // the widths just given are defaults
     void applyFrozen();
     void updateFrozenGeometry();
     int frozenWidth() const;
@@ -164,6 +168,7 @@ private:
     QStringList m_sortOrder; // field names in marking order
     int m_frozenCols = 0;
     bool m_readOnly = true;
+    bool m_scaleWidths = true;
     bool m_findEnabled = false;
     bool m_autoColumns = false; // columns made from the dataset's fields, remade when they change
     bool m_footerVisible = true;
@@ -174,5 +179,10 @@ private:
     mutable bool m_footerDirty = true;
     mutable QVector<QVariant> m_footerCache[2];
 };
+
+// A default column width given for a font with 7-pixel digits, in the font of `fm`: scaled by
+// the digit width, and never narrower than the values the program generates for the field
+// (document, product, partner, staff and warehouse numbers; dates). Saved widths stay as saved.
+int defaultColumnWidth(const QString& fieldName, int width, const QFontMetrics& fm);
 
 } // namespace grid

@@ -8,6 +8,7 @@
 #include "shell/form_registry.h"
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
+#include "support/column_fit.h"
 #include "support/report_fixture.h"
 
 #include <QComboBox>
@@ -143,6 +144,12 @@ TEST_P(SalesReport, OpensWithItsColumnsAndNoRows) {
     EXPECT_EQ(w->DBGridEh1->frozenCols(), 2);
     EXPECT_EQ(w->DBGridEh1->footerValue(0, 0), QStringLiteral("记录数"));
     EXPECT_EQ(w->SpeedButton3->isHidden(), GetParam().delivery);
+}
+
+TEST_P(SalesReport, GeneratedNumbersAndDatesFitTheirColumns) {
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(testsupport::columnsCuttingGeneratedValues(*w->DBGridEh1), QStringList{});
 }
 
 struct ConditionCase {

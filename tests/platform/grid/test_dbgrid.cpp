@@ -386,7 +386,8 @@ TEST_F(GridTest, DraggingATitleMovesTheColumn) {
     EXPECT_EQ(order(*grid), (QStringList{"spmc", "sl", "spbh", "je", "sfzf"}));
     EXPECT_EQ(grid->horizontalHeader()->visualIndex(0), 0);
     EXPECT_EQ(grid->model()->index(0, 2).data().toString(), QStringLiteral("P003"));
-    EXPECT_EQ(grid->columnWidth(0), 120);
+    EXPECT_EQ(grid->columnWidth(0),
+              grid::defaultColumnWidth(QStringLiteral("spmc"), 120, QFontMetrics(grid->font())));
 }
 
 TEST_F(GridTest, EditableGridRefusesReadOnlyColumns) {
