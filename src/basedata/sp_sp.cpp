@@ -6,6 +6,7 @@
 #include "frames/line_target.h"
 #include "frames/picker.h"
 #include "frames/rights.h"
+#include "frames/text_limits.h"
 #include "platform/db/condition.h"
 #include "platform/db/connection.h"
 #include "platform/db/format.h"
@@ -518,6 +519,11 @@ ProductDialog::ProductDialog(ProductsBrowser* list, Kind kind, QWidget* parent)
     DBGridEh1->installEventFilter(this);
 
     fillUnits(ComboBox1);
+    frames::limitToColumns(QStringLiteral("sp_spb"), {{QStringLiteral("spbh"), Edit1},
+                                                      {QStringLiteral("spmc"), Edit2},
+                                                      {QStringLiteral("spgg"), Edit4},
+                                                      {QStringLiteral("spdwmc"), ComboBox1},
+                                                      {QStringLiteral("spbz"), Memo1}});
 
     connect(SpeedButton1, &QToolButton::clicked, this, &ProductDialog::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &ProductDialog::SpeedButton2Click);

@@ -2,6 +2,7 @@
 
 #include "frames/namelookup.h"
 #include "frames/picker.h"
+#include "frames/text_limits.h"
 
 #include "platform/db/condition.h"
 #include "platform/db/connection.h"
@@ -159,6 +160,8 @@ void RecordDialog::build() {
         }
         ++row;
     }
+    // A query box may hold a pattern longer than any value; add and modify store what is typed.
+    if (m_kind != Kind::Query) limitToColumns(m_list->descriptor().table, m_boxes);
     grid->setColumnStretch(1, 1);
     outer->addLayout(grid);
     outer->addStretch();

@@ -100,6 +100,44 @@ TEST_P(SharedCases, AddWithAutomaticNumbersStartsTheCounter) {
     EXPECT_EQ(list->ADOQuery1->recordCount(), 1);
 }
 
+TEST_P(SharedCases, TextsAreCutToTheirColumnSizes) {
+    const Member& m = GetParam();
+    sp_sz.bh = 0;
+    open(m);
+    const QString tooLong(300, QChar(u'长'));
+    int boxes = 0;
+    onDialog([&](frames::RecordDialog* d) {
+        for (auto* e : d->findChildren<QLineEdit*>())
+            if (!e->isReadOnly() && e->isEnabled() && e->isVisible()) {
+                e->setText(tooLong);
+                ++boxes;
+            }
+        for (auto* memo : d->findChildren<QPlainTextEdit*>()) {
+            memo->setPlainText(tooLong);
+            ++boxes;
+        }
+        rec->answerNo();
+        d->SpeedButton1->click();
+    });
+    list->SpeedButton2->click();
+    // Every text column of these tables holds 100 characters but the remarks (250).
+    db::Query q;
+    q.sql().add("select * from " + m.table);
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    int filled = 0;
+    for (int i = 0; i < q.fieldCount(); ++i) {
+        const QString v = q.field(i).asString();
+        if (!v.startsWith(QChar(u'长'))) continue;
+        ++filled;
+        const QString name = q.fieldDef(i).name;
+        EXPECT_EQ(v.size(), name == QLatin1String("bz") || name == QLatin1String("rybz") ? 250 : 100)
+            << name.toStdString();
+    }
+    EXPECT_GT(boxes, 2);
+    EXPECT_EQ(filled, boxes);
+}
+
 TEST_P(SharedCases, AutomaticNumbersSkipOnesTypedByHand) {
     const Member& m = GetParam();
     run(QStringLiteral("insert into sp_lsh (dh,lsh) values (:a,'6')"), {m.serialKey});

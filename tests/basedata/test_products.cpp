@@ -423,6 +423,26 @@ TEST_F(ProductsTest, KeysOfTheQuickQuery) {
 
 namespace {
 
+TEST_F(ProductsTest, TextsAreCutToTheirColumnSizes) {
+    sp_sz.bh = 0;
+    openList();
+    const QString tooLong(300, QChar(u'长'));
+    withDialog<basedata::ProductDialog>(list->SpeedButton2, [&](basedata::ProductDialog& d) {
+        d.Edit1->setText(tooLong);
+        d.Edit2->setText(tooLong);
+        d.Edit4->setText(tooLong);
+        d.ComboBox1->setEditText(QStringLiteral("个"));
+        d.Memo1->setPlainText(tooLong);
+        EXPECT_EQ(d.Edit2->text().size(), 100);
+        EXPECT_EQ(d.Memo1->toPlainText().size(), 250);
+        rec->answerNo();
+        d.SpeedButton1->click();
+    });
+    EXPECT_EQ(column(QStringLiteral("select length(spbh)||'/'||length(spmc)||'/'||length(spgg)||'/'||"
+                                    "length(spbz) from sp_spb")),
+              QStringList{QStringLiteral("100/100/100/250")});
+}
+
 TEST_F(ProductsTest, CategoryMustStillExistAndEmptyPricesAreZero) {
     sp_sz.bh = 0;
     exec(QStringLiteral("insert into sp_flb (flbh,flmc) values ('00000001','五金')"));
