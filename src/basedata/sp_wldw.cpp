@@ -44,12 +44,8 @@ frames::BaseDataSpec Tsp_wldw_frm::descriptor(Mode mode) {
     if (mode == Mode::List) {
         s.rights = frames::BaseDataRights::of(QStringLiteral("03b3f1z"), QStringLiteral("03b3f2z"),
                                               QStringLiteral("03b3f3z"), QStringLiteral("03b3f4z"));
-        s.print = {QStringLiteral("report\\sp_wldwxx.frf"),
-                   QStringLiteral("往来单位打印"),
-                   QStringLiteral("往来单位设计"),
-                   QStringLiteral("03b3f5z"),
-                   QStringLiteral("03b3f6z"),
-                   true};
+        s.print = {QStringLiteral("report\\sp_wldwxx.frf"), QStringLiteral("往来单位打印"),
+                   QStringLiteral("往来单位设计"), QStringLiteral("03b3f5z"), QStringLiteral("03b3f6z")};
         s.layoutFile = QStringLiteral("table\\wldwxx");
         s.columnChooser = true;
     } else {

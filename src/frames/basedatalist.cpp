@@ -1,4 +1,5 @@
 #include "frames/basedatalist.h"
+#include "frames/grid_window.h"
 #include "platform/ui/mdi_child.h"
 
 #include "frames/basedatadialog.h"
@@ -170,13 +171,7 @@ BaseDataListFrame::BaseDataListFrame(BaseDataSpec descriptor, Mode mode, QWidget
     buildExtras(bar, layout);
 
     // FormCreate: the saved column layout, when the member keeps one.
-    if (!m_spec.layoutFile.isEmpty()) {
-        const QString path = ui::AppPaths::file(m_spec.layoutFile);
-        // Loading with frozen columns would freeze the columns of the old order.
-        DBGridEh1->setFrozenCols(0);
-        if (QFileInfo::exists(path) && !DBGridEh1->loadLayout(path))
-            qCWarning(lcApp, "base-data list: layout %s could not be read, design columns kept", qPrintable(path));
-    }
+    loadGridLayout(*DBGridEh1, m_spec.layoutFile, m_spec.frozenCols);
     if (m_spec.frozenCols > 0) DBGridEh1->setFrozenCols(m_spec.frozenCols);
 }
 
@@ -338,30 +333,18 @@ void BaseDataListFrame::SpeedButton20Click() {
 
 void BaseDataListFrame::N1Click() {
     if (!frReport1 || !allowed(m_spec.print.printRight)) return;
-    try {
-        // The grid need not follow the rows the report walks through.
-        ADOQuery1->disableControls();
-        // A layout that did not load has said so; the preview would show a stale one.
-        if (frReport1->loadFromFile(ui::AppPaths::file(m_spec.print.layout))) {
-            shell::setCompanyMemo(*frReport1);
-            frReport1->setMemoText(QStringLiteral("Memo18"), sp_user.czyxm);
-            frReport1->showReport(this);
-        }
-    } catch (const std::exception& e) {
-        qCWarning(lcApp, "%s: printing failed: %s", qPrintable(m_spec.caption), e.what());
-        if (m_spec.print.errorsShown) ui::error(QString::fromUtf8(e.what()), this);
-    }
+    // The grid need not follow the rows the report walks through.
+    ADOQuery1->disableControls();
+    printReport(*frReport1, m_spec.print.layout, QString(), this, [](report::Report& r) {
+        setListMemos(r);
+        return true;
+    });
     ADOQuery1->enableControls();
 }
 
 void BaseDataListFrame::N3Click() {
     if (!frReport1 || !allowed(m_spec.print.designRight)) return;
-    try {
-        frReport1->loadFromFile(ui::AppPaths::file(m_spec.print.layout));
-        frReport1->designReport(this);
-    } catch (const std::exception& e) {
-        qCWarning(lcApp, "%s: design failed: %s", qPrintable(m_spec.caption), e.what());
-    }
+    designReport(*frReport1, m_spec.print.layout, QString(), this);
 }
 
 // Esc closes the window from the tree and the quick-query boxes as it does from the grid.
@@ -403,7 +386,7 @@ void BaseDataListFrame::FormShow() {
     });
 }
 
-bool BaseDataListFrame::allowed(const QString& code) const { return code.isEmpty() || HasRight(code); }
+bool BaseDataListFrame::allowed(const QString& code) const { return frames::allowed(code); }
 
 void BaseDataListFrame::applyRights() {
     const BaseDataRights& r = m_spec.rights;
@@ -537,11 +520,7 @@ QVariantMap BaseDataListFrame::currentValues() const {
 
 void BaseDataListFrame::closeEvent(QCloseEvent* e) {
     // FormClose: the layout is saved at every closing; a failure only costs the layout.
-    if (!m_spec.layoutFile.isEmpty()) {
-        const QString path = ui::AppPaths::file(m_spec.layoutFile);
-        if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !DBGridEh1->saveLayout(path))
-            qCWarning(lcApp, "base-data list: layout %s could not be saved", qPrintable(path));
-    }
+    saveGridLayout(*DBGridEh1, m_spec.layoutFile);
     QWidget::closeEvent(e);
 }
 

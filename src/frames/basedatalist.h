@@ -77,7 +77,6 @@ struct BaseDataTree {
 struct BaseDataPrint {
     QString layout; // "report\\sp_ryxx.frf"
     QString printCaption, designCaption, printRight, designRight;
-    bool errorsShown = false; // a printing error reaches the error box instead of the log only
 };
 
 // Everything a base-data list and its add, modify and query dialogs need to know of a table.

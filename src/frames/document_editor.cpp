@@ -1,4 +1,5 @@
 #include "frames/document_editor.h"
+#include "frames/grid_window.h"
 
 #include "frames/document_events.h"
 #include "frames/document_list.h"
@@ -246,6 +247,14 @@ void DocumentEditorFrame::runSource(const OtherSource& s) {
     runPicker(s.dialogClass, unused);
 }
 
+Column LineField::column() const {
+    Column c = frames::column(name, label, width, mask, Footer::None, footerLabel);
+    c.footer = figure == Count ? Footer::Count : figure == Sum ? Footer::Sum : Footer::None;
+    c.editable = editable;
+    c.zeroWhenNull = db::isNumberType(type);
+    return c;
+}
+
 void DocumentEditorFrame::buildLines() {
     ClientDataSet1 = new db::MemTable(this);
     ClientDataSet1->setObjectName(QStringLiteral("ClientDataSet1"));
@@ -260,23 +269,14 @@ void DocumentEditorFrame::buildLines() {
         d.invalidText = m_shape->invalidText(f.name);
         defs << d;
         if (f.width <= 0) continue;
-        grid::DBGrid::Column c;
-        c.fieldName = f.name;
-        c.title = f.label;
-        c.width = f.width;
-        c.readOnly = !f.editable;
+        grid::DBGrid::Column c = gridColumn(f.column());
+        c.blankNull = false;
         if (f.editable) c.background = QColor(250, 252, 203);
-        c.displayFormat = m_shape->mask(f.name);
-        if (!f.footerLabel.isEmpty()) {
-            c.footerKind = grid::DBGrid::Column::Text;
-            c.footerText = f.footerLabel;
+        // A column without a mask kind shows its line shape's mask.
+        if (f.mask == Mask::Plain) {
+            c.displayFormat = m_shape->mask(f.name);
+            if (f.figure == LineField::Sum) c.footerFormat2 = c.displayFormat;
         }
-        if (f.figure == LineField::Count) c.footerKind2 = grid::DBGrid::Column::Count;
-        if (f.figure == LineField::Sum) {
-            c.footerKind2 = grid::DBGrid::Column::Sum;
-            c.footerFormat2 = c.displayFormat;
-        }
-        c.zeroNull = db::isNumberType(f.type);
         columns << c;
     }
     // Lines keep their table key so that a modified line is written back to its own row.
@@ -820,11 +820,11 @@ void DocumentEditorFrame::enterSaved() {
 // ---- print and close -------------------------------------------------------------
 
 bool DocumentEditorFrame::preparePrint() {
-    frReport1->loadFromFile(ui::AppPaths::file(m_spec.reportFile));
-    // What the main window's SetReportCompanyMemo sets, with or without the main window.
-    frReport1->setMemoText(shell::kCompanyMemo, sp_gsxx.gsmc);
-    for (const auto& [memo, field] : m_spec.companyMemos)
-        frReport1->setMemoText(memo, sp_gsxx.*field);
+    return loadPrintLayout(*frReport1, m_spec.reportFile, this) && fillPrint();
+}
+
+bool DocumentEditorFrame::fillPrint() {
+    setCompanyMemos(*frReport1, m_spec.companyMemos);
     const QMap<QString, QVariant> values = headerValues();
     for (const auto& [memo, field] : m_spec.memos) {
         QString t;
@@ -845,11 +845,7 @@ bool DocumentEditorFrame::preparePrint() {
 }
 
 void DocumentEditorFrame::SpeedButton3Click() {
-    try {
-        if (preparePrint()) frReport1->showReport(this);
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "document print failed:" << m_spec.reportFile << e.what();
-    }
+    printReport(*frReport1, m_spec.reportFile, QString(), this, [this](report::Report&) { return fillPrint(); });
 }
 
 void DocumentEditorFrame::SpeedButton4Click() { reject(); }

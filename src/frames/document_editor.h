@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frames/column.h"
 #include "frames/document_types.h"
 #include "frames/editor_sections.h"
 #include "frames/line_target.h"
@@ -49,8 +50,12 @@ struct LineField {
     int size = 100;
     int width = 0;
     bool editable = false;
+    Mask mask = Mask::Plain;
     QString footerLabel;                            // first footer row
     enum Figure { None, Count, Sum } figure = None; // second footer row
+
+    // The grid column it shows as.
+    Column column() const;
 };
 
 // A read-only line column, and an editable figure column, as the descriptors write them.
@@ -63,14 +68,20 @@ inline LineField lineField(const char* name, const char* label, int width = 0, i
     return f;
 }
 
-inline LineField lineFigure(const char* name, const char* label, const char* footer = "",
+inline LineField lineFigure(const char* name, Mask mask, const char* label, const char* footer = "",
                             LineField::Figure sum = LineField::None, int width = 60) {
     LineField f = lineField(name, label, width);
     f.type = db::FieldType::Float;
     f.editable = true;
+    f.mask = mask;
     f.footerLabel = QString::fromUtf8(footer);
     f.figure = sum;
     return f;
+}
+// A figure whose mask and refusal the line shape gives.
+inline LineField lineFigure(const char* name, const char* label, const char* footer = "",
+                            LineField::Figure sum = LineField::None, int width = 60) {
+    return lineFigure(name, Mask::Plain, label, footer, sum, width);
 }
 
 // The words of the partner box: supplier for purchasing, customer for sales.
@@ -276,6 +287,7 @@ private:
     friend class HeaderSection;
     friend class HeaderGrid;
     friend class PartnerSection;
+    bool fillPrint();
     void buildHeader(QWidget* panel);
     void buildLineBar(QWidget* bar);
     void buildLines();

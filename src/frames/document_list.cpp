@@ -32,81 +32,6 @@
 #include <QVBoxLayout>
 
 namespace frames {
-namespace {
-
-QString maskText(Mask m) {
-    switch (m) {
-    case Mask::Quantity:
-        return QuantityMask();
-    case Mask::Price:
-        return PriceMask();
-    case Mask::Amount:
-        return AmountMask();
-    case Mask::Date:
-        return QStringLiteral("yyyy-MM-dd");
-    case Mask::Plain:
-        break;
-    }
-    return {};
-}
-
-} // namespace
-
-QPushButton* toolButton(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFlat(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setMinimumWidth(64);
-    row->addWidget(b);
-    return b;
-}
-
-void styleDocumentGrid(grid::DBGrid& grid) {
-    grid.setReadOnly(true);
-    grid.setTitleStyle(grid::DBGrid::skyBlue(), Qt::blue);
-    grid.setFooterStyle(Qt::blue, true);
-}
-
-QVector<grid::DBGrid::Column> gridColumns(const QList<ReportColumn>& list, bool upper) {
-    QVector<grid::DBGrid::Column> cols;
-    for (int i = 0; i < list.size(); ++i) {
-        const ReportColumn& c = list[i];
-        grid::DBGrid::Column g;
-        g.fieldName = c.field;
-        g.title = c.title;
-        g.width = c.width;
-        g.displayFormat = maskText(c.mask);
-        g.readOnly = true;
-        g.blankNull = true;
-        if (upper) {
-            if (!c.footerLabel.isEmpty()) {
-                g.footerKind = grid::DBGrid::Column::Text;
-                g.footerText = c.footerLabel;
-            } else if (c.footer == Footer::Count) {
-                g.footerKind = grid::DBGrid::Column::Count;
-            } else if (c.footer == Footer::Sum) {
-                g.footerKind = grid::DBGrid::Column::Sum;
-                g.footerFormat = maskText(c.mask);
-            }
-        } else if (c.footer != Footer::None) {
-            g.footerKind = grid::DBGrid::Column::Text;
-            g.footerText = c.footerLabel;
-            g.footerKind2 = c.footer == Footer::Count ? grid::DBGrid::Column::Count : grid::DBGrid::Column::Sum;
-            if (c.footer == Footer::Sum) g.footerFormat2 = maskText(c.mask);
-        }
-        cols << g;
-    }
-    return cols;
-}
-
-QColor documentStatusColour(const db::DataSet& ds, int row) {
-    const int zf = ds.fieldIndex("sfzf");
-    if (zf >= 0 && ds.value(row, zf).toString() == QLatin1String("Y")) return Qt::red;
-    const int sh = ds.fieldIndex("sfsh");
-    if (sh >= 0 && ds.value(row, sh).toString() == QLatin1String("Y")) return Qt::blue;
-    return {};
-}
 
 DocumentListSpec documentListSpec(const DocumentTypeRow& type) {
     DocumentListSpec s;
@@ -141,13 +66,8 @@ constexpr int kFrozen = 2;
 
 DocumentListFrame::DocumentListFrame(DocumentListSpec descriptor, QWidget* parent)
     : FormWindow(parent), m_spec(std::move(descriptor)) {
-    QString name = m_spec.className;
-    if (name.startsWith(QLatin1Char('T'))) name.remove(0, 1);
-    setObjectName(name);
-    setWindowTitle(m_spec.caption);
-    setAttribute(Qt::WA_DeleteOnClose);
+    QVBoxLayout* layout = setUpGridWindow(this, m_spec.className, m_spec.caption);
     ui::keepMaximised(this);
-
     ADOQuery1 = new db::Query(this);
     ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
     ADOQuery1->sql().add(QStringLiteral("select top 100 * from %1 ").arg(m_spec.headerTable));
@@ -157,13 +77,7 @@ DocumentListFrame::DocumentListFrame(DocumentListSpec descriptor, QWidget* paren
     ClientDataSet1 = new db::Query(this);
     ClientDataSet1->setObjectName(QStringLiteral("ClientDataSet1"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    auto* row = new QHBoxLayout(Panel1);
-    row->setContentsMargins(4, 3, 4, 3);
+    QHBoxLayout* row = addToolRow(this, layout, Panel1);
     row->setSpacing(2);
     SpeedButton1 = toolButton(Panel1, row, "SpeedButton1", QStringLiteral("全部&A"));
     SpeedButton2 = toolButton(Panel1, row, "SpeedButton2", QStringLiteral("添加&N"));
@@ -180,7 +94,6 @@ DocumentListFrame::DocumentListFrame(DocumentListSpec descriptor, QWidget* paren
     SpeedButton12 = toolButton(Panel1, row, "SpeedButton12", QStringLiteral("设置&H"));
     SpeedButton13 = toolButton(Panel1, row, "SpeedButton13", QStringLiteral("退出&Q"));
     row->addStretch(1);
-    layout->addWidget(Panel1);
 
     auto* split = new QSplitter(Qt::Vertical, this);
     DBGridEh1 = new grid::DBGrid(split);
@@ -275,35 +188,15 @@ DocumentListFrame::DocumentListFrame(DocumentListSpec descriptor, QWidget* paren
     connect(N9, &QAction::triggered, this, &DocumentListFrame::N9Click);
 
     resize(1000, 640);
-    loadLayout(DBGridEh1, m_spec.headerLayout);
-    loadLayout(DBGridEh2, m_spec.lineLayout);
+    loadGridLayout(*DBGridEh1, m_spec.headerLayout, kFrozen);
+    loadGridLayout(*DBGridEh2, m_spec.lineLayout, kFrozen);
 }
 
 DocumentListFrame::~DocumentListFrame() = default;
 
-void DocumentListFrame::loadLayout(grid::DBGrid* grid, const QString& file) {
-    const QString path = ui::AppPaths::file(file);
-    if (!QFileInfo::exists(path)) return;
-    // Loading with frozen columns would freeze the columns of the old order.
-    grid->setFrozenCols(0);
-    if (!grid->loadLayout(path)) qCWarning(lcApp) << "grid layout not loaded:" << path;
-    grid->setFrozenCols(kFrozen);
-}
-
-void DocumentListFrame::saveLayout(grid::DBGrid* grid, const QString& file) {
-    const QString path = ui::AppPaths::file(file);
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !grid->saveLayout(path))
-        qCWarning(lcApp) << "grid layout not saved:" << path;
-}
-
 void DocumentListFrame::FormShow() {
     applyRights();
-    try {
-        ADOQuery1->close();
-        ADOQuery1->open();
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "document list did not open:" << m_spec.className << e.what();
-    }
+    openQuery(*ADOQuery1, m_spec.caption, this);
 }
 
 void DocumentListFrame::FormActivate() {
@@ -313,11 +206,9 @@ void DocumentListFrame::FormActivate() {
 }
 
 void DocumentListFrame::FormClose() {
-    saveLayout(DBGridEh1, m_spec.headerLayout);
-    saveLayout(DBGridEh2, m_spec.lineLayout);
+    saveGridLayout(*DBGridEh1, m_spec.headerLayout);
+    saveGridLayout(*DBGridEh2, m_spec.lineLayout);
 }
-
-bool DocumentListFrame::allowed(const QString& code) const { return code.isEmpty() || HasRight(code); }
 
 void DocumentListFrame::applyRights() {
     const DocumentListRights& r = m_spec.rights;
@@ -562,11 +453,11 @@ void DocumentListFrame::SpeedButton12Click() {
 void DocumentListFrame::SpeedButton13Click() { close(); }
 
 bool DocumentListFrame::preparePrint() {
-    frReport1->loadFromFile(ui::AppPaths::file(m_spec.reportFile));
-    // What the main window's SetReportCompanyMemo sets, with or without the main window.
-    frReport1->setMemoText(shell::kCompanyMemo, sp_gsxx.gsmc);
-    for (const auto& [memo, field] : m_spec.companyMemos)
-        frReport1->setMemoText(memo, sp_gsxx.*field);
+    return loadPrintLayout(*frReport1, m_spec.reportFile, this) && fillPrint();
+}
+
+bool DocumentListFrame::fillPrint() {
+    setCompanyMemos(*frReport1, m_spec.companyMemos);
     if (!ADOQuery1->active() || ADOQuery1->isEmpty()) return false;
     for (const auto& [memo, field] : m_spec.memos) {
         const int i = ADOQuery1->fieldIndex(field);
@@ -581,32 +472,18 @@ bool DocumentListFrame::preparePrint() {
 }
 
 void DocumentListFrame::N1Click() {
-    if (!RequireRight(m_spec.rights.print, this)) return;
-    try {
-        if (preparePrint()) frReport1->showReport(this);
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "document print failed:" << m_spec.reportFile << e.what();
-    }
+    printReport(*frReport1, m_spec.reportFile, m_spec.rights.print, this,
+                [this](report::Report&) { return fillPrint(); });
 }
 
-void DocumentListFrame::N3Click() {
-    if (!RequireRight(m_spec.rights.design, this)) return;
-    try {
-        frReport1->loadFromFile(ui::AppPaths::file(m_spec.reportFile));
-        frReport1->designReport(this);
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "document design failed:" << m_spec.reportFile << e.what();
-    }
-}
+void DocumentListFrame::N3Click() { designReport(*frReport1, m_spec.reportFile, m_spec.rights.design, this); }
 
 void DocumentListFrame::N4Click() {
-    if (!RequireRight(m_spec.rights.exportGrid, this)) return;
-    office::dc_excel_01(m_spec.exportHeaderTitle, SaveDialog1, DBGridEh1);
+    exportGrid(m_spec.exportHeaderTitle, SaveDialog1, DBGridEh1, m_spec.rights.exportGrid, this);
 }
 
 void DocumentListFrame::N6Click() {
-    if (!RequireRight(m_spec.rights.exportGrid, this)) return;
-    office::dc_excel_01(m_spec.exportLineTitle, SaveDialog1, DBGridEh2);
+    exportGrid(m_spec.exportLineTitle, SaveDialog1, DBGridEh2, m_spec.rights.exportGrid, this);
 }
 
 void DocumentListFrame::N7Click() { showColumnChooser(DBGridEh1, 0, this); }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "frames/column.h"
 #include "frames/formwindow.h"
+#include "frames/grid_window.h"
 
 #include "frames/report_window.h"
 #include "frames/document_command.h"
@@ -29,16 +31,6 @@ class Report;
 }
 
 namespace frames {
-
-// Grid columns of a document grid. Upper grid: the label and the count or sum in the first
-// footer row. Lower grid: the label in the first row and the figure in the second.
-QVector<grid::DBGrid::Column> gridColumns(const QList<ReportColumn>& list, bool upper);
-// A flat button of a document window's tool row, out of the focus chain.
-QPushButton* toolButton(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption);
-// A read-only document grid with the sky-blue titles and blue bold footers.
-void styleDocumentGrid(grid::DBGrid& grid);
-// Voided documents red, audited ones blue (voided wins).
-QColor documentStatusColour(const db::DataSet& ds, int row);
 
 using DocumentListRights = DocumentRights;
 
@@ -109,7 +101,7 @@ public:
     QColor DBGridEh1DrawColumnCell(const db::DataSet& ds, int row) const;
     // Fills the report's memos from the current header row; false when nothing to print.
     bool preparePrint();
-    bool allowed(const QString& code) const;
+    bool allowed(const QString& code) const { return frames::allowed(code); }
     // Runs the statement of its query dialog as its header query.
     void takeStatement(const ListStatement& statement) override;
 
@@ -142,6 +134,7 @@ public slots:
     void showSavedDocument(const QString& djbh, const QString& type);
 
 private:
+    bool fillPrint();
     void applyRights();
     void runCommand(DocumentCommand command, const QString& code);
     void openDialog(const QString& className);
@@ -150,8 +143,6 @@ private:
     void refreshHeaders();
     QString currentNumber() const;
     QString currentFlag(const char* field) const;
-    void loadLayout(grid::DBGrid* grid, const QString& file);
-    void saveLayout(grid::DBGrid* grid, const QString& file);
 
     DocumentListSpec m_spec;
     QString m_linesOf; // the document whose lines were loaded last

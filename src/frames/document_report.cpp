@@ -108,16 +108,15 @@ QList<QueryInput> documentProductInputs(bool summary, bool barcode) {
     QList<QueryInput> in;
     in << withPicker(queryText(QStringLiteral("商品编号"), QStringLiteral("Edit50"), QStringLiteral("b.spbh")),
                      Picker::Product, QStringLiteral("SpeedButton6"));
-    in << queryText(QStringLiteral("商品名称%"), QStringLiteral("Edit51"), p + QStringLiteral("spmc"), Match::Contains);
+    in << queryText(QStringLiteral("商品名称%"), QStringLiteral("Edit51"), p + QStringLiteral("spmc"),
+                    Match::Contains);
     if (barcode)
         in << queryText(QStringLiteral("条形码%"), QStringLiteral("Edit52"), p + QStringLiteral("sptxm"),
                         Match::Contains);
-    in << queryText(QStringLiteral("商品规格%"), QStringLiteral("Edit53"), p + QStringLiteral("spgg"), Match::Contains);
-    QueryInput category = withPicker(
-        queryText(QStringLiteral("分类名称"), QStringLiteral("Edit54"), p + QStringLiteral("spflbh"), Match::Prefix),
-        Picker::Category, QStringLiteral("SpeedButton8"));
-    category.kind = InputKind::Category;
-    in << category;
+    in << queryText(QStringLiteral("商品规格%"), QStringLiteral("Edit53"), p + QStringLiteral("spgg"),
+                    Match::Contains);
+    in << treeInput(Picker::Category, QStringLiteral("分类名称"), QStringLiteral("Edit54"),
+                    p + QStringLiteral("spflbh"), QStringLiteral("SpeedButton8"));
     in << combo(queryText(QStringLiteral("单位"), QStringLiteral("ComboBox50"), p + QStringLiteral("spdwmc")),
                 QStringLiteral("select dwmc from sp_dwb order by dwmc"), Fill::OnShow);
     in << queryText(QStringLiteral("备注%"), QStringLiteral("Edit62"),
@@ -130,8 +129,9 @@ QList<QueryInput> documentPartyInputs(const QString& partner, bool settlement) {
     QueryInput number = queryText(QStringLiteral("单据编号"), QStringLiteral("Edit61"), QStringLiteral("a.djbh"));
     number.upperCase = true;
     in << number;
-    in << withPicker(queryText(partner + QStringLiteral("编号"), QStringLiteral("Edit55"), QStringLiteral("a.wldwbh")),
-                     Picker::Partner, QStringLiteral("SpeedButton3"));
+    in << withPicker(
+        queryText(partner + QStringLiteral("编号"), QStringLiteral("Edit55"), QStringLiteral("a.wldwbh")),
+        Picker::Partner, QStringLiteral("SpeedButton3"));
     in << queryText(partner + QStringLiteral("名称%"), QStringLiteral("Edit56"), QStringLiteral("a.wldwmc"),
                     Match::Contains);
     in << withPicker(queryText(QStringLiteral("经办人编号"), QStringLiteral("Edit57"), QStringLiteral("a.jbrbh")),
@@ -147,7 +147,8 @@ QList<QueryInput> documentFlagInputs() {
     QList<QueryInput> in;
     for (const auto& [label, widget, column, initial] :
          {std::tuple{"审核", "ComboBox51", "a.sfsh", ""}, std::tuple{"作废", "ComboBox52", "a.sfzf", "N"}}) {
-        QueryInput flag = queryText(QString::fromUtf8(label), QString::fromLatin1(widget), QString::fromLatin1(column));
+        QueryInput flag = queryText(QString::fromUtf8(label), QString::fromLatin1(widget),
+                                    QString::fromLatin1(column));
         flag.kind = InputKind::Combo;
         flag.items = QStringList{QStringLiteral("Y"), QStringLiteral("N")};
         flag.upperCase = true;

@@ -59,10 +59,36 @@ const char* pickerClass(Picker p) {
         return "Tsp_flselect_frm";
     case Picker::Warehouses:
         return "Tsp_find_ck_select_frm";
+    case Picker::Region:
+        return "Tsp_dqselect_frm";
+    case Picker::Industry:
+        return "Tsp_hyselect_frm";
+    case Picker::Department:
+        return "Tsp_bmselect_frm";
+    case Picker::PartnerCategory:
+        return "Tsp_wldwflselect_frm";
     case Picker::None:
         break;
     }
     return "";
+}
+
+// What a code-tree picker leaves when it closes.
+Tsp_fl* treeChoice(Picker p) {
+    switch (p) {
+    case Picker::Category:
+        return &fl_select;
+    case Picker::Region:
+        return &dq_select;
+    case Picker::Industry:
+        return &hy_select;
+    case Picker::Department:
+        return &bm_select;
+    case Picker::PartnerCategory:
+        return &wldwfl_select;
+    default:
+        return nullptr;
+    }
 }
 
 void upperOnEdit(QLineEdit* e) {
@@ -77,6 +103,18 @@ void upperOnEdit(QLineEdit* e) {
 }
 
 } // namespace
+
+QueryInput treeInput(Picker tree, const QString& label, const QString& widget, const QString& column,
+                     const QString& button) {
+    QueryInput in;
+    in.kind = InputKind::Category;
+    in.label = label;
+    in.widget = widget;
+    in.column = column;
+    in.picker = tree;
+    in.button = button;
+    return in;
+}
 
 QueryDialogFrame::QueryDialogFrame(QueryDialogSpec descriptor, QWidget* parent)
     : QDialog(parent), m_dialog(std::move(descriptor)) {
@@ -254,7 +292,7 @@ void QueryDialogFrame::FormCreate() {
 }
 
 void QueryDialogFrame::FormShow() {
-    categoryCode.clear();
+    m_codes.clear();
     const QDate today = QDate::currentDate();
     const QDate first(today.year(), today.month(), 1);
     const bool year = m_dialog.dates == DateStart::Year;
@@ -314,7 +352,7 @@ bool QueryDialogFrame::buildCondition(db::Condition& rows, db::Condition* outer,
             }
             break;
         case InputKind::Category:
-            if (!categoryCode.isEmpty()) c.like(in.column, categoryCode, db::Condition::Like::Prefix);
+            if (!code(in.widget).isEmpty()) c.like(in.column, code(in.widget), db::Condition::Like::Prefix);
             break;
         case InputKind::Warehouse:
             if (!warehouseListCondition(textOf(in), in.column, c, m_dialog.warehouseMessage, this)) return false;
@@ -372,11 +410,17 @@ void QueryDialogFrame::pickerClick(int index) {
         if (runPicker(cls, ry_select.close_count) && edit) edit->setText(ry_select.rybh);
         break;
     case Picker::Category:
-        if (runPicker(cls, fl_select.close_count)) {
-            categoryCode = fl_select.code;
-            if (edit) edit->setText(fl_select.name);
+    case Picker::Region:
+    case Picker::Industry:
+    case Picker::Department:
+    case Picker::PartnerCategory: {
+        Tsp_fl* choice = treeChoice(in.picker);
+        if (runPicker(cls, choice->close_count)) {
+            m_codes[in.widget] = choice->code;
+            if (edit) edit->setText(choice->name);
         }
         break;
+    }
     case Picker::Warehouses:
         if (runPicker(cls, ck_select.close_count))
             if (auto* c = findChild<QComboBox*>(in.widget)) c->setEditText(ck_select.name);

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -34,14 +35,27 @@ public:
 enum class InputKind {
     Text,      // a text box
     Combo,     // a combo box that takes typing; items fixed or from a statement
-    Category,  // read-only name filled by the category picker; the condition uses its code
+    Category,  // read-only name filled by its code-tree picker; the condition takes the chosen code
+               // and everything under it
     Warehouse, // warehouse text: a name, "/A/B/" any of them or "\A\B\" none of them
     DateRange, // two ticked date boxes: from 0:00 of the first day, before the day after the second
     Year,      // a year box ("yyyy年", up-down) at the current year; makes no condition
     Choice     // a group of radio buttons, each adding its own fixed piece (or none)
 };
 enum class Match { Equals, Contains, Prefix };
-enum class Picker { None, Product, Partner, Staff, Category, Warehouses };
+// The code-tree pickers are product category, region, industry, department and partner category.
+enum class Picker {
+    None,
+    Product,
+    Partner,
+    Staff,
+    Category,
+    Warehouses,
+    Region,
+    Industry,
+    Department,
+    PartnerCategory
+};
 enum class Fill { Never, OnCreate, OnShow };
 // Where the date boxes stand when the dialog shows: the current month, or the current year.
 enum class DateStart { Month, Year };
@@ -65,6 +79,11 @@ struct QueryInput {
     QStringList radios; // a choice's radio buttons "RadioButton1", ...; the first is chosen at showing
     QStringList pieces; // a choice's fixed SQL piece per button; empty adds nothing
 };
+
+// A code-tree box (category, region, industry, department, partner category): a read-only name
+// with its picker button; the condition is on column by the code chosen.
+QueryInput treeInput(Picker tree, const QString& label, const QString& widget, const QString& column,
+                     const QString& button);
 
 // What every query dialog is made of: its boxes and the conditions they make.
 struct QueryDialogSpec {
@@ -95,8 +114,9 @@ public:
     QPushButton* SpeedButton2 = nullptr;
     db::Query* ADOQuery1 = nullptr; // fills the combo boxes
 
-    // The category code chosen with the category picker.
-    QString categoryCode;
+    // The code chosen in a tree box (by its widget name); empty when none is chosen.
+    QString code(const QString& widget) const { return m_codes.value(widget); }
+    void setCode(const QString& widget, const QString& code) { m_codes[widget] = code; }
 
     // Builds the condition; false (with the warehouse message shown) for a bad warehouse text.
     // Inputs on columns of outerAlias go into outer instead, when given.
@@ -120,6 +140,7 @@ private:
     QString textOf(const QueryInput& in) const;
 
     QueryDialogSpec m_dialog;
+    QMap<QString, QString> m_codes; // tree box widget -> chosen code
 };
 
 } // namespace frames

@@ -8,9 +8,23 @@
 #include "platform/ui/messages.h"
 #include "shell/form_registry.h"
 
+#include <QDateEdit>
 #include <QtDebug>
 
 namespace frames {
+
+QueryInput yearInput() {
+    QueryInput in;
+    in.kind = InputKind::Year;
+    in.label = QStringLiteral("年份");
+    in.widget = QStringLiteral("DateTimePicker1");
+    return in;
+}
+
+int ReportQueryFrame::chosenYear() const {
+    const auto* box = findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"));
+    return box ? box->date().year() : QDate::currentDate().year();
+}
 
 ReportQueryFrame::ReportQueryFrame(ReportQuerySpec descriptor, QWidget* parent)
     : QueryDialogFrame(descriptor, parent), m_spec(std::move(descriptor)) {}

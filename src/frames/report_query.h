@@ -16,6 +16,9 @@ struct ReportQuerySpec : QueryDialogSpec {
     std::function<void(ReportQueryFrame& dialog, const db::Condition& condition)> run;
 };
 
+// The year box "年份" (DateTimePicker1) of the yearly reports.
+QueryInput yearInput();
+
 // The report query dialog: its inputs make a condition with every value bound, and OK
 // reruns the report's ADOQuery1 with it. It stays open for further runs.
 class ReportQueryFrame : public QueryDialogFrame {
@@ -26,6 +29,8 @@ public:
 
     const ReportQuerySpec& descriptor() const { return m_spec; }
     ReportWindowFrame* report() const;
+    // The year of the year box (the current year without one).
+    int chosenYear() const;
 
 protected:
     void runQuery() override;

@@ -1,7 +1,10 @@
 #include "frames/report_window.h"
 #include "platform/ui/mdi_child.h"
 
+#include "frames/chart_export.h"
 #include "frames/rights.h"
+
+#include "platform/chart/barchart.h"
 
 #include "platform/log.h"
 #include "platform/db/error.h"
@@ -31,72 +34,60 @@
 
 namespace frames {
 
-ReportColumn reportColumn(const char* field, const char* title, int width, Mask mask, Footer footer,
-                          const char* footerLabel) {
-    return {QString::fromLatin1(field),    QString::fromUtf8(title), width, mask, footer,
-            QString::fromUtf8(footerLabel)};
+QList<Column> yearMonthColumns(const YearMonthSpec& spec) {
+    QList<Column> out;
+    out << column(QStringLiteral("allyear"), spec.title + QStringLiteral("|全年"), 80, Mask::Amount, Footer::Sum,
+                  spec.footerLabel);
+    for (int m = 1; m <= 12; ++m) {
+        const QString mm = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
+        out << column(QStringLiteral("month") + mm, spec.title + QLatin1Char('|') + mm + QStringLiteral("月"), 60,
+                      Mask::Amount, Footer::Sum, spec.footerLabel);
+    }
+    for (Column& c : out)
+        c.zeroWhenNull = true;
+    return out;
 }
+
 namespace {
 
-QString maskText(Mask m) {
-    switch (m) {
-    case Mask::Quantity:
-        return QuantityMask();
-    case Mask::Price:
-        return PriceMask();
-    case Mask::Amount:
-        return AmountMask();
-    case Mask::Date:
-        return QStringLiteral("yyyy-MM-dd");
-    case Mask::Plain:
-        break;
+ReportSpec withVariant(ReportSpec s) {
+    if (s.variant == ReportVariant::MonthChart) {
+        s.exportMenu = true;
+        s.columnChooser = false;
+        s.frozenCols = 0;
     }
-    return {};
-}
-
-QPushButton* toolButton(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFlat(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setMinimumWidth(72);
-    row->addWidget(b);
-    return b;
+    if (s.variant == ReportVariant::YearMonthMatrix) {
+        const QList<Column> months = yearMonthColumns(s.months);
+        const int at = s.months.at < 0 || s.months.at > s.columns.size() ? s.columns.size() : s.months.at;
+        for (int i = 0; i < months.size(); ++i)
+            s.columns.insert(at + i, months[i]);
+    }
+    return s;
 }
 
 } // namespace
 
 ReportWindowFrame::ReportWindowFrame(ReportSpec descriptor, QWidget* parent)
-    : FormWindow(parent), m_spec(std::move(descriptor)) {
-    QString name = m_spec.className;
-    if (name.startsWith(QLatin1Char('T'))) name.remove(0, 1);
-    setObjectName(name);
-    setWindowTitle(m_spec.caption);
-    setAttribute(Qt::WA_DeleteOnClose);
+    : FormWindow(parent), m_spec(withVariant(std::move(descriptor))) {
+    QVBoxLayout* layout = setUpGridWindow(this, m_spec.className, m_spec.caption);
     ui::keepMaximised(this);
-
     ADOQuery1 = new db::Query(this);
     ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    auto* row = new QHBoxLayout(Panel1);
-    row->setContentsMargins(4, 3, 4, 3);
-    if (!m_spec.allSql.isEmpty()) SpeedButton6 = toolButton(Panel1, row, "SpeedButton6", QStringLiteral("全部&A"));
-    SpeedButton1 = toolButton(Panel1, row, "SpeedButton1", QStringLiteral("查询&F"));
-    SpeedButton2 = toolButton(Panel1, row, "SpeedButton2", QStringLiteral("打印&P"));
-    SpeedButton3 = toolButton(Panel1, row, "SpeedButton3", QStringLiteral("导出&C"));
+    QHBoxLayout* row = addToolRow(this, layout, Panel1);
+    const auto button = [&](const char* name, const char* caption) {
+        return toolButton(Panel1, row, name, QString::fromUtf8(caption), 72);
+    };
+    if (!m_spec.allSql.isEmpty()) SpeedButton6 = button("SpeedButton6", "全部&A");
+    SpeedButton1 = button("SpeedButton1", "查询&F");
+    SpeedButton2 = button("SpeedButton2", "打印&P");
+    SpeedButton3 = button("SpeedButton3", "导出&C");
     if (m_spec.columnChooser) {
-        SpeedButton4 = toolButton(Panel1, row, "SpeedButton4", QStringLiteral("网格列&T"));
-        SpeedButton5 = toolButton(Panel1, row, "SpeedButton5", QStringLiteral("退出&Q"));
+        SpeedButton4 = button("SpeedButton4", "网格列&T");
+        SpeedButton5 = button("SpeedButton5", "退出&Q");
     } else {
-        SpeedButton4 = toolButton(Panel1, row, "SpeedButton4", QStringLiteral("退出&Q"));
+        SpeedButton4 = button("SpeedButton4", "退出&Q");
     }
     row->addStretch(1);
-    layout->addWidget(Panel1);
     if (!m_spec.printAndExport) {
         SpeedButton2->hide();
         SpeedButton3->hide();
@@ -124,32 +115,11 @@ ReportWindowFrame::ReportWindowFrame(ReportSpec descriptor, QWidget* parent)
     frReport1->setObjectName(QStringLiteral("frReport1"));
     frReport1->setDataSet(QStringLiteral("master"), ADOQuery1);
 
-    QVector<grid::DBGrid::Column> cols;
-    for (const ReportColumn& c : m_spec.columns) {
-        grid::DBGrid::Column g;
-        g.fieldName = c.field;
-        g.title = c.title;
-        g.width = c.width;
-        g.displayFormat = maskText(c.mask);
-        g.readOnly = true;
-        // A document without lines, or an average over no quantity, has no number to show.
-        g.blankNull = true;
-        g.zeroNull = c.zeroWhenNull;
-        if (c.footer != Footer::None) {
-            g.footerKind = grid::DBGrid::Column::Text;
-            g.footerText = c.footerLabel;
-            g.footerKind2 = c.footer == Footer::Count ? grid::DBGrid::Column::Count : grid::DBGrid::Column::Sum;
-            if (c.footer == Footer::Sum) g.footerFormat2 = maskText(c.mask);
-        }
-        cols << g;
-    }
     DBGridEh1->setDataSet(ADOQuery1);
-    DBGridEh1->setColumns(cols);
-    DBGridEh1->setReadOnly(true);
+    DBGridEh1->setColumns(gridColumns(m_spec.columns));
+    styleDocumentGrid(*DBGridEh1);
     DBGridEh1->setFrozenCols(m_spec.frozenCols);
     DBGridEh1->setFindDialogEnabled(true);
-    DBGridEh1->setTitleStyle(grid::DBGrid::skyBlue(), Qt::blue);
-    DBGridEh1->setFooterStyle(Qt::blue, true);
     DBGridEh1->setRowColorHook(
         [this](const db::DataSet& ds, int row) { return DBGridEh1DrawColumnCell(ds, row); });
     closeOnEscape(DBGridEh1);
@@ -168,8 +138,48 @@ ReportWindowFrame::ReportWindowFrame(ReportSpec descriptor, QWidget* parent)
     connect(N1, &QAction::triggered, this, &ReportWindowFrame::N1Click);
     connect(N3, &QAction::triggered, this, &ReportWindowFrame::N3Click);
 
+    if (m_spec.variant == ReportVariant::MonthChart) buildChart();
     resize(900, 560);
     FormCreate();
+}
+
+void ReportWindowFrame::buildChart() {
+    const MonthChartSpec& c = m_spec.chart;
+    DBChart1 = new chart::BarChart(this);
+    DBChart1->setObjectName(QStringLiteral("DBChart1"));
+    DBChart1->setTitle(c.chartTitle);
+    DBChart1->setTitleColor(Qt::blue);
+    placeBesideGrid(DBChart1, QStringLiteral("列表"), c.listWidth, QStringLiteral("图表"));
+    YearlyReportTitle = c.printTitle;
+
+    MenuItem1 = PopupMenu2->addAction(c.listExport);
+    MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
+    MenuItem3 = PopupMenu2->addAction(c.chartExport);
+    MenuItem3->setObjectName(QStringLiteral("MenuItem3"));
+    connect(MenuItem1, &QAction::triggered, this, &ReportWindowFrame::MenuItem1Click);
+    connect(MenuItem3, &QAction::triggered, this, &ReportWindowFrame::MenuItem3Click);
+}
+
+void ReportWindowFrame::bindSeries() {
+    if (!DBChart1) return;
+    DBChart1->fromDataSet(ADOQuery1, m_spec.chart.category, {m_spec.chart.value}, {m_spec.chart.series});
+    DBChart1->setValueFormat(maskText(Mask::Amount));
+}
+
+void ReportWindowFrame::showYear(int year) {
+    const QString yyyy = QString::number(year).rightJustified(4, QLatin1Char('0')) + QStringLiteral("年");
+    if (DBChart1) DBChart1->setTitle(yyyy + m_spec.chart.chartTitle);
+    YearlyReportTitle = yyyy + m_spec.chart.printTitle;
+    bindSeries();
+}
+
+void ReportWindowFrame::MenuItem1Click() {
+    exportGrid(m_spec.exportTitle, SaveDialog1, DBGridEh1, m_spec.rights.exportGrid, this);
+}
+
+void ReportWindowFrame::MenuItem3Click() {
+    if (!DBChart1 || !RequireRight(m_spec.rights.exportGrid, this)) return;
+    exportChartPicture(*DBChart1, m_spec.chart.chartExport, this);
 }
 
 ReportWindowFrame::~ReportWindowFrame() = default;
@@ -177,24 +187,17 @@ ReportWindowFrame::~ReportWindowFrame() = default;
 QString ReportWindowFrame::layoutPath() const { return ui::AppPaths::file(m_spec.layoutFile); }
 QString ReportWindowFrame::printLayoutPath() const { return ui::AppPaths::file(m_spec.printLayout); }
 
-void ReportWindowFrame::FormCreate() {
-    const QString path = layoutPath();
-    if (!QFileInfo::exists(path)) return;
-    // Loading with frozen columns would freeze the columns of the old order.
-    DBGridEh1->setFrozenCols(0);
-    if (!DBGridEh1->loadLayout(path)) qCWarning(lcApp) << "grid layout not loaded:" << path;
-    DBGridEh1->setFrozenCols(m_spec.frozenCols);
-}
+void ReportWindowFrame::FormCreate() { loadGridLayout(*DBGridEh1, m_spec.layoutFile, m_spec.frozenCols); }
 
 void ReportWindowFrame::FormShow() {
     applyRights();
-    try {
-        ADOQuery1->close();
-        ADOQuery1->sql().clear();
-        ADOQuery1->sql().add(statement(m_spec.initialCondition));
-        ADOQuery1->open();
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "report query did not open:" << m_spec.className << e.what();
+    ADOQuery1->close();
+    ADOQuery1->sql().clear();
+    ADOQuery1->sql().add(statement(m_spec.initialCondition));
+    openQuery(*ADOQuery1, m_spec.caption, this);
+    if (DBChart1) {
+        YearlyReportTitle = m_spec.chart.printTitle;
+        bindSeries();
     }
 }
 
@@ -204,13 +207,7 @@ void ReportWindowFrame::FormActivate() {
     }
 }
 
-void ReportWindowFrame::FormClose() {
-    const QString path = layoutPath();
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !DBGridEh1->saveLayout(path))
-        qCWarning(lcApp) << "grid layout not saved:" << path;
-}
-
-bool ReportWindowFrame::allowed(const QString& code) const { return code.isEmpty() || HasRight(code); }
+void ReportWindowFrame::FormClose() { saveGridLayout(*DBGridEh1, m_spec.layoutFile); }
 
 void ReportWindowFrame::applyRights() {
     const ReportRights& r = m_spec.rights;
@@ -248,12 +245,7 @@ void ReportWindowFrame::placeBesideGrid(QWidget* side, const QString& gridBox, i
 }
 
 QColor ReportWindowFrame::DBGridEh1DrawColumnCell(const db::DataSet& ds, int row) const {
-    if (!m_spec.statusColours) return {};
-    const int zf = ds.fieldIndex("sfzf");
-    if (zf >= 0 && ds.value(row, zf).toString() == QLatin1String("Y")) return Qt::red;
-    const int sh = ds.fieldIndex("sfsh");
-    if (sh >= 0 && ds.value(row, sh).toString() == QLatin1String("Y")) return Qt::blue;
-    return {};
+    return m_spec.statusColours ? documentStatusColour(ds, row) : QColor();
 }
 
 QString ReportWindowFrame::statement(const QString& condition, const QString& outerCondition) const {
@@ -300,8 +292,8 @@ void ReportWindowFrame::SpeedButton3Click() {
         PopupMenu2->popup(SpeedButton3->mapToGlobal(QPoint(0, SpeedButton3->height())));
         return;
     }
-    if (!m_spec.exportButton || !RequireRight(m_spec.rights.exportGrid, this)) return;
-    office::dc_excel_01(m_spec.exportTitle, SaveDialog1, DBGridEh1);
+    if (!m_spec.exportButton) return;
+    exportGrid(m_spec.exportTitle, SaveDialog1, DBGridEh1, m_spec.rights.exportGrid, this);
 }
 
 void ReportWindowFrame::SpeedButton4Click() { showColumnChooser(DBGridEh1, m_spec.chooserWidth, this); }
@@ -322,27 +314,14 @@ void ReportWindowFrame::SpeedButton6Click() {
 }
 
 void ReportWindowFrame::N1Click() {
-    if (!RequireRight(m_spec.rights.print, this)) return;
-    try {
-        frReport1->loadFromFile(printLayoutPath());
-        shell::setCompanyMemo(*frReport1);
-        frReport1->setMemoText(QStringLiteral("Memo18"), sp_user.czyxm);
-        beforePreview(*frReport1);
-        frReport1->showReport(this);
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "report print failed:" << m_spec.printLayout << e.what();
-    }
+    printReport(*frReport1, m_spec.printLayout, m_spec.rights.print, this, [this](report::Report& r) {
+        setListMemos(r);
+        if (DBChart1) r.setMemoText(m_spec.chart.titleMemo, YearlyReportTitle);
+        beforePreview(r);
+        return true;
+    });
 }
 
-void ReportWindowFrame::N3Click() {
-    if (!RequireRight(m_spec.rights.design, this)) return;
-    try {
-        frReport1->loadFromFile(printLayoutPath());
-        frReport1->designReport(this);
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "report design failed:" << m_spec.printLayout << e.what();
-    }
-}
-
+void ReportWindowFrame::N3Click() { designReport(*frReport1, m_spec.printLayout, m_spec.rights.design, this); }
 
 } // namespace frames

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "frames/column.h"
 #include "frames/formwindow.h"
+#include "frames/grid_window.h"
 
 #include "platform/grid/dbgrid.h"
 #include "platform/office/excel.h"
@@ -11,6 +13,9 @@
 
 class QAction;
 class QMenu;
+namespace chart {
+class BarChart;
+}
 class QPushButton;
 namespace db {
 class Query;
@@ -21,29 +26,38 @@ class Report;
 
 namespace frames {
 
-// How a report column shows its numbers.
-enum class Mask { Plain, Quantity, Price, Amount, Date };
-// What a column's two footer rows show: nothing, or a label over the row count or the sum.
-enum class Footer { None, Count, Sum };
-
-struct ReportColumn {
-    QString field, title;
-    int width = 80;
-    Mask mask = Mask::Plain;
-    Footer footer = Footer::None;
-    QString footerLabel;       // "记录数", "总计", "总额"
-    bool zeroWhenNull = false; // an amount with nothing to sum shows the mask's zero
-};
-
-// A column from literals: an ASCII field, UTF-8 title and footer label.
-ReportColumn reportColumn(const char* field, const char* title, int width = 80, Mask mask = Mask::Plain,
-                          Footer footer = Footer::None, const char* footerLabel = "");
-
 // The rights codes of a report's guarded controls; an empty code is never disabled.
 struct ReportRights {
     QString query, print, design, exportGrid;
     QString all; // "全部&A", with allSql
 };
+
+// The shapes a report window takes beside its plain grid.
+enum class ReportVariant {
+    Grid,            // the grid alone
+    MonthChart,      // the twelve months in a narrow list beside their bar chart, export menu for both
+    YearMonthMatrix, // a row per item: the year's total and the twelve months under two-line titles
+};
+
+// The twelve-month chart: bars of value per category row, and the titles a chosen year gets.
+struct MonthChartSpec {
+    QString category = QStringLiteral("yearmonth"), value; // "sumwqsje"
+    QString series;                                        // "采购额"
+    QString chartTitle; // "采购额图表"; after a query of a year "2023年采购额图表"
+    QString printTitle; // "采购额表"; after a query of a year "2023年采购额表"
+    QString titleMemo = QStringLiteral("Memo40");
+    QString listExport, chartExport; // the export menu's items: the list as a workbook, the chart as a picture
+    int listWidth = 161;
+};
+
+// The year × month columns: "<title>|全年" and "<title>|01月" … "|12月" (allyear, month01 …
+// month12), each summed under footerLabel, a month without figures reading as zero.
+struct YearMonthSpec {
+    QString title; // "采购额"
+    QString footerLabel = QStringLiteral("总额");
+    int at = -1; // where among the columns they stand; -1: after them
+};
+QList<Column> yearMonthColumns(const YearMonthSpec& spec);
 
 struct ReportSpec {
     QString className; // "Tsp_cgzhmx_frm"
@@ -74,6 +88,9 @@ struct ReportSpec {
     QString allSql;             // non-empty: "全部&A" (SpeedButton6) first in the bar lists it
     bool printAndExport = true; // false: no "打印&P" and "导出&C" buttons
     bool exportButton = true;   // false: no "导出&C" button, the print button stays
+    ReportVariant variant = ReportVariant::Grid;
+    MonthChartSpec chart; // with MonthChart (which has the export menu and no column chooser)
+    YearMonthSpec months; // with YearMonthMatrix
 };
 
 // The report window: a read-only grid with footers and frozen columns over ADOQuery1, a
@@ -103,6 +120,16 @@ public:
     QMenu* PopupMenu2 = nullptr; // with exportMenu
     report::Report* frReport1 = nullptr;
     office::SaveDialog SaveDialog1;
+    // With the month chart:
+    chart::BarChart* DBChart1 = nullptr;
+    QAction* MenuItem1 = nullptr; // the list as a workbook
+    QAction* MenuItem3 = nullptr; // the chart as a picture
+    QString YearlyReportTitle;    // the title the printed report carries
+
+    // After a query of year: titles of the chart and the printed report, bars from the rows.
+    void showYear(int year);
+    // Bars from the rows of ADOQuery1.
+    void bindSeries();
 
     // Text colour of a row by its status (invalid: the default); the grid draws the
     // current row white on dark purple over it.
@@ -119,7 +146,7 @@ public:
     // group box that takes the rest.
     void placeBesideGrid(QWidget* side, const QString& gridBox, int gridWidth, const QString& sideBox);
     // Whether the operator holds the right of the code (an empty code always).
-    bool allowed(const QString& code) const;
+    bool allowed(const QString& code) const { return frames::allowed(code); }
 
     QString layoutPath() const;
     QString printLayoutPath() const;
@@ -138,6 +165,8 @@ public slots:
     void SpeedButton6Click();
     void N1Click();
     void N3Click();
+    void MenuItem1Click();
+    void MenuItem3Click();
 
 protected:
     // Runs before the print preview, after the company and operator memos are set.
@@ -145,6 +174,7 @@ protected:
 
 private:
     void applyRights();
+    void buildChart();
 
     ReportSpec m_spec;
 };

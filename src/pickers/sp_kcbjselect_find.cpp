@@ -68,7 +68,7 @@ void Tsp_kcbjselect_find_frm::runQuery() {
     f.spmc = Edit22->text();
     f.sptxm = Edit23->text();
     f.spgg = Edit24->text();
-    if (!Edit25->text().isEmpty()) f.categoryCode = categoryCode;
+    if (!Edit25->text().isEmpty()) f.categoryCode = code(QStringLiteral("Edit25"));
     f.spdwmc = ComboBox1->currentText();
     f.spty = ComboBox2->currentText();
     f.spbz = Edit1->text();

@@ -50,10 +50,10 @@ DocumentEditorDescriptor fixtureType() {
                frames::lineField("spgg", "商品规格", 60),
                frames::lineField("spflmc", "分类名称", 60),
                frames::lineField("spdwmc", "单位", 60),
-               frames::lineFigure("sl", "数量", "总计", LineField::Sum),
-               frames::lineFigure("dj", "单价"),
+               frames::lineFigure("sl", frames::Mask::Quantity, "数量", "总计", LineField::Sum),
+               frames::lineFigure("dj", frames::Mask::Price, "单价"),
                bz,
-               frames::lineFigure("je", "金额", "总额", LineField::Sum),
+               frames::lineFigure("je", frames::Mask::Amount, "金额", "总额", LineField::Sum),
                frames::lineField("djbh", "单据编号"),
                frames::lineField("spflbh", "分类编号", 0, 250)};
     return d;

@@ -522,6 +522,12 @@ TEST_F(MaintenanceTest, RestoreRefusesAFileTheLoginWouldNotAcceptOrThatCarriesIt
         {"trigger",
          {QStringLiteral("create trigger wipe after insert on sp_czrzb begin delete from sp_spb; end")}},
         {"view", {QStringLiteral("create view sp_czybv as select * from sp_czyb")}},
+        // SQLite refuses the prefix to new objects but loads such a row from a file.
+        {"trigger under SQLite's prefix",
+         {QStringLiteral("pragma writable_schema=on"),
+          QStringLiteral("insert into sqlite_master (type, name, tbl_name, rootpage, sql) values ('trigger', "
+                         "'sqlite_wipe', 'sp_czrzb', 0, 'create trigger sqlite_wipe after insert on sp_czrzb "
+                         "begin delete from sp_spb; end')")}},
         {"table missing", {QStringLiteral("drop table sp_spb")}},
     };
     const QString database = ui::AppPaths::database();

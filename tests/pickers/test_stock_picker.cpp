@@ -491,7 +491,7 @@ TEST_F(StockQueryTest, BoxesNarrowTheWholeListAndEnterRunsTheQuery) {
     });
     query->SpeedButton8->click();
     EXPECT_EQ(query->Edit25->text(), QStringLiteral("工具"));
-    EXPECT_EQ(query->categoryCode, QStringLiteral("00000001"));
+    EXPECT_EQ(query->code(QStringLiteral("Edit25")), QStringLiteral("00000001"));
     query->SpeedButton1->click();
     EXPECT_EQ(picker->ADOQuery2->recordCount(), 60);
     // The root clears the category condition: the category picker answers it with an empty

@@ -253,6 +253,21 @@ TEST_F(LockLeftBehind, ThatNamesNoOwnerIsTakenOver) {
     EXPECT_TRUE(QFileInfo::exists(homeFile(aside.first() + QStringLiteral("/kept"))));
 }
 
+// A copy that has made its lock file but not yet written its name there is alive.
+TEST_F(LockLeftBehind, OneStillBeingWrittenByItsOwnerRefusesTheStart) {
+    const QString path = ui::AppPaths::lockFile();
+    QLockFile other(path);
+    ASSERT_TRUE(other.tryLock(0));
+    ASSERT_TRUE(QFile::resize(path, 0));
+    QString why;
+    EXPECT_FALSE(shell::ProgramLock::acquire(&why));
+    EXPECT_TRUE(why.startsWith(QStringLiteral("本系统已经在运行"))) << why.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path));
+    other.unlock();
+    EXPECT_TRUE(shell::ProgramLock::acquire());
+    shell::ProgramLock::release();
+}
+
 } // namespace
 
 namespace {

@@ -11,6 +11,7 @@ namespace {
 using frames::LineField;
 using frames::lineField;
 using frames::lineFigure;
+using frames::Mask;
 
 frames::OtherSource source(const char* caption, const char* objectName, const char* dialogClass,
                            bool needsPartner = false, int stockCaller = 0) {
@@ -55,10 +56,10 @@ QList<LineField> orderLines() {
             lineField("spgg", "商品规格", 60),
             lineField("spflmc", "分类名称", 60),
             lineField("spdwmc", "单位", 60),
-            lineFigure("sl", "数量", "总计", LineField::Sum),
-            lineFigure("dj", "单价"),
+            lineFigure("sl", Mask::Quantity, "数量", "总计", LineField::Sum),
+            lineFigure("dj", Mask::Price, "单价"),
             bz,
-            lineFigure("je", "金额", "总额", LineField::Sum),
+            lineFigure("je", Mask::Amount, "金额", "总额", LineField::Sum),
             lineField("sptxm", "条形码", 100),
             sourceNumber("sqdh", "申请单号"),
             lineField("djbh", "单据编号"),

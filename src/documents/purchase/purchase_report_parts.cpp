@@ -1,6 +1,5 @@
 #include "documents/purchase/purchase_report_parts.h"
 
-#include <QDateEdit>
 
 namespace purchase {
 
@@ -39,8 +38,8 @@ QList<QueryInput> receiptFilterInputs(const FilterColumns& c) {
               Match::Contains),
         input(InputKind::Text, QStringLiteral("条形码%"), QStringLiteral("Edit52"), c.barcode, Match::Contains),
         input(InputKind::Text, QStringLiteral("商品规格%"), QStringLiteral("Edit53"), c.size, Match::Contains),
-        picked(input(InputKind::Category, QStringLiteral("分类名称"), QStringLiteral("Edit54"), c.category),
-               Picker::Category, QStringLiteral("SpeedButton8")),
+        frames::treeInput(Picker::Category, QStringLiteral("分类名称"), QStringLiteral("Edit54"), c.category,
+                          QStringLiteral("SpeedButton8")),
         picked(input(InputKind::Text, QStringLiteral("供应商编号"), QStringLiteral("Edit55"),
                      QStringLiteral("a.wldwbh")),
                Picker::Partner, QStringLiteral("SpeedButton3")),
@@ -59,28 +58,12 @@ QueryInput warehouseInput() {
     return in;
 }
 
-QueryInput yearInput() {
-    return input(InputKind::Year, QStringLiteral("年份"), QStringLiteral("DateTimePicker1"), QString());
-}
-
 QueryInput receiptDateRange() {
     QueryInput in = input(InputKind::DateRange, QStringLiteral("进货日期"), QStringLiteral("DateTimePicker1"),
                           QStringLiteral("a.kdrq"));
     in.widget2 = QStringLiteral("DateTimePicker2");
     in.dateFormat = QStringLiteral("yyyy年M月d日");
     return in;
-}
-
-frames::ReportColumn column(const QString& field, const QString& title, int width, frames::Mask mask,
-                            frames::Footer footer, const QString& footerLabel) {
-    frames::ReportColumn c;
-    c.field = field;
-    c.title = title;
-    c.width = width;
-    c.mask = mask;
-    c.footer = footer;
-    c.footerLabel = footerLabel;
-    return c;
 }
 
 frames::ReportSpec queriedReportSpec(const QString& className, const QString& caption, const QString& fileKey,
@@ -108,26 +91,6 @@ QList<frames::ReportColumn> productColumns() {
         column(QStringLiteral("spflmc"), QStringLiteral("分类名称"), 60),
         column(QStringLiteral("spdwmc"), QStringLiteral("单位"), 60),
     };
-}
-
-QList<frames::ReportColumn> monthColumns() {
-    QList<frames::ReportColumn> out;
-    out << column(QStringLiteral("allyear"), QStringLiteral("采购额|全年"), 80, frames::Mask::Amount,
-                  frames::Footer::Sum, QStringLiteral("总额"));
-    for (int m = 1; m <= 12; ++m) {
-        const QString mm = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
-        out << column(QStringLiteral("month") + mm, QStringLiteral("采购额|") + mm + QStringLiteral("月"), 60,
-                      frames::Mask::Amount, frames::Footer::Sum, QStringLiteral("总额"));
-    }
-    // A month without purchases reads as zero.
-    for (frames::ReportColumn& c : out)
-        c.zeroWhenNull = true;
-    return out;
-}
-
-int chosenYear(const frames::ReportQueryFrame& dialog) {
-    const auto* box = dialog.findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"));
-    return box ? box->date().year() : QDate::currentDate().year();
 }
 
 } // namespace purchase

@@ -26,7 +26,8 @@ frames::ReportSpec windowSpec() {
         column(QStringLiteral("dqmc"), QStringLiteral("所在地区"), 60),
         column(QStringLiteral("hymc"), QStringLiteral("所属行业"), 60),
     };
-    s.columns << purchase::monthColumns();
+    s.variant = frames::ReportVariant::YearMonthMatrix;
+    s.months.title = QStringLiteral("采购额");
     return s;
 }
 

@@ -2,7 +2,7 @@
 
 #include "documents/purchase/purchase_report_parts.h"
 #include "documents/purchase/purchase_yearly_sql.h"
-#include "documents/purchase/sp_nfcgeb.h"
+#include "frames/report_window.h"
 #include "shell/form_registry.h"
 
 Tsp_nfcgebfind_frm* sp_nfcgebfind_frm = nullptr;
@@ -13,12 +13,12 @@ frames::ReportQuerySpec dialogSpec() {
     frames::ReportQuerySpec s;
     s.className = QStringLiteral("Tsp_nfcgebfind_frm");
     s.reportClass = QStringLiteral("Tsp_nfcgeb_frm");
-    s.inputs = {purchase::warehouseInput(), purchase::yearInput()};
+    s.inputs = {purchase::warehouseInput(), frames::yearInput()};
     s.warehouseMessage = purchase::kWarehouseMessage;
     s.run = [](frames::ReportQueryFrame& dialog, const db::Condition& filter) {
-        auto* report = qobject_cast<Tsp_nfcgeb_frm*>(dialog.report());
+        frames::ReportWindowFrame* report = dialog.report();
         if (!report) throw std::runtime_error("the yearly report is not open");
-        const int year = purchase::chosenYear(dialog);
+        const int year = dialog.chosenYear();
         try {
             purchase::yearlyOverallStatement(year, filter).load(*report->ADOQuery1);
         } catch (...) {

@@ -20,7 +20,9 @@ frames::ReportSpec windowSpec() {
     s.rights = {QStringLiteral("04a9f1z"), QStringLiteral("04a9f2z"), QStringLiteral("04a9f3z"),
                 QStringLiteral("04a9f4z")};
     s.columns = purchase::productColumns();
-    s.columns << purchase::monthColumns();
+    s.variant = frames::ReportVariant::YearMonthMatrix;
+    s.months.title = QStringLiteral("采购额");
+    s.months.at = s.columns.size();
     s.columns << column(QStringLiteral("sptxm"), QStringLiteral("条形码"), 100)
               << column(QStringLiteral("spbz"), QStringLiteral("备注"), 150);
     return s;

@@ -17,10 +17,10 @@ frames::ReportQuerySpec dialogSpec() {
     s.inputs = purchase::receiptFilterInputs({QStringLiteral("e.spmc"), QStringLiteral("e.sptxm"),
                                               QStringLiteral("e.spgg"), QStringLiteral("e.spflbh"),
                                               QStringLiteral("a.wldwmc")});
-    s.inputs << purchase::yearInput();
+    s.inputs << frames::yearInput();
     s.warehouseMessage = purchase::kWarehouseMessage;
     s.run = [](frames::ReportQueryFrame& dialog, const db::Condition& filter) {
-        purchase::yearlyProductStatement(purchase::chosenYear(dialog), filter).load(*dialog.report()->ADOQuery1);
+        purchase::yearlyProductStatement(dialog.chosenYear(), filter).load(*dialog.report()->ADOQuery1);
     };
     return s;
 }

@@ -8,6 +8,7 @@ namespace sales {
 using frames::LineField;
 using frames::lineField;
 using frames::lineFigure;
+using frames::Mask;
 
 void setCustomerHeader(frames::DocumentEditorDescriptor& d) {
     d.header << frames::HeaderPart::PartnerStaff << frames::HeaderPart::Contact << frames::HeaderPart::TaxRate
@@ -38,10 +39,10 @@ QList<LineField> orderLines() {
             lineField("spgg", "商品规格", 60),
             lineField("spflmc", "分类名称", 60),
             lineField("spdwmc", "单位", 60),
-            lineFigure("sl", "数量", "总计", LineField::Sum),
-            lineFigure("dj", "单价"),
+            lineFigure("sl", Mask::Quantity, "数量", "总计", LineField::Sum),
+            lineFigure("dj", Mask::Price, "单价"),
             bz,
-            lineFigure("je", "金额", "总额", LineField::Sum),
+            lineFigure("je", Mask::Amount, "金额", "总额", LineField::Sum),
             lineField("sptxm", "条形码", 100),
             lineField("djbh", "单据编号"),
             lineField("spflbh", "分类编号", 0, 250)};

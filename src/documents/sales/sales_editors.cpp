@@ -10,11 +10,12 @@ namespace {
 
 using frames::LineField;
 using frames::lineField;
+using frames::Mask;
 
 // The sales editors' figures are a little wider.
-LineField figure(const char* name, const char* label, const char* footer = "",
+LineField figure(const char* name, frames::Mask mask, const char* label, const char* footer = "",
                  LineField::Figure sum = LineField::None) {
-    return frames::lineFigure(name, label, footer, sum, 70);
+    return frames::lineFigure(name, mask, label, footer, sum, 70);
 }
 
 QString listWord(SalesType type) {
@@ -105,10 +106,10 @@ QList<LineField> deliveryLines() {
             lineField("spgg", "商品规格", 80),
             lineField("spflmc", "分类名称", 80),
             lineField("spdwmc", "单位", 50),
-            figure("sl", "数量", "总计", LineField::Sum),
-            figure("dj", "单价"),
+            figure("sl", Mask::Quantity, "数量", "总计", LineField::Sum),
+            figure("dj", Mask::Price, "单价"),
             bz,
-            figure("je", "金额", "总额", LineField::Sum),
+            figure("je", Mask::Amount, "金额", "总额", LineField::Sum),
             lineField("djbh", "单据编号"),
             lineField("sptxm", "条形码"),
             lineField("spflbh", "分类编号", 0, 250)};

@@ -74,6 +74,10 @@ Report::Report(QObject* parent) : QObject(parent) {}
 
 Report::~Report() = default;
 
+bool Report::layoutAvailable(const QString& path) {
+    return QFileInfo::exists(path) || QFileInfo::exists(QStringLiteral(":/reports/") + QFileInfo(path).fileName());
+}
+
 bool Report::loadFromFile(const QString& path) {
     const QString file = canonical(path);
     QByteArray bytes;

@@ -32,6 +32,8 @@ public:
     // before saving it over that file.
     bool loadFromFile(const QString& path);
     // The memos (company line, operator and the like) of that empty list layout.
+    // Whether path, or the built-in layout of its name, is there to load.
+    static bool layoutAvailable(const QString& path);
     static void setFallbackMemos(const QList<LayoutMemo>& memos);
     static QList<LayoutMemo> fallbackMemos();
     // Written atomically; false with a message when it cannot be written.

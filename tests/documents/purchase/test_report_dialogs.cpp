@@ -88,7 +88,7 @@ TEST_P(ReportDialog, CategoryMatchesItsSubcategories) {
     });
     button(d.get(), "SpeedButton8")->click();
     EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("Edit54"))->text(), QStringLiteral("五金"));
-    EXPECT_EQ(d->categoryCode, QStringLiteral("0001"));
+    EXPECT_EQ(d->code(QStringLiteral("Edit54")), QStringLiteral("0001"));
     d->SpeedButton1Click();
     const QString field = QString::fromLatin1(GetParam().summary ? "spbh" : "djbh");
     if (GetParam().summary)

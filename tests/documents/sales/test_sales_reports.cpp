@@ -30,7 +30,7 @@ struct Member {
     const char* header;
     const char* lines;
     bool summary;
-    bool delivery;   // the delivery reports filter by warehouse and have no export
+    bool delivery;     // the delivery reports filter by warehouse and have no export
     const char* right; // the query code; print, design and export follow it
     int columns;
 };
@@ -234,10 +234,10 @@ TEST_P(SalesReport, DocumentWithoutLinesShowsZero) {
 TEST_P(SalesReport, CategoryTakesInItsSubcategoriesAndTheRootNone) {
     auto* w = open();
     auto d = dialog();
-    d->categoryCode = QStringLiteral("0001");
+    d->setCode(QStringLiteral("Edit54"), QStringLiteral("0001"));
     runQuery(d.get(), {{"Edit54", "五金"}});
     EXPECT_EQ(keys(w, GetParam().summary), std::string(GetParam().summary ? "P1,P2" : "D001,D001,D002"));
-    d->categoryCode.clear();
+    d->setCode(QStringLiteral("Edit54"), QString());
     runQuery(d.get(), {{"Edit54", ""}});
     EXPECT_EQ(w->ADOQuery1->recordCount(), GetParam().summary ? 5 : 7);
 }
@@ -319,8 +319,8 @@ TEST_P(SalesReport, WarehouseTexts) {
     auto* w = open();
     auto d = dialog();
     const std::pair<const char*, const char*> cases[] = {
-        {"A库", "D001,D004"}, {"/A库/B库/", "D001,D002,D004"}, {"\\A库\\", "D002"}, {"//", ""},
-        {"/A库", "!"},        {"A库\\", "!"},                  {"", "D001,D002,D004"},
+        {"A库", "D001,D004"}, {"/A库/B库/", "D001,D002,D004"}, {"\\A库\\", "D002"}, {"//", ""}, {"/A库", "!"},
+        {"A库\\", "!"},       {"", "D001,D002,D004"},
     };
     for (const auto& [text, docs] : cases) {
         rec->clear();
@@ -533,7 +533,7 @@ TEST_P(SalesReportPickers, CategoryPickerTakesInSubcategoriesAndTheRootClearsIt)
     });
     button(d.get(), "SpeedButton8")->click();
     EXPECT_TRUE(text(d.get(), "Edit54").isEmpty());
-    EXPECT_TRUE(d->categoryCode.isEmpty());
+    EXPECT_TRUE(d->code(QStringLiteral("Edit54")).isEmpty());
     d->SpeedButton1Click();
     EXPECT_EQ(w->ADOQuery1->recordCount(), GetParam().summary ? 5 : 7);
 }
@@ -606,7 +606,7 @@ TEST_P(SalesReportPickers, EveryOpeningStartsFromTheDefaults) {
     }
     auto d = dialog();
     EXPECT_EQ(d->windowTitle(), QStringLiteral("查询"));
-    EXPECT_TRUE(d->categoryCode.isEmpty());
+    EXPECT_TRUE(d->code(QStringLiteral("Edit54")).isEmpty());
     EXPECT_TRUE(text(d.get(), "Edit54").isEmpty());
     EXPECT_TRUE(d->findChild<QLineEdit*>(QStringLiteral("Edit54"))->isReadOnly());
     for (const char* b : {"SpeedButton6", "SpeedButton8", "SpeedButton3", "SpeedButton4"})

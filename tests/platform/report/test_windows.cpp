@@ -428,6 +428,27 @@ TEST_F(ReportWindows, UnreadableFileOnAFreshReportIsWhereTheDesignerSaves) {
     EXPECT_FALSE(again.isUnreadable(path));
 }
 
+TEST_F(ReportWindows, PreviewFitsTheScreen) {
+    auto lines = reportLines(5);
+    Report r;
+    r.setLayout(defaultListLayout(QStringLiteral("采购进货单"), lineColumns(), {}));
+    r.setDataSet(QStringLiteral("master"), lines.get());
+    QRect shown, area;
+    rec->onModal([&](QDialog* d) {
+        auto* pv = qobject_cast<PreviewDialog*>(d);
+        if (!pv) return int(QDialog::Rejected);
+        pv->show();
+        area = pv->screen()->availableGeometry();
+        shown = pv->frameGeometry();
+        return int(QDialog::Rejected);
+    });
+    r.showReport();
+    ASSERT_FALSE(area.isEmpty());
+    EXPECT_LT(area.height(), 800 + 32) << "the test screen is as tall as the preview's own size";
+    EXPECT_TRUE(area.contains(shown)) << shown.x() << "," << shown.y() << " " << shown.width() << "x"
+                                      << shown.height() << " in " << area.width() << "x" << area.height();
+}
+
 TEST_F(ReportWindows, PageWidthZoomFollowsTheWindow) {
     auto lines = reportLines(5);
     Report r;

@@ -1,4 +1,4 @@
-#include "documents/purchase/yearly_chart_export.h"
+#include "frames/chart_export.h"
 
 #include "platform/chart/barchart.h"
 #include "platform/ui/dialogs.h"
@@ -7,7 +7,7 @@
 #include <QDate>
 #include <QFileInfo>
 
-namespace purchase {
+namespace frames {
 
 QString chartPictureName(const QString& chosen) {
     const bool bmp = chosen.right(3).compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0;
@@ -15,9 +15,8 @@ QString chartPictureName(const QString& chosen) {
     return chosen + QStringLiteral(".bmp");
 }
 
-void exportChartPicture(chart::BarChart& chart, QWidget* parent) {
-    const QString suggested = QStringLiteral("年份采购额图表") +
-                              QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+void exportChartPicture(chart::BarChart& chart, const QString& name, QWidget* parent) {
+    const QString suggested = name + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     const QString chosen = ui::saveFileDialog(QStringLiteral("BMP|*.bmp"), suggested, QStringLiteral("导出"),
                                               parent, ui::Overwrite::CallerAsks);
     if (chosen.isEmpty()) return;
@@ -33,4 +32,4 @@ void exportChartPicture(chart::BarChart& chart, QWidget* parent) {
         ui::info(QStringLiteral("图像导出时发生错误!"), parent);
 }
 
-} // namespace purchase
+} // namespace frames

@@ -1,12 +1,18 @@
 #include "support/fixture.h"
 
-#include "documents/purchase/yearly_chart_export.h"
+#include "frames/chart_export.h"
 #include "platform/chart/barchart.h"
 
 #include <QFile>
 #include <QImageReader>
 
-using purchase::exportChartPicture;
+namespace {
+
+void exportChartPicture(chart::BarChart& chart) {
+    frames::exportChartPicture(chart, QStringLiteral("年份采购额图表"));
+}
+
+} // namespace
 
 namespace {
 
@@ -96,5 +102,5 @@ TEST(ChartPictureName, AddsTheBitmapExtensionUnlessThereIsOne) {
         {"", ".bmp"},
     };
     for (const auto& k : cases)
-        EXPECT_EQ(purchase::chartPictureName(QString::fromUtf8(k[0])), QString::fromUtf8(k[1])) << k[0];
+        EXPECT_EQ(frames::chartPictureName(QString::fromUtf8(k[0])), QString::fromUtf8(k[1])) << k[0];
 }

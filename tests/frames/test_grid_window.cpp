@@ -1,0 +1,235 @@
+#include "frames/basedatalist.h"
+#include "frames/document_list.h"
+#include "frames/report_window.h"
+#include "frames/rights.h"
+#include "platform/grid/dbgrid.h"
+#include "platform/ui/apppaths.h"
+#include "support/logintest.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// One user of the grid-window base, opened over a fixture table with the print layout `layout`.
+struct GridUser {
+    const char* name;
+    std::function<std::unique_ptr<QWidget>(const QString& layout, const QString& table)> open;
+    std::function<void(QWidget*)> print, design, exportGrid;
+    std::function<grid::DBGrid*(QWidget*)> grid;
+    const char* gridLayout; // its layout file
+};
+
+const QString kPrintRight = QStringLiteral("09z9f2z"), kDesignRight = QStringLiteral("09z9f3z"),
+              kExportRight = QStringLiteral("09z9f4z");
+
+frames::ReportSpec reportSpec(const QString& layout, const QString& table) {
+    frames::ReportSpec s;
+    s.className = QStringLiteral("Tsp_gridtest_frm");
+    s.caption = QStringLiteral("测试报表");
+    s.exportTitle = s.caption;
+    s.selectPrefix = QStringLiteral("select djbh,je from %1 ").arg(table);
+    s.initialCondition = QString();
+    s.columns = {
+        frames::reportColumn("djbh", "单据编号", 90, frames::Mask::Plain, frames::Footer::Count, "记录数"),
+        frames::reportColumn("je", "金额", 70, frames::Mask::Amount, frames::Footer::Sum, "总额")};
+    s.layoutFile = QStringLiteral("table/gridtest");
+    s.printLayout = layout;
+    s.printCaption = QStringLiteral("打印");
+    s.designCaption = QStringLiteral("设计");
+    s.rights.print = kPrintRight;
+    s.rights.design = kDesignRight;
+    s.rights.exportGrid = kExportRight;
+    return s;
+}
+
+frames::DocumentListSpec listSpec(const QString& layout, const QString& table) {
+    frames::DocumentListSpec s;
+    s.className = QStringLiteral("Tsp_gridtestgl_frm");
+    s.caption = QStringLiteral("测试单据管理");
+    s.headerTable = table;
+    s.lineTable = QStringLiteral("sp_cgzhjlb");
+    s.headerColumns = {frames::reportColumn("djbh", "单据编号", 90)};
+    s.lineColumns = {frames::reportColumn("spbh", "商品编号", 90)};
+    s.headerLayout = QStringLiteral("table/gridtestgl1");
+    s.lineLayout = QStringLiteral("table/gridtestgl2");
+    s.reportFile = layout;
+    s.printCaption = QStringLiteral("打印");
+    s.designCaption = QStringLiteral("设计");
+    s.exportHeaderTitle = QStringLiteral("单据列表");
+    s.exportLineTitle = QStringLiteral("单据明细");
+    s.rights.print = kPrintRight;
+    s.rights.design = kDesignRight;
+    s.rights.exportGrid = kExportRight;
+    return s;
+}
+
+frames::BaseDataSpec baseDataSpec(const QString& layout, const QString& table) {
+    frames::BaseDataSpec s;
+    s.caption = QStringLiteral("测试资料");
+    s.table = table;
+    frames::BaseDataField number;
+    number.field = QStringLiteral("djbh");
+    number.label = QStringLiteral("单据编号");
+    number.listWidth = 90;
+    s.fields = {number};
+    s.listSql = QStringLiteral("select * from %1 order by djbh").arg(table);
+    s.allSql = s.listSql;
+    s.layoutFile = QStringLiteral("table/gridtestxx");
+    s.print = {layout, QStringLiteral("打印"), QStringLiteral("设计"), kPrintRight, kDesignRight};
+    return s;
+}
+
+// A base-data list without dialogs of its own.
+class PlainBaseDataList : public frames::BaseDataListFrame {
+public:
+    using BaseDataListFrame::BaseDataListFrame;
+
+protected:
+    frames::BaseDataDialog* createDialog(DialogKind) override { return nullptr; }
+};
+
+template <class W>
+W* as(QWidget* w) {
+    return static_cast<W*>(w);
+}
+
+std::unique_ptr<QWidget> shown(QWidget* w) {
+    w->show();
+    return std::unique_ptr<QWidget>(w);
+}
+
+const GridUser kUsers[] = {
+    {"ReportWindow",
+     [](const QString& l, const QString& t) { return shown(new frames::ReportWindowFrame(reportSpec(l, t))); },
+     [](QWidget* w) { as<frames::ReportWindowFrame>(w)->N1Click(); },
+     [](QWidget* w) { as<frames::ReportWindowFrame>(w)->N3Click(); },
+     [](QWidget* w) { as<frames::ReportWindowFrame>(w)->SpeedButton3Click(); },
+     [](QWidget* w) { return as<frames::ReportWindowFrame>(w)->DBGridEh1; }, "table/gridtest"},
+    {"DocumentList",
+     [](const QString& l, const QString& t) { return shown(new frames::DocumentListFrame(listSpec(l, t))); },
+     [](QWidget* w) { as<frames::DocumentListFrame>(w)->N1Click(); },
+     [](QWidget* w) { as<frames::DocumentListFrame>(w)->N3Click(); },
+     [](QWidget* w) { as<frames::DocumentListFrame>(w)->N4Click(); },
+     [](QWidget* w) { return as<frames::DocumentListFrame>(w)->DBGridEh1; }, "table/gridtestgl1"},
+    {"BaseDataList",
+     [](const QString& l, const QString& t) { return shown(new PlainBaseDataList(baseDataSpec(l, t))); },
+     [](QWidget* w) { as<frames::BaseDataListFrame>(w)->N1Click(); },
+     [](QWidget* w) { as<frames::BaseDataListFrame>(w)->N3Click(); }, nullptr,
+     [](QWidget* w) { return as<frames::BaseDataListFrame>(w)->DBGridEh1; }, "table/gridtestxx"},
+};
+
+class GridWindowTest : public LoggedInTest, public ::testing::WithParamInterface<GridUser> {
+protected:
+    void SetUp() override {
+        LoggedInTest::SetUp();
+        run(QStringLiteral("insert into sp_cgzhb (djbh,sfsh,sfzf) values ('CGZH0001','N','N')"), {});
+    }
+    std::unique_ptr<QWidget> open(const QString& layout) {
+        return GetParam().open(layout, QStringLiteral("sp_cgzhb"));
+    }
+    QString writeLayout(const char* name, const QByteArray& bytes) {
+        const QString path = ui::AppPaths::file(QStringLiteral("report/") + QString::fromLatin1(name));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return QStringLiteral("report/") + QString::fromLatin1(name);
+    }
+};
+
+TEST_P(GridWindowTest, PrintWithAMissingLayoutSaysSoAndShowsNothing) {
+    auto w = open(QStringLiteral("report/sp_nosuchlayout.frf"));
+    rec->clear();
+    GetParam().print(w.get());
+    EXPECT_EQ(rec->modalCount(), 0);
+    ASSERT_EQ(rec->messages().size(), 1);
+    EXPECT_TRUE(rec->lastText().contains(QStringLiteral("sp_nosuchlayout.frf"))) << rec->lastText().toStdString();
+    EXPECT_TRUE(rec->lastText().contains(QStringLiteral("不存在"))) << rec->lastText().toStdString();
+}
+
+TEST_P(GridWindowTest, PrintWithABrokenLayoutSaysSoAndShowsNothing) {
+    const QString layout = writeLayout("sp_broken.frf", "<report><band");
+    auto w = open(layout);
+    rec->clear();
+    GetParam().print(w.get());
+    EXPECT_EQ(rec->modalCount(), 0);
+    ASSERT_EQ(rec->messages().size(), 1);
+    EXPECT_TRUE(rec->lastText().contains(QStringLiteral("无法读取"))) << rec->lastText().toStdString();
+}
+
+TEST_P(GridWindowTest, PrintAndDesignOpenTheirWindowsOverAGoodLayout) {
+    auto w = open(QStringLiteral("report/sp_cgzhmx.frf"));
+    rec->clear();
+    GetParam().print(w.get());
+    EXPECT_EQ(rec->modalCount(), 1);
+    GetParam().design(w.get());
+    EXPECT_EQ(rec->modalCount(), 2);
+    EXPECT_TRUE(rec->messages().isEmpty()) << rec->lastText().toStdString();
+}
+
+TEST_P(GridWindowTest, DesignOfAMissingLayoutStartsANewOne) {
+    auto w = open(QStringLiteral("report/sp_nosuchlayout.frf"));
+    rec->clear();
+    GetParam().design(w.get());
+    EXPECT_EQ(rec->modalCount(), 1);
+    EXPECT_TRUE(rec->messages().isEmpty()) << rec->lastText().toStdString();
+}
+
+TEST_P(GridWindowTest, WithoutTheRightsNothingIsPrintedDesignedOrExported) {
+    login(QStringLiteral("00007"), QStringLiteral("职员"), QString());
+    auto w = open(QStringLiteral("report/sp_cgzhmx.frf"));
+    rec->clear();
+    GetParam().print(w.get());
+    GetParam().design(w.get());
+    if (GetParam().exportGrid) GetParam().exportGrid(w.get());
+    EXPECT_EQ(rec->modalCount(), 0);
+    EXPECT_TRUE(rec->fileRequests().isEmpty());
+}
+
+TEST_P(GridWindowTest, ExportWritesTheGridToTheChosenWorkbook) {
+    if (!GetParam().exportGrid) GTEST_SKIP() << "no export";
+    auto w = open(QStringLiteral("report/sp_cgzhmx.frf"));
+    const QString path = homeFile(QStringLiteral("out.xlsx"));
+    rec->chooseFile(path);
+    GetParam().exportGrid(w.get());
+    EXPECT_EQ(rec->fileRequests().size(), 1);
+    EXPECT_TRUE(QFileInfo(path).size() > 0);
+}
+
+TEST_P(GridWindowTest, TheColumnLayoutIsSavedOnCloseAndReadAtOpening) {
+    {
+        auto w = open(QStringLiteral("report/sp_cgzhmx.frf"));
+        GetParam().grid(w.get())->columns()[0].width = 177;
+        GetParam().grid(w.get())->updateColumns();
+        w->close();
+    }
+    EXPECT_TRUE(QFileInfo::exists(ui::AppPaths::file(QString::fromLatin1(GetParam().gridLayout))));
+    auto again = open(QStringLiteral("report/sp_cgzhmx.frf"));
+    EXPECT_EQ(GetParam().grid(again.get())->columns()[0].width, 177);
+}
+
+INSTANTIATE_TEST_SUITE_P(Users, GridWindowTest, ::testing::ValuesIn(kUsers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A list or report whose statement cannot run says why when it opens.
+TEST_F(LoggedInTest, AQueryThatCannotOpenIsToldWithItsReason) {
+    ui::Recorder messages;
+    for (const auto& user : kUsers) {
+        if (QString::fromLatin1(user.name) == QLatin1String("BaseDataList")) continue;
+        messages.clear();
+        auto w = user.open(QStringLiteral("report/sp_cgzhmx.frf"), QStringLiteral("sp_nosuchtable"));
+        ASSERT_EQ(messages.messages().size(), 1) << user.name;
+        EXPECT_TRUE(messages.lastText().contains(QStringLiteral("sp_nosuchtable"))) << user.name;
+    }
+}
+
+} // namespace
