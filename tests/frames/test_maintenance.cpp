@@ -496,6 +496,28 @@ TEST_F(MaintenanceTest, ARestoreCalledDirectlyChecksTheRight) {
     EXPECT_EQ(rowsNow(), 3);
 }
 
+// A name typed without its extension restores the backup of that name; with no such backup
+// it is refused.
+TEST_F(MaintenanceTest, ARestoreByANameWithoutItsExtensionTakesTheBackup) {
+    addRows(3);
+    ASSERT_EQ(backupTo(QStringLiteral("b1")), homeFile(QStringLiteral("b1.BAK")));
+    addRows(2);
+    const struct {
+        const char* typed;
+        const char* shown;
+        int rows;
+    } cases[] = {{"b2", "不是有效的数据库文件!", 5}, {"b1", "恢复数据库成功!", 3}};
+    for (const auto& c : cases) {
+        rec->clear();
+        rec->answerYes();
+        rec->chooseFile(homeFile(QString::fromLatin1(c.typed)));
+        main->N806Click();
+        EXPECT_EQ(rec->lastText(), QString::fromUtf8(c.shown)) << c.typed;
+        ASSERT_TRUE(main->ADOConnection1->connected()) << c.typed;
+        EXPECT_EQ(rowsNow(), c.rows) << c.typed;
+    }
+}
+
 } // namespace
 
 namespace {
