@@ -169,19 +169,7 @@ void leaveLockOfADeadCopy() {
 // last run did not end (its lock is still there). The maintenance reopenings check it again.
 TEST_F(ProgramFolder, TheFileIsCheckedAtStartOnlyAfterARunThatDidNotEnd) {
     const QString path = ui::AppPaths::database();
-    {
-        auto c = programConnection();
-        c->open(path);
-        c->exec("create table filler (x BLOB)");
-        c->exec("with recursive n(i) as (select 1 union all select i+1 from n where i<400) "
-                "insert into filler select randomblob(500) from n");
-    }
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        f.seek(f.size() / 2 / 4096 * 4096);
-        f.write(QByteArray(4096, '\x5a'));
-    }
+    ASSERT_NO_FATAL_FAILURE(makeDamagedDatabase(path));
     struct Case {
         const char* what;
         bool lockLeft;
