@@ -121,10 +121,12 @@ bool pickCategory(QString& code, QString& name) {
 QHBoxLayout* categoryField(QWidget* parent, QLineEdit*& edit, QToolButton*& button) {
     edit = named(new QLineEdit(parent), "Edit12");
     edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::NoFocus); // read-only boxes and their buttons are no tab stops
     edit->setStyleSheet(QStringLiteral("background: #ffffe1;"));
     button = named(new QToolButton(parent), "SpeedButton4");
     button->setText(QStringLiteral("▼"));
     button->setToolTip(QStringLiteral("选择"));
+    button->setFocusPolicy(Qt::NoFocus);
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
     row->addWidget(edit);
@@ -562,6 +564,7 @@ void ProductDialog::FormShow() {
             Label1->setStyleSheet(QStringLiteral("color: blue;"));
             Edit1->setStyleSheet(QStringLiteral("background: aqua;"));
             Edit1->setReadOnly(true);
+            Edit1->setFocusPolicy(Qt::NoFocus);
             Edit2->setFocus();
         } else {
             Edit1->setFocus();

@@ -190,6 +190,7 @@ QueryInput documentDateRange(const QString& label, const QString& from, const QS
     d.kind = InputKind::DateRange;
     d.widget2 = to;
     d.ticked = ticked;
+    d.dateFormat = QStringLiteral("yyyy年M月d日");
     return d;
 }
 

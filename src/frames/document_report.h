@@ -87,7 +87,7 @@ QList<QueryInput> documentPartyInputs(const QString& partner, bool settlement);
 QList<QueryInput> documentFlagInputs();
 // The warehouse box on a.ckmc with its multi-picker "多仓库".
 QueryInput documentWarehouseInput(const QString& label);
-// Two ticked date boxes on a column.
+// Two ticked date boxes on a column, in the long date format.
 QueryInput documentDateRange(const QString& label, const QString& from, const QString& to, const QString& column,
                              bool ticked = true);
 

@@ -104,12 +104,14 @@ void RecordDialog::build() {
         case RecordBox::Picker: {
             auto* e = new QLineEdit(this);
             e->setReadOnly(true);
+            e->setFocusPolicy(Qt::NoFocus); // read-only boxes and their buttons are no tab stops
             e->setStyleSheet(QLatin1String(kAqua));
             connect(e, &QLineEdit::returnPressed, this, &RecordDialog::SpeedButton1Click);
             pickerButton = new QToolButton(this);
             pickerButton->setObjectName(m_spec.picker.button);
             pickerButton->setText(QStringLiteral("▼"));
             pickerButton->setToolTip(QStringLiteral("选择"));
+            pickerButton->setFocusPolicy(Qt::NoFocus);
             connect(pickerButton, &QToolButton::clicked, this, &RecordDialog::PickerClick);
             w = e;
             break;
@@ -243,6 +245,7 @@ void RecordDialog::FormShow() {
         if (autoNumber()) {
             if (auto* number = qobject_cast<QLineEdit*>(box(m_spec.numberField))) {
                 number->setReadOnly(true);
+                number->setFocusPolicy(Qt::NoFocus);
                 number->setStyleSheet(QLatin1String(kAqua));
             }
             if (QLabel* l = m_labels.value(m_spec.numberField)) l->setStyleSheet(QStringLiteral("color: blue;"));

@@ -14,6 +14,7 @@
 #include "platform/ui/apppaths.h"
 
 #include "support/logintest.h"
+#include "support/tabround.h"
 
 #include <QAction>
 #include <QApplication>
@@ -136,6 +137,32 @@ TEST_P(SharedCases, TextsAreCutToTheirColumnSizes) {
     }
     EXPECT_GT(boxes, 2);
     EXPECT_EQ(filled, boxes);
+}
+
+TEST_P(SharedCases, TabSkipsReadOnlyBoxesAndPickerButtons) {
+    const Member& m = GetParam();
+    sp_sz.bh = 1; // the number box turns read-only
+    open(m);
+    for (QToolButton* button : {list->SpeedButton2, list->SpeedButton5}) {
+        QStringList stops, skipped;
+        onDialog([&](frames::RecordDialog* d) {
+            const QList<QWidget*> round = tabRound(d);
+            for (QWidget* w : round)
+                stops << w->objectName();
+            skipped = readOnlyStops(round);
+            d->reject();
+        });
+        button->click();
+        rec->onModal({});
+        EXPECT_TRUE(skipped.isEmpty()) << skipped.join(',').toStdString();
+        EXPECT_GT(stops.size(), 4) << stops.join(',').toStdString();
+        if (m.id == QLatin1String("wldw") && button == list->SpeedButton2) {
+            // From the name the next stop is the address, past the category and its button.
+            const qsizetype name = stops.indexOf(QStringLiteral("Edit51"));
+            ASSERT_GE(name, 0);
+            EXPECT_EQ(stops.value(name + 1), QStringLiteral("Edit52"));
+        }
+    }
 }
 
 TEST_P(SharedCases, AutomaticNumbersSkipOnesTypedByHand) {

@@ -8,6 +8,7 @@
 #include "shell/sp_public_unit.h"
 
 #include "support/logintest.h"
+#include "support/tabround.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -441,6 +442,22 @@ TEST_F(ProductsTest, TextsAreCutToTheirColumnSizes) {
     EXPECT_EQ(column(QStringLiteral("select length(spbh)||'/'||length(spmc)||'/'||length(spgg)||'/'||"
                                     "length(spbz) from sp_spb")),
               QStringList{QStringLiteral("100/100/100/250")});
+}
+
+TEST_F(ProductsTest, TabSkipsReadOnlyBoxesAndPickerButtons) {
+    sp_sz.bh = 1; // the number box turns read-only
+    openList();
+    QStringList stops, skipped;
+    withDialog<basedata::ProductDialog>(list->SpeedButton2, [&](basedata::ProductDialog& d) {
+        const QList<QWidget*> round = tabRound(&d);
+        for (QWidget* w : round)
+            stops << w->objectName();
+        skipped = readOnlyStops(round);
+        d.reject();
+    });
+    EXPECT_TRUE(skipped.isEmpty()) << skipped.join(',').toStdString();
+    EXPECT_TRUE(stops.contains(QStringLiteral("Edit2")) && stops.contains(QStringLiteral("Edit8")))
+        << stops.join(',').toStdString();
 }
 
 TEST_F(ProductsTest, CategoryMustStillExistAndEmptyPricesAreZero) {

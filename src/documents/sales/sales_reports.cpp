@@ -134,14 +134,11 @@ frames::ReportQuerySpec querySpec(ReportType type, bool summary) {
         in << queryText(QStringLiteral("客户单号%"), QStringLiteral("Edit77"), QStringLiteral("a.wldwdh"),
                         Match::Contains);
     in << frames::documentFlagInputs();
-    const QString longDate = QStringLiteral("yyyy年M月d日");
     in << frames::documentDateRange(typeRow(type).dateCaption, QStringLiteral("DateTimePicker1"),
                                     QStringLiteral("DateTimePicker2"), QStringLiteral("a.kdrq"));
-    in.last().dateFormat = longDate;
     if (order) {
         in << frames::documentDateRange(QStringLiteral("收款期限"), QStringLiteral("DateTimePicker5"),
                                         QStringLiteral("DateTimePicker6"), QStringLiteral("a.fkqx"), false);
-        in.last().dateFormat = longDate;
     }
 
     return frames::documentReportQuery(typeRow(type).code, summary, in, QStringLiteral("出库仓库不规范!"));
