@@ -6,6 +6,7 @@
 #include "frames/line_target.h"
 #include "frames/picker.h"
 #include "frames/rights.h"
+#include "frames/text_limits.h"
 #include "platform/db/condition.h"
 #include "platform/db/connection.h"
 #include "platform/db/format.h"
@@ -120,10 +121,12 @@ bool pickCategory(QString& code, QString& name) {
 QHBoxLayout* categoryField(QWidget* parent, QLineEdit*& edit, QToolButton*& button) {
     edit = named(new QLineEdit(parent), "Edit12");
     edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::NoFocus); // read-only boxes and their buttons are no tab stops
     edit->setStyleSheet(QStringLiteral("background: #ffffe1;"));
     button = named(new QToolButton(parent), "SpeedButton4");
     button->setText(QStringLiteral("▼"));
     button->setToolTip(QStringLiteral("选择"));
+    button->setFocusPolicy(Qt::NoFocus);
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
     row->addWidget(edit);
@@ -518,6 +521,11 @@ ProductDialog::ProductDialog(ProductsBrowser* list, Kind kind, QWidget* parent)
     DBGridEh1->installEventFilter(this);
 
     fillUnits(ComboBox1);
+    frames::limitToColumns(QStringLiteral("sp_spb"), {{QStringLiteral("spbh"), Edit1},
+                                                      {QStringLiteral("spmc"), Edit2},
+                                                      {QStringLiteral("spgg"), Edit4},
+                                                      {QStringLiteral("spdwmc"), ComboBox1},
+                                                      {QStringLiteral("spbz"), Memo1}});
 
     connect(SpeedButton1, &QToolButton::clicked, this, &ProductDialog::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &ProductDialog::SpeedButton2Click);
@@ -556,6 +564,7 @@ void ProductDialog::FormShow() {
             Label1->setStyleSheet(QStringLiteral("color: blue;"));
             Edit1->setStyleSheet(QStringLiteral("background: aqua;"));
             Edit1->setReadOnly(true);
+            Edit1->setFocusPolicy(Qt::NoFocus);
             Edit2->setFocus();
         } else {
             Edit1->setFocus();

@@ -1,6 +1,7 @@
 #include "frames/basedatadialog.h"
 
 #include "frames/namelookup.h"
+#include "frames/text_limits.h"
 
 #include "platform/log.h"
 #include "platform/db/condition.h"
@@ -137,6 +138,16 @@ void BaseDataDialog::buildBoxes() {
         edits[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
         edits[i]->installEventFilter(this);
     }
+    QMap<QString, QWidget*> boxes;
+    int line = 0;
+    for (const BaseDataField& f : s.fields) {
+        if (f.memo && Memo1)
+            boxes.insert(f.field, Memo1);
+        else
+            boxes.insert(f.field, edits.value(line++));
+    }
+    // A query box may hold a pattern longer than any value; add and modify store what is typed.
+    if (!query) limitToColumns(s.table, boxes);
 }
 
 QString BaseDataDialog::text(const QString& field) const {

@@ -282,11 +282,7 @@ void DocumentListFrame::SpeedButton1Click() {
 
 void DocumentListFrame::takeStatement(const ListStatement& statement) {
     try {
-        ADOQuery1->close();
-        ADOQuery1->sql().clear();
-        ADOQuery1->sql().add(statement.sql);
-        statement.condition.bind(*ADOQuery1);
-        ADOQuery1->open();
+        openStatement(*ADOQuery1, statement.sql, statement.condition);
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "list query failed:" << m_spec.className << e.what();
         ui::info(QStringLiteral("查询过程中出现错误!"), this);

@@ -9,6 +9,19 @@ ReportColumn reportColumn(const QString& field, const ReportColumnDef& def) {
             def.footer, QString::fromUtf8(def.footerLabel)};
 }
 
+ReportColumn documentReportColumn(const QHash<QString, ReportColumnDef>& defs, const QString& field,
+                                  const DocumentTypeRow& row) {
+    ReportColumn c = reportColumn(field, defs[field]);
+    if (field == QLatin1String("kdrq")) c.title = row.dateCaption;
+    return c;
+}
+
+const DocumentReportText& documentReportText(std::span<const DocumentReportText> texts, DocumentType type) {
+    for (const DocumentReportText& x : texts)
+        if (x.type == type) return x;
+    return texts.front();
+}
+
 DocumentReportKind documentReportKind(const DocumentReportText& text,
                                       const std::function<ReportColumn(const QString& field)>& column) {
     DocumentReportKind k;
@@ -23,8 +36,12 @@ DocumentReportKind documentReportKind(const DocumentReportText& text,
     k.summaryPrefix = QString::fromUtf8(text.summaryPrefix);
     for (const QString& f : QString::fromUtf8(text.detailColumns).split(QLatin1Char(',')))
         k.detailColumns << column(f);
-    for (const QString& f : QString::fromUtf8(text.summaryColumns).split(QLatin1Char(',')))
+    const QStringList summary = QString::fromUtf8(text.summaryColumns).split(QLatin1Char(','));
+    for (const QString& f : summary)
         k.summaryColumns << column(f);
+    k.productColumns = summary.contains(QLatin1String("sptxm"))
+                           ? QStringLiteral("c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz")
+                           : QStringLiteral("c.spmc,c.spgg,c.spdwmc,c.spflmc,c.spbz");
     return k;
 }
 
@@ -173,6 +190,7 @@ QueryInput documentDateRange(const QString& label, const QString& from, const QS
     d.kind = InputKind::DateRange;
     d.widget2 = to;
     d.ticked = ticked;
+    d.dateFormat = QStringLiteral("yyyy年M月d日");
     return d;
 }
 

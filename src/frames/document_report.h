@@ -5,11 +5,13 @@
 #include "frames/report_query.h"
 #include "frames/report_window.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <span>
 
 namespace frames {
 
@@ -50,9 +52,16 @@ struct ReportColumnDef {
 };
 
 ReportColumn reportColumn(const QString& field, const ReportColumnDef& def);
+// The column of field in a family's table; "kdrq" takes the type's date title.
+ReportColumn documentReportColumn(const QHash<QString, ReportColumnDef>& defs, const QString& field,
+                                  const DocumentTypeRow& row);
 
-// The kind of a text, with column making each listed field a column; productColumns and the
-// rest keep their defaults for the caller to set. abbr and name come from the text's row.
+// The text of type in a family's table, or its first.
+const DocumentReportText& documentReportText(std::span<const DocumentReportText> texts, DocumentType type);
+
+// The kind of a text, with column making each listed field a column; the summary shows the
+// barcode of c when its columns list sptxm. The rest keep their defaults for the caller to set.
+// abbr and name come from the text's row.
 DocumentReportKind documentReportKind(const DocumentReportText& text,
                                       const std::function<ReportColumn(const QString& field)>& column);
 
@@ -78,7 +87,7 @@ QList<QueryInput> documentPartyInputs(const QString& partner, bool settlement);
 QList<QueryInput> documentFlagInputs();
 // The warehouse box on a.ckmc with its multi-picker "多仓库".
 QueryInput documentWarehouseInput(const QString& label);
-// Two ticked date boxes on a column.
+// Two ticked date boxes on a column, in the long date format.
 QueryInput documentDateRange(const QString& label, const QString& from, const QString& to, const QString& column,
                              bool ticked = true);
 

@@ -3,6 +3,7 @@
 #include "frames/document_editor.h"
 #include "frames/entry_settings.h"
 #include "frames/picker.h"
+#include "frames/text_limits.h"
 
 #include "platform/db/dataset.h"
 #include "platform/db/format.h"
@@ -38,22 +39,6 @@ QString textOf(db::DataSet& h, const char* column) {
 void enable(bool on, std::initializer_list<QWidget*> widgets) {
     for (QWidget* w : widgets)
         if (w) w->setEnabled(on);
-}
-
-// The declared sizes of a table's text columns, by column name.
-QMap<QString, int> textSizes(const QString& table) {
-    QMap<QString, int> sizes;
-    try {
-        db::Query q;
-        q.sql().add(QStringLiteral("select * from %1 where 1=0").arg(table));
-        q.open();
-        for (int i = 0; i < q.fieldCount(); ++i)
-            if (q.fieldDef(i).type == db::FieldType::Text && q.fieldDef(i).size > 0)
-                sizes.insert(q.fieldDef(i).name.toLower(), q.fieldDef(i).size);
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "column sizes not read:" << table << e.what();
-    }
-    return sizes;
 }
 
 void fillCombo(QComboBox* box, const QString& sql, const char* what) {
@@ -175,9 +160,7 @@ QDateEdit* HeaderGrid::date(const char* objectName) {
 }
 
 void HeaderGrid::limit(QLineEdit* box, const char* column) const {
-    // Text past a column's size would be cut by the database or refused.
-    const int size = m_sizes.value(QString::fromLatin1(column));
-    if (box && size > 0) box->setMaxLength(size);
+    limitText(box, m_sizes.value(QString::fromLatin1(column)));
 }
 
 void HeaderGrid::add(HeaderRow row, QWidget* label, QWidget* box, int span, bool fill,

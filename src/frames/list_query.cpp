@@ -141,4 +141,12 @@ void ListQueryFrame::runQuery() {
     disconnect(link);
 }
 
+void openStatement(db::Query& q, const QString& sql, const db::Condition& condition) {
+    q.close();
+    q.sql().clear();
+    q.sql().add(sql);
+    condition.bind(q);
+    q.open();
+}
+
 } // namespace frames

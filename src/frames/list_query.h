@@ -32,6 +32,9 @@ struct ListStatement {
     db::Condition condition;
 };
 
+// Reopens q over sql with the condition's values bound; throws what the query throws.
+void openStatement(db::Query& q, const QString& sql, const db::Condition& condition);
+
 // A window that runs the statements its query dialog hands it.
 class StatementTaker {
 public:

@@ -152,6 +152,7 @@ QueryDialogFrame::QueryDialogFrame(QueryDialogSpec descriptor, QWidget* parent)
             auto* e = new QLineEdit(pair);
             if (in.kind == InputKind::Category) {
                 e->setReadOnly(true);
+                e->setFocusPolicy(Qt::NoFocus); // reached through its button
                 e->setStyleSheet(QStringLiteral("QLineEdit { background: aqua; color: blue; }"));
             }
             if (in.upperCase) upperOnEdit(e);

@@ -2,6 +2,7 @@
 
 #include "frames/namelookup.h"
 #include "frames/picker.h"
+#include "frames/text_limits.h"
 
 #include "platform/db/condition.h"
 #include "platform/db/connection.h"
@@ -103,12 +104,14 @@ void RecordDialog::build() {
         case RecordBox::Picker: {
             auto* e = new QLineEdit(this);
             e->setReadOnly(true);
+            e->setFocusPolicy(Qt::NoFocus); // read-only boxes and their buttons are no tab stops
             e->setStyleSheet(QLatin1String(kAqua));
             connect(e, &QLineEdit::returnPressed, this, &RecordDialog::SpeedButton1Click);
             pickerButton = new QToolButton(this);
             pickerButton->setObjectName(m_spec.picker.button);
             pickerButton->setText(QStringLiteral("▼"));
             pickerButton->setToolTip(QStringLiteral("选择"));
+            pickerButton->setFocusPolicy(Qt::NoFocus);
             connect(pickerButton, &QToolButton::clicked, this, &RecordDialog::PickerClick);
             w = e;
             break;
@@ -159,6 +162,8 @@ void RecordDialog::build() {
         }
         ++row;
     }
+    // A query box may hold a pattern longer than any value; add and modify store what is typed.
+    if (m_kind != Kind::Query) limitToColumns(m_list->descriptor().table, m_boxes);
     grid->setColumnStretch(1, 1);
     outer->addLayout(grid);
     outer->addStretch();
@@ -240,6 +245,7 @@ void RecordDialog::FormShow() {
         if (autoNumber()) {
             if (auto* number = qobject_cast<QLineEdit*>(box(m_spec.numberField))) {
                 number->setReadOnly(true);
+                number->setFocusPolicy(Qt::NoFocus);
                 number->setStyleSheet(QLatin1String(kAqua));
             }
             if (QLabel* l = m_labels.value(m_spec.numberField)) l->setStyleSheet(QStringLiteral("color: blue;"));

@@ -234,11 +234,7 @@ void SourcePickerFrame::runSql(const QString& sqlTemplate) {
     db::Condition c(QStringLiteral("s"));
     try {
         if (m_spec.start) m_spec.start(c);
-        ADOQuery1->close();
-        ADOQuery1->sql().clear();
-        ADOQuery1->sql().add(sqlTemplate.arg(c.where()));
-        c.bind(*ADOQuery1);
-        ADOQuery1->open();
+        openStatement(*ADOQuery1, sqlTemplate.arg(c.where()), c);
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "source picker list failed:" << m_spec.className << e.what();
         ui::info(QStringLiteral("查询过程中出现错误!"), this);
@@ -247,11 +243,7 @@ void SourcePickerFrame::runSql(const QString& sqlTemplate) {
 
 void SourcePickerFrame::takeStatement(const ListStatement& statement) {
     try {
-        ADOQuery1->close();
-        ADOQuery1->sql().clear();
-        ADOQuery1->sql().add(statement.sql);
-        statement.condition.bind(*ADOQuery1);
-        ADOQuery1->open();
+        openStatement(*ADOQuery1, statement.sql, statement.condition);
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "source picker list failed:" << m_spec.className << e.what();
         ui::info(QStringLiteral("查询过程中出现错误!"), this);

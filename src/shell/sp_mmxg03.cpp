@@ -30,8 +30,10 @@ Tsp_mmxg03_frm::Tsp_mmxg03_frm(QWidget* parent) : QDialog(parent) {
         form->addRow(labels[i], e);
         *edits[i] = e;
     }
-    Edit1->setReadOnly(true);
-    Edit2->setReadOnly(true);
+    for (QLineEdit* e : {Edit1, Edit2}) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+    }
     for (QLineEdit* e : {Edit3, Edit4})
         shell::makePasswordEdit(e);
 

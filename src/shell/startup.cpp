@@ -17,6 +17,11 @@
 
 #include <memory>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace shell {
 namespace {
 
@@ -27,10 +32,21 @@ std::unique_ptr<QLockFile>& lockFile() {
 
 bool g_cleanBefore = false;
 
+// A live owner locks the file as it makes it, before it writes its name there: a copy
+// starting at the same moment must not take the still empty file for a dead one's.
+bool heldByAnother(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
 // A lock that names no owner (empty, unreadable, not a file) was left by a crash or some
 // stray write: nobody can be holding it. Clears it, keeping what a folder of that name holds.
 bool clearDeadLock(const QString& path) {
     const QFileInfo fi(path);
+    if (!fi.isDir() && heldByAnother(path)) return false;
     qCWarning(lcApp) << "taking over a lock that names no running owner:" << path;
     if (!fi.isDir()) return QFile::remove(path);
     if (QDir().rmdir(path)) return true;

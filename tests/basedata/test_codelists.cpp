@@ -117,6 +117,35 @@ TEST_P(MemberTest, AddsThenRefusesTheSameName) {
     EXPECT_EQ(column("select " + m.field + " from " + m.table).size(), 1);
 }
 
+TEST_P(MemberTest, TextsAreCutToTheirColumnSizes) {
+    const Member& m = GetParam();
+    open(m);
+    const QString tooLong(300, QChar(u'长'));
+    int boxes = 0;
+    withDialog(list->SpeedButton2, [&](frames::BaseDataDialog& d) {
+        boxes = int(d.edits.size()) + (d.Memo1 ? 1 : 0);
+        for (QLineEdit* e : d.edits)
+            type(e, tooLong);
+        if (d.Memo1) d.Memo1->setPlainText(tooLong);
+        rec->answerNo();
+        d.SpeedButton1->click();
+    });
+    // Every text column of these tables holds 100 characters but the remarks (250).
+    db::Query q;
+    q.sql().add("select * from " + m.table);
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    int filled = 0;
+    for (int i = 0; i < q.fieldCount(); ++i) {
+        const QString v = q.field(i).asString();
+        if (v.isEmpty() || !v.startsWith(QChar(u'长'))) continue;
+        ++filled;
+        EXPECT_EQ(v.size(), q.fieldDef(i).name == QLatin1String("bz") ? 250 : 100)
+            << q.fieldDef(i).name.toStdString();
+    }
+    EXPECT_EQ(filled, boxes);
+}
+
 TEST_P(MemberTest, YesAddsAnotherAndEnterSaves) {
     const Member& m = GetParam();
     open(m);

@@ -14,6 +14,7 @@
 #include "platform/ui/apppaths.h"
 
 #include "support/logintest.h"
+#include "support/tabround.h"
 
 #include <QAction>
 #include <QApplication>
@@ -98,6 +99,70 @@ TEST_P(SharedCases, AddWithAutomaticNumbersStartsTheCounter) {
     EXPECT_EQ(column(QStringLiteral("select %1 from %2").arg(m.stop, m.table)), QStringList{QStringLiteral("N")});
     EXPECT_EQ(column(QStringLiteral("select lsh from sp_lsh where dh='%1'").arg(m.serialKey)), QStringList{"1"});
     EXPECT_EQ(list->ADOQuery1->recordCount(), 1);
+}
+
+TEST_P(SharedCases, TextsAreCutToTheirColumnSizes) {
+    const Member& m = GetParam();
+    sp_sz.bh = 0;
+    open(m);
+    const QString tooLong(300, QChar(u'长'));
+    int boxes = 0;
+    onDialog([&](frames::RecordDialog* d) {
+        for (auto* e : d->findChildren<QLineEdit*>())
+            if (!e->isReadOnly() && e->isEnabled() && e->isVisible()) {
+                e->setText(tooLong);
+                ++boxes;
+            }
+        for (auto* memo : d->findChildren<QPlainTextEdit*>()) {
+            memo->setPlainText(tooLong);
+            ++boxes;
+        }
+        rec->answerNo();
+        d->SpeedButton1->click();
+    });
+    list->SpeedButton2->click();
+    // Every text column of these tables holds 100 characters but the remarks (250).
+    db::Query q;
+    q.sql().add("select * from " + m.table);
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    int filled = 0;
+    for (int i = 0; i < q.fieldCount(); ++i) {
+        const QString v = q.field(i).asString();
+        if (!v.startsWith(QChar(u'长'))) continue;
+        ++filled;
+        const QString name = q.fieldDef(i).name;
+        EXPECT_EQ(v.size(), name == QLatin1String("bz") || name == QLatin1String("rybz") ? 250 : 100)
+            << name.toStdString();
+    }
+    EXPECT_GT(boxes, 2);
+    EXPECT_EQ(filled, boxes);
+}
+
+TEST_P(SharedCases, TabSkipsReadOnlyBoxesAndPickerButtons) {
+    const Member& m = GetParam();
+    sp_sz.bh = 1; // the number box turns read-only
+    open(m);
+    for (QToolButton* button : {list->SpeedButton2, list->SpeedButton5}) {
+        QStringList stops, skipped;
+        onDialog([&](frames::RecordDialog* d) {
+            const QList<QWidget*> round = tabRound(d);
+            for (QWidget* w : round)
+                stops << w->objectName();
+            skipped = readOnlyStops(round);
+            d->reject();
+        });
+        button->click();
+        rec->onModal({});
+        EXPECT_TRUE(skipped.isEmpty()) << skipped.join(',').toStdString();
+        EXPECT_GT(stops.size(), 4) << stops.join(',').toStdString();
+        if (m.id == QLatin1String("wldw") && button == list->SpeedButton2) {
+            // From the name the next stop is the address, past the category and its button.
+            const qsizetype name = stops.indexOf(QStringLiteral("Edit51"));
+            ASSERT_GE(name, 0);
+            EXPECT_EQ(stops.value(name + 1), QStringLiteral("Edit52"));
+        }
+    }
 }
 
 TEST_P(SharedCases, AutomaticNumbersSkipOnesTypedByHand) {

@@ -9,6 +9,7 @@
 
 #include "support/column_fit.h"
 #include "support/logintest.h"
+#include "support/tabround.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -434,6 +435,42 @@ TEST_F(ProductsTest, KeysOfTheQuickQuery) {
 } // namespace
 
 namespace {
+
+TEST_F(ProductsTest, TextsAreCutToTheirColumnSizes) {
+    sp_sz.bh = 0;
+    openList();
+    const QString tooLong(300, QChar(u'长'));
+    withDialog<basedata::ProductDialog>(list->SpeedButton2, [&](basedata::ProductDialog& d) {
+        d.Edit1->setText(tooLong);
+        d.Edit2->setText(tooLong);
+        d.Edit4->setText(tooLong);
+        d.ComboBox1->setEditText(QStringLiteral("个"));
+        d.Memo1->setPlainText(tooLong);
+        EXPECT_EQ(d.Edit2->text().size(), 100);
+        EXPECT_EQ(d.Memo1->toPlainText().size(), 250);
+        rec->answerNo();
+        d.SpeedButton1->click();
+    });
+    EXPECT_EQ(column(QStringLiteral("select length(spbh)||'/'||length(spmc)||'/'||length(spgg)||'/'||"
+                                    "length(spbz) from sp_spb")),
+              QStringList{QStringLiteral("100/100/100/250")});
+}
+
+TEST_F(ProductsTest, TabSkipsReadOnlyBoxesAndPickerButtons) {
+    sp_sz.bh = 1; // the number box turns read-only
+    openList();
+    QStringList stops, skipped;
+    withDialog<basedata::ProductDialog>(list->SpeedButton2, [&](basedata::ProductDialog& d) {
+        const QList<QWidget*> round = tabRound(&d);
+        for (QWidget* w : round)
+            stops << w->objectName();
+        skipped = readOnlyStops(round);
+        d.reject();
+    });
+    EXPECT_TRUE(skipped.isEmpty()) << skipped.join(',').toStdString();
+    EXPECT_TRUE(stops.contains(QStringLiteral("Edit2")) && stops.contains(QStringLiteral("Edit8")))
+        << stops.join(',').toStdString();
+}
 
 TEST_F(ProductsTest, CategoryMustStillExistAndEmptyPricesAreZero) {
     sp_sz.bh = 0;

@@ -496,6 +496,28 @@ TEST_F(MaintenanceTest, ARestoreCalledDirectlyChecksTheRight) {
     EXPECT_EQ(rowsNow(), 3);
 }
 
+// A name typed without its extension restores the backup of that name; with no such backup
+// it is refused.
+TEST_F(MaintenanceTest, ARestoreByANameWithoutItsExtensionTakesTheBackup) {
+    addRows(3);
+    ASSERT_EQ(backupTo(QStringLiteral("b1")), homeFile(QStringLiteral("b1.BAK")));
+    addRows(2);
+    const struct {
+        const char* typed;
+        const char* shown;
+        int rows;
+    } cases[] = {{"b2", "不是有效的数据库文件!", 5}, {"b1", "恢复数据库成功!", 3}};
+    for (const auto& c : cases) {
+        rec->clear();
+        rec->answerYes();
+        rec->chooseFile(homeFile(QString::fromLatin1(c.typed)));
+        main->N806Click();
+        EXPECT_EQ(rec->lastText(), QString::fromUtf8(c.shown)) << c.typed;
+        ASSERT_TRUE(main->ADOConnection1->connected()) << c.typed;
+        EXPECT_EQ(rowsNow(), c.rows) << c.typed;
+    }
+}
+
 } // namespace
 
 namespace {
@@ -522,6 +544,12 @@ TEST_F(MaintenanceTest, RestoreRefusesAFileTheLoginWouldNotAcceptOrThatCarriesIt
         {"trigger",
          {QStringLiteral("create trigger wipe after insert on sp_czrzb begin delete from sp_spb; end")}},
         {"view", {QStringLiteral("create view sp_czybv as select * from sp_czyb")}},
+        // SQLite refuses the prefix to new objects but loads such a row from a file.
+        {"trigger under SQLite's prefix",
+         {QStringLiteral("pragma writable_schema=on"),
+          QStringLiteral("insert into sqlite_master (type, name, tbl_name, rootpage, sql) values ('trigger', "
+                         "'sqlite_wipe', 'sp_czrzb', 0, 'create trigger sqlite_wipe after insert on sp_czrzb "
+                         "begin delete from sp_spb; end')")}},
         {"table missing", {QStringLiteral("drop table sp_spb")}},
     };
     const QString database = ui::AppPaths::database();

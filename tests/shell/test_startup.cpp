@@ -169,19 +169,7 @@ void leaveLockOfADeadCopy() {
 // last run did not end (its lock is still there). The maintenance reopenings check it again.
 TEST_F(ProgramFolder, TheFileIsCheckedAtStartOnlyAfterARunThatDidNotEnd) {
     const QString path = ui::AppPaths::database();
-    {
-        auto c = programConnection();
-        c->open(path);
-        c->exec("create table filler (x BLOB)");
-        c->exec("with recursive n(i) as (select 1 union all select i+1 from n where i<400) "
-                "insert into filler select randomblob(500) from n");
-    }
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        f.seek(f.size() / 2 / 4096 * 4096);
-        f.write(QByteArray(4096, '\x5a'));
-    }
+    ASSERT_NO_FATAL_FAILURE(makeDamagedDatabase(path));
     struct Case {
         const char* what;
         bool lockLeft;
@@ -251,6 +239,21 @@ TEST_F(LockLeftBehind, ThatNamesNoOwnerIsTakenOver) {
     const QStringList aside = QDir(home()).entryList({QStringLiteral("invfree.lock.*")}, QDir::Dirs);
     ASSERT_EQ(aside.size(), 1);
     EXPECT_TRUE(QFileInfo::exists(homeFile(aside.first() + QStringLiteral("/kept"))));
+}
+
+// A copy that has made its lock file but not yet written its name there is alive.
+TEST_F(LockLeftBehind, OneStillBeingWrittenByItsOwnerRefusesTheStart) {
+    const QString path = ui::AppPaths::lockFile();
+    QLockFile other(path);
+    ASSERT_TRUE(other.tryLock(0));
+    ASSERT_TRUE(QFile::resize(path, 0));
+    QString why;
+    EXPECT_FALSE(shell::ProgramLock::acquire(&why));
+    EXPECT_TRUE(why.startsWith(QStringLiteral("本系统已经在运行"))) << why.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path));
+    other.unlock();
+    EXPECT_TRUE(shell::ProgramLock::acquire());
+    shell::ProgramLock::release();
 }
 
 } // namespace

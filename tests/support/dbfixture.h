@@ -6,6 +6,7 @@
 #include "shell/schema/program_schema.h"
 #include "support/fixture.h"
 
+#include <QFile>
 #include <QStringList>
 #include <QVariantList>
 
@@ -16,6 +17,21 @@ inline std::unique_ptr<db::Connection> programConnection() {
     auto c = std::make_unique<db::Connection>();
     c->setSchema(shell::programSchema());
     return c;
+}
+
+// The program's database at path, large enough to have a middle page, with that page overwritten.
+inline void makeDamagedDatabase(const QString& path) {
+    {
+        auto c = programConnection();
+        c->open(path);
+        c->exec("create table filler (x BLOB)");
+        c->exec("with recursive n(i) as (select 1 union all select i+1 from n where i<400) "
+                "insert into filler select randomblob(500) from n");
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(f.size() / 2 / 4096 * 4096);
+    f.write(QByteArray(4096, '\x5a'));
 }
 
 // One statement on the default connection with its parameters :p0, :p1, ... bound in order.

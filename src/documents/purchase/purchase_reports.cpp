@@ -54,9 +54,7 @@ const TypeInfo& info(DocType t) {
          "lxr_bm,lxr_lxdh,jbrxm,sfsh,sfzf,sqdh,dddh,zhdh,bz",
          "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,sptxm,spbz"},
     };
-    for (const TypeInfo& x : types)
-        if (x.type == typeRow(t).type) return x;
-    return types[0];
+    return frames::documentReportText(types, typeRow(t).type);
 }
 
 // Every column a purchase report shows, by field.
@@ -99,21 +97,14 @@ ReportColumn column(const QString& field, const frames::DocumentTypeRow& row) {
         {"bz", {"备注", 140, Mask::Plain, Footer::None, ""}},
         {"spbz", {"备注", 140, Mask::Plain, Footer::None, ""}},
     };
-    const Def& d = defs[field];
-    ReportColumn c = frames::reportColumn(field, d);
-    if (field == QLatin1String("kdrq")) c.title = row.dateCaption;
+    ReportColumn c = frames::documentReportColumn(defs, field, row);
     if (field == QLatin1String("ckmc")) c.title = row.warehouseCaption();
     return c;
 }
 
 frames::DocumentReportKind kind(DocType type) {
     const frames::DocumentTypeRow& row = typeRow(type);
-    frames::DocumentReportKind k = frames::documentReportKind(info(type),
-                                                              [&row](const QString& f) { return column(f, row); });
-    // The receipt summary leaves out the barcode.
-    k.productColumns = type == DocType::Receipt ? QStringLiteral("c.spmc,c.spgg,c.spdwmc,c.spflmc,c.spbz")
-                                                : QStringLiteral("c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz");
-    return k;
+    return frames::documentReportKind(info(type), [&row](const QString& f) { return column(f, row); });
 }
 
 } // namespace

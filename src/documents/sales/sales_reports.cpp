@@ -53,9 +53,7 @@ const TypeInfo& info(ReportType t) {
          "zrxm,kfyxm,gdyxm,ywyxm,bmmc,lxr_xm,lxr_bm,lxr_lxdh,jbrxm,sfsh,sfzf,bz",
          "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,sptxm,spbz"},
     };
-    for (const TypeInfo& x : types)
-        if (x.type == typeRow(t).type) return x;
-    return types[0];
+    return frames::documentReportText(types, typeRow(t).type);
 }
 
 // Every column a sales report shows, by field.
@@ -100,11 +98,9 @@ ReportColumn column(const QString& field, const frames::DocumentTypeRow& row) {
         {"bz", {"备注", 150, Mask::Plain, Footer::None, ""}},
         {"spbz", {"备注", 150, Mask::Plain, Footer::None, ""}},
     };
-    const Def& d = defs[field];
-    ReportColumn c = frames::reportColumn(field, d);
-    if (field == QLatin1String("kdrq")) c.title = row.dateCaption;
+    ReportColumn c = frames::documentReportColumn(defs, field, row);
     // A document without lines shows 0 for its quantity, price and amount.
-    c.zeroWhenNull = d.mask == Mask::Quantity || d.mask == Mask::Amount || field == QLatin1String("dj");
+    c.zeroWhenNull = c.mask == Mask::Quantity || c.mask == Mask::Amount || field == QLatin1String("dj");
     return c;
 }
 
@@ -112,9 +108,6 @@ frames::DocumentReportKind kind(ReportType type) {
     const frames::DocumentTypeRow& row = typeRow(type);
     frames::DocumentReportKind k = frames::documentReportKind(info(type),
                                                               [&row](const QString& f) { return column(f, row); });
-    k.productColumns = type == ReportType::Delivery
-                           ? QStringLiteral("c.spmc,c.spgg,c.spdwmc,c.spflmc,c.spbz")
-                           : QStringLiteral("c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz");
     // Documents without lines total to nothing and show a price of 0; quantities that sum to
     // zero leave the price empty.
     k.average = QStringLiteral("case when s.sumsl is null then 0 else s.sumwqsje/s.sumsl end");
@@ -141,14 +134,11 @@ frames::ReportQuerySpec querySpec(ReportType type, bool summary) {
         in << queryText(QStringLiteral("客户单号%"), QStringLiteral("Edit77"), QStringLiteral("a.wldwdh"),
                         Match::Contains);
     in << frames::documentFlagInputs();
-    const QString longDate = QStringLiteral("yyyy年M月d日");
     in << frames::documentDateRange(typeRow(type).dateCaption, QStringLiteral("DateTimePicker1"),
                                     QStringLiteral("DateTimePicker2"), QStringLiteral("a.kdrq"));
-    in.last().dateFormat = longDate;
     if (order) {
         in << frames::documentDateRange(QStringLiteral("收款期限"), QStringLiteral("DateTimePicker5"),
                                         QStringLiteral("DateTimePicker6"), QStringLiteral("a.fkqx"), false);
-        in.last().dateFormat = longDate;
     }
 
     return frames::documentReportQuery(typeRow(type).code, summary, in, QStringLiteral("出库仓库不规范!"));

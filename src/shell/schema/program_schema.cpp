@@ -18,8 +18,9 @@ Objects objectsOf(const QString& path) {
     Objects o;
     const auto rows = db::readDatabaseFile(
         path,
-        QStringLiteral("select type, lower(name) from sqlite_master where type in ('table','trigger','view') "
-                       "and name not like 'sqlite!_%' escape '!'"));
+        // Only tables of SQLite's own may bear its prefix; a trigger or view under it loads and runs.
+        QStringLiteral("select type, lower(name) from sqlite_master where type in ('trigger','view') "
+                       "or (type='table' and name not like 'sqlite!_%' escape '!')"));
     for (const QStringList& r : rows) {
         if (r.at(0) == QLatin1String("table"))
             o.tables.insert(r.at(1));

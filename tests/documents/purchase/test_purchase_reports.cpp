@@ -8,6 +8,7 @@
 #include "platform/ui/apppaths.h"
 
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QEvent>
 #include <QAction>
 #include <QDir>
@@ -96,6 +97,17 @@ TEST_P(PurchaseReport, VoidedAndAuditedBoxes) {
         EXPECT_EQ(column(w, "djbh"), (QStringList{"D002", "D002", "D004"}));
     }
     EXPECT_NE(all, column(w, key));
+}
+
+TEST_P(PurchaseReport, EveryDateBoxShowsTheLongDate) {
+    open();
+    auto d = dialog();
+    const QList<frames::DateTimePicker*> boxes = d->findChildren<frames::DateTimePicker*>();
+    ASSERT_GE(boxes.size(), 2);
+    for (frames::DateTimePicker* box : boxes) {
+        box->setDate(QDate(2026, 12, 1));
+        EXPECT_EQ(box->edit->text(), QStringLiteral("2026年12月1日")) << box->objectName().toStdString();
+    }
 }
 
 TEST_P(PurchaseReport, DateBoxes) {

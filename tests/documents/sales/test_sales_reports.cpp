@@ -12,6 +12,7 @@
 #include "support/report_fixture.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDialog>
@@ -186,6 +187,17 @@ TEST_P(SalesReport, Conditions) {
         EXPECT_TRUE(rec->messages().isEmpty()) << c.name << rec->lastText().toStdString();
         EXPECT_EQ(keys(w, GetParam().summary), std::string(GetParam().summary ? c.summary : c.detail))
             << c.name << " " << w->ADOQuery1->active() << " " << w->ADOQuery1->sql().text().toStdString();
+    }
+}
+
+TEST_P(SalesReport, EveryDateBoxShowsTheLongDate) {
+    open();
+    auto d = dialog();
+    const QList<frames::DateTimePicker*> boxes = d->findChildren<frames::DateTimePicker*>();
+    ASSERT_GE(boxes.size(), 2);
+    for (frames::DateTimePicker* box : boxes) {
+        box->setDate(QDate(2026, 12, 1));
+        EXPECT_EQ(box->edit->text(), QStringLiteral("2026年12月1日")) << box->objectName().toStdString();
     }
 }
 

@@ -184,20 +184,7 @@ TEST_F(HomeTest, CreationCutOffIsMadeAgain) {
 // the file is left as it is.
 TEST_F(HomeTest, DamagedPageIsReportedAtOpening) {
     const QString path = ui::AppPaths::database();
-    {
-        auto c = programConnection();
-        c->open(path);
-        c->exec("create table filler (x BLOB)");
-        c->exec("with recursive n(i) as (select 1 union all select i+1 from n where i<400) "
-                "insert into filler select randomblob(500) from n");
-    }
-    const qint64 size = QFileInfo(path).size();
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        f.seek(size / 2 / 4096 * 4096);
-        f.write(QByteArray(4096, '\x5a'));
-    }
+    ASSERT_NO_FATAL_FAILURE(makeDamagedDatabase(path));
     const QByteArray before = readAll(path);
     const QString why = openError(path);
     EXPECT_TRUE(why.contains(QStringLiteral("已损坏"))) << why.toStdString();
