@@ -103,13 +103,13 @@ QueryInput queryText(const QString& label, const QString& widget, const QString&
     return q;
 }
 
-namespace {
-
 QueryInput withPicker(QueryInput q, Picker picker, const QString& button) {
     q.picker = picker;
     q.button = button;
     return q;
 }
+
+namespace {
 
 QueryInput combo(QueryInput q, const QString& itemsSql, Fill fill) {
     q.kind = InputKind::Combo;

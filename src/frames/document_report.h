@@ -75,6 +75,8 @@ ReportQuerySpec documentReportQuery(const QString& abbr, bool summary, const QLi
 // A text box and its condition.
 QueryInput queryText(const QString& label, const QString& widget, const QString& column,
                      Match match = Match::Equals);
+// q with a picker behind button.
+QueryInput withPicker(QueryInput q, Picker picker, const QString& button);
 
 // The product inputs of these dialogs, in tab order: "商品编号" (product picker), "商品名称%",
 // "条形码%" (with barcode), "商品规格%", "分类名称" (category picker), "单位", "备注%". The

@@ -1,5 +1,6 @@
 #include "documents/purchase/purchase_report_parts.h"
 
+#include "frames/document_report.h"
 
 namespace purchase {
 
@@ -8,59 +9,39 @@ using frames::Match;
 using frames::Picker;
 using frames::QueryInput;
 
-namespace {
-
-QueryInput input(InputKind kind, const QString& label, const QString& widget, const QString& column,
-                 Match match = Match::Equals) {
-    QueryInput in;
-    in.kind = kind;
-    in.label = label;
-    in.widget = widget;
-    in.column = column;
-    in.match = match;
-    return in;
-}
-
-QueryInput picked(QueryInput in, Picker picker, const QString& button) {
-    in.picker = picker;
-    in.button = button;
-    return in;
-}
-
-} // namespace
-
 QList<QueryInput> receiptFilterInputs(const FilterColumns& c) {
     return {
-        picked(
-            input(InputKind::Text, QStringLiteral("商品编号"), QStringLiteral("Edit50"), QStringLiteral("b.spbh")),
+        frames::withPicker(
+            frames::queryText(QStringLiteral("商品编号"), QStringLiteral("Edit50"), QStringLiteral("b.spbh")),
             Picker::Product, QStringLiteral("SpeedButton6")),
-        input(InputKind::Text, QStringLiteral("商品名称%"), QStringLiteral("Edit51"), c.productName,
-              Match::Contains),
-        input(InputKind::Text, QStringLiteral("条形码%"), QStringLiteral("Edit52"), c.barcode, Match::Contains),
-        input(InputKind::Text, QStringLiteral("商品规格%"), QStringLiteral("Edit53"), c.size, Match::Contains),
+        frames::queryText(QStringLiteral("商品名称%"), QStringLiteral("Edit51"), c.productName, Match::Contains),
+        frames::queryText(QStringLiteral("条形码%"), QStringLiteral("Edit52"), c.barcode, Match::Contains),
+        frames::queryText(QStringLiteral("商品规格%"), QStringLiteral("Edit53"), c.size, Match::Contains),
         frames::treeInput(Picker::Category, QStringLiteral("分类名称"), QStringLiteral("Edit54"), c.category,
                           QStringLiteral("SpeedButton8")),
-        picked(input(InputKind::Text, QStringLiteral("供应商编号"), QStringLiteral("Edit55"),
-                     QStringLiteral("a.wldwbh")),
-               Picker::Partner, QStringLiteral("SpeedButton3")),
-        input(InputKind::Text, QStringLiteral("供应商名称%"), QStringLiteral("Edit56"), c.supplierName,
-              Match::Contains),
+        frames::withPicker(
+            frames::queryText(QStringLiteral("供应商编号"), QStringLiteral("Edit55"), QStringLiteral("a.wldwbh")),
+            Picker::Partner, QStringLiteral("SpeedButton3")),
+        frames::queryText(QStringLiteral("供应商名称%"), QStringLiteral("Edit56"), c.supplierName,
+                          Match::Contains),
         warehouseInput(),
     };
 }
 
 QueryInput warehouseInput() {
-    QueryInput in = picked(input(InputKind::Warehouse, QStringLiteral("入库仓库"), QStringLiteral("ComboBox120"),
-                                 QStringLiteral("a.ckmc")),
-                           Picker::Warehouses, QStringLiteral("SpeedButton81"));
+    QueryInput in = frames::withPicker(
+        frames::queryText(QStringLiteral("入库仓库"), QStringLiteral("ComboBox120"), QStringLiteral("a.ckmc")),
+        Picker::Warehouses, QStringLiteral("SpeedButton81"));
+    in.kind = InputKind::Warehouse;
     in.itemsSql = QStringLiteral("select ckmc from sp_ckb order by ckmc");
     in.fill = frames::Fill::OnShow;
     return in;
 }
 
 QueryInput receiptDateRange() {
-    QueryInput in = input(InputKind::DateRange, QStringLiteral("进货日期"), QStringLiteral("DateTimePicker1"),
-                          QStringLiteral("a.kdrq"));
+    QueryInput in = frames::queryText(QStringLiteral("进货日期"), QStringLiteral("DateTimePicker1"),
+                                      QStringLiteral("a.kdrq"));
+    in.kind = InputKind::DateRange;
     in.widget2 = QStringLiteral("DateTimePicker2");
     in.dateFormat = QStringLiteral("yyyy年M月d日");
     return in;
