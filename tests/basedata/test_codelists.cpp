@@ -131,18 +131,8 @@ TEST_P(MemberTest, TextsAreCutToTheirColumnSizes) {
         d.SpeedButton1->click();
     });
     // Every text column of these tables holds 100 characters but the remarks (250).
-    db::Query q;
-    q.sql().add("select * from " + m.table);
-    q.open();
-    ASSERT_EQ(q.recordCount(), 1);
     int filled = 0;
-    for (int i = 0; i < q.fieldCount(); ++i) {
-        const QString v = q.field(i).asString();
-        if (v.isEmpty() || !v.startsWith(QChar(u'长'))) continue;
-        ++filled;
-        EXPECT_EQ(v.size(), q.fieldDef(i).name == QLatin1String("bz") ? 250 : 100)
-            << q.fieldDef(i).name.toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(countFilledToLimit(m.table, {QStringLiteral("bz")}, filled));
     EXPECT_EQ(filled, boxes);
 }
 

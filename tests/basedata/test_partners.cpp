@@ -122,19 +122,8 @@ TEST_P(SharedCases, TextsAreCutToTheirColumnSizes) {
     });
     list->SpeedButton2->click();
     // Every text column of these tables holds 100 characters but the remarks (250).
-    db::Query q;
-    q.sql().add("select * from " + m.table);
-    q.open();
-    ASSERT_EQ(q.recordCount(), 1);
     int filled = 0;
-    for (int i = 0; i < q.fieldCount(); ++i) {
-        const QString v = q.field(i).asString();
-        if (!v.startsWith(QChar(u'长'))) continue;
-        ++filled;
-        const QString name = q.fieldDef(i).name;
-        EXPECT_EQ(v.size(), name == QLatin1String("bz") || name == QLatin1String("rybz") ? 250 : 100)
-            << name.toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(countFilledToLimit(m.table, {QStringLiteral("bz"), QStringLiteral("rybz")}, filled));
     EXPECT_GT(boxes, 2);
     EXPECT_EQ(filled, boxes);
 }

@@ -34,6 +34,23 @@ inline void makeDamagedDatabase(const QString& path) {
     f.write(QByteArray(4096, '\x5a'));
 }
 
+// Counts the fields of the one row of table that a test filled with '长' up to their limit,
+// checking each holds 100 characters, or 250 when it is one of the remarks fields.
+inline void countFilledToLimit(const QString& table, const QStringList& remarks, int& filled) {
+    db::Query q;
+    q.sql().add("select * from " + table);
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    filled = 0;
+    for (int i = 0; i < q.fieldCount(); ++i) {
+        const QString v = q.field(i).asString();
+        if (!v.startsWith(QChar(u'长'))) continue;
+        ++filled;
+        const QString name = q.fieldDef(i).name;
+        EXPECT_EQ(v.size(), remarks.contains(name) ? 250 : 100) << name.toStdString();
+    }
+}
+
 // One statement on the default connection with its parameters :p0, :p1, ... bound in order.
 inline void execSql(const QString& sql, const QVariantList& values = {}) {
     db::Query q;
