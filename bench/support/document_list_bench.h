@@ -25,14 +25,14 @@
 namespace benchsupport {
 
 struct DocumentListBench {
-    const char* header;     // header table
-    const char* lines;      // lines table
-    const char* prefix;     // document number prefix
-    const char* warehouse;  // ckmc of every header
-    const char* partner;    // wldwbh of every header
-    const char* listForm;   // the list window's form name
-    bool stockOut;          // the audit takes stock out rather than in
-    const char* auditName;  // name of the audit benchmark
+    const char* header;    // header table
+    const char* lines;     // lines table
+    const char* prefix;    // document number prefix
+    const char* warehouse; // ckmc of every header
+    const char* partner;   // wldwbh of every header
+    const char* listForm;  // the list window's form name
+    bool stockOut;         // the audit takes stock out rather than in
+    const char* auditName; // name of the audit benchmark
 };
 
 namespace doclist {
@@ -110,8 +110,7 @@ inline void setUp() {
     exec(h, "commit");
     exec(h, "analyze");
 
-    g_list = qobject_cast<frames::DocumentListFrame*>(
-        shell::findForm(QString::fromUtf8(b.listForm))->create());
+    g_list = qobject_cast<frames::DocumentListFrame*>(shell::findForm(QString::fromUtf8(b.listForm))->create());
     g_list->show();
 }
 
@@ -179,8 +178,8 @@ inline void BM_ListMoveToNextDocument(benchmark::State& state) {
     state.counters["x_raw"] = ms / state.iterations() / rawLinesMs(middle);
 }
 
-inline const frames::PostingSpec& posting() {
-    static const frames::PostingSpec descriptor = g_list->descriptor().posting;
+inline const frames::PostingRules& posting() {
+    static const frames::PostingRules descriptor = g_list->descriptor().posting;
     return descriptor;
 }
 
@@ -209,8 +208,8 @@ inline void BM_Audit200Lines(benchmark::State& state) {
     t.start();
     exec(h, "begin");
     sqlite3_stmt *lines = nullptr, *find = nullptr, *upd = nullptr, *ins = nullptr, *hdr = nullptr;
-    sqlite3_prepare_v2(h, sql("select spbh,sl from %s where djbh='BIG200' order by id", g_bench->lines).c_str(), -1,
-                       &lines, nullptr);
+    sqlite3_prepare_v2(h, sql("select spbh,sl from %s where djbh='BIG200' order by id", g_bench->lines).c_str(),
+                       -1, &lines, nullptr);
     sqlite3_prepare_v2(h, "select rowid,kcsl,rksl,cksl from sp_spkcb where spbh=? and ckbh='CK1' limit 1", -1,
                        &find, nullptr);
     sqlite3_prepare_v2(h, "update sp_spkcb set kcsl=?,rksl=?,cksl=? where rowid=?", -1, &upd, nullptr);

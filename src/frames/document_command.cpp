@@ -4,7 +4,7 @@
 
 namespace frames {
 
-QString refusalText(Refusal refusal, DocumentCommand c, const PostingSpec& spec) {
+QString refusalText(Refusal refusal, DocumentCommand c, const PostingRules& rules) {
     switch (refusal) {
     case Refusal::None:
         return {};
@@ -23,7 +23,7 @@ QString refusalText(Refusal refusal, DocumentCommand c, const PostingSpec& spec)
     case Refusal::DamagedFlags:
         return kDamagedFlags;
     case Refusal::CountPending:
-        return spec.stock == StockEffect::Transfer
+        return rules.stock == StockEffect::Transfer
                    ? QStringLiteral("出库仓库或入库仓库的盘点资料有些没有审核,请先到商品盘点管理界面审核这些资料,"
                                     "不要的请删除!")
                    : kStockCountPending;
@@ -33,24 +33,25 @@ QString refusalText(Refusal refusal, DocumentCommand c, const PostingSpec& spec)
     return {};
 }
 
-PostingResult runDocumentCommand(const PostingSpec& spec, DocumentCommand command, const QString& djbh,
+PostingResult runDocumentCommand(const PostingRules& rules, DocumentCommand command, const QString& djbh,
                                  QWidget* parent) {
-    const PostingOutcome checked = checkDocument(spec, command, djbh);
+    const PostingOutcome checked = checkDocument(rules, command, djbh);
     if (checked.result != PostingResult::Done) {
-        ui::info(refusalText(checked.refusal, command, spec), parent);
+        ui::info(refusalText(checked.refusal, command, rules), parent);
         return checked.result;
     }
-    const bool plain = spec.stock == StockEffect::Settlement && !checked.hasLines;
-    const QString& question = command == DocumentCommand::Audit  ? (plain ? spec.plainAudit : spec.askAudit)
-                              : command == DocumentCommand::Void ? (plain ? spec.plainVoid : spec.askVoid)
-                                                                 : (plain ? spec.plainReverse : spec.askReverse);
+    const bool plain = rules.stock == StockEffect::Settlement && !checked.hasLines;
+    const QString& question = command == DocumentCommand::Audit  ? (plain ? rules.plainAudit : rules.askAudit)
+                              : command == DocumentCommand::Void ? (plain ? rules.plainVoid : rules.askVoid)
+                                                                 : (plain ? rules.plainReverse : rules.askReverse);
     if (!ui::ask(question, parent)) return PostingResult::Cancelled;
-    const PostingOutcome posted = postDocument(spec, command, djbh);
+    const PostingOutcome posted = postDocument(rules, command, djbh);
     if (posted.result == PostingResult::Refused) {
-        ui::info(refusalText(posted.refusal, command, spec), parent);
+        ui::info(refusalText(posted.refusal, command, rules), parent);
     } else if (posted.result == PostingResult::Failed) {
-        ui::info(posted.failedLine.isNull() ? QStringLiteral("保存数据时出现错误!")
-                                            : spec.lineFailure + posted.failedLine + QStringLiteral("时出现错误!"),
+        ui::info(posted.failedLine.isNull()
+                     ? QStringLiteral("保存数据时出现错误!")
+                     : rules.lineFailure + posted.failedLine + QStringLiteral("时出现错误!"),
                  parent);
     }
     return posted.result;

@@ -13,12 +13,12 @@ inline const QString kStockCountPending = QStringLiteral(
 inline const QString kRereadFailed = QStringLiteral("读取单据时出现错误!");
 inline const QString kDamagedFlags = QStringLiteral("此单据的审核或作废标志无效,不能进行此操作!");
 
-// The user's text of a refusal of command on a document of spec.
-QString refusalText(Refusal refusal, DocumentCommand command, const PostingSpec& spec);
+// The user's text of a refusal of command on a document of rules.
+QString refusalText(Refusal refusal, DocumentCommand command, const PostingRules& rules);
 
 // Runs one command on the document djbh as the user asked it: checks the stored document,
 // asks the effect's question, posts, and tells every refusal and failure.
-PostingResult runDocumentCommand(const PostingSpec& spec, DocumentCommand command, const QString& djbh,
+PostingResult runDocumentCommand(const PostingRules& rules, DocumentCommand command, const QString& djbh,
                                  QWidget* parent = nullptr);
 
 } // namespace frames

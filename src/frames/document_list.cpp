@@ -50,7 +50,7 @@ DocumentListSpec documentListSpec(const DocumentTypeRow& type) {
     }
     s.loadLinesError = QStringLiteral("加载") + type.name + QStringLiteral("记录时出现错误!");
     s.rights = type.rights;
-    s.posting = postingSpec(type);
+    s.posting = postingRules(type);
     s.newEditor = type.className(u"gladd");
     s.modifyEditor = type.className(u"glupdate");
     s.queryDialog = type.className(u"glfind");

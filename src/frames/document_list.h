@@ -45,7 +45,7 @@ struct DocumentListSpec {
     QString exportHeaderTitle, exportLineTitle; // both empty: no "导出&C" button
     QString loadLinesError;                     // "加载采购进货记录时出现错误!"
     DocumentListRights rights;
-    PostingSpec posting;
+    PostingRules posting;
     QList<QPair<QString, QString>> memos; // memo name, header field, filled in this order
     // Memos filled from the company chosen at login (empty when it has no row).
     QList<QPair<QString, QString Tsp_gsxx::*>> companyMemos;

@@ -57,7 +57,7 @@ struct SourcePickerSpec {
     QString iniSection; // "CGZHGL": key "BS" keeps "连续选择"
     QString auditRight; // "04a3f1k5z"
     QString auditCaption = QStringLiteral("审核&W");
-    PostingSpec posting;
+    PostingRules posting;
     QString loadLinesError;                                      // "加载采购进货记录时出现错误!"
     std::function<PickTarget(SourcePickerFrame& picker)> target; // null: choosing does nothing
     // Which grids choose on a double click.

@@ -12,8 +12,8 @@
 
 namespace frames {
 
-PostingSpec postingSpec(const DocumentTypeRow& type) {
-    PostingSpec s;
+PostingRules postingRules(const DocumentTypeRow& type) {
+    PostingRules s;
     s.headerTable = type.headerTable;
     s.lineTable = type.lineTable;
     s.stock = type.stock;
@@ -117,10 +117,10 @@ private:
 QString lineName(const QVariant& v) { return v.isNull() ? QStringLiteral("") : v.toString(); }
 
 // In, out and transfer: each line moves its quantity, prepared once for the whole document.
-void moveStock(const PostingSpec& spec, DocumentCommand c, const QString& djbh, const DocumentWarehouses& w,
+void moveStock(const PostingRules& rules, DocumentCommand c, const QString& djbh, const DocumentWarehouses& w,
                QString* lineFailure) {
     sqlite3* h = connection()->handle();
-    db::Statement lines(h, QStringLiteral("select spbh,sl from %1 where djbh=? order by id").arg(spec.lineTable));
+    db::Statement lines(h, QStringLiteral("select spbh,sl from %1 where djbh=? order by id").arg(rules.lineTable));
     StockMove stock(h);
     lines.bind(1, djbh);
     while (lines.step()) {
@@ -128,11 +128,11 @@ void moveStock(const PostingSpec& spec, DocumentCommand c, const QString& djbh, 
         try {
             if (lines.column(1).isNull()) throw db::Error(QStringLiteral("line quantity is empty"));
             const double q = signOf(c) * rounded(lines.column(1), stock.mask(), "line quantity");
-            if (spec.stock == StockEffect::Transfer) {
+            if (rules.stock == StockEffect::Transfer) {
                 stock.move(spbh, w.out, q, false);
                 stock.move(spbh, w.in, q, true);
             } else {
-                stock.move(spbh, w.out, q, spec.stock == StockEffect::In);
+                stock.move(spbh, w.out, q, rules.stock == StockEffect::In);
             }
         } catch (...) {
             if (lineFailure) *lineFailure = lineName(spbh);
@@ -143,11 +143,11 @@ void moveStock(const PostingSpec& spec, DocumentCommand c, const QString& djbh, 
 
 // A count sets stock and opening quantity of the counted rows: the counted quantity on
 // approval, the book and opening quantities it recorded when taken back.
-void setCounted(const PostingSpec& spec, DocumentCommand c, const QString& djbh, const QString& ckbh,
+void setCounted(const PostingRules& rules, DocumentCommand c, const QString& djbh, const QString& ckbh,
                 QString* lineFailure) {
     sqlite3* h = connection()->handle();
     db::Statement lines(
-        h, QStringLiteral("select spbh,pdsl,kcsl,qcsl from %1 where djbh=? order by id").arg(spec.lineTable));
+        h, QStringLiteral("select spbh,pdsl,kcsl,qcsl from %1 where djbh=? order by id").arg(rules.lineTable));
     db::Statement find(h, QStringLiteral("select rowid from sp_spkcb where spbh=? and ckbh=? limit 1"));
     db::Statement update(h, QStringLiteral("update sp_spkcb set kcsl=?,qcsl=? where rowid=?"));
     db::Statement insert(h, QStringLiteral("insert into sp_spkcb (spbh,ckbh,kcsl,qcsl) values (?,?,?,?)"));
@@ -190,11 +190,12 @@ void setCounted(const PostingSpec& spec, DocumentCommand c, const QString& djbh,
 }
 
 // A payment adds its line amounts to the open amount of the documents they name.
-void settle(const PostingSpec& spec, DocumentCommand c, const QString& djbh, QString* lineFailure) {
-    if (spec.settledTable.isEmpty()) throw db::Error(QStringLiteral("no settled table for this type"));
+void settle(const PostingRules& rules, DocumentCommand c, const QString& djbh, QString* lineFailure) {
+    if (rules.settledTable.isEmpty()) throw db::Error(QStringLiteral("no settled table for this type"));
     sqlite3* h = connection()->handle();
-    db::Statement lines(h, QStringLiteral("select dh,bckje from %1 where djbh=? order by id").arg(spec.lineTable));
-    db::Statement update(h, QStringLiteral("update %1 set yje=yje+? where djbh=?").arg(spec.settledTable));
+    db::Statement lines(h,
+                        QStringLiteral("select dh,bckje from %1 where djbh=? order by id").arg(rules.lineTable));
+    db::Statement update(h, QStringLiteral("update %1 set yje=yje+? where djbh=?").arg(rules.settledTable));
     const db::DisplayMask mask = db::parseMask(AmountMask());
     lines.bind(1, djbh);
     while (lines.step()) {
@@ -212,20 +213,20 @@ void settle(const PostingSpec& spec, DocumentCommand c, const QString& djbh, QSt
     }
 }
 
-void setFlags(const PostingSpec& spec, DocumentCommand command, const QString& djbh) {
+void setFlags(const PostingRules& rules, DocumentCommand command, const QString& djbh) {
     db::Query header(nullptr, connection());
     switch (command) {
     case DocumentCommand::Audit:
         header.sql().add(QStringLiteral("update %1 set sfsh='Y',shrbh=:a,shrxm=:b,shrq=:c where djbh=:d")
-                             .arg(spec.headerTable));
+                             .arg(rules.headerTable));
         break;
     case DocumentCommand::Void:
         header.sql().add(QStringLiteral("update %1 set sfzf='Y',zfrbh=:a,zfrxm=:b,zfrq=:c where djbh=:d")
-                             .arg(spec.headerTable));
+                             .arg(rules.headerTable));
         break;
     case DocumentCommand::ReverseAudit:
         header.sql().add(QStringLiteral("update %1 set sfsh='N',shrbh='',shrxm='',shrq=null where djbh=:d")
-                             .arg(spec.headerTable));
+                             .arg(rules.headerTable));
         break;
     }
     if (command != DocumentCommand::ReverseAudit) {
@@ -242,8 +243,8 @@ QString fieldText(db::Query& q, const char* name) {
     return f.isValid() ? f.asString() : QString();
 }
 
-DocumentWarehouses warehousesOf(const PostingSpec& spec, db::Query& header) {
-    if (spec.stock == StockEffect::Transfer) return {fieldText(header, "ckckbh"), fieldText(header, "rkckbh")};
+DocumentWarehouses warehousesOf(const PostingRules& rules, db::Query& header) {
+    if (rules.stock == StockEffect::Transfer) return {fieldText(header, "ckckbh"), fieldText(header, "rkckbh")};
     return {fieldText(header, "ckbh"), {}};
 }
 
@@ -265,9 +266,9 @@ bool countPending(const DocumentWarehouses& w, bool transfer) {
     return !count.isEmpty();
 }
 
-bool hasLines(const PostingSpec& spec, const QString& djbh) {
+bool hasLines(const PostingRules& rules, const QString& djbh) {
     db::Query q(nullptr, connection());
-    q.sql().add(QStringLiteral("select top 1 djbh from %1 where djbh=:djbh").arg(spec.lineTable));
+    q.sql().add(QStringLiteral("select top 1 djbh from %1 where djbh=:djbh").arg(rules.lineTable));
     q.paramByName(QStringLiteral("djbh")).setValue(djbh);
     q.open();
     return !q.isEmpty();
@@ -282,52 +283,52 @@ PostingOutcome refused(Refusal r) {
 
 } // namespace
 
-void applyDocumentCommand(const PostingSpec& spec, DocumentCommand command, const QString& djbh,
+void applyDocumentCommand(const PostingRules& rules, DocumentCommand command, const QString& djbh,
                           const DocumentWarehouses& warehouses, QString* lineFailure) {
-    switch (spec.stock) {
+    switch (rules.stock) {
     case StockEffect::None:
         break;
     case StockEffect::In:
     case StockEffect::Out:
     case StockEffect::Transfer:
-        moveStock(spec, command, djbh, warehouses, lineFailure);
+        moveStock(rules, command, djbh, warehouses, lineFailure);
         break;
     case StockEffect::Count:
-        setCounted(spec, command, djbh, warehouses.out, lineFailure);
+        setCounted(rules, command, djbh, warehouses.out, lineFailure);
         break;
     case StockEffect::Settlement:
-        settle(spec, command, djbh, lineFailure);
+        settle(rules, command, djbh, lineFailure);
         break;
     }
-    setFlags(spec, command, djbh);
+    setFlags(rules, command, djbh);
 }
 
-void applyDocumentCommand(const PostingSpec& spec, DocumentCommand command, const QString& djbh,
+void applyDocumentCommand(const PostingRules& rules, DocumentCommand command, const QString& djbh,
                           const QString& ckbh, QString* lineFailure) {
-    applyDocumentCommand(spec, command, djbh, DocumentWarehouses{ckbh, {}}, lineFailure);
+    applyDocumentCommand(rules, command, djbh, DocumentWarehouses{ckbh, {}}, lineFailure);
 }
 
-PostingOutcome checkDocument(const PostingSpec& spec, DocumentCommand command, const QString& djbh) {
+PostingOutcome checkDocument(const PostingRules& rules, DocumentCommand command, const QString& djbh) {
     DocumentWarehouses w;
     PostingOutcome o;
     try {
         db::Query reread(nullptr, connection());
-        reread.sql().add(QStringLiteral("select top 1 * from %1 where djbh =:djbh").arg(spec.headerTable));
+        reread.sql().add(QStringLiteral("select top 1 * from %1 where djbh =:djbh").arg(rules.headerTable));
         reread.paramByName(QStringLiteral("djbh")).setValue(djbh);
         reread.open();
         if (reread.isEmpty()) return refused(Refusal::NoData);
         const Refusal r = flagRefusal(command, reread.fieldByName("sfsh").value(),
                                       reread.fieldByName("sfzf").value());
         if (r != Refusal::None) return refused(r);
-        w = warehousesOf(spec, reread);
-        o.hasLines = spec.stock == StockEffect::Settlement ? hasLines(spec, djbh) : true;
+        w = warehousesOf(rules, reread);
+        o.hasLines = rules.stock == StockEffect::Settlement ? hasLines(rules, djbh) : true;
     } catch (const std::exception& e) {
-        qCWarning(lcApp) << "document re-read failed:" << spec.headerTable << djbh << e.what();
+        qCWarning(lcApp) << "document re-read failed:" << rules.headerTable << djbh << e.what();
         return refused(Refusal::RereadFailed);
     }
-    if (guarded(spec.stock)) {
+    if (guarded(rules.stock)) {
         try {
-            if (countPending(w, spec.stock == StockEffect::Transfer)) return refused(Refusal::CountPending);
+            if (countPending(w, rules.stock == StockEffect::Transfer)) return refused(Refusal::CountPending);
         } catch (const std::exception& e) {
             qCWarning(lcApp) << "stock count check failed:" << w.out << w.in << e.what();
             return refused(Refusal::RereadFailed);
@@ -336,7 +337,7 @@ PostingOutcome checkDocument(const PostingSpec& spec, DocumentCommand command, c
     return o;
 }
 
-PostingOutcome postDocument(const PostingSpec& spec, DocumentCommand command, const QString& djbh) {
+PostingOutcome postDocument(const PostingRules& rules, DocumentCommand command, const QString& djbh) {
     db::Connection* conn = connection();
     PostingOutcome o;
     bool began = false;
@@ -344,7 +345,7 @@ PostingOutcome postDocument(const PostingSpec& spec, DocumentCommand command, co
         conn->beginTrans();
         began = true;
         db::Query again(nullptr, conn);
-        again.sql().add(QStringLiteral("select top 1 * from %1 where djbh =:djbh").arg(spec.headerTable));
+        again.sql().add(QStringLiteral("select top 1 * from %1 where djbh =:djbh").arg(rules.headerTable));
         again.paramByName(QStringLiteral("djbh")).setValue(djbh);
         again.open();
         const Refusal changed = again.isEmpty() ? Refusal::NoData
@@ -354,11 +355,11 @@ PostingOutcome postDocument(const PostingSpec& spec, DocumentCommand command, co
             conn->rollbackTrans();
             return refused(changed);
         }
-        applyDocumentCommand(spec, command, djbh, warehousesOf(spec, again), &o.failedLine);
+        applyDocumentCommand(rules, command, djbh, warehousesOf(rules, again), &o.failedLine);
         conn->commitTrans();
         return o;
     } catch (const std::exception& e) {
-        qCWarning(lcApp) << "document command failed:" << spec.headerTable << djbh << e.what();
+        qCWarning(lcApp) << "document command failed:" << rules.headerTable << djbh << e.what();
         if (began && conn->inTransaction()) {
             try {
                 conn->rollbackTrans();

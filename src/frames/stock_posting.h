@@ -8,7 +8,7 @@
 namespace frames {
 
 // The tables and texts of one document type that the commands use.
-struct PostingSpec {
+struct PostingRules {
     QString headerTable, lineTable; // "sp_cgzhb", "sp_cgzhjlb"
     StockEffect stock = StockEffect::None;
     // Settlement: the header table whose open amount yje the lines' dh name.
@@ -21,7 +21,7 @@ struct PostingSpec {
 };
 
 // The posting of a type, from its row.
-PostingSpec postingSpec(const DocumentTypeRow& type);
+PostingRules postingRules(const DocumentTypeRow& type);
 
 // Why a command may not run on a document. The list, the pickers and the service share it;
 // the frames turn it into the user's text.
@@ -59,17 +59,17 @@ struct DocumentWarehouses {
 
 // Re-reads the document and tests its stored flags and the stock-count guard of its
 // warehouses; Done when the command may be asked.
-PostingOutcome checkDocument(const PostingSpec& spec, DocumentCommand command, const QString& djbh);
+PostingOutcome checkDocument(const PostingRules& rules, DocumentCommand command, const QString& djbh);
 
 // Runs the command in one transaction: tests the stored flags again (another window may
 // have acted meanwhile), moves what the effect moves and sets the flags. No message.
-PostingOutcome postDocument(const PostingSpec& spec, DocumentCommand command, const QString& djbh);
+PostingOutcome postDocument(const PostingRules& rules, DocumentCommand command, const QString& djbh);
 
 // The effect's change and the flag change alone, without checks; throws db::Error (with
 // the failing line in lineFailure) and leaves the transaction to the caller.
-void applyDocumentCommand(const PostingSpec& spec, DocumentCommand command, const QString& djbh,
+void applyDocumentCommand(const PostingRules& rules, DocumentCommand command, const QString& djbh,
                           const DocumentWarehouses& warehouses, QString* lineFailure = nullptr);
-void applyDocumentCommand(const PostingSpec& spec, DocumentCommand command, const QString& djbh,
+void applyDocumentCommand(const PostingRules& rules, DocumentCommand command, const QString& djbh,
                           const QString& ckbh, QString* lineFailure = nullptr);
 
 } // namespace frames

@@ -43,7 +43,7 @@ protected:
         LoggedInTest::SetUp();
         presetStock();
         if (effect() == StockEffect::Settlement) {
-            const QString settled = frames::postingSpec(type()).settledTable;
+            const QString settled = frames::postingRules(type()).settledTable;
             for (const auto& [dh, yje] : {std::pair{"S1", 1.0}, std::pair{"S2", 2.0}})
                 run(QStringLiteral("insert into %1 (djbh,sfsh,sfzf,ze,yje) values (:a,'Y','N',100,:b)")
                         .arg(settled),
@@ -113,7 +113,7 @@ protected:
                            "coalesce(rksl,'null')||' '||coalesce(cksl,'null') from sp_spkcb order by spbh,ckbh"));
         if (effect() == StockEffect::Settlement)
             out << column(QStringLiteral("select djbh||' '||yje from %1 order by djbh")
-                              .arg(frames::postingSpec(type()).settledTable));
+                              .arg(frames::postingRules(type()).settledTable));
         return out;
     }
     QString flags() {
@@ -176,7 +176,7 @@ TEST_P(PostingBattery, ApproveThenReverseMovesOnlyTheEffectsColumns) {
     auto w = list();
     rec->answerYes();
     w->SpeedButton6Click();
-    EXPECT_EQ(rec->lastText(), frames::postingSpec(type()).askAudit);
+    EXPECT_EQ(rec->lastText(), frames::postingRules(type()).askAudit);
     EXPECT_EQ(flags(), QStringLiteral("YN"));
     EXPECT_EQ(state(), approved());
     rec->answerYes();
@@ -236,7 +236,7 @@ TEST_P(PostingBattery, AStoredStateTheListDoesNotShowRefuses) {
         {"x", "N", DocumentCommand::Void, Refusal::DamagedFlags},
         {"Y", QVariant(), DocumentCommand::ReverseAudit, Refusal::DamagedFlags},
     };
-    const frames::PostingSpec spec = frames::postingSpec(type());
+    const frames::PostingRules spec = frames::postingRules(type());
     const QStringList before = state();
     for (const Case& c : cases) {
         run(QStringLiteral("delete from %1").arg(type().headerTable), {});
@@ -265,7 +265,7 @@ TEST_P(PostingBattery, AFailingSecondLineLeavesEverythingAsItWas) {
     auto w = list();
     rec->answerYes();
     w->SpeedButton6Click();
-    const frames::PostingSpec spec = frames::postingSpec(type());
+    const frames::PostingRules spec = frames::postingRules(type());
     const QString named = effect() == StockEffect::Settlement ? QStringLiteral("S2") : QStringLiteral("B");
     EXPECT_EQ(rec->lastText(), spec.lineFailure + named + QStringLiteral("时出现错误!"));
     EXPECT_EQ(flags(), QStringLiteral("NN"));
@@ -281,7 +281,7 @@ TEST_P(PostingBattery, AnEmptyStockFigureItMovesFailsTheSecondLineAndChangesNoth
     auto w = list();
     rec->answerYes();
     w->SpeedButton6Click();
-    EXPECT_EQ(rec->lastText(), frames::postingSpec(type()).lineFailure + QStringLiteral("B时出现错误!"));
+    EXPECT_EQ(rec->lastText(), frames::postingRules(type()).lineFailure + QStringLiteral("B时出现错误!"));
     EXPECT_EQ(flags(), QStringLiteral("NN"));
     EXPECT_EQ(state(), before);
 }
@@ -290,7 +290,7 @@ TEST_P(PostingBattery, APendingCountOfItsWarehouseRefusesStockDocuments) {
     document("N", "N");
     run(QStringLiteral("insert into sp_sppdb (djbh,sfsh,sfzf,ckbh) values ('P9','N','N',:a)"),
         {transfer() ? QStringLiteral("CK2") : QStringLiteral("CK1")});
-    const frames::PostingOutcome o = frames::checkDocument(frames::postingSpec(type()), DocumentCommand::Audit,
+    const frames::PostingOutcome o = frames::checkDocument(frames::postingRules(type()), DocumentCommand::Audit,
                                                            QStringLiteral("D1"));
     // A count is the pending count itself; a payment names no warehouse.
     const bool guarded = effect() != StockEffect::Count && effect() != StockEffect::Settlement;

@@ -554,7 +554,7 @@ TEST_F(DocumentListTest, TheCurrentDocumentsLinesLoadOncePerRefresh) {
 TEST_F(DocumentListTest, AStockEffectWithoutARuleFailsAndChangesNothing) {
     header(QStringLiteral("sp_cgzhb"), QStringLiteral("RK1"));
     line(QStringLiteral("sp_cgzhjlb"), QStringLiteral("RK1"), QStringLiteral("A"), 1, 1);
-    frames::PostingSpec descriptor;
+    frames::PostingRules descriptor;
     descriptor.headerTable = QStringLiteral("sp_cgzhb");
     descriptor.lineTable = QStringLiteral("sp_cgzhjlb");
     descriptor.stock = frames::StockEffect::Count;
