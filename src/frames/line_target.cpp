@@ -52,12 +52,8 @@ QMap<Key, LineRoute> pendingRoutes() {
         {T::Jcd, M, 61, 62, 34, Std, Std, "spsj"},    {T::Jcghd, N, 63, 64, 27, Std, Std, "spsj"},
         {T::Jcghd, M, 65, 66, 28, Std, Std, "spsj"},  {T::Hzd, N, 67, 68, 29, Std, Std, "spjj"},
         {T::Hzd, M, 69, 70, 30, Std, Std, "spjj"},    {T::Zsd, N, 71, 72, 35, Std, Std, "spsj"},
-        {T::Zsd, M, 73, 74, 36, Std, Std, "spsj"},    {T::Spdb, N, 75, 76, 3, Std, Std, "spjj"},
-        {T::Spdb, M, 77, 78, 4, Std, Std, "spjj"},    {T::Spbs, N, 79, 80, 5, Std, Std, "spjj"},
-        {T::Spbs, M, 81, 82, 6, Std, Std, "spjj"},    {T::Spby, N, 83, 84, 7, Std, Std, "spjj"},
-        {T::Spby, M, 85, 86, 8, Std, Std, "spjj"},
-
-        {T::Sppd, N, 95, 0, 0, Cnt, Cnt, "spcbj"},    {T::Sppd, M, 97, 0, 0, Cnt, Cnt, "spcbj"},
+        {T::Zsd, M, 73, 74, 36, Std, Std, "spsj"},    {T::Sppd, N, 95, 0, 0, Cnt, Cnt, "spcbj"},
+        {T::Sppd, M, 97, 0, 0, Cnt, Cnt, "spcbj"},
     };
     QMap<Key, LineRoute> routes;
     for (const PendingEditor& p : pending) {
