@@ -14,8 +14,8 @@ namespace analysis {
 
 // A member as the rule names it: short name "spxslphb" gives the window "Tsp_spxslphb_frm",
 // its dialog "Tsp_spxslphbfind_frm", the layout "table/spxslphb" and the print layout
-// "report/sp_spxslphb.frf"; its rights keys are "05a" + group + "f" + report + "k1z" … "k4z"
-// ("g1" in place of "f" + report for the tenth of a group).
+// "report/sp_spxslphb.frf"; its rights keys are 05a, the group digit, f and the report digit
+// (g1 for the tenth of a group), then k1z to k4z; the family's test finds each in the catalogue.
 struct Member {
     const char* name;
     const char* caption; // the window's caption and its export title

@@ -181,6 +181,14 @@ TEST_P(Family, RightsByTheGroupTable) {
     const QString at = m.report == 10 ? QStringLiteral("g1") : QStringLiteral("f%1").arg(m.report);
     EXPECT_EQ(keys.value(0), QStringLiteral("05a%1%2k1z").arg(m.group).arg(at));
     EXPECT_EQ(keys.value(3), QStringLiteral("05a%1%2k4z").arg(m.group).arg(at));
+    db::Query catalogue;
+    catalogue.sql().add(QStringLiteral("select qxmc from sp_xtqxb where qxbh=:a"));
+    for (const QString& k : keys) {
+        catalogue.close();
+        catalogue.paramByName(QStringLiteral("a")).setValue(k);
+        catalogue.open();
+        EXPECT_EQ(catalogue.recordCount(), 1) << k.toStdString() << " is not in the rights catalogue";
+    }
     const RightsCase cases[] = {
         {"00000", nullptr, true}, {"00001", nullptr, false}, {"00001", "3", true},
         {"00001", "2", true},     {"00001", "1", false},
