@@ -55,8 +55,8 @@ QString matrixSql(const YearlySource& source, const MatrixRows& s, Where where) 
     for (int m = 1; m <= 12; ++m) {
         const QChar x = monthAlias(m);
         sql += QStringLiteral(" left join (select ") + s.key + QLatin1Char(',') + source.measure +
-               QStringLiteral(" as sumwqsje from") + source.joins + where(m) + QStringLiteral(" group by ") + s.key +
-               QStringLiteral(") as %1 on a.%2=%1.%2").arg(x).arg(key);
+               QStringLiteral(" as sumwqsje from") + source.joins + where(m) + QStringLiteral(" group by ") +
+               s.key + QStringLiteral(") as %1 on a.%2=%1.%2").arg(x).arg(key);
     }
     return sql + QStringLiteral(" order by a.") + key + QLatin1Char(' ');
 }
