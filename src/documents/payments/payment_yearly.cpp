@@ -13,23 +13,31 @@ using frames::Mask;
 struct SideText {
     QString table;  // "sp_skdb"
     QString amount; // "收款额"
-    QString rights; // "07a5": the month report's codes; the partner report's are two further
     QString stem;   // "nfskeb"
+    // Query, print, design and export codes of the month report and of the partner report.
+    frames::ReportRights months, partners;
 };
 
 const SideText& sideText(Side side) {
-    static const SideText received{QStringLiteral("sp_skdb"), QStringLiteral("收款额"), QStringLiteral("07a5"),
-                                   QStringLiteral("nfskeb")};
-    static const SideText paid{QStringLiteral("sp_fkdb"), QStringLiteral("付款额"), QStringLiteral("07a6"),
-                               QStringLiteral("nffkeb")};
+    static const SideText received{
+        QStringLiteral("sp_skdb"),
+        QStringLiteral("收款额"),
+        QStringLiteral("nfskeb"),
+        {QStringLiteral("07a5f1z"), QStringLiteral("07a5f2z"), QStringLiteral("07a5f3z"),
+         QStringLiteral("07a5f4z")},
+        {QStringLiteral("07a7f1z"), QStringLiteral("07a7f2z"), QStringLiteral("07a7f3z"),
+         QStringLiteral("07a7f4z")},
+    };
+    static const SideText paid{
+        QStringLiteral("sp_fkdb"),
+        QStringLiteral("付款额"),
+        QStringLiteral("nffkeb"),
+        {QStringLiteral("07a6f1z"), QStringLiteral("07a6f2z"), QStringLiteral("07a6f3z"),
+         QStringLiteral("07a6f4z")},
+        {QStringLiteral("07a8f1z"), QStringLiteral("07a8f2z"), QStringLiteral("07a8f3z"),
+         QStringLiteral("07a8f4z")},
+    };
     return side == Side::Received ? received : paid;
-}
-
-// "07a5" → "07a7": the partner reports' codes follow both month reports'.
-QString rightsBase(Side side, bool byPartner) {
-    const QString base = sideText(side).rights;
-    if (!byPartner) return base;
-    return base.left(3) + QString::number(base.mid(3).toInt() + 2);
 }
 
 QString stem(Side side, bool byPartner) {
@@ -58,7 +66,6 @@ const frames::MatrixRows partnerRows{
 frames::ReportSpec yearlyReportSpec(Side side, bool byPartner) {
     const SideText& t = sideText(side);
     const QString title = caption(side, byPartner);
-    const QString base = rightsBase(side, byPartner);
     frames::ReportSpec s;
     s.className = QStringLiteral("Tsp_%1_frm").arg(stem(side, byPartner));
     s.caption = title;
@@ -67,8 +74,7 @@ frames::ReportSpec yearlyReportSpec(Side side, bool byPartner) {
     s.printLayout = QStringLiteral("report/sp_%1.frf").arg(stem(side, byPartner));
     s.printCaption = title + QStringLiteral("打印");
     s.designCaption = title + QStringLiteral("设计");
-    s.rights = {base + QStringLiteral("f1z"), base + QStringLiteral("f2z"), base + QStringLiteral("f3z"),
-                base + QStringLiteral("f4z")};
+    s.rights = byPartner ? t.partners : t.months;
     s.queryDialog = QStringLiteral("Tsp_%1find_frm").arg(stem(side, byPartner));
     if (byPartner) {
         // The whole statement comes from the query dialog.
