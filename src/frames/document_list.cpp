@@ -461,8 +461,8 @@ bool DocumentListFrame::fillPrint() {
         const db::Field f = ADOQuery1->field(i);
         frReport1->setMemoText(memo, f.asString());
     }
-    const double total = db::roundToMask(
-        ClientDataSet1->active() ? ClientDataSet1->sum(QStringLiteral("je")) : 0.0, db::parseMask(AmountMask()));
+    const double total = db::roundToMask(ClientDataSet1->active() ? ClientDataSet1->sum(m_spec.amountField) : 0.0,
+                                         db::parseMask(AmountMask()));
     frReport1->setMemoText(m_spec.amountMemo, AmountToCapitals(total));
     return true;
 }

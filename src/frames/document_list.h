@@ -50,6 +50,7 @@ struct DocumentListSpec {
     // Memos filled from the company chosen at login (empty when it has no row).
     QList<QPair<QString, QString Tsp_gsxx::*>> companyMemos;
     QString amountMemo = QStringLiteral("Memo88");
+    QString amountField = QStringLiteral("je"); // the line field whose total amountMemo shows in capitals
     QString newEditor, modifyEditor, queryDialog, settingsDialog;
 };
 
