@@ -193,7 +193,7 @@ public:
 
     // The line's book figures as found, with the difference and the amounts from them.
     void record(const QVariant& id, const Figures& book, double pdsl, const QVariant& price) {
-        const double dj = rounded(price, m_price, "line price");
+        const double dj = price.isNull() ? 0.0 : rounded(price, m_price, "line price");
         const double kcje = amount(book.kcsl * dj), pdje = amount(pdsl * dj);
         m_record.reset();
         int i = 1;
@@ -204,7 +204,10 @@ public:
         m_record.run();
     }
 
-    double quantity(const QVariant& v, const char* what) const { return rounded(v, m_quantity, what); }
+    // An empty figure counts as 0, as a missing stock row does.
+    double quantity(const QVariant& v, const char* what) const {
+        return v.isNull() ? 0.0 : rounded(v, m_quantity, what);
+    }
     double quantity(double v) const { return db::roundToMask(v, m_quantity); }
     double amount(double v) const { return db::roundToMask(v, m_amount); }
 
