@@ -50,6 +50,11 @@ frames::DocumentListSpec countListSpec() {
           std::pair{"Memo23", "jbrxm"}, std::pair{"Memo26", "bz"}, std::pair{"Memo14", "ckmc"}})
         s.memos << qMakePair(QString::fromLatin1(memo), QString::fromLatin1(field));
     s.amountField = QStringLiteral("pdje");
+    // The editors and the dialogs of the count are not written yet.
+    s.newEditor.clear();
+    s.modifyEditor.clear();
+    s.queryDialog.clear();
+    s.settingsDialog.clear();
     return s;
 }
 
