@@ -33,9 +33,9 @@ const char16_t* const kStillToBuild[] = {
     u"Tsp_lyghdgl_frm",   u"Tsp_lyghdhz_frm",   u"Tsp_lyghdmx_frm", u"Tsp_nfxseb_frm",   u"Tsp_nfxslrb_frm",
     u"Tsp_skdhz_frm",     u"Tsp_skdmx_frm",     u"Tsp_spbshz_frm",  u"Tsp_spbsmx_frm",   u"Tsp_spbyhz_frm",
     u"Tsp_spbymx_frm",    u"Tsp_spdbhz_frm",    u"Tsp_spdbmx_frm",  u"Tsp_spnfxseb_frm", u"Tsp_spnfxslb_frm",
-    u"Tsp_spnfxslrb_frm", u"Tsp_sppdgl_frm",    u"Tsp_sppdhz_frm",  u"Tsp_sppdmx_frm",   u"Tsp_yfklb_frm",
-    u"Tsp_ysklb_frm",     u"Tsp_ywyyjhz_frm",   u"Tsp_ywyyjmx_frm", u"Tsp_zryjhz_frm",   u"Tsp_zryjmx_frm",
-    u"Tsp_zsdgl_frm",     u"Tsp_zsdhz_frm",     u"Tsp_zsdmx_frm",
+    u"Tsp_spnfxslrb_frm", u"Tsp_sppdhz_frm",    u"Tsp_sppdmx_frm",  u"Tsp_yfklb_frm",    u"Tsp_ysklb_frm",
+    u"Tsp_ywyyjhz_frm",   u"Tsp_ywyyjmx_frm",   u"Tsp_zryjhz_frm",  u"Tsp_zryjmx_frm",   u"Tsp_zsdgl_frm",
+    u"Tsp_zsdhz_frm",     u"Tsp_zsdmx_frm",
 };
 
 QSet<QString> stillToBuild() {
