@@ -112,6 +112,8 @@ QString entryKeySuffix(EntryKey key) {
         return QStringLiteral("jzfs");
     case EntryKey::Price:
         return QStringLiteral("dj");
+    case EntryKey::Department:
+        return QStringLiteral("sqbm");
     }
     return {};
 }
@@ -126,7 +128,7 @@ EntrySettings EntrySettings::load(const QString& prefix) {
     EntrySettings s;
     s.prefix = prefix;
     for (EntryKey k : {EntryKey::Handler, EntryKey::Warehouse, EntryKey::Partner, EntryKey::Contact,
-                       EntryKey::TaxRate, EntryKey::Settlement, EntryKey::Price}) {
+                       EntryKey::TaxRate, EntryKey::Settlement, EntryKey::Price, EntryKey::Department}) {
         const EntrySetting row = readEntrySetting(prefix + entryKeySuffix(k));
         if (row.exists) s.rows.insert(k, row);
     }

@@ -25,8 +25,8 @@ struct EntrySetting {
 EntrySetting readEntrySetting(const QString& key);
 
 // The keys of a type's settings; each row's key is the type's prefix and the key's suffix.
-enum class EntryKey { Handler, Warehouse, Partner, Contact, TaxRate, Settlement, Price };
-// "jbr", "ckmc", "wldw", "lxr", "hsl", "jzfs", "dj".
+enum class EntryKey { Handler, Warehouse, Partner, Contact, TaxRate, Settlement, Price, Department };
+// "jbr", "ckmc", "wldw", "lxr", "hsl", "jzfs", "dj", "sqbm".
 QString entryKeySuffix(EntryKey key);
 
 // A type's settings as one record: what the editor reads and the settings dialog shows and stores.
