@@ -32,16 +32,14 @@ const char16_t* const kStillToBuild[] = {
     u"Tsp_kfyyjmx_frm",   u"Tsp_khnfxseb_frm",   u"Tsp_khnfxslrb_frm",  u"Tsp_khxsephb_frm", u"Tsp_khxshz_frm",
     u"Tsp_khxslrphb_frm", u"Tsp_khxsmx_frm",     u"Tsp_lydgl_frm",      u"Tsp_lydhz_frm",    u"Tsp_lydmx_frm",
     u"Tsp_lyghdgl_frm",   u"Tsp_lyghdhz_frm",    u"Tsp_lyghdmx_frm",    u"Tsp_nffkeb_frm",   u"Tsp_nfskeb_frm",
-    u"Tsp_nfxseb_frm",    u"Tsp_nfxslrb_frm",    u"Tsp_qtckgl_frm",     u"Tsp_qtckhz_frm",   u"Tsp_qtckmx_frm",
-    u"Tsp_qtrkgl_frm",    u"Tsp_qtrkhz_frm",     u"Tsp_qtrkmx_frm",     u"Tsp_skdgl_frm",    u"Tsp_skdhz_frm",
-    u"Tsp_skdmx_frm",     u"Tsp_spbsgl_frm",     u"Tsp_spbshz_frm",     u"Tsp_spbsmx_frm",   u"Tsp_spbygl_frm",
-    u"Tsp_spbyhz_frm",    u"Tsp_spbymx_frm",     u"Tsp_spdbgl_frm",     u"Tsp_spdbhz_frm",   u"Tsp_spdbmx_frm",
+    u"Tsp_nfxseb_frm",    u"Tsp_nfxslrb_frm",    u"Tsp_qtckhz_frm",     u"Tsp_qtckmx_frm",   u"Tsp_qtrkhz_frm",
+    u"Tsp_qtrkmx_frm",    u"Tsp_skdgl_frm",      u"Tsp_skdhz_frm",      u"Tsp_skdmx_frm",    u"Tsp_spbshz_frm",
+    u"Tsp_spbsmx_frm",    u"Tsp_spbyhz_frm",     u"Tsp_spbymx_frm",     u"Tsp_spdbhz_frm",   u"Tsp_spdbmx_frm",
     u"Tsp_spnfxseb_frm",  u"Tsp_spnfxslb_frm",   u"Tsp_spnfxslrb_frm",  u"Tsp_sppdgl_frm",   u"Tsp_sppdhz_frm",
     u"Tsp_sppdmx_frm",    u"Tsp_spxsephb_frm",   u"Tsp_spxshz_frm",     u"Tsp_spxslphb_frm", u"Tsp_spxslrphb_frm",
-    u"Tsp_spxsmx_frm",    u"Tsp_wldwnffkeb_frm", u"Tsp_wldwnfskeb_frm", u"Tsp_xshhhz_frm",   u"Tsp_xshhmx_frm",
-    u"Tsp_xsthhz_frm",    u"Tsp_xsthmx_frm",     u"Tsp_yfklb_frm",      u"Tsp_ysklb_frm",    u"Tsp_ywyyjhz_frm",
-    u"Tsp_ywyyjmx_frm",   u"Tsp_zryjhz_frm",     u"Tsp_zryjmx_frm",     u"Tsp_zsdgl_frm",    u"Tsp_zsdhz_frm",
-    u"Tsp_zsdmx_frm",
+    u"Tsp_spxsmx_frm",    u"Tsp_wldwnffkeb_frm", u"Tsp_wldwnfskeb_frm", u"Tsp_yfklb_frm",    u"Tsp_ysklb_frm",
+    u"Tsp_ywyyjhz_frm",   u"Tsp_ywyyjmx_frm",    u"Tsp_zryjhz_frm",     u"Tsp_zryjmx_frm",   u"Tsp_zsdgl_frm",
+    u"Tsp_zsdhz_frm",     u"Tsp_zsdmx_frm",
 };
 
 QSet<QString> stillToBuild() {
