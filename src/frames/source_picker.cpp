@@ -428,16 +428,8 @@ SourcePickerFrame* showSourcePicker(const QString& className, const QString& sql
         qCWarning(lcApp) << "not a source picker:" << className;
         return nullptr;
     }
-    try {
-        p->ADOQuery1->close();
-        p->ADOQuery1->sql().clear();
-        p->ADOQuery1->sql().add(sql);
-        c.bind(*p->ADOQuery1);
-        p->ADOQuery1->open();
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "source picker did not open its list:" << className << e.what();
-        ui::info(QStringLiteral("查询过程中出现错误!"));
-    }
+    // The picker runs the statement itself, as it takes its query dialog's.
+    p->takeStatement({sql, c});
     if (handOver) p->takeHandOver(*handOver);
     ui::execModal(p);
     return p;
