@@ -68,8 +68,10 @@ ReportSpec documentReportSpec(const DocumentReportKind& kind, bool summary) {
     if (summary) {
         s.selectPrefix = kind.summaryPrefix;
         s.tail = QStringLiteral(" group by b.spbh ");
-        s.outerPrefix = QStringLiteral("select  s.spbh,%1,  s.sumsl,  s.sumwqsje,  %2 as avgwqsdj  from  (")
-                            .arg(kind.productColumns, kind.average);
+        const QString average = kind.average.isEmpty() ? QString()
+                                                       : QStringLiteral(",  %1 as avgwqsdj").arg(kind.average);
+        s.outerPrefix =
+            QStringLiteral("select  s.spbh,%1,  %2%3  from  (").arg(kind.productColumns, kind.totals, average);
         s.outerSuffix = QStringLiteral(") as s  left join sp_spb as c  on s.spbh=c.spbh ");
         s.outerTail = QStringLiteral(" order by s.spbh ");
         s.outerAlias = QStringLiteral("c.");
@@ -146,11 +148,13 @@ QList<QueryInput> documentPartyInputs(const QString& partner, bool settlement) {
     QueryInput number = queryText(QStringLiteral("单据编号"), QStringLiteral("Edit61"), QStringLiteral("a.djbh"));
     number.upperCase = true;
     in << number;
-    in << withPicker(
-        queryText(partner + QStringLiteral("编号"), QStringLiteral("Edit55"), QStringLiteral("a.wldwbh")),
-        Picker::Partner, QStringLiteral("SpeedButton3"));
-    in << queryText(partner + QStringLiteral("名称%"), QStringLiteral("Edit56"), QStringLiteral("a.wldwmc"),
-                    Match::Contains);
+    if (!partner.isEmpty()) {
+        in << withPicker(
+            queryText(partner + QStringLiteral("编号"), QStringLiteral("Edit55"), QStringLiteral("a.wldwbh")),
+            Picker::Partner, QStringLiteral("SpeedButton3"));
+        in << queryText(partner + QStringLiteral("名称%"), QStringLiteral("Edit56"), QStringLiteral("a.wldwmc"),
+                        Match::Contains);
+    }
     in << withPicker(queryText(QStringLiteral("经办人编号"), QStringLiteral("Edit57"), QStringLiteral("a.jbrbh")),
                      Picker::Staff, QStringLiteral("SpeedButton4"));
     in << queryText(QStringLiteral("经办人姓名"), QStringLiteral("Edit58"), QStringLiteral("a.jbrxm"));

@@ -25,7 +25,10 @@ struct DocumentReportKind {
     QString detailPrefix;   // the detail statement up to its condition
     QString summaryPrefix;  // the lines grouped by b.spbh: spbh, sumsl, sumwqsje
     QString productColumns; // what the summary shows of c: "c.spmc,c.sptxm,c.spgg,..."
-    QString average = QStringLiteral("s.sumwqsje/s.sumsl"); // avgwqsdj over the totals s
+    // What the summary's outer statement shows of the totals s, and avgwqsdj over them
+    // (empty: no average).
+    QString totals = QStringLiteral("s.sumsl,  s.sumwqsje");
+    QString average = QStringLiteral("s.sumwqsje/s.sumsl");
     QList<ReportColumn> detailColumns, summaryColumns;
     bool exportButton = true;
 };
@@ -82,8 +85,8 @@ QueryInput withPicker(QueryInput q, Picker picker, const QString& button);
 // "条形码%" (with barcode), "商品规格%", "分类名称" (category picker), "单位", "备注%". The
 // summaries test the product's current values in sp_spb (c), the details the lines' copies (b).
 QList<QueryInput> documentProductInputs(bool summary, bool barcode);
-// "单据编号", partner + "编号" (partner picker), partner + "名称%", "经办人编号" (staff picker),
-// "经办人姓名" and, with settlement, "结帐方式".
+// "单据编号", partner + "编号" (partner picker), partner + "名称%" (none for an empty partner),
+// "经办人编号" (staff picker), "经办人姓名" and, with settlement, "结帐方式".
 QList<QueryInput> documentPartyInputs(const QString& partner, bool settlement);
 // "审核", empty at showing, and "作废", "N" at showing.
 QList<QueryInput> documentFlagInputs();

@@ -357,7 +357,9 @@ bool QueryDialogFrame::buildCondition(db::Condition& rows, db::Condition* outer,
             if (!code(in.widget).isEmpty()) c.like(in.column, code(in.widget), db::Condition::Like::Prefix);
             break;
         case InputKind::Warehouse:
-            if (!warehouseListCondition(textOf(in), in.column, c, m_dialog.warehouseMessage, this)) return false;
+            if (!warehouseListCondition(textOf(in), in.column, c,
+                                        in.message.isEmpty() ? m_dialog.warehouseMessage : in.message, this))
+                return false;
             break;
         case InputKind::Text:
         case InputKind::Combo: {

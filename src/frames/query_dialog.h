@@ -76,6 +76,7 @@ struct QueryInput {
     QString widget2;    // the to-date box of a range
     bool ticked = true; // date boxes ticked at showing
     QString dateFormat; // display of date boxes; empty: "yyyy-MM-dd"
+    QString message;    // a warehouse box's own message for a bad list; empty: the dialog's
     QStringList radios; // a choice's radio buttons "RadioButton1", ...; the first is chosen at showing
     QStringList pieces; // a choice's fixed SQL piece per button; empty adds nothing
 };

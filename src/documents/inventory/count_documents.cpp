@@ -53,7 +53,6 @@ frames::DocumentListSpec countListSpec() {
     // The editors and the dialogs of the count are not written yet.
     s.newEditor.clear();
     s.modifyEditor.clear();
-    s.queryDialog.clear();
     s.settingsDialog.clear();
     return s;
 }
