@@ -46,6 +46,8 @@ void Tsp_sppdgladd_frm::newStarted() {
         qCWarning(lcApp) << "warehouse not loaded:" << m_chosen << e.what();
     }
     setLineButtons();
+    // Another warehouse can be counted at once; the question guards the unsaved lines.
+    SpeedButton1->setEnabled(true);
     Edit5->setFocus();
 }
 

@@ -69,6 +69,8 @@ TEST_F(CountEditorTest, LoadingTheWarehouseProposesTheBookAsCounted) {
     EXPECT_EQ(lines(*e->ClientDataSet1),
               (QStringList{"P1 10 10 0 3 30 30 0", "P2 -5 0 5 3 -15 0 15", "P3 3 3 0 3 9 9 0"}));
     EXPECT_TRUE(e->deleteAllButton()->isEnabled());
+    EXPECT_TRUE(e->SpeedButton1->isEnabled());
+    EXPECT_FALSE(e->SpeedButton3->isEnabled());
 }
 
 TEST_F(CountEditorTest, PriceKindSevenValuesEveryLineAtZero) {
