@@ -579,7 +579,7 @@ void DocumentEditorFrame::SpeedButton8Click() {
     if (!SpeedButton8->isEnabled()) return;
     sp_spbs.spbs = m_spec.pickerCaller;
     int unused = 0;
-    runPicker(QStringLiteral("Tsp_spselect_frm"), unused);
+    runPicker(Picker::Product, unused);
 }
 
 void DocumentEditorFrame::SpeedButton10Click() {
@@ -867,9 +867,9 @@ void DocumentEditorFrame::reject() {
 void DocumentEditorFrame::done(int result) {
     if (!m_closing && !askToLeave()) return;
     m_closing = false;
-    QStringList pickers{QStringLiteral("Tsp_ryselect_frm"), QStringLiteral("Tsp_wldwselect_frm"),
-                        QStringLiteral("Tsp_spselect_frm"), QStringLiteral("Tsp_kcbjselect_frm"),
-                        QStringLiteral("Tsp_gys_spglselect_frm")};
+    QStringList pickers;
+    for (Picker kind : {Picker::Staff, Picker::Partner, Picker::Product, Picker::StockBatch, Picker::SupplierLink})
+        pickers << shell::pickerWindow(kind);
     for (const OtherSource& s : m_spec.otherSources)
         if (!s.dialogClass.isEmpty() && !pickers.contains(s.dialogClass)) pickers << s.dialogClass;
     freePickers(pickers);

@@ -32,6 +32,15 @@ bool runPicker(const QString& className, int& pickCounter) {
     return pickCounter == 2;
 }
 
+bool runPicker(Picker kind, int& pickCounter) { return runPicker(shell::pickerWindow(kind), pickCounter); }
+
+void freePickers(const QList<Picker>& kinds) {
+    QStringList names;
+    for (Picker kind : kinds)
+        names << shell::pickerWindow(kind);
+    freePickers(names);
+}
+
 void freePickers(const QStringList& classNames) {
     for (const QString& name : classNames)
         if (const shell::FormFactory* f = shell::findForm(name))
