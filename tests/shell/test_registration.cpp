@@ -40,7 +40,7 @@ const char16_t* const kStillToBuild[] = {
     u"Tsp_spdbhz_frm",     u"Tsp_spdbmx_frm",   u"Tsp_spkc_frm",      u"Tsp_spnfxseb_frm", u"Tsp_spnfxslb_frm",
     u"Tsp_spnfxslrb_frm",  u"Tsp_sppdgl_frm",   u"Tsp_sppdhz_frm",    u"Tsp_sppdmx_frm",   u"Tsp_spxsephb_frm",
     u"Tsp_spxshz_frm",     u"Tsp_spxslphb_frm", u"Tsp_spxslrphb_frm", u"Tsp_spxsmx_frm",   u"Tsp_wldwnffkeb_frm",
-    u"Tsp_wldwnfskeb_frm", u"Tsp_xshhhz_frm",   u"Tsp_xshhmx_frm",    u"Tsp_xsthgl_frm",   u"Tsp_xsthhz_frm",
+    u"Tsp_wldwnfskeb_frm", u"Tsp_xshhhz_frm",   u"Tsp_xshhmx_frm",    u"Tsp_xsthhz_frm",
     u"Tsp_xsthmx_frm",     u"Tsp_yfklb_frm",    u"Tsp_ysklb_frm",     u"Tsp_ywyyjhz_frm",  u"Tsp_ywyyjmx_frm",
     u"Tsp_zryjhz_frm",     u"Tsp_zryjmx_frm",   u"Tsp_zsdgl_frm",     u"Tsp_zsdhz_frm",    u"Tsp_zsdmx_frm",
 };

@@ -42,8 +42,9 @@ struct Codes {
 // customer's own number, the two number columns and the three sources of lines.
 frames::DocumentEditorDescriptor returnOrExchange(SalesType type, frames::EditorMode mode, const Codes& c) {
     frames::DocumentEditorDescriptor d = salesEditorBase(type, mode);
-    const frames::DocumentListSpec list = documentListSpec(ListType::Exchange);
+    const frames::DocumentListSpec list = documentListSpec(type);
     d.memos = list.memos;
+    d.reportFile = list.reportFile;
     setCustomerHeader(d);
     d.header << frames::HeaderPart::Warehouse << frames::HeaderPart::PartnerDocument;
     d.partnerDocumentLabel = QStringLiteral("客户单号");
@@ -78,22 +79,23 @@ frames::DocumentEditorDescriptor exchangeEditorDescriptor(frames::EditorMode mod
     d.dateLabel = QStringLiteral("换货日期");
     d.warehouse = {QStringLiteral("出库仓库"), QStringLiteral("出库仓库不能为空!"),
                    QStringLiteral("出库仓库不存在!"), true};
-    d.reportFile = QStringLiteral("report/sp_xshhgl.frf");
     d.mark.flag = QStringLiteral("sftwo");
     return d;
 }
 
-frames::DocumentEditorDescriptor returnModifyDescriptor() {
-    frames::DocumentEditorDescriptor d = returnOrExchange(SalesType::Return, frames::EditorMode::Modify,
-                                                          Codes{37, 38, 15, 16, 2});
-    d.className = QStringLiteral("Tsp_xsthglupdate_frm");
-    d.caption = QStringLiteral("修改销售退货");
+frames::DocumentEditorDescriptor returnEditorDescriptor(frames::EditorMode mode) {
+    const bool isNew = mode == frames::EditorMode::New;
+    frames::DocumentEditorDescriptor d = returnOrExchange(
+        SalesType::Return, mode, isNew ? Codes{35, 36, 14, 15, 1} : Codes{37, 38, 15, 16, 2});
+    d.className = isNew ? QStringLiteral("Tsp_xsthgladd_frm") : QStringLiteral("Tsp_xsthglupdate_frm");
+    d.caption = isNew ? QStringLiteral("添加销售退货") : QStringLiteral("修改销售退货");
     d.dateLabel = QStringLiteral("退货日期");
     // The goods come back: the warehouse that receives them, required whatever the settings say.
     d.warehouse = {QStringLiteral("入库仓库"), QStringLiteral("入库仓库不能为空!"),
                    QStringLiteral("入库仓库不存在!"), true};
-    d.reportFile = QStringLiteral("report/sp_xsthgl.frf");
     d.mark.flag = QStringLiteral("sfone");
+    // Its line bar has no import.
+    d.importButton = false;
     return d;
 }
 

@@ -9,9 +9,9 @@ namespace sales {
 // the delivery picker fills.
 QList<frames::LineField> exchangeLines();
 
-// The descriptors of "添加销售换货", "修改销售换货" and, with the return's items, "修改销售退货".
-// Lines taken from a delivery mark it as exchanged (sftwo) or returned (sfone) when saved.
+// The descriptors of "添加销售换货", "修改销售换货" and, with the return's items, "添加销售退货" and
+// "修改销售退货". Lines taken from a delivery mark it as exchanged (sftwo) or returned (sfone) when saved.
 frames::DocumentEditorDescriptor exchangeEditorDescriptor(frames::EditorMode mode);
-frames::DocumentEditorDescriptor returnModifyDescriptor();
+frames::DocumentEditorDescriptor returnEditorDescriptor(frames::EditorMode mode);
 
 } // namespace sales

@@ -148,11 +148,11 @@ namespace {
 // The pickers' routes of the sales editors, from their descriptors.
 [[maybe_unused]] const bool routesNamed = [] {
     frames::registerLineRouteSource([] {
-        QList<frames::DocumentEditorDescriptor> editors{returnModifyDescriptor()};
+        QList<frames::DocumentEditorDescriptor> editors;
         for (auto mode : {frames::EditorMode::New, frames::EditorMode::Modify}) {
             editors << orderEditorDescriptor(SalesType::Order, mode)
                     << orderEditorDescriptor(SalesType::Quotation, mode) << deliveryEditorDescriptor(mode)
-                    << exchangeEditorDescriptor(mode);
+                    << exchangeEditorDescriptor(mode) << returnEditorDescriptor(mode);
         }
         QList<frames::LineRoute> routes;
         for (const frames::DocumentEditorDescriptor& d : editors)

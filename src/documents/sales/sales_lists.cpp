@@ -11,18 +11,19 @@ using frames::reportColumn;
 QList<ReportColumn> headerColumns(ListType type) {
     const QByteArray date = typeRow(type).dateCaption.toUtf8();
     const char* dateTitle = date.constData();
-    // Deliveries and exchanges move stock out of their warehouse; orders and quotations have none.
-    const bool stocked = type == ListType::Delivery || type == ListType::Exchange;
+    // Deliveries, exchanges and returns move stock of their warehouse; orders and quotations have none.
+    const bool stocked = typeRow(type).movesStock();
+    const QByteArray warehouse = typeRow(type).warehouseCaption().toUtf8();
     QList<ReportColumn> c;
     c << reportColumn("djbh", "单据编号", 88, Mask::Plain, Footer::None, "记录数")
       << reportColumn("kdrq", dateTitle, 90, Mask::Date, Footer::Count, "");
-    if (stocked) c << reportColumn("ckmc", "出库仓库", 80);
+    if (stocked) c << reportColumn("ckmc", warehouse.constData(), 80);
     c << reportColumn("wldwbh", "客户编号", 85) << reportColumn("wldwmc", "客户名称", 120)
       << reportColumn("ze", "总额", 70, Mask::Amount, Footer::Sum, "");
     if (type != ListType::Delivery) {
         c << reportColumn("hsl", "税率(%)", 50) << reportColumn("jzfs", "结帐方式", 60);
         if (type == ListType::Order) c << reportColumn("fkqx", "收款期限", 90, Mask::Date);
-        if (type == ListType::Order || type == ListType::Exchange) c << reportColumn("wldwdh", "客户单号", 88);
+        if (type != ListType::Quotation) c << reportColumn("wldwdh", "客户单号", 88);
     }
     c << reportColumn("dz", "地址", 120) << reportColumn("dh", "电话", 100) << reportColumn("cz", "传真", 100);
     if (type != ListType::Delivery) {
@@ -48,7 +49,7 @@ QList<ReportColumn> lineColumns(ListType type) {
       << reportColumn("dj", "单价", 60, Mask::Price)
       << reportColumn("je", "金额", 60, Mask::Amount, Footer::Sum, "总额");
     if (type != ListType::Delivery) c << reportColumn("sptxm", "条形码", 90);
-    if (type == ListType::Exchange)
+    if (type == ListType::Exchange || type == ListType::Return)
         c << reportColumn("dddh", "订单单号", 88) << reportColumn("chdh", "出货单号", 88);
     c << reportColumn("bz", "备注", 150);
     return c;
@@ -63,7 +64,7 @@ QList<QPair<QString, QString>> memos(ListType type) {
     add("Memo22", "djbh");
     add("Memo15", "kdrq");
     add("Memo23", "jbrxm");
-    if (type == ListType::Order || type == ListType::Exchange) add("Memo29", "wldwdh");
+    if (type != ListType::Delivery && type != ListType::Quotation) add("Memo29", "wldwdh");
     add("Memo24", "wldwbh");
     add("Memo25", "wldwmc");
     add("Memo14", "dh");
@@ -77,7 +78,7 @@ QList<QPair<QString, QString>> memos(ListType type) {
         add("Memo93", "jzfs");
     }
     add("Memo26", "bz");
-    if (type == ListType::Delivery || type == ListType::Exchange) add("Memo450", "ckmc");
+    if (typeRow(type).movesStock()) add("Memo450", "ckmc");
     return m;
 }
 

@@ -6,6 +6,6 @@
 Tsp_xsthglupdate_frm* sp_xsthglupdate_frm = nullptr;
 
 Tsp_xsthglupdate_frm::Tsp_xsthglupdate_frm(QWidget* parent)
-    : DocumentEditorFrame(sales::returnModifyDescriptor(), parent) {}
+    : DocumentEditorFrame(sales::returnEditorDescriptor(frames::EditorMode::Modify), parent) {}
 
 INVFREE_REGISTER_FORM(Tsp_xsthglupdate_frm, sp_xsthglupdate_frm)
