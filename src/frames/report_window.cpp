@@ -2,6 +2,7 @@
 #include "platform/ui/mdi_child.h"
 
 #include "frames/chart_export.h"
+#include "frames/codetree.h"
 #include "frames/rights.h"
 
 #include "platform/chart/barchart.h"
@@ -19,6 +20,10 @@
 #include "shell/sp_public_unit.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
@@ -71,6 +76,10 @@ ReportWindowFrame::ReportWindowFrame(ReportSpec descriptor, QWidget* parent)
     : FormWindow(parent), m_spec(withVariant(std::move(descriptor))) {
     QVBoxLayout* layout = setUpGridWindow(this, m_spec.className, m_spec.caption);
     ui::keepMaximised(this);
+    if (m_spec.variant == ReportVariant::TwoPageStock) {
+        buildPages(layout);
+        return;
+    }
     ADOQuery1 = new db::Query(this);
     ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
     QHBoxLayout* row = addToolRow(this, layout, Panel1);
@@ -190,6 +199,12 @@ QString ReportWindowFrame::printLayoutPath() const { return ui::AppPaths::file(m
 void ReportWindowFrame::FormCreate() { loadGridLayout(*DBGridEh1, m_spec.layoutFile, m_spec.frozenCols); }
 
 void ReportWindowFrame::FormShow() {
+    if (!m_pages.isEmpty()) {
+        for (StockViewPage* p : m_pages)
+            p->applyRights();
+        m_pages.value(PageControl1->currentIndex())->showFirst();
+        return;
+    }
     applyRights();
     ADOQuery1->close();
     ADOQuery1->sql().clear();
@@ -207,7 +222,14 @@ void ReportWindowFrame::FormActivate() {
     }
 }
 
-void ReportWindowFrame::FormClose() { saveGridLayout(*DBGridEh1, m_spec.layoutFile); }
+void ReportWindowFrame::FormClose() {
+    if (!m_pages.isEmpty()) {
+        for (StockViewPage* p : m_pages)
+            p->saveLayout();
+        return;
+    }
+    saveGridLayout(*DBGridEh1, m_spec.layoutFile);
+}
 
 void ReportWindowFrame::applyRights() {
     const ReportRights& r = m_spec.rights;
@@ -323,5 +345,228 @@ void ReportWindowFrame::N1Click() {
 }
 
 void ReportWindowFrame::N3Click() { designReport(*frReport1, m_spec.printLayout, m_spec.rights.design, this); }
+
+void ReportWindowFrame::buildPages(QVBoxLayout* layout) {
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setDocumentMode(true);
+    layout->addWidget(PageControl1, 1);
+    for (int i = 0; i < m_spec.pages.size(); ++i) {
+        auto* p = new StockViewPage(m_spec.pages[i], i, m_spec.rights, PageControl1);
+        PageControl1->addTab(p, m_spec.pages[i].tab);
+        closeOnEscape(p->grid);
+        m_pages << p;
+    }
+    if (StockViewPage* first = m_pages.value(0)) {
+        ADOQuery1 = first->query;
+        DBGridEh1 = first->grid;
+        frReport1 = first->report;
+    }
+    try {
+        db::Query rows(this);
+        rows.sql().add(m_spec.tree.sql);
+        rows.open();
+        for (StockViewPage* p : m_pages)
+            p->fillTree(rows, m_spec.tree);
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "code tree not built:" << m_spec.className << e.what();
+    }
+    PageControl1->setCurrentIndex(0);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
+        if (StockViewPage* p = m_pages.value(i)) p->showFirst();
+    });
+    resize(900, 560);
+}
+
+namespace {
+
+const char* const kQuantityFilters[] = {"  ", ">0", ">=0", "=0", "<=0", "<0"};
+
+bool passes(double v, const QString& test) {
+    if (test == QLatin1String(">0")) return v > 0;
+    if (test == QLatin1String(">=0")) return v >= 0;
+    if (test == QLatin1String("=0")) return v == 0;
+    if (test == QLatin1String("<=0")) return v <= 0;
+    if (test == QLatin1String("<0")) return v < 0;
+    return true;
+}
+
+} // namespace
+
+StockViewPage::StockViewPage(StockPageSpec descriptor, int index, const ReportRights& rights, QWidget* parent)
+    : QWidget(parent), m_spec(std::move(descriptor)), m_rights(rights) {
+    const bool first = index == 0;
+    const auto name = [first](int n) { return QStringLiteral("SpeedButton%1").arg(first ? n : n + 10); };
+    setObjectName(QStringLiteral("TabSheet%1").arg(index + 1));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    QWidget* bar = nullptr;
+    QHBoxLayout* row = addToolRow(this, column, bar);
+    bar->setObjectName(QStringLiteral("Panel%1").arg(index + 1));
+    const auto button = [&](int n, const char* caption) {
+        return toolButton(bar, row, name(n).toLatin1().constData(), QString::fromUtf8(caption), 72);
+    };
+    allButton = button(1, "全部&A");
+    findButton = button(2, "查询&F");
+    printButton = button(3, "打印&P");
+    if (!m_spec.exportTitle.isEmpty()) exportButton = button(4, "导出&C");
+    columnsButton = button(5, "网格列&T");
+    exitButton = button(6, "退出&Q");
+    if (m_spec.quantityFilter) {
+        auto* label = new QLabel(QStringLiteral("库存数量"), bar);
+        label->setObjectName(first ? QStringLiteral("Label3") : QStringLiteral("Label1"));
+        filter = new QComboBox(bar);
+        filter->setObjectName(QStringLiteral("ComboBox%1").arg(index + 1));
+        for (const char* f : kQuantityFilters)
+            filter->addItem(QString::fromLatin1(f));
+        row->addSpacing(12);
+        row->addWidget(label);
+        row->addWidget(filter);
+        connect(filter, &QComboBox::currentIndexChanged, this, &StockViewPage::filterChange);
+    }
+    row->addStretch(1);
+
+    auto* area = new QHBoxLayout;
+    column->addLayout(area, 1);
+    tree = new QTreeWidget(this);
+    tree->setObjectName(QStringLiteral("TreeView%1").arg(index + 1));
+    tree->setHeaderHidden(true);
+    tree->setFixedWidth(180);
+    area->addWidget(tree);
+    query = new db::Query(this);
+    query->setObjectName(QStringLiteral("ADOQuery%1").arg(index + 1));
+    grid = new grid::DBGrid(this);
+    grid->setObjectName(QStringLiteral("DBGridEh%1").arg(index + 1));
+    area->addWidget(grid, 1);
+    grid->setDataSet(query);
+    grid->setColumns(gridColumns(m_spec.columns));
+    styleDocumentGrid(*grid);
+    grid->setFrozenCols(2);
+    grid->setFindDialogEnabled(true);
+    if (m_spec.rowColour) grid->setRowColorHook(m_spec.rowColour);
+    loadGridLayout(*grid, m_spec.layoutFile, 2);
+
+    menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("PopupMenu%1").arg(index + 1));
+    printItem = menu->addAction(m_spec.printCaption);
+    printItem->setObjectName(first ? QStringLiteral("N1") : QStringLiteral("MenuItem1"));
+    menu->addSeparator();
+    designItem = menu->addAction(m_spec.designCaption);
+    designItem->setObjectName(first ? QStringLiteral("N3") : QStringLiteral("MenuItem3"));
+    report = new report::Report(this);
+    report->setObjectName(QStringLiteral("frReport%1").arg(index + 1));
+    report->setDataSet(QStringLiteral("master"), query);
+
+    connect(allButton, &QPushButton::clicked, this, &StockViewPage::allClick);
+    connect(findButton, &QPushButton::clicked, this, &StockViewPage::findClick);
+    connect(printButton, &QPushButton::clicked, this, &StockViewPage::printClick);
+    if (exportButton) connect(exportButton, &QPushButton::clicked, this, &StockViewPage::exportClick);
+    connect(columnsButton, &QPushButton::clicked, this, &StockViewPage::columnsClick);
+    connect(exitButton, &QPushButton::clicked, this, [this] { window()->close(); });
+    connect(tree, &QTreeWidget::itemDoubleClicked, this, &StockViewPage::treeDoubleClick);
+    connect(grid, &grid::DBGrid::titleClick, this, [this](int) { SortGridByTitle(*grid); });
+    connect(printItem, &QAction::triggered, this, &StockViewPage::printItemClick);
+    connect(designItem, &QAction::triggered, this, &StockViewPage::designItemClick);
+}
+
+void StockViewPage::fillTree(db::DataSet& rows, const PageTreeSpec& t) {
+    FillCodeTree(tree, rows, t.root, t.codeField, t.nameField);
+    if (tree->topLevelItemCount() > 0) tree->setCurrentItem(tree->topLevelItem(0));
+    tree->expandAll();
+}
+
+void StockViewPage::showFirst() {
+    if (query->active()) return;
+    try {
+        run(m_spec.firstSql);
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "stock page not listed:" << m_spec.tab << e.what();
+    }
+}
+
+void StockViewPage::applyRights() {
+    allButton->setEnabled(allowed(m_rights.all.isEmpty() ? m_rights.query : m_rights.all));
+    findButton->setEnabled(allowed(m_rights.query));
+    printItem->setEnabled(allowed(m_rights.print));
+    designItem->setEnabled(allowed(m_rights.design));
+    if (exportButton) exportButton->setEnabled(allowed(m_rights.exportGrid));
+}
+
+void StockViewPage::saveLayout() { saveGridLayout(*grid, m_spec.layoutFile); }
+
+void StockViewPage::run(const QString& sql, const QVector<QPair<QString, QVariant>>& params) {
+    query->close();
+    query->clearFilter();
+    query->sql().clear();
+    query->sql().add(sql);
+    for (const auto& p : params)
+        query->paramByName(p.first).setValue(p.second);
+    query->open();
+    // The box still shows its choice, so the new rows are filtered by it too.
+    applyFilter();
+}
+
+void StockViewPage::applyFilter() {
+    if (!filter) return;
+    const QString test = filter->currentText();
+    if (test == QLatin1String("  ")) {
+        query->clearFilter();
+        return;
+    }
+    const int field = query->fieldIndex(m_spec.filterField);
+    query->setFilter([field, test](const db::DataSet& ds, int storageRow) {
+        return passes(ds.storageValue(storageRow, field).toDouble(), test);
+    });
+    query->first();
+}
+
+void StockViewPage::filterChange() {
+    if (query->active()) applyFilter();
+}
+
+void StockViewPage::allClick() {
+    if (!RequireRight(m_rights.all.isEmpty() ? m_rights.query : m_rights.all, this)) return;
+    QVector<QPair<QString, QVariant>> params;
+    run(m_spec.statement(QString(), params), params);
+    if (tree->topLevelItemCount() > 0) tree->setCurrentItem(tree->topLevelItem(0));
+}
+
+void StockViewPage::treeDoubleClick() {
+    const QString code = nodeCode(tree->currentItem());
+    if (code.isEmpty()) return;
+    QVector<QPair<QString, QVariant>> params;
+    run(m_spec.statement(code == kRootCode ? QString() : code, params), params);
+}
+
+void StockViewPage::findClick() {
+    if (!RequireRight(m_rights.query, this)) return;
+    const shell::FormFactory* f = shell::findForm(m_spec.queryDialog);
+    if (!f) {
+        qCWarning(lcApp) << "query dialog not available:" << m_spec.queryDialog;
+        return;
+    }
+    try {
+        QWidget* w = f->create();
+        if (auto* dialog = qobject_cast<QDialog*>(w)) ui::execModal(dialog);
+        delete w;
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "query dialog failed:" << m_spec.queryDialog << e.what();
+    }
+}
+
+void StockViewPage::printClick() { menu->popup(printButton->mapToGlobal(QPoint(0, printButton->height()))); }
+
+void StockViewPage::exportClick() { exportGrid(m_spec.exportTitle, saveDialog, grid, m_rights.exportGrid, this); }
+
+void StockViewPage::columnsClick() { showColumnChooser(grid, 0, this); }
+
+void StockViewPage::printItemClick() {
+    printReport(*report, m_spec.printLayout, m_rights.print, this, [](report::Report& r) {
+        setListMemos(r);
+        return true;
+    });
+}
+
+void StockViewPage::designItemClick() { designReport(*report, m_spec.printLayout, m_rights.design, this); }
 
 } // namespace frames

@@ -7,12 +7,22 @@
 #include "platform/grid/dbgrid.h"
 #include "platform/office/excel.h"
 
+#include <QColor>
 #include <QList>
+#include <QPair>
 #include <QString>
+#include <QVariant>
+#include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 class QAction;
+class QComboBox;
 class QMenu;
+class QTabWidget;
+class QTreeWidget;
+class QVBoxLayout;
 namespace chart {
 class BarChart;
 }
@@ -37,6 +47,31 @@ enum class ReportVariant {
     Grid,            // the grid alone
     MonthChart,      // the twelve months in a narrow list beside their bar chart, export menu for both
     YearMonthMatrix, // a row per item: the year's total and the twelve months under two-line titles
+    TwoPageStock,    // two pages, each its own toolbar, code tree beside its grid and query dialog
+};
+
+// One page of the two-page view. Its controls are named by page: the first "SpeedButton1" …
+// "SpeedButton6", "TreeView1", "DBGridEh1", "ADOQuery1", "ComboBox1", "PopupMenu1" with "N1"
+// and "N3"; the second "SpeedButton11" …, "TreeView2", "DBGridEh2", "ADOQuery2", "ComboBox2",
+// "PopupMenu2" with "MenuItem1" and "MenuItem3".
+struct StockPageSpec {
+    QString tab;
+    QString firstSql; // the listing of the page's first showing
+    // The statement of "全部&A" (an empty code) and of a double-click on a tree node under the
+    // root, its values added to params.
+    std::function<QString(const QString& code, QVector<QPair<QString, QVariant>>& params)> statement;
+    QList<ReportColumn> columns;
+    QString layoutFile, printLayout, printCaption, designCaption;
+    QString exportTitle; // empty: no "导出&C"
+    QString queryDialog;
+    bool quantityFilter = false; // "库存数量" with "  ", ">0", ">=0", "=0", "<=0", "<0" on filterField
+    QString filterField;
+    std::function<QColor(const db::DataSet&, int row)> rowColour;
+};
+
+// The code tree both pages show.
+struct PageTreeSpec {
+    QString sql, root, codeField, nameField;
 };
 
 // The twelve-month chart: bars of value per category row, and the titles a chosen year gets.
@@ -89,9 +124,13 @@ struct ReportSpec {
     bool printAndExport = true; // false: no "打印&P" and "导出&C" buttons
     bool exportButton = true;   // false: no "导出&C" button, the print button stays
     ReportVariant variant = ReportVariant::Grid;
-    MonthChartSpec chart; // with MonthChart (which has the export menu and no column chooser)
-    YearMonthSpec months; // with YearMonthMatrix
+    MonthChartSpec chart;       // with MonthChart (which has the export menu and no column chooser)
+    YearMonthSpec months;       // with YearMonthMatrix
+    QList<StockPageSpec> pages; // with TwoPageStock: its two pages (rights as above, "全部&A" by all)
+    PageTreeSpec tree;          // with TwoPageStock
 };
+
+class StockViewPage;
 
 // The report window: a read-only grid with footers and frozen columns over ADOQuery1, a
 // toolbar (query, print menu, export, columns, exit), layout file and rights. The query
@@ -125,6 +164,9 @@ public:
     QAction* MenuItem1 = nullptr; // the list as a workbook
     QAction* MenuItem3 = nullptr; // the chart as a picture
     QString YearlyReportTitle;    // the title the printed report carries
+    // With the two-page view (ADOQuery1 and DBGridEh1 are then those of the first page):
+    QTabWidget* PageControl1 = nullptr;
+    StockViewPage* page(int index) const { return m_pages.value(index); }
 
     // After a query of year: titles of the chart and the printed report, bars from the rows.
     void showYear(int year);
@@ -175,8 +217,57 @@ protected:
 private:
     void applyRights();
     void buildChart();
+    void buildPages(QVBoxLayout* layout);
 
     ReportSpec m_spec;
+    QList<StockViewPage*> m_pages;
+};
+
+// A page of the two-page view: toolbar, code tree on the left, grid on the right.
+class StockViewPage : public QWidget {
+    Q_OBJECT
+public:
+    StockViewPage(StockPageSpec descriptor, int index, const ReportRights& rights, QWidget* parent);
+
+    const StockPageSpec& descriptor() const { return m_spec; }
+
+    db::Query* query = nullptr;
+    grid::DBGrid* grid = nullptr;
+    QTreeWidget* tree = nullptr;
+    QComboBox* filter = nullptr; // with quantityFilter
+    QPushButton *allButton = nullptr, *findButton = nullptr, *printButton = nullptr, *exportButton = nullptr,
+                *columnsButton = nullptr, *exitButton = nullptr;
+    QMenu* menu = nullptr;
+    QAction *printItem = nullptr, *designItem = nullptr;
+    report::Report* report = nullptr;
+    office::SaveDialog saveDialog;
+
+    // Closes the query, sets the statement, binds the values, opens it, then filters the rows
+    // again by what the filter box shows. Throws db::Error.
+    void run(const QString& sql, const QVector<QPair<QString, QVariant>>& params = {});
+    // Fills the tree from an open dataset, selects and expands it.
+    void fillTree(db::DataSet& rows, const PageTreeSpec& tree);
+    // The first listing, once.
+    void showFirst();
+    void applyRights();
+    void saveLayout();
+
+public slots:
+    void allClick();
+    void findClick();
+    void printClick();
+    void exportClick();
+    void columnsClick();
+    void treeDoubleClick();
+    void filterChange();
+    void printItemClick();
+    void designItemClick();
+
+private:
+    void applyFilter();
+
+    StockPageSpec m_spec;
+    ReportRights m_rights;
 };
 
 } // namespace frames

@@ -1,3 +1,4 @@
+#include "frames/codetree.h"
 #include "frames/report_query.h"
 #include "frames/report_window.h"
 #include "platform/chart/barchart.h"
@@ -7,6 +8,9 @@
 #include "support/logintest.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -110,6 +114,78 @@ TEST_F(ReportVariantsTest, TheYearBoxGivesTheYearChosen) {
     q.inputs = {frames::yearInput()};
     frames::ReportQueryFrame d(q);
     EXPECT_EQ(d.chosenYear(), QDate::currentDate().year());
+}
+
+TEST_F(ReportVariantsTest, TheTwoPageViewGivesEachPageItsToolbarTreeGridAndFilter) {
+    run(QStringLiteral("create table t_kinds (code text, name text)"), {});
+    run(QStringLiteral("insert into t_kinds values ('00000001','甲'),('000000010001','甲一'),('00000002','乙')"),
+        {});
+    run(QStringLiteral("create table t_items (item text, kind text, qty real)"), {});
+    run(QStringLiteral("insert into t_items values ('a','000000010001',2),('b','00000002',-1),('c','00000001',0)"),
+        {});
+    frames::ReportSpec s = base();
+    s.variant = frames::ReportVariant::TwoPageStock;
+    s.tree = {QStringLiteral("select * from t_kinds order by code"), QStringLiteral("全部种类"),
+              QStringLiteral("code"), QStringLiteral("name")};
+    for (int i = 0; i < 2; ++i) {
+        frames::StockPageSpec p;
+        p.tab = i == 0 ? QStringLiteral("一页") : QStringLiteral("二页");
+        p.firstSql = QStringLiteral("select * from t_items order by item limit 2");
+        p.statement = [](const QString& code, QVector<QPair<QString, QVariant>>& params) {
+            if (code.isEmpty()) return QStringLiteral("select * from t_items order by item");
+            params << qMakePair(QStringLiteral("k"), QVariant(code + QLatin1Char('%')));
+            return QStringLiteral("select * from t_items where kind like :k order by item");
+        };
+        p.columns = {frames::reportColumn("item", "项", 40, frames::Mask::Plain, frames::Footer::Count, "记录数"),
+                     frames::reportColumn("qty", "数量", 60, frames::Mask::Quantity, frames::Footer::Sum, "总计")};
+        p.exportTitle = i == 1 ? QStringLiteral("二页列表") : QString();
+        p.quantityFilter = i == 0;
+        p.filterField = QStringLiteral("qty");
+        s.pages << p;
+    }
+    frames::ReportWindowFrame w(s);
+    w.show();
+    ASSERT_NE(w.PageControl1, nullptr);
+    EXPECT_EQ(w.PageControl1->count(), 2);
+    frames::StockViewPage* one = w.page(0);
+    frames::StockViewPage* two = w.page(1);
+    EXPECT_EQ(w.ADOQuery1, one->query);
+    EXPECT_EQ(one->allButton->objectName(), "SpeedButton1");
+    EXPECT_EQ(two->allButton->objectName(), "SpeedButton11");
+    EXPECT_EQ(two->exitButton->objectName(), "SpeedButton16");
+    EXPECT_EQ(one->exportButton, nullptr);
+    EXPECT_EQ(two->exportButton->objectName(), "SpeedButton14");
+    EXPECT_EQ(two->printItem->objectName(), "MenuItem1");
+    EXPECT_EQ(one->grid->objectName(), "DBGridEh1");
+    EXPECT_EQ(two->tree->objectName(), "TreeView2");
+    EXPECT_EQ(two->filter, nullptr);
+    // A page lists its first rows when it is first shown.
+    EXPECT_EQ(one->query->recordCount(), 2);
+    EXPECT_FALSE(two->query->active());
+    w.PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(two->query->recordCount(), 2);
+
+    // Both trees, each root first and the codes carried by the nodes.
+    for (frames::StockViewPage* p : {one, two}) {
+        ASSERT_EQ(p->tree->topLevelItemCount(), 1);
+        EXPECT_EQ(p->tree->topLevelItem(0)->text(0), "全部种类");
+        EXPECT_EQ(frames::nodeCode(p->tree->currentItem()), frames::kRootCode);
+    }
+    one->filter->setCurrentText(">=0");
+    EXPECT_EQ(sortedValues(*one->query, "item"), (QStringList{"a"}));
+    QTreeWidgetItem* kind = frames::findCodeNode(one->tree, QStringLiteral("00000001"));
+    ASSERT_NE(kind, nullptr);
+    one->tree->setCurrentItem(kind);
+    one->treeDoubleClick();
+    EXPECT_EQ(sortedValues(*one->query, "item"), (QStringList{"a", "c"}));
+    one->filter->setCurrentText(">0");
+    EXPECT_EQ(sortedValues(*one->query, "item"), (QStringList{"a"}));
+    one->allClick();
+    EXPECT_EQ(sortedValues(*one->query, "item"), (QStringList{"a"}));
+    one->filter->setCurrentText("<0");
+    EXPECT_EQ(sortedValues(*one->query, "item"), (QStringList{"b"}));
+    one->filter->setCurrentText("  ");
+    EXPECT_EQ(one->query->recordCount(), 3);
 }
 
 } // namespace

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "frames/report_query.h"
+
+class Tsp_kcbj2_find_frm : public frames::ReportQueryFrame {
+    Q_OBJECT
+public:
+    explicit Tsp_kcbj2_find_frm(QWidget* parent = nullptr);
+};
+
+extern Tsp_kcbj2_find_frm* sp_kcbj2_find_frm;
