@@ -1076,8 +1076,9 @@ const QString kPickerIniSection = QStringLiteral("SP");
 const QString kPickerIniKey = QStringLiteral("BS");
 
 // 连续选择 is offered to the editors' 商品信息 codes only; the bar-code codes close anyway.
-bool offersContinuous(int code) {
-    const frames::LineRoute* r = frames::findLineRoute(frames::PickerChannel::Product, code);
+bool offersContinuous(const frames::HandOver& h) {
+    if (h.isSet()) return h.lines() && !h.route().closeAfterOne;
+    const frames::LineRoute* r = frames::findLineRoute(frames::PickerChannel::Product, sp_spbs.spbs);
     return r && !r->closeAfterOne;
 }
 
@@ -1098,16 +1099,20 @@ Tsp_spselect_frm::~Tsp_spselect_frm() = default;
 
 frames::BaseDataPicker::ChoiceAction Tsp_spselect_frm::choose(const QVariantMap& row) {
     // The caller code is read at each choice, not when the picker was shown.
-    const int code = sp_spbs.spbs;
+    const bool handed = handOver().isSet();
+    const int code = handed ? handOver().code() : sp_spbs.spbs;
     if (code == 5) return ChoiceAction::Take;
-    const frames::LineRoute* route = frames::findLineRoute(frames::PickerChannel::Product, code);
-    if (!route) return ChoiceAction::Stay;
+    const frames::LineRoute* route = handed ? nullptr
+                                            : frames::findLineRoute(frames::PickerChannel::Product, code);
+    if (handed ? !handOver().lines() : !route) return ChoiceAction::Stay;
     if (row.value(QStringLiteral("spty")).toString() == QLatin1String("Y")) {
         ui::info(QStringLiteral("此商品信息已停用!"), this);
         return ChoiceAction::Stay;
     }
     const bool continuous = !browser->CheckBox1->isHidden() && browser->CheckBox1->isChecked();
-    return frames::handOverRow(*route, row, continuous, this) ? ChoiceAction::Close : ChoiceAction::Stay;
+    const bool closes = handed ? frames::handOverRow(handOver(), row, continuous, this)
+                               : frames::handOverRow(*route, row, continuous, this);
+    return closes ? ChoiceAction::Close : ChoiceAction::Stay;
 }
 
 void Tsp_spselect_frm::listBarcodeMatches(const QString& fragment) {
@@ -1136,8 +1141,8 @@ void Tsp_spselect_frm::showEvent(QShowEvent* e) {
         resize(avail.width() - 100, avail.height() - 100);
     }
     // Caller code 0 browses and maintains products: nothing to choose.
-    browser->SpeedButton10->setVisible(sp_spbs.spbs != 0);
-    const bool continuous = offersContinuous(sp_spbs.spbs);
+    browser->SpeedButton10->setVisible((handOver().isSet() ? handOver().code() : sp_spbs.spbs) != 0);
+    const bool continuous = offersContinuous(handOver());
     browser->CheckBox1->setVisible(continuous);
     if (continuous) {
         const QString path = ui::AppPaths::iniFile();

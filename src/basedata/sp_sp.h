@@ -173,8 +173,8 @@ public:
     explicit Tsp_sp_frm(QWidget* parent = nullptr);
     ~Tsp_sp_frm() override;
 
-    QToolButton* SpeedButton6 = nullptr; // 打印
-    QToolButton* SpeedButton9 = nullptr; // 网格列
+    QToolButton* SpeedButton6 = nullptr;      // 打印
+    QToolButton* SpeedButton9 = nullptr;      // 网格列
     QToolButton* SpeedButtonImport = nullptr; // 导入: the workbook import dialog
     QMenu* PopupMenu1 = nullptr;
     QAction* N1 = nullptr; // 商品打印
@@ -211,7 +211,9 @@ protected:
 // The product picker: a modal dialog around the picker list. 选中 hands the current product to
 // the caller that sp_spbs.spbs names: code 5 takes it into PickedProduct and closes, an
 // editor's code puts it into that editor's lines, code 0 only browses.
-class Tsp_spselect_frm : public frames::BaseDataPicker, public frames::BarcodeLister {
+class Tsp_spselect_frm : public frames::BaseDataPicker,
+                         public frames::BarcodeLister,
+                         public frames::HandOverTaker {
     Q_OBJECT
 public:
     explicit Tsp_spselect_frm(QWidget* parent = nullptr);

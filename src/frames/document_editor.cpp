@@ -210,9 +210,33 @@ void DocumentEditorFrame::buildLineBar(QWidget* bar) {
     }
 }
 
+HandOver DocumentEditorFrame::handOver(PickerChannel channel, int code) {
+    LineRoute route;
+    route.channel = channel;
+    route.code = code;
+    route.editorClass = m_spec.className;
+    route.documentName = m_spec.numberName;
+    route.priceColumn = m_spec.priceFallback;
+    for (const LineRoute& r : editorPicks(m_spec).routes())
+        if (r.channel == channel && r.code == code) route = r;
+    return HandOver(this, this, this, route);
+}
+
 void DocumentEditorFrame::runSource(const OtherSource& s) {
     if (s.stockCaller) {
-        openStockPicker(headerWarehouse(), s.stockCaller);
+        openStockPicker(handOver(PickerChannel::Stock, s.stockCaller));
+        return;
+    }
+    if (s.open) {
+        if (s.needsPartner && headerPartner().isEmpty()) {
+            ui::info(m_spec.partner.empty, this);
+            return;
+        }
+        try {
+            s.open(handOver(s.channel, s.code));
+        } catch (const std::exception& e) {
+            qCWarning(lcApp) << "source command failed:" << s.caption << e.what();
+        }
         return;
     }
     if (s.action) {
@@ -551,7 +575,7 @@ void DocumentEditorFrame::addByBarcode(const QString& pattern) {
         return;
     }
     // Several matches: the product picker lists just those.
-    openProductPickerForBarcode(m_spec.barcodeCaller, pattern);
+    openProductPickerForBarcode(handOver(PickerChannel::Product, m_spec.barcodeCaller), pattern);
     Edit7->setFocus();
     Edit7->selectAll();
 }
@@ -577,9 +601,7 @@ void DocumentEditorFrame::SpeedButton7Click() {
 
 void DocumentEditorFrame::SpeedButton8Click() {
     if (!SpeedButton8->isEnabled()) return;
-    sp_spbs.spbs = m_spec.pickerCaller;
-    int unused = 0;
-    runPicker(Picker::Product, unused);
+    openProductPicker(handOver(PickerChannel::Product, m_spec.pickerCaller));
 }
 
 void DocumentEditorFrame::SpeedButton10Click() {

@@ -98,12 +98,17 @@ struct PartnerTexts {
 // action: a command of the member's own, which opens dialogClass. The editor frees the
 // dialogs of its items when it closes.
 // partnerAction: a command of the member's own that takes the partner number, checked first.
+// open: a picker of the member's own (link pickers, source-document pickers), handed the
+// editor's targets under code of channel; needsPartner checks the partner first.
 struct OtherSource {
     QString caption, objectName, dialogClass;
     bool needsPartner = false;
     int stockCaller = 0;
     std::function<void()> action;
     std::function<void(const QString& partner)> partnerAction;
+    std::function<void(const HandOver& handOver)> open;
+    PickerChannel channel = PickerChannel::Stock;
+    int code = 0;
 };
 
 // The header warehouse of documents that move stock; always required. No label: no box.
@@ -232,6 +237,10 @@ public:
     void setNumberDate(const QDate& day) { m_numberDate = day; }
     // The modify mode's document; taken from the list's current row when not set.
     void setDocument(const QString& djbh) { m_document = djbh; }
+
+    // What the editor hands a picker it opens under a caller code: itself as the lines and the
+    // header, and what its descriptor says the code fills.
+    HandOver handOver(PickerChannel channel, int code);
 
     // What the pickers put lines through.
     db::MemTable* lineDataSet() override { return ClientDataSet1; }

@@ -237,11 +237,11 @@ LineOutcome addProductLine(const LineRoute& route, LineTarget& target, const QVa
     return LineOutcome::Added;
 }
 
-bool handOverRow(const LineRoute& route, const QVariantMap& row, bool continuous, QWidget* picker) {
-    LineTarget* target = openLineTarget(route);
-    if (!target) return false;
+namespace {
+
+bool addRow(const LineRoute& route, LineTarget& target, const QVariantMap& row, bool continuous, QWidget* picker) {
     try {
-        if (addProductLine(route, *target, row, picker) != LineOutcome::Added) return false;
+        if (addProductLine(route, target, row, picker) != LineOutcome::Added) return false;
     } catch (const db::Abort&) {
         return false; // the editor said why
     } catch (const std::exception& e) {
@@ -250,6 +250,61 @@ bool handOverRow(const LineRoute& route, const QVariantMap& row, bool continuous
         return false;
     }
     return closesAfterAdding(route, continuous);
+}
+
+} // namespace
+
+bool handOverRow(const LineRoute& route, const QVariantMap& row, bool continuous, QWidget* picker) {
+    LineTarget* target = openLineTarget(route);
+    return target && addRow(route, *target, row, continuous, picker);
+}
+
+bool handOverRow(const HandOver& handOver, const QVariantMap& row, bool continuous, QWidget* picker) {
+    LineTarget* target = handOver.lines();
+    if (!target) {
+        qCWarning(lcApp) << "the picker's editor is gone; caller code" << handOver.code();
+        return false;
+    }
+    return addRow(handOver.route(), *target, row, continuous, picker);
+}
+
+HandOver HandOver::mode(PickerChannel channel, int code) {
+    HandOver h;
+    h.m_route.channel = channel;
+    h.m_route.code = code;
+    h.m_set = true;
+    return h;
+}
+
+QString HandOver::headerText(HeaderTarget::Field field) const {
+    HeaderTarget* h = header();
+    return h ? h->headerText(field) : QString();
+}
+
+QDialog* showPicker(const QString& pickerClass, const HandOver& handOver) {
+    try {
+        const shell::FormFactory* f = shell::findForm(pickerClass);
+        if (!f) {
+            qCWarning(lcApp) << "picker not available:" << pickerClass;
+            return nullptr;
+        }
+        QWidget* w = f->current ? f->current() : nullptr;
+        if (!w) w = f->create();
+        auto* dialog = qobject_cast<QDialog*>(w);
+        if (!dialog) {
+            qCWarning(lcApp) << "picker is not a dialog:" << pickerClass;
+            return nullptr;
+        }
+        if (auto* taker = dynamic_cast<HandOverTaker*>(w))
+            taker->takeHandOver(handOver);
+        else
+            qCWarning(lcApp) << "picker takes no hand-over:" << pickerClass;
+        ui::execModal(dialog);
+        return dialog;
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "picker failed:" << pickerClass << e.what();
+        return nullptr;
+    }
 }
 
 void openStockPicker(const QString& warehouse, int callerCode) {
@@ -305,13 +360,48 @@ void openProductPicker(int callerCode) {
     }
 }
 
+namespace {
+void openProductPickerForBarcode(const HandOver& handOver, int callerCode, const QString& fragment);
+}
+
 void openProductPickerForBarcode(int callerCode, const QString& fragment) {
+    openProductPickerForBarcode(HandOver(), callerCode, fragment);
+}
+
+void openStockPicker(const HandOver& handOver) {
+    // The shared records still follow for the pickers' old callers.
+    lszfc.ckmc = handOver.headerText(HeaderTarget::Field::Warehouse);
+    sp_spbs.spkcbs = handOver.code();
+    showPicker(shell::pickerWindow(shell::Picker::Stock), handOver);
+}
+
+void openProductPicker(const HandOver& handOver) {
+    try {
+        sp_spbs.spbs = handOver.code();
+        bool created = false;
+        if (QDialog* picker = productPicker(&created)) {
+            if (auto* taker = dynamic_cast<HandOverTaker*>(picker)) taker->takeHandOver(handOver);
+            ui::execModal(picker);
+        }
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "product picker failed:" << e.what();
+    }
+}
+
+void openProductPickerForBarcode(const HandOver& handOver, const QString& fragment) {
+    openProductPickerForBarcode(handOver, handOver.code(), fragment);
+}
+
+namespace {
+void openProductPickerForBarcode(const HandOver& handOver, int callerCode, const QString& fragment) {
     QDialog* picker = nullptr;
     try {
         sp_spbs.spbs = callerCode;
         bool created = false;
         picker = productPicker(&created);
         if (!picker) return;
+        if (auto* taker = dynamic_cast<HandOverTaker*>(picker); taker && handOver.isSet())
+            taker->takeHandOver(handOver);
         auto* lister = dynamic_cast<BarcodeLister*>(picker);
         if (!lister) {
             qCWarning(lcApp) << "product picker cannot list bar codes";
@@ -324,5 +414,6 @@ void openProductPickerForBarcode(int callerCode, const QString& fragment) {
     }
     delete picker; // its form variable clears itself
 }
+} // namespace
 
 } // namespace frames

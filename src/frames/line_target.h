@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantMap>
 
 #include <functional>
+#include <utility>
 
+class QDialog;
 class QWidget;
 
 namespace db {
@@ -13,6 +17,8 @@ class MemTable;
 }
 
 namespace frames {
+
+class HandOver;
 
 // A document editor as the pickers see it: the pickers put chosen products straight into its
 // line dataset. An editor implements this beside its QWidget and registers its window class
@@ -135,6 +141,13 @@ void openProductPicker(int callerCode);
 // afterwards.
 void openProductPickerForBarcode(int callerCode, const QString& fragment);
 
+// The same openings with the editor's hand-over: the stock picker lists the hand-over's
+// header warehouse (reloading its first 100 rows when an open picker listed another), the
+// product picker takes its caller code and lines from it.
+void openStockPicker(const HandOver& handOver);
+void openProductPicker(const HandOver& handOver);
+void openProductPickerForBarcode(const HandOver& handOver, const QString& fragment);
+
 // The product picker's list of the products whose bar code contains a fragment.
 class BarcodeLister {
 public:
@@ -170,5 +183,55 @@ public:
     // Edit3Exit: the editor's look-up of the partner now in Edit3, with its own defaults.
     virtual void lookUpPartner() = 0;
 };
+
+// What an editor hands the picker it opens: the caller code with what a pick fills (from the
+// editor's descriptor), the lines a pick goes into and the header the picker reads (partner,
+// warehouse) or fills. The targets lapse when the editor goes.
+class HandOver {
+public:
+    HandOver() = default;
+    HandOver(QObject* editor, LineTarget* lines, HeaderTarget* header, LineRoute route)
+        : m_editor(editor), m_lines(lines), m_header(header), m_route(std::move(route)), m_set(true) {}
+    // A hand-over without an editor: the picker's own modes (code 5 takes the product for a
+    // query box, 0 browses).
+    static HandOver mode(PickerChannel channel, int code);
+
+    LineTarget* lines() const { return m_editor ? m_lines : nullptr; }
+    HeaderTarget* header() const { return m_editor ? m_header : nullptr; }
+    QObject* editor() const { return m_editor; }
+    const LineRoute& route() const { return m_route; }
+    LineRoute& route() { return m_route; }
+    int code() const { return m_route.code; }
+    // The header's text of a field, "" without a header.
+    QString headerText(HeaderTarget::Field field) const;
+    // False for a picker that no editor has opened yet.
+    bool isSet() const { return m_set; }
+
+private:
+    QPointer<QObject> m_editor;
+    LineTarget* m_lines = nullptr;
+    HeaderTarget* m_header = nullptr;
+    LineRoute m_route;
+    bool m_set = false;
+};
+
+// A picker that takes its targets from the editor that opens it; it keeps the last hand-over.
+class HandOverTaker {
+public:
+    virtual ~HandOverTaker() = default;
+    // The editor's hand-over before the picker shows; a picker following the header reloads here.
+    virtual void takeHandOver(const HandOver& handOver) { m_handOver = handOver; }
+    const HandOver& handOver() const { return m_handOver; }
+
+protected:
+    HandOver m_handOver;
+};
+
+// Gives the hand-over to the picker of a window class (created when none is open) and shows it
+// modally; failures are logged. Returns the picker, or null.
+QDialog* showPicker(const QString& pickerClass, const HandOver& handOver);
+
+// A picker's hand-over of a row to the lines of its hand-over (addProductLine): as handOverRow.
+bool handOverRow(const HandOver& handOver, const QVariantMap& row, bool continuous, QWidget* picker);
 
 } // namespace frames

@@ -1,5 +1,7 @@
 #include "frames/picker.h"
 
+#include "frames/line_target.h"
+
 #include "platform/log.h"
 #include "platform/ui/dialogs.h"
 #include "shell/form_registry.h"
@@ -9,7 +11,7 @@
 
 namespace frames {
 
-bool runPicker(const QString& className, int& pickCounter) {
+bool runPicker(const QString& className, int& pickCounter, const HandOver* handOver) {
     const shell::FormFactory* f = shell::findForm(className);
     if (!f) {
         qCWarning(lcApp) << "picker not available:" << className;
@@ -23,6 +25,8 @@ bool runPicker(const QString& className, int& pickCounter) {
             qCWarning(lcApp) << "picker is not a dialog:" << className;
             return false;
         }
+        if (handOver)
+            if (auto* taker = dynamic_cast<HandOverTaker*>(w)) taker->takeHandOver(*handOver);
         pickCounter = 0;
         ui::execModal(dialog);
     } catch (const std::exception& e) {
@@ -32,7 +36,9 @@ bool runPicker(const QString& className, int& pickCounter) {
     return pickCounter == 2;
 }
 
-bool runPicker(Picker kind, int& pickCounter) { return runPicker(shell::pickerWindow(kind), pickCounter); }
+bool runPicker(Picker kind, int& pickCounter, const HandOver* handOver) {
+    return runPicker(shell::pickerWindow(kind), pickCounter, handOver);
+}
 
 void freePickers(const QList<Picker>& kinds) {
     QStringList names;

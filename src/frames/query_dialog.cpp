@@ -1,5 +1,6 @@
 #include "frames/query_dialog.h"
 
+#include "frames/line_target.h"
 #include "frames/picker.h"
 #include "frames/warehouse_list.h"
 
@@ -374,10 +375,12 @@ void QueryDialogFrame::pickerClick(int index) {
     const QString cls = shell::pickerWindow(in.picker);
     auto* edit = findChild<QLineEdit*>(in.widget);
     switch (in.picker) {
-    case Picker::Product:
+    case Picker::Product: {
         sp_spbs.spbs = 5;
-        if (runPicker(cls, PickedProduct.counter) && edit) edit->setText(PickedProduct.code);
+        const HandOver take = HandOver::mode(PickerChannel::Product, 5);
+        if (runPicker(cls, PickedProduct.counter, &take) && edit) edit->setText(PickedProduct.code);
         break;
+    }
     case Picker::Partner:
         if (runPicker(cls, wldw_select.close_count) && edit) edit->setText(wldw_select.wldwbh);
         break;

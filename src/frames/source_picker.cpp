@@ -400,14 +400,16 @@ SourcePickerSpec documentPickerSpec(const DocumentListSpec& list, bool payment) 
     return s;
 }
 
-bool showPaymentPicker(const QString& className, const QString& table, const db::Condition& c) {
+bool showPaymentPicker(const QString& className, const QString& table, const db::Condition& c,
+                       const HandOver* handOver) {
     return showSourcePicker(className,
                             QStringLiteral("select top 100 *,(ze-yje)as wje from %1 ").arg(table) + c.where() +
                                 QStringLiteral(" and (ze>yje) and sfzf='N' order by len(djbh) desc,djbh desc "),
-                            c) != nullptr;
+                            c, handOver) != nullptr;
 }
 
-SourcePickerFrame* showSourcePicker(const QString& className, const QString& sql, const db::Condition& c) {
+SourcePickerFrame* showSourcePicker(const QString& className, const QString& sql, const db::Condition& c,
+                                    const HandOver* handOver) {
     const shell::FormFactory* f = shell::findForm(className);
     if (!f) {
         qCWarning(lcApp) << "window not available:" << className;
@@ -430,6 +432,7 @@ SourcePickerFrame* showSourcePicker(const QString& className, const QString& sql
         qCWarning(lcApp) << "source picker did not open its list:" << className << e.what();
         ui::info(QStringLiteral("查询过程中出现错误!"));
     }
+    if (handOver) p->takeHandOver(*handOver);
     ui::execModal(p);
     return p;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frames/line_target.h"
 #include "frames/list_query.h"
 #include "frames/report_window.h"
 #include "frames/stock_posting.h"
@@ -80,7 +81,7 @@ PickTarget paymentLinesTarget(SourcePickerFrame& picker, db::DataSet* lines, con
 // A modal list of source documents that another document refers to: all, latest, query,
 // audit on the spot, and choose one or all of them (or one or all lines of the current one)
 // into the caller's lines, all or nothing. Closing hides it; the caller keeps the instance.
-class SourcePickerFrame : public QDialog, public StatementTaker {
+class SourcePickerFrame : public QDialog, public StatementTaker, public HandOverTaker {
     Q_OBJECT
 public:
     explicit SourcePickerFrame(SourcePickerSpec descriptor, QWidget* parent = nullptr);
@@ -137,9 +138,12 @@ SourcePickerSpec documentPickerSpec(const DocumentListSpec& list, bool payment);
 // A caller's half of opening a picker: the instance in the class's form variable (made on
 // first use), its list replaced by sql with c's values bound, then shown modally. Null
 // (logged) when the class is not registered.
-SourcePickerFrame* showSourcePicker(const QString& className, const QString& sql, const db::Condition& c);
+// The editor's hand-over, when given, is the picker's before it shows.
+SourcePickerFrame* showSourcePicker(const QString& className, const QString& sql, const db::Condition& c,
+                                    const HandOver* handOver = nullptr);
 // The payment form of a picker on the documents of table that c keeps and that are neither
 // paid in full nor voided; false when it did not open.
-bool showPaymentPicker(const QString& className, const QString& table, const db::Condition& c);
+bool showPaymentPicker(const QString& className, const QString& table, const db::Condition& c,
+                       const HandOver* handOver = nullptr);
 
 } // namespace frames

@@ -146,7 +146,7 @@ LinkPickerFrame::~LinkPickerFrame() = default;
 
 db::Condition LinkPickerFrame::partnerCondition() const {
     db::Condition c;
-    c.add(QStringLiteral("b.") + m_spec.partnerColumn + QStringLiteral("=?"), {*m_spec.partner});
+    c.add(QStringLiteral("b.") + m_spec.partnerColumn + QStringLiteral("=?"), {partner()});
     return c;
 }
 
@@ -176,14 +176,29 @@ void LinkPickerFrame::FormActivate() { Edit2->setFocus(); }
 
 void LinkPickerFrame::SpeedButton1Click() { requeryLinks(partnerCondition()); }
 
+QString LinkPickerFrame::partner() const { return handOver().isSet() ? m_partner : *m_spec.partner; }
+
+void LinkPickerFrame::takeHandOver(const frames::HandOver& h) {
+    const QString listed = partner();
+    frames::HandOver linked = h;
+    linked.route().price = frames::PriceRule::RowColumn;
+    linked.route().priceColumn = QStringLiteral("spdj");
+    linked.route().kind = frames::LineKind::Standard;
+    linked.route().closeAfterOne = false;
+    ProductPickDialog::takeHandOver(linked);
+    m_partner = h.headerText(frames::HeaderTarget::Field::Partner);
+    if (m_partner != listed) presetChanged();
+}
+
 void LinkPickerFrame::SpeedButton55Click() {
-    addCurrentToCaller(frames::findLineRoute(m_spec.channel, *m_spec.callerCode));
+    addCurrentToCaller(handOver().isSet() ? nullptr : frames::findLineRoute(m_spec.channel, *m_spec.callerCode));
 }
 
 void LinkPickerFrame::SpeedButton4Click() {
     try {
         sp_spbs.spbs = 0;
-        frames::runPicker(QStringLiteral("Tsp_spselect_frm"), PickedProduct.counter);
+        const frames::HandOver browse = frames::HandOver::mode(frames::PickerChannel::Product, 0);
+        frames::runPicker(QStringLiteral("Tsp_spselect_frm"), PickedProduct.counter, &browse);
         frames::freePickers({QStringLiteral("Tsp_spselect_frm")});
     } catch (const std::exception& e) {
         qCWarning(lcApp) << windowTitle() << "product picker:" << e.what();
@@ -320,6 +335,13 @@ QList<frames::LineRoute> linkRoutes(frames::PickerChannel channel, std::initiali
             routes << r;
         }
     return routes;
+}
+
+void openLinkPicker(const LinkPickerSpec& descriptor, const frames::HandOver& handOver) {
+    // The shared records still follow for the pickers' old callers.
+    *descriptor.partner = handOver.headerText(frames::HeaderTarget::Field::Partner);
+    *descriptor.callerCode = handOver.code();
+    frames::showPicker(descriptor.className, handOver);
 }
 
 void openLinkPicker(const LinkPickerSpec& descriptor, const QString& partner, int callerCode) {

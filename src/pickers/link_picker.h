@@ -77,6 +77,11 @@ public:
     bool requeryLinks(const db::Condition& condition, bool first100 = false);
 
     void presetChanged() override { FormCreateList(); }
+    // The links of the hand-over's partner at the agreed price; another partner than the
+    // listed one reloads the first 100.
+    void takeHandOver(const frames::HandOver& handOver) override;
+    // The partner the list keeps to.
+    QString partner() const;
 
 public slots:
     void FormCreate();
@@ -99,6 +104,7 @@ private:
     QString statement(bool first100) const;
 
     LinkPickerSpec m_spec;
+    QString m_partner;
 };
 
 // The picker's query dialog: every filled box narrows the partner's links; it stays open.
@@ -131,6 +137,9 @@ struct LinkEditors {
     int addCode, updateCode;
 };
 QList<frames::LineRoute> linkRoutes(frames::PickerChannel channel, std::initializer_list<LinkEditors> editors);
+
+// The editor's half of the opening with its hand-over (the partner is its header's).
+void openLinkPicker(const LinkPickerSpec& descriptor, const frames::HandOver& handOver);
 
 // The editor's half of the opening: stores the partner and caller code in the picker's
 // record (an open picker whose partner changed reloads its first 100 links), creates the

@@ -197,9 +197,13 @@ void ProductPickDialog::addCurrentToCaller(const frames::LineRoute* route) {
     }
     const QVariantMap row = currentRow();
     if (m_spec.checkRowFirst && refusesRow(row)) return;
-    if (!route) return;
+    const bool handed = handOver().lines() != nullptr;
+    if (!handed && !route) return;
     if (!m_spec.checkRowFirst && refusesRow(row)) return;
-    if (frames::handOverRow(*route, row, CheckBox1->isChecked(), this)) close();
+    const bool continuous = CheckBox1->isChecked();
+    if (handed ? frames::handOverRow(handOver(), row, continuous, this)
+               : frames::handOverRow(*route, row, continuous, this))
+        close();
 }
 
 bool ProductPickDialog::refusesRow(const QVariantMap& row) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frames/line_target.h"
 #include "platform/grid/dbgrid.h"
 
 #include <QDialog>
@@ -19,9 +20,6 @@ class QVBoxLayout;
 namespace db {
 class Condition;
 class Query;
-}
-namespace frames {
-struct LineRoute;
 }
 
 namespace pickers {
@@ -53,7 +51,7 @@ struct ProductPickSpec {
 // their own (the stock, link and alarm pickers): a tool bar with 连续选择, a category tree on
 // the left, the list grid with its row count, and the rules they share (sizing to the screen,
 // stopped rows in red, sorting by title, the 连续选择 setting, the hand-over of a row).
-class ProductPickDialog : public QDialog {
+class ProductPickDialog : public QDialog, public frames::HandOverTaker {
     Q_OBJECT
 public:
     QWidget* toolBar = nullptr;
@@ -93,10 +91,11 @@ protected:
     // The selected node's code, "0000" for the root or no node.
     QString treeCode() const;
 
-    // Adds the current row to the route's editor (the duplicate question included) and
-    // closes unless 连续选择 is checked. "没有选中数据!" on an empty list, then the member's
-    // own refusal; a route without an open editor adds nothing.
-    void addCurrentToCaller(const frames::LineRoute* route);
+    // Adds the current row to the lines of the editor's hand-over (the duplicate question
+    // included) and closes unless 连续选择 is checked. "没有选中数据!" on an empty list, then the
+    // member's own refusal; without a hand-over the route's open editor takes it, and a route
+    // without an open editor adds nothing.
+    void addCurrentToCaller(const frames::LineRoute* route = nullptr);
     // Tells why a row cannot go into the lines and refuses it; by default a stopped product
     // ("此商品信息已停用!").
     virtual bool refusesRow(const QVariantMap& row);

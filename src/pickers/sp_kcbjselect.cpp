@@ -105,6 +105,11 @@ void openAlarmPicker(int callerCode) {
     }
 }
 
+void openAlarmPicker(const frames::HandOver& handOver) {
+    sp_spbs.spkcbs = handOver.code(); // still read by the pickers' old callers
+    frames::showPicker(QStringLiteral("Tsp_kcbjselect_frm"), handOver);
+}
+
 } // namespace pickers
 
 Tsp_kcbjselect_frm::Tsp_kcbjselect_frm(QWidget* parent)
@@ -171,7 +176,9 @@ void Tsp_kcbjselect_frm::SpeedButton1Click() {
     if (TreeView1->topLevelItemCount() > 0) TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
 }
 
-void Tsp_kcbjselect_frm::SpeedButton3Click() { addCurrentToCaller(pickers::orderRoute(sp_spbs.spkcbs)); }
+void Tsp_kcbjselect_frm::SpeedButton3Click() {
+    addCurrentToCaller(handOver().isSet() ? nullptr : pickers::orderRoute(sp_spbs.spkcbs));
+}
 
 void Tsp_kcbjselect_frm::SpeedButton2Click() {
     auto dialog = std::make_unique<Tsp_kcbjselect_find_frm>(this, this);

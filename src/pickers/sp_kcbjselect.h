@@ -26,6 +26,8 @@ QString alarmStatement(const AlarmFilter& filter, bool first100, db::Condition& 
 // order, 4 modify order), creates the alarm picker when none exists and shows it modally.
 // Failures are logged.
 void openAlarmPicker(int callerCode);
+// The same with the editor's hand-over.
+void openAlarmPicker(const frames::HandOver& handOver);
 
 } // namespace pickers
 

@@ -96,8 +96,17 @@ Tsp_spkcselect_frm::Tsp_spkcselect_frm(QWidget* parent) : ProductPickDialog(stoc
 
 Tsp_spkcselect_frm::~Tsp_spkcselect_frm() = default;
 
-void Tsp_spkcselect_frm::addWarehouse(db::Condition& condition) {
-    condition.equals(QStringLiteral("c.ckmc"), lszfc.ckmc);
+QString Tsp_spkcselect_frm::warehouse() const { return handOver().isSet() ? m_warehouse : lszfc.ckmc; }
+
+void Tsp_spkcselect_frm::addWarehouse(db::Condition& condition) const {
+    condition.equals(QStringLiteral("c.ckmc"), warehouse());
+}
+
+void Tsp_spkcselect_frm::takeHandOver(const frames::HandOver& h) {
+    const QString listed = warehouse();
+    ProductPickDialog::takeHandOver(h);
+    m_warehouse = h.headerText(frames::HeaderTarget::Field::Warehouse);
+    if (m_warehouse != listed) presetChanged();
 }
 
 void Tsp_spkcselect_frm::loadList(const db::Condition& condition, bool first100) {
@@ -163,7 +172,8 @@ bool Tsp_spkcselect_frm::refusesRow(const QVariantMap& row) {
 }
 
 void Tsp_spkcselect_frm::SpeedButton6Click() {
-    addCurrentToCaller(frames::findLineRoute(frames::PickerChannel::Stock, sp_spbs.spkcbs));
+    addCurrentToCaller(handOver().isSet() ? nullptr
+                                          : frames::findLineRoute(frames::PickerChannel::Stock, sp_spbs.spkcbs));
 }
 
 void Tsp_spkcselect_frm::SpeedButton5Click() {

@@ -12,9 +12,9 @@ namespace db {
 class Condition;
 }
 
-// The stock picker: stock on hand per product and warehouse, filtered by the calling editor's
-// warehouse (lszfc.ckmc) and the category tree; 选中 puts the current row into the lines of
-// the editor that sp_spbs.spkcbs names. Closing hides it; the editor frees it.
+// The stock picker: stock on hand per product and warehouse, filtered by the header warehouse
+// of the editor that opened it and the category tree; 选中 puts the current row into that
+// editor's lines. Closing hides it; the editor frees it.
 class Tsp_spkcselect_frm : public pickers::ProductPickDialog, public frames::PresetFollower {
     Q_OBJECT
 public:
@@ -36,9 +36,13 @@ public:
     // preset is not added here) and opens it; at most 100 rows when limited. Throws on failure.
     void loadList(const db::Condition& condition, bool first100);
     // The preset warehouse as a condition on c.ckmc (none when empty).
-    static void addWarehouse(db::Condition& condition);
+    void addWarehouse(db::Condition& condition) const;
+    // The editor's warehouse the list keeps to ("" = all).
+    QString warehouse() const;
 
     void presetChanged() override;
+    // A warehouse other than the listed one reloads the first 100 rows.
+    void takeHandOver(const frames::HandOver& handOver) override;
 
 public slots:
     void SpeedButton1Click();
@@ -53,6 +57,8 @@ protected:
 
 private:
     void loadFirst100();
+
+    QString m_warehouse; // what the list was loaded for
 };
 
 extern Tsp_spkcselect_frm* sp_spkcselect_frm;

@@ -152,6 +152,46 @@ TEST_F(PickerTest, PriceKindChoosesTheColumnOfTheStockRow) {
     }
 }
 
+// The editor that opens a picker hands it its lines and header: no class name, no shared
+// record; a closed editor takes nothing more.
+TEST_F(PickerTest, TheOpeningEditorsHandOverTakesThePick) {
+    product(QStringLiteral("P-1"), QStringLiteral("扳手"));
+    product(QStringLiteral("P-2"), QStringLiteral("钳子"));
+    stock(QStringLiteral("P-1"), QStringLiteral("01"));
+    stock(QStringLiteral("P-2"), QStringLiteral("02"));
+    auto editor = std::make_unique<TestLineEditor>();
+    editor->warehouse = QStringLiteral("二号库");
+    editor->price = QStringLiteral("x");
+    frames::LineRoute route;
+    route.channel = PickerChannel::Stock;
+    route.code = 901; // no route of the pickers' table
+    route.documentName = QStringLiteral("测试单");
+    route.priceColumn = QStringLiteral("spjj");
+    sp_spbs.spkcbs = 13;
+    lszfc.ckmc = QStringLiteral("一号库");
+    rec->onModal([](QDialog*) { return int(QDialog::Rejected); });
+    frames::openStockPicker(editor->handOver(route));
+    ASSERT_NE(sp_spkcselect_frm, nullptr);
+    picker.reset(sp_spkcselect_frm);
+    EXPECT_EQ(picker->handOver().code(), 901);
+    EXPECT_EQ(listed(), QStringList{"P-2"});
+    picker->show();
+    picker->SpeedButton6->click();
+    ASSERT_EQ(editor->lines.recordCount(), 1);
+    EXPECT_EQ(text(*editor, "spbh"), QStringLiteral("P-2"));
+    EXPECT_EQ(text(*editor, "dj"), QStringLiteral("2.5"));
+    rec->answerNo();
+    picker->SpeedButton6->click();
+    EXPECT_EQ(rec->lastText(), QStringLiteral("测试单中已经添加了这个商品编号,是否还要添加?"));
+    // Another editor's warehouse reloads the list; a gone editor takes nothing.
+    auto other = std::make_unique<TestLineEditor>();
+    frames::openStockPicker(other->handOver(route));
+    EXPECT_EQ(listed(), (QStringList{"P-1", "P-2"}));
+    other.reset();
+    picker->SpeedButton6->click();
+    EXPECT_EQ(editor->lines.recordCount(), 1);
+}
+
 TEST_F(PickerTest, ARepeatedProductAsksAndNoAddsNothing) {
     product(QStringLiteral("P-1"), QStringLiteral("扳手"));
     stock(QStringLiteral("P-1"), QStringLiteral("01"));
@@ -284,7 +324,8 @@ TEST_F(PickerTest, RefusalsBeforeAnyLine) {
         rec->clear();
         sp_spbs.spkcbs = code;
         picker->SpeedButton6->click();
-        EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("此商品的单位不能为空,可能此商品信息已经删除!")}) << code;
+        EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("此商品的单位不能为空,可能此商品信息已经删除!")})
+            << code;
     }
     sp_spbs.spkcbs = 5;
     // Codes without a target add nothing and say nothing, and do not close.

@@ -12,7 +12,7 @@
 
 // A stand-in document editor for the pickers: the line dataset of the given kind, a header
 // warehouse and partner, a price kind. Tests register it under editor class names.
-class TestLineEditor : public QWidget, public frames::LineTarget {
+class TestLineEditor : public QWidget, public frames::LineTarget, public frames::HeaderTarget {
 public:
     explicit TestLineEditor(frames::LineKind kind = frames::LineKind::Standard) {
         using db::FieldType;
@@ -34,6 +34,17 @@ public:
     QString headerWarehouse() const override { return warehouse; }
     QString headerPartner() const override { return partner; }
     QString priceKind() const override { return price; }
+    QString headerText(Field field) const override {
+        return field == Field::Warehouse ? warehouse : field == Field::Partner ? partner : QString();
+    }
+    void setHeaderText(Field field, const QString& text) override {
+        if (field == Field::Warehouse) warehouse = text;
+        if (field == Field::Partner) partner = text;
+    }
+    void lookUpPartner() override {}
+
+    // What an editor hands a picker under a caller code that fills as route says.
+    frames::HandOver handOver(const frames::LineRoute& route) { return frames::HandOver(this, this, this, route); }
 
     db::MemTable lines;
     QString warehouse, partner, price;

@@ -27,16 +27,19 @@ frames::OtherSource source(const char* caption, const char* objectName, const ch
 // The supplier's linked products at the agreed price, under the editor's caller code.
 frames::OtherSource supplierLinks(int callerCode) {
     frames::OtherSource s = source("供应商--商品关联", "MenuItem2", "Tsp_gys_spglselect_frm", true);
-    s.partnerAction = [callerCode](const QString& supplier) {
-        pickers::openLinkPicker(Tsp_gys_spglselect_frm::linkDescriptor(), supplier, callerCode);
+    s.open = [](const frames::HandOver& h) {
+        pickers::openLinkPicker(Tsp_gys_spglselect_frm::linkDescriptor(), h);
     };
+    s.channel = frames::PickerChannel::SupplierLink;
+    s.code = callerCode;
     return s;
 }
 
 // The products below their stock limit, which a choice puts into the order.
 frames::OtherSource stockAlarms(int callerCode) {
     frames::OtherSource s = source("库存报警信息", "N1", "Tsp_kcbjselect_frm");
-    s.action = [callerCode] { pickers::openAlarmPicker(callerCode); };
+    s.open = [](const frames::HandOver& h) { pickers::openAlarmPicker(h); };
+    s.code = callerCode;
     return s;
 }
 
@@ -169,7 +172,8 @@ frames::DocumentEditorDescriptor documentEditorDescriptor(DocType type, frames::
         const int receiptCaller = isNew ? 7 : 8;
         frames::OtherSource receipts = source("采购进货", "MenuItem3", "Tsp_cgzhglselect_frm");
         // The chosen receipt's lines come into this editor, each naming the receipt in zhdh.
-        receipts.action = [receiptCaller] { showExchangeReceiptPicker(receiptCaller); };
+        receipts.open = [](const frames::HandOver& h) { showExchangeReceiptPicker(h); };
+        receipts.code = receiptCaller;
         d.otherSources = {receipts, supplierLinks(isNew ? 18 : 19),
                           source("商品库存信息", "N1", "Tsp_spkcselect_frm", false, isNew ? 21 : 22)};
         d.mark = {QStringLiteral("zhdh"), QStringLiteral("CJ"), QStringLiteral("sp_cgzhb"),

@@ -59,8 +59,10 @@ QList<ReportColumn> lineColumns() {
 }
 
 frames::PickTarget paymentTarget(frames::SourcePickerFrame& picker) {
-    return frames::paymentLinesTarget(picker, PaymentLinesDataSet,
-                                      QStringLiteral("付款单中已经添加了这个进货单号:"));
+    const frames::HandOver& h = picker.handOver();
+    db::DataSet* lines = PaymentLinesDataSet;
+    if (h.isSet()) lines = h.lines() ? h.lines()->lineDataSet() : nullptr;
+    return frames::paymentLinesTarget(picker, lines, QStringLiteral("付款单中已经添加了这个进货单号:"));
 }
 
 // The exchange editors' codes in sp_spbs.spkcbs, new and modify.
@@ -74,13 +76,16 @@ QString exchangeEditorOf(int callerCode) {
 // the exchange's save marks as taken.
 frames::PickTarget exchangeTarget(frames::SourcePickerFrame& picker) {
     frames::PickTarget t;
-    frames::LineRoute route;
-    route.editorClass = exchangeEditorOf(sp_spbs.spkcbs);
-    if (route.editorClass.isEmpty()) {
-        qCWarning(lcApp) << "exchange receipt picker: no exchange editor for caller code" << sp_spbs.spkcbs;
-        return t;
+    frames::LineTarget* editor = picker.handOver().lines();
+    if (!picker.handOver().isSet()) {
+        frames::LineRoute route;
+        route.editorClass = exchangeEditorOf(sp_spbs.spkcbs);
+        if (route.editorClass.isEmpty()) {
+            qCWarning(lcApp) << "exchange receipt picker: no exchange editor for caller code" << sp_spbs.spkcbs;
+            return t;
+        }
+        editor = frames::openLineTarget(route);
     }
-    frames::LineTarget* editor = frames::openLineTarget(route);
     if (!editor || !editor->lineDataSet()) return t;
     db::MemTable* lines = editor->lineDataSet();
     db::Query* q = picker.ADOQuery1;
@@ -159,13 +164,37 @@ bool showPaymentReceiptPicker(const QString& supplier, int callerCode, db::DataS
     return frames::showPaymentPicker(QStringLiteral("Tsp_cgzhglselect02_frm"), QStringLiteral("sp_cgzhb"), c);
 }
 
-void showExchangeReceiptPicker(int callerCode) {
-    sp_spbs.spkcbs = callerCode;
+namespace {
+
+void showExchangeReceiptPicker(int callerCode, const frames::HandOver* handOver) {
+    sp_spbs.spkcbs = callerCode; // still read by the pickers' old callers
     frames::showSourcePicker(
         QStringLiteral("Tsp_cgzhglselect_frm"),
         QStringLiteral(
             "select top 100 * from sp_cgzhb where  sftwo='N' and sfzf='N' order by len(djbh) desc,djbh desc "),
-        db::Condition());
+        db::Condition(), handOver);
+}
+
+} // namespace
+
+void showExchangeReceiptPicker(int callerCode) { showExchangeReceiptPicker(callerCode, nullptr); }
+
+void showExchangeReceiptPicker(const frames::HandOver& handOver) {
+    showExchangeReceiptPicker(handOver.code(), &handOver);
+}
+
+bool showPaymentReceiptPicker(const frames::HandOver& handOver, QWidget* parent) {
+    const QString supplier = handOver.headerText(frames::HeaderTarget::Field::Partner);
+    if (supplier.isEmpty()) {
+        ui::info(QStringLiteral("往来单位编号不能为空!"), parent);
+        return false;
+    }
+    gl_bs.gysbh = supplier; // the picker's 全部 and 最近 keep to it
+    gl_bs.gysbs = handOver.code();
+    db::Condition c(QStringLiteral("s"));
+    c.add(QStringLiteral("wldwbh=?"), {supplier});
+    return frames::showPaymentPicker(QStringLiteral("Tsp_cgzhglselect02_frm"), QStringLiteral("sp_cgzhb"), c,
+                                     &handOver);
 }
 
 } // namespace purchase

@@ -16,5 +16,11 @@ bool showPaymentReceiptPicker(const QString& supplier, int callerCode, db::DataS
 
 // The exchange editors' half: the receipts no exchange names yet, not voided.
 void showExchangeReceiptPicker(int callerCode);
+// The same with the exchange editor's hand-over: its lines take the chosen receipt's.
+void showExchangeReceiptPicker(const frames::HandOver& handOver);
+
+// The payment documents' half with the editor's hand-over: the supplier is its header's
+// partner, the chosen receipts go into its lines.
+bool showPaymentReceiptPicker(const frames::HandOver& handOver, QWidget* parent = nullptr);
 
 } // namespace purchase

@@ -21,7 +21,8 @@ frames::OtherSource deliverySource(int callerCode) {
     s.objectName = QStringLiteral("N1");
     // Named so that the editor frees the picker when it closes.
     s.dialogClass = QStringLiteral("Tsp_xschglselect_frm");
-    s.action = [callerCode] { showDeliveryPicker(callerCode); };
+    s.open = [](const frames::HandOver& h) { showDeliveryPicker(h); };
+    s.code = callerCode;
     return s;
 }
 

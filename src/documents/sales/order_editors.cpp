@@ -22,9 +22,12 @@ frames::OtherSource customerLinkSource(int callerCode) {
     s.objectName = QStringLiteral("MenuItem2");
     // Named so that the editor frees the picker when it closes.
     s.dialogClass = QStringLiteral("Tsp_kh_spglselect_frm");
-    s.partnerAction = [callerCode](const QString& customer) {
-        pickers::openLinkPicker(Tsp_kh_spglselect_frm::linkDescriptor(), customer, callerCode);
+    s.needsPartner = true;
+    s.open = [](const frames::HandOver& h) {
+        pickers::openLinkPicker(Tsp_kh_spglselect_frm::linkDescriptor(), h);
     };
+    s.channel = frames::PickerChannel::CustomerLink;
+    s.code = callerCode;
     return s;
 }
 

@@ -124,10 +124,11 @@ void transferHeader(db::DataSet& delivery, HeaderTarget& editor) {
 // duplicate question comes before anything changes.
 frames::PickTarget returnTarget(frames::SourcePickerFrame& picker) {
     frames::PickTarget t;
-    const int code = sp_spbs.spkcbs;
-    frames::LineTarget* editor = openEditor(deliveryEditorOf(code), code);
-    if (!editor) return t;
-    auto* header = dynamic_cast<HeaderTarget*>(editor);
+    const frames::HandOver& h = picker.handOver();
+    const int code = h.isSet() ? h.code() : sp_spbs.spkcbs;
+    frames::LineTarget* editor = h.isSet() ? h.lines() : openEditor(deliveryEditorOf(code), code);
+    if (!editor || !editor->lineDataSet()) return t;
+    HeaderTarget* header = h.isSet() ? h.header() : dynamic_cast<HeaderTarget*>(editor);
     if (!header) {
         qCWarning(lcApp) << "delivery picker: the editor of caller code" << code << "takes no header";
         return t;
@@ -166,9 +167,10 @@ frames::PickTarget returnTarget(frames::SourcePickerFrame& picker) {
 }
 
 frames::PickTarget paymentTarget(frames::SourcePickerFrame& picker) {
+    const frames::HandOver& h = picker.handOver();
     const int code = gl_bs.PartnerListCaller;
-    frames::LineTarget* editor = openEditor(paymentEditorOf(code), code);
-    if (!editor) return {};
+    frames::LineTarget* editor = h.isSet() ? h.lines() : openEditor(paymentEditorOf(code), code);
+    if (!editor || !editor->lineDataSet()) return {};
     return frames::paymentLinesTarget(picker, editor->lineDataSet(),
                                       QStringLiteral("收款单中已经添加了这个出货单号:"));
 }
@@ -221,15 +223,37 @@ frames::ListQuerySpec deliveryPickerQuerySpec(bool payment) {
     return s;
 }
 
-void showDeliveryPicker(int callerCode) {
-    sp_spbs.spkcbs = callerCode;
+namespace {
+
+void showDeliveryPicker(int callerCode, const frames::HandOver* handOver) {
+    sp_spbs.spkcbs = callerCode; // still read by the pickers' old callers
     const QString flag = callerCode <= 2 ? QStringLiteral("sfone") : QStringLiteral("sftwo");
     frames::showSourcePicker(
         QStringLiteral("Tsp_xschglselect_frm"),
         QStringLiteral(
             "select top 100 * from sp_xschb where  %1='N' and sfzf='N' order by len(djbh) desc,djbh desc ")
             .arg(flag),
-        db::Condition());
+        db::Condition(), handOver);
+}
+
+} // namespace
+
+void showDeliveryPicker(int callerCode) { showDeliveryPicker(callerCode, nullptr); }
+
+void showDeliveryPicker(const frames::HandOver& handOver) { showDeliveryPicker(handOver.code(), &handOver); }
+
+bool showPaymentDeliveryPicker(const frames::HandOver& handOver, QWidget* parent) {
+    const QString customer = handOver.headerText(HeaderTarget::Field::Partner);
+    if (customer.isEmpty()) {
+        ui::info(QStringLiteral("往来单位编号不能为空!"), parent);
+        return false;
+    }
+    gl_bs.PartnerListFilter = customer; // the picker's 全部 and 最近 keep to it
+    gl_bs.PartnerListCaller = handOver.code();
+    db::Condition c(QStringLiteral("s"));
+    keepToCustomer(c);
+    return frames::showPaymentPicker(QStringLiteral("Tsp_xschglselect02_frm"), QStringLiteral("sp_xschb"), c,
+                                     &handOver);
 }
 
 bool showPaymentDeliveryPicker(const QString& customer, int callerCode, QWidget* parent) {
