@@ -420,8 +420,11 @@ public:
         return true;
     }
     void readSettings(const EntrySettings& settings, bool applyDefaults) override {
-        const EntrySetting& s = settings.get(EntryKey::Warehouse);
-        if (applyDefaults && !s.sz.isEmpty()) f.ComboBox1->setEditText(s.sz);
+        if (!applyDefaults) return;
+        const EntrySetting& out = settings.get(EntryKey::OutWarehouse);
+        if (!out.sz.isEmpty()) f.ComboBox1->setEditText(out.sz);
+        const EntrySetting& in = settings.get(EntryKey::InWarehouse);
+        if (!in.sz.isEmpty()) f.ComboBox2->setEditText(in.sz);
     }
     // The stock picker lists what the goods leave.
     bool headerText(HeaderTarget::Field field, QString& out) const override {

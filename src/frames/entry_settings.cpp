@@ -102,6 +102,10 @@ QString entryKeySuffix(EntryKey key) {
         return QStringLiteral("jbr");
     case EntryKey::Warehouse:
         return QStringLiteral("ckmc");
+    case EntryKey::OutWarehouse:
+        return QStringLiteral("ckck");
+    case EntryKey::InWarehouse:
+        return QStringLiteral("rkck");
     case EntryKey::Partner:
         return QStringLiteral("wldw");
     case EntryKey::Contact:
@@ -125,8 +129,9 @@ const EntrySetting& EntrySettings::get(EntryKey key) const {
 EntrySettings EntrySettings::load(const QString& prefix) {
     EntrySettings s;
     s.prefix = prefix;
-    for (EntryKey k : {EntryKey::Handler, EntryKey::Warehouse, EntryKey::Partner, EntryKey::Contact,
-                       EntryKey::TaxRate, EntryKey::Settlement, EntryKey::Price}) {
+    for (EntryKey k :
+         {EntryKey::Handler, EntryKey::Warehouse, EntryKey::OutWarehouse, EntryKey::InWarehouse, EntryKey::Partner,
+          EntryKey::Contact, EntryKey::TaxRate, EntryKey::Settlement, EntryKey::Price}) {
         const EntrySetting row = readEntrySetting(prefix + entryKeySuffix(k));
         if (row.exists) s.rows.insert(k, row);
     }
@@ -202,7 +207,7 @@ EntrySettingsFrame::EntrySettingsFrame(EntrySettingsDescriptor descriptor, QWidg
         return c;
     };
     CheckBox1 = check("CheckBox1", QStringLiteral("经办人"));
-    CheckBox3 = check("CheckBox3", m_spec.partnerLabel);
+    if (m_spec.partner) CheckBox3 = check("CheckBox3", m_spec.partnerLabel);
     if (m_spec.contact) CheckBox4 = check("CheckBox4", QStringLiteral("联系人"));
     if (m_spec.taxRate) CheckBox5 = check("CheckBox5", QStringLiteral("税率(%)"));
     if (m_spec.settlement) CheckBox6 = check("CheckBox6", QStringLiteral("结帐方式"));
@@ -236,22 +241,32 @@ EntrySettingsFrame::EntrySettingsFrame(EntrySettingsDescriptor descriptor, QWidg
     form->addWidget(new QLabel(QStringLiteral("经办人姓名"), GroupBox3), row, 3);
     form->addWidget(Edit2, row, 4);
     ++row;
-    if (!m_spec.warehouseLabel.isEmpty()) {
+    if (!m_spec.inWarehouseLabel.isEmpty()) {
+        ComboBox1 = dropDown(GroupBox3, "ComboBox1");
+        InWarehouseBox = dropDown(GroupBox3, "ComboBox2");
+        form->addWidget(new QLabel(m_spec.warehouseLabel, GroupBox3), row, 0);
+        form->addWidget(ComboBox1, row, 1, 1, 2);
+        form->addWidget(new QLabel(m_spec.inWarehouseLabel, GroupBox3), row, 3);
+        form->addWidget(InWarehouseBox, row, 4);
+        ++row;
+    } else if (!m_spec.warehouseLabel.isEmpty()) {
         ComboBox120 = dropDown(GroupBox3, "ComboBox120");
         form->addWidget(new QLabel(m_spec.warehouseLabel, GroupBox3), row, 0);
         form->addWidget(ComboBox120, row, 1, 1, 2);
         ++row;
     }
-    Edit3 = edit("Edit3");
-    SpeedButton6 = pickButton("SpeedButton6");
-    Edit4 = edit("Edit4");
-    readOnlyBox(Edit4);
-    form->addWidget(new QLabel(m_spec.partnerLabel + QStringLiteral("编号"), GroupBox3), row, 0);
-    form->addWidget(Edit3, row, 1);
-    form->addWidget(SpeedButton6, row, 2);
-    form->addWidget(new QLabel(m_spec.partnerLabel + QStringLiteral("名称"), GroupBox3), row, 3);
-    form->addWidget(Edit4, row, 4);
-    ++row;
+    if (m_spec.partner) {
+        Edit3 = edit("Edit3");
+        SpeedButton6 = pickButton("SpeedButton6");
+        Edit4 = edit("Edit4");
+        readOnlyBox(Edit4);
+        form->addWidget(new QLabel(m_spec.partnerLabel + QStringLiteral("编号"), GroupBox3), row, 0);
+        form->addWidget(Edit3, row, 1);
+        form->addWidget(SpeedButton6, row, 2);
+        form->addWidget(new QLabel(m_spec.partnerLabel + QStringLiteral("名称"), GroupBox3), row, 3);
+        form->addWidget(Edit4, row, 4);
+        ++row;
+    }
     if (m_spec.taxRate || m_spec.settlement) {
         if (m_spec.taxRate) {
             Edit91 = edit("Edit91");
@@ -300,9 +315,11 @@ EntrySettingsFrame::EntrySettingsFrame(EntrySettingsDescriptor descriptor, QWidg
     connect(SpeedButton1, &QPushButton::clicked, this, &EntrySettingsFrame::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &EntrySettingsFrame::SpeedButton2Click);
     connect(SpeedButton5, &QPushButton::clicked, this, &EntrySettingsFrame::SpeedButton5Click);
-    connect(SpeedButton6, &QPushButton::clicked, this, &EntrySettingsFrame::SpeedButton6Click);
     connect(Edit1, &QLineEdit::editingFinished, this, &EntrySettingsFrame::Edit1Exit);
-    connect(Edit3, &QLineEdit::editingFinished, this, &EntrySettingsFrame::Edit3Exit);
+    if (m_spec.partner) {
+        connect(SpeedButton6, &QPushButton::clicked, this, &EntrySettingsFrame::SpeedButton6Click);
+        connect(Edit3, &QLineEdit::editingFinished, this, &EntrySettingsFrame::Edit3Exit);
+    }
     setFixedSize(sizeHint().expandedTo(QSize(560, 0)));
     FormCreate();
 }
@@ -311,7 +328,8 @@ EntrySettingsFrame::~EntrySettingsFrame() = default;
 
 void EntrySettingsFrame::FormCreate() {
     if (ComboBox2) fillList(ComboBox2, QStringLiteral("select * from sp_jzfsb order by jzfs"), "jzfs");
-    if (ComboBox120) fillList(ComboBox120, QStringLiteral("select ckmc from sp_ckb order by ckmc"), "ckmc");
+    for (QComboBox* box : {ComboBox120, ComboBox1, InWarehouseBox})
+        if (box) fillList(box, QStringLiteral("select ckmc from sp_ckb order by ckmc"), "ckmc");
 }
 
 void EntrySettingsFrame::showEvent(QShowEvent* e) {
@@ -352,8 +370,12 @@ void EntrySettingsFrame::FormShow() {
         }
         const EntrySetting& warehouse = settings.get(EntryKey::Warehouse);
         if (ComboBox120 && warehouse.exists) ComboBox120->setEditText(warehouse.sz);
+        const EntrySetting& out = settings.get(EntryKey::OutWarehouse);
+        if (ComboBox1 && out.exists) ComboBox1->setEditText(out.sz);
+        const EntrySetting& in = settings.get(EntryKey::InWarehouse);
+        if (InWarehouseBox && in.exists) InWarehouseBox->setEditText(in.sz);
         const EntrySetting& partner = settings.get(EntryKey::Partner);
-        if (partner.exists) {
+        if (Edit3 && partner.exists) {
             CheckBox3->setChecked(partner.required());
             Edit3->setText(partner.sz);
             Edit3Exit();
@@ -395,6 +417,7 @@ void EntrySettingsFrame::Edit1Exit() {
 }
 
 void EntrySettingsFrame::Edit3Exit() {
+    if (!Edit3) return;
     if (Edit3->text().isEmpty()) {
         Edit4->clear();
         return;
@@ -416,7 +439,7 @@ void EntrySettingsFrame::SpeedButton5Click() {
 }
 
 void EntrySettingsFrame::SpeedButton6Click() {
-    if (runPicker(Picker::Partner, wldw_select.close_count)) {
+    if (Edit3 && runPicker(Picker::Partner, wldw_select.close_count)) {
         Edit3->setText(wldw_select.wldwbh);
         Edit4->setText(wldw_select.wldwmc);
     }
@@ -443,16 +466,24 @@ bool EntrySettingsFrame::save() {
         } else {
             Edit2->clear();
         }
-        if (ComboBox120 && !ComboBox120->currentText().isEmpty() &&
-            ComboBox120->findText(ComboBox120->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
-            return refuse(m_spec.warehouseError, ComboBox120);
-        if (!Edit3->text().isEmpty()) {
+        // A warehouse default must be one of the listed names.
+        auto unlisted = [](QComboBox* box) {
+            return box && !box->currentText().isEmpty() &&
+                   box->findText(box->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0;
+        };
+        if (unlisted(ComboBox120)) return refuse(m_spec.warehouseError, ComboBox120);
+        if (unlisted(ComboBox1)) return refuse(m_spec.warehouseError, ComboBox1);
+        if (unlisted(InWarehouseBox)) return refuse(m_spec.inWarehouseError, InWarehouseBox);
+        if (ComboBox1 && !ComboBox1->currentText().isEmpty() &&
+            ComboBox1->currentText() == InWarehouseBox->currentText())
+            return refuse(QStringLiteral("入库仓库与出库仓库不能为相同的仓库!"), InWarehouseBox);
+        if (Edit3 && !Edit3->text().isEmpty()) {
             const NamedRow r = lookup(QStringLiteral("sp_wldwb"), QStringLiteral("wldwbh"),
                                       QStringLiteral("wldwmc"), QStringLiteral("ty"), Edit3->text());
             if (!r.found) return refuse(m_spec.partnerNotFound, Edit3);
             if (r.disabled == QLatin1String("Y")) return refuse(m_spec.partnerDisabled, Edit3);
             Edit4->setText(r.name);
-        } else {
+        } else if (Edit4) {
             Edit4->clear();
         }
     } catch (const std::exception& e) {
@@ -474,7 +505,12 @@ bool EntrySettingsFrame::save() {
     if (ComboBox120)
         rows << EntrySettingRow{EntryKey::Warehouse, m_spec.warehouseLabel, QStringLiteral("N"),
                                 ComboBox120->currentText()};
-    rows << EntrySettingRow{EntryKey::Partner, m_spec.partnerLabel, flag(CheckBox3), Edit3->text()};
+    if (ComboBox1)
+        rows << EntrySettingRow{EntryKey::OutWarehouse, m_spec.warehouseLabel, QStringLiteral("N"),
+                                ComboBox1->currentText()}
+             << EntrySettingRow{EntryKey::InWarehouse, m_spec.inWarehouseLabel, QStringLiteral("N"),
+                                InWarehouseBox->currentText()};
+    if (Edit3) rows << EntrySettingRow{EntryKey::Partner, m_spec.partnerLabel, flag(CheckBox3), Edit3->text()};
     if (CheckBox4)
         rows << EntrySettingRow{EntryKey::Contact, QStringLiteral("联系人"), flag(CheckBox4), QString(), false};
     if (Edit91)

@@ -25,8 +25,19 @@ struct EntrySetting {
 EntrySetting readEntrySetting(const QString& key);
 
 // The keys of a type's settings; each row's key is the type's prefix and the key's suffix.
-enum class EntryKey { Handler, Warehouse, Partner, Contact, TaxRate, Settlement, Price };
-// "jbr", "ckmc", "wldw", "lxr", "hsl", "jzfs", "dj".
+// A transfer keeps its two warehouses under OutWarehouse and InWarehouse instead of Warehouse.
+enum class EntryKey {
+    Handler,
+    Warehouse,
+    OutWarehouse,
+    InWarehouse,
+    Partner,
+    Contact,
+    TaxRate,
+    Settlement,
+    Price
+};
+// "jbr", "ckmc", "ckck", "rkck", "wldw", "lxr", "hsl", "jzfs", "dj".
 QString entryKeySuffix(EntryKey key);
 
 // A type's settings as one record: what the editor reads and the settings dialog shows and stores.
@@ -57,10 +68,14 @@ QString taxRateRefusal(const QString& text);
 // What a document type's settings dialog offers. Field codes follow the keys: prefix + "jbr",
 // "ckmc", "wldw", "lxr", "hsl", "jzfs", "dj".
 struct EntrySettingsDescriptor {
-    QString className;                               // "Tsp_<code>glsz_frm"
-    QString prefix;                                  // "cgddgl_"
-    QString warehouseLabel;                          // "入库仓库"; empty: no warehouse default
-    QString warehouseError;                          // "没有这个入库仓库,请从下拉框中选择!"
+    QString className;      // "Tsp_<code>glsz_frm"
+    QString prefix;         // "cgddgl_"
+    QString warehouseLabel; // "入库仓库"; empty: no warehouse default
+    QString warehouseError; // "没有这个入库仓库,请从下拉框中选择!"
+    // Two warehouses: warehouseLabel/Error name the out-warehouse (ComboBox1, key ckck), these
+    // the in-warehouse (ComboBox2, key rkck); the two may not be the same one.
+    QString inWarehouseLabel, inWarehouseError;
+    bool partner = true;                             // the partner's required box and default (key wldw)
     QString partnerLabel = QStringLiteral("供应商"); // check box and key name; "客户" for sales
     QString partnerNotFound = QStringLiteral("供应商信息中没有这个供应商编号!");
     QString partnerDisabled = QStringLiteral("这个供应商编号已经被停用,不能再用!");
@@ -92,11 +107,13 @@ public:
     QLineEdit* Edit2 = nullptr;
     QPushButton* SpeedButton5 = nullptr;
     QComboBox* ComboBox120 = nullptr;
+    QComboBox* ComboBox1 = nullptr;      // out-warehouse of two
+    QComboBox* InWarehouseBox = nullptr; // in-warehouse of two, named "ComboBox2"
     QLineEdit* Edit3 = nullptr;
     QLineEdit* Edit4 = nullptr;
     QPushButton* SpeedButton6 = nullptr;
     QLineEdit* Edit91 = nullptr;
-    QComboBox* ComboBox2 = nullptr;
+    QComboBox* ComboBox2 = nullptr;      // settlement method
     QList<QRadioButton*> priceButtons;   // RadioButton1..7, those offered
     QPushButton* SpeedButton1 = nullptr; // 确定
     QPushButton* SpeedButton2 = nullptr; // 退出

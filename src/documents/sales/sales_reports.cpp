@@ -13,6 +13,15 @@ using frames::ReportColumn;
 
 using TypeInfo = frames::DocumentReportText;
 
+// Returns and exchanges show the same columns.
+constexpr const char* kReturnDetailColumns =
+    "djbh,kdrq,ckmc,spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,hsl,jzfs,sptxm,wldwbh,wldwmc,wldwdh,dz,dh,cz,zrxm,"
+    "kfyxm,gdyxm,ywyxm,bmmc,lxr_xm,lxr_bm,lxr_lxdh,jbrxm,sfsh,sfzf,dddh,chdh,bz";
+constexpr const char* kReturnSummaryColumns = "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,sptxm,spbz";
+
+// Returns and exchanges come back from deliveries: their lines name the order and the delivery.
+bool returned(ReportType t) { return t == ReportType::Return || t == ReportType::Exchange; }
+
 const TypeInfo& info(ReportType t) {
     static const TypeInfo types[] = {
         {frames::DocumentType::Xsch,
@@ -52,6 +61,30 @@ const TypeInfo& info(ReportType t) {
          "djbh,kdrq,spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,hsl,jzfs,sptxm,wldwbh,wldwmc,dz,dh,cz,"
          "zrxm,kfyxm,gdyxm,ywyxm,bmmc,lxr_xm,lxr_bm,lxr_lxdh,jbrxm,sfsh,sfzf,bz",
          "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,sptxm,spbz"},
+        {frames::DocumentType::Xsth,
+         {"05a3f2k1z", "05a3f2k2z", "05a3f2k3z", "05a3f2k4z"},
+         {"05a3f3k1z", "05a3f3k2z", "05a3f3k3z", "05a3f3k4z"},
+         "select  "
+         "a.djbh,a.kdrq,a.jbrxm,a.wldwbh,a.wldwmc,a.dz,a.dh,a.cz,a.lxr_xm,a.lxr_bm,a.lxr_lxdh,a.sfsh,a.sfzf,"
+         "a.ckmc,a.hsl,a.jzfs,a.wldwdh,a.zrxm,a.kfyxm,a.gdyxm,a.ywyxm,a.bmmc,  "
+         "b.spbh,b.spmc,b.sptxm,b.spgg,b.spdwmc,b.spflmc,b.sl,b.dj,b.je,b.bz,b.dddh,b.chdh  from  "
+         "( sp_xsthb as a left join sp_xsthjlb as b  on a.djbh=b.djbh) ",
+         "select  b.spbh,  sum(b.sl) as sumsl,  sum(b.je) as sumwqsje  from  "
+         "( sp_xsthb as a left join sp_xsthjlb as b  on a.djbh=b.djbh) ",
+         kReturnDetailColumns,
+         kReturnSummaryColumns},
+        {frames::DocumentType::Xshh,
+         {"05a4f2k1z", "05a4f2k2z", "05a4f2k3z", "05a4f2k4z"},
+         {"05a4f3k1z", "05a4f3k2z", "05a4f3k3z", "05a4f3k4z"},
+         "select  "
+         "a.djbh,a.kdrq,a.jbrxm,a.wldwbh,a.wldwmc,a.dz,a.dh,a.cz,a.lxr_xm,a.lxr_bm,a.lxr_lxdh,a.sfsh,a.sfzf,"
+         "a.ckmc,a.hsl,a.jzfs,a.wldwdh,a.zrxm,a.kfyxm,a.gdyxm,a.ywyxm,a.bmmc,  "
+         "b.spbh,b.spmc,b.sptxm,b.spgg,b.spdwmc,b.spflmc,b.sl,b.dj,b.je,b.bz,b.dddh,b.chdh  from  "
+         "( sp_xshhb as a left join sp_xshhjlb as b  on a.djbh=b.djbh) ",
+         "select  b.spbh,  sum(b.sl) as sumsl,  sum(b.je) as sumwqsje  from  "
+         "( sp_xshhb as a left join sp_xshhjlb as b  on a.djbh=b.djbh) ",
+         kReturnDetailColumns,
+         kReturnSummaryColumns},
     };
     return frames::documentReportText(types, typeRow(t).type);
 }
@@ -97,10 +130,15 @@ ReportColumn column(const QString& field, const frames::DocumentTypeRow& row) {
         {"sfzf", {"作废", 40, Mask::Plain, Footer::None, ""}},
         {"bz", {"备注", 150, Mask::Plain, Footer::None, ""}},
         {"spbz", {"备注", 150, Mask::Plain, Footer::None, ""}},
+        {"dddh", {"订单单号", 88, Mask::Plain, Footer::None, ""}},
+        {"chdh", {"出货单号", 88, Mask::Plain, Footer::None, ""}},
     };
     ReportColumn c = frames::documentReportColumn(defs, field, row);
-    // A document without lines shows 0 for its quantity, price and amount.
-    c.zeroWhenNull = c.mask == Mask::Quantity || c.mask == Mask::Amount || field == QLatin1String("dj");
+    if (field == QLatin1String("ckmc")) c.title = row.warehouseCaption();
+    // A delivery, order or quotation without lines shows 0 for its quantity, price and amount;
+    // returns and exchanges leave them empty.
+    const bool zero = c.mask == Mask::Quantity || c.mask == Mask::Amount || field == QLatin1String("dj");
+    c.zeroWhenNull = zero && !returned(SalesType(int(row.type)));
     return c;
 }
 
@@ -108,9 +146,10 @@ frames::DocumentReportKind kind(ReportType type) {
     const frames::DocumentTypeRow& row = typeRow(type);
     frames::DocumentReportKind k = frames::documentReportKind(info(type),
                                                               [&row](const QString& f) { return column(f, row); });
-    // Documents without lines total to nothing and show a price of 0; quantities that sum to
-    // zero leave the price empty.
-    k.average = QStringLiteral("case when s.sumsl is null then 0 else s.sumwqsje/s.sumsl end");
+    // Documents without lines total to nothing and show a price of 0 (returns and exchanges an
+    // empty one); quantities that sum to zero leave the price empty.
+    if (!returned(type))
+        k.average = QStringLiteral("case when s.sumsl is null then 0 else s.sumwqsje/s.sumsl end");
     k.exportButton = type != ReportType::Delivery;
     return k;
 }
@@ -124,24 +163,49 @@ frames::ReportSpec reportSpec(ReportType type, bool summary) {
 frames::ReportQuerySpec querySpec(ReportType type, bool summary) {
     using frames::Match;
     using frames::queryText;
+    const frames::DocumentTypeRow& row = typeRow(type);
     const bool delivery = type == ReportType::Delivery, order = type == ReportType::Order;
+    const bool back = returned(type);
+    auto upper = [](frames::QueryInput q) {
+        q.upperCase = true;
+        return q;
+    };
 
     QList<frames::QueryInput> in = frames::documentProductInputs(summary, !delivery);
     // The warehouse box stands after "商品规格%" in the tab order.
-    if (delivery) in.insert(3, frames::documentWarehouseInput(typeRow(type).warehouseCaption()));
+    if (delivery) in.insert(3, frames::documentWarehouseInput(row.warehouseCaption()));
     in << frames::documentPartyInputs(QStringLiteral("客户"), !delivery);
     if (order)
         in << queryText(QStringLiteral("客户单号%"), QStringLiteral("Edit77"), QStringLiteral("a.wldwdh"),
                         Match::Contains);
     in << frames::documentFlagInputs();
-    in << frames::documentDateRange(typeRow(type).dateCaption, QStringLiteral("DateTimePicker1"),
+    if (back) {
+        in << upper(queryText(QStringLiteral("订单单号"), QStringLiteral("Edit78"), QStringLiteral("b.dddh")));
+        in << upper(queryText(QStringLiteral("出货单号"), QStringLiteral("Edit79"), QStringLiteral("b.chdh")));
+        in << queryText(QStringLiteral("客户单号%"), QStringLiteral("Edit77"), QStringLiteral("a.wldwdh"),
+                        Match::Contains);
+        frames::QueryInput warehouse = frames::documentWarehouseInput(row.warehouseCaption());
+        // The return dialog fills it once, with the settlement methods.
+        if (type == ReportType::Return) warehouse.fill = frames::Fill::OnCreate;
+        in << warehouse;
+    }
+    in << frames::documentDateRange(row.dateCaption, QStringLiteral("DateTimePicker1"),
                                     QStringLiteral("DateTimePicker2"), QStringLiteral("a.kdrq"));
     if (order) {
         in << frames::documentDateRange(QStringLiteral("收款期限"), QStringLiteral("DateTimePicker5"),
                                         QStringLiteral("DateTimePicker6"), QStringLiteral("a.fkqx"), false);
     }
 
-    return frames::documentReportQuery(typeRow(type).code, summary, in, QStringLiteral("出库仓库不规范!"));
+    const QString warehouse = back ? row.warehouseCaption() : QStringLiteral("出库仓库");
+    frames::ReportQuerySpec s = frames::documentReportQuery(row.code, summary, in,
+                                                            warehouse + QStringLiteral("不规范!"));
+    // Laid out with the warehouse beside the clerk, before the settlement and the numbers.
+    if (back)
+        s.tabOrder = QStringList{"Edit50",     "Edit51", "Edit52",      "Edit53",     "Edit54",
+                                 "ComboBox50", "Edit62", "Edit61",      "Edit55",     "Edit56",
+                                 "Edit57",     "Edit58", "ComboBox120", "ComboBox92", "Edit78",
+                                 "Edit79",     "Edit77", "ComboBox51",  "ComboBox52", "DateTimePicker1"};
+    return s;
 }
 
 } // namespace sales

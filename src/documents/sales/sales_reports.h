@@ -4,7 +4,7 @@
 #include "frames/report_window.h"
 #include "documents/sales/sales_type.h"
 
-// The detail and summary reports of sales deliveries, orders and quotations.
+// The detail and summary reports of sales deliveries, orders, quotations, returns and exchanges.
 namespace sales {
 
 // The report window of a type, detail or summary.

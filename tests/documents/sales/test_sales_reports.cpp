@@ -35,17 +35,40 @@ struct Member {
     bool delivery;     // the delivery reports filter by warehouse and have no export
     const char* right; // the query code; print, design and export follow it
     int columns;
+    const char* name; // "销售出货": the caption's first part
+    const char* date; // the date box's label
+    const char* menu; // the main window's handler
+    // Returns and exchanges filter by warehouse too, export, name their source documents and
+    // leave the figures of a document without lines empty.
+    bool returned = false;
+    const char* warehouse = "出库仓库";
+
+    bool filtersWarehouse() const { return delivery || returned; }
 };
 
 void PrintTo(const Member& m, std::ostream* os) { *os << m.report; }
 
 const Member kMembers[] = {
-    {"Tsp_xschmx_frm", "Tsp_xschmxfind_frm", "sp_xschb", "sp_xschjlb", false, true, "04a3f2k1z", 20},
-    {"Tsp_xsddmx_frm", "Tsp_xsddmxfind_frm", "sp_xsddb", "sp_xsddjlb", false, false, "05a1f4k1z", 32},
-    {"Tsp_xsbjmx_frm", "Tsp_xsbjmxfind_frm", "sp_xsbjb", "sp_xsbjjlb", false, false, "05a9f2k1z", 30},
-    {"Tsp_xschhz_frm", "Tsp_xschhzfind_frm", "sp_xschb", "sp_xschjlb", true, true, "04a3f3k1z", 9},
-    {"Tsp_xsddhz_frm", "Tsp_xsddhzfind_frm", "sp_xsddb", "sp_xsddjlb", true, false, "05a1f5k1z", 10},
-    {"Tsp_xsbjhz_frm", "Tsp_xsbjhzfind_frm", "sp_xsbjb", "sp_xsbjjlb", true, false, "05a9f3k1z", 10},
+    {"Tsp_xschmx_frm", "Tsp_xschmxfind_frm", "sp_xschb", "sp_xschjlb", false, true, "04a3f2k1z", 20, "销售出货",
+     "出货日期", "N508Click"},
+    {"Tsp_xsddmx_frm", "Tsp_xsddmxfind_frm", "sp_xsddb", "sp_xsddjlb", false, false, "05a1f4k1z", 32, "销售订单",
+     "出货日期", "N503Click"},
+    {"Tsp_xsbjmx_frm", "Tsp_xsbjmxfind_frm", "sp_xsbjb", "sp_xsbjjlb", false, false, "05a9f2k1z", 30, "销售报价",
+     "报价日期", "N543Click"},
+    {"Tsp_xsthmx_frm", "Tsp_xsthmxfind_frm", "sp_xsthb", "sp_xsthjlb", false, false, "05a3f2k1z", 34, "销售退货",
+     "退货日期", "N511Click", true, "入库仓库"},
+    {"Tsp_xshhmx_frm", "Tsp_xshhmxfind_frm", "sp_xshhb", "sp_xshhjlb", false, false, "05a4f2k1z", 34, "销售换货",
+     "换货日期", "N514Click", true},
+    {"Tsp_xschhz_frm", "Tsp_xschhzfind_frm", "sp_xschb", "sp_xschjlb", true, true, "04a3f3k1z", 9, "销售出货",
+     "出货日期", "N509Click"},
+    {"Tsp_xsddhz_frm", "Tsp_xsddhzfind_frm", "sp_xsddb", "sp_xsddjlb", true, false, "05a1f5k1z", 10, "销售订单",
+     "出货日期", "N504Click"},
+    {"Tsp_xsbjhz_frm", "Tsp_xsbjhzfind_frm", "sp_xsbjb", "sp_xsbjjlb", true, false, "05a9f3k1z", 10, "销售报价",
+     "报价日期", "N544Click"},
+    {"Tsp_xsthhz_frm", "Tsp_xsthhzfind_frm", "sp_xsthb", "sp_xsthjlb", true, false, "05a3f3k1z", 10, "销售退货",
+     "退货日期", "N512Click", true, "入库仓库"},
+    {"Tsp_xshhhz_frm", "Tsp_xshhhzfind_frm", "sp_xshhb", "sp_xshhjlb", true, false, "05a4f3k1z", 10, "销售换货",
+     "换货日期", "N515Click", true},
 };
 
 // Documents of the current month unless told otherwise:
@@ -91,16 +114,17 @@ protected:
             {"D004", QDateTime(monthDay(12), QTime(0, 0)), "A库", "N", "N", "华通五金"},
             {"D005", QDateTime(next, QTime(0, 0)), "A库", "N", "N", "华通五金"},
         };
-        const QString wh = m.delivery ? QStringLiteral("ckmc,") : QString();
+        const bool stocked = m.filtersWarehouse();
+        const QString wh = stocked ? QStringLiteral("ckmc,") : QString();
         for (const Doc& d : docs)
             run(QStringLiteral("insert into %1 (djbh,kdrq,%2sfsh,sfzf,wldwbh,wldwmc,jbrbh,jbrxm) "
                                "values (%3,'W1',%4,'R1','李四')")
                     .arg(QString::fromLatin1(m.header), wh,
-                         m.delivery ? QStringLiteral(":a,:b,:c,:d,:e") : QStringLiteral(":a,:b,:c,:d"),
-                         m.delivery ? QStringLiteral(":f") : QStringLiteral(":e")),
-                m.delivery ? QVariantList{d.djbh, d.when, QString::fromUtf8(d.ckmc), d.sfsh, d.sfzf,
-                                          QString::fromUtf8(d.customer)}
-                           : QVariantList{d.djbh, d.when, d.sfsh, d.sfzf, QString::fromUtf8(d.customer)});
+                         stocked ? QStringLiteral(":a,:b,:c,:d,:e") : QStringLiteral(":a,:b,:c,:d"),
+                         stocked ? QStringLiteral(":f") : QStringLiteral(":e")),
+                stocked ? QVariantList{d.djbh, d.when, QString::fromUtf8(d.ckmc), d.sfsh, d.sfzf,
+                                       QString::fromUtf8(d.customer)}
+                        : QVariantList{d.djbh, d.when, d.sfsh, d.sfzf, QString::fromUtf8(d.customer)});
         struct Line {
             const char* djbh;
             const char* spbh;
@@ -145,6 +169,8 @@ TEST_P(SalesReport, OpensWithItsColumnsAndNoRows) {
     EXPECT_EQ(w->DBGridEh1->frozenCols(), 2);
     EXPECT_EQ(w->DBGridEh1->footerValue(0, 0), QStringLiteral("记录数"));
     EXPECT_EQ(w->SpeedButton3->isHidden(), GetParam().delivery);
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8(GetParam().name) +
+                                    (GetParam().summary ? QStringLiteral("汇总表") : QStringLiteral("明细表")));
 }
 
 TEST_P(SalesReport, GeneratedNumbersAndDatesFitTheirColumns) {
@@ -172,6 +198,7 @@ TEST_P(SalesReport, Conditions) {
         {"product number", {{"Edit50", "P1"}}, "D001,D002", "P1"},
         {"blank product number", {{"Edit50", " "}}, "", ""},
         {"wildcards", {{"Edit53", "M_"}}, "D001,D001,D002,D002", "P1,P2"},
+        {"typed percent", {{"Edit56", "华%金"}}, "D001,D001,D001,D004", ",P1,P2,P3"},
         {"unit", {{"ComboBox50", "个"}}, "D001,D001,D001,D002,D002,D002", "P1,P2"},
         {"document number", {{"Edit61", "d002"}}, "D002,D002,D002", "P1,P3,P9"},
         {"clerk", {{"Edit57", "R1"}, {"Edit58", "李四"}}, "D001,D001,D001,D002,D002,D002,D004", ",P1,P2,P3,P9"},
@@ -224,6 +251,11 @@ TEST_P(SalesReport, EndDayCountsWholeAndTheDayAfterDoesNot) {
     to->setDate(monthDay(1).addMonths(1));
     runQuery(d.get());
     EXPECT_DOUBLE_EQ(w->ADOQuery1->sum(GetParam().summary ? "sumsl" : "sl"), 7);
+    // The first date after the second: nothing.
+    from->setDate(monthDay(16));
+    to->setDate(monthDay(15));
+    runQuery(d.get());
+    EXPECT_EQ(w->ADOQuery1->recordCount(), 0);
     // Both unticked: every document not void.
     from->setChecked(false);
     to->setChecked(false);
@@ -232,21 +264,44 @@ TEST_P(SalesReport, EndDayCountsWholeAndTheDayAfterDoesNot) {
     EXPECT_TRUE(rec->messages().isEmpty());
 }
 
-TEST_P(SalesReport, DocumentWithoutLinesShowsZero) {
+TEST_P(SalesReport, DocumentWithoutLinesShowsZeroOrForReturnsNothing) {
     auto* w = open();
     auto d = dialog();
     runQuery(d.get());
+    const QString figure = GetParam().returned ? QString() : QStringLiteral("0");
     if (GetParam().summary) {
         ASSERT_EQ(column(w, "spbh").value(0), QString());
-        EXPECT_EQ(shown(w, 0, "sumsl"), QStringLiteral("0"));
-        EXPECT_EQ(shown(w, 0, "sumwqsje"), QStringLiteral("0"));
-        EXPECT_EQ(shown(w, 0, "avgwqsdj"), QStringLiteral("0"));
+        for (const char* f : {"sumsl", "sumwqsje", "avgwqsdj"})
+            EXPECT_EQ(shown(w, 0, f), figure) << f;
     } else {
         const int row = int(column(w, "djbh").indexOf(QStringLiteral("D004")));
         ASSERT_GE(row, 0);
         EXPECT_EQ(shown(w, row, "spbh"), QString());
         for (const char* f : {"sl", "dj", "je"})
-            EXPECT_EQ(shown(w, row, f), QStringLiteral("0")) << f;
+            EXPECT_EQ(shown(w, row, f), figure) << f;
+    }
+}
+
+// The lines of returns and exchanges name the order and the delivery they came from.
+TEST_P(SalesReport, OrderAndDeliveryNumbersSelectTheLinesNamingThem) {
+    if (!GetParam().returned) GTEST_SKIP() << "its lines name no source";
+    run(QStringLiteral("update %1 set dddh='XD7',chdh='XC7' where djbh='D002' and spbh='P1'")
+            .arg(QString::fromLatin1(GetParam().lines)),
+        {});
+    auto* w = open();
+    auto d = dialog();
+    for (const char* box : {"Edit78", "Edit79"}) {
+        auto again = dialog();
+        runQuery(again.get(),
+                 {{box, box == std::string("Edit78") ? QStringLiteral("xd7") : QStringLiteral("xc7")}});
+        EXPECT_EQ(keys(w, GetParam().summary), std::string(GetParam().summary ? "P1" : "D002")) << box;
+    }
+    if (!GetParam().summary) {
+        EXPECT_EQ(column(w, "chdh"), QStringList{QStringLiteral("XC7")});
+        EXPECT_EQ(w->DBGridEh1->columnByField(QStringLiteral("chdh"))->title, QStringLiteral("出货单号"));
+        EXPECT_EQ(w->DBGridEh1->columnByField(QStringLiteral("ckmc"))->title,
+                  QString::fromUtf8(GetParam().warehouse));
+        EXPECT_EQ(w->DBGridEh1->columnByField(QStringLiteral("kdrq"))->title, QString::fromUtf8(GetParam().date));
     }
 }
 
@@ -334,7 +389,7 @@ TEST_P(SalesReport, RowColoursInDetailsOnly) {
 }
 
 TEST_P(SalesReport, WarehouseTexts) {
-    if (!GetParam().delivery) GTEST_SKIP() << "orders and quotations have no warehouse";
+    if (!GetParam().filtersWarehouse()) GTEST_SKIP() << "orders and quotations have no warehouse";
     auto* w = open();
     auto d = dialog();
     const std::pair<const char*, const char*> cases[] = {
@@ -345,7 +400,8 @@ TEST_P(SalesReport, WarehouseTexts) {
         rec->clear();
         runQuery(d.get(), {{"ComboBox120", QString::fromUtf8(text)}});
         if (QByteArray(docs) == "!") {
-            EXPECT_EQ(rec->lastText(), QStringLiteral("出库仓库不规范!")) << text;
+            EXPECT_EQ(rec->lastText(), QString::fromUtf8(GetParam().warehouse) + QStringLiteral("不规范!"))
+                << text;
             continue;
         }
         EXPECT_TRUE(rec->messages().isEmpty()) << text;
@@ -415,10 +471,12 @@ TEST_P(SalesReport, PrintSetsCompanyAndOperator) {
 TEST_P(SalesReport, Rights) {
     const Member& m = GetParam();
     const QString base = QString::fromLatin1(m.right).left(7);
-    for (const char* state : {"1", "2"}) {
+    // "" leaves the codes out of the rights text.
+    for (const char* state : {"1", "2", ""}) {
         QString rights;
         for (const char* k : {"1z", "2z", "3z", "4z"})
-            rights += base + QLatin1String(k) + QLatin1Char('_') + QLatin1String(state) + QLatin1Char('/');
+            if (*state)
+                rights += base + QLatin1String(k) + QLatin1Char('_') + QLatin1String(state) + QLatin1Char('/');
         login(QStringLiteral("00001"), QStringLiteral("王五"), rights);
         const bool on = QByteArray(state) == "2";
         auto* w = open();
@@ -433,6 +491,13 @@ TEST_P(SalesReport, Rights) {
         rec->clear();
         w->SpeedButton1Click();
         EXPECT_EQ(rec->texts().contains(frames::kNoRightMessage), !on);
+        if (!m.delivery && !on) {
+            // Called anyway, the export is refused before it asks for a file.
+            rec->clear();
+            w->SpeedButton3Click();
+            EXPECT_TRUE(rec->texts().contains(frames::kNoRightMessage));
+            EXPECT_TRUE(rec->fileRequests().isEmpty());
+        }
         delete w;
     }
 }
@@ -579,7 +644,7 @@ TEST_P(SalesReportPickers, PartnerAndStaffPickersFillTheirNumbers) {
 
 TEST_P(SalesReportPickers, WarehousePickerWritesItsListText) {
     auto d = dialog();
-    if (!GetParam().delivery) {
+    if (!GetParam().filtersWarehouse()) {
         EXPECT_EQ(d->findChild<QComboBox*>(QStringLiteral("ComboBox120")), nullptr);
         EXPECT_EQ(button(d.get(), "SpeedButton81"), nullptr);
         return;
@@ -599,7 +664,7 @@ TEST_P(SalesReportPickers, WarehousePickerWritesItsListText) {
     rec->clear();
     d->findChild<QComboBox*>(QStringLiteral("ComboBox120"))->setEditText(QStringLiteral("/A库"));
     d->SpeedButton1Click();
-    EXPECT_EQ(rec->lastText(), QStringLiteral("出库仓库不规范!"));
+    EXPECT_EQ(rec->lastText(), QString::fromUtf8(GetParam().warehouse) + QStringLiteral("不规范!"));
     EXPECT_EQ(keys(w, GetParam().summary), std::string(GetParam().summary ? "P1,P3,P9" : "D002,D002,D002"));
 }
 
@@ -651,7 +716,7 @@ TEST_P(SalesReportPickers, EveryOpeningStartsFromTheDefaults) {
     QStringList labels;
     for (auto* l : d->findChildren<QLabel*>())
         labels << l->text();
-    EXPECT_TRUE(labels.contains(QString::fromUtf8(QByteArray(m.header) == "sp_xsbjb" ? "报价日期" : "出货日期")));
+    EXPECT_TRUE(labels.contains(QString::fromUtf8(m.date)));
     EXPECT_EQ(labels.contains(QStringLiteral("收款期限")), QByteArray(m.header) == "sp_xsddb");
     // Units from sp_dwb; warehouses for deliveries, settlement methods for the others.
     auto items = [&](const char* name) {
@@ -664,14 +729,19 @@ TEST_P(SalesReportPickers, EveryOpeningStartsFromTheDefaults) {
     EXPECT_EQ(items("ComboBox50"), (QStringList{"个", "箱"}));
     EXPECT_EQ(items("ComboBox51"), (QStringList{"Y", "N"}));
     EXPECT_EQ(items("ComboBox52"), (QStringList{"Y", "N"}));
-    if (m.delivery) {
+    if (m.filtersWarehouse()) {
         EXPECT_EQ(items("ComboBox120"), (QStringList{"A库", "B库"}));
-        EXPECT_EQ(d->findChild<QComboBox*>(QStringLiteral("ComboBox92")), nullptr);
-    } else {
-        EXPECT_EQ(items("ComboBox92"), (QStringList{"月结", "现金"}));
+        EXPECT_TRUE(labels.contains(QString::fromUtf8(m.warehouse)));
     }
+    if (m.delivery)
+        EXPECT_EQ(d->findChild<QComboBox*>(QStringLiteral("ComboBox92")), nullptr);
+    else
+        EXPECT_EQ(items("ComboBox92"), (QStringList{"月结", "现金"}));
     EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("Edit52")) != nullptr, !m.delivery);
-    EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("Edit77")) != nullptr, QByteArray(m.header) == "sp_xsddb");
+    EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("Edit77")) != nullptr,
+              QByteArray(m.header) == "sp_xsddb" || m.returned);
+    for (const char* number : {"Edit78", "Edit79"})
+        EXPECT_EQ(d->findChild<QLineEdit*>(QString::fromLatin1(number)) != nullptr, m.returned) << number;
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, SalesReportPickers, ::testing::ValuesIn(kMembers),
@@ -682,26 +752,21 @@ class SalesReportMenu : public SalesReport {};
 
 TEST_P(SalesReportMenu, MenuEntryOpensTheWindowAndItsPrintNamesTheCompany) {
     const Member& m = GetParam();
-    const std::map<std::string, const char*> entries = {
-        {"Tsp_xschmx_frm", "N508Click"}, {"Tsp_xschhz_frm", "N509Click"}, {"Tsp_xsddmx_frm", "N503Click"},
-        {"Tsp_xsddhz_frm", "N504Click"}, {"Tsp_xsbjmx_frm", "N543Click"}, {"Tsp_xsbjhz_frm", "N544Click"}};
     sp_gsxx.gsmc = QStringLiteral("华北贸易公司");
     auto main = std::make_unique<Tsp_main_frm>();
     main->show();
-    ASSERT_TRUE(main->invokeHandler(QString::fromLatin1(entries.at(m.report))));
+    ASSERT_TRUE(main->invokeHandler(QString::fromLatin1(m.menu)));
     const shell::FormFactory* f = shell::findForm(QString::fromLatin1(m.report));
     ASSERT_NE(f, nullptr);
     auto* w = qobject_cast<frames::ReportWindowFrame*>(f->current());
     ASSERT_NE(w, nullptr);
     EXPECT_NE(qobject_cast<QMdiSubWindow*>(w->parentWidget()), nullptr);
-    const QString caption = QString::fromUtf8(QByteArray(m.header) == "sp_xschb"   ? "销售出货"
-                                              : QByteArray(m.header) == "sp_xsddb" ? "销售订单"
-                                                                                   : "销售报价") +
+    const QString caption = QString::fromUtf8(m.name) +
                             (m.summary ? QStringLiteral("汇总表") : QStringLiteral("明细表"));
     EXPECT_EQ(w->windowTitle(), caption);
     EXPECT_EQ(w->N1->text(), caption + QStringLiteral("打印"));
     EXPECT_EQ(w->N3->text(), caption + QStringLiteral("设计"));
-    main->invokeHandler(QString::fromLatin1(entries.at(m.report)));
+    main->invokeHandler(QString::fromLatin1(m.menu));
     EXPECT_EQ(f->current(), w); // one window at a time
     auto d = dialog();
     runQuery(d.get());
