@@ -79,7 +79,10 @@ EditorPicks editorPicks(const DocumentEditorDescriptor& d) {
     p.product = d.pickerCaller;
     p.barcode = d.barcodeCaller;
     for (const OtherSource& s : d.otherSources)
-        if (s.stockCaller) p.stock = s.stockCaller;
+        if (s.stockCaller) {
+            p.stock = s.stockCaller;
+            p.stockFallback = s.priceFallback;
+        }
     p.productKind = d.productLines;
     p.stockKind = d.stockLines;
     p.priceFallback = d.priceFallback;
@@ -548,6 +551,7 @@ bool DocumentEditorFrame::addByNumber(const QString& spbh, QLineEdit* focus) {
         return false;
     }
     LineRoute byNumber = routes.first();
+    if (!m_spec.numberBarcode && byNumber.kind == LineKind::Standard) byNumber.kind = LineKind::NoBarcode;
     if (!m_spec.numberPriceColumn.isEmpty()) byNumber.priceColumn = m_spec.numberPriceColumn;
     QVariantMap row;
     for (const QString& f : q.fieldNames())
@@ -735,6 +739,7 @@ bool DocumentEditorFrame::saveNew() {
         QStringList lineCols;
         QVector<int> fields;
         for (const LineField& f : m_spec.lines) {
+            if (!f.newSave) continue;
             lineCols << f.name;
             fields << ClientDataSet1->fieldIndex(f.name);
         }

@@ -53,6 +53,7 @@ struct LineField {
     Mask mask = Mask::Plain;
     QString footerLabel;                            // first footer row
     enum Figure { None, Count, Sum } figure = None; // second footer row
+    bool newSave = true; // false: a new document's save leaves the column empty (the modify save writes it)
 
     // The grid column it shows as.
     Column column() const;
@@ -109,6 +110,7 @@ struct OtherSource {
     std::function<void(const HandOver& handOver)> open;
     PickerChannel channel = PickerChannel::Stock;
     int code = 0;
+    QString priceFallback; // stockCaller's column for a price kind outside "1"–"6"; empty: the editor's
 };
 
 // The header warehouse of documents that move stock; always required. No label: no box.
@@ -148,8 +150,9 @@ struct DocumentEditorDescriptor {
     int pickerCaller = 0, barcodeCaller = 0;    // product picker caller codes: button, several bar codes
     LineKind productLines = LineKind::Standard; // what the product picker's codes fill
     LineKind stockLines = LineKind::NoBarcode;  // what the stock picker's code fills
-    QString priceFallback;                      // the pickers' column for a price kind outside "1"–"6"
-    QString applyLinesError;                    // modify: "保存采购订单记录时出现错误!"
+    bool numberBarcode = true; // 增行 copies the bar code where the product picker's lines have one
+    QString priceFallback;     // the pickers' column for a price kind outside "1"–"6"
+    QString applyLinesError;   // modify: "保存采购订单记录时出现错误!"
     QList<OtherSource> otherSources;
     QString otherCaption = QStringLiteral("其它信息&B");
     bool otherDirect = false; // SpeedButton111 runs the first item itself, without the menu

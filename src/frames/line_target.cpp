@@ -53,9 +53,7 @@ QMap<Key, LineRoute> pendingRoutes() {
         {T::Jcd, M, 61, 62, 34, Std, Std, "spsj"},    {T::Jcghd, N, 63, 64, 27, Std, Std, "spsj"},
         {T::Jcghd, M, 65, 66, 28, Std, Std, "spsj"},  {T::Hzd, N, 67, 68, 29, Std, Std, "spjj"},
         {T::Hzd, M, 69, 70, 30, Std, Std, "spjj"},    {T::Zsd, N, 71, 72, 35, Std, Std, "spsj"},
-        {T::Zsd, M, 73, 74, 36, Std, Std, "spsj"},    {T::Qtrk, N, 87, 0, 9, Std, Std, "spjj"},
-        {T::Qtrk, M, 89, 0, 10, Std, Std, "spjj"},    {T::Qtck, N, 91, 0, 11, Std, Std, "spsj"},
-        {T::Qtck, M, 93, 0, 12, Std, Std, "spsj"},    {T::Sppd, N, 95, 0, 0, Cnt, Cnt, "spcbj"},
+        {T::Zsd, M, 73, 74, 36, Std, Std, "spsj"},    {T::Sppd, N, 95, 0, 0, Cnt, Cnt, "spcbj"},
         {T::Sppd, M, 97, 0, 0, Cnt, Cnt, "spcbj"},
     };
     QMap<Key, LineRoute> routes;
@@ -121,13 +119,14 @@ QList<LineRoute> EditorPicks::routes() const {
     QList<LineRoute> out;
     auto add = [&](PickerChannel channel, int code, LineKind kind, bool closeAfterOne) {
         if (!code) return;
+        const bool ownFallback = channel == PickerChannel::Stock && !stockFallback.isEmpty();
         LineRoute r;
         r.channel = channel;
         r.code = code;
         r.editorClass = editorClass;
         r.documentName = documentName;
         r.kind = kind;
-        r.priceColumn = priceFallback;
+        r.priceColumn = ownFallback ? stockFallback : priceFallback;
         r.closeAfterOne = closeAfterOne;
         out << r;
     };

@@ -85,6 +85,7 @@ struct EditorPicks {
     int product = 0, barcode = 0, stock = 0; // 商品信息, several bar codes, 商品库存信息; 0: none
     LineKind productKind = LineKind::Standard, stockKind = LineKind::NoBarcode;
     QString priceFallback; // the column a price kind outside "1"–"6" takes
+    QString stockFallback; // the stock picker's, when it differs; empty: priceFallback
 
     QList<LineRoute> routes() const;
 };

@@ -97,8 +97,8 @@ inline constexpr ExpectedRoute kExpectedRoutes[] = {
     {P, 86, "Tsp_spbyglupdate_frm", "商品报溢", Std, "spjj", true},
     {P, 87, "Tsp_qtrkgladd_frm", "其它入库", Std, "spjj", false},
     {P, 89, "Tsp_qtrkglupdate_frm", "其它入库", Std, "spjj", false},
-    {P, 91, "Tsp_qtckgladd_frm", "其它出库", Std, "spsj", false},
-    {P, 93, "Tsp_qtckglupdate_frm", "其它出库", Std, "spsj", false},
+    {P, 91, "Tsp_qtckgladd_frm", "其它出库", Std, "spjj", false},
+    {P, 93, "Tsp_qtckglupdate_frm", "其它出库", Std, "spjj", false},
     {P, 95, "Tsp_sppdgladd_frm", "商品盘点", Cnt, "spcbj", false},
     {P, 97, "Tsp_sppdglupdate_frm", "商品盘点", Cnt, "spcbj", false},
 

@@ -404,7 +404,7 @@ TEST_F(SalesListTest, ExportRightGuardsBothItemsButNotTheButton) {
 TEST_F(SalesListTest, TheRightsTreeNamesTheDeliveryListWhereItsCodesAre) {
     // The delivery list checks the purchase receipt list's codes; whoever grants them sees both.
     EXPECT_EQ(scalar("select qxmc from sp_xtqxb where qxbh='04a3f1z'"),
-              QStringLiteral("采购进货管理、销售出货管理"));
+              QStringLiteral("采购进货管理、销售出货管理、其它入库管理、其它出库管理"));
     const frames::DocumentListRights r = sales::documentListSpec(sales::ListType::Delivery).rights;
     for (const QString& code :
          {r.add, r.modify, r.remove, r.view, r.audit, r.reverseAudit, r.voidDoc, r.print, r.design, r.settings})

@@ -1,0 +1,130 @@
+#include "documents/stock/other_editors.h"
+
+#include "documents/stock/other_lists.h"
+
+namespace stock {
+namespace {
+
+using frames::LineField;
+using frames::lineField;
+using frames::lineFigure;
+using frames::Mask;
+
+const QString kPartner = QStringLiteral("往来单位");
+
+// The grid shows spbh spmc spgg spflmc spdwmc sl dj bz je; the rest rides along hidden.
+QList<LineField> otherLines() {
+    LineField spbh = lineField("spbh", "商品编号", 60);
+    spbh.footerLabel = QStringLiteral("记录数");
+    spbh.figure = LineField::Count;
+    LineField bz = lineField("bz", "备注", 150, 250);
+    bz.editable = true;
+    LineField sptxm = lineField("sptxm", "条形码");
+    sptxm.newSave = false;
+    return {spbh,
+            lineField("spmc", "商品名称", 100),
+            lineField("spgg", "商品规格", 60),
+            lineField("spflmc", "分类名称", 60),
+            lineField("spdwmc", "单位", 60),
+            lineFigure("sl", Mask::Quantity, "数量", "总计", LineField::Sum),
+            lineFigure("dj", Mask::Price, "单价"),
+            bz,
+            lineFigure("je", Mask::Amount, "金额", "总额", LineField::Sum),
+            lineField("djbh", "单据编号"),
+            sptxm,
+            lineField("spflbh", "分类编号", 0, 250)};
+}
+
+// Caller codes of the product picker and the stock picker: receipts 87/89 and 9/10, issues 91/93
+// and 11/12, new before modify.
+int productCaller(OtherType type, bool isNew) {
+    return type == OtherType::Receipt ? (isNew ? 87 : 89) : (isNew ? 91 : 93);
+}
+int stockCaller(OtherType type, bool isNew) {
+    return type == OtherType::Receipt ? (isNew ? 9 : 10) : (isNew ? 11 : 12);
+}
+
+// The pickers' routes of these editors, from their descriptors.
+[[maybe_unused]] const bool routesNamed = [] {
+    frames::registerLineRouteSource([] {
+        QList<frames::LineRoute> routes;
+        for (OtherType t : {OtherType::Receipt, OtherType::Issue})
+            for (auto mode : {frames::EditorMode::New, frames::EditorMode::Modify})
+                routes << frames::editorPicks(otherEditorDescriptor(t, mode)).routes();
+        return routes;
+    });
+    return true;
+}();
+
+} // namespace
+
+frames::DocumentEditorDescriptor otherEditorDescriptor(OtherType type, frames::EditorMode mode) {
+    const frames::DocumentTypeRow& row = otherRow(type);
+    const frames::DocumentListSpec list = otherListSpec(type);
+    const bool isNew = mode == frames::EditorMode::New;
+    const bool receipt = type == OtherType::Receipt;
+    frames::DocumentEditorDescriptor d;
+    d.mode = mode;
+    d.className = row.className(isNew ? u"gladd" : u"glupdate");
+    d.caption = (isNew ? QStringLiteral("添加") : QStringLiteral("修改")) + row.name;
+    d.listClass = list.className;
+    d.headerTable = row.headerTable;
+    d.lineTable = row.lineTable;
+    d.numberCode = row.numberCode;
+    d.numberName = row.name;
+    d.settingsPrefix = row.settingsPrefix();
+    d.defaultPriceKind = receipt ? QStringLiteral("2") : QStringLiteral("6");
+    d.dateLabel = row.dateCaption;
+    d.header = {frames::HeaderPart::Staff, frames::HeaderPart::Warehouse, frames::HeaderPart::Partner,
+                frames::HeaderPart::Remarks};
+    d.partner.number = kPartner + QStringLiteral("编号");
+    d.partner.name = kPartner + QStringLiteral("名称");
+    d.partner.empty = QStringLiteral("往来单位编号不能为空!");
+    d.partner.notFound = QStringLiteral("往来单位信息中没有这个往来单位编号!");
+    d.partner.disabled = QStringLiteral("这个往来单位编号已经被停用,不能再用!");
+    const QString warehouse = row.warehouseCaption();
+    d.warehouse = {warehouse, warehouse + QStringLiteral("不能为空!"), warehouse + QStringLiteral("不存在!"),
+                   true};
+    d.barcode = false;
+    d.importButton = false;
+    d.lines = otherLines();
+    d.pickerCaller = productCaller(type, isNew);
+    d.productLines = frames::LineKind::Standard;
+    d.stockLines = frames::LineKind::Standard;
+    // A typed code brings no bar code; the pickers' lines bring theirs.
+    d.numberBarcode = false;
+    d.priceFallback = QStringLiteral("spjj");
+    d.numberPriceColumn = QStringLiteral("spjj");
+    d.applyLinesError = QStringLiteral("保存") + row.name + QStringLiteral("记录时出现错误!");
+    d.otherCaption = QStringLiteral("商品库存信息&B");
+    d.otherDirect = true;
+    frames::OtherSource stock;
+    stock.caption = d.otherCaption;
+    stock.objectName = QStringLiteral("N1");
+    stock.dialogClass = QStringLiteral("Tsp_spkcselect_frm");
+    stock.stockCaller = stockCaller(type, isNew);
+    // Issues go out at the retail price.
+    if (!receipt) stock.priceFallback = QStringLiteral("spsj");
+    d.otherSources = {stock};
+    d.reportFile = list.reportFile;
+    d.memos = list.memos;
+    return d;
+}
+
+frames::EntrySettingsDescriptor otherEntrySettings(OtherType type) {
+    const frames::DocumentTypeRow& row = otherRow(type);
+    frames::EntrySettingsDescriptor d;
+    d.className = row.className(u"glsz");
+    d.prefix = row.settingsPrefix();
+    d.warehouseLabel = row.warehouseCaption();
+    d.warehouseError = QStringLiteral("没有这个%1,请从下拉框中选择!").arg(d.warehouseLabel);
+    d.partnerLabel = kPartner;
+    d.partnerNotFound = QStringLiteral("往来单位信息中没有这个往来单位编号!");
+    d.partnerDisabled = QStringLiteral("这个往来单位编号已经被停用,不能再用!");
+    d.taxRate = d.settlement = false;
+    d.priceSources = {QStringLiteral("2"), QStringLiteral("6"), QStringLiteral("7")};
+    d.defaultPrice = type == OtherType::Receipt ? QStringLiteral("2") : QStringLiteral("6");
+    return d;
+}
+
+} // namespace stock
