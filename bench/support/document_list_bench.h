@@ -33,6 +33,9 @@ struct DocumentListBench {
     const char* listForm;  // the list window's form name
     bool stockOut;         // the audit takes stock out rather than in
     const char* auditName; // name of the audit benchmark
+    // A transfer's in-warehouse (ckbh CK2): the headers name both warehouses and the audit
+    // moves each line out of CK1 and into CK2.
+    const char* inWarehouse = nullptr;
 };
 
 namespace doclist {
@@ -78,13 +81,14 @@ inline void setUp() {
     exec(h, "begin");
     sqlite3_stmt* hd = nullptr;
     sqlite3_stmt* ln = nullptr;
-    check(sqlite3_prepare_v2(h,
-                             sql("insert into %s (djbh,kdrq,ckbh,ckmc,wldwbh,wldwmc,sfsh,sfzf) "
-                                 "values (?,?,?,'%s','%s','华通五金',?,'N')",
-                                 b.header, b.warehouse, b.partner)
-                                 .c_str(),
-                             -1, &hd, nullptr),
-          h);
+    const std::string headerSql = b.inWarehouse
+                                      ? sql("insert into %s (djbh,kdrq,ckckbh,ckckmc,rkckbh,rkckmc,sfsh,sfzf) "
+                                            "values (?,?,?,'%s','CK2','%s',?,'N')",
+                                            b.header, b.warehouse, b.inWarehouse)
+                                      : sql("insert into %s (djbh,kdrq,ckbh,ckmc,wldwbh,wldwmc,sfsh,sfzf) "
+                                            "values (?,?,?,'%s','%s','华通五金',?,'N')",
+                                            b.header, b.warehouse, b.partner);
+    check(sqlite3_prepare_v2(h, headerSql.c_str(), -1, &hd, nullptr), h);
     check(sqlite3_prepare_v2(
               h,
               sql("insert into %s (djbh,spbh,spmc,spdwmc,sl,dj,je) values (?,?,'商品','个',?,2.5,?)", b.lines)
@@ -185,7 +189,9 @@ inline const frames::PostingRules& posting() {
 
 inline void applyToBig(frames::DocumentCommand command) {
     g_db->conn.beginTrans();
-    frames::applyDocumentCommand(posting(), command, QStringLiteral("BIG200"), QStringLiteral("CK1"));
+    const frames::DocumentWarehouses w{QStringLiteral("CK1"),
+                                       g_bench->inWarehouse ? QStringLiteral("CK2") : QString()};
+    frames::applyDocumentCommand(posting(), command, QStringLiteral("BIG200"), w);
     g_db->conn.commitTrans();
 }
 
@@ -210,18 +216,18 @@ inline void BM_Audit200Lines(benchmark::State& state) {
     sqlite3_stmt *lines = nullptr, *find = nullptr, *upd = nullptr, *ins = nullptr, *hdr = nullptr;
     sqlite3_prepare_v2(h, sql("select spbh,sl from %s where djbh='BIG200' order by id", g_bench->lines).c_str(),
                        -1, &lines, nullptr);
-    sqlite3_prepare_v2(h, "select rowid,kcsl,rksl,cksl from sp_spkcb where spbh=? and ckbh='CK1' limit 1", -1,
-                       &find, nullptr);
+    sqlite3_prepare_v2(h, "select rowid,kcsl,rksl,cksl from sp_spkcb where spbh=? and ckbh=? limit 1", -1, &find,
+                       nullptr);
     sqlite3_prepare_v2(h, "update sp_spkcb set kcsl=?,rksl=?,cksl=? where rowid=?", -1, &upd, nullptr);
-    sqlite3_prepare_v2(h, "insert into sp_spkcb (spbh,ckbh,kcsl,qcsl,rksl,cksl) values (?,'CK1',?,0,?,?)", -1,
-                       &ins, nullptr);
+    sqlite3_prepare_v2(h, "insert into sp_spkcb (spbh,ckbh,kcsl,qcsl,rksl,cksl) values (?,?,?,0,?,?)", -1, &ins,
+                       nullptr);
     sqlite3_prepare_v2(h, sql("update %s set sfsh='Y' where djbh='BIG200'", g_bench->header).c_str(), -1, &hdr,
                        nullptr);
-    while (sqlite3_step(lines) == SQLITE_ROW) {
-        const double q = sqlite3_column_double(lines, 1);
-        const double in = out ? 0 : q, taken = out ? q : 0;
+    // One upsert of a line's quantity in a warehouse, taken out or put in.
+    auto upsert = [&](const char* ckbh, double in, double taken) {
         sqlite3_bind_text(find, 1, reinterpret_cast<const char*>(sqlite3_column_text(lines, 0)), -1,
                           SQLITE_TRANSIENT);
+        sqlite3_bind_text(find, 2, ckbh, -1, SQLITE_STATIC);
         if (sqlite3_step(find) == SQLITE_ROW) {
             sqlite3_bind_double(upd, 1, sqlite3_column_double(find, 1) + in - taken);
             sqlite3_bind_double(upd, 2, sqlite3_column_double(find, 2) + in);
@@ -232,13 +238,23 @@ inline void BM_Audit200Lines(benchmark::State& state) {
         } else {
             sqlite3_bind_text(ins, 1, reinterpret_cast<const char*>(sqlite3_column_text(lines, 0)), -1,
                               SQLITE_TRANSIENT);
-            sqlite3_bind_double(ins, 2, in - taken);
-            sqlite3_bind_double(ins, 3, in);
-            sqlite3_bind_double(ins, 4, taken);
+            sqlite3_bind_text(ins, 2, ckbh, -1, SQLITE_STATIC);
+            sqlite3_bind_double(ins, 3, in - taken);
+            sqlite3_bind_double(ins, 4, in);
+            sqlite3_bind_double(ins, 5, taken);
             sqlite3_step(ins);
             sqlite3_reset(ins);
         }
         sqlite3_reset(find);
+    };
+    while (sqlite3_step(lines) == SQLITE_ROW) {
+        const double q = sqlite3_column_double(lines, 1);
+        if (g_bench->inWarehouse) {
+            upsert("CK1", 0, q);
+            upsert("CK2", q, 0);
+        } else {
+            upsert("CK1", out ? 0 : q, out ? q : 0);
+        }
     }
     sqlite3_step(hdr);
     for (sqlite3_stmt* s : {lines, find, upd, ins, hdr})
@@ -247,6 +263,7 @@ inline void BM_Audit200Lines(benchmark::State& state) {
     const double rawMs = t.nsecsElapsed() / 1e6;
     applyToBig(frames::DocumentCommand::ReverseAudit);
     state.counters["lines"] = kBigLines;
+    state.counters["upserts"] = g_bench->inWarehouse ? 2 * kBigLines : kBigLines;
     state.counters["x_raw"] = ms / state.iterations() / rawMs;
 }
 

@@ -39,6 +39,7 @@ ReportWindowFrame* ReportQueryFrame::report() const {
 void ReportQueryFrame::runQuery() {
     ReportWindowFrame* r = report();
     db::Condition c(QStringLiteral("p")), outer(QStringLiteral("q"));
+    if (!m_spec.fixedCondition.isEmpty()) c.add(m_spec.fixedCondition);
     try {
         if (!buildCondition(c, &outer, r ? r->descriptor().outerAlias : QString())) return;
     } catch (const db::Error& e) {

@@ -11,6 +11,8 @@ class ReportQueryFrame;
 
 struct ReportQuerySpec : QueryDialogSpec {
     QString reportClass; // the report window it fills
+    // A fixed piece every condition starts with ("a.sfzf<>'Y'"), whatever the boxes hold.
+    QString fixedCondition;
     // A member's own run, for statements that use the condition in several places;
     // by default the report runs its prefix, the condition and its tail. May throw.
     std::function<void(ReportQueryFrame& dialog, const db::Condition& condition)> run;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "frames/report_query.h"
+#include "frames/report_window.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+// The sales analysis reports: one family of report windows over the stored deliveries
+// (header a, lines b, products c, partners e), each with its query dialog.
+namespace analysis {
+
+// A member as the rule names it: short name "spxslphb" gives the window "Tsp_spxslphb_frm",
+// its dialog "Tsp_spxslphbfind_frm", the layout "table/spxslphb" and the print layout
+// "report/sp_spxslphb.frf"; its rights keys are 05a, the group digit, f and the report digit
+// (g1 for the tenth of a group), then k1z to k4z; the family's test finds each in the catalogue.
+struct Member {
+    const char* name;
+    const char* caption; // the window's caption and its export title
+    const char* handler; // the main window's handler that opens it
+    int group, report;
+};
+
+// Every member built so far, in menu order.
+std::span<const Member> members();
+const Member* findMember(const QString& name);
+
+// The four rights keys of a member: query, print, design, export.
+QStringList rightsKeys(const Member& member);
+
+// The report window and the query dialog of a member, by its short name.
+frames::ReportSpec reportSpec(const QString& name);
+frames::ReportQuerySpec querySpec(const QString& name);
+
+} // namespace analysis

@@ -1,0 +1,276 @@
+#include "analysis_fixture.h"
+
+#include "frames/rights.h"
+#include "platform/report/report.h"
+#include "shell/sp_main.h"
+#include "shell/sp_public_unit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace {
+
+// This month: D1 (甲, W1) P1 5 x 10 and P2 5 x 16; D2 (乙, W9 without partner row) P3 2 x 10,
+// P3 gone from the products. A voided delivery and one of last month count nowhere.
+// P1 costs 4, P2 has no cost price.
+class Rankings : public AnalysisTest {
+protected:
+    void SetUp() override {
+        AnalysisTest::SetUp();
+        run(QStringLiteral("insert into sp_spb (spbh,spmc,spgg,spdwmc,spflbh,spflmc,spcbj) values "
+                           "('P1','螺丝','M6','个','00010001','螺丝类',4),"
+                           "('P2','螺母','M6','个','00010002','螺母类',null)"),
+            {});
+        run(QStringLiteral("insert into sp_ckb (ckbh,ckmc) values ('C1','甲'),('C2','乙')"), {});
+        run(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,dqbh,dqmc,hybh,hymc) values "
+                           "('W1','华通五金','0001','华东','0002','五金')"),
+            {});
+        delivery("D1", QDateTime(monthDay(1), QTime(9, 0)), "甲", "W1");
+        line("D1", "P1", 5, 10);
+        line("D1", "P2", 5, 16);
+        delivery("D2", QDateTime(monthDay(2), QTime(23, 59)), "乙", "W9", "Y");
+        line("D2", "P3", 2, 10);
+        delivery("D3", QDateTime(monthDay(3), QTime(0, 0)), "甲", "W1", "Y", "Y");
+        line("D3", "P1", 100, 1);
+        delivery("D4", QDateTime(monthDay(1).addDays(-1), QTime(12, 0)), "甲", "W1");
+        line("D4", "P1", 7, 1);
+    }
+};
+
+struct RankingCase {
+    const char* member;
+    const char* box; // "" or an input set after the defaults
+    const char* text;
+    const char* key; // the field listing the rows
+    QStringList rows;
+    const char* measure; // "" or the measure's field
+    QList<double> figures;
+};
+void PrintTo(const RankingCase& c, std::ostream* os) { *os << c.member << " " << c.box << " " << c.text; }
+
+const RankingCase kRankings[] = {
+    {"spxslphb", "", "", "spbh", {"P1", "P2", "P3"}, "sumsl", {5, 5, 2}},
+    {"spxsephb", "", "", "spbh", {"P2", "P1", "P3"}, "sumwqsje", {80, 50, 20}},
+    {"spxslrphb", "", "", "spbh", {"P2", "P1", "P3"}, "xsmlwqs", {80, 30, 20}},
+    {"spxslrphb", "", "", "spbh", {"P2", "P1", "P3"}, "sumcbje", {0, 20, 0}},
+    {"spxsephb", "ComboBox120", "/甲/", "spbh", {"P2", "P1"}, "", {}},
+    {"spxsephb", "ComboBox120", "\\甲\\", "spbh", {"P3"}, "", {}},
+    {"spxsephb", "ComboBox120", "乙", "spbh", {"P3"}, "", {}},
+    {"spxslphb", "Edit54", "0001", "spbh", {"P1", "P2"}, "", {}},
+    {"spxslphb", "Edit54", "00010002", "spbh", {"P2"}, "", {}},
+    {"khxsephb", "", "", "wldwbh", {"W1", "W9"}, "sumwqsje", {130, 20}},
+    {"khxslrphb", "", "", "wldwbh", {"W1", "W9"}, "xsmlwqs", {110, 20}},
+    {"khxsephb", "Edit60", "0001", "wldwbh", {"W1"}, "", {}},
+    {"khxslrphb", "Edit61", "0002", "wldwbh", {"W1"}, "", {}},
+};
+
+class RankingRows : public Rankings, public ::testing::WithParamInterface<RankingCase> {};
+
+TEST_P(RankingRows, LargestFirstTiesByCode) {
+    const RankingCase& c = GetParam();
+    frames::ReportWindowFrame* w = *c.box ? query(c.member, {{c.box, QString::fromUtf8(c.text)}})
+                                          : query(c.member);
+    EXPECT_TRUE(rec->texts().isEmpty()) << rec->lastText().toStdString();
+    EXPECT_EQ(values(w, c.key), c.rows);
+    if (*c.measure) {
+        const QStringList got = values(w, c.measure);
+        ASSERT_EQ(got.size(), c.figures.size());
+        for (int i = 0; i < got.size(); ++i)
+            EXPECT_DOUBLE_EQ(got[i].toDouble(), c.figures[i]) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, RankingRows, ::testing::ValuesIn(kRankings));
+
+TEST_F(Rankings, ALineWhoseProductIsGoneCountsUnderItsCode) {
+    frames::ReportWindowFrame* w = query("spxsephb");
+    ASSERT_EQ(values(w, "spbh").value(2), QStringLiteral("P3"));
+    EXPECT_EQ(values(w, "spmc").value(2), QString());
+    EXPECT_EQ(values(w, "spmc").value(0), QStringLiteral("螺母"));
+}
+
+TEST_F(Rankings, AnIllFormedWarehouseListKeepsTheGridAndTheDialog) {
+    frames::ReportWindowFrame* w = open("spxsephb");
+    auto d = dialog("spxsephb");
+    d->SpeedButton1Click();
+    ASSERT_EQ(w->ADOQuery1->recordCount(), 3);
+    for (const char* bad : {"甲/", "/甲", "\\甲"}) {
+        rec->clear();
+        setText(d.get(), QStringLiteral("ComboBox120"), QString::fromUtf8(bad));
+        d->SpeedButton1Click();
+        EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("出库仓库不规范!")}) << bad;
+        EXPECT_EQ(w->ADOQuery1->recordCount(), 3) << bad;
+        EXPECT_TRUE(d->isVisible());
+    }
+}
+
+TEST_F(Rankings, AQuoteIsMatchedLiterally) {
+    run(QStringLiteral("insert into sp_ckb (ckbh,ckmc) values ('C3','O''Neil库')"), {});
+    delivery("D5", QDateTime(monthDay(2), QTime(8, 0)), "O'Neil库", "W1");
+    line("D5", "P2", 1, 1);
+    frames::ReportWindowFrame* w = query("spxslphb", {{"ComboBox120", QStringLiteral("/O'Neil库/")}});
+    EXPECT_TRUE(rec->texts().isEmpty());
+    EXPECT_EQ(values(w, "spbh"), QStringList{QStringLiteral("P2")});
+}
+
+// The members' dialogs: their boxes and defaults.
+TEST_F(Rankings, DialogsShowTheCurrentMonthTicked) {
+    for (const char* name : {"spxslphb", "spxsephb", "spxslrphb", "khxsephb", "khxslrphb"}) {
+        open(name);
+        auto d = dialog(name);
+        auto* from = d->findChild<frames::DateTimePicker*>(QStringLiteral("DateTimePicker1"));
+        auto* to = d->findChild<frames::DateTimePicker*>(QStringLiteral("DateTimePicker2"));
+        ASSERT_TRUE(from && to) << name;
+        EXPECT_TRUE(from->checked() && to->checked());
+        EXPECT_EQ(from->date(), monthDay(1));
+        EXPECT_EQ(to->date(), monthDay(1).addMonths(1).addDays(-1));
+        auto* wh = d->findChild<QComboBox*>(QStringLiteral("ComboBox120"));
+        ASSERT_NE(wh, nullptr);
+        EXPECT_EQ(wh->count(), 2); // 甲, 乙
+        EXPECT_EQ(wh->currentText(), QString());
+        EXPECT_NE(d->findChild<QPushButton*>(QStringLiteral("SpeedButton81")), nullptr);
+    }
+}
+
+// The whole family: each member opened through its handler, its files and rights.
+class Family : public AnalysisTest, public ::testing::WithParamInterface<analysis::Member> {};
+
+TEST_P(Family, OpenedByItsHandlerEmptyWithItsCaption) {
+    const analysis::Member& m = GetParam();
+    Tsp_main_frm main;
+    main.show();
+    main.loginSucceeded();
+    ASSERT_TRUE(main.invokeHandler(QString::fromLatin1(m.handler)));
+    QApplication::processEvents();
+    QMdiSubWindow* sub = main.MDIClient->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    auto* w = qobject_cast<frames::ReportWindowFrame*>(sub->widget());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(QString::fromLatin1(w->metaObject()->className()), QStringLiteral("Tsp_%1_frm").arg(m.name));
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8(m.caption));
+    EXPECT_EQ(w->descriptor().exportTitle, QString::fromUtf8(m.caption));
+    EXPECT_EQ(w->N1->text(), QString::fromUtf8(m.caption) + QStringLiteral("打印"));
+    EXPECT_EQ(w->N3->text(), QString::fromUtf8(m.caption) + QStringLiteral("设计"));
+    EXPECT_EQ(w->descriptor().layoutFile, QStringLiteral("table/") + QLatin1String(m.name));
+    EXPECT_EQ(w->descriptor().printLayout, QStringLiteral("report/sp_%1.frf").arg(m.name));
+    EXPECT_TRUE(w->ADOQuery1->active());
+    EXPECT_EQ(w->ADOQuery1->recordCount(), 0);
+    const bool counts = w->descriptor().columns.first().footer == frames::Footer::Count;
+    EXPECT_EQ(w->DBGridEh1->footerValue(0, 1), counts ? QStringLiteral("0") : QString());
+    // A second click shows the same window.
+    ASSERT_TRUE(main.invokeHandler(QString::fromLatin1(m.handler)));
+    EXPECT_EQ(main.MDIClient->subWindowList().size(), 1);
+    main.closeAllChildren();
+}
+
+struct RightsCase {
+    const char* number;
+    const char* state; // the state digit after each key; nullptr: no keys at all
+    bool granted;
+};
+
+TEST_P(Family, RightsByTheGroupTable) {
+    const analysis::Member& m = GetParam();
+    const QStringList keys = analysis::rightsKeys(m);
+    const QString at = m.report == 10 ? QStringLiteral("g1") : QStringLiteral("f%1").arg(m.report);
+    EXPECT_EQ(keys.value(0), QStringLiteral("05a%1%2k1z").arg(m.group).arg(at));
+    EXPECT_EQ(keys.value(3), QStringLiteral("05a%1%2k4z").arg(m.group).arg(at));
+    db::Query catalogue;
+    catalogue.sql().add(QStringLiteral("select qxmc from sp_xtqxb where qxbh=:a"));
+    for (const QString& k : keys) {
+        catalogue.close();
+        catalogue.paramByName(QStringLiteral("a")).setValue(k);
+        catalogue.open();
+        EXPECT_EQ(catalogue.recordCount(), 1) << k.toStdString() << " is not in the rights catalogue";
+    }
+    const RightsCase cases[] = {
+        {"00000", nullptr, true}, {"00001", nullptr, false}, {"00001", "3", true},
+        {"00001", "2", true},     {"00001", "1", false},
+    };
+    for (const RightsCase& c : cases) {
+        QString rights;
+        if (c.state)
+            for (const QString& k : keys)
+                rights += k + QLatin1Char('_') + QLatin1String(c.state) + QLatin1Char('/');
+        login(QString::fromLatin1(c.number), QStringLiteral("王五"), rights);
+        frames::ReportWindowFrame* w = open(m.name);
+        const std::string what = std::string(c.number) + " " + (c.state ? c.state : "none");
+        EXPECT_EQ(w->SpeedButton1->isEnabled(), c.granted) << what;
+        EXPECT_EQ(w->N1->isEnabled(), c.granted) << what;
+        EXPECT_EQ(w->N3->isEnabled(), c.granted) << what;
+        EXPECT_EQ(w->SpeedButton3->isEnabled(), c.granted) << what;
+        // Never guarded: the print menu, the chooser and the exit.
+        EXPECT_TRUE(w->SpeedButton2->isEnabled() && w->SpeedButton4->isEnabled() && w->SpeedButton5->isEnabled());
+        EXPECT_EQ(w->SpeedButton4->text(), QStringLiteral("网格列&T"));
+        if (!c.granted) {
+            // The command itself checks again.
+            rec->clear();
+            w->SpeedButton1Click();
+            EXPECT_EQ(rec->modalCount(), 0) << what;
+            EXPECT_EQ(rec->lastText(), frames::kNoRightMessage) << what;
+        }
+        delete w;
+    }
+    // A key at the very end without its digit denies.
+    login(QStringLiteral("00001"), QStringLiteral("王五"), keys.value(0));
+    frames::ReportWindowFrame* w = open(m.name);
+    EXPECT_FALSE(w->SpeedButton1->isEnabled());
+}
+
+TEST_P(Family, LayoutRestoredAfterClose) {
+    const analysis::Member& m = GetParam();
+    frames::ReportWindowFrame* w = open(m.name);
+    const QString path = w->layoutPath();
+    w->DBGridEh1->columns()[2].width = 211;
+    w->DBGridEh1->columns()[3].visible = false;
+    w->DBGridEh1->updateColumns();
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(QFileInfo::exists(path));
+    frames::ReportWindowFrame* again = open(m.name);
+    EXPECT_EQ(again->DBGridEh1->columns()[2].width, 211);
+    EXPECT_FALSE(again->DBGridEh1->columns()[3].visible);
+    EXPECT_EQ(again->DBGridEh1->frozenCols(), 2);
+}
+
+QString pdfText(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(20000));
+    return QString::fromUtf8(p.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+TEST_P(Family, PrintedWithTheShippedLayoutHoldsCompanyOperatorAndRows) {
+    const analysis::Member& m = GetParam();
+    sp_gsxx.gsmc = QStringLiteral("华北贸易公司");
+    Tsp_main_frm main; // whose company text the print carries
+    run(QStringLiteral("insert into sp_spb (spbh,spmc,spcbj) values ('P1','螺丝',4)"), {});
+    run(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc) values ('W1','华通五金')"), {});
+    delivery("D1", QDateTime(monthDay(1), QTime(9, 0)), "甲", "W1");
+    line("D1", "P1", 5, 10, "螺丝");
+    frames::ReportWindowFrame* w = query(m.name);
+    ASSERT_EQ(w->ADOQuery1->recordCount(), 1);
+    w->N1Click();
+    EXPECT_EQ(rec->modalCount(), 1); // the preview, no missing-layout message
+    EXPECT_TRUE(rec->texts().isEmpty()) << rec->lastText().toStdString();
+    EXPECT_EQ(w->frReport1->layout().name, QStringLiteral("sp_") + QLatin1String(m.name));
+    const QString pdf = homeFile(QStringLiteral("report.pdf"));
+    ASSERT_TRUE(w->frReport1->exportPdf(pdf));
+    const QString text = pdfText(pdf);
+    for (const QString& want :
+         {QStringLiteral("华北贸易公司"), QStringLiteral("管理员"), QString::fromUtf8(m.caption)})
+        EXPECT_TRUE(text.contains(want)) << want.toStdString() << " in " << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("P1")) || text.contains(QStringLiteral("W1"))) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, Family,
+                         ::testing::ValuesIn(analysis::members().begin(), analysis::members().end()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
