@@ -50,6 +50,10 @@ struct DocumentListSpec {
     // Memos filled from the company chosen at login (empty when it has no row).
     QList<QPair<QString, QString Tsp_gsxx::*>> companyMemos;
     QString amountMemo = QStringLiteral("Memo88");
+    QString amountField = QStringLiteral("je"); // the line column whose sum amountMemo spells
+    // A document without lines prints its header ze in amountMemo when the rule applies.
+    NoLinesPrint noLines;
+    QString auditCaption = QStringLiteral("审核&W");
     QString newEditor, modifyEditor, queryDialog, settingsDialog;
 };
 

@@ -195,7 +195,8 @@ void settle(const PostingRules& rules, DocumentCommand c, const QString& djbh, Q
     sqlite3* h = connection()->handle();
     db::Statement lines(h,
                         QStringLiteral("select dh,bckje from %1 where djbh=? order by id").arg(rules.lineTable));
-    db::Statement update(h, QStringLiteral("update %1 set yje=yje+? where djbh=?").arg(rules.settledTable));
+    db::Statement update(
+        h, QStringLiteral("update %1 set yje=coalesce(yje,0)+? where djbh=?").arg(rules.settledTable));
     const db::DisplayMask mask = db::parseMask(AmountMask());
     lines.bind(1, djbh);
     while (lines.step()) {
