@@ -380,7 +380,7 @@ public:
     }
     // The picker's root gives two empty texts.
     void pick() {
-        if (!runPicker(QStringLiteral("Tsp_bmselect_frm"), bm_select.close_count)) return;
+        if (!runPicker(Picker::Department, bm_select.close_count)) return;
         m_number = bm_select.code;
         f.Edit25->setText(bm_select.name);
     }
