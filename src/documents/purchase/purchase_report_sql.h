@@ -1,25 +1,10 @@
 #pragma once
 
-#include "platform/db/condition.h"
-
-#include <QPair>
-#include <QString>
-#include <QVariant>
-#include <QVector>
-
-namespace db {
-class Query;
-}
+#include "frames/yearly_statement.h"
 
 namespace purchase {
 
 // A statement with its bound parameters, ready to load into a report's query.
-struct Statement {
-    QString sql;
-    QVector<QPair<QString, QVariant>> params;
-
-    // Closes the query, replaces its text and parameters, and opens it.
-    void load(db::Query& q) const;
-};
+using Statement = frames::ReportStatement;
 
 } // namespace purchase

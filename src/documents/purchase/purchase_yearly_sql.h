@@ -4,11 +4,9 @@
 
 namespace purchase {
 
-// The twelve month windows of year: "A01" (1 January) to "A24" (1 January of the next
-// year), each a date at midnight; month m is [A(2m-1), A(2m)).
-QVector<QPair<QString, QVariant>> monthParams(int year);
-// "AALL01" and "AALL02": the whole year.
-QVector<QPair<QString, QVariant>> yearParams(int year);
+// The month and year windows of the yearly statements.
+using frames::monthParams;
+using frames::yearParams;
 
 // The filter is what the query dialog made of its inputs; every month (and the year) adds
 // its own window and that voided receipts never count.
