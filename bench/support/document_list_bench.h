@@ -2,6 +2,8 @@
 // first document's lines), moving to the next document (the line grid reloads), and the
 // audit of a document of 200 lines through the posting service; each beside raw SQLite
 // doing the same reads and writes. Each kind of document names its tables and list.
+// Payments settle instead: the approval of a payment of 200 lines, each raising the open
+// amount of the document it names, beside the same 200 updates prepared once.
 #pragma once
 
 #include "bench_db.h"
@@ -33,6 +35,9 @@ struct DocumentListBench {
     const char* listForm;  // the list window's form name
     bool stockOut;         // the audit takes stock out rather than in
     const char* auditName; // name of the audit benchmark
+    // A transfer's in-warehouse (ckbh CK2): the headers name both warehouses and the audit
+    // moves each line out of CK1 and into CK2.
+    const char* inWarehouse = nullptr;
 };
 
 namespace doclist {
@@ -78,13 +83,14 @@ inline void setUp() {
     exec(h, "begin");
     sqlite3_stmt* hd = nullptr;
     sqlite3_stmt* ln = nullptr;
-    check(sqlite3_prepare_v2(h,
-                             sql("insert into %s (djbh,kdrq,ckbh,ckmc,wldwbh,wldwmc,sfsh,sfzf) "
-                                 "values (?,?,?,'%s','%s','华通五金',?,'N')",
-                                 b.header, b.warehouse, b.partner)
-                                 .c_str(),
-                             -1, &hd, nullptr),
-          h);
+    const std::string headerSql = b.inWarehouse
+                                      ? sql("insert into %s (djbh,kdrq,ckckbh,ckckmc,rkckbh,rkckmc,sfsh,sfzf) "
+                                            "values (?,?,?,'%s','CK2','%s',?,'N')",
+                                            b.header, b.warehouse, b.inWarehouse)
+                                      : sql("insert into %s (djbh,kdrq,ckbh,ckmc,wldwbh,wldwmc,sfsh,sfzf) "
+                                            "values (?,?,?,'%s','%s','华通五金',?,'N')",
+                                            b.header, b.warehouse, b.partner);
+    check(sqlite3_prepare_v2(h, headerSql.c_str(), -1, &hd, nullptr), h);
     check(sqlite3_prepare_v2(
               h,
               sql("insert into %s (djbh,spbh,spmc,spdwmc,sl,dj,je) values (?,?,'商品','个',?,2.5,?)", b.lines)
@@ -185,7 +191,9 @@ inline const frames::PostingRules& posting() {
 
 inline void applyToBig(frames::DocumentCommand command) {
     g_db->conn.beginTrans();
-    frames::applyDocumentCommand(posting(), command, QStringLiteral("BIG200"), QStringLiteral("CK1"));
+    const frames::DocumentWarehouses w{QStringLiteral("CK1"),
+                                       g_bench->inWarehouse ? QStringLiteral("CK2") : QString()};
+    frames::applyDocumentCommand(posting(), command, QStringLiteral("BIG200"), w);
     g_db->conn.commitTrans();
 }
 
@@ -210,18 +218,18 @@ inline void BM_Audit200Lines(benchmark::State& state) {
     sqlite3_stmt *lines = nullptr, *find = nullptr, *upd = nullptr, *ins = nullptr, *hdr = nullptr;
     sqlite3_prepare_v2(h, sql("select spbh,sl from %s where djbh='BIG200' order by id", g_bench->lines).c_str(),
                        -1, &lines, nullptr);
-    sqlite3_prepare_v2(h, "select rowid,kcsl,rksl,cksl from sp_spkcb where spbh=? and ckbh='CK1' limit 1", -1,
-                       &find, nullptr);
+    sqlite3_prepare_v2(h, "select rowid,kcsl,rksl,cksl from sp_spkcb where spbh=? and ckbh=? limit 1", -1, &find,
+                       nullptr);
     sqlite3_prepare_v2(h, "update sp_spkcb set kcsl=?,rksl=?,cksl=? where rowid=?", -1, &upd, nullptr);
-    sqlite3_prepare_v2(h, "insert into sp_spkcb (spbh,ckbh,kcsl,qcsl,rksl,cksl) values (?,'CK1',?,0,?,?)", -1,
-                       &ins, nullptr);
+    sqlite3_prepare_v2(h, "insert into sp_spkcb (spbh,ckbh,kcsl,qcsl,rksl,cksl) values (?,?,?,0,?,?)", -1, &ins,
+                       nullptr);
     sqlite3_prepare_v2(h, sql("update %s set sfsh='Y' where djbh='BIG200'", g_bench->header).c_str(), -1, &hdr,
                        nullptr);
-    while (sqlite3_step(lines) == SQLITE_ROW) {
-        const double q = sqlite3_column_double(lines, 1);
-        const double in = out ? 0 : q, taken = out ? q : 0;
+    // One upsert of a line's quantity in a warehouse, taken out or put in.
+    auto upsert = [&](const char* ckbh, double in, double taken) {
         sqlite3_bind_text(find, 1, reinterpret_cast<const char*>(sqlite3_column_text(lines, 0)), -1,
                           SQLITE_TRANSIENT);
+        sqlite3_bind_text(find, 2, ckbh, -1, SQLITE_STATIC);
         if (sqlite3_step(find) == SQLITE_ROW) {
             sqlite3_bind_double(upd, 1, sqlite3_column_double(find, 1) + in - taken);
             sqlite3_bind_double(upd, 2, sqlite3_column_double(find, 2) + in);
@@ -232,13 +240,23 @@ inline void BM_Audit200Lines(benchmark::State& state) {
         } else {
             sqlite3_bind_text(ins, 1, reinterpret_cast<const char*>(sqlite3_column_text(lines, 0)), -1,
                               SQLITE_TRANSIENT);
-            sqlite3_bind_double(ins, 2, in - taken);
-            sqlite3_bind_double(ins, 3, in);
-            sqlite3_bind_double(ins, 4, taken);
+            sqlite3_bind_text(ins, 2, ckbh, -1, SQLITE_STATIC);
+            sqlite3_bind_double(ins, 3, in - taken);
+            sqlite3_bind_double(ins, 4, in);
+            sqlite3_bind_double(ins, 5, taken);
             sqlite3_step(ins);
             sqlite3_reset(ins);
         }
         sqlite3_reset(find);
+    };
+    while (sqlite3_step(lines) == SQLITE_ROW) {
+        const double q = sqlite3_column_double(lines, 1);
+        if (g_bench->inWarehouse) {
+            upsert("CK1", 0, q);
+            upsert("CK2", q, 0);
+        } else {
+            upsert("CK1", out ? 0 : q, out ? q : 0);
+        }
     }
     sqlite3_step(hdr);
     for (sqlite3_stmt* s : {lines, find, upd, ins, hdr})
@@ -247,6 +265,7 @@ inline void BM_Audit200Lines(benchmark::State& state) {
     const double rawMs = t.nsecsElapsed() / 1e6;
     applyToBig(frames::DocumentCommand::ReverseAudit);
     state.counters["lines"] = kBigLines;
+    state.counters["upserts"] = g_bench->inWarehouse ? 2 * kBigLines : kBigLines;
     state.counters["x_raw"] = ms / state.iterations() / rawMs;
 }
 
@@ -269,6 +288,132 @@ inline int runDocumentListBench(int argc, char** argv, const DocumentListBench& 
     delete doclist::g_list;
     doclist::g_list = nullptr;
     doclist::g_db.reset();
+    return 0;
+}
+
+// A payment list: the settled documents and the payment's list window.
+struct SettlementBench {
+    const char* header;   // payment headers
+    const char* lines;    // payment lines
+    const char* settled;  // the documents the lines name
+    const char* listForm; // the payment list window
+    const char* name;     // name of the benchmark
+};
+
+namespace settlement {
+
+inline const SettlementBench* g_bench = nullptr;
+inline std::unique_ptr<ProgramDatabase> g_db;
+inline frames::PostingRules g_rules;
+
+inline void setUp() {
+    const SettlementBench& b = *g_bench;
+    g_db = std::make_unique<ProgramDatabase>();
+    sqlite3* h = g_db->conn.handle();
+    exec(h, "begin");
+    sqlite3_stmt *doc = nullptr, *ln = nullptr;
+    check(sqlite3_prepare_v2(h,
+                             doclist::sql("insert into %s (djbh,kdrq,wldwbh,ze,yje,sfsh,sfzf) "
+                                          "values (?,'2026-03-01 00:00:00','W1',1000,0,'Y','N')",
+                                          b.settled)
+                                 .c_str(),
+                             -1, &doc, nullptr),
+          h);
+    check(sqlite3_prepare_v2(h,
+                             doclist::sql("insert into %s (djbh,dh,rq,ze,yje,wje,bckje,hsje) "
+                                          "values ('PAY200',?,'2026-03-01 00:00:00',1000,0,1000,?,0)",
+                                          b.lines)
+                                 .c_str(),
+                             -1, &ln, nullptr),
+          h);
+    // Other documents around the ones settled, so each update finds its row by the index.
+    for (int d = 0; d < 100000; ++d) {
+        char djbh[32];
+        std::snprintf(djbh, sizeof djbh, "D%08d", d);
+        sqlite3_bind_text(doc, 1, djbh, -1, SQLITE_TRANSIENT);
+        check(sqlite3_step(doc), h);
+        sqlite3_reset(doc);
+        if (d % 500 != 0 || d / 500 >= doclist::kBigLines) continue;
+        sqlite3_bind_text(ln, 1, djbh, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(ln, 2, 12.5 + d % 7);
+        check(sqlite3_step(ln), h);
+        sqlite3_reset(ln);
+    }
+    sqlite3_finalize(doc);
+    sqlite3_finalize(ln);
+    exec(h, doclist::sql("insert into %s (djbh,kdrq,wldwbh,ze,sfsh,sfzf) values "
+                         "('PAY200','2026-03-01 00:00:00','W1',3000,'N','N')",
+                         b.header)
+                .c_str());
+    exec(h, "commit");
+    exec(h, "analyze");
+    auto* list = qobject_cast<frames::DocumentListFrame*>(
+        shell::findForm(QString::fromUtf8(b.listForm))->create());
+    g_rules = list->descriptor().posting;
+    delete list;
+}
+
+inline void apply(frames::DocumentCommand command) {
+    g_db->conn.beginTrans();
+    frames::applyDocumentCommand(g_rules, command, QStringLiteral("PAY200"), QString());
+    g_db->conn.commitTrans();
+}
+
+// Approval and unapproval in turn, so the open amounts stay as they were.
+inline void BM_Settle200Lines(benchmark::State& state) {
+    double ms = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        apply(frames::DocumentCommand::Audit);
+        ms += t.nsecsElapsed() / 1e6;
+        state.PauseTiming();
+        apply(frames::DocumentCommand::ReverseAudit);
+        state.ResumeTiming();
+    }
+    // Raw: the lines read, one update prepared once and run per line, the header; one transaction.
+    sqlite3* h = g_db->conn.handle();
+    QElapsedTimer t;
+    t.start();
+    exec(h, "begin");
+    sqlite3_stmt *lines = nullptr, *upd = nullptr, *hdr = nullptr;
+    sqlite3_prepare_v2(
+        h, doclist::sql("select dh,bckje from %s where djbh='PAY200' order by id", g_bench->lines).c_str(), -1,
+        &lines, nullptr);
+    sqlite3_prepare_v2(h,
+                       doclist::sql("update %s set yje=coalesce(yje,0)+? where djbh=?", g_bench->settled).c_str(),
+                       -1, &upd, nullptr);
+    sqlite3_prepare_v2(h, doclist::sql("update %s set sfsh='Y' where djbh='PAY200'", g_bench->header).c_str(), -1,
+                       &hdr, nullptr);
+    while (sqlite3_step(lines) == SQLITE_ROW) {
+        sqlite3_bind_double(upd, 1, sqlite3_column_double(lines, 1));
+        sqlite3_bind_text(upd, 2, reinterpret_cast<const char*>(sqlite3_column_text(lines, 0)), -1,
+                          SQLITE_TRANSIENT);
+        sqlite3_step(upd);
+        sqlite3_reset(upd);
+    }
+    sqlite3_step(hdr);
+    for (sqlite3_stmt* s : {lines, upd, hdr})
+        sqlite3_finalize(s);
+    exec(h, "commit");
+    const double rawMs = t.nsecsElapsed() / 1e6;
+    apply(frames::DocumentCommand::ReverseAudit);
+    state.counters["lines"] = doclist::kBigLines;
+    state.counters["x_raw"] = ms / state.iterations() / rawMs;
+}
+
+} // namespace settlement
+
+inline int runSettlementBench(int argc, char** argv, const SettlementBench& bench) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    settlement::g_bench = &bench;
+    settlement::setUp();
+    benchmark::RegisterBenchmark(bench.name, settlement::BM_Settle200Lines)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    settlement::g_db.reset();
     return 0;
 }
 

@@ -1,7 +1,7 @@
 #include "analysis/sales_analysis.h"
 
 #include "frames/document_report.h"
-#include "frames/yearly_statement.h"
+#include "frames/yearly_sql.h"
 
 #include <stdexcept>
 
@@ -176,7 +176,7 @@ enum class Yearly { Months, Products, Customers };
 struct YearlyParts {
     Yearly shape;
     const char* title; // the measure's word: "销售额"
-    frames::YearlyMeasure measure;
+    frames::YearlySource measure;
     Mask mask = Mask::Amount;
     int chooserWidth = 180;
 };
@@ -209,13 +209,12 @@ const YearlyParts* yearlyParts(const QString& name) {
     return it == all_.end() ? nullptr : &it.value();
 }
 
-frames::YearlyMatrix matrix(const YearlyParts& y) {
+frames::MatrixRows matrix(const YearlyParts& y) {
     if (y.shape == Yearly::Customers)
         return {QStringLiteral("a.wldwbh,a.wldwmc,a.dqmc,a.hymc"),
-                QStringLiteral("a.wldwbh,e.wldwmc,e.dqmc,e.hymc"), QStringLiteral("a.wldwbh"), y.measure};
+                QStringLiteral("a.wldwbh,e.wldwmc,e.dqmc,e.hymc"), QStringLiteral("a.wldwbh")};
     return {QStringLiteral("a.spbh,a.spmc,a.sptxm,a.spgg,a.spdwmc,a.spflmc,a.spbz"),
-            QStringLiteral("b.spbh,c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz"), QStringLiteral("b.spbh"),
-            y.measure};
+            QStringLiteral("b.spbh,c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz"), QStringLiteral("b.spbh")};
 }
 
 #undef FROM_PRODUCTS
@@ -400,7 +399,7 @@ frames::ReportSpec yearlySpec(frames::ReportSpec s, const YearlyParts& y) {
     s.selectPrefix.clear();
     s.chooserWidth = y.chooserWidth;
     if (y.shape == Yearly::Months) {
-        s.initialCondition = frames::yearlyMonthsEmpty(y.measure);
+        s.initialCondition = frames::monthRowsEmpty(y.measure);
         s.columns = {
             frames::reportColumn("yearmonth", "月份", 40, Mask::Plain, Footer::Count, "记录数"),
             frames::column(y.measure.column, title, 80, Mask::Amount, Footer::Sum, QStringLiteral("总额"))};
@@ -415,7 +414,7 @@ frames::ReportSpec yearlySpec(frames::ReportSpec s, const YearlyParts& y) {
         s.exportTitle = s.chart.listExport;
         return s;
     }
-    s.initialCondition = frames::yearlyMatrixEmpty(matrix(y));
+    s.initialCondition = frames::yearMonthMatrixEmpty(y.measure, matrix(y));
     const bool products = y.shape == Yearly::Products;
     Parts p{};
     p.columns = products ? "spbh:60,spmc:100,spgg:60,spflmc:60,spdwmc:60,sptxm:100,spbz:150"
@@ -450,11 +449,11 @@ frames::ReportQuerySpec yearlyQuery(frames::ReportQuerySpec s, const YearlyParts
         if (!report) throw std::runtime_error("the yearly report is not open");
         const int year = dialog.chosenYear();
         if (parts.shape != Yearly::Months) {
-            frames::yearlyMatrixStatement(matrix(parts), year, filter).load(*report->ADOQuery1);
+            frames::yearMonthMatrixStatement(parts.measure, matrix(parts), year, filter).load(*report->ADOQuery1);
             return;
         }
         try {
-            frames::yearlyMonthsStatement(parts.measure, year, filter).load(*report->ADOQuery1);
+            frames::monthRowsStatement(parts.measure, year, filter).load(*report->ADOQuery1);
         } catch (...) {
             // The list may already be empty: the bars follow it, the titles stay.
             report->bindSeries();

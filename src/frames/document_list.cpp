@@ -84,7 +84,7 @@ DocumentListFrame::DocumentListFrame(DocumentListSpec descriptor, QWidget* paren
     SpeedButton3 = toolButton(Panel1, row, "SpeedButton3", QStringLiteral("修改&E"));
     SpeedButton4 = toolButton(Panel1, row, "SpeedButton4", QStringLiteral("删除&D"));
     SpeedButton5 = toolButton(Panel1, row, "SpeedButton5", QStringLiteral("查询&F"));
-    SpeedButton6 = toolButton(Panel1, row, "SpeedButton6", QStringLiteral("审核&W"));
+    SpeedButton6 = toolButton(Panel1, row, "SpeedButton6", m_spec.auditCaption);
     SpeedButton7 = toolButton(Panel1, row, "SpeedButton7", QStringLiteral("反审&X"));
     SpeedButton8 = toolButton(Panel1, row, "SpeedButton8", QStringLiteral("作废&R"));
     SpeedButton9 = toolButton(Panel1, row, "SpeedButton9", QStringLiteral("打印&P"));
@@ -461,9 +461,21 @@ bool DocumentListFrame::fillPrint() {
         const db::Field f = ADOQuery1->field(i);
         frReport1->setMemoText(memo, f.asString());
     }
-    const double total = db::roundToMask(
-        ClientDataSet1->active() ? ClientDataSet1->sum(QStringLiteral("je")) : 0.0, db::parseMask(AmountMask()));
+<<<<<<< HEAD
+    const double total = db::roundToMask(ClientDataSet1->active() ? ClientDataSet1->sum(m_spec.amountField) : 0.0,
+                                         db::parseMask(AmountMask()));
     frReport1->setMemoText(m_spec.amountMemo, AmountToCapitals(total));
+=======
+    const bool lines = ClientDataSet1->active() && !ClientDataSet1->isEmpty();
+    double total = lines ? ClientDataSet1->sum(m_spec.amountField) : 0.0;
+    if (!lines && m_spec.noLines.applies()) {
+        applyNoLinesPrint(*frReport1, m_spec.noLines);
+        const int ze = ADOQuery1->fieldIndex("ze");
+        total = ze < 0 ? 0.0 : ADOQuery1->currentValue(ze).toDouble();
+    }
+    frReport1->setMemoText(m_spec.amountMemo,
+                           AmountToCapitals(db::roundToMask(total, db::parseMask(AmountMask()))));
+>>>>>>> main
     return true;
 }
 

@@ -107,6 +107,13 @@ bool loadPrintLayout(report::Report& report, const QString& file, QWidget* paren
     return report.loadFromFile(path);
 }
 
+void applyNoLinesPrint(report::Report& report, const NoLinesPrint& rule) {
+    if (!rule.applies()) return;
+    report.shortenBand(rule.band, rule.shorten);
+    for (const QString& name : rule.hidden)
+        report.hideObject(name);
+}
+
 bool printReport(report::Report& report, const QString& file, const QString& right, QWidget* parent,
                  const std::function<bool(report::Report&)>& fill) {
     if (!RequireRight(right, parent)) return false;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -62,6 +63,17 @@ void setListMemos(report::Report& report);
 // Loads the print layout file ("report/sp_cgzhmx.frf"); false, with the user told, when it is
 // neither in the program folder nor built in, or cannot be read.
 bool loadPrintLayout(report::Report& report, const QString& file, QWidget* parent);
+// How a document without lines prints (its header total stands for the lines): a band made
+// lower and objects hidden. An empty band: such a document prints like any other.
+struct NoLinesPrint {
+    QString band;       // "Band500"
+    double shorten = 0; // layout units
+    QStringList hidden; // "Memo500" …
+    bool applies() const { return !band.isEmpty(); }
+};
+// Shortens the band and hides the objects; missing ones are skipped.
+void applyNoLinesPrint(report::Report& report, const NoLinesPrint& rule);
+
 // Print command: right, layout, then fill (false: nothing to print), then the preview.
 // Failures are told; true when the preview was shown.
 bool printReport(report::Report& report, const QString& file, const QString& right, QWidget* parent,

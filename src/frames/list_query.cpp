@@ -72,6 +72,18 @@ QList<QueryInput> documentQueryInputs(const DocumentBoxes& b) {
         s.itemsSql = QStringLiteral("select * from sp_jzfsb order by jzfs");
         s.fill = Fill::OnCreate;
     }
+    if (b.payment) {
+        for (const auto& [label, widget, column, table] :
+             {std::tuple{"支付方式", "ComboBox67", "zffs", "sp_zffsb"},
+              std::tuple{"账户名称", "ComboBox68", "zhmc", "sp_zhxxb"}}) {
+            QueryInput& c = add(InputKind::Combo, QString::fromUtf8(label), widget, QString::fromLatin1(column));
+            c.itemsSql =
+                QStringLiteral("select %1 from %2 order by %1").arg(QLatin1String(column), QLatin1String(table));
+            c.fill = Fill::OnCreate;
+            c.upperCase = true;
+        }
+        add(InputKind::Text, QStringLiteral("原始单号%"), "Edit69", QStringLiteral("ysdh"), Match::Contains);
+    }
     for (const auto& [label, widget, column] :
          {std::tuple{"审核", "ComboBox1", "sfsh"}, std::tuple{"作废", "ComboBox2", "sfzf"}}) {
         QueryInput& flag = add(InputKind::Combo, QString::fromUtf8(label), widget, QString::fromLatin1(column));

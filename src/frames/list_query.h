@@ -15,10 +15,12 @@ struct DocumentBoxes {
     QString partner = QStringLiteral("供应商"); // "供应商编号", "供应商名称%", "供应商单号%"
     bool partnerBoxes = true;                   // Edit3 with its picker, and Edit4
     bool settlement = true;                     // ComboBox92
-    bool partnerNumber = false;                 // Edit77
-    QString warehouse;                          // ComboBox120 with "多仓库"; empty: none
-    QString dateTitle;                          // DateTimePicker1/2 over kdrq
-    QString dueTitle;                           // DateTimePicker5/6; empty: none
+    // After the handler: 支付方式 ComboBox67 (zffs), 账户名称 ComboBox68 (zhmc), 原始单号% Edit69 (ysdh).
+    bool payment = false;
+    bool partnerNumber = false; // Edit77
+    QString warehouse;          // ComboBox120 with "多仓库"; empty: none
+    QString dateTitle;          // DateTimePicker1/2 over kdrq
+    QString dueTitle;           // DateTimePicker5/6; empty: none
     QString dueColumn = QStringLiteral("fkqx");
     // "付" or "收": after the dates, the group "付款状态" of 所有/已付款/未付款 (ze<=yje, ze>yje).
     QString paidWord;

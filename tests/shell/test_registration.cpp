@@ -24,19 +24,17 @@ namespace {
 // Windows the menu names that are not built yet. A window leaves this list in the commit
 // that registers it.
 const char16_t* const kStillToBuild[] = {
-    u"Tsp_bmyjhz_frm",     u"Tsp_bmyjmx_frm",     u"Tsp_chskfxb_frm", u"Tsp_fkdgl_frm",   u"Tsp_fkdhz_frm",
-    u"Tsp_fkdmx_frm",      u"Tsp_gdyyjhz_frm",    u"Tsp_gdyyjmx_frm", u"Tsp_hzdgl_frm",   u"Tsp_hzdhz_frm",
-    u"Tsp_hzdmx_frm",      u"Tsp_jcdgl_frm",      u"Tsp_jcdhz_frm",   u"Tsp_jcdmx_frm",   u"Tsp_jcghdgl_frm",
-    u"Tsp_jcghdhz_frm",    u"Tsp_jcghdmx_frm",    u"Tsp_jhfkfxb_frm", u"Tsp_jrdgl_frm",   u"Tsp_jrdhz_frm",
-    u"Tsp_jrdmx_frm",      u"Tsp_jrghdgl_frm",    u"Tsp_jrghdhz_frm", u"Tsp_jrghdmx_frm", u"Tsp_kfyyjhz_frm",
-    u"Tsp_kfyyjmx_frm",    u"Tsp_lydgl_frm",      u"Tsp_lydhz_frm",   u"Tsp_lydmx_frm",   u"Tsp_lyghdgl_frm",
-    u"Tsp_lyghdhz_frm",    u"Tsp_lyghdmx_frm",    u"Tsp_nffkeb_frm",  u"Tsp_nfskeb_frm",  u"Tsp_qtckhz_frm",
-    u"Tsp_qtckmx_frm",     u"Tsp_qtrkhz_frm",     u"Tsp_qtrkmx_frm",  u"Tsp_skdgl_frm",   u"Tsp_skdhz_frm",
-    u"Tsp_skdmx_frm",      u"Tsp_spbshz_frm",     u"Tsp_spbsmx_frm",  u"Tsp_spbyhz_frm",  u"Tsp_spbymx_frm",
-    u"Tsp_spdbhz_frm",     u"Tsp_spdbmx_frm",     u"Tsp_sppdgl_frm",  u"Tsp_sppdhz_frm",  u"Tsp_sppdmx_frm",
-    u"Tsp_wldwnffkeb_frm", u"Tsp_wldwnfskeb_frm", u"Tsp_yfklb_frm",   u"Tsp_ysklb_frm",   u"Tsp_ywyyjhz_frm",
-    u"Tsp_ywyyjmx_frm",    u"Tsp_zryjhz_frm",     u"Tsp_zryjmx_frm",  u"Tsp_zsdgl_frm",   u"Tsp_zsdhz_frm",
-    u"Tsp_zsdmx_frm",
+    u"Tsp_bmyjhz_frm",  u"Tsp_bmyjmx_frm",  u"Tsp_chskfxb_frm", u"Tsp_fkdhz_frm",   u"Tsp_fkdmx_frm",
+    u"Tsp_gdyyjhz_frm", u"Tsp_gdyyjmx_frm", u"Tsp_hzdgl_frm",   u"Tsp_hzdhz_frm",   u"Tsp_hzdmx_frm",
+    u"Tsp_jcdgl_frm",   u"Tsp_jcdhz_frm",   u"Tsp_jcdmx_frm",   u"Tsp_jcghdgl_frm", u"Tsp_jcghdhz_frm",
+    u"Tsp_jcghdmx_frm", u"Tsp_jhfkfxb_frm", u"Tsp_jrdgl_frm",   u"Tsp_jrdhz_frm",   u"Tsp_jrdmx_frm",
+    u"Tsp_jrghdgl_frm", u"Tsp_jrghdhz_frm", u"Tsp_jrghdmx_frm", u"Tsp_kfyyjhz_frm", u"Tsp_kfyyjmx_frm",
+    u"Tsp_lydgl_frm",   u"Tsp_lydhz_frm",   u"Tsp_lydmx_frm",   u"Tsp_lyghdgl_frm", u"Tsp_lyghdhz_frm",
+    u"Tsp_lyghdmx_frm", u"Tsp_qtckhz_frm",  u"Tsp_qtckmx_frm",  u"Tsp_qtrkhz_frm",  u"Tsp_qtrkmx_frm",
+    u"Tsp_skdhz_frm",   u"Tsp_skdmx_frm",   u"Tsp_spbshz_frm",  u"Tsp_spbsmx_frm",  u"Tsp_spbyhz_frm",
+    u"Tsp_spbymx_frm",  u"Tsp_spdbhz_frm",  u"Tsp_spdbmx_frm",  u"Tsp_sppdhz_frm",  u"Tsp_sppdmx_frm",
+    u"Tsp_yfklb_frm",   u"Tsp_ysklb_frm",   u"Tsp_ywyyjhz_frm", u"Tsp_ywyyjmx_frm", u"Tsp_zryjhz_frm",
+    u"Tsp_zryjmx_frm",  u"Tsp_zsdgl_frm",   u"Tsp_zsdhz_frm",   u"Tsp_zsdmx_frm",
 };
 
 QSet<QString> stillToBuild() {
@@ -113,7 +111,11 @@ TEST_F(RegisteredWindows, EveryClassADescriptorNamesIsRegistered) {
     rec->onModal([](QDialog*) { return int(QDialog::Rejected); });
     const QStringList forms = shell::registeredForms();
     const QSet<QString> registered(forms.cbegin(), forms.cend());
-    const QSet<QString> pending = stillToBuild();
+    QSet<QString> pending = stillToBuild();
+    // The payment lists' editors and settings, which the lists already name.
+    for (const char* c : {"Tsp_skdgladd_frm", "Tsp_skdglupdate_frm", "Tsp_skdglsz_frm", "Tsp_fkdgladd_frm",
+                          "Tsp_fkdglupdate_frm", "Tsp_fkdglsz_frm"})
+        pending.insert(QString::fromLatin1(c));
     int named = 0;
     for (const QString& c : forms) {
         const shell::FormFactory* f = shell::findForm(c);

@@ -4,7 +4,7 @@
 
 namespace purchase {
 
-// The month and year windows of the yearly statements.
+// The month windows: "A01" to "A24", and "AALL01", "AALL02" for the whole year.
 using frames::monthParams;
 using frames::yearParams;
 

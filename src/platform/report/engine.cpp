@@ -168,6 +168,7 @@ private:
     void append(const Band& b, db::DataSet* ds, int row, double y) {
         auto& items = m_pages.last().items;
         for (const ReportObject& o : b.objects) {
+            if (!o.visible) continue;
             ReportObject c = o;
             c.geometry.translate(m_l.marginLeft, y);
             if (c.kind == ReportObject::Kind::Memo) c.text = resolveText(o, ds, row, m_master, m_detail);

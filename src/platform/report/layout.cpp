@@ -137,6 +137,13 @@ const ReportObject* Layout::findObject(const QString& name) const {
     return const_cast<Layout*>(this)->findObject(name);
 }
 
+Band* Layout::findBand(const QString& name) {
+    if (name.isEmpty()) return nullptr;
+    for (auto& b : bands)
+        if (b.name.compare(name, Qt::CaseInsensitive) == 0) return &b;
+    return nullptr;
+}
+
 QStringList Layout::objectNames() const {
     QStringList names;
     for (const auto& b : bands)
@@ -173,6 +180,7 @@ QByteArray Layout::toXml() const {
     for (const Band& b : bands) {
         w.writeStartElement("band");
         w.writeAttribute("type", bandTypeKey(b.type));
+        if (!b.name.isEmpty()) w.writeAttribute("name", b.name);
         w.writeAttribute("height", num(b.height));
         if (!b.masterField.isEmpty()) w.writeAttribute("masterField", b.masterField);
         if (!b.detailField.isEmpty()) w.writeAttribute("detailField", b.detailField);
@@ -184,6 +192,7 @@ QByteArray Layout::toXml() const {
             w.writeAttribute("width", num(o.geometry.width()));
             w.writeAttribute("height", num(o.geometry.height()));
             if (o.kind != ReportObject::Kind::Picture) w.writeAttribute("lineWidth", num(o.lineWidth));
+            if (!o.visible) w.writeAttribute("visible", "0");
             if (o.kind == ReportObject::Kind::Memo) {
                 w.writeAttribute("font", o.fontFamily);
                 w.writeAttribute("size", num(o.fontSize));
@@ -286,6 +295,7 @@ Layout Layout::fromXml(const QByteArray& xml, QString* error) {
             Band& b = l.ensureBand(bn->type, dbl(a, "height", 8));
             b.masterField = a.value(QLatin1String("masterField")).toString();
             b.detailField = a.value(QLatin1String("detailField")).toString();
+            b.name = a.value(QLatin1String("name")).toString();
             if (b.height < 0) r.raiseError(QStringLiteral("数据带高度不能为负数"));
             current = &b;
         } else if (current && (tag == u"memo" || tag == u"line" || tag == u"rect" || tag == u"picture")) {
@@ -297,6 +307,7 @@ Layout Layout::fromXml(const QByteArray& xml, QString* error) {
             o.name = a.value(QLatin1String("name")).toString();
             o.geometry = QRectF(dbl(a, "x", 0), dbl(a, "y", 0), dbl(a, "width", 0), dbl(a, "height", 0));
             o.lineWidth = dbl(a, "lineWidth", 0.2);
+            o.visible = a.value(QLatin1String("visible")) != u"0";
             if (o.kind == ReportObject::Kind::Memo) {
                 if (a.hasAttribute(QLatin1String("font")))
                     o.fontFamily = a.value(QLatin1String("font")).toString();

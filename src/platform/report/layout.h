@@ -33,6 +33,7 @@ struct ReportObject {
     // Set by Report::setMemoText and not saved: the text is data and prints as it stands,
     // brackets included.
     bool literal = false;
+    bool visible = true; // a hidden object is kept but prints nothing
 
     QString memoText() const { return text; }
     void setText(const QString& t) { text = t; }
@@ -42,6 +43,7 @@ struct Band {
     enum class Type { ReportTitle, PageHeader, ColumnHeader, MasterData, DetailData, Summary, PageFooter };
 
     Type type = Type::MasterData;
+    QString name;      // "Band500": how a program finds the band; may be empty
     double height = 8; // mm
     // Detail rows belong to a master row when both link fields are set; otherwise the
     // detail band lists all rows of its dataset once, after the master rows.
@@ -72,6 +74,8 @@ struct Layout {
     Band& ensureBand(Band::Type t, double height = 8); // inserted in print order
     ReportObject* findObject(const QString& name);
     const ReportObject* findObject(const QString& name) const;
+    // The band of that name (ignoring case), or null.
+    Band* findBand(const QString& name);
     QStringList objectNames() const;
     // prefix + "1", prefix + "2", ...: the first such name not yet used.
     QString uniqueName(const QString& prefix = QStringLiteral("Memo")) const;

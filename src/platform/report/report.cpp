@@ -10,6 +10,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/messages.h"
 
+#include <algorithm>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -157,6 +158,22 @@ bool Report::setMemoText(const QString& name, const QString& text) {
     if (!o || o->kind != ReportObject::Kind::Memo) return false;
     o->text = text;
     o->literal = true;
+    m_dirty = true;
+    return true;
+}
+
+bool Report::hideObject(const QString& name) {
+    ReportObject* o = m_layout.findObject(name);
+    if (!o) return false;
+    o->visible = false;
+    m_dirty = true;
+    return true;
+}
+
+bool Report::shortenBand(const QString& name, double mm) {
+    Band* b = m_layout.findBand(name);
+    if (!b) return false;
+    b->height = std::max(0.0, b->height - mm);
     m_dirty = true;
     return true;
 }

@@ -50,6 +50,10 @@ public:
     ReportObject* findObject(const QString& name);
     // False when the layout has no memo of that name (callers skip it).
     bool setMemoText(const QString& name, const QString& text);
+    // Hides an object until the layout is loaded again; false when there is none of that name.
+    bool hideObject(const QString& name);
+    // Makes the named band lower by mm (not below 0) until the layout is loaded again.
+    bool shortenBand(const QString& name, double mm);
 
     // band: "master" or "detail"; the dataset is read when the report is prepared.
     void setDataSet(const QString& band, db::DataSet* ds);

@@ -4,6 +4,7 @@
 #include "frames/entry_settings.h"
 #include "frames/line_target.h"
 #include "pickers/sp_spkcselect.h"
+#include "platform/report/report.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -74,6 +75,15 @@ TEST_F(TransferEditorsTest, NumbersRunThroughTheMonthAndRestartWithTheNext) {
     EXPECT_EQ(counter(QStringLiteral("KS")), (QStringList{"1", "商品报损", "KS2503010001"}));
     EXPECT_EQ(scalar(QStringLiteral("select ckbh||ckmc||sfsh||sfzf||printf('%g',ze) from sp_spbsb")),
               QStringLiteral("A甲仓NN5"));
+    // Saving moves no stock; the saved document prints from the editor with the list's memos.
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from sp_spkcb")), QStringLiteral("0"));
+    ASSERT_TRUE(e->preparePrint());
+    EXPECT_EQ(e->frReport1->findObject(QStringLiteral("Memo22"))->text, QStringLiteral("KB2503020003"));
+    EXPECT_EQ(e->frReport1->findObject(QStringLiteral("Memo14"))->text, QStringLiteral("甲仓"));
+    EXPECT_EQ(e->frReport1->findObject(QStringLiteral("Memo24"))->text, QStringLiteral("乙仓"));
+    EXPECT_EQ(e->frReport1->findObject(QStringLiteral("Memo88"))->text, AmountToCapitals(5));
+    ASSERT_TRUE(loss->preparePrint());
+    EXPECT_EQ(loss->frReport1->findObject(QStringLiteral("Memo450"))->text, QStringLiteral("甲仓"));
 }
 
 TEST_F(TransferEditorsTest, ATakenNumberIsSkippedAndAFailedSaveTakesNone) {

@@ -2,8 +2,13 @@
 
 #include "frames/rights.h"
 #include "platform/report/report.h"
+#include "shell/sp_main.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
+#include <QMdiArea>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -298,6 +303,32 @@ TEST_F(TransferListsTest, ThePrintedDocumentShowsNumberWarehousesLinesAndTotal) 
     const QString lossText = pdfText(*loss->frReport1);
     for (const char* part : {"KS2503010001", "甲仓", "P3名", "贰元", "商品报损单"})
         EXPECT_TRUE(lossText.contains(QString::fromUtf8(part))) << part << "\n" << lossText.toStdString();
+}
+
+// No menu item opens the transfers and losses, and the surplus item stays hidden: their handlers do.
+TEST_F(TransferListsTest, TheMainWindowsHandlersOpenEachListOnce) {
+    struct Case {
+        const char *handler, *className, *caption;
+    } cases[] = {{"N624Click", "Tsp_spdbgl_frm", "商品调拨管理"},
+                 {"N627Click", "Tsp_spbsgl_frm", "商品报损管理"},
+                 {"N630Click", "Tsp_spbygl_frm", "商品报溢管理"}};
+    auto main = std::make_unique<Tsp_main_frm>();
+    main->show();
+    EXPECT_FALSE(main->menuItem(QStringLiteral("N48"))->isVisible()); // the surplus submenu
+    for (const Case& c : cases) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(main.get(), c.handler)) << c.handler;
+        const shell::FormFactory* f = shell::findForm(QString::fromLatin1(c.className));
+        ASSERT_NE(f, nullptr);
+        QWidget* w = f->current();
+        ASSERT_NE(w, nullptr) << c.className;
+        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.caption));
+        QMetaObject::invokeMethod(main.get(), c.handler);
+        EXPECT_EQ(f->current(), w);
+    }
+    EXPECT_EQ(main->MDIClient->subWindowList().size(), 3);
+    main.reset();
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "frames/yearly_statement.h"
+#include "frames/yearly_sql.h"
 
 #include "platform/db/query.h"
 
@@ -26,13 +26,13 @@ const QString nothing = QStringLiteral(" where 1=2 ");
 
 // where(m) gives the condition of month m (1..12).
 template <class Where>
-QString monthsSql(const YearlyMeasure& y, Where where) {
+QString monthRowsSql(const YearlySource& source, Where where) {
     QStringList selects;
     for (int m = 1; m <= 12; ++m)
         selects << QStringLiteral("select '%1月' as yearmonth,%2 as %3 from")
                            .arg(m, 2, 10, QLatin1Char('0'))
-                           .arg(y.sum, y.column) +
-                       y.from + where(m);
+                           .arg(source.measure, source.column) +
+                       source.joins + where(m);
     // A union has no order of its own: the labels sort in calendar order.
     return selects.join(QStringLiteral(" union all ")) + QStringLiteral(" order by yearmonth ");
 }
@@ -44,30 +44,26 @@ QChar monthAlias(int m) { return QChar(QLatin1Char('a').unicode() + m); }
 // of the whole year for 0. The year table is the left side of every join, so a month never
 // adds or removes rows.
 template <class Where>
-QString matrixSql(const YearlyMatrix& s, Where where) {
-    const QString& from = s.measure.from;
-    const QString& sum = s.measure.sum;
-    QString sql = s.head.isEmpty()
-                      ? QStringLiteral("select a.sumwqsje as allyear")
-                      : QStringLiteral("select ") + s.head + QStringLiteral(", a.sumwqsje as allyear");
+QString matrixSql(const YearlySource& source, const MatrixRows& s, Where where) {
+    QString sql = QStringLiteral("select ") + s.head + QStringLiteral(", a.sumwqsje as allyear");
     for (int m = 1; m <= 12; ++m)
         sql += QStringLiteral(",%1.sumwqsje as month%2").arg(monthAlias(m)).arg(m, 2, 10, QLatin1Char('0'));
-    sql += QStringLiteral(" from (select ") + s.yearColumns + QStringLiteral(", ") + sum +
-           QStringLiteral(" as sumwqsje from") + from + where(0) + QStringLiteral(" group by ") + s.yearColumns +
-           QStringLiteral(") as a");
+    sql += QStringLiteral(" from (select ") + s.yearColumns + QStringLiteral(", ") + source.measure +
+           QStringLiteral(" as sumwqsje from") + source.joins + where(0) + QStringLiteral(" group by ") +
+           s.yearColumns + QStringLiteral(") as a");
     const QString key = s.key.mid(2); // "spbh" of "b.spbh"
     for (int m = 1; m <= 12; ++m) {
         const QChar x = monthAlias(m);
-        sql += QStringLiteral(" left join (select ") + s.key + QStringLiteral(",") + sum +
-               QStringLiteral(" as sumwqsje from") + from + where(m) + QStringLiteral(" group by ") + s.key +
-               QStringLiteral(") as %1 on a.%2=%1.%2").arg(x).arg(key);
+        sql += QStringLiteral(" left join (select ") + s.key + QLatin1Char(',') + source.measure +
+               QStringLiteral(" as sumwqsje from") + source.joins + where(m) + QStringLiteral(" group by ") +
+               s.key + QStringLiteral(") as %1 on a.%2=%1.%2").arg(x).arg(key);
     }
     return sql + QStringLiteral(" order by a.") + key + QLatin1Char(' ');
 }
 
 } // namespace
 
-void ReportStatement::load(db::Query& q) const {
+void BoundStatement::load(db::Query& q) const {
     q.close();
     q.sql().clear();
     q.sql().add(sql);
@@ -91,28 +87,29 @@ QVector<QPair<QString, QVariant>> yearParams(int year) {
             {QStringLiteral("AALL02"), QDateTime(QDate(year + 1, 1, 1), QTime(0, 0))}};
 }
 
-ReportStatement yearlyMonthsStatement(const YearlyMeasure& measure, int year, const db::Condition& filter) {
+BoundStatement monthRowsStatement(const YearlySource& source, int year, const db::Condition& filter) {
     const QString text = filter.andText();
-    ReportStatement s;
-    s.sql = monthsSql(measure, [&](int m) { return monthWhere(m, text); });
+    BoundStatement s;
+    s.sql = monthRowsSql(source, [&](int m) { return monthWhere(m, text); });
     s.params = filter.params() + monthParams(year);
     return s;
 }
 
-QString yearlyMonthsEmpty(const YearlyMeasure& measure) {
-    return monthsSql(measure, [](int) { return nothing; });
+QString monthRowsEmpty(const YearlySource& source) {
+    return monthRowsSql(source, [](int) { return nothing; });
 }
 
-ReportStatement yearlyMatrixStatement(const YearlyMatrix& matrix, int year, const db::Condition& filter) {
+BoundStatement yearMonthMatrixStatement(const YearlySource& source, const MatrixRows& rows, int year,
+                                        const db::Condition& filter) {
     const QString text = filter.andText();
-    ReportStatement s;
-    s.sql = matrixSql(matrix, [&](int m) { return m == 0 ? yearWhere(text) : monthWhere(m, text); });
+    BoundStatement s;
+    s.sql = matrixSql(source, rows, [&](int m) { return m == 0 ? yearWhere(text) : monthWhere(m, text); });
     s.params = filter.params() + yearParams(year) + monthParams(year);
     return s;
 }
 
-QString yearlyMatrixEmpty(const YearlyMatrix& matrix) {
-    return matrixSql(matrix, [](int) { return nothing; });
+QString yearMonthMatrixEmpty(const YearlySource& source, const MatrixRows& rows) {
+    return matrixSql(source, rows, [](int) { return nothing; });
 }
 
 } // namespace frames

@@ -1,0 +1,98 @@
+#include "documents/payments/payment_lists.h"
+
+namespace payments {
+namespace {
+
+using frames::Footer;
+using frames::Mask;
+using frames::ReportColumn;
+using frames::reportColumn;
+
+QList<ReportColumn> headerColumns(const char* dateTitle) {
+    QList<ReportColumn> c;
+    c << reportColumn("djbh", "单据编号", 88, Mask::Plain, Footer::None, "记录数")
+      << reportColumn("kdrq", dateTitle, 70, Mask::Date, Footer::Count, "")
+      << reportColumn("wldwbh", "往来单位编号", 85) << reportColumn("wldwmc", "往来单位名称", 120)
+      << reportColumn("ze", "总额", 70, Mask::Amount, Footer::Sum, "") << reportColumn("zffs", "支付方式", 60)
+      << reportColumn("zhmc", "账户名称", 60) << reportColumn("ysdh", "原始单号", 88)
+      << reportColumn("dz", "地址", 120) << reportColumn("dh", "电话", 100) << reportColumn("cz", "传真", 100)
+      << reportColumn("lxr_xm", "联系人", 60) << reportColumn("lxr_bm", "部门", 60)
+      << reportColumn("lxr_lxdh", "联系电话", 100) << reportColumn("sfsh", "审核", 40)
+      << reportColumn("shrxm", "审核人", 50) << reportColumn("sfzf", "作废", 40)
+      << reportColumn("zfrxm", "作废人", 50) << reportColumn("jbrxm", "经办人", 50)
+      << reportColumn("czyxm", "操作员", 50) << reportColumn("czrq", "操作日期", 110)
+      << reportColumn("shrq", "审核日期", 110) << reportColumn("zfrq", "作废日期", 110)
+      << reportColumn("bz", "备注", 150);
+    return c;
+}
+
+QList<ReportColumn> lineColumns(const SideWords& w) {
+    using frames::column;
+    const QString amount = QStringLiteral("总额");
+    QList<ReportColumn> c;
+    c << column(QStringLiteral("dh"), w.settled + QStringLiteral("单号"), 88, Mask::Plain, Footer::Count,
+                QStringLiteral("记录数"))
+      << column(QStringLiteral("rq"), w.settled + QStringLiteral("日期"), 70, Mask::Date)
+      << column(QStringLiteral("ze"), w.settled + QStringLiteral("总额"), 80, Mask::Amount, Footer::Sum, amount)
+      << column(QStringLiteral("yje"), QStringLiteral("已%1金额").arg(w.money), 80, Mask::Amount, Footer::Sum,
+                amount)
+      << column(QStringLiteral("wje"), QStringLiteral("未%1金额").arg(w.money), 80, Mask::Amount, Footer::Sum,
+                amount)
+      << column(QStringLiteral("bckje"), QStringLiteral("本次%1款金额").arg(w.money), 80, Mask::Amount,
+                Footer::Sum, amount)
+      << column(QStringLiteral("hsje"), QStringLiteral("还剩金额"), 80, Mask::Amount, Footer::Sum, amount)
+      << reportColumn("bz", "备注", 150);
+    return c;
+}
+
+QList<QPair<QString, QString>> memos() {
+    QList<QPair<QString, QString>> m;
+    for (const auto& [memo, field] :
+         {std::pair{"Memo18", "czyxm"}, std::pair{"Memo22", "djbh"}, std::pair{"Memo15", "kdrq"},
+          std::pair{"Memo23", "jbrxm"}, std::pair{"Memo24", "wldwbh"}, std::pair{"Memo25", "wldwmc"},
+          std::pair{"Memo14", "dh"}, std::pair{"Memo17", "cz"}, std::pair{"Memo43", "dz"},
+          std::pair{"Memo33", "lxr_xm"}, std::pair{"Memo36", "lxr_bm"}, std::pair{"Memo42", "lxr_lxdh"},
+          std::pair{"Memo26", "bz"}, std::pair{"Memo27", "zffs"}, std::pair{"Memo29", "zhmc"},
+          std::pair{"Memo13", "ysdh"}})
+        m << qMakePair(QString::fromLatin1(memo), QString::fromLatin1(field));
+    return m;
+}
+
+} // namespace
+
+frames::NoLinesPrint noLinesPrint() {
+    frames::NoLinesPrint r;
+    r.band = QStringLiteral("Band500");
+    r.shorten = 20;
+    for (int i = 500; i <= 508; ++i)
+        r.hidden << QStringLiteral("Memo%1").arg(i);
+    return r;
+}
+
+frames::DocumentListSpec documentListSpec(Side side) {
+    const frames::DocumentTypeRow& row = typeRow(side);
+    frames::DocumentListSpec s = frames::documentListSpec(row);
+    s.headerColumns = headerColumns(row.dateCaption.toUtf8().constData());
+    s.lineColumns = lineColumns(words(side));
+    s.exportLineTitle = row.name + QStringLiteral("明细信息");
+    s.memos = memos();
+    s.amountField = QStringLiteral("bckje");
+    s.noLines = noLinesPrint();
+    s.auditCaption = QStringLiteral("审核&S");
+    return s;
+}
+
+frames::ListQuerySpec listQuerySpec(Side side) {
+    const frames::DocumentTypeRow& row = typeRow(side);
+    frames::DocumentBoxes b;
+    b.partner = QStringLiteral("往来单位");
+    b.settlement = false;
+    b.payment = true;
+    b.dateTitle = row.dateCaption;
+    frames::ListQuerySpec s = frames::documentListQuery(row.code + QStringLiteral("gl"), row.className(u"gl"),
+                                                        row.headerTable, b);
+    s.warehouseMessage.clear();
+    return s;
+}
+
+} // namespace payments

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "documents/payments/payment_type.h"
+#include "frames/document_list.h"
+#include "frames/list_query.h"
+
+namespace payments {
+
+// The list window of one side: headers, the documents each one settles, print and export.
+frames::DocumentListSpec documentListSpec(Side side);
+
+// A payment without lines prints its total alone: "Band500" 20 lower, "Memo500"–"Memo508" hidden.
+frames::NoLinesPrint noLinesPrint();
+
+// Its query dialog: the document boxes with payment method, account and source number.
+frames::ListQuerySpec listQuerySpec(Side side);
+
+} // namespace payments
