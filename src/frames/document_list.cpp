@@ -461,11 +461,6 @@ bool DocumentListFrame::fillPrint() {
         const db::Field f = ADOQuery1->field(i);
         frReport1->setMemoText(memo, f.asString());
     }
-<<<<<<< HEAD
-    const double total = db::roundToMask(ClientDataSet1->active() ? ClientDataSet1->sum(m_spec.amountField) : 0.0,
-                                         db::parseMask(AmountMask()));
-    frReport1->setMemoText(m_spec.amountMemo, AmountToCapitals(total));
-=======
     const bool lines = ClientDataSet1->active() && !ClientDataSet1->isEmpty();
     double total = lines ? ClientDataSet1->sum(m_spec.amountField) : 0.0;
     if (!lines && m_spec.noLines.applies()) {
@@ -475,7 +470,6 @@ bool DocumentListFrame::fillPrint() {
     }
     frReport1->setMemoText(m_spec.amountMemo,
                            AmountToCapitals(db::roundToMask(total, db::parseMask(AmountMask()))));
->>>>>>> main
     return true;
 }
 

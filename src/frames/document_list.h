@@ -50,14 +50,10 @@ struct DocumentListSpec {
     // Memos filled from the company chosen at login (empty when it has no row).
     QList<QPair<QString, QString Tsp_gsxx::*>> companyMemos;
     QString amountMemo = QStringLiteral("Memo88");
-<<<<<<< HEAD
-    QString amountField = QStringLiteral("je"); // the line field whose total amountMemo shows in capitals
-=======
     QString amountField = QStringLiteral("je"); // the line column whose sum amountMemo spells
     // A document without lines prints its header ze in amountMemo when the rule applies.
     NoLinesPrint noLines;
     QString auditCaption = QStringLiteral("审核&W");
->>>>>>> main
     QString newEditor, modifyEditor, queryDialog, settingsDialog;
 };
 

@@ -467,9 +467,11 @@ bool EntrySettingsFrame::save() {
             Edit2->clear();
         }
         // A warehouse default must be one of the listed names.
-        auto unlisted = [](QComboBox* box) {
-            return box && !box->currentText().isEmpty() &&
-                   box->findText(box->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0;
+        const Qt::MatchFlags match = m_spec.warehouseIgnoresCase
+                                         ? Qt::MatchFlags(Qt::MatchFixedString)
+                                         : Qt::MatchFlags(Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        auto unlisted = [match](QComboBox* box) {
+            return box && !box->currentText().isEmpty() && box->findText(box->currentText(), match) < 0;
         };
         if (unlisted(ComboBox120)) return refuse(m_spec.warehouseError, ComboBox120);
         if (unlisted(ComboBox1)) return refuse(m_spec.warehouseError, ComboBox1);
