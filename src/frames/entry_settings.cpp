@@ -116,6 +116,8 @@ QString entryKeySuffix(EntryKey key) {
         return QStringLiteral("jzfs");
     case EntryKey::Price:
         return QStringLiteral("dj");
+    case EntryKey::Department:
+        return QStringLiteral("sqbm");
     }
     return {};
 }
@@ -131,7 +133,7 @@ EntrySettings EntrySettings::load(const QString& prefix) {
     s.prefix = prefix;
     for (EntryKey k :
          {EntryKey::Handler, EntryKey::Warehouse, EntryKey::OutWarehouse, EntryKey::InWarehouse, EntryKey::Partner,
-          EntryKey::Contact, EntryKey::TaxRate, EntryKey::Settlement, EntryKey::Price}) {
+          EntryKey::Contact, EntryKey::TaxRate, EntryKey::Settlement, EntryKey::Price, EntryKey::Department}) {
         const EntrySetting row = readEntrySetting(prefix + entryKeySuffix(k));
         if (row.exists) s.rows.insert(k, row);
     }

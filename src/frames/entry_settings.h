@@ -35,9 +35,10 @@ enum class EntryKey {
     Contact,
     TaxRate,
     Settlement,
-    Price
+    Price,
+    Department
 };
-// "jbr", "ckmc", "ckck", "rkck", "wldw", "lxr", "hsl", "jzfs", "dj".
+// "jbr", "ckmc", "ckck", "rkck", "wldw", "lxr", "hsl", "jzfs", "dj", "sqbm".
 QString entryKeySuffix(EntryKey key);
 
 // A type's settings as one record: what the editor reads and the settings dialog shows and stores.
