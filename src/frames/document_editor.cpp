@@ -126,7 +126,7 @@ DocumentEditorFrame::DocumentEditorFrame(DocumentEditorDescriptor descriptor, QW
     bar->setObjectName(QStringLiteral("Panel1"));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(4, 3, 4, 3);
-    if (isNew()) SpeedButton1 = barButton(bar, row, "SpeedButton1", QStringLiteral("开新单&N"));
+    if (isNew()) SpeedButton1 = barButton(bar, row, "SpeedButton1", m_spec.newCaption);
     SpeedButton2 = barButton(bar, row, "SpeedButton2", QStringLiteral("保存&S"));
     SpeedButton3 = barButton(bar, row, "SpeedButton3", QStringLiteral("打印&P"));
     SpeedButton4 = barButton(bar, row, "SpeedButton4", QStringLiteral("退出&Q"));
@@ -369,10 +369,14 @@ void DocumentEditorFrame::showEvent(QShowEvent* e) {
 
 void DocumentEditorFrame::FormShow() {
     m_shown = true;
-    if (isNew())
-        SpeedButton1Click();
-    else
+    if (!isNew()) {
         loadDocument();
+    } else if (m_spec.startOnShow) {
+        SpeedButton1Click();
+    } else {
+        readSettings(true);
+        SpeedButton1->setEnabled(true);
+    }
 }
 
 void DocumentEditorFrame::setEntering(bool entering) {
@@ -398,7 +402,7 @@ void DocumentEditorFrame::setEntering(bool entering) {
 void DocumentEditorFrame::updateLineButtons() {
     if (DBGridEh1->isReadOnly()) return;
     const bool any = ClientDataSet1->active() && !ClientDataSet1->isEmpty();
-    SpeedButton2->setEnabled(any);
+    SpeedButton2->setEnabled(any || m_spec.saveWithoutLines);
     SpeedButton10->setEnabled(any);
 }
 
@@ -417,7 +421,7 @@ void DocumentEditorFrame::readSettings(bool applyDefaults) {
 }
 
 void DocumentEditorFrame::SpeedButton1Click() {
-    if (!isNew()) return;
+    if (!isNew() || !startNew()) return;
     ClientDataSet1->emptyDataSet();
     ClientDataSet1->close();
     ClientDataSet1->createDataSet();
@@ -431,6 +435,7 @@ void DocumentEditorFrame::SpeedButton1Click() {
     Edit5->setFocus();
     readSettings(true);
     updateLineButtons();
+    newStarted();
 }
 
 void DocumentEditorFrame::loadDocument() {
@@ -683,6 +688,7 @@ bool DocumentEditorFrame::checkHeader() {
     for (const auto& section : m_sections)
         if (!section->checkRequired()) return false;
     if (!checkLines()) return false;
+    if (m_spec.saveWithoutLines && ClientDataSet1->isEmpty() && !saveEmpty()) return false;
     try {
         for (const auto& section : m_sections)
             if (!section->check()) return false;
