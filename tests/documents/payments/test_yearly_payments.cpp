@@ -249,7 +249,9 @@ TEST_P(YearlyPayments, TheChartIsSavedUnderABmpName) {
     }
     ASSERT_FALSE(rec->fileRequests().isEmpty());
     EXPECT_TRUE(rec->fileRequests().last().filter.contains(QStringLiteral("*.bmp")));
-    EXPECT_TRUE(QFileInfo(rec->fileRequests().last().start).fileName().startsWith(u("年份") + u(GetParam().amount) + u("图表")));
+    EXPECT_TRUE(QFileInfo(rec->fileRequests().last().start)
+                    .fileName()
+                    .startsWith(u("年份") + u(GetParam().amount) + u("图表")));
     // No to the question writes nothing.
     const QDateTime before = QFileInfo(homeFile(QStringLiteral("a.bmp"))).lastModified();
     const qint64 bytes = QFileInfo(homeFile(QStringLiteral("a.bmp"))).size();
