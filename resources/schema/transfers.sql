@@ -76,8 +76,8 @@ create index if not exists sp_sppdb_ckbh on sp_sppdb(ckbh);
 create index if not exists sp_sppdb_kdrq on sp_sppdb(kdrq);
 
 create table if not exists sp_sppdjlb (
-  -- Lines of stock counts: book quantity kcsl, counted pdsl and their difference sysl, with amounts
-  -- at price dj.
+  -- Lines of stock counts: book quantity kcsl (opening qcsl), counted pdsl and their difference sysl,
+  -- with amounts at price dj.
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   djbh TEXT(100) COLLATE NOCASE,
   spbh TEXT(100) COLLATE NOCASE,
@@ -96,7 +96,11 @@ create table if not exists sp_sppdjlb (
   qcje REAL,
   kcje REAL,
   pdje REAL,
-  syje REAL
+  syje REAL,
+  -- The running totals the stock row held when the count was approved, given back when it is
+  -- taken back.
+  rksl REAL,
+  cksl REAL
 );
 create index if not exists sp_sppdjlb_djbh on sp_sppdjlb(djbh);
 create index if not exists sp_sppdjlb_spbh on sp_sppdjlb(spbh);

@@ -498,9 +498,11 @@ bool EntrySettingsFrame::save() {
             Edit2->clear();
         }
         // A warehouse default must be one of the listed names.
-        auto unlisted = [](QComboBox* box) {
-            return box && !box->currentText().isEmpty() &&
-                   box->findText(box->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0;
+        const Qt::MatchFlags match = m_spec.warehouseIgnoresCase
+                                         ? Qt::MatchFlags(Qt::MatchFixedString)
+                                         : Qt::MatchFlags(Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        auto unlisted = [match](QComboBox* box) {
+            return box && !box->currentText().isEmpty() && box->findText(box->currentText(), match) < 0;
         };
         if (unlisted(ComboBox67)) return refuse(QStringLiteral("没有这个支付方式,请从下拉框中选择!"), ComboBox67);
         if (unlisted(ComboBox68)) return refuse(QStringLiteral("没有这个账户名称,请从下拉框中选择!"), ComboBox68);

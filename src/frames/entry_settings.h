@@ -77,7 +77,8 @@ struct EntrySettingsDescriptor {
     // Two warehouses: warehouseLabel/Error name the out-warehouse (ComboBox1, key ckck), these
     // the in-warehouse (ComboBox2, key rkck); the two may not be the same one.
     QString inWarehouseLabel, inWarehouseError;
-    bool partner = true;                             // the partner's required box and default (key wldw)
+    bool partner = true;               // the partner's required box and default (key wldw)
+    bool warehouseIgnoresCase = false; // a typed warehouse matches a listed name whatever its letter case
     QString partnerLabel = QStringLiteral("供应商"); // check box and key name; "客户" for sales
     QString partnerNotFound = QStringLiteral("供应商信息中没有这个供应商编号!");
     QString partnerDisabled = QStringLiteral("这个供应商编号已经被停用,不能再用!");

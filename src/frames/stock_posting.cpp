@@ -141,49 +141,116 @@ void moveStock(const PostingRules& rules, DocumentCommand c, const QString& djbh
     }
 }
 
-// A count sets stock and opening quantity of the counted rows: the counted quantity on
-// approval, the book and opening quantities it recorded when taken back.
+// A count's approval records in each line the stock row as it stands (book, opening and
+// running totals, 0 without a row) and sets the row to the counted quantity; taking it back
+// removes the counted quantity again and restores what the line recorded, so postings made
+// since the approval stay. Products the count has no line for are left alone.
+class CountedStock {
+public:
+    explicit CountedStock(sqlite3* h, const QString& lineTable)
+        : m_quantity(db::parseMask(QuantityMask())), m_price(db::parseMask(PriceMask())),
+          m_amount(db::parseMask(AmountMask())),
+          m_find(h,
+                 QStringLiteral("select rowid,kcsl,qcsl,rksl,cksl from sp_spkcb where spbh=? and ckbh=? limit 1")),
+          m_update(h, QStringLiteral("update sp_spkcb set kcsl=?,qcsl=?,rksl=?,cksl=? where rowid=?")),
+          m_insert(h, QStringLiteral("insert into sp_spkcb (spbh,ckbh,kcsl,qcsl,rksl,cksl) values (?,?,?,?,?,?)")),
+          m_record(h, QStringLiteral("update %1 set kcsl=?,qcsl=?,rksl=?,cksl=?,sysl=?,kcje=?,qcje=?,pdje=?,"
+                                     "syje=? where id=?")
+                          .arg(lineTable)) {}
+
+    struct Figures {
+        double kcsl = 0, qcsl = 0, rksl = 0, cksl = 0;
+    };
+
+    // The stock row of the product, or none.
+    QVariant find(const QVariant& spbh, const QString& ckbh, Figures& f) {
+        m_find.reset();
+        m_find.bind(1, spbh);
+        m_find.bind(2, ckbh);
+        QVariant rowid;
+        if (m_find.step()) {
+            rowid = m_find.column(0);
+            f = {quantity(m_find.column(1), "stock quantity"), quantity(m_find.column(2), "opening quantity"),
+                 quantity(m_find.column(3), "stock received"), quantity(m_find.column(4), "stock issued")};
+        }
+        m_find.reset();
+        return rowid;
+    }
+
+    void write(const QVariant& rowid, const QVariant& spbh, const QString& ckbh, const Figures& f) {
+        db::Statement& w = rowid.isValid() ? m_update : m_insert;
+        w.reset();
+        int i = 1;
+        if (!rowid.isValid()) {
+            w.bind(i++, spbh);
+            w.bind(i++, ckbh);
+        }
+        for (double v : {f.kcsl, f.qcsl, f.rksl, f.cksl})
+            w.bind(i++, v);
+        if (rowid.isValid()) w.bind(i, rowid);
+        w.run();
+    }
+
+    // The line's book figures as found, with the difference and the amounts from them.
+    void record(const QVariant& id, const Figures& book, double pdsl, const QVariant& price) {
+        const double dj = price.isNull() ? 0.0 : rounded(price, m_price, "line price");
+        const double kcje = amount(book.kcsl * dj), pdje = amount(pdsl * dj);
+        m_record.reset();
+        int i = 1;
+        for (double v : {book.kcsl, book.qcsl, book.rksl, book.cksl, quantity(pdsl - book.kcsl), kcje,
+                         amount(book.qcsl * dj), pdje, amount(pdje - kcje)})
+            m_record.bind(i++, v);
+        m_record.bind(i, id);
+        m_record.run();
+    }
+
+    // An empty figure counts as 0, as a missing stock row does.
+    double quantity(const QVariant& v, const char* what) const {
+        return v.isNull() ? 0.0 : rounded(v, m_quantity, what);
+    }
+    double quantity(double v) const { return db::roundToMask(v, m_quantity); }
+    double amount(double v) const { return db::roundToMask(v, m_amount); }
+
+private:
+    db::DisplayMask m_quantity, m_price, m_amount;
+    db::Statement m_find, m_update, m_insert, m_record;
+};
+
 void setCounted(const PostingRules& rules, DocumentCommand c, const QString& djbh, const QString& ckbh,
                 QString* lineFailure) {
     sqlite3* h = connection()->handle();
     db::Statement lines(
-        h, QStringLiteral("select spbh,pdsl,kcsl,qcsl from %1 where djbh=? order by id").arg(rules.lineTable));
-    db::Statement find(h, QStringLiteral("select rowid from sp_spkcb where spbh=? and ckbh=? limit 1"));
-    db::Statement update(h, QStringLiteral("update sp_spkcb set kcsl=?,qcsl=? where rowid=?"));
-    db::Statement insert(h, QStringLiteral("insert into sp_spkcb (spbh,ckbh,kcsl,qcsl) values (?,?,?,?)"));
-    const db::DisplayMask mask = db::parseMask(QuantityMask());
+        h, QStringLiteral("select id,spbh,pdsl,kcsl,qcsl,rksl,cksl,dj from %1 where djbh=? order by id")
+               .arg(rules.lineTable));
+    CountedStock stock(h, rules.lineTable);
     const bool approve = c == DocumentCommand::Audit;
     lines.bind(1, djbh);
-    while (lines.step()) {
-        const QVariant spbh = lines.column(0);
+    // The lines are read to the end first: approval writes back into them.
+    struct Line {
+        QVariant id, spbh, pdsl, kcsl, qcsl, rksl, cksl, dj;
+    };
+    QVector<Line> all;
+    while (lines.step())
+        all.push_back({lines.column(0), lines.column(1), lines.column(2), lines.column(3), lines.column(4),
+                       lines.column(5), lines.column(6), lines.column(7)});
+    for (const Line& l : all) {
         try {
-            const QVariant stockValue = lines.column(approve ? 1 : 2),
-                           openingValue = lines.column(approve ? 1 : 3);
-            if (stockValue.isNull() || openingValue.isNull()) throw db::Error(QStringLiteral("count is empty"));
-            const double kcsl = rounded(stockValue, mask, "counted quantity");
-            const double qcsl = rounded(openingValue, mask, "opening quantity");
-            find.reset();
-            find.bind(1, spbh);
-            find.bind(2, ckbh);
-            if (find.step()) {
-                const QVariant rowid = find.column(0);
-                find.reset();
-                update.reset();
-                update.bind(1, kcsl);
-                update.bind(2, qcsl);
-                update.bind(3, rowid);
-                update.run();
+            if (l.pdsl.isNull()) throw db::Error(QStringLiteral("count is empty"));
+            const double pdsl = stock.quantity(l.pdsl, "counted quantity");
+            CountedStock::Figures now;
+            const QVariant rowid = stock.find(l.spbh, ckbh, now);
+            if (approve) {
+                stock.record(l.id, now, pdsl, l.dj);
+                stock.write(rowid, l.spbh, ckbh, {pdsl, pdsl, 0, 0});
             } else {
-                find.reset();
-                insert.reset();
-                insert.bind(1, spbh);
-                insert.bind(2, ckbh);
-                insert.bind(3, kcsl);
-                insert.bind(4, qcsl);
-                insert.run();
+                const CountedStock::Figures book{
+                    stock.quantity(l.kcsl, "book quantity"), stock.quantity(l.qcsl, "book opening"),
+                    stock.quantity(l.rksl, "book received"), stock.quantity(l.cksl, "book issued")};
+                stock.write(rowid, l.spbh, ckbh,
+                            {now.kcsl - pdsl + book.kcsl, book.qcsl, now.rksl + book.rksl, now.cksl + book.cksl});
             }
         } catch (...) {
-            if (lineFailure) *lineFailure = lineName(spbh);
+            if (lineFailure) *lineFailure = lineName(l.spbh);
             throw;
         }
     }

@@ -133,7 +133,8 @@ protected:
             return {"A CK1 8.0 4.0 1.006 3.01", "A CK2 12.0 4.0 3.01 1.006", "B CK1 -3.0 0.0 null 3.0",
                     "B CK2 3.0 0.0 3.0 null",   "C CK1 9.0 9.0 1.0 1.0",     "C CK2 9.0 9.0 1.0 1.0"};
         case StockEffect::Count:
-            return {"A CK1 5.0 5.0 1.006 1.006", "B CK1 7.0 7.0 null null", "C CK1 9.0 9.0 1.0 1.0"};
+            // The counted rows restart their running totals; the line keeps what they were.
+            return {"A CK1 5.0 5.0 0.0 0.0", "B CK1 7.0 7.0 0.0 0.0", "C CK1 9.0 9.0 1.0 1.0"};
         case StockEffect::Settlement:
             return {"A CK1 10.0 4.0 1.006 1.006", "B CK1 0.0 0.0 null null", "C CK1 9.0 9.0 1.0 1.0", "S1 11.0",
                     "S2 7.0"};
@@ -153,7 +154,8 @@ protected:
             return {"A CK1 10.0 4.0 1.006 1.01", "A CK2 10.0 4.0 1.01 1.006", "B CK1 0.0 0.0 null 0.0",
                     "B CK2 0.0 0.0 0.0 null",    "C CK1 9.0 9.0 1.0 1.0",     "C CK2 9.0 9.0 1.0 1.0"};
         case StockEffect::Count:
-            return {"A CK1 1.0 1.0 1.006 1.006", "B CK1 2.0 2.0 null null", "C CK1 9.0 9.0 1.0 1.0"};
+            // The book figures the approval recorded come back, rounded.
+            return {"A CK1 10.0 4.0 1.01 1.01", "B CK1 0.0 0.0 0.0 0.0", "C CK1 9.0 9.0 1.0 1.0"};
         case StockEffect::Settlement:
             return {"A CK1 10.0 4.0 1.006 1.006", "B CK1 0.0 0.0 null null", "C CK1 9.0 9.0 1.0 1.0", "S1 1.0",
                     "S2 2.0"};
@@ -273,7 +275,7 @@ TEST_P(PostingBattery, AFailingSecondLineLeavesEverythingAsItWas) {
 }
 
 TEST_P(PostingBattery, AnEmptyStockFigureItMovesFailsTheSecondLineAndChangesNothing) {
-    // Counts write their figures without reading them; payments move no stock.
+    // A count reads an empty figure as 0 (as a missing row); payments move no stock.
     if (effect() == StockEffect::Count || effect() == StockEffect::Settlement) GTEST_SKIP();
     document("N", "N");
     run(QStringLiteral("update sp_spkcb set kcsl=null where spbh='B'"), {});

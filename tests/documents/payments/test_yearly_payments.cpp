@@ -1,6 +1,7 @@
 #include "frames/report_query.h"
 #include "frames/report_window.h"
 #include "platform/chart/barchart.h"
+#include "platform/office/workbook.h"
 #include "platform/report/report.h"
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
@@ -153,6 +154,15 @@ TEST_P(YearlyPayments, EachPaymentCountsInItsMonthOfTheYear) {
     runYear(d.get(), 2025);
     EXPECT_EQ(rows(w, {"sumwqsje"}), QStringLiteral("64;0;0;0;0;0;0;0;0;0;0;0"));
     EXPECT_EQ(w->DBChart1->title(), u("2025年") + amount + u("图表"));
+    // The list goes to a workbook under its title.
+    rec->chooseFile(homeFile(QStringLiteral("list.xlsx")));
+    w->MenuItem1->trigger();
+    bool ok = false;
+    const office::SheetRows sheet = office::readXlsx(homeFile(QStringLiteral("list.xlsx")), &ok);
+    ASSERT_TRUE(ok);
+    ASSERT_GE(sheet.size(), 2 + 12);
+    EXPECT_EQ(sheet[0][0].toString(), u("年份") + amount + u("列表"));
+    EXPECT_DOUBLE_EQ(sheet[2][1].toDouble(), 64);
     // The printed report carries the title in Memo40.
     QString memo40;
     rec->onModal([&](QDialog*) {

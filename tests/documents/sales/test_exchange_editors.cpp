@@ -458,8 +458,8 @@ TEST_F(ExchangeEditorsTest, AFailedModifyLeavesLinesHeaderAndMarksAndTheNextSave
     EXPECT_EQ(marks(), QStringLiteral("XC1=Y XC2=Y"));
 }
 
-// A return XT1 of K1 into 甲库 with a line from XC1; the return list is not built, so the editor
-// opens on the number.
+// A stored return XT1 of K1 into 甲库 with a line from XC1; the editor opens on its number, without
+// the list.
 class ReturnEditorTest : public ExchangeEditorsTest {
 protected:
     void storedReturn() {

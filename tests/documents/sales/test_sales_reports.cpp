@@ -393,7 +393,9 @@ TEST_P(SalesReport, WarehouseTexts) {
     auto* w = open();
     auto d = dialog();
     const std::pair<const char*, const char*> cases[] = {
-        {"A库", "D001,D004"}, {"/A库/B库/", "D001,D002,D004"}, {"\\A库\\", "D002"}, {"//", ""}, {"/A库", "!"},
+        {"A库", "D001,D004"}, {"/A库/B库/", "D001,D002,D004"},
+        {"\\A库\\", "D002"},  {"\\A库\\B库\\", ""},
+        {"//", ""},           {"/A库", "!"},
         {"A库\\", "!"},       {"", "D001,D002,D004"},
     };
     for (const auto& [text, docs] : cases) {

@@ -514,6 +514,20 @@ TEST_F(TransferEditorsTest, SettingsKeepTheirRowsAndTheEditorsStartWithThem) {
                   QString::fromUtf8(c.rows).replace(QStringLiteral("Y R1"), QStringLiteral("N R1")));
     }
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from sp_kdszb")), QStringLiteral("10"));
+    // A warehouse typed in another letter case is taken, and stored as typed.
+    run(QStringLiteral("insert into sp_ckb (ckbh,ckmc) values ('D','Main')"), {});
+    for (DocumentType t : kStockTypes) {
+        auto* d = open<frames::EntrySettingsFrame>(rowOf(t).className(u"glsz"));
+        d->show();
+        (t == DocumentType::Spdb ? d->ComboBox1 : d->ComboBox120)->setEditText(QStringLiteral("MAIN"));
+        rec->clear();
+        d->SpeedButton1Click();
+        EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("数据保存成功!")});
+        EXPECT_EQ(scalar(QStringLiteral("select sz from sp_kdszb where gjz=:a"),
+                         {rowOf(t).settingsPrefix() +
+                          (t == DocumentType::Spdb ? QStringLiteral("ckck") : QStringLiteral("ckmc"))}),
+                  QStringLiteral("MAIN"));
+    }
     EXPECT_EQ(scalar(QStringLiteral("select count(*)||printf('%g',kcsl) from sp_spkcb")), QStringLiteral("15"));
 }
 

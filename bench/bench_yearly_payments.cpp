@@ -1,0 +1,167 @@
+// "往来单位年份收款额表" over 500,000 payments received of 2,000 partners in two years: the
+// report window run by its query dialog for one year (statement, open, grid and footers),
+// beside the same statement with the same bounds stepped through on the raw SQLite C API.
+#include "support/bench_db.h"
+#include "support/time_collector.h"
+
+#include "frames/report_query.h"
+#include "frames/report_window.h"
+#include "platform/db/query.h"
+#include "shell/form_registry.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QDate>
+#include <QDateEdit>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+using benchsupport::check;
+using benchsupport::exec;
+
+constexpr int kPayments = 500000;
+constexpr int kPartners = 2000;
+constexpr int kYear = 2024;
+
+std::unique_ptr<benchsupport::ProgramDatabase> g_db;
+frames::ReportWindowFrame* g_report = nullptr;
+QByteArray g_sql; // the report's statement, as its dialog made it
+
+void setUp() {
+    g_db = std::make_unique<benchsupport::ProgramDatabase>();
+    sqlite3* h = g_db->conn.handle();
+    exec(h, "begin");
+    sqlite3_stmt* st = nullptr;
+    check(sqlite3_prepare_v2(h, "insert into sp_wldwb (wldwbh,wldwmc,dqbh,dqmc,hybh,hymc) values (?,?,?,?,?,?)",
+                             -1, &st, nullptr),
+          h);
+    for (int i = 0; i < kPartners; ++i) {
+        char wldwbh[32], wldwmc[64], dqbh[32];
+        std::snprintf(wldwbh, sizeof wldwbh, "W%05d", i);
+        std::snprintf(wldwmc, sizeof wldwmc, "往来单位%d", i);
+        std::snprintf(dqbh, sizeof dqbh, "0001%04d", i % 30);
+        sqlite3_bind_text(st, 1, wldwbh, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, wldwmc, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 3, dqbh, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 4, "地区", -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 5, "0001", -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 6, "五金", -1, SQLITE_STATIC);
+        check(sqlite3_step(st), h);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    check(sqlite3_prepare_v2(h, "insert into sp_skdb (djbh,kdrq,wldwbh,ze,sfsh,sfzf) values (?,?,?,?,?,?)", -1,
+                             &st, nullptr),
+          h);
+    const QDate first(kYear - 1, 1, 1);
+    for (int p = 0; p < kPayments; ++p) {
+        char djbh[32], kdrq[32], wldwbh[32];
+        std::snprintf(djbh, sizeof djbh, "YS%08d", p);
+        // Two years, the later one being the report's.
+        const QDate day = first.addDays((p * 13) % 731);
+        std::snprintf(kdrq, sizeof kdrq, "%04d-%02d-%02d %02d:00:00", day.year(), day.month(), day.day(), p % 24);
+        std::snprintf(wldwbh, sizeof wldwbh, "W%05d", p % kPartners);
+        sqlite3_bind_text(st, 1, djbh, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, kdrq, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 3, wldwbh, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(st, 4, 10 + p % 97);
+        sqlite3_bind_text(st, 5, p % 2 ? "Y" : "N", -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 6, p % 50 ? "N" : "Y", -1, SQLITE_STATIC);
+        check(sqlite3_step(st), h);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    exec(h, "commit");
+    exec(h, "analyze");
+    g_report = qobject_cast<frames::ReportWindowFrame*>(
+        shell::findForm(QStringLiteral("Tsp_wldwnfskeb_frm"))->create());
+    g_report->show();
+}
+
+void runDialog() {
+    std::unique_ptr<QWidget> w(shell::findForm(QStringLiteral("Tsp_wldwnfskebfind_frm"))->create());
+    w->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->setDate(QDate(kYear, 1, 1));
+    static_cast<frames::ReportQueryFrame*>(w.get())->SpeedButton1Click();
+}
+
+void BM_Partner_Report(benchmark::State& state) {
+    for (auto _ : state) {
+        runDialog();
+        // The footers are what the user sees first.
+        benchmark::DoNotOptimize(g_report->DBGridEh1->footerValue(4, 1));
+        state.counters["rows"] = g_report->ADOQuery1->recordCount();
+    }
+}
+
+QByteArray day(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toUtf8(); }
+
+void bindDay(sqlite3_stmt* st, const char* name, const QDate& d) {
+    const int i = sqlite3_bind_parameter_index(st, name);
+    if (i > 0) sqlite3_bind_text(st, i, day(d).constData(), -1, SQLITE_TRANSIENT);
+}
+
+// The same statement with the year's and the months' bounds, every column read.
+void BM_Partner_Raw(benchmark::State& state) {
+    sqlite3* h = g_db->conn.handle();
+    for (auto _ : state) {
+        sqlite3_stmt* st = nullptr;
+        check(sqlite3_prepare_v2(h, g_sql.constData(), -1, &st, nullptr), h);
+        bindDay(st, ":AALL01", QDate(kYear, 1, 1));
+        bindDay(st, ":AALL02", QDate(kYear + 1, 1, 1));
+        for (int m = 1; m <= 12; ++m) {
+            char from[8], to[8];
+            std::snprintf(from, sizeof from, ":A%02d", 2 * m - 1);
+            std::snprintf(to, sizeof to, ":A%02d", 2 * m);
+            bindDay(st, from, QDate(kYear, m, 1));
+            bindDay(st, to, QDate(kYear, m, 1).addMonths(1));
+        }
+        int rows = 0;
+        double sum = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            ++rows;
+            // Each value as it is stored: the amounts as numbers, the names as text.
+            for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                if (sqlite3_column_type(st, i) == SQLITE_TEXT)
+                    benchmark::DoNotOptimize(sqlite3_column_text(st, i));
+                else
+                    benchmark::DoNotOptimize(sqlite3_column_double(st, i));
+            }
+            sum += sqlite3_column_double(st, 4);
+        }
+        sqlite3_finalize(st);
+        benchmark::DoNotOptimize(sum);
+        state.counters["rows"] = rows;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::RegisterBenchmark("BM_Partner_Report", BM_Partner_Report)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Partner_Raw", BM_Partner_Raw)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    setUp();
+    runDialog();
+    g_sql = g_report->ADOQuery1->sql().text().toUtf8();
+    benchsupport::TimeCollector rep;
+    benchmark::RunSpecifiedBenchmarks(&rep);
+    if (rep.has("BM_Partner_Report", "BM_Partner_Raw"))
+        std::printf(
+            "\npartner report of %d payments of %d partners: report %.1f ms  raw SQLite %.1f ms  ratio %.2f"
+            "  (fastest: %.1f / %.1f ms, ratio %.2f)\n",
+            kPayments, kPartners, rep.t["BM_Partner_Report"], rep.t["BM_Partner_Raw"],
+            rep.t["BM_Partner_Report"] / rep.t["BM_Partner_Raw"], rep.fastest["BM_Partner_Report"],
+            rep.fastest["BM_Partner_Raw"], rep.fastest["BM_Partner_Report"] / rep.fastest["BM_Partner_Raw"]);
+    benchmark::Shutdown();
+    delete g_report;
+    g_report = nullptr;
+    g_db.reset();
+    return 0;
+}

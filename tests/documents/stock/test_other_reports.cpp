@@ -1,0 +1,213 @@
+#include "frames/report_query.h"
+#include "frames/report_window.h"
+#include "frames/rights.h"
+#include "platform/db/query.h"
+#include "support/report_fixture.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Member {
+    const char* report;
+    const char* dialog;
+    const char* header;
+    const char* lines;
+    bool summary;
+    const char* warehouse; // the warehouse box's label
+    const char* right;     // the query code
+};
+
+void PrintTo(const Member& m, std::ostream* os) { *os << m.report; }
+
+const Member kMembers[] = {
+    {"Tsp_qtrkmx_frm", "Tsp_qtrkmxfind_frm", "sp_qtrkb", "sp_qtrkjlb", false, "入库仓库", "04a3f2k1z"},
+    {"Tsp_qtckmx_frm", "Tsp_qtckmxfind_frm", "sp_qtckb", "sp_qtckjlb", false, "出库仓库", "04a3f2k1z"},
+    {"Tsp_qtrkhz_frm", "Tsp_qtrkhzfind_frm", "sp_qtrkb", "sp_qtrkjlb", true, "入库仓库", "04a3f3k1z"},
+    {"Tsp_qtckhz_frm", "Tsp_qtckhzfind_frm", "sp_qtckb", "sp_qtckjlb", true, "出库仓库", "04a3f3k1z"},
+};
+
+// This month unless told otherwise, warehouse 总仓 unless told otherwise:
+//   D1 approved:            P1 2 x 10 = 20
+//   D2 entered, 门店:       P1 3 x 20 = 60, P2 0 x 5 = 5
+//   D3 voided:              P1 100 x 1 = 100
+//   D4 last month:          P1 1 x 1 = 1
+//   D5 no lines, 仓三
+//   D6 entered:             P9 (no longer a product) 1 x 4 = 4
+// D1's partner was renamed after it was saved: it still says 旧名单位.
+class OtherReport : public ReportWindowTest<Member> {
+protected:
+    void SetUp() override {
+        LoggedInTest::SetUp();
+        const Member& m = GetParam();
+        run(QStringLiteral(
+                "insert into sp_spb (spbh,spmc,spgg,spdwmc,spflbh,spflmc,spbz) values "
+                "('P1','螺丝','M6','个','0001','五金','常用'),('P2','螺母','M8','个','0001','五金','')"),
+            {});
+        run(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc) values ('W1','新名单位')"), {});
+        const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+        struct Doc {
+            const char *djbh, *ckmc, *sfsh, *sfzf, *wldwmc;
+            QDate day;
+        };
+        const Doc docs[] = {
+            {"D1", "总仓", "Y", "N", "旧名单位", first},
+            {"D2", "门店", "N", "N", "乙单位", first.addDays(1)},
+            {"D3", "总仓", "Y", "Y", "乙单位", first},
+            {"D4", "总仓", "N", "N", "乙单位", first.addDays(-1)},
+            {"D5", "仓三", "N", "N", "乙单位", first.addDays(2)},
+            {"D6", "总仓", "N", "N", "乙单位", first},
+        };
+        for (const Doc& d : docs)
+            run(QStringLiteral("insert into %1 (djbh,kdrq,ckmc,sfsh,sfzf,wldwbh,wldwmc,jbrxm) "
+                               "values (:a,:b,:c,:d,:e,'W1',:f,'张三')")
+                    .arg(QString::fromLatin1(m.header)),
+                {QString::fromLatin1(d.djbh), QDateTime(d.day, QTime(10, 0)), QString::fromUtf8(d.ckmc),
+                 QString::fromLatin1(d.sfsh), QString::fromLatin1(d.sfzf), QString::fromUtf8(d.wldwmc)});
+        struct Line {
+            const char *djbh, *spbh;
+            double sl, dj, je;
+        };
+        const Line lines[] = {{"D1", "P1", 2, 10, 20},   {"D2", "P1", 3, 20, 60}, {"D2", "P2", 0, 5, 5},
+                              {"D3", "P1", 100, 1, 100}, {"D4", "P1", 1, 1, 1},   {"D6", "P9", 1, 4, 4}};
+        for (const Line& l : lines)
+            run(QStringLiteral("insert into %1 (djbh,spbh,spmc,sl,dj,je) values (:a,:b,:c,:d,:e,:f)")
+                    .arg(QString::fromLatin1(m.lines)),
+                {QString::fromLatin1(l.djbh), QString::fromLatin1(l.spbh),
+                 QString::fromLatin1(l.spbh) + QStringLiteral("名"), l.sl, l.dj, l.je});
+    }
+
+    // Detail: the numbers of the rows; summary: "spbh sumsl sumwqsje avgwqsdj" per row.
+    static QStringList rows(frames::ReportWindowFrame* w) {
+        if (!GetParam().summary) return column(w, "djbh");
+        QStringList out;
+        db::Query* q = w->ADOQuery1;
+        for (int r = 0; r < q->recordCount(); ++r)
+            out << QStringList{q->value(r, q->fieldIndex("spbh")).toString(),
+                               q->value(r, q->fieldIndex("sumsl")).toString(),
+                               q->value(r, q->fieldIndex("sumwqsje")).toString(),
+                               q->value(r, q->fieldIndex("avgwqsdj")).toString()}
+                       .join(QLatin1Char(' '));
+        return out;
+    }
+};
+
+TEST_P(OtherReport, OpensEmptyWithItsColumnsAndNoExport) {
+    frames::ReportWindowFrame* w = open();
+    const frames::ReportSpec& s = w->descriptor();
+    EXPECT_EQ(s.columns.size(), GetParam().summary ? 9 : 20);
+    EXPECT_FALSE(s.exportButton);
+    EXPECT_EQ(w->ADOQuery1->recordCount(), 0);
+    if (!GetParam().summary) {
+        EXPECT_EQ(s.columns[2].title, QString::fromUtf8(GetParam().warehouse));
+        EXPECT_EQ(s.columns[11].title, QStringLiteral("往来单位编号"));
+    }
+    EXPECT_TRUE(w->SpeedButton3->isHidden());
+    rec->clear();
+    w->SpeedButton3Click();
+    EXPECT_TRUE(rec->fileRequests().isEmpty());
+}
+
+TEST_P(OtherReport, DefaultsListThisMonthsLinesThatAreNotVoided) {
+    frames::ReportWindowFrame* w = open();
+    auto d = dialog();
+    runQuery(d.get());
+    EXPECT_TRUE(rec->messages().isEmpty()) << rec->texts().join(QLatin1Char('|')).toStdString();
+    if (GetParam().summary) {
+        // 2 at 10 and 3 at 20: 5, 80, 16; a quantity of 0 leaves the price empty; a product gone
+        // still counts; the document without lines is one empty row.
+        EXPECT_EQ(rows(w), (QStringList{"   ", "P1 5 80 16", "P2 0 5 ", "P9 1 4 4"}));
+    } else {
+        EXPECT_EQ(rows(w), (QStringList{"D1", "D2", "D2", "D5", "D6"}));
+        db::Query* q = w->ADOQuery1;
+        EXPECT_EQ(w->DBGridEh1DrawColumnCell(*q, 0), QColor(Qt::blue));
+        EXPECT_EQ(w->DBGridEh1DrawColumnCell(*q, 1), QColor());
+        EXPECT_TRUE(q->value(3, q->fieldIndex("spbh")).isNull()); // D5 has no lines
+    }
+    // Emptied boxes list everything.
+    d->findChild<frames::DateTimePicker*>(QStringLiteral("DateTimePicker1"))->setChecked(false);
+    d->findChild<frames::DateTimePicker*>(QStringLiteral("DateTimePicker2"))->setChecked(false);
+    runQuery(d.get(), {{"ComboBox52", QString()}});
+    if (GetParam().summary) {
+        EXPECT_EQ(column(w, "sumsl"), (QStringList{"", "106", "0", "1"}));
+    } else {
+        EXPECT_EQ(rows(w), (QStringList{"D1", "D2", "D2", "D3", "D4", "D5", "D6"}));
+    }
+    if (!GetParam().summary) {
+        EXPECT_EQ(w->DBGridEh1DrawColumnCell(*w->ADOQuery1, 3), QColor(Qt::red));
+    }
+}
+
+TEST_P(OtherReport, WarehouseTexts) {
+    frames::ReportWindowFrame* w = open();
+    auto d = dialog();
+    const std::pair<const char*, const char*> cases[] = {
+        {"/总仓/门店/", "D1,D2,D6"}, {"\\总仓\\", "D2,D5"}, {"总仓/", "!"}, {"\\总仓", "!"}, {"总仓", "D1,D6"}};
+    for (const auto& [text, docs] : cases) {
+        rec->clear();
+        runQuery(d.get(), {{"Edit61", QString()}, {"ComboBox120", QString::fromUtf8(text)}});
+        if (QByteArray(docs) == "!") {
+            EXPECT_EQ(rec->texts(),
+                      QStringList{QString::fromUtf8(GetParam().warehouse) + QStringLiteral("不规范!")})
+                << text;
+            continue;
+        }
+        EXPECT_TRUE(rec->messages().isEmpty()) << text;
+        if (!GetParam().summary) {
+            QStringList found = column(w, "djbh");
+            found.removeDuplicates();
+            EXPECT_EQ(found.join(QLatin1Char(',')), QString::fromUtf8(docs)) << text;
+        }
+    }
+    // A refused text runs nothing: the last rows stay.
+    runQuery(d.get(), {{"ComboBox120", QStringLiteral("门店")}});
+    const QStringList before = rows(w);
+    runQuery(d.get(), {{"ComboBox120", QStringLiteral("总仓/")}});
+    EXPECT_EQ(rows(w), before);
+}
+
+TEST_P(OtherReport, ARenamedPartnerIsFoundByItsStoredName) {
+    frames::ReportWindowFrame* w = open();
+    auto d = dialog();
+    runQuery(d.get(), {{"Edit56", QStringLiteral("旧名")}});
+    if (GetParam().summary) {
+        EXPECT_EQ(rows(w), QStringList{"P1 2 20 10"});
+    } else {
+        EXPECT_EQ(rows(w), QStringList{"D1"});
+    }
+    runQuery(d.get(), {{"Edit56", QStringLiteral("新名")}});
+    EXPECT_TRUE(rows(w).isEmpty());
+}
+
+TEST_P(OtherReport, SummariesTestTheProductsRemarkDetailsTheLines) {
+    frames::ReportWindowFrame* w = open();
+    auto d = dialog();
+    runQuery(d.get(), {{"Edit62", QStringLiteral("常用")}});
+    if (GetParam().summary) {
+        EXPECT_EQ(rows(w), QStringList{"P1 5 80 16"});
+    } else {
+        EXPECT_TRUE(rows(w).isEmpty());
+    }
+}
+
+TEST_P(OtherReport, TheSharedCodeOpensBothTypesQueriesAndNoExportShows) {
+    for (const char* state : {"_1/", "_2/"}) {
+        login(QStringLiteral("00001"), QStringLiteral("王五"),
+              QString::fromLatin1(GetParam().right) + QString::fromLatin1(state) + QStringLiteral("04a3f2k4z_2/") +
+                  QStringLiteral("04a3f3k4z_2/"));
+        const bool on = state[1] == '2';
+        frames::ReportWindowFrame* w = open();
+        EXPECT_EQ(w->SpeedButton1->isEnabled(), on);
+        EXPECT_TRUE(w->SpeedButton3->isHidden());
+        delete w;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, OtherReport, ::testing::ValuesIn(kMembers),
+                         [](const ::testing::TestParamInfo<Member>& i) { return std::string(i.param.report); });
+
+} // namespace
