@@ -141,7 +141,9 @@ TEST_F(RegisteredWindows, EveryPickerRouteComesFromItsEditorsDescriptor) {
         if (auto* e = qobject_cast<frames::DocumentEditorFrame*>(w.data())) {
             EXPECT_EQ(e->descriptor().className, c);
             stated[c] = frames::editorPicks(e->descriptor()).routes();
-            EXPECT_FALSE(stated[c].isEmpty()) << c.toStdString() << " states no caller code";
+            // Lines that name documents (payments) take no products, so no product or stock code.
+            if (e->descriptor().shape != frames::LineShape::Settlement)
+                EXPECT_FALSE(stated[c].isEmpty()) << c.toStdString() << " states no caller code";
         }
         delete w.data();
     }
