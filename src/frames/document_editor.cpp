@@ -272,13 +272,6 @@ void DocumentEditorFrame::runSource(const OtherSource& s) {
         return;
     }
     if (s.dialogClass.isEmpty()) return;
-    if (s.needsPartner) {
-        if (headerPartner().isEmpty()) {
-            ui::info(m_spec.partner.empty, this);
-            return;
-        }
-        gl_bs.gysbh = headerPartner();
-    }
     int unused = 0;
     runPicker(s.dialogClass, unused);
 }
@@ -409,7 +402,6 @@ void DocumentEditorFrame::readSettings(bool applyDefaults) {
             section->settled(applyDefaults);
         const EntrySetting& price = settings.get(EntryKey::Price);
         m_priceKind = price.exists ? price.sz : m_spec.defaultPriceKind;
-        sp_spbs.djlx = m_priceKind;
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "entry settings not read:" << m_spec.settingsPrefix << e.what();
     }

@@ -114,6 +114,12 @@ struct OtherSource {
     QString priceFallback; // stockCaller's column for a price kind outside "1"–"6"; empty: the editor's
 };
 
+// The department a document names ("领用部门"): required when its settings say so.
+struct DepartmentTexts {
+    QString label;                        // "领用部门"; its refusal: label + "不能为空!"
+    const char* button = "SpeedButton11"; // the picker button's name
+};
+
 // The header warehouse of documents that move stock; always required. No label: no box.
 struct WarehouseTexts {
     QString label;           // "入库仓库"
@@ -142,8 +148,9 @@ struct DocumentEditorDescriptor {
     // The parts of the header; the document's date and number always come first.
     QList<HeaderPart> header = {HeaderPart::Staff, HeaderPart::Partner, HeaderPart::Remarks};
     PartnerTexts partner;
-    WarehouseTexts warehouse;                                    // the one, or the out-warehouse
-    WarehouseTexts inWarehouse;                                  // the in-warehouse of two
+    WarehouseTexts warehouse;   // the one, or the out-warehouse
+    WarehouseTexts inWarehouse; // the in-warehouse of two
+    DepartmentTexts department;
     QString partnerDocumentLabel = QStringLiteral("供应商单号"); // "客户单号" for sales
     bool barcode = true, importButton = true;                    // Edit7 "条形码%", SpeedButton34 "导入&R"
     LineShape shape = LineShape::Priced;
@@ -229,6 +236,9 @@ public:
     QLabel* Label68 = nullptr;       // 账户名称
     QLabel* Label70 = nullptr;       // 总额
     QLineEdit* Edit77 = nullptr;     // supplier's document number
+    QLabel* Label13 = nullptr;       // the department
+    QLineEdit* Edit25 = nullptr;
+    QPushButton* departmentButton = nullptr;
     QComboBox* ComboBox51 = nullptr;
     QLineEdit* Edit56 = nullptr;
     QLineEdit* Edit58 = nullptr;

@@ -332,6 +332,68 @@ void StaffSection::pick() {
     }
 }
 
+// ---- the department -----------------------------------------------------------------
+
+namespace {
+
+// The document's own department, chosen in the department picker or by its default number.
+class DepartmentSection : public HeaderSection {
+public:
+    using HeaderSection::HeaderSection;
+    void build(HeaderGrid& g) override {
+        f.Label13 = g.label("Label13", spec().department.label);
+        f.Edit25 = g.edit("Edit25", true);
+        f.departmentButton = g.pickButton(spec().department.button);
+        g.add(HeaderRow::Second, f.Label13, g.withButton(f.Edit25, f.departmentButton), 1, false, {f.Edit25});
+        QObject::connect(f.departmentButton, &QPushButton::clicked, &f, [this] { pick(); });
+    }
+    void setEntering(bool on) override { f.departmentButton->setEnabled(on); }
+    void clear() override {
+        m_number.clear();
+        f.Edit25->clear();
+    }
+    void load(db::DataSet& h) override {
+        m_number = textOf(h, "bmbh");
+        f.Edit25->setText(textOf(h, "bmmc"));
+    }
+    void values(QMap<QString, QVariant>& v) const override {
+        v[QStringLiteral("bmbh")] = m_number;
+        v[QStringLiteral("bmmc")] = f.Edit25->text();
+    }
+    bool checkRequired() override {
+        if (isRequired(f.Label13) && f.Edit25->text().isEmpty())
+            return refuse(spec().department.label + QStringLiteral("不能为空!"), f.Edit25);
+        return true;
+    }
+    void readSettings(const EntrySettings& settings, bool applyDefaults) override {
+        const EntrySetting& s = settings.get(EntryKey::Department);
+        if (s.exists && (applyDefaults || s.required())) setRequired(f.Label13, s.required());
+        if (!applyDefaults || s.sz.isEmpty()) return;
+        try {
+            db::Query q;
+            q.sql().add(QStringLiteral("select top 1 * from sp_bmb where bmbh=:v"));
+            q.paramByName(QStringLiteral("v")).setValue(s.sz);
+            q.open();
+            if (q.isEmpty()) return;
+            m_number = q.fieldByName("bmbh").asString();
+            f.Edit25->setText(q.fieldByName("bmmc").asString());
+        } catch (const std::exception& e) {
+            qCWarning(lcApp) << "default department not read:" << e.what();
+        }
+    }
+    // The picker's root gives two empty texts.
+    void pick() {
+        if (!runPicker(QStringLiteral("Tsp_bmselect_frm"), bm_select.close_count)) return;
+        m_number = bm_select.code;
+        f.Edit25->setText(bm_select.name);
+    }
+
+private:
+    QString m_number; // the bmbh behind the name shown
+};
+
+} // namespace
+
 // ---- warehouses ------------------------------------------------------------------------
 
 namespace {
@@ -1094,6 +1156,7 @@ std::vector<std::unique_ptr<HeaderSection>> makeSections(DocumentEditorFrame& fr
     out.push_back(std::make_unique<DocumentSection>(frame));
     if (has(HeaderPart::Staff)) out.push_back(std::make_unique<StaffSection>(frame));
     if (has(HeaderPart::Payment)) out.push_back(std::make_unique<PaymentSection>(frame));
+    if (has(HeaderPart::Department)) out.push_back(std::make_unique<DepartmentSection>(frame));
     if (has(HeaderPart::Warehouse)) out.push_back(std::make_unique<WarehouseSection>(frame));
     if (has(HeaderPart::TwoWarehouses)) out.push_back(std::make_unique<TwoWarehousesSection>(frame));
     if (has(HeaderPart::Partner)) out.push_back(std::make_unique<PartnerSection>(frame));

@@ -31,6 +31,7 @@ struct EntrySettings;
 // them in this order, which is also the order of their checks.
 enum class HeaderPart {
     Staff,           // 经办人 (Edit1, Edit2)
+    Department,      // the document's department (Label13, Edit25 with its picker, bmbh/bmmc)
     Warehouse,       // one warehouse (ComboBox120, ckbh/ckmc)
     TwoWarehouses,   // out and in (ComboBox1, ComboBox2, ckckbh/ckckmc, rkckbh/rkckmc)
     Partner,         // supplier or customer with its address (Edit3, Edit4, Edit50–52)

@@ -117,6 +117,8 @@ QString entryKeySuffix(EntryKey key) {
         return QStringLiteral("jzfs");
     case EntryKey::Price:
         return QStringLiteral("dj");
+    case EntryKey::Department:
+        return QStringLiteral("sqbm");
     case EntryKey::PaymentMethod:
         return QStringLiteral("zffs");
     case EntryKey::Account:
@@ -136,7 +138,7 @@ EntrySettings EntrySettings::load(const QString& prefix) {
     s.prefix = prefix;
     for (EntryKey k : {EntryKey::Handler, EntryKey::Warehouse, EntryKey::OutWarehouse, EntryKey::InWarehouse,
                        EntryKey::Partner, EntryKey::Contact, EntryKey::TaxRate, EntryKey::Settlement,
-                       EntryKey::Price, EntryKey::PaymentMethod, EntryKey::Account}) {
+                       EntryKey::Price, EntryKey::Department, EntryKey::PaymentMethod, EntryKey::Account}) {
         const EntrySetting row = readEntrySetting(prefix + entryKeySuffix(k));
         if (row.exists) s.rows.insert(k, row);
     }

@@ -36,10 +36,11 @@ enum class EntryKey {
     TaxRate,
     Settlement,
     Price,
+    Department,
     PaymentMethod,
     Account
 };
-// "jbr", "ckmc", "ckck", "rkck", "wldw", "lxr", "hsl", "jzfs", "dj", "zffs", "zhmc".
+// "jbr", "ckmc", "ckck", "rkck", "wldw", "lxr", "hsl", "jzfs", "dj", "sqbm", "zffs", "zhmc".
 QString entryKeySuffix(EntryKey key);
 
 // A type's settings as one record: what the editor reads and the settings dialog shows and stores.

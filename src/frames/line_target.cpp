@@ -363,16 +363,10 @@ void openProductPickerForBarcode(int callerCode, const QString& fragment) {
     openProductPickerForBarcode(HandOver(), callerCode, fragment);
 }
 
-void openStockPicker(const HandOver& handOver) {
-    // The shared records still follow for the pickers' old callers.
-    lszfc.ckmc = handOver.headerText(HeaderTarget::Field::Warehouse);
-    sp_spbs.spkcbs = handOver.code();
-    showPicker(QStringLiteral("Tsp_spkcselect_frm"), handOver);
-}
+void openStockPicker(const HandOver& handOver) { showPicker(QStringLiteral("Tsp_spkcselect_frm"), handOver); }
 
 void openProductPicker(const HandOver& handOver) {
     try {
-        sp_spbs.spbs = handOver.code();
         bool created = false;
         if (QDialog* picker = productPicker(&created)) {
             if (auto* taker = dynamic_cast<HandOverTaker*>(picker)) taker->takeHandOver(handOver);
@@ -384,14 +378,14 @@ void openProductPicker(const HandOver& handOver) {
 }
 
 void openProductPickerForBarcode(const HandOver& handOver, const QString& fragment) {
-    openProductPickerForBarcode(handOver, handOver.code(), fragment);
+    openProductPickerForBarcode(handOver, 0, fragment);
 }
 
 namespace {
 void openProductPickerForBarcode(const HandOver& handOver, int callerCode, const QString& fragment) {
     QDialog* picker = nullptr;
     try {
-        sp_spbs.spbs = callerCode;
+        if (!handOver.isSet()) sp_spbs.spbs = callerCode;
         bool created = false;
         picker = productPicker(&created);
         if (!picker) return;

@@ -124,9 +124,11 @@ QWidget* ListQueryFrame::targetWindow() const {
 }
 
 void ListQueryFrame::runQuery() {
+    QWidget* w = targetWindow();
+    auto* taker = dynamic_cast<StatementTaker*>(w);
     db::Condition c(QStringLiteral("f"));
     try {
-        if (m_spec.start) m_spec.start(c);
+        if (!(taker && taker->startCondition(c)) && m_spec.start) m_spec.start(c);
         if (!buildCondition(c)) return; // the list keeps its previous query
     } catch (const db::Error& e) {
         // A typed text the database cannot take (one too long to be a pattern).
@@ -134,8 +136,6 @@ void ListQueryFrame::runQuery() {
         ui::info(e.text(), this);
         return;
     }
-    QWidget* w = targetWindow();
-    auto* taker = dynamic_cast<StatementTaker*>(w);
     if (!taker) {
         qCWarning(lcApp) << "list query failed:" << m_spec.className << "target window is not open";
         ui::info(QStringLiteral("查询过程中出现错误!"), this);

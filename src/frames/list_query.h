@@ -42,6 +42,9 @@ class StatementTaker {
 public:
     virtual ~StatementTaker() = default;
     virtual void takeStatement(const ListStatement& statement) = 0;
+    // The pieces the target keeps every statement to (a picker's partner, from its editor's
+    // hand-over); true when it added them in place of the dialog's own start.
+    virtual bool startCondition(db::Condition&) const { return false; }
 };
 
 struct ListQuerySpec : QueryDialogSpec {

@@ -402,7 +402,6 @@ void QueryDialogFrame::pickerClick(int index) {
     auto* edit = findChild<QLineEdit*>(in.widget);
     switch (in.picker) {
     case Picker::Product: {
-        sp_spbs.spbs = 5;
         const HandOver take = HandOver::mode(PickerChannel::Product, 5);
         if (runPicker(cls, PickedProduct.counter, &take) && edit) edit->setText(PickedProduct.code);
         break;

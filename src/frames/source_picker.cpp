@@ -237,12 +237,18 @@ void SourcePickerFrame::DataSource1DataChange() {
 void SourcePickerFrame::runSql(const QString& sqlTemplate) {
     db::Condition c(QStringLiteral("s"));
     try {
-        if (m_spec.start) m_spec.start(c);
+        if (!startCondition(c) && m_spec.start) m_spec.start(c);
         openStatement(*ADOQuery1, sqlTemplate.arg(c.where()), c);
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "source picker list failed:" << m_spec.className << e.what();
         ui::info(QStringLiteral("查询过程中出现错误!"), this);
     }
+}
+
+bool SourcePickerFrame::startCondition(db::Condition& c) const {
+    if (m_spec.partnerColumn.isEmpty() || !handOver().isSet()) return false;
+    c.add(m_spec.partnerColumn + QStringLiteral("=?"), {handOver().headerText(HeaderTarget::Field::Partner)});
+    return true;
 }
 
 void SourcePickerFrame::takeStatement(const ListStatement& statement) {
@@ -426,16 +432,8 @@ SourcePickerFrame* showSourcePicker(const QString& className, const QString& sql
         qCWarning(lcApp) << "not a source picker:" << className;
         return nullptr;
     }
-    try {
-        p->ADOQuery1->close();
-        p->ADOQuery1->sql().clear();
-        p->ADOQuery1->sql().add(sql);
-        c.bind(*p->ADOQuery1);
-        p->ADOQuery1->open();
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "source picker did not open its list:" << className << e.what();
-        ui::info(QStringLiteral("查询过程中出现错误!"));
-    }
+    // The picker runs the statement itself, as it takes its query dialog's.
+    p->takeStatement({sql, c});
     if (handOver) p->takeHandOver(*handOver);
     ui::execModal(p);
     return p;

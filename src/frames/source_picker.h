@@ -52,6 +52,8 @@ struct SourcePickerSpec {
     // "全部&A" and "最近&U": "%1" takes the where text of start (which may be empty).
     QString allSql, recentSql;
     std::function<void(db::Condition& condition)> start;
+    // Handed over by an editor, the list keeps to its partner in this column (in place of start).
+    QString partnerColumn;
     QList<ReportColumn> headerColumns, lineColumns; // no line columns: no line grid
     bool headerFooterTwoRows = false;               // label above the figure, as in a line grid
     QString queryDialog;
@@ -91,6 +93,7 @@ public:
 
     // Runs the statement of its query dialog as its list.
     void takeStatement(const ListStatement& statement) override;
+    bool startCondition(db::Condition& condition) const override;
 
     const SourcePickerSpec& descriptor() const { return m_spec; }
 

@@ -196,7 +196,6 @@ void LinkPickerFrame::SpeedButton55Click() {
 
 void LinkPickerFrame::SpeedButton4Click() {
     try {
-        sp_spbs.spbs = 0;
         const frames::HandOver browse = frames::HandOver::mode(frames::PickerChannel::Product, 0);
         frames::runPicker(QStringLiteral("Tsp_spselect_frm"), PickedProduct.counter, &browse);
         frames::freePickers({QStringLiteral("Tsp_spselect_frm")});
@@ -338,9 +337,6 @@ QList<frames::LineRoute> linkRoutes(frames::PickerChannel channel, std::initiali
 }
 
 void openLinkPicker(const LinkPickerSpec& descriptor, const frames::HandOver& handOver) {
-    // The shared records still follow for the pickers' old callers.
-    *descriptor.partner = handOver.headerText(frames::HeaderTarget::Field::Partner);
-    *descriptor.callerCode = handOver.code();
     frames::showPicker(descriptor.className, handOver);
 }
 

@@ -106,7 +106,6 @@ void openAlarmPicker(int callerCode) {
 }
 
 void openAlarmPicker(const frames::HandOver& handOver) {
-    sp_spbs.spkcbs = handOver.code(); // still read by the pickers' old callers
     frames::showPicker(QStringLiteral("Tsp_kcbjselect_frm"), handOver);
 }
 

@@ -283,6 +283,56 @@ TEST_F(EditorFrameTest, EachLineShapeDerivesItsFiguresAndTotal) {
     }
 }
 
+// A requisition's department: its default from the settings, required when they say so,
+// saved and loaded as number and name.
+TEST_F(EditorFrameTest, DepartmentHeaderTakesItsDefaultAndIsRequiredBySettings) {
+    run(QStringLiteral("insert into sp_bmb (bmbh,bmmc) values ('0001','仓管部')"), {});
+    run(QStringLiteral("insert into sp_kdszb (gjz,bt,sz) values ('fixture_sqbm','Y','0001')"), {});
+    QList<LineField> fields = {frames::lineField("spbh", "商品编号", 60),
+                               frames::lineField("spmc", "商品名称", 100),
+                               frames::lineFigure("sl", "数量", "总计", LineField::Sum)};
+    for (const char* f : {"sptxm", "spgg", "spdwmc", "spflbh", "spflmc"})
+        fields << frames::lineField(f, "");
+    DocumentEditorDescriptor d = shapedType(frames::LineShape::QuantityOnly, "sp_lydb", "sp_lydjlb", fields);
+    d.header = {frames::HeaderPart::Staff, frames::HeaderPart::Department, frames::HeaderPart::Remarks};
+    d.department.label = QStringLiteral("领用部门");
+    d.productLines = frames::LineKind::Requisition;
+    DocumentEditorFrame& e = open(d);
+    ASSERT_NE(e.Edit25, nullptr);
+    EXPECT_EQ(e.Label13->text(), QStringLiteral("领用部门"));
+    EXPECT_EQ(e.departmentButton->objectName(), QStringLiteral("SpeedButton11"));
+    EXPECT_TRUE(e.Edit25->isReadOnly());
+    EXPECT_TRUE(e.isRequired(e.Label13));
+    EXPECT_EQ(e.Edit25->text(), QStringLiteral("仓管部"));
+    addLine("P1");
+    e.DBGridEh1->model()->setData(e.DBGridEh1->model()->index(0, e.DBGridEh1->columnIndex(QStringLiteral("sl"))),
+                                  QStringLiteral("3"), Qt::EditRole);
+    e.Edit25->clear();
+    EXPECT_FALSE(e.SpeedButton2Click());
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("领用部门不能为空!")});
+    EXPECT_TRUE(e.Edit25->hasFocus());
+    // A new document starts from the default again; the save writes its number and name.
+    e.SpeedButton1->setEnabled(true);
+    e.SpeedButton1Click();
+    addLine("P1");
+    e.DBGridEh1->model()->setData(e.DBGridEh1->model()->index(0, e.DBGridEh1->columnIndex(QStringLiteral("sl"))),
+                                  QStringLiteral("3"), Qt::EditRole);
+    ASSERT_TRUE(e.SpeedButton2Click()) << rec->texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(column(QStringLiteral("select bmbh||' '||bmmc from sp_lydb")),
+              QStringList{QStringLiteral("0001 仓管部")});
+    EXPECT_FALSE(e.departmentButton->isEnabled());
+    // The modify mode shows the stored department and applies no default.
+    run(QStringLiteral("update sp_kdszb set sz='' where gjz='fixture_sqbm'"), {});
+    const QString djbh = column(QStringLiteral("select djbh from sp_lydb")).value(0);
+    d.mode = frames::EditorMode::Modify;
+    editor = std::make_unique<DocumentEditorFrame>(d);
+    editor->setDocument(djbh);
+    editor->show();
+    EXPECT_EQ(editor->Edit25->text(), QStringLiteral("仓管部"));
+    EXPECT_TRUE(editor->isRequired(editor->Label13));
+    EXPECT_TRUE(editor->departmentButton->isEnabled());
+}
+
 // A transfer's header: out of one warehouse into another, both required, never the same.
 TEST_F(EditorFrameTest, TwoWarehouseHeaderChecksAndSavesBoth) {
     DocumentEditorDescriptor d = fixtureType();

@@ -13,6 +13,7 @@
 #include "support/line_editor.h"
 #include "support/line_routes.h"
 #include "support/logintest.h"
+#include "support/hand_over.h"
 
 #include <QButtonGroup>
 #include <QApplication>
@@ -558,7 +559,7 @@ TEST_F(StockQueryTest, TheProductButtonTakesTheChosenNumber) {
     openPicker(13);
     openQuery();
     rec->onModal([](QDialog* d) {
-        EXPECT_EQ(sp_spbs.spbs, 5);
+        EXPECT_EQ(handedCode(d), 5);
         auto* p = qobject_cast<Tsp_spselect_frm*>(d);
         EXPECT_NE(p, nullptr);
         if (!p) return int(QDialog::Rejected);

@@ -137,6 +137,7 @@ frames::SourcePickerSpec receiptPickerSpec(bool payment) {
         s.className = QStringLiteral("Tsp_cgzhglselect02_frm");
         s.caption = QStringLiteral("采购进货列表");
         s.start = [](db::Condition& c) { c.add(QStringLiteral("wldwbh=?"), {gl_bs.gysbh}); };
+        s.partnerColumn = QStringLiteral("wldwbh");
         s.queryDialog = QStringLiteral("Tsp_cgzhglselect02find_frm");
         s.target = paymentTarget;
         return s;
@@ -167,7 +168,7 @@ bool showPaymentReceiptPicker(const QString& supplier, int callerCode, db::DataS
 namespace {
 
 void showExchangeReceiptPicker(int callerCode, const frames::HandOver* handOver) {
-    sp_spbs.spkcbs = callerCode; // still read by the pickers' old callers
+    if (!handOver) sp_spbs.spkcbs = callerCode;
     frames::showSourcePicker(
         QStringLiteral("Tsp_cgzhglselect_frm"),
         QStringLiteral(
@@ -189,8 +190,6 @@ bool showPaymentReceiptPicker(const frames::HandOver& handOver, QWidget* parent)
         ui::info(QStringLiteral("往来单位编号不能为空!"), parent);
         return false;
     }
-    gl_bs.gysbh = supplier; // the picker's 全部 and 最近 keep to it
-    gl_bs.gysbs = handOver.code();
     db::Condition c(QStringLiteral("s"));
     c.add(QStringLiteral("wldwbh=?"), {supplier});
     return frames::showPaymentPicker(QStringLiteral("Tsp_cgzhglselect02_frm"), QStringLiteral("sp_cgzhb"), c,

@@ -190,6 +190,7 @@ frames::SourcePickerSpec deliveryPickerSpec(bool payment) {
         s.className = QStringLiteral("Tsp_xschglselect02_frm");
         s.caption = QStringLiteral("销售出货列表");
         s.start = keepToCustomer;
+        s.partnerColumn = QStringLiteral("wldwbh");
         s.queryDialog = QStringLiteral("Tsp_xschglselect02find_frm");
         s.target = paymentTarget;
         return s;
@@ -226,7 +227,7 @@ frames::ListQuerySpec deliveryPickerQuerySpec(bool payment) {
 namespace {
 
 void showDeliveryPicker(int callerCode, const frames::HandOver* handOver) {
-    sp_spbs.spkcbs = callerCode; // still read by the pickers' old callers
+    if (!handOver) sp_spbs.spkcbs = callerCode;
     const QString flag = callerCode <= 2 ? QStringLiteral("sfone") : QStringLiteral("sftwo");
     frames::showSourcePicker(
         QStringLiteral("Tsp_xschglselect_frm"),
@@ -248,10 +249,8 @@ bool showPaymentDeliveryPicker(const frames::HandOver& handOver, QWidget* parent
         ui::info(QStringLiteral("往来单位编号不能为空!"), parent);
         return false;
     }
-    gl_bs.PartnerListFilter = customer; // the picker's 全部 and 最近 keep to it
-    gl_bs.PartnerListCaller = handOver.code();
     db::Condition c(QStringLiteral("s"));
-    keepToCustomer(c);
+    c.add(QStringLiteral("wldwbh=?"), {customer});
     return frames::showPaymentPicker(QStringLiteral("Tsp_xschglselect02_frm"), QStringLiteral("sp_xschb"), c,
                                      &handOver);
 }

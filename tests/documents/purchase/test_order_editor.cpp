@@ -5,6 +5,7 @@
 #include "platform/report/report.h"
 #include "pickers/sp_gys_spglselect.h"
 #include "pickers/sp_kcbjselect.h"
+#include "support/hand_over.h"
 #include <QAction>
 
 #include <QCheckBox>
@@ -182,8 +183,8 @@ TEST_F(OrderEditorTest, APriceSourceWithoutItsRowIsTheTypesDefault) {
         if (c.row)
             run(QStringLiteral("insert into sp_kdszb (gjz,mc,bt,sz) values ('cgddgl_dj','单价','N',:a)"),
                 {QString::fromLatin1(c.row)});
-        frames::DocumentEditorDescriptor d =
-            purchase::documentEditorDescriptor(purchase::DocType::Order, frames::EditorMode::New);
+        frames::DocumentEditorDescriptor d = purchase::documentEditorDescriptor(purchase::DocType::Order,
+                                                                                frames::EditorMode::New);
         d.defaultPriceKind = QString::fromLatin1(c.typeDefault);
         DocumentEditorFrame e(d);
         e.show();
@@ -202,8 +203,8 @@ TEST_F(OrderEditorTest, HeaderWordsComeFromTheDescriptor) {
             t << l->text();
         return t;
     };
-    frames::DocumentEditorDescriptor d =
-        purchase::documentEditorDescriptor(purchase::DocType::Order, frames::EditorMode::New);
+    frames::DocumentEditorDescriptor d = purchase::documentEditorDescriptor(purchase::DocType::Order,
+                                                                            frames::EditorMode::New);
     {
         DocumentEditorFrame order(d);
         EXPECT_TRUE(labels(order).contains(QStringLiteral("付款期限")));
@@ -251,7 +252,8 @@ TEST_F(OrderEditorTest, AFigureStillBeingTypedIsSaved) {
     QTest::keyClicks(box, QStringLiteral("6"));
     rec->clear();
     QTest::mouseClick(e->SpeedButton2, Qt::LeftButton);
-    EXPECT_EQ(rec->lastText(), QStringLiteral("数据保存成功!")) << rec->texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(rec->lastText(), QStringLiteral("数据保存成功!"))
+        << rec->texts().join(QLatin1Char('|')).toStdString();
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select sl from sp_cgddjlb")).toDouble(), 6);
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select je from sp_cgddjlb")).toDouble(), 15);
 }
@@ -290,15 +292,17 @@ TEST_F(OrderEditorTest, AddingLinesByNumberAndBarcode) {
     EXPECT_EQ(rec->lastText(), QStringLiteral("没有这个条形码的商品信息!"));
     // Several matches go to the product picker with its list narrowed to them.
     int shown = 0;
+    int code = 0;
     rec->onModal([&](QDialog* d) {
         if (auto* q = d->findChild<db::Query*>(QStringLiteral("ADOQuery1"))) shown = q->recordCount();
+        code = handedCode(d);
         return int(QDialog::Rejected);
     });
     e->Edit7->setText(QStringLiteral("690"));
     e->SpeedButton7Click();
     rec->onModal({});
     EXPECT_EQ(shown, 2);
-    EXPECT_EQ(sp_spbs.spbs, 12);
+    EXPECT_EQ(code, 12);
 }
 
 TEST_F(OrderEditorTest, LineFiguresRoundAndAmountFollowsQuantityAndPrice) {
@@ -330,10 +334,10 @@ TEST_F(OrderEditorTest, BadFiguresAreRefusedAndNothingTypedIsLost) {
         const char* text;
         const char* message;
     } cases[] = {
-        {"sl", "-1", "必须为不能小于零的小数类型的数量!"},   {"sl", "abc", "必须为不能小于零的小数类型的数量!"},
-        {"dj", "-0.5", "必须为不能小于零的小数类型的单价!"}, {"dj", "1,5", "必须为不能小于零的小数类型的单价!"},
-        {"je", "-3", "必须为不能小于零的小数类型的金额!"},   {"je", "x", "必须为不能小于零的小数类型的金额!"},
-        {"sl", "inf", "必须为不能小于零的小数类型的数量!"},  {"dj", "nan", "必须为不能小于零的小数类型的单价!"},
+        {"sl", "-1", "必须为不能小于零的小数类型的数量!"},    {"sl", "abc", "必须为不能小于零的小数类型的数量!"},
+        {"dj", "-0.5", "必须为不能小于零的小数类型的单价!"},  {"dj", "1,5", "必须为不能小于零的小数类型的单价!"},
+        {"je", "-3", "必须为不能小于零的小数类型的金额!"},    {"je", "x", "必须为不能小于零的小数类型的金额!"},
+        {"sl", "inf", "必须为不能小于零的小数类型的数量!"},   {"dj", "nan", "必须为不能小于零的小数类型的单价!"},
         {"sl", "1e400", "必须为不能小于零的小数类型的数量!"}, {"je", "-inf", "必须为不能小于零的小数类型的金额!"},
     };
     DocumentEditorFrame* e = editor();
@@ -865,9 +869,11 @@ TEST_F(OrderEditorTest, SupplierLinksComeIntoTheEditorThatOpenedThem) {
         e->Edit3->setText(QStringLiteral("G1"));
         const int lines = e->ClientDataSet1->recordCount();
         int code = 0;
+        QString partner;
         rec->onModal([&](QDialog* d) {
             if (auto* picker = qobject_cast<Tsp_gys_spglselect_frm*>(d)) {
-                code = gl_bs.gysbs;
+                code = handedCode(d);
+                partner = picker->partner();
                 picker->SpeedButton55Click();
             }
             return int(QDialog::Rejected);
@@ -876,7 +882,7 @@ TEST_F(OrderEditorTest, SupplierLinksComeIntoTheEditorThatOpenedThem) {
         item->trigger();
         rec->onModal({});
         EXPECT_EQ(code, expected);
-        EXPECT_EQ(gl_bs.gysbh, QStringLiteral("G1"));
+        EXPECT_EQ(partner, QStringLiteral("G1"));
         ASSERT_EQ(e->ClientDataSet1->recordCount(), lines + 1);
         EXPECT_DOUBLE_EQ(cell(*e, lines, "dj"), 9.75);
         rec->answerYes();
@@ -886,7 +892,8 @@ TEST_F(OrderEditorTest, SupplierLinksComeIntoTheEditorThatOpenedThem) {
 }
 
 TEST_F(OrderEditorTest, AChoiceInTheStockAlarmsComesIntoTheOrder) {
-    run(QStringLiteral("insert into sp_spb (spbh,spmc,spdwmc,spkcxx,spjj,spty) values ('LOW','缺货品','个',5,3.5,'N')"),
+    run(QStringLiteral(
+            "insert into sp_spb (spbh,spmc,spdwmc,spkcxx,spjj,spty) values ('LOW','缺货品','个',5,3.5,'N')"),
         {});
     for (const auto& [cls, expected] : {std::pair{"Tsp_cgddgladd_frm", 3}, std::pair{"Tsp_cgddglupdate_frm", 4}}) {
         SCOPED_TRACE(cls);
@@ -900,7 +907,7 @@ TEST_F(OrderEditorTest, AChoiceInTheStockAlarmsComesIntoTheOrder) {
         int code = 0;
         rec->onModal([&](QDialog* d) {
             if (auto* alarms = qobject_cast<Tsp_kcbjselect_frm*>(d)) {
-                code = sp_spbs.spkcbs;
+                code = handedCode(d);
                 alarms->CheckBox1->setChecked(false);
                 EXPECT_TRUE(alarms->ADOQuery1->locate(QStringLiteral("spbh"), QStringLiteral("LOW")));
                 alarms->SpeedButton3->click();

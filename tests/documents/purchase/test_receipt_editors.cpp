@@ -7,6 +7,7 @@
 #include "pickers/sp_spkcselect.h"
 #include "platform/report/report.h"
 #include "shell/sp_public_unit.h"
+#include "support/hand_over.h"
 
 #include <QAction>
 #include <QApplication>
@@ -283,9 +284,9 @@ TEST_F(StockEditorTest, StockPickerOpensWithTheWarehouseAndTheEditorsCode) {
         };
         whileModal(action, [&](QDialog& d) { shown = qobject_cast<Tsp_spkcselect_frm*>(&d) != nullptr; });
         EXPECT_TRUE(shown);
-        EXPECT_EQ(sp_spbs.spkcbs, c.code);
-        EXPECT_EQ(lszfc.ckmc, QStringLiteral("二仓"));
         ASSERT_NE(sp_spkcselect_frm, nullptr);
+        EXPECT_EQ(handedCode(sp_spkcselect_frm), c.code);
+        EXPECT_EQ(sp_spkcselect_frm->warehouse(), QStringLiteral("二仓"));
         // Closing the editor frees the picker.
         rec->answerYes();
         e->SpeedButton4Click();
@@ -607,7 +608,7 @@ TEST_F(StockEditorTest, ModifiedExchangeMarksItsReceiptsAgainWithinItsTransactio
     ASSERT_EQ(e->ClientDataSet1->recordCount(), 2);
     takeReceipt(*e, second);
     ASSERT_EQ(e->ClientDataSet1->recordCount(), 4);
-    EXPECT_EQ(sp_spbs.spkcbs, 8);
+    EXPECT_EQ(handedCode(sp_cgzhglselect_frm), 8);
 
     // A header that cannot be written rolls the marks back.
     run(QStringLiteral("create trigger refuse_header before update on sp_cghhb "
@@ -665,8 +666,8 @@ TEST_F(StockEditorTest, ExchangeSettingsAndTheSupplierNumberLoadAndPrint) {
 TEST_F(StockEditorTest, ClosingTheExchangeFreesItsReceiptPicker) {
     DocumentEditorFrame* e = editor("Tsp_cghhgladd_frm");
     whileModal([e] { menuItem(*e, "MenuItem3")->trigger(); }, [](QDialog&) {});
-    EXPECT_EQ(sp_spbs.spkcbs, 7);
     ASSERT_NE(sp_cgzhglselect_frm, nullptr);
+    EXPECT_EQ(handedCode(sp_cgzhglselect_frm), 7);
     e->SpeedButton4Click();
     EXPECT_EQ(sp_cgzhglselect_frm, nullptr);
 }

@@ -10,6 +10,7 @@
 #include "platform/report/report.h"
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
+#include "support/hand_over.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -21,7 +22,7 @@
 
 namespace {
 
-class FakeProducts : public QDialog {};
+class FakeProducts : public QDialog, public frames::HandOverTaker {};
 class FakeCategories : public QDialog {};
 class FakeWarehouses : public QDialog {};
 FakeProducts* fakeProducts = nullptr;
@@ -60,7 +61,7 @@ TEST_P(ReportDialog, ProductPickerFillsTheNumber) {
     int callerCode = -1;
     rec->onModal([&callerCode](QDialog* dlg) {
         EXPECT_EQ(dlg, fakeProducts);
-        callerCode = sp_spbs.spbs;
+        callerCode = handedCode(dlg);
         PickedProduct = {QStringLiteral("P2"), QStringLiteral("螺母"), 2};
         return int(QDialog::Accepted);
     });

@@ -11,6 +11,7 @@
 #include "shell/form_registry.h"
 #include "shell/sp_public_unit.h"
 #include "support/logintest.h"
+#include "support/hand_over.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -34,10 +35,11 @@ class DeliveryEditorTest : public LoggedInTest {
 protected:
     void SetUp() override {
         LoggedInTest::SetUp();
-        run(QStringLiteral("insert into sp_spb (spbh,spmc,sptxm,spgg,spdwmc,spflbh,spflmc,spcbj,spjj,spbj,spzdbj,"
-                           "sppfj,spsj,spty) values ('P1','螺丝','6901','M6','个','0001','五金',1,2.5,3,4,5,6,'N'),"
-                           "('P2','螺母','6902','M8','个','0001','五金',1,4,5,6,7,8,'N'),"
-                           "('P9','旧货','6909','','个','0001','五金',1,1,1,1,1,1,'Y')"),
+        run(QStringLiteral(
+                "insert into sp_spb (spbh,spmc,sptxm,spgg,spdwmc,spflbh,spflmc,spcbj,spjj,spbj,spzdbj,"
+                "sppfj,spsj,spty) values ('P1','螺丝','6901','M6','个','0001','五金',1,2.5,3,4,5,6,'N'),"
+                "('P2','螺母','6902','M8','个','0001','五金',1,4,5,6,7,8,'N'),"
+                "('P9','旧货','6909','','个','0001','五金',1,1,1,1,1,1,'Y')"),
             {});
         run(QStringLiteral("insert into sp_ryb (rybh,ryxm,ryty) values ('R1','张三','N'),('R9','李四','Y')"), {});
         run(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,dz,dh,cz,ty) values "
@@ -209,10 +211,9 @@ TEST_F(DeliveryEditorTest, SaveWritesHeaderAndLinesUnderANewNumberAndTheListShow
     EXPECT_TRUE(e->SpeedButton3->isEnabled());
     EXPECT_TRUE(e->SpeedButton4->isEnabled());
     EXPECT_FALSE(e->SpeedButton2->isEnabled());
-    for (QWidget* w : std::initializer_list<QWidget*>{e->DateTimePicker1, e->Edit1, e->SpeedButton5, e->ComboBox120,
-                                                      e->Edit3, e->SpeedButton6, e->Edit10, e->Edit5,
-                                                      e->SpeedButton7, e->SpeedButton8, e->SpeedButton111,
-                                                      e->SpeedButton10})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             e->DateTimePicker1, e->Edit1, e->SpeedButton5, e->ComboBox120, e->Edit3, e->SpeedButton6, e->Edit10,
+             e->Edit5, e->SpeedButton7, e->SpeedButton8, e->SpeedButton111, e->SpeedButton10})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_TRUE(e->DBGridEh1->isReadOnly());
 
@@ -330,8 +331,7 @@ TEST_F(DeliveryEditorTest, SaveChecksRefuseInTheirOrderAndWriteNothing) {
         QWidget* focus = e->findChild<QWidget*>(QString::fromLatin1(c.focus));
         ASSERT_NE(focus, nullptr);
         QWidget* now = e->focusWidget();
-        EXPECT_TRUE(now == focus || focus->isAncestorOf(now))
-            << (now ? now->objectName().toStdString() : "none");
+        EXPECT_TRUE(now == focus || focus->isAncestorOf(now)) << (now ? now->objectName().toStdString() : "none");
         EXPECT_EQ(count(QStringLiteral("select count(*) from sp_xschb")), 0);
         EXPECT_EQ(count(QStringLiteral("select count(*) from sp_xschjlb")), 0);
         EXPECT_EQ(count(QStringLiteral("select count(*) from sp_lsh")), 0);
@@ -384,7 +384,7 @@ TEST_F(DeliveryEditorTest, SettingsGiveDefaultsColoursAndThePriceKind) {
     struct Price {
         const char* kind; // null: no row
         double byNumber, byPicker;
-    } prices[] = {{nullptr, 6, 6}, {"1", 1, 1}, {"2", 2.5, 2.5}, {"3", 3, 3}, {"4", 4, 4},
+    } prices[] = {{nullptr, 6, 6}, {"1", 1, 1}, {"2", 2.5, 2.5}, {"3", 3, 3},   {"4", 4, 4},
                   {"5", 5, 5},     {"6", 6, 6}, {"7", 0, 0},     {"x", 2.5, 6}, {"", 2.5, 6}};
     for (const Price& p : prices) {
         SCOPED_TRACE(p.kind ? p.kind : "none");
@@ -393,21 +393,21 @@ TEST_F(DeliveryEditorTest, SettingsGiveDefaultsColoursAndThePriceKind) {
             run(QStringLiteral("insert into sp_kdszb (gjz,mc,bt,sz) values ('xschgl_dj','单价','N',:a)"),
                 {QString::fromLatin1(p.kind)});
         e->SpeedButton1Click();
-        EXPECT_EQ(sp_spbs.djlx, p.kind ? QString::fromLatin1(p.kind) : QStringLiteral("6"));
+        EXPECT_EQ(e->priceKind(), p.kind ? QString::fromLatin1(p.kind) : QStringLiteral("6"));
         addLine(*e, QStringLiteral("P1"));
         ASSERT_EQ(e->ClientDataSet1->recordCount(), 1);
         EXPECT_DOUBLE_EQ(cell(*e, 0, "dj"), p.byNumber);
         EXPECT_DOUBLE_EQ(cell(*e, 0, "sl"), 0);
         EXPECT_DOUBLE_EQ(cell(*e, 0, "je"), 0);
-        for (auto [channel, code] : {std::pair{frames::PickerChannel::Product, 31},
-                                     std::pair{frames::PickerChannel::Stock, 17}}) {
+        for (auto [channel, code] :
+             {std::pair{frames::PickerChannel::Product, 31}, std::pair{frames::PickerChannel::Stock, 17}}) {
             const frames::LineRoute* route = frames::findLineRoute(channel, code);
             ASSERT_NE(route, nullptr);
             ASSERT_EQ(frames::openLineTarget(*route), static_cast<frames::LineTarget*>(e));
             rec->answerYes(); // P2 again from the second picker
-            const QVariantMap row{{"spbh", "P2"}, {"spmc", "螺母"}, {"spdwmc", "个"}, {"spcbj", 1.0},
-                                  {"spjj", 2.5},  {"spbj", 3.0},   {"spzdbj", 4.0}, {"sppfj", 5.0},
-                                  {"spsj", 6.0}};
+            const QVariantMap row{{"spbh", "P2"},  {"spmc", "螺母"}, {"spdwmc", "个"},
+                                  {"spcbj", 1.0},  {"spjj", 2.5},    {"spbj", 3.0},
+                                  {"spzdbj", 4.0}, {"sppfj", 5.0},   {"spsj", 6.0}};
             EXPECT_EQ(frames::addProductLine(*route, *e, row, e), frames::LineOutcome::Added);
             EXPECT_DOUBLE_EQ(cell(*e, e->ClientDataSet1->recordCount() - 1, "dj"), p.byPicker);
         }
@@ -518,25 +518,29 @@ TEST_F(DeliveryEditorTest, TheStockPickerOpensOnTheWarehouseUnderTheEditorsCode)
         if (QLatin1String(cls) == QLatin1String("Tsp_xschglupdate_frm")) djbh = enterDelivery(*editor());
         DocumentEditorFrame* e = editor(cls, djbh);
         e->ComboBox120->setEditText(QStringLiteral("分仓"));
-        QString shown;
+        QString shown, warehouse;
+        int code = 0;
         rec->onModal([&](QDialog* d) {
             shown = d->metaObject()->className();
+            code = handedCode(d);
+            warehouse = handOverOf(d)->headerText(frames::HeaderTarget::Field::Warehouse);
             return int(QDialog::Rejected);
         });
         e->SpeedButton111Click();
         rec->onModal({});
         EXPECT_EQ(shown, QStringLiteral("Tsp_spkcselect_frm"));
-        EXPECT_EQ(lszfc.ckmc, QStringLiteral("分仓"));
-        EXPECT_EQ(sp_spbs.spkcbs, djbh.isEmpty() ? 17 : 18);
+        EXPECT_EQ(warehouse, QStringLiteral("分仓"));
+        EXPECT_EQ(code, djbh.isEmpty() ? 17 : 18);
         shown.clear();
         rec->onModal([&](QDialog* d) {
             shown = d->metaObject()->className();
+            code = handedCode(d);
             return int(QDialog::Rejected);
         });
         e->SpeedButton8Click();
         rec->onModal({});
         EXPECT_EQ(shown, QStringLiteral("Tsp_spselect_frm"));
-        EXPECT_EQ(sp_spbs.spbs, djbh.isEmpty() ? 31 : 33);
+        EXPECT_EQ(code, djbh.isEmpty() ? 31 : 33);
         rec->answerYes();
     }
 }
@@ -555,8 +559,9 @@ protected:
         q.open();
         QList<Row> out;
         for (q.first(); !q.eof(); q.next())
-            out << Row{q.fieldByName("id").asInteger(), q.fieldByName("spbh").asString(), q.fieldByName("sl").asFloat(),
-                       q.fieldByName("dj").asFloat(), q.fieldByName("je").asFloat()};
+            out << Row{q.fieldByName("id").asInteger(), q.fieldByName("spbh").asString(),
+                       q.fieldByName("sl").asFloat(), q.fieldByName("dj").asFloat(),
+                       q.fieldByName("je").asFloat()};
         return out;
     }
     QString column(const QString& djbh, const char* c) {
@@ -714,7 +719,8 @@ TEST_F(DeliveryModifyTest, TheListOpensTheEditorsOnItsRows) {
     list->SpeedButton2Click();
     list->SpeedButton3Click();
     rec->onModal({});
-    EXPECT_EQ(shown, (QStringList{QStringLiteral("Tsp_xschgladd_frm "), QStringLiteral("Tsp_xschglupdate_frm ") + djbh}));
+    EXPECT_EQ(shown,
+              (QStringList{QStringLiteral("Tsp_xschgladd_frm "), QStringLiteral("Tsp_xschglupdate_frm ") + djbh}));
 }
 
 // A picture of the new delivery editor for a person to look at (INVFREE_SHOTS=<folder>).

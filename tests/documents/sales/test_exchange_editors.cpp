@@ -15,6 +15,7 @@
 #include "shell/form_registry.h"
 #include "shell/sp_public_unit.h"
 #include "support/logintest.h"
+#include "support/hand_over.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -338,11 +339,13 @@ TEST_F(ExchangeEditorsTest, LinesFromTheStockOrTheProductPickerMarkNothing) {
     e->ComboBox120->setEditText(s("甲库"));
     // "商品库存信息" lists the stock of the header's warehouse alone.
     int stockCode = 0;
+    QString warehouse;
     rec->onModal([&](QDialog* d) {
         auto* p = qobject_cast<Tsp_spkcselect_frm*>(d);
         EXPECT_NE(p, nullptr);
         if (!p) return int(QDialog::Rejected);
-        stockCode = sp_spbs.spkcbs;
+        stockCode = handedCode(d);
+        warehouse = p->warehouse();
         p->show();
         EXPECT_EQ(column(p->ADOQuery2, "spbh"), QStringList{QStringLiteral("P2")});
         p->SpeedButton6->click();
@@ -351,14 +354,14 @@ TEST_F(ExchangeEditorsTest, LinesFromTheStockOrTheProductPickerMarkNothing) {
     e->findChild<QAction*>(QStringLiteral("MenuItem3"))->trigger();
     rec->onModal({});
     EXPECT_EQ(stockCode, 23);
-    EXPECT_EQ(lszfc.ckmc, s("甲库"));
+    EXPECT_EQ(warehouse, s("甲库"));
     // "商品信息&A": the product picker, whose line keeps the bar code.
     int productCode = 0;
     rec->onModal([&](QDialog* d) {
         auto* p = qobject_cast<Tsp_spselect_frm*>(d);
         EXPECT_NE(p, nullptr);
         if (!p) return int(QDialog::Rejected);
-        productCode = sp_spbs.spbs;
+        productCode = handedCode(d);
         p->show();
         EXPECT_TRUE(p->browser->ADOQuery1->locate(QStringLiteral("spbh"), QStringLiteral("P1")));
         p->browser->SpeedButton10Click();

@@ -12,6 +12,7 @@
 #include "shell/form_registry.h"
 #include "shell/sp_public_unit.h"
 #include "support/logintest.h"
+#include "support/hand_over.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -359,7 +360,7 @@ TEST_F(OrderEditorsTest, PriceKindsOfNewLines) {
             run(QStringLiteral("delete from sp_kdszb"), {});
             if (c.kind) setting(*k, "dj", "N", QString::fromLatin1(c.kind));
             e->SpeedButton1Click();
-            EXPECT_EQ(sp_spbs.djlx,
+            EXPECT_EQ(e->priceKind(),
                       c.kind ? QString::fromLatin1(c.kind) : QString::fromLatin1(k->order ? "6" : "3"));
             addLine(*e, QStringLiteral("P1"));
             ASSERT_EQ(e->ClientDataSet1->recordCount(), 1);
@@ -396,12 +397,14 @@ TEST_F(OrderEditorsTest, LinkedProductsComeAtTheAgreedPriceOfTheCustomer) {
             EXPECT_EQ(rec->modalCount(), modals);
 
             customer(*e, QStringLiteral("K1"));
-            QString shown;
-            int listed = -1;
+            QString shown, partner;
+            int listed = -1, code = 0;
             rec->onModal([&](QDialog* d) {
                 shown = QString::fromLatin1(d->metaObject()->className());
                 if (auto* picker = qobject_cast<Tsp_kh_spglselect_frm*>(d)) {
                     listed = picker->ADOQuery1->recordCount();
+                    partner = picker->partner();
+                    code = handedCode(d);
                     picker->SpeedButton55Click();
                 }
                 return int(QDialog::Rejected);
@@ -411,8 +414,8 @@ TEST_F(OrderEditorsTest, LinkedProductsComeAtTheAgreedPriceOfTheCustomer) {
             rec->onModal({});
             EXPECT_EQ(shown, QStringLiteral("Tsp_kh_spglselect_frm"));
             EXPECT_EQ(listed, 1);
-            EXPECT_EQ(gl_bs.khbh, QStringLiteral("K1"));
-            EXPECT_EQ(gl_bs.khbs, k->link + (modify ? 1 : 0));
+            EXPECT_EQ(partner, QStringLiteral("K1"));
+            EXPECT_EQ(code, k->link + (modify ? 1 : 0));
             ASSERT_EQ(e->ClientDataSet1->recordCount(), lines + 1);
             EXPECT_EQ(cell(*e, lines, "spbh").toString(), QStringLiteral("P2"));
             EXPECT_DOUBLE_EQ(cell(*e, lines, "dj").toDouble(), 7.25); // kind "7" would give 0
@@ -450,7 +453,7 @@ TEST_F(OrderEditorsTest, ABarcodeFragmentAddsItsProductOrOffersThePickerOverItsM
             rec->onModal([&](QDialog* d) {
                 auto* picker = qobject_cast<Tsp_spselect_frm*>(d);
                 if (!picker) return int(QDialog::Rejected);
-                code = sp_spbs.spbs;
+                code = handedCode(d);
                 d->show();
                 db::Query* list = picker->browser->ADOQuery1;
                 for (list->first(); !list->eof(); list->next())
@@ -469,8 +472,8 @@ TEST_F(OrderEditorsTest, ABarcodeFragmentAddsItsProductOrOffersThePickerOverItsM
             ASSERT_EQ(e->ClientDataSet1->recordCount(), lines + 2);
             EXPECT_EQ(cell(*e, lines + 1, "spbh").toString(), QStringLiteral("P4"));
             // The button's code keeps the picker open while 连续选择 is ticked.
-            rec->onModal([&](QDialog*) {
-                code = sp_spbs.spbs;
+            rec->onModal([&](QDialog* d) {
+                code = handedCode(d);
                 return int(QDialog::Rejected);
             });
             e->SpeedButton8Click();
@@ -630,7 +633,8 @@ TEST_F(OrderEditorsTest, SaveChecksComeInTheirOrder) {
         {"结帐方式不能为空!", [](DocumentEditorFrame& e) { e.ComboBox92->setEditText(s("支票")); }},
         {"商品编号P1的数量要大于0!", [](DocumentEditorFrame& e) { type(e, 0, "sl", 2); }},
         {"人员信息中没有这个人员编号!", [](DocumentEditorFrame& e) { e.Edit1->setText(QStringLiteral("R8")); }},
-        {"这个人员信息已经被停用,不能再用!", [](DocumentEditorFrame& e) { e.Edit1->setText(QStringLiteral("R1")); }},
+        {"这个人员信息已经被停用,不能再用!",
+         [](DocumentEditorFrame& e) { e.Edit1->setText(QStringLiteral("R1")); }},
         {"客户信息中没有这个客户编号!", [](DocumentEditorFrame& e) { e.Edit3->setText(QStringLiteral("K9")); }},
         {"这个客户编号已经被停用,不能再用!",
          [](DocumentEditorFrame& e) {
@@ -642,10 +646,12 @@ TEST_F(OrderEditorsTest, SaveChecksComeInTheirOrder) {
              e.ComboBox92->setEditText(s("支票"));
          }},
         {"没有这个联系人,请从下拉框中选择!", [](DocumentEditorFrame& e) { contact(e, s("陈平【6】")); }},
-        {"您输入的不是小数类型的税率(%)!", [](DocumentEditorFrame& e) { e.Edit91->setText(QStringLiteral("-1")); }},
+        {"您输入的不是小数类型的税率(%)!",
+         [](DocumentEditorFrame& e) { e.Edit91->setText(QStringLiteral("-1")); }},
         {"税率(%)不能小于零!", [](DocumentEditorFrame& e) { e.Edit91->setText(QStringLiteral("1001")); }},
         {"税率(%)不能大于1000!", [](DocumentEditorFrame& e) { e.Edit91->setText(QStringLiteral("0")); }},
-        {"没有这个结帐方式,请从下拉框中选择!", [](DocumentEditorFrame& e) { e.ComboBox92->setEditText(s("现金")); }},
+        {"没有这个结帐方式,请从下拉框中选择!",
+         [](DocumentEditorFrame& e) { e.ComboBox92->setEditText(s("现金")); }},
     };
     for (const Kind* k : kKinds) {
         SCOPED_TRACE(k->name);

@@ -2,6 +2,7 @@
 
 #include "platform/report/report.h"
 #include "shell/sp_main.h"
+#include "support/hand_over.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -146,7 +147,7 @@ TEST_F(ReturnEditorNewTest, ABarcodeFragmentAddsItsOneProductOrOpensThePickerOnT
     rec->onModal([&](QDialog* d) {
         auto* picker = qobject_cast<Tsp_spselect_frm*>(d);
         if (!picker) return int(QDialog::Rejected);
-        code = sp_spbs.spbs;
+        code = handedCode(d);
         d->show();
         db::Query* q = picker->browser->ADOQuery1;
         for (q->first(); !q->eof(); q->next())

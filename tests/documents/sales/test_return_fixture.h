@@ -13,6 +13,7 @@
 #include "shell/form_registry.h"
 #include "shell/sp_public_unit.h"
 #include "support/logintest.h"
+#include "support/hand_over.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -130,7 +131,7 @@ protected:
             EXPECT_NE(p, nullptr);
             if (!p) return int(QDialog::Rejected);
             p->show();
-            m_pickerCode = sp_spbs.spkcbs;
+            m_pickerCode = handedCode(d);
             m_firstList = column(p->ADOQuery1, "djbh");
             for (const QString& djbh : deliveries) {
                 EXPECT_TRUE(p->ADOQuery1->locate(QStringLiteral("djbh"), djbh)) << djbh.toStdString();

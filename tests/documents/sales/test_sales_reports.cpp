@@ -10,6 +10,7 @@
 #include "shell/sp_public_unit.h"
 #include "support/column_fit.h"
 #include "support/report_fixture.h"
+#include "support/hand_over.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -521,7 +522,7 @@ INSTANTIATE_TEST_SUITE_P(Members, SalesReport, ::testing::ValuesIn(kMembers),
                          [](const ::testing::TestParamInfo<Member>& i) { return std::string(i.param.report); });
 
 // Stand-ins for the pickers: each hands back what the test script puts into its shared record.
-class FakeProducts : public QDialog {};
+class FakeProducts : public QDialog, public frames::HandOverTaker {};
 class FakeCategories : public QDialog {};
 class FakeWarehouses : public QDialog {};
 class FakePartners : public QDialog {};
@@ -579,7 +580,7 @@ TEST_P(SalesReportPickers, ProductPickerHandsBackTheNumberUnderCallerCodeFive) {
     int callerCode = -1;
     rec->onModal([&callerCode](QDialog* dlg) {
         EXPECT_EQ(dlg, fakeProducts);
-        callerCode = sp_spbs.spbs;
+        callerCode = handedCode(dlg);
         PickedProduct = {QStringLiteral("P2"), QStringLiteral("螺母"), 2};
         return int(QDialog::Accepted);
     });

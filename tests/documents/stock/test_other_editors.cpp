@@ -10,6 +10,7 @@
 #include "platform/report/report.h"
 #include "shell/sp_public_unit.h"
 #include "support/document_checks.h"
+#include "support/hand_over.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -415,15 +416,19 @@ TEST_F(OtherEditorTest, EachCallerCodeFillsItsOwnEditor) {
         const int lines = e->ClientDataSet1->recordCount();
         e->ComboBox120->setEditText(QStringLiteral("分仓"));
         QStringList shown;
-        rec->onModal([&shown](QDialog* d) {
+        int code = 0;
+        QString warehouse;
+        rec->onModal([&](QDialog* d) {
             shown << d->metaObject()->className();
+            code = handedCode(d);
+            warehouse = handOverOf(d)->headerText(frames::HeaderTarget::Field::Warehouse);
             return int(QDialog::Rejected);
         });
         e->SpeedButton8Click();
-        EXPECT_EQ(sp_spbs.spbs, c.product);
+        EXPECT_EQ(code, c.product);
         e->SpeedButton111Click();
-        EXPECT_EQ(sp_spbs.spkcbs, c.stock);
-        EXPECT_EQ(lszfc.ckmc, QStringLiteral("分仓"));
+        EXPECT_EQ(code, c.stock);
+        EXPECT_EQ(warehouse, QStringLiteral("分仓"));
         rec->onModal({});
         EXPECT_EQ(shown, (QStringList{QStringLiteral("Tsp_spselect_frm"), QStringLiteral("Tsp_spkcselect_frm")}));
         rec->answerYes(2);

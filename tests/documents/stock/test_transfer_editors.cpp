@@ -5,6 +5,7 @@
 #include "frames/line_target.h"
 #include "pickers/sp_spkcselect.h"
 #include "platform/report/report.h"
+#include "support/hand_over.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -228,7 +229,7 @@ TEST_F(TransferEditorsTest, ProductsComeByNumberOrBarCodeAndAskBeforeADuplicate)
             auto* p = qobject_cast<Tsp_spselect_frm*>(d);
             EXPECT_NE(p, nullptr);
             if (!p) return int(QDialog::Rejected);
-            code = sp_spbs.spbs;
+            code = handedCode(d);
             listed = column(p->browser->ADOQuery1, "spbh");
             p->browser->ADOQuery1->last();
             p->browser->SpeedButton10->click();
@@ -300,7 +301,7 @@ TEST_F(TransferEditorsTest, TheStockPickerListsTheOutWarehouse) {
         auto* p = qobject_cast<Tsp_spkcselect_frm*>(d);
         EXPECT_NE(p, nullptr);
         if (!p) return int(QDialog::Rejected);
-        code = sp_spbs.spkcbs;
+        code = handedCode(d);
         p->show();
         listed = column(p->ADOQuery2, "spbh");
         p->SpeedButton6->click();
@@ -417,7 +418,7 @@ TEST_F(TransferEditorsTest, TheLossModifyEditorFindsBarCodeFragmentsAnywhere) {
     rec->onModal([&](QDialog* d) {
         auto* p = qobject_cast<Tsp_spselect_frm*>(d);
         if (!p) return int(QDialog::Rejected);
-        code = sp_spbs.spbs;
+        code = handedCode(d);
         listed = column(p->browser->ADOQuery1, "spbh");
         p->browser->ADOQuery1->first();
         p->browser->SpeedButton10->click();
