@@ -79,6 +79,22 @@ QMap<QString, QString> lineLabels(const QList<LineField>& lines) {
 
 } // namespace
 
+DocumentEditorDescriptor documentEditorDescriptor(const DocumentTypeRow& type, EditorMode mode) {
+    const bool isNew = mode == EditorMode::New;
+    DocumentEditorDescriptor d;
+    d.mode = mode;
+    d.className = type.className(isNew ? u"gladd" : u"glupdate");
+    d.caption = (isNew ? QStringLiteral("添加") : QStringLiteral("修改")) + type.name;
+    d.listClass = type.className(u"gl");
+    d.headerTable = type.headerTable;
+    d.lineTable = type.lineTable;
+    d.numberCode = type.numberCode;
+    d.numberName = type.name;
+    d.settingsPrefix = type.settingsPrefix();
+    d.dateLabel = type.dateCaption;
+    return d;
+}
+
 EditorPicks editorPicks(const DocumentEditorDescriptor& d) {
     EditorPicks p;
     p.editorClass = d.className;

@@ -185,6 +185,10 @@ struct DocumentEditorDescriptor {
     NoLinesPrint noLines;
 };
 
+// An editor of a type as far as its row gives it: class, caption "添加…"/"修改…", the list,
+// tables, number series, settings prefix and date label. The member adds the rest.
+DocumentEditorDescriptor documentEditorDescriptor(const DocumentTypeRow& type, EditorMode mode);
+
 // The caller codes of an editor and what they fill: the product picker's two and the stock
 // picker's of its 商品库存信息 item.
 EditorPicks editorPicks(const DocumentEditorDescriptor& d);

@@ -124,17 +124,7 @@ frames::DocumentEditorDescriptor editorDescriptor(Side side, frames::EditorMode 
     const frames::DocumentListSpec list = documentListSpec(side);
     const SideWords w = words(side);
     const bool isNew = mode == frames::EditorMode::New;
-    frames::DocumentEditorDescriptor d;
-    d.mode = mode;
-    d.className = row.className(isNew ? u"gladd" : u"glupdate");
-    d.caption = (isNew ? QStringLiteral("添加") : QStringLiteral("修改")) + row.name;
-    d.listClass = list.className;
-    d.headerTable = row.headerTable;
-    d.lineTable = row.lineTable;
-    d.numberCode = row.numberCode;
-    d.numberName = row.name;
-    d.settingsPrefix = row.settingsPrefix();
-    d.dateLabel = row.dateCaption;
+    frames::DocumentEditorDescriptor d = frames::documentEditorDescriptor(row, mode);
     d.header = {frames::HeaderPart::Staff, frames::HeaderPart::Payment, frames::HeaderPart::Partner,
                 frames::HeaderPart::Contact, frames::HeaderPart::Remarks};
     d.partner = partnerTexts();
