@@ -197,19 +197,8 @@ inline void applyToBig(frames::DocumentCommand command) {
     g_db->conn.commitTrans();
 }
 
-// Audit and reverse audit in turn, so stock stays as it was; each is one transaction.
-inline void BM_Audit200Lines(benchmark::State& state) {
-    double ms = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        applyToBig(frames::DocumentCommand::Audit);
-        ms += t.nsecsElapsed() / 1e6;
-        state.PauseTiming();
-        applyToBig(frames::DocumentCommand::ReverseAudit);
-        state.ResumeTiming();
-    }
-    // Raw: the same reads and writes per line, in one transaction.
+// Raw: the same reads and writes per line, in one transaction; the stock is put back after.
+inline double rawAudit200Ms() {
     const bool out = g_bench->stockOut;
     sqlite3* h = g_db->conn.handle();
     QElapsedTimer t;
@@ -264,6 +253,27 @@ inline void BM_Audit200Lines(benchmark::State& state) {
     exec(h, "commit");
     const double rawMs = t.nsecsElapsed() / 1e6;
     applyToBig(frames::DocumentCommand::ReverseAudit);
+    return rawMs;
+}
+
+// Audit and reverse audit in turn, so stock stays as it was; each is one transaction.
+inline void BM_Audit200Lines(benchmark::State& state) {
+    double ms = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        applyToBig(frames::DocumentCommand::Audit);
+        ms += t.nsecsElapsed() / 1e6;
+        state.PauseTiming();
+        applyToBig(frames::DocumentCommand::ReverseAudit);
+        state.ResumeTiming();
+    }
+    // The yardstick runs a few times: one run on a busy machine says little.
+    double rawSum = 0;
+    constexpr int kRawRuns = 5;
+    for (int i = 0; i < kRawRuns; ++i)
+        rawSum += rawAudit200Ms();
+    const double rawMs = rawSum / kRawRuns;
     state.counters["lines"] = kBigLines;
     state.counters["upserts"] = g_bench->inWarehouse ? 2 * kBigLines : kBigLines;
     state.counters["x_raw"] = ms / state.iterations() / rawMs;
