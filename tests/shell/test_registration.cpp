@@ -142,8 +142,9 @@ TEST_F(RegisteredWindows, EveryPickerRouteComesFromItsEditorsDescriptor) {
             EXPECT_EQ(e->descriptor().className, c);
             stated[c] = frames::editorPicks(e->descriptor()).routes();
             // Lines that name documents (payments) take no products, so no product or stock code.
-            if (e->descriptor().shape != frames::LineShape::Settlement)
+            if (e->descriptor().shape != frames::LineShape::Settlement) {
                 EXPECT_FALSE(stated[c].isEmpty()) << c.toStdString() << " states no caller code";
+            }
         }
         delete w.data();
     }
