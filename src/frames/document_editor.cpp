@@ -95,6 +95,26 @@ DocumentEditorDescriptor documentEditorDescriptor(const DocumentTypeRow& type, E
     return d;
 }
 
+QList<LineField> pricedLineFields() {
+    LineField spbh = lineField("spbh", "商品编号", 60);
+    spbh.footerLabel = QStringLiteral("记录数");
+    spbh.figure = LineField::Count;
+    LineField bz = lineField("bz", "备注", 150, 250);
+    bz.editable = true;
+    return {spbh,
+            lineField("spmc", "商品名称", 100),
+            lineField("spgg", "商品规格", 60),
+            lineField("spflmc", "分类名称", 60),
+            lineField("spdwmc", "单位", 60),
+            lineFigure("sl", Mask::Quantity, "数量", "总计", LineField::Sum),
+            lineFigure("dj", Mask::Price, "单价"),
+            bz,
+            lineFigure("je", Mask::Amount, "金额", "总额", LineField::Sum),
+            lineField("sptxm", "条形码"),
+            lineField("djbh", "单据编号"),
+            lineField("spflbh", "分类编号", 0, 250)};
+}
+
 EditorPicks editorPicks(const DocumentEditorDescriptor& d) {
     EditorPicks p;
     p.editorClass = d.className;

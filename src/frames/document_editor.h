@@ -86,6 +86,11 @@ inline LineField lineFigure(const char* name, const char* label, const char* foo
     return lineFigure(name, Mask::Plain, label, footer, sum, width);
 }
 
+// The lines of a priced document in their field order: the grid shows spbh spmc spgg spflmc
+// spdwmc sl dj bz je, with the count and the sums in the footers; sptxm, djbh and spflbh ride
+// along hidden.
+QList<LineField> pricedLineFields();
+
 // The words of the partner box: supplier for purchasing, customer for sales.
 struct PartnerTexts {
     QString number = QStringLiteral("供应商编号"), name = QStringLiteral("供应商名称");

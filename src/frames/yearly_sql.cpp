@@ -51,7 +51,7 @@ QString matrixSql(const YearlySource& source, const MatrixRows& s, Where where) 
     sql += QStringLiteral(" from (select ") + s.yearColumns + QStringLiteral(", ") + source.measure +
            QStringLiteral(" as sumwqsje from") + source.joins + where(0) + QStringLiteral(" group by ") +
            s.yearColumns + QStringLiteral(") as a");
-    const QString key = s.key.mid(2); // "spbh" of "b.spbh"
+    const QString key = s.key.mid(2); // the key's column without its alias
     for (int m = 1; m <= 12; ++m) {
         const QChar x = monthAlias(m);
         sql += QStringLiteral(" left join (select ") + s.key + QLatin1Char(',') + source.measure +

@@ -31,16 +31,16 @@ QVector<QPair<QString, QVariant>> yearParams(int year);
 // What a yearly report sums: the from clause with the document header as a, and the measure.
 // Voided documents never count; every month (and the year) adds its own window of a.kdrq.
 struct YearlySource {
-    QString joins;   // " sp_cgzhb as a inner join sp_cgzhjlb as b on a.djbh=b.djbh"
-    QString measure; // "sum(b.je)"
+    QString joins;   // the header table as a, with whatever it is joined to
+    QString measure; // the aggregate each window computes
 };
 
 // The rows of a year × month matrix: the outer columns, the year part's own columns (also its
 // grouping) and the row's key.
 struct MatrixRows {
-    QString head;        // "a.wldwbh,a.wldwmc"
-    QString yearColumns; // "a.wldwbh,c.wldwmc"
-    QString key;         // "a.wldwbh"
+    QString head;        // the outer row's columns, each read from the year part a
+    QString yearColumns; // the year part's columns and grouping, the key first
+    QString key;         // the row's key with its one-letter alias; every month part groups by it
 };
 
 // The month-chart variant's statement: twelve rows yearmonth "01月" to "12月" in calendar order

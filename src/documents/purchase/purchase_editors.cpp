@@ -10,8 +10,6 @@ namespace {
 
 using frames::LineField;
 using frames::lineField;
-using frames::lineFigure;
-using frames::Mask;
 
 frames::OtherSource source(const char* caption, const char* objectName, const char* dialogClass,
                            bool needsPartner = false, int stockCaller = 0) {
@@ -46,27 +44,15 @@ frames::OtherSource stockAlarms(int callerCode) {
 // Wide enough for a whole document number such as CJ2512250001.
 LineField sourceNumber(const char* name, const char* label) { return lineField(name, label, 96); }
 
-// The line buffer in its field order; the grid shows the columns in the order of `shown`.
+// The priced lines with the bar code shown and the request number after it.
 QList<LineField> orderLines() {
-    LineField spbh = lineField("spbh", "商品编号", 60);
-    spbh.footerLabel = QStringLiteral("记录数");
-    spbh.figure = LineField::Count;
-    LineField bz = lineField("bz", "备注", 150, 250);
-    bz.editable = true;
-    // Grid order: spbh spmc spgg spflmc spdwmc sl dj bz je sptxm sqdh; the rest is hidden.
-    return {spbh,
-            lineField("spmc", "商品名称", 100),
-            lineField("spgg", "商品规格", 60),
-            lineField("spflmc", "分类名称", 60),
-            lineField("spdwmc", "单位", 60),
-            lineFigure("sl", Mask::Quantity, "数量", "总计", LineField::Sum),
-            lineFigure("dj", Mask::Price, "单价"),
-            bz,
-            lineFigure("je", Mask::Amount, "金额", "总额", LineField::Sum),
-            lineField("sptxm", "条形码", 100),
-            sourceNumber("sqdh", "申请单号"),
-            lineField("djbh", "单据编号"),
-            lineField("spflbh", "分类编号", 0, 250)};
+    QList<LineField> lines;
+    for (LineField f : frames::pricedLineFields()) {
+        if (f.name == QLatin1String("sptxm")) f.width = 100;
+        lines << f;
+        if (f.name == QLatin1String("sptxm")) lines << sourceNumber("sqdh", "申请单号");
+    }
+    return lines;
 }
 
 // A receipt's lines have no request number, and no bar code on screen or in the table.

@@ -95,8 +95,8 @@ frames::DocumentEditorDescriptor returnEditorDescriptor(frames::EditorMode mode)
     d.warehouse = {QStringLiteral("入库仓库"), QStringLiteral("入库仓库不能为空!"),
                    QStringLiteral("入库仓库不存在!"), true};
     d.mark.flag = QStringLiteral("sfone");
-    // Its line bar has no import.
-    d.importButton = false;
+    // The modify editor's line bar has an import button without action; the new one has none.
+    d.importButton = !isNew;
     return d;
 }
 

@@ -6,33 +6,15 @@ namespace stock {
 namespace {
 
 using frames::LineField;
-using frames::lineField;
-using frames::lineFigure;
-using frames::Mask;
 
 const QString kPartner = QStringLiteral("往来单位");
 
-// The grid shows spbh spmc spgg spflmc spdwmc sl dj bz je; the rest rides along hidden.
+// A new document's save leaves the bar code out.
 QList<LineField> otherLines() {
-    LineField spbh = lineField("spbh", "商品编号", 60);
-    spbh.footerLabel = QStringLiteral("记录数");
-    spbh.figure = LineField::Count;
-    LineField bz = lineField("bz", "备注", 150, 250);
-    bz.editable = true;
-    LineField sptxm = lineField("sptxm", "条形码");
-    sptxm.newSave = false;
-    return {spbh,
-            lineField("spmc", "商品名称", 100),
-            lineField("spgg", "商品规格", 60),
-            lineField("spflmc", "分类名称", 60),
-            lineField("spdwmc", "单位", 60),
-            lineFigure("sl", Mask::Quantity, "数量", "总计", LineField::Sum),
-            lineFigure("dj", Mask::Price, "单价"),
-            bz,
-            lineFigure("je", Mask::Amount, "金额", "总额", LineField::Sum),
-            lineField("djbh", "单据编号"),
-            sptxm,
-            lineField("spflbh", "分类编号", 0, 250)};
+    QList<LineField> lines = frames::pricedLineFields();
+    for (LineField& f : lines)
+        if (f.name == QLatin1String("sptxm")) f.newSave = false;
+    return lines;
 }
 
 // Caller codes of the product picker and the stock picker: receipts 87/89 and 9/10, issues 91/93

@@ -484,6 +484,10 @@ TEST_F(ReturnEditorTest, ASaveWithoutChangesRewritesTheHeaderWritesNoLineAndMark
     EXPECT_EQ(e->windowTitle(), s("修改销售退货"));
     EXPECT_EQ(e->Label120->text(), s("入库仓库"));
     ASSERT_EQ(e->ClientDataSet1->recordCount(), 1);
+    // Its line bar has the import button, which does nothing and goes with the line buttons.
+    ASSERT_NE(e->SpeedButton34, nullptr);
+    EXPECT_EQ(e->SpeedButton34->text(), s("导入&R"));
+    EXPECT_TRUE(e->SpeedButton34->isEnabled());
     if (qEnvironmentVariableIsSet("INVFREE_SHOTS")) {
         e->resize(1100, 480);
         e->grab().save(QStringLiteral("/tmp/h37_xsthglupdate.png"));
@@ -495,6 +499,7 @@ TEST_F(ReturnEditorTest, ASaveWithoutChangesRewritesTheHeaderWritesNoLineAndMark
             {});
     ASSERT_TRUE(e->SpeedButton2Click()) << messages().toStdString();
     EXPECT_EQ(rec->lastText(), s("数据保存成功!"));
+    EXPECT_FALSE(e->SpeedButton34->isEnabled());
     EXPECT_EQ(scalar("select czyxm||sfsh||sfzf from sp_xsthb"), s("管理员NN"));
     EXPECT_NE(scalar("select czrq from sp_xsthb"), QStringLiteral("2026-03-02 10:00:00"));
     EXPECT_EQ(scalar("select id||spbh||sl from sp_xsthjlb"), lineRow);
