@@ -1,15 +1,21 @@
-// The approval of a stock count of 20,000 lines through the posting service, beside raw SQLite
-// doing the same reads and writes in one transaction: per line the stock row is read, the line
-// records it, and the row is set to the counted quantity.
+// A stock count of a warehouse of 20,000 stock rows: the new-count editor loading the warehouse
+// and saving the count, and the approval through the posting service; each beside raw SQLite
+// running the same statements (the approval: per line the stock row is read, the line records
+// it, and the row is set to the counted quantity, in one transaction).
 #include "support/bench_db.h"
 
+#include "documents/inventory/sp_ckselect.h"
+#include "documents/inventory/sp_sppdgladd.h"
 #include "frames/document_types.h"
 #include "frames/stock_posting.h"
+#include "platform/db/memtable.h"
+#include "platform/ui/recorder.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 
 #include <cstdio>
@@ -143,12 +149,129 @@ void BM_ApproveCountOf20000Lines(benchmark::State& state) {
     state.counters["x_raw"] = ms / state.iterations() / raw;
 }
 
+// The editor's load: the choice of the warehouse, its settings and a line per stock row.
+void BM_LoadWarehouseOf20000Rows(benchmark::State& state) {
+    ui::Recorder recorder;
+    recorder.onModal([](QDialog* d) {
+        auto* c = qobject_cast<Tsp_ckselect_frm*>(d);
+        c->ComboBox1->setEditText(QStringLiteral("主仓"));
+        c->SpeedButton1Click();
+        return c->result();
+    });
+    recorder.answerYes(1000);
+    Tsp_sppdgladd_frm editor;
+    editor.show();
+    double ms = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        editor.SpeedButton1Click();
+        ms += t.nsecsElapsed() / 1e6;
+    }
+    // Raw: the same statement, every value read.
+    sqlite3* h = g_db->conn.handle();
+    QElapsedTimer t;
+    t.start();
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = QString(inventory::countLoadStatement(QStringLiteral("2")))
+                               .replace(QStringLiteral(":ckmc"), QStringLiteral("'主仓'"))
+                               .toUtf8();
+    benchsupport::check(sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr), h);
+    QVector<QVector<QVariant>> rows;
+    const int n = sqlite3_column_count(st);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        QVector<QVariant> r(n);
+        for (int c = 0; c < n; ++c)
+            r[c] = sqlite3_column_type(st, c) == SQLITE_TEXT
+                       ? QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))))
+                       : QVariant(sqlite3_column_double(st, c));
+        rows << r;
+    }
+    sqlite3_finalize(st);
+    state.counters["lines"] = editor.ClientDataSet1->recordCount();
+    state.counters["x_raw"] = ms / state.iterations() / (t.nsecsElapsed() / 1e6);
+}
+
+// The editor's save of the loaded count; each saved count is removed again, untimed.
+void BM_SaveCountOf20000Lines(benchmark::State& state) {
+    ui::Recorder recorder;
+    recorder.onModal([](QDialog* d) {
+        auto* c = qobject_cast<Tsp_ckselect_frm*>(d);
+        c->ComboBox1->setEditText(QStringLiteral("主仓"));
+        c->SpeedButton1Click();
+        return c->result();
+    });
+    recorder.answerYes(1000);
+    Tsp_sppdgladd_frm editor;
+    editor.show();
+    double ms = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.SpeedButton1Click();
+        state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
+        editor.SpeedButton2Click();
+        ms += t.nsecsElapsed() / 1e6;
+        state.PauseTiming();
+        benchsupport::exec(g_db->conn.handle(), "delete from sp_sppdjlb where djbh<>'KP1'");
+        benchsupport::exec(g_db->conn.handle(), "delete from sp_sppdb where djbh<>'KP1'");
+        state.ResumeTiming();
+    }
+    // Raw: the header and the same lines inserted in one transaction.
+    sqlite3* h = g_db->conn.handle();
+    db::MemTable& lines = *editor.ClientDataSet1;
+    QElapsedTimer t;
+    t.start();
+    benchsupport::exec(h, "begin");
+    sqlite3_stmt *hd = nullptr, *ln = nullptr;
+    sqlite3_prepare_v2(
+        h,
+        "insert into sp_sppdb (djbh,kdrq,czrq,czybh,czyxm,sfsh,sfzf,ckbh,ckmc,ze) values "
+        "('RAW1','2026-03-01 00:00:00','2026-03-01 10:00:00','00000','管理员','N','N','CK1','主仓',1)",
+        -1, &hd, nullptr);
+    sqlite3_step(hd);
+    sqlite3_prepare_v2(h,
+                       "insert into sp_sppdjlb (djbh,spbh,spmc,sptxm,spgg,spdwmc,spflbh,spflmc,bz,qcsl,kcsl,pdsl,"
+                       "sysl,dj,qcje,kcje,pdje,syje) values ('RAW1',?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                       -1, &ln, nullptr);
+    const char* fields[] = {"spbh", "spmc", "sptxm", "spgg", "spdwmc", "spflbh", "spflmc", "bz",  "qcsl",
+                            "kcsl", "pdsl", "sysl",  "dj",   "qcje",   "kcje",   "pdje",   "syje"};
+    int index[17];
+    for (int i = 0; i < 17; ++i)
+        index[i] = lines.fieldIndex(fields[i]);
+    for (int r = 0; r < lines.recordCount(); ++r) {
+        for (int i = 0; i < 17; ++i) {
+            const QVariant v = lines.value(r, index[i]);
+            if (i < 8) {
+                const QByteArray b = v.toString().toUtf8();
+                sqlite3_bind_text(ln, i + 1, b.constData(), -1, SQLITE_TRANSIENT);
+            } else {
+                sqlite3_bind_double(ln, i + 1, v.toDouble());
+            }
+        }
+        sqlite3_step(ln);
+        sqlite3_reset(ln);
+    }
+    sqlite3_finalize(hd);
+    sqlite3_finalize(ln);
+    benchsupport::exec(h, "commit");
+    const double raw = t.nsecsElapsed() / 1e6;
+    benchsupport::exec(h, "delete from sp_sppdjlb where djbh='RAW1'");
+    benchsupport::exec(h, "delete from sp_sppdb where djbh='RAW1'");
+    state.counters["lines"] = lines.recordCount();
+    state.counters["x_raw"] = ms / state.iterations() / raw;
+}
+
+BENCHMARK(BM_LoadWarehouseOf20000Rows)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SaveCountOf20000Lines)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ApproveCountOf20000Lines)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     setUp();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -149,7 +149,7 @@ DocumentEditorFrame::DocumentEditorFrame(DocumentEditorDescriptor descriptor, QW
     bar->setObjectName(QStringLiteral("Panel1"));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(4, 3, 4, 3);
-    if (isNew()) SpeedButton1 = barButton(bar, row, "SpeedButton1", QStringLiteral("开新单&N"));
+    if (isNew()) SpeedButton1 = barButton(bar, row, "SpeedButton1", m_spec.newCaption);
     SpeedButton2 = barButton(bar, row, "SpeedButton2", QStringLiteral("保存&S"));
     SpeedButton3 = barButton(bar, row, "SpeedButton3", QStringLiteral("打印&P"));
     SpeedButton4 = barButton(bar, row, "SpeedButton4", QStringLiteral("退出&Q"));
@@ -394,10 +394,14 @@ void DocumentEditorFrame::showEvent(QShowEvent* e) {
 
 void DocumentEditorFrame::FormShow() {
     m_shown = true;
-    if (isNew())
-        SpeedButton1Click();
-    else
+    if (!isNew()) {
         loadDocument();
+    } else if (m_spec.startOnShow) {
+        SpeedButton1Click();
+    } else {
+        readSettings(true);
+        SpeedButton1->setEnabled(true);
+    }
 }
 
 void DocumentEditorFrame::setEntering(bool entering) {
@@ -423,7 +427,7 @@ void DocumentEditorFrame::setEntering(bool entering) {
 void DocumentEditorFrame::updateLineButtons() {
     if (DBGridEh1->isReadOnly()) return;
     const bool any = ClientDataSet1->active() && !ClientDataSet1->isEmpty();
-    SpeedButton2->setEnabled(any || m_spec.linesOptional);
+    SpeedButton2->setEnabled(any || m_spec.linesOptional || m_spec.saveWithoutLines);
     SpeedButton10->setEnabled(any);
     for (const auto& section : m_sections)
         section->linesChanged(any, false);
@@ -444,7 +448,7 @@ void DocumentEditorFrame::readSettings(bool applyDefaults) {
 }
 
 void DocumentEditorFrame::SpeedButton1Click() {
-    if (!isNew()) return;
+    if (!isNew() || !startNew()) return;
     ClientDataSet1->emptyDataSet();
     ClientDataSet1->close();
     ClientDataSet1->createDataSet();
@@ -458,6 +462,7 @@ void DocumentEditorFrame::SpeedButton1Click() {
     Edit5->setFocus();
     readSettings(true);
     updateLineButtons();
+    newStarted();
 }
 
 void DocumentEditorFrame::loadDocument() {
@@ -717,6 +722,7 @@ bool DocumentEditorFrame::checkHeader() {
     for (const auto& section : m_sections)
         if (!section->checkRequired()) return false;
     if (!checkLines()) return false;
+    if (m_spec.saveWithoutLines && ClientDataSet1->isEmpty() && !saveEmpty()) return false;
     try {
         for (const auto& section : m_sections)
             if (!section->check()) return false;

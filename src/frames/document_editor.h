@@ -130,6 +130,7 @@ struct WarehouseTexts {
     QString label;           // "入库仓库"
     QString empty, notFound; // "入库仓库不能为空!", "入库仓库不存在!"
     bool red = false;        // the label is red from the start
+    bool chosen = false;     // shown only: the member's own command chooses it
 };
 
 // The source documents a line names: the save marks each one as taken, in its transaction.
@@ -188,6 +189,9 @@ struct DocumentEditorDescriptor {
     // A document may have no lines: its header total (Edit70) stands alone and prints by noLines.
     bool linesOptional = false;
     NoLinesPrint noLines;
+    QString newCaption = QStringLiteral("开新单&N"); // SpeedButton1 of the new mode
+    bool startOnShow = true;       // the new mode starts a document when shown; false: at SpeedButton1
+    bool saveWithoutLines = false; // a document without lines is saved once saveEmpty() agrees
 };
 
 // An editor of a type as far as its row gives it: class, caption "添加…"/"修改…", the list,
@@ -327,6 +331,12 @@ signals:
     void documentSaved(const QString& djbh, const QString& type);
 
 protected:
+    // A member's own steps of a new document: before it starts (false: nothing changes), after
+    // it started with its settings read, and before one without lines is saved.
+    virtual bool startNew() { return true; }
+    virtual void newStarted() {}
+    virtual bool saveEmpty() { return true; }
+
     void showEvent(QShowEvent* e) override;
     void done(int result) override;
     void reject() override;

@@ -410,7 +410,7 @@ public:
         g.add(HeaderRow::First, f.Label120, f.ComboBox120);
         fillCombo(f.ComboBox120, QStringLiteral("select ckmc from sp_ckb order by ckmc"), "warehouses");
     }
-    void setEntering(bool on) override { f.ComboBox120->setEnabled(on); }
+    void setEntering(bool on) override { f.ComboBox120->setEnabled(on && !spec().warehouse.chosen); }
     void clear() override { f.ComboBox120->setEditText(QString()); }
     void load(db::DataSet& h) override { f.ComboBox120->setEditText(textOf(h, "ckmc")); }
     void values(QMap<QString, QVariant>& v) const override {
@@ -426,7 +426,7 @@ public:
     // The warehouse is required whatever the settings say: only its default is read.
     void readSettings(const EntrySettings& settings, bool applyDefaults) override {
         const EntrySetting& s = settings.get(EntryKey::Warehouse);
-        if (applyDefaults && !s.sz.isEmpty()) f.ComboBox120->setEditText(s.sz);
+        if (applyDefaults && !spec().warehouse.chosen && !s.sz.isEmpty()) f.ComboBox120->setEditText(s.sz);
     }
     bool headerText(HeaderTarget::Field field, QString& out) const override {
         if (field != HeaderTarget::Field::Warehouse) return false;

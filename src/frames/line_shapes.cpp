@@ -14,6 +14,7 @@ namespace {
 const QString kQuantityError = QStringLiteral("必须为不能小于零的小数类型的数量!");
 const QString kPriceError = QStringLiteral("必须为不能小于零的小数类型的单价!");
 const QString kAmountError = QStringLiteral("必须为不能小于零的小数类型的金额!");
+const QString kCountError = QStringLiteral("必须为不能小于零的小数类型的盘点数量!");
 
 // A figure as typed, rounded by its mask; empty reads as 0. Fails on text, a negative or an endless value.
 bool roundedFigure(const QVariant& v, const QString& mask, double& out) {
@@ -83,22 +84,36 @@ class Count : public LineShapeRule {
 public:
     QStringList typed() const override { return {QStringLiteral("pdsl"), QStringLiteral("dj")}; }
     void beforePost(db::DataSet& ds, bool, bool) const override {
-        const double counted = figure(ds, "pdsl", QuantityMask(), kQuantityError);
+        const double counted = figure(ds, "pdsl", QuantityMask(), kCountError);
         const double price = figure(ds, "dj", PriceMask(), kPriceError);
-        const double book = db::roundToMask(ds.currentValue(ds.fieldIndex("kcsl")).toDouble(),
-                                            db::parseMask(QuantityMask()));
+        const auto quantity = [&](const char* f) {
+            return db::roundToMask(ds.currentValue(ds.fieldIndex(f)).toDouble(), db::parseMask(QuantityMask()));
+        };
+        const double book = quantity("kcsl");
         const double difference = db::roundToMask(QString::number(counted - book, 'g', 15).toDouble(),
                                                   db::parseMask(QuantityMask()));
+        const double bookAmount = amount(book, price), countedAmount = amount(counted, price);
         set(ds, "sysl", difference);
-        set(ds, "kcje", amount(book, price));
-        set(ds, "pdje", amount(counted, price));
-        set(ds, "syje", amount(difference, price));
+        set(ds, "qcje", amount(quantity("qcsl"), price));
+        set(ds, "kcje", bookAmount);
+        set(ds, "pdje", countedAmount);
+        set(ds, "syje",
+            db::roundToMask(QString::number(countedAmount - bookAmount, 'g', 15).toDouble(),
+                            db::parseMask(AmountMask())));
+    }
+    QString refusal(db::DataSet& ds, int row) const override {
+        if (ds.value(row, ds.fieldIndex("pdsl")).toDouble() >= 0) return {};
+        return QStringLiteral("商品编号") + ds.value(row, ds.fieldIndex("spbh")).toString() +
+               QStringLiteral("的盘点数量不能为负数,请将盘点数量为负数的清零后再保存!");
     }
     QString totalField() const override { return QStringLiteral("pdje"); }
     QString mask(const QString& field) const override {
         if (field.endsWith(QLatin1String("sl"))) return QuantityMask();
         if (field.endsWith(QLatin1String("je"))) return AmountMask();
         return LineShapeRule::mask(field);
+    }
+    QString invalidText(const QString& field) const override {
+        return field == QLatin1String("pdsl") ? kCountError : LineShapeRule::invalidText(field);
     }
 };
 

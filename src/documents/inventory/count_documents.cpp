@@ -1,5 +1,13 @@
 #include "documents/inventory/count_documents.h"
 
+#include "platform/db/memtable.h"
+#include "platform/grid/dbgrid.h"
+#include "platform/ui/messages.h"
+
+#include <QHash>
+#include <QHBoxLayout>
+#include <QPushButton>
+
 namespace inventory {
 
 using frames::Footer;
@@ -50,12 +58,145 @@ frames::DocumentListSpec countListSpec() {
           std::pair{"Memo23", "jbrxm"}, std::pair{"Memo26", "bz"}, std::pair{"Memo14", "ckmc"}})
         s.memos << qMakePair(QString::fromLatin1(memo), QString::fromLatin1(field));
     s.amountField = QStringLiteral("pdje");
-    // The editors and the dialogs of the count are not written yet.
-    s.newEditor.clear();
-    s.modifyEditor.clear();
+    // The count's query dialog is not written yet.
     s.queryDialog.clear();
-    s.settingsDialog.clear();
     return s;
+}
+
+frames::DocumentEditorDescriptor countEditorDescriptor(frames::EditorMode mode) {
+    using frames::LineField;
+    const frames::DocumentTypeRow& t = countType();
+    const bool isNew = mode == frames::EditorMode::New;
+    frames::DocumentEditorDescriptor d;
+    d.className = t.className(isNew ? u"gladd" : u"glupdate");
+    d.caption = isNew ? QStringLiteral("添加商品盘点") : QStringLiteral("修改商品盘点");
+    d.mode = mode;
+    d.listClass = t.className(u"gl");
+    d.headerTable = t.headerTable;
+    d.lineTable = t.lineTable;
+    d.numberCode = t.numberCode;
+    d.numberName = t.name;
+    d.settingsPrefix = t.settingsPrefix();
+    d.dateLabel = t.dateCaption;
+    d.header = {frames::HeaderPart::Staff, frames::HeaderPart::Warehouse, frames::HeaderPart::Remarks};
+    d.warehouse = {QStringLiteral("盘点仓库"), QStringLiteral("盘点仓库不能为空!"),
+                   QStringLiteral("盘点仓库不存在!")};
+    d.warehouse.chosen = true;
+    d.barcode = false;
+    d.importButton = false;
+    d.shape = frames::LineShape::Count;
+    const auto shown = [](LineField f, const char* footer = "", LineField::Figure sum = LineField::None) {
+        f.editable = false;
+        f.footerLabel = QString::fromUtf8(footer);
+        f.figure = sum;
+        return f;
+    };
+    const auto figure = [&](const char* name, const char* label, const char* footer) {
+        return shown(frames::lineFigure(name, label), footer, LineField::Sum);
+    };
+    d.lines = {shown(frames::lineField("spbh", "商品编号", 60), "记录数", LineField::Count),
+               frames::lineField("spmc", "商品名称", 100),
+               frames::lineField("spgg", "商品规格", 60),
+               frames::lineField("spflmc", "分类名称", 60),
+               frames::lineField("spdwmc", "单位", 60),
+               figure("kcsl", "库存数量", "总计"),
+               frames::lineFigure("pdsl", "盘点数量", "总计", LineField::Sum),
+               frames::lineFigure("dj", "单价"),
+               frames::lineField("bz", "备注", 100, 250),
+               figure("qcsl", "期初数量", "总计"),
+               figure("sysl", "损溢数量", "总计"),
+               figure("qcje", "期初金额", "总额"),
+               figure("kcje", "库存金额", "总额"),
+               figure("pdje", "盘点金额", "总额"),
+               figure("syje", "损溢金额", "总额"),
+               frames::lineField("djbh", "单据编号"),
+               frames::lineField("sptxm", "条形码"),
+               frames::lineField("spflbh", "商品分类编号", 0, 250)};
+    d.lines[8].editable = true;
+    d.pickerCaller = isNew ? 95 : 97;
+    d.productLines = frames::LineKind::StockCount;
+    d.priceFallback = QStringLiteral("spcbj");
+    d.numberPriceColumn = QStringLiteral("spjj");
+    d.applyLinesError = QStringLiteral("保存商品盘点记录时出现错误!");
+    d.reportFile = t.printLayout();
+    for (const auto& [memo, field] :
+         {std::pair{"Memo18", "czyxm"}, std::pair{"Memo22", "djbh"}, std::pair{"Memo15", "kdrq"},
+          std::pair{"Memo23", "jbrxm"}, std::pair{"Memo26", "bz"}, std::pair{"Memo14", "ckmc"}})
+        d.memos << qMakePair(QString::fromLatin1(memo), QString::fromLatin1(field));
+    d.newCaption = QStringLiteral("盘仓库&N");
+    d.startOnShow = false;
+    d.saveWithoutLines = true;
+    return d;
+}
+
+frames::EntrySettingsDescriptor countSettingsDescriptor() {
+    frames::EntrySettingsDescriptor d;
+    d.className = countType().className(u"glsz");
+    d.prefix = countType().settingsPrefix();
+    d.partner = false;
+    d.contact = d.taxRate = d.settlement = false;
+    d.priceSources = {QStringLiteral("2"), QStringLiteral("6"), QStringLiteral("7")};
+    d.defaultPrice = QStringLiteral("2");
+    return d;
+}
+
+QString countLoadStatement(const QString& priceKind) {
+    static const QHash<QString, QString> columns = {{"1", "b.spcbj"},  {"2", "b.spjj"},  {"3", "b.spbj"},
+                                                    {"4", "b.spzdbj"}, {"5", "b.sppfj"}, {"6", "b.spsj"},
+                                                    {"7", "0"}};
+    const QString p = QStringLiteral("coalesce(") + columns.value(priceKind, QStringLiteral("b.spjj")) +
+                      QStringLiteral(",0)");
+    const QString counted = QStringLiteral("(case when a.kcsl<0 then 0 else a.kcsl end)");
+    return QStringLiteral("select a.spbh,a.kcsl,a.qcsl,") + counted + QStringLiteral(" as pdsl,") + counted +
+           QStringLiteral("-a.kcsl as sysl,'' as bz,'' as djbh,") + p + QStringLiteral(" as dj,a.kcsl*") + p +
+           QStringLiteral(" as kcje,") + counted + QStringLiteral("*") + p + QStringLiteral(" as pdje,(") +
+           counted + QStringLiteral("-a.kcsl)*") + p + QStringLiteral(" as syje,a.qcsl*") + p +
+           QStringLiteral(" as qcje,b.spmc,b.spgg,b.spdwmc,b.sptxm,b.spflbh,b.spflmc "
+                          "from ((sp_spkcb as a left join sp_spb as b on a.spbh=b.spbh) "
+                          "left join sp_ckb as c on a.ckbh=c.ckbh) where c.ckmc=:ckmc order by a.spbh");
+}
+
+CountEditor::CountEditor(frames::EditorMode mode, QWidget* parent)
+    : DocumentEditorFrame(countEditorDescriptor(mode), parent) {
+    SpeedButton111->hide();
+    QWidget* bar = SpeedButton10->parentWidget();
+    auto* row = qobject_cast<QHBoxLayout*>(bar->layout());
+    SpeedButton6 = new QPushButton(QStringLiteral("删除全部&C"), bar);
+    SpeedButton6->setObjectName(QStringLiteral("SpeedButton6"));
+    SpeedButton6->setFlat(true);
+    SpeedButton6->setFocusPolicy(Qt::NoFocus);
+    SpeedButton6->setAutoDefault(false);
+    row->insertWidget(row->indexOf(SpeedButton10) + 1, SpeedButton6);
+    SpeedButton6->setEnabled(false);
+    connect(SpeedButton6, &QPushButton::clicked, this, &CountEditor::SpeedButton6Click);
+    for (auto signal : {&db::DataSet::afterPost, &db::DataSet::afterDelete, &db::DataSet::afterOpen})
+        connect(ClientDataSet1, signal, this, &CountEditor::setLineButtons);
+    connect(SpeedButton2, &QPushButton::clicked, this, &CountEditor::setLineButtons);
+}
+
+void CountEditor::setLineButtons() {
+    const bool any = !DBGridEh1->isReadOnly() && ClientDataSet1->active() && !ClientDataSet1->isEmpty();
+    SpeedButton6->setEnabled(any);
+    SpeedButton10->setEnabled(any);
+}
+
+void CountEditor::SpeedButton6Click() {
+    if (!ClientDataSet1->active() || ClientDataSet1->isEmpty()) {
+        ui::info(QStringLiteral("没有要删除的数据!"), this);
+        return;
+    }
+    if (!ui::ask(QStringLiteral("真的要删除全部数据吗?"), this)) return;
+    if (ClientDataSet1->state() != db::DataSet::State::Browse) ClientDataSet1->cancel();
+    // One by one, so that the modify save deletes each stored line.
+    ClientDataSet1->last();
+    while (!ClientDataSet1->isEmpty())
+        ClientDataSet1->remove();
+    setLineButtons();
+}
+
+bool CountEditor::saveEmpty() {
+    return ui::ask(QStringLiteral("仓库") + headerWarehouse() + QStringLiteral("中没有任何数据,是否真的要保存?"),
+                   this);
 }
 
 } // namespace inventory

@@ -1,5 +1,6 @@
 #include "test_return_fixture.h"
 
+#include "pickers/sp_kh_spglselect.h"
 #include "platform/report/report.h"
 #include "shell/sp_main.h"
 #include "support/hand_over.h"
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -167,6 +169,60 @@ TEST_F(ReturnEditorNewTest, ABarcodeFragmentAddsItsOneProductOrOpensThePickerOnT
     addLine(*e, QStringLiteral("P2"));
     EXPECT_EQ(rec->lastText(), s("销售退货中已经添加了这个商品编号,是否还要添加?"));
     EXPECT_EQ(e->ClientDataSet1->recordCount(), 2);
+}
+
+// "客户--商品关联" lists the customer's products at their agreed price; "商品库存信息" the stock
+// of the header's warehouse, whose lines carry no bar code.
+TEST_F(ReturnEditorNewTest, LinkedProductsComeAtTheAgreedPriceAndStockLinesWithoutBarcode) {
+    run(s("insert into sp_sp_khb (khbh,spbh,spdj,khlh) values ('K1','P2',7.25,'KL-2')"), {});
+    run(s("insert into sp_spkcb (spbh,ckbh,kcsl,qcsl,rksl,cksl) values ('P1','CK1',5,0,5,0),('P3','CK2',7,0,7,0)"),
+        {});
+    DocumentEditorFrame* e = editor();
+    e->ComboBox120->setEditText(s("甲库"));
+    e->Edit3->setText(QStringLiteral("K1"));
+    e->Edit3Exit();
+    int linkCode = 0;
+    QString partner;
+    rec->onModal([&](QDialog* d) {
+        auto* p = qobject_cast<Tsp_kh_spglselect_frm*>(d);
+        EXPECT_NE(p, nullptr);
+        if (!p) return int(QDialog::Rejected);
+        linkCode = handedCode(d);
+        partner = p->partner();
+        p->SpeedButton55Click();
+        return int(QDialog::Rejected);
+    });
+    e->findChild<QAction*>(QStringLiteral("MenuItem2"))->trigger();
+    int stockCode = 0;
+    QString warehouse;
+    rec->onModal([&](QDialog* d) {
+        auto* p = qobject_cast<Tsp_spkcselect_frm*>(d);
+        EXPECT_NE(p, nullptr);
+        if (!p) return int(QDialog::Rejected);
+        stockCode = handedCode(d);
+        warehouse = p->warehouse();
+        p->show();
+        EXPECT_EQ(column(p->ADOQuery2, "spbh"), QStringList{QStringLiteral("P1")});
+        p->SpeedButton6->click();
+        return int(QDialog::Rejected);
+    });
+    e->findChild<QAction*>(QStringLiteral("MenuItem3"))->trigger();
+    rec->onModal({});
+    EXPECT_EQ(linkCode, 14);
+    EXPECT_EQ(partner, QStringLiteral("K1"));
+    EXPECT_EQ(stockCode, 15);
+    EXPECT_EQ(warehouse, s("甲库"));
+    ASSERT_EQ(e->ClientDataSet1->recordCount(), 2) << messages().toStdString();
+    EXPECT_EQ(cell(*e, 0, "spbh"), QStringLiteral("P2"));
+    EXPECT_EQ(cell(*e, 0, "dj"), QStringLiteral("7.25"));
+    EXPECT_EQ(cell(*e, 0, "sptxm"), QStringLiteral("6901002"));
+    EXPECT_EQ(cell(*e, 1, "spbh"), QStringLiteral("P1"));
+    EXPECT_EQ(cell(*e, 1, "sptxm"), QString());
+    // Neither source names a delivery: the save marks none.
+    type(*e, 0, "sl", QStringLiteral("1"));
+    type(*e, 1, "sl", QStringLiteral("1"));
+    ASSERT_TRUE(e->SpeedButton2Click()) << messages().toStdString();
+    EXPECT_EQ(marks(), QStringLiteral("XC1=N XC2=N"));
 }
 
 TEST_F(ReturnEditorNewTest, ADeliveryFillsTheEmptyHeaderAndItsLinesKeepTheirAmounts) {

@@ -156,6 +156,43 @@ TEST_F(ReturnListTest, RightsGuardTheCommandsAndModifyByDoubleClick) {
     EXPECT_EQ(opened, 1);
 }
 
+// "修改&E" opens the modify editor on the current return; its save shows in the list, and an
+// approved return is refused.
+TEST_F(ReturnListTest, ModifyEditsTheCurrentReturnInPlaceAndRefusesAnApprovedOne) {
+    storedReturn("XT1", "N", "N", {{"P1", 1, 6}});
+    storedReturn("XT2", "N", "N", {{"P2", 2, 8}});
+    run(s("update sp_xsthb set lxr_bh='6'"), {});
+    DocumentListFrame* w = list();
+    ASSERT_TRUE(w->ADOQuery1->locate(QStringLiteral("djbh"), QStringLiteral("XT1")));
+    QString opened;
+    rec->onModal([&](QDialog* d) {
+        auto* e = qobject_cast<frames::DocumentEditorFrame*>(d);
+        EXPECT_NE(e, nullptr);
+        if (!e) return int(QDialog::Rejected);
+        e->show();
+        opened = e->Edit6->text();
+        e->Edit10->setText(s("改过"));
+        type(*e, 0, "sl", QStringLiteral("3"));
+        EXPECT_TRUE(e->SpeedButton2Click()) << messages().toStdString();
+        return int(QDialog::Accepted);
+    });
+    w->SpeedButton3Click();
+    rec->onModal({});
+    EXPECT_EQ(opened, QStringLiteral("XT1"));
+    EXPECT_EQ(scalar("select bz||'/'||ze from sp_xsthb where djbh='XT1'"), s("改过/18.0"));
+    EXPECT_EQ(scalar("select bz from sp_xsthb where djbh='XT2'"), QString());
+    EXPECT_EQ(w->ADOQuery1->fieldByName("djbh").asString(), QStringLiteral("XT1"));
+    EXPECT_EQ(w->ADOQuery1->fieldByName("bz").asString(), s("改过"));
+    EXPECT_EQ(w->ClientDataSet1->fieldByName("sl").asString(), QStringLiteral("3"));
+
+    run(s("update sp_xsthb set sfsh='Y' where djbh='XT1'"), {});
+    int modals = rec->modalCount();
+    rec->clear();
+    w->SpeedButton3Click();
+    EXPECT_EQ(rec->lastText(), s("审核过的单据不能修改!"));
+    EXPECT_EQ(rec->modalCount(), modals);
+}
+
 TEST_F(ReturnListTest, TheListsColumnsAndDialogs) {
     storedReturn("XT1", "N", "N", {{"P1", 1, 6}});
     run(s("update sp_xsthjlb set dddh='XD1',chdh='XC1'"), {});
