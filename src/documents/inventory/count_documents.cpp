@@ -58,6 +58,7 @@ frames::DocumentListSpec countListSpec() {
           std::pair{"Memo23", "jbrxm"}, std::pair{"Memo26", "bz"}, std::pair{"Memo14", "ckmc"}})
         s.memos << qMakePair(QString::fromLatin1(memo), QString::fromLatin1(field));
     s.amountField = QStringLiteral("pdje");
+    s.auditCaption = QStringLiteral("审核&S");
     // The count's query dialog is not written yet.
     s.queryDialog.clear();
     return s;

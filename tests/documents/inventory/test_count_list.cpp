@@ -194,6 +194,7 @@ TEST_F(CountTest, RightsOfTheApproval) {
         login("00007", "李四", QString::fromLatin1(rights));
         frames::DocumentListFrame* w = openList();
         EXPECT_EQ(w->SpeedButton6->isEnabled(), enabled) << rights;
+        EXPECT_EQ(w->SpeedButton6->text(), "审核&S");
         delete w;
     }
 }

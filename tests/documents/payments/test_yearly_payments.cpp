@@ -190,6 +190,21 @@ TEST_P(YearlyPayments, AYearWithoutPaymentsShowsZerosOrNoPartner) {
     EXPECT_EQ(footer(w, "sumwqsje"), QStringLiteral("0"));
 }
 
+TEST_P(YearlyPayments, ADatabaseFailureSaysSoAndKeepsTheDialog) {
+    payment("P1", "W1", "2024-03-05 00:00:00", 10);
+    auto* w = open();
+    auto d = dialog();
+    run(QStringLiteral("drop table %1").arg(QString::fromLatin1(GetParam().table)), {});
+    runYear(d.get(), 2024);
+    EXPECT_EQ(rec->lastText(), u("查询过程中出现错误!"));
+    EXPECT_FALSE(w->ADOQuery1->active());
+    EXPECT_TRUE(d->isVisible());
+    if (partnerReport()) return;
+    // The bars follow the empty list; the titles stay those before the query.
+    EXPECT_TRUE(w->DBChart1->seriesValues(0).isEmpty());
+    EXPECT_EQ(w->YearlyReportTitle, u(GetParam().amount) + u("表"));
+}
+
 TEST_P(YearlyPayments, PartnersByRegionAndIndustry) {
     if (!partnerReport()) GTEST_SKIP() << "the month report has no partners";
     partners();
