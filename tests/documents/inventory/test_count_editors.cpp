@@ -316,6 +316,29 @@ TEST_F(CountEditorTest, ModifyChangesOneLineKeepsTheOthersAndDeletesAll) {
     EXPECT_EQ(column("select djbh from sp_sppdb"), QStringList{djbh});
 }
 
+TEST_F(CountEditorTest, ModifyRefusesACountApprovedMeanwhile) {
+    Tsp_sppdgladd_frm* add = newCount();
+    ASSERT_TRUE(add->SpeedButton2Click());
+    const QString djbh = add->Edit6->text();
+    m_editor.reset();
+    const QStringList before = column("select id||' '||spbh||' '||pdsl from sp_sppdjlb order by id");
+
+    auto* e = new Tsp_sppdglupdate_frm;
+    m_editor.reset(e);
+    e->setDocument(djbh);
+    e->show();
+    db::MemTable& l = *e->ClientDataSet1;
+    l.first();
+    l.edit();
+    l.fieldByName("pdsl").setAsString("8");
+    l.post();
+    run("update sp_sppdb set sfsh='Y'", {});
+    rec->clear();
+    EXPECT_FALSE(e->SpeedButton2Click());
+    EXPECT_EQ(rec->lastText(), "审核过的单据不能修改!");
+    EXPECT_EQ(column("select id||' '||spbh||' '||pdsl from sp_sppdjlb order by id"), before);
+}
+
 TEST_F(CountEditorTest, TheSettingsOfferThreePricesAndNoPartnerOrWarehouse) {
     Tsp_sppdglsz_frm d;
     d.show();
