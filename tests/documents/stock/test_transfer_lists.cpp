@@ -270,8 +270,73 @@ TEST_F(TransferListsTest, TheAuditButtonFollowsTheTypesRightsCode) {
             EXPECT_EQ(l->SpeedButton6->isEnabled(), QLatin1String(state) != QLatin1String("1"))
                 << code.toStdString() << state;
             EXPECT_FALSE(l->SpeedButton2->isEnabled());
+            EXPECT_EQ(l->SpeedButton6->text(), QStringLiteral("审核&S"));
             delete l;
         }
+    }
+}
+
+// Each list shows its own columns and menus and opens its own windows; a document saved in the
+// new editor it opens is current in the list at once.
+TEST_F(TransferListsTest, EachListShowsItsColumnsAndOpensItsWindows) {
+    struct Case {
+        DocumentType type;
+        const char *caption, *warehouses, *layout;
+    } cases[] = {{DocumentType::Spdb, "商品调拨管理", "ckckmc=出库仓库,rkckmc=入库仓库", "spdbgl"},
+                 {DocumentType::Spbs, "商品报损管理", "ckmc=出库仓库", "spbsgl"},
+                 {DocumentType::Spby, "商品报溢管理", "ckmc=入库仓库", "spbygl"}};
+    for (const Case& c : cases) {
+        const frames::DocumentTypeRow& row = rowOf(c.type);
+        SCOPED_TRACE(row.code.toStdString());
+        DocumentListFrame* l = list(c.type);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->windowTitle(), QString::fromUtf8(c.caption));
+        QStringList header, warehouses;
+        for (const auto& col : l->DBGridEh1->columns()) {
+            header << col.fieldName;
+            if (col.fieldName.contains(QStringLiteral("ckmc"))) warehouses << col.fieldName + "=" + col.title;
+        }
+        EXPECT_EQ(warehouses.join(QLatin1Char(',')), QString::fromUtf8(c.warehouses));
+        EXPECT_EQ(header.first(), QStringLiteral("djbh"));
+        EXPECT_EQ(l->DBGridEh1->columnByField(QStringLiteral("kdrq"))->title, row.dateCaption);
+        QStringList lines;
+        for (const auto& col : l->DBGridEh2->columns())
+            lines << col.fieldName;
+        EXPECT_EQ(lines.join(QLatin1Char(',')), QStringLiteral("spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,sptxm,bz"));
+        EXPECT_EQ(l->N1->text(), row.name + QStringLiteral("打印"));
+        EXPECT_EQ(l->N3->text(), row.name + QStringLiteral("设计"));
+        ASSERT_NE(l->SpeedButton10, nullptr);
+        EXPECT_EQ(l->N4->text(), row.name + QStringLiteral("列表"));
+        EXPECT_EQ(l->N6->text(), row.name + QStringLiteral("商品信息"));
+        EXPECT_EQ(l->descriptor().headerLayout, QStringLiteral("table/") + QString::fromLatin1(c.layout) + "1");
+        EXPECT_EQ(l->descriptor().lineLayout, QStringLiteral("table/") + QString::fromLatin1(c.layout) + "2");
+        EXPECT_EQ(l->descriptor().reportFile,
+                  QStringLiteral("report/sp_") + QString::fromLatin1(c.layout) + ".frf");
+
+        QStringList shown;
+        QString saved;
+        rec->onModal([&](QDialog* d) {
+            shown << QString::fromLatin1(d->metaObject()->className());
+            if (auto* e = qobject_cast<frames::DocumentEditorFrame*>(d);
+                e && e->descriptor().mode == frames::EditorMode::New) {
+                e->show();
+                setWarehouses(*e, QStringLiteral("甲仓"), QStringLiteral("乙仓"));
+                addLine(*e, QStringLiteral("P1"));
+                type(*e, 0, "sl", QStringLiteral("2"));
+                if (e->SpeedButton2Click()) saved = e->Edit6->text();
+            }
+            return int(QDialog::Rejected);
+        });
+        l->SpeedButton2Click();
+        ASSERT_FALSE(saved.isEmpty()) << rec->texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(l->ADOQuery1->fieldByName("djbh").asString(), saved);
+        EXPECT_EQ(l->ClientDataSet1->recordCount(), 1);
+        l->SpeedButton3Click();
+        l->SpeedButton12Click();
+        rec->onModal({});
+        EXPECT_EQ(shown,
+                  (QStringList{row.className(u"gladd"), row.className(u"glupdate"), row.className(u"glsz")}));
+        delete l;
     }
 }
 
