@@ -3,7 +3,7 @@
 #include "basedata/sp_sp.h"
 #include "frames/basedatadialog.h"
 #include "frames/basedatalist.h"
-#include "frames/maintenance.h"
+#include "admin/sp_jd.h"
 #include "frames/rights.h"
 #include "platform/db/connection.h"
 #include "platform/db/format.h"

@@ -912,9 +912,9 @@ void DocumentEditorFrame::reject() {
 void DocumentEditorFrame::done(int result) {
     if (!m_closing && !askToLeave()) return;
     m_closing = false;
-    QStringList pickers{QStringLiteral("Tsp_ryselect_frm"), QStringLiteral("Tsp_wldwselect_frm"),
-                        QStringLiteral("Tsp_spselect_frm"), QStringLiteral("Tsp_kcbjselect_frm"),
-                        QStringLiteral("Tsp_gys_spglselect_frm")};
+    QStringList pickers;
+    for (Picker kind : {Picker::Staff, Picker::Partner, Picker::Product, Picker::StockBatch, Picker::SupplierLink})
+        pickers << shell::pickerWindow(kind);
     for (const OtherSource& s : m_spec.otherSources)
         if (!s.dialogClass.isEmpty() && !pickers.contains(s.dialogClass)) pickers << s.dialogClass;
     freePickers(pickers);

@@ -140,7 +140,7 @@ struct SourceMark {
 };
 
 struct DocumentEditorDescriptor {
-    QString className; // "Tsp_cgddgladd_frm"
+    QString className; // "Tsp_<code>gladd_frm" or "Tsp_<code>glupdate_frm"
     QString caption;   // "添加采购订单"
     EditorMode mode = EditorMode::New;
     QString listClass;                              // the list whose rows show the saved document

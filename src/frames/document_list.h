@@ -35,7 +35,7 @@ namespace frames {
 using DocumentListRights = DocumentRights;
 
 struct DocumentListSpec {
-    QString className;              // "Tsp_cgzhgl_frm"
+    QString className;              // "Tsp_<code>gl_frm"
     QString caption;                // "采购进货管理"
     QString headerTable, lineTable; // "sp_cgzhb", "sp_cgzhjlb"
     QList<ReportColumn> headerColumns, lineColumns;

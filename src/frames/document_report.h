@@ -18,7 +18,7 @@ namespace frames {
 // A document type's detail report (one row per line, header a left-joined to lines b) and its
 // summary report (the lines totalled per product, with the product table c joined outside).
 struct DocumentReportKind {
-    QString abbr; // "xsch": window "Tsp_xschmx_frm", dialog "Tsp_xschmxfind_frm", files "xschmx"
+    QString abbr; // the type code: window "Tsp_<abbr>mx_frm", dialog "Tsp_<abbr>mxfind_frm", files "<abbr>mx"
     QString name; // "销售出货": caption "销售出货明细表"
     // Query, print, design and export codes; an empty code leaves its control unguarded.
     QStringList detailRights, summaryRights;

@@ -72,7 +72,7 @@ struct DocumentTypeRow {
     LineShape lines = LineShape::Priced;
     QList<DocumentType> sources; // the types whose numbers its lines may carry
 
-    // "Tsp_cgzhgl_frm" for role "gl"; the roles are "gl", "gladd", "glupdate", "glfind", "glsz", "mx", "hz".
+    // "Tsp_<code>gl_frm" for role "gl"; the roles are "gl", "gladd", "glupdate", "glfind", "glsz", "mx", "hz".
     QString className(QStringView role) const;
     // "table/cgzhgl1" (header grid) and "table/cgzhgl2" (line grid).
     QString listLayout(int grid) const;

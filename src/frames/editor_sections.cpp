@@ -323,7 +323,7 @@ void StaffSection::lookUp() {
 }
 
 void StaffSection::pick() {
-    if (runPicker(QStringLiteral("Tsp_ryselect_frm"), ry_select.close_count)) {
+    if (runPicker(Picker::Staff, ry_select.close_count)) {
         f.Edit1->setText(ry_select.rybh);
         f.Edit2->setText(ry_select.ryxm);
     }
@@ -380,7 +380,7 @@ public:
     }
     // The picker's root gives two empty texts.
     void pick() {
-        if (!runPicker(QStringLiteral("Tsp_bmselect_frm"), bm_select.close_count)) return;
+        if (!runPicker(Picker::Department, bm_select.close_count)) return;
         m_number = bm_select.code;
         f.Edit25->setText(bm_select.name);
     }
@@ -621,7 +621,7 @@ void PartnerSection::lookUp() {
 }
 
 void PartnerSection::pick() {
-    if (!runPicker(QStringLiteral("Tsp_wldwselect_frm"), wldw_select.close_count)) return;
+    if (!runPicker(Picker::Partner, wldw_select.close_count)) return;
     f.Edit3->setText(wldw_select.wldwbh);
     PartnerRow p;
     p.found = true;

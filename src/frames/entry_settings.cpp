@@ -434,14 +434,14 @@ void EntrySettingsFrame::Edit3Exit() {
 }
 
 void EntrySettingsFrame::SpeedButton5Click() {
-    if (runPicker(QStringLiteral("Tsp_ryselect_frm"), ry_select.close_count)) {
+    if (runPicker(Picker::Staff, ry_select.close_count)) {
         Edit1->setText(ry_select.rybh);
         Edit2->setText(ry_select.ryxm);
     }
 }
 
 void EntrySettingsFrame::SpeedButton6Click() {
-    if (Edit3 && runPicker(QStringLiteral("Tsp_wldwselect_frm"), wldw_select.close_count)) {
+    if (Edit3 && runPicker(Picker::Partner, wldw_select.close_count)) {
         Edit3->setText(wldw_select.wldwbh);
         Edit4->setText(wldw_select.wldwmc);
     }
@@ -538,7 +538,7 @@ void EntrySettingsFrame::SpeedButton2Click() { reject(); }
 
 void EntrySettingsFrame::done(int result) {
     // The next use of the dialog makes its pickers anew.
-    freePickers({QStringLiteral("Tsp_ryselect_frm"), QStringLiteral("Tsp_wldwselect_frm")});
+    freePickers(QList<Picker>{Picker::Staff, Picker::Partner});
     QDialog::done(result);
 }
 

@@ -69,7 +69,7 @@ QString taxRateRefusal(const QString& text);
 // What a document type's settings dialog offers. Field codes follow the keys: prefix + "jbr",
 // "ckmc", "wldw", "lxr", "hsl", "jzfs", "dj".
 struct EntrySettingsDescriptor {
-    QString className;      // "Tsp_cgddglsz_frm"
+    QString className;      // "Tsp_<code>glsz_frm"
     QString prefix;         // "cgddgl_"
     QString warehouseLabel; // "入库仓库"; empty: no warehouse default
     QString warehouseError; // "没有这个入库仓库,请从下拉框中选择!"

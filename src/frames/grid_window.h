@@ -33,7 +33,7 @@ class Report;
 // design of its print layout, export and the opening of its query.
 namespace frames {
 
-// Names the window after its class ("Tsp_cgzhmx_frm" -> "sp_cgzhmx_frm"), captions it, frees it
+// Names the window after its class ("Tsp_<abbr>_frm" -> "sp_<abbr>_frm"), captions it, frees it
 // when closed, and gives it a borderless column with the tool row "Panel1" on top.
 QVBoxLayout* setUpGridWindow(QWidget* window, const QString& className, const QString& caption);
 // The tool row of such a window.

@@ -8,6 +8,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/messages.h"
 #include "shell/form_registry.h"
+#include "shell/picker_windows.h"
 #include "shell/sp_public_unit.h"
 
 #include <QDialog>
@@ -304,7 +305,7 @@ QDialog* showPicker(const QString& pickerClass, const HandOver& handOver) {
 
 void openStockPicker(const QString& warehouse, int callerCode) {
     try {
-        const shell::FormFactory* f = shell::findForm(QStringLiteral("Tsp_spkcselect_frm"));
+        const shell::FormFactory* f = shell::findForm(shell::pickerWindow(shell::Picker::Stock));
         if (!f) {
             qCWarning(lcApp) << "stock picker not available";
             return;
@@ -330,7 +331,7 @@ namespace {
 
 // The product picker's instance, created when there is none; null when it cannot be had.
 QDialog* productPicker(bool* created) {
-    const shell::FormFactory* f = shell::findForm(QStringLiteral("Tsp_spselect_frm"));
+    const shell::FormFactory* f = shell::findForm(shell::pickerWindow(shell::Picker::Product));
     if (!f) {
         qCWarning(lcApp) << "product picker not available";
         return nullptr;
@@ -363,7 +364,7 @@ void openProductPickerForBarcode(int callerCode, const QString& fragment) {
     openProductPickerForBarcode(HandOver(), callerCode, fragment);
 }
 
-void openStockPicker(const HandOver& handOver) { showPicker(QStringLiteral("Tsp_spkcselect_frm"), handOver); }
+void openStockPicker(const HandOver& handOver) { showPicker(shell::pickerWindow(shell::Picker::Stock), handOver); }
 
 void openProductPicker(const HandOver& handOver) {
     try {

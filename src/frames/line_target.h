@@ -65,7 +65,7 @@ enum class PriceRule {
 struct LineRoute {
     PickerChannel channel = PickerChannel::Product;
     int code = 0;
-    QString editorClass;  // "Tsp_cgzhgladd_frm"
+    QString editorClass;  // the editor's class, "Tsp_<code>gladd_frm"
     QString documentName; // "采购进货": the duplicate question names it
     LineKind kind = LineKind::Standard;
     PriceRule price = PriceRule::ByKind;

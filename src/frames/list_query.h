@@ -49,7 +49,7 @@ public:
 
 struct ListQuerySpec : QueryDialogSpec {
     ListQuerySpec() { dates = DateStart::Year; }
-    QString targetClass; // "Tsp_cgzhgl_frm": the window that takes the dialog's statement
+    QString targetClass; // the list window that takes the dialog's statement
     QString select;      // "select * from sp_cgzhb "
     QString order;       // " order by djbh desc "
     // Pieces every run starts with, before the boxes' own (a picker's fixed supplier).

@@ -36,6 +36,17 @@ bool runPicker(const QString& className, int& pickCounter, const HandOver* handO
     return pickCounter == 2;
 }
 
+bool runPicker(Picker kind, int& pickCounter, const HandOver* handOver) {
+    return runPicker(shell::pickerWindow(kind), pickCounter, handOver);
+}
+
+void freePickers(const QList<Picker>& kinds) {
+    QStringList names;
+    for (Picker kind : kinds)
+        names << shell::pickerWindow(kind);
+    freePickers(names);
+}
+
 void freePickers(const QStringList& classNames) {
     for (const QString& name : classNames)
         if (const shell::FormFactory* f = shell::findForm(name))

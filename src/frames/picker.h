@@ -1,5 +1,8 @@
 #pragma once
 
+#include "shell/picker_windows.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -7,6 +10,7 @@ class QWidget;
 
 namespace frames {
 
+using shell::Picker;
 class HandOver;
 
 // Shows a picker window by class name, modally, the way the dialogs use the pickers: the
@@ -16,7 +20,11 @@ class HandOver;
 // before it shows.
 bool runPicker(const QString& className, int& pickCounter, const HandOver* handOver = nullptr);
 
+// The same for the window that picks kind.
+bool runPicker(Picker kind, int& pickCounter, const HandOver* handOver = nullptr);
+
 // Frees the pickers of these classes that exist (their variables clear themselves).
 void freePickers(const QStringList& classNames);
+void freePickers(const QList<Picker>& kinds);
 
 } // namespace frames

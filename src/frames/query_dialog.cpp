@@ -48,32 +48,6 @@ void DateTimePicker::setDate(const QDate& d) { edit->setDate(d); }
 
 namespace {
 
-const char* pickerClass(Picker p) {
-    switch (p) {
-    case Picker::Product:
-        return "Tsp_spselect_frm";
-    case Picker::Partner:
-        return "Tsp_wldwselect_frm";
-    case Picker::Staff:
-        return "Tsp_ryselect_frm";
-    case Picker::Category:
-        return "Tsp_flselect_frm";
-    case Picker::Warehouses:
-        return "Tsp_find_ck_select_frm";
-    case Picker::Region:
-        return "Tsp_dqselect_frm";
-    case Picker::Industry:
-        return "Tsp_hyselect_frm";
-    case Picker::Department:
-        return "Tsp_bmselect_frm";
-    case Picker::PartnerCategory:
-        return "Tsp_wldwflselect_frm";
-    case Picker::None:
-        break;
-    }
-    return "";
-}
-
 // What a code-tree picker leaves when it closes.
 Tsp_fl* treeChoice(Picker p) {
     switch (p) {
@@ -398,7 +372,7 @@ void QueryDialogFrame::SpeedButton2Click() { reject(); }
 
 void QueryDialogFrame::pickerClick(int index) {
     const QueryInput& in = m_dialog.inputs.at(index);
-    const QString cls = QString::fromLatin1(pickerClass(in.picker));
+    const QString cls = shell::pickerWindow(in.picker);
     auto* edit = findChild<QLineEdit*>(in.widget);
     switch (in.picker) {
     case Picker::Product: {
@@ -429,14 +403,17 @@ void QueryDialogFrame::pickerClick(int index) {
             if (auto* c = findChild<QComboBox*>(in.widget)) c->setEditText(ck_select.name);
         break;
     case Picker::None:
+    case Picker::Stock: // pickers of editor lines, never of a query box
+    case Picker::StockBatch:
+    case Picker::SupplierLink:
         break;
     }
 }
 
 void QueryDialogFrame::done(int r) {
-    QStringList used;
+    QList<Picker> used;
     for (const QueryInput& in : m_dialog.inputs)
-        if (in.picker != Picker::None) used << QString::fromLatin1(pickerClass(in.picker));
+        if (in.picker != Picker::None) used << in.picker;
     freePickers(used);
     QDialog::done(r);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/picker_windows.h"
+
 #include <QDate>
 #include <QDialog>
 #include <QList>
@@ -44,18 +46,7 @@ enum class InputKind {
 };
 enum class Match { Equals, Contains, Prefix };
 // The code-tree pickers are product category, region, industry, department and partner category.
-enum class Picker {
-    None,
-    Product,
-    Partner,
-    Staff,
-    Category,
-    Warehouses,
-    Region,
-    Industry,
-    Department,
-    PartnerCategory
-};
+using Picker = shell::Picker;
 enum class Fill { Never, OnCreate, OnShow };
 // Where the date boxes stand when the dialog shows: the current month, or the current year.
 enum class DateStart { Month, Year };
@@ -87,7 +78,7 @@ QueryInput treeInput(Picker tree, const QString& label, const QString& widget, c
 
 // What every query dialog is made of: its boxes and the conditions they make.
 struct QueryDialogSpec {
-    QString className; // "Tsp_cgzhmxfind_frm"
+    QString className; // the member's class, "Tsp_<abbr>find_frm"
     QList<QueryInput> inputs;
     QString warehouseMessage; // "入库仓库不规范!"
     DateStart dates = DateStart::Month;

@@ -49,7 +49,7 @@ struct RecordField {
 // The one code-tree picker box: its code lives in the dialog, the box shows only the name.
 struct RecordPickerBox {
     QString codeField;   // "bmbh"
-    QString pickerClass; // "Tsp_bmselect_frm"
+    QString pickerClass; // the tree picker's class, from the member
     Tsp_fl* result = nullptr;
     QString button;   // "SpeedButton4"
     QString checkSql; // "select top 1 * from sp_bmb where bmbh =" (the code is bound after it)

@@ -95,7 +95,7 @@ struct YearMonthSpec {
 QList<Column> yearMonthColumns(const YearMonthSpec& spec);
 
 struct ReportSpec {
-    QString className; // "Tsp_cgzhmx_frm"
+    QString className; // the member's class, "Tsp_<abbr>_frm"
     QString caption;   // "采购进货明细表"
     QString exportTitle;
     QString selectPrefix; // the statement up to its condition

@@ -45,7 +45,7 @@ struct PickTarget {
 enum class ChooseAll { Listed, CurrentLines };
 
 struct SourcePickerSpec {
-    QString className; // "Tsp_cgzhglselect02_frm"
+    QString className; // the picker's own class, for its object name
     QString caption;   // "采购进货列表"
     QString lineTable; // "sp_cgzhjlb"
     QStringList initialSql;

@@ -320,7 +320,7 @@ void LinkPickerFindFrame::runQuery() {
     if (buildCondition(c)) m_picker->requeryLinks(c);
 }
 
-QList<frames::LineRoute> linkRoutes(frames::PickerChannel channel, std::initializer_list<LinkEditors> editors) {
+QList<frames::LineRoute> linkRoutes(frames::PickerChannel channel, const QList<LinkEditors>& editors) {
     QList<frames::LineRoute> routes;
     for (const LinkEditors& e : editors)
         for (const auto& [code, suffix] : {std::pair{e.addCode, "gladd"}, std::pair{e.updateCode, "glupdate"}}) {

@@ -136,7 +136,7 @@ struct LinkEditors {
     const char* documentName;
     int addCode, updateCode;
 };
-QList<frames::LineRoute> linkRoutes(frames::PickerChannel channel, std::initializer_list<LinkEditors> editors);
+QList<frames::LineRoute> linkRoutes(frames::PickerChannel channel, const QList<LinkEditors>& editors);
 
 // The editor's half of the opening with its hand-over (the partner is its header's).
 void openLinkPicker(const LinkPickerSpec& descriptor, const frames::HandOver& handOver);

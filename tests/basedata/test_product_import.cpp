@@ -1,7 +1,7 @@
 #include "basedata/sp_sp.h"
 #include "basedata/sp_spdr.h"
 
-#include "frames/maintenance.h"
+#include "admin/sp_jd.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/grid/dbgrid.h"

@@ -1,7 +1,5 @@
 #include "frames/picker.h"
-#include "pickers/sp_gys_spglselect.h"
-#include "pickers/sp_kh_spglselect.h"
-#include "pickers/sp_kh_spglselectfind.h"
+#include "pickers/link_pickers.h"
 #include "platform/db/memtable.h"
 #include "platform/db/query.h"
 #include "platform/ui/apppaths.h"

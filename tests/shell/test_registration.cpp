@@ -1,5 +1,6 @@
 #include "shell/form_registry.h"
 #include "shell/menu_table.h"
+#include "shell/picker_windows.h"
 #include "shell/sp_gyxt.h"
 #include "shell/sp_main.h"
 
@@ -77,6 +78,15 @@ TEST(Registration, TheListOfWindowsStillToBuildOnlyShrinks) {
 TEST(Registration, MaintenanceCommandsAreRegistered) {
     for (const char* h : {"N804Click", "N805Click", "N806Click"})
         EXPECT_NE(shell::findCommand(QString::fromLatin1(h)), nullptr) << h;
+}
+
+TEST(Registration, EveryKindOfPickerOpensARegisteredWindow) {
+    using shell::Picker;
+    EXPECT_TRUE(shell::pickerWindow(Picker::None).isEmpty());
+    for (Picker kind : {Picker::Product, Picker::Partner, Picker::Staff, Picker::Category, Picker::Warehouses,
+                        Picker::Region, Picker::Industry, Picker::Department, Picker::PartnerCategory,
+                        Picker::Stock, Picker::StockBatch, Picker::SupplierLink})
+        EXPECT_NE(shell::findForm(shell::pickerWindow(kind)), nullptr) << int(kind);
 }
 
 // Every class name a window's descriptor names, with the window that names it.

@@ -2,7 +2,7 @@
 
 #include "documents/purchase/purchase_lists.h"
 #include "documents/purchase/purchase_pickers.h"
-#include "pickers/sp_gys_spglselect.h"
+#include "pickers/link_pickers.h"
 #include "pickers/sp_kcbjselect.h"
 
 namespace purchase {

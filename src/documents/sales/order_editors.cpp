@@ -1,7 +1,7 @@
 #include "documents/sales/order_editors.h"
 
 #include "documents/sales/sales_lists.h"
-#include "pickers/sp_kh_spglselect.h"
+#include "pickers/link_pickers.h"
 
 namespace sales {
 

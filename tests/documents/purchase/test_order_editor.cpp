@@ -3,7 +3,7 @@
 #include "documents/purchase/purchase_editors.h"
 #include "documents/purchase/sp_cgddgladd.h"
 #include "platform/report/report.h"
-#include "pickers/sp_gys_spglselect.h"
+#include "pickers/link_pickers.h"
 #include "pickers/sp_kcbjselect.h"
 #include "support/hand_over.h"
 #include <QAction>

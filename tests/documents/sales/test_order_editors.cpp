@@ -4,7 +4,7 @@
 #include "documents/sales/sp_xsddgl.h"
 #include "frames/document_editor.h"
 #include "frames/line_target.h"
-#include "pickers/sp_kh_spglselect.h"
+#include "pickers/link_pickers.h"
 #include "platform/db/memtable.h"
 #include "platform/db/query.h"
 #include "platform/grid/dbgrid.h"

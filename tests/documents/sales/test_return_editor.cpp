@@ -1,6 +1,6 @@
 #include "test_return_fixture.h"
 
-#include "pickers/sp_kh_spglselect.h"
+#include "pickers/link_pickers.h"
 #include "platform/report/report.h"
 #include "shell/sp_main.h"
 #include "support/hand_over.h"

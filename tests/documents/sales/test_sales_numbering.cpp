@@ -1,5 +1,5 @@
 #include "documents/sales/sales_editors.h"
-#include "frames/data_clearing.h"
+#include "admin/data_clearing.h"
 #include "platform/db/query.h"
 #include "shell/serial_number.h"
 #include "support/logintest.h"
@@ -12,7 +12,9 @@ using sales::SalesType;
 
 class SalesNumberingTest : public LoggedInTest {
 protected:
-    QString next(const QDate& day, SalesType type = SalesType::Delivery) { return sales::nextSalesNumber(type, day); }
+    QString next(const QDate& day, SalesType type = SalesType::Delivery) {
+        return sales::nextSalesNumber(type, day);
+    }
     QStringList counter(const QString& dh) {
         db::Query q;
         q.sql().add(QStringLiteral("select lsh,mc,zhdh from sp_lsh where dh=:d"));
@@ -92,7 +94,7 @@ TEST_F(SalesNumberingTest, ClearingTheDeliveriesRestartsTheirSeries) {
     run(QStringLiteral("insert into sp_xschb (djbh) values ('XC2403030001')"), {});
     EXPECT_EQ(next(QDate(2024, 3, 3)), QStringLiteral("XC2403030002"));
     EXPECT_EQ(next(QDate(2024, 3, 3), SalesType::Order), QStringLiteral("XD2403030001"));
-    frames::clearData(*conn, {{QStringLiteral("销售出货"), QStringLiteral("sp_xschb/sp_xschjlb")}});
+    admin::clearData(*conn, {{QStringLiteral("销售出货"), QStringLiteral("sp_xschb/sp_xschjlb")}});
     EXPECT_TRUE(counter("XC").isEmpty());
     EXPECT_FALSE(counter("XD").isEmpty()); // other series keep their counters
     EXPECT_EQ(next(QDate(2024, 3, 3)), QStringLiteral("XC2403030001"));
@@ -103,7 +105,8 @@ TEST(SalesEditorBase, EveryTypeTakesItsSeriesTablesSettingsAndPriceKind) {
         SalesType type;
         const char *code, *prefix, *list, *lines, *priceKind, *linesError;
     } cases[] = {
-        {SalesType::Quotation, "XB", "xsbjgl_", "Tsp_xsbjgl_frm", "sp_xsbjjlb", "3", "保存销售报价记录时出现错误!"},
+        {SalesType::Quotation, "XB", "xsbjgl_", "Tsp_xsbjgl_frm", "sp_xsbjjlb", "3",
+         "保存销售报价记录时出现错误!"},
         {SalesType::Order, "XD", "xsddgl_", "Tsp_xsddgl_frm", "sp_xsddjlb", "6", "保存销售订单记录时出现错误!"},
         {SalesType::Delivery, "XC", "xschgl_", "Tsp_xschgl_frm", "sp_xschjlb", "6", "保存销售出货记录时出现错误!"},
         {SalesType::Return, "XT", "xsthgl_", "Tsp_xsthgl_frm", "sp_xsthjlb", "6", "保存销售退货记录时出现错误!"},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frames/data_clearing.h"
+#include "admin/data_clearing.h"
 #include "frames/progressframe.h"
 
 // "进度" of the data clearing: clears the chosen items when it is first shown, one step of
@@ -8,7 +8,7 @@
 class Tsp_scjd_frm : public frames::ProgressFrame {
     Q_OBJECT
 public:
-    explicit Tsp_scjd_frm(QList<frames::ClearingItem> items, QWidget* parent = nullptr);
+    explicit Tsp_scjd_frm(QList<admin::ClearingItem> items, QWidget* parent = nullptr);
 
     // Whether the run failed (and nothing was cleared).
     bool failed() const { return m_failed; }
@@ -16,6 +16,6 @@ public:
 private:
     void run();
 
-    QList<frames::ClearingItem> m_items;
+    QList<admin::ClearingItem> m_items;
     bool m_failed = false;
 };

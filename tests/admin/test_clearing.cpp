@@ -1,6 +1,6 @@
-#include "frames/data_clearing.h"
-#include "frames/sp_scjd.h"
-#include "frames/sp_sjqk.h"
+#include "admin/data_clearing.h"
+#include "admin/sp_scjd.h"
+#include "admin/sp_sjqk.h"
 
 #include "shell/rights_tree.h"
 #include "shell/serial_number.h"
@@ -52,7 +52,7 @@ protected:
         });
     }
     void TearDown() override {
-        frames::setClearingHook({});
+        admin::setClearingHook({});
         delete w;
         w = nullptr;
         LoggedInTest::TearDown();
@@ -91,7 +91,7 @@ protected:
     void fillEveryTable() {
         const QStringList own{QStringLiteral("sp_sjqkb"), QStringLiteral("sp_xtqxb"), QStringLiteral("sp_czyb"),
                               QStringLiteral("sp_jsqxb")};
-        for (const QString& t : frames::clearableTables(*conn))
+        for (const QString& t : admin::clearableTables(*conn))
             if (!own.contains(t)) conn->exec(QStringLiteral("insert into %1 default values").arg(t));
     }
 
@@ -104,7 +104,7 @@ protected:
 
     Counts counts() {
         Counts out;
-        const QStringList tables = frames::clearableTables(*conn) << QStringLiteral("sp_xtbb");
+        const QStringList tables = admin::clearableTables(*conn) << QStringLiteral("sp_xtbb");
         for (const QString& t : tables)
             out[t.toStdString()] = count(t);
         return out;
@@ -193,7 +193,7 @@ TEST_F(ClearingTest, AFailureInTheMiddleLeavesEveryTableAsItWas) {
     const Counts before = counts();
     int seen = 0;
     QStringList ran;
-    frames::setClearingHook([&](const QString& sql) {
+    admin::setClearingHook([&](const QString& sql) {
         if (++seen == 25) throw db::Error(QStringLiteral("磁盘已满"));
         ran << sql;
     });
@@ -205,7 +205,7 @@ TEST_F(ClearingTest, AFailureInTheMiddleLeavesEveryTableAsItWas) {
     EXPECT_FALSE(conn->inTransaction());
 
     // The same window clears once the fault has gone.
-    frames::setClearingHook({});
+    admin::setClearingHook({});
     rec->clear();
     clearWithYes();
     EXPECT_EQ(rec->lastText(), kDone);
@@ -245,7 +245,7 @@ TEST_F(ClearingTest, ACatalogueRowNamingAForeignTableIsRefusedBeforeAnythingIsDe
         catalogueRow(QStringLiteral("0150"), QStringLiteral("坏项目"), QString::fromUtf8(bm), 155);
         const Counts before = counts();
         int statements = 0;
-        frames::setClearingHook([&](const QString&) { ++statements; });
+        admin::setClearingHook([&](const QString&) { ++statements; });
         rec->clear();
         open();
         ASSERT_NE(node(QStringLiteral("坏项目")), nullptr);
@@ -473,7 +473,7 @@ TEST_F(ClearingTest, TheMenuOpensOneWindowAndItsVariableFollowsIt) {
 // The shipped catalogue.
 
 TEST_F(ClearingTest, EveryTableTheCatalogueNamesIsOneTheSchemaClears) {
-    const QStringList allowed = frames::clearableTables(*conn);
+    const QStringList allowed = admin::clearableTables(*conn);
     db::Query q(nullptr, conn.get());
     q.sql().add(QStringLiteral("select * from sp_sjqkb order by px"));
     q.open();
@@ -490,9 +490,9 @@ TEST_F(ClearingTest, EveryTableTheCatalogueNamesIsOneTheSchemaClears) {
             EXPECT_TRUE(outlines.contains(outline.left(outline.size() - 2))) << caption.toStdString();
         }
         outlines << outline;
-        const frames::ClearingItem item{caption, q.fieldByName("bm").asString()};
+        const admin::ClearingItem item{caption, q.fieldByName("bm").asString()};
         QStringList statements;
-        EXPECT_NO_THROW(statements = frames::clearingStatements(item, allowed)) << caption.toStdString();
+        EXPECT_NO_THROW(statements = admin::clearingStatements(item, allowed)) << caption.toStdString();
         // A document type's tables reset its series: the caption is one the clearing knows.
         if (item.tables.contains(QStringLiteral("jlb"))) {
             EXPECT_FALSE(statements.filter(QStringLiteral("sp_lsh")).isEmpty()) << caption.toStdString();
@@ -550,16 +550,16 @@ TEST(ClearingStatements, OfOneItem) {
         {"销售订单", "", {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(frames::clearingStatements({QString::fromUtf8(c.caption), QString::fromUtf8(c.tables)}, allowed),
+        EXPECT_EQ(admin::clearingStatements({QString::fromUtf8(c.caption), QString::fromUtf8(c.tables)}, allowed),
                   c.statements)
             << c.caption << " " << c.tables;
-    EXPECT_THROW(frames::clearingStatements({QStringLiteral("商品信息"), QStringLiteral("sp_spb")}, allowed),
+    EXPECT_THROW(admin::clearingStatements({QStringLiteral("商品信息"), QStringLiteral("sp_spb")}, allowed),
                  db::Error);
 }
 
 TEST_F(ClearingTest, TheClearableTablesAreTheSchemasWithoutItsMark) {
     conn->exec(QStringLiteral("create table sp_own_notes (a TEXT)"));
-    const QStringList allowed = frames::clearableTables(*conn);
+    const QStringList allowed = admin::clearableTables(*conn);
     const QStringList schema = db::schema::tables(conn->schema().directory);
     EXPECT_TRUE(allowed.contains(QStringLiteral("sp_cgzhjlb")));
     EXPECT_TRUE(allowed.contains(QStringLiteral("sp_czyb")));

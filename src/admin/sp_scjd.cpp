@@ -1,11 +1,11 @@
-#include "frames/sp_scjd.h"
+#include "admin/sp_scjd.h"
 
 #include "platform/db/connection.h"
 #include "platform/log.h"
 
 #include <QProgressBar>
 
-Tsp_scjd_frm::Tsp_scjd_frm(QList<frames::ClearingItem> items, QWidget* parent)
+Tsp_scjd_frm::Tsp_scjd_frm(QList<admin::ClearingItem> items, QWidget* parent)
     : ProgressFrame(frames::ProgressSpec{[this] { run(); }, true, 70}, parent), m_items(std::move(items)) {
     setObjectName(QStringLiteral("sp_scjd_frm"));
 }
@@ -16,7 +16,7 @@ void Tsp_scjd_frm::run() {
     db::Connection* connection = db::Connection::defaultConnection();
     try {
         if (!connection) throw db::Error(QStringLiteral("没有打开的数据库"));
-        frames::clearData(*connection, m_items, [this] {
+        admin::clearData(*connection, m_items, [this] {
             ProgressBar1->setValue(ProgressBar1->value() + 1);
             Animate1->advance();
             ProgressBar1->repaint();

@@ -10,7 +10,7 @@ namespace db {
 class Connection;
 }
 
-namespace frames {
+namespace admin {
 
 // One ticked item of the clearing catalogue sp_sjqkb.
 struct ClearingItem {
@@ -39,4 +39,4 @@ void setClearingHook(ClearingHook hook);
 void clearData(db::Connection& connection, const QList<ClearingItem>& items,
                const std::function<void()>& itemDone = {});
 
-} // namespace frames
+} // namespace admin

@@ -1,11 +1,11 @@
-#include "frames/data_clearing.h"
+#include "admin/data_clearing.h"
 
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/schema.h"
 #include "platform/log.h"
 
-namespace frames {
+namespace admin {
 
 namespace {
 
@@ -115,4 +115,4 @@ void clearData(db::Connection& connection, const QList<ClearingItem>& items,
     }
 }
 
-} // namespace frames
+} // namespace admin

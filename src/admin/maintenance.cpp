@@ -1,4 +1,4 @@
-#include "frames/maintenance.h"
+#include "admin/maintenance.h"
 
 #include "shell/form_registry.h"
 #include "shell/rights.h"
@@ -130,11 +130,8 @@ Tsp_hfsjk_frm::Tsp_hfsjk_frm(Tsp_main_frm& main, const QString& safety)
     : ProgressFrame(timed([&main, safety] { restoreInto(main, safety); }), &main) {
     setObjectName(QStringLiteral("sp_hfsjk_frm"));
 }
-Tsp_jd_frm::Tsp_jd_frm(QWidget* parent) : ProgressFrame(frames::ProgressSpec{{}, false, 70}, parent) {
-    setObjectName(QStringLiteral("sp_jd_frm"));
-}
 
-namespace frames {
+namespace admin {
 
 QString defaultBackupName(const QDate& day) {
     return QStringLiteral("invfree") + day.toString(QStringLiteral("yyyyMMdd"));
@@ -237,8 +234,8 @@ void restoreDatabase(Tsp_main_frm& main) {
     ui::info(ok ? main.MaintenanceResult : QStringLiteral("恢复数据库失败!"), &main);
 }
 
-} // namespace frames
+} // namespace admin
 
-INVFREE_REGISTER_COMMAND(N804Click, frames::compactDatabase)
-INVFREE_REGISTER_COMMAND(N805Click, frames::backupDatabase)
-INVFREE_REGISTER_COMMAND(N806Click, frames::restoreDatabase)
+INVFREE_REGISTER_COMMAND(N804Click, admin::compactDatabase)
+INVFREE_REGISTER_COMMAND(N805Click, admin::backupDatabase)
+INVFREE_REGISTER_COMMAND(N806Click, admin::restoreDatabase)

@@ -1,4 +1,5 @@
-#include "frames/maintenance.h"
+#include "admin/maintenance.h"
+#include "admin/sp_jd.h"
 
 #include "shell/schema/program_schema.h"
 #include "shell/sp_main.h"
@@ -47,7 +48,7 @@ protected:
         });
     }
     void TearDown() override {
-        frames::setMaintenanceHook({});
+        admin::setMaintenanceHook({});
         main.reset();
         ShellTest::TearDown();
     }
@@ -94,7 +95,7 @@ protected:
     QString backupTo(const QString& name) {
         rec->chooseFile(homeFile(name));
         main->N805Click();
-        return frames::withBackupExtension(homeFile(name));
+        return admin::withBackupExtension(homeFile(name));
     }
 
     std::unique_ptr<Tsp_main_frm> main;
@@ -112,15 +113,15 @@ TEST(MaintenanceNames, BackupExtension) {
                  {"/d/x.BAK", "/d/x.BAK"},
                  {"/d/xbak", "/d/xbak.BAK"}};
     for (const auto& c : cases)
-        EXPECT_EQ(frames::withBackupExtension(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
-    EXPECT_EQ(frames::defaultBackupName(QDate(2026, 12, 25)), QStringLiteral("invfree20261225"));
+        EXPECT_EQ(admin::withBackupExtension(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
+    EXPECT_EQ(admin::defaultBackupName(QDate(2026, 12, 25)), QStringLiteral("invfree20261225"));
 }
 
 TEST_F(MaintenanceTest, SafetyCopyTakesTheNextFreeCounter) {
     const QDate day(2026, 12, 25);
-    EXPECT_EQ(frames::safetyCopyName(home(), day), homeFile(QStringLiteral("sp_data_20261225_0001.pdb")));
+    EXPECT_EQ(admin::safetyCopyName(home(), day), homeFile(QStringLiteral("sp_data_20261225_0001.pdb")));
     QFile(homeFile(QStringLiteral("sp_data_20261225_0001.pdb"))).open(QIODevice::WriteOnly);
-    EXPECT_EQ(frames::safetyCopyName(home(), day), homeFile(QStringLiteral("sp_data_20261225_0002.pdb")));
+    EXPECT_EQ(admin::safetyCopyName(home(), day), homeFile(QStringLiteral("sp_data_20261225_0002.pdb")));
 }
 
 TEST_F(MaintenanceTest, BackupRestoresToTheSameRows) {
@@ -132,7 +133,7 @@ TEST_F(MaintenanceTest, BackupRestoresToTheSameRows) {
     EXPECT_TRUE(rec->saw(QStringLiteral("备份数据库成功!")));
     ASSERT_TRUE(QFileInfo::exists(file));
     EXPECT_EQ(rec->fileRequests().last().filter.contains(QStringLiteral("*.BAK")), true);
-    EXPECT_TRUE(rec->fileRequests().last().start.endsWith(frames::defaultBackupName(QDate::currentDate())));
+    EXPECT_TRUE(rec->fileRequests().last().start.endsWith(admin::defaultBackupName(QDate::currentDate())));
 
     main->ADOConnection1->exec(QStringLiteral("delete from sp_czrzb"));
     ASSERT_EQ(rowsNow(), 0);
@@ -252,7 +253,7 @@ TEST_F(MaintenanceTest, FailureAfterAnyCompactionStepLeavesAWorkingDatabase) {
     addRows(30);
     for (const char* failing : {"vacuumed", "checked", "replaced"}) {
         rec->clear();
-        frames::setMaintenanceHook([failing](const QString& s) {
+        admin::setMaintenanceHook([failing](const QString& s) {
             if (s == QLatin1String(failing)) throw std::runtime_error("injected");
         });
         rec->answerYes();
@@ -271,7 +272,7 @@ TEST_F(MaintenanceTest, FailureAfterAnyRestoreStepLeavesTheOldDatabase) {
     addRows(7);
     for (const char* failing : {"safety", "copied", "opened"}) {
         rec->clear();
-        frames::setMaintenanceHook([failing](const QString& s) {
+        admin::setMaintenanceHook([failing](const QString& s) {
             if (s == QLatin1String(failing)) throw std::runtime_error("injected");
         });
         rec->answerYes();
@@ -352,7 +353,7 @@ TEST_F(MaintenanceTest, FailedRestoreAfterACrashLeavesTheOldDatabaseWhole) {
         main->ADOConnection1->close();
         ASSERT_TRUE(crashWhileWriting(big, database));
         rec->clear();
-        frames::setMaintenanceHook([failing](const QString& s) {
+        admin::setMaintenanceHook([failing](const QString& s) {
             if (s == QLatin1String(failing)) throw std::runtime_error("injected");
         });
         rec->answerYes();
@@ -379,9 +380,9 @@ TEST_F(MaintenanceTest, AStaleJournalUnderTheSafetyNameIsNotPlayedIntoTheOldData
     // A journal of some other file lies where the safety copy is about to be made.
     const QString crashed = homeFile(QStringLiteral("crashed.pdb"));
     ASSERT_TRUE(crashWhileWriting(other, crashed));
-    const QString safety = frames::safetyCopyName(home(), QDate::currentDate());
+    const QString safety = admin::safetyCopyName(home(), QDate::currentDate());
     ASSERT_TRUE(QFile::rename(crashed + QStringLiteral("-journal"), safety + QStringLiteral("-journal")));
-    frames::setMaintenanceHook([](const QString& s) {
+    admin::setMaintenanceHook([](const QString& s) {
         if (s == QLatin1String("opened")) throw std::runtime_error("injected");
     });
     rec->answerYes();
@@ -484,14 +485,14 @@ TEST_F(MaintenanceTest, ARestoreCalledDirectlyChecksTheRight) {
     rec->clear();
     rec->answerYes();
     rec->chooseFile(file);
-    frames::restoreDatabase(*main);
+    admin::restoreDatabase(*main);
     EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("您没有此项操作的权限!")});
     EXPECT_EQ(rowsNow(), 5);
     sp_user.czyqx = QStringLiteral("09z_3/09a4z_3/09a4f1z_1/09a4f2z_2/");
     rec->clear();
     rec->answerYes();
     rec->chooseFile(file);
-    frames::restoreDatabase(*main);
+    admin::restoreDatabase(*main);
     EXPECT_EQ(rec->lastText(), QStringLiteral("恢复数据库成功!"));
     EXPECT_EQ(rowsNow(), 3);
 }
@@ -585,7 +586,7 @@ TEST_F(MaintenanceTest, TheSafetyCopyStaysUntilTheRestoredFileHasPassed) {
     const QString file = backupTo(QStringLiteral("two"));
     addRows(3);
     QStringList seen;
-    frames::setMaintenanceHook([&](const QString& s) {
+    admin::setMaintenanceHook([&](const QString& s) {
         if (s == QLatin1String("opened") || s == QLatin1String("checked"))
             seen << s + QLatin1Char(':') +
                         QString::number(QDir(home()).entryList({QStringLiteral("sp_data_*.pdb")}).size());
@@ -600,7 +601,7 @@ TEST_F(MaintenanceTest, TheSafetyCopyStaysUntilTheRestoredFileHasPassed) {
 
     addRows(4);
     // The file turns foreign between its check and its opening.
-    frames::setMaintenanceHook([this](const QString& s) {
+    admin::setMaintenanceHook([this](const QString& s) {
         if (s == QLatin1String("opened"))
             main->ADOConnection1->exec(QStringLiteral("update sp_xtbb set xtbb='V0'"));
     });

@@ -1,9 +1,9 @@
-#include "frames/sp_sjqk.h"
+#include "admin/sp_sjqk.h"
 
 #include "frames/basedatalist.h"
-#include "frames/data_clearing.h"
+#include "admin/data_clearing.h"
 #include "frames/rights.h"
-#include "frames/sp_scjd.h"
+#include "admin/sp_scjd.h"
 
 #include "shell/form_registry.h"
 #include "shell/rights_tree.h"
@@ -160,7 +160,7 @@ void Tsp_sjqk_frm::TreeView1StateClick(QTreeWidgetItem* node) { TreeView1->toggl
 void Tsp_sjqk_frm::SpeedButton5Click() {
     if (!frames::RequireRight(kClearRight, this)) return;
     // Partly ticked groups run nothing of their own; their ticked children do.
-    QList<frames::ClearingItem> items;
+    QList<admin::ClearingItem> items;
     for (const QTreeWidgetItem* n : TreeView1->nodes())
         if (RightsTree::stateOf(n) == RightsTree::Granted) items.append({n->text(0), RightsTree::codeOf(n)});
     if (items.isEmpty()) {

@@ -29,14 +29,8 @@ class Tsp_hfsjk_frm : public frames::ProgressFrame {
 public:
     Tsp_hfsjk_frm(Tsp_main_frm& main, const QString& safety);
 };
-// The plain one that a caller steps itself.
-class Tsp_jd_frm : public frames::ProgressFrame {
-    Q_OBJECT
-public:
-    explicit Tsp_jd_frm(QWidget* parent = nullptr);
-};
 
-namespace frames {
+namespace admin {
 
 inline const QString kBackupFilter = QStringLiteral("*.BAK|*.BAK|所有文件|*.*");
 
@@ -56,4 +50,4 @@ void compactDatabase(Tsp_main_frm& main);
 void backupDatabase(Tsp_main_frm& main);
 void restoreDatabase(Tsp_main_frm& main);
 
-} // namespace frames
+} // namespace admin
