@@ -1,7 +1,5 @@
 #include "frames/line_target.h"
 
-#include "frames/document_types.h"
-
 #include "platform/db/error.h"
 #include "platform/db/memtable.h"
 #include "platform/log.h"
@@ -26,54 +24,6 @@ using Key = QPair<int, int>;
 
 Key keyOf(PickerChannel channel, int code) { return {int(channel), code}; }
 
-// The caller codes of the editors still to be built, as their types define them; a built
-// editor states its codes in its descriptor (and registers them) and leaves this table.
-struct PendingEditor {
-    DocumentType type;
-    EditorRole role;
-    int product, barcode, stock; // 0: no such code
-    LineKind productKind, stockKind;
-    const char* fallback;
-};
-
-QMap<Key, LineRoute> pendingRoutes() {
-    using T = DocumentType;
-    constexpr auto N = EditorRole::New;
-    constexpr auto M = EditorRole::Modify;
-    constexpr auto Std = LineKind::Standard;
-    constexpr auto NoBar = LineKind::NoBarcode;
-    constexpr auto Req = LineKind::Requisition;
-    constexpr auto Cnt = LineKind::StockCount;
-    const PendingEditor pending[] = {
-        {T::Xsth, N, 35, 36, 15, Std, NoBar, "spsj"}, {T::Lyd, N, 43, 44, 37, Req, Req, ""},
-        {T::Lyd, M, 45, 46, 38, Req, Req, ""},        {T::Lyghd, N, 47, 48, 39, Req, Req, ""},
-        {T::Lyghd, M, 49, 50, 40, Req, Req, ""},      {T::Jrd, N, 51, 52, 25, Std, NoBar, "spjj"},
-        {T::Jrd, M, 53, 54, 26, Std, NoBar, "spjj"},  {T::Jrghd, N, 55, 56, 31, Std, Std, "spjj"},
-        {T::Jrghd, M, 57, 58, 32, Std, Std, "spjj"},  {T::Jcd, N, 59, 60, 33, Std, Std, "spsj"},
-        {T::Jcd, M, 61, 62, 34, Std, Std, "spsj"},    {T::Jcghd, N, 63, 64, 27, Std, Std, "spsj"},
-        {T::Jcghd, M, 65, 66, 28, Std, Std, "spsj"},  {T::Hzd, N, 67, 68, 29, Std, Std, "spjj"},
-        {T::Hzd, M, 69, 70, 30, Std, Std, "spjj"},    {T::Zsd, N, 71, 72, 35, Std, Std, "spsj"},
-        {T::Zsd, M, 73, 74, 36, Std, Std, "spsj"},    {T::Sppd, N, 95, 0, 0, Cnt, Cnt, "spcbj"},
-        {T::Sppd, M, 97, 0, 0, Cnt, Cnt, "spcbj"},
-    };
-    QMap<Key, LineRoute> routes;
-    for (const PendingEditor& p : pending) {
-        const DocumentTypeRow& row = documentType(p.type);
-        EditorPicks picks;
-        picks.editorClass = row.className(p.role == EditorRole::New ? u"gladd" : u"glupdate");
-        picks.documentName = row.name;
-        picks.product = p.product;
-        picks.barcode = p.barcode;
-        picks.stock = p.stock;
-        picks.productKind = p.productKind;
-        picks.stockKind = p.stockKind;
-        picks.priceFallback = QString::fromLatin1(p.fallback);
-        for (const LineRoute& r : picks.routes())
-            routes.insert(keyOf(r.channel, r.code), r);
-    }
-    return routes;
-}
-
 using RouteSource = std::function<QList<LineRoute>()>;
 
 QList<RouteSource>& routeSources() {
@@ -89,7 +39,7 @@ bool& routeTableBuilt() {
 // Built on first use, after every library has named its sources at start-up.
 QMap<Key, LineRoute>& routeTable() {
     static QMap<Key, LineRoute> table = [] {
-        QMap<Key, LineRoute> t = pendingRoutes();
+        QMap<Key, LineRoute> t;
         for (const RouteSource& source : routeSources())
             for (const LineRoute& r : source())
                 t.insert(keyOf(r.channel, r.code), r);

@@ -21,9 +21,7 @@ namespace frames {
 class HandOver;
 
 // A document editor as the pickers see it: the pickers put chosen products straight into its
-// line dataset. An editor implements this beside its QWidget and registers its window class
-// as usual (INVFREE_REGISTER_FORM); the pickers find the open instance through the class's
-// form variable, by the class name that the caller code names below.
+// line dataset. The editor hands itself to the picker it opens (HandOver, below).
 class LineTarget {
 public:
     virtual ~LineTarget() = default;
@@ -65,7 +63,7 @@ enum class PriceRule {
 struct LineRoute {
     PickerChannel channel = PickerChannel::Product;
     int code = 0;
-    QString editorClass;  // the editor's class, "Tsp_<code>gladd_frm"
+    QString editorClass;  // the editor's own class, as its descriptor names it (for the logs)
     QString documentName; // "采购进货": the duplicate question names it
     LineKind kind = LineKind::Standard;
     PriceRule price = PriceRule::ByKind;
@@ -75,8 +73,6 @@ struct LineRoute {
     // "采购进货中已经添加了这个商品编号,是否还要添加?", or the stock count's notice.
     QString duplicateMessage() const;
 };
-
-enum class EditorRole { New, Modify };
 
 // The caller codes an editor opens the pickers with, as its descriptor states them, and what a
 // pick fills in its lines.
@@ -90,6 +86,8 @@ struct EditorPicks {
     QList<LineRoute> routes() const;
 };
 
+// The pickers' older way in, kept while callers still set the shared records: the routes the
+// built editors' descriptors register, by caller code. Editors hand over instead (HandOver).
 // The route of a caller code, or null: a code without a target adds nothing.
 const LineRoute* findLineRoute(PickerChannel channel, int code);
 // Every route of a channel, in code order.

@@ -200,4 +200,19 @@ bool CountEditor::saveEmpty() {
                    this);
 }
 
+namespace {
+
+// The pickers' routes of these editors, from their descriptors.
+[[maybe_unused]] const bool routesNamed = [] {
+    frames::registerLineRouteSource([] {
+        QList<frames::LineRoute> routes;
+        for (auto mode : {frames::EditorMode::New, frames::EditorMode::Modify})
+            routes << frames::editorPicks(countEditorDescriptor(mode)).routes();
+        return routes;
+    });
+    return true;
+}();
+
+} // namespace
+
 } // namespace inventory
