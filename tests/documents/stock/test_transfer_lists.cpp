@@ -225,7 +225,8 @@ TEST_F(TransferListsTest, AFailingSecondLineLeavesStockAndFlagsAsTheyWere) {
     }
 }
 
-// What the flags allow: no void before audit, no reverse audit after a void, no delete while approved.
+// What the flags allow: no void before audit, no reverse audit, modify or delete after a void, no delete
+// while approved.
 TEST_F(TransferListsTest, TheFlagsRefuseVoidReverseAndDeleteInTheirStates) {
     for (DocumentType t : kStockTypes) {
         SCOPED_TRACE(rowOf(t).code.toStdString());
@@ -240,11 +241,15 @@ TEST_F(TransferListsTest, TheFlagsRefuseVoidReverseAndDeleteInTheirStates) {
         l->SpeedButton8Click();
         ASSERT_TRUE(l->ADOQuery1->locate(QStringLiteral("djbh"), n + QStringLiteral("2")));
         l->SpeedButton7Click();
+        l->SpeedButton3Click();
+        l->SpeedButton4Click();
         ASSERT_TRUE(l->ADOQuery1->locate(QStringLiteral("djbh"), n + QStringLiteral("3")));
         l->SpeedButton4Click();
-        EXPECT_EQ(rec->texts(), (QStringList{QStringLiteral("此单据还没有审核,不能作废,如不需要请直接删除!"),
-                                             QStringLiteral("此单据已经作废,不能进行反审操作!"),
-                                             QStringLiteral("审核过的单据不能删除!")}));
+        EXPECT_EQ(rec->texts(),
+                  (QStringList{QStringLiteral("此单据还没有审核,不能作废,如不需要请直接删除!"),
+                               QStringLiteral("此单据已经作废,不能进行反审操作!"),
+                               QStringLiteral("审核过的单据不能修改!"), QStringLiteral("审核过的单据不能删除!"),
+                               QStringLiteral("审核过的单据不能删除!")}));
         // After its reverse audit it can go, lines and all.
         command(*l, 'X');
         ASSERT_TRUE(l->ADOQuery1->locate(QStringLiteral("djbh"), n + QStringLiteral("3")));
