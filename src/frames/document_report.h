@@ -51,6 +51,10 @@ struct ReportColumnDef {
     const char* footerLabel;
 };
 
+// The columns every document report shows alike: number, product, figures and their totals,
+// partner address, handler, flags and remarks. Members add their own and the partner's words.
+const QHash<QString, ReportColumnDef>& documentReportColumnDefs();
+
 ReportColumn reportColumn(const QString& field, const ReportColumnDef& def);
 // The column of field in a family's table; "kdrq" takes the type's date title.
 ReportColumn documentReportColumn(const QHash<QString, ReportColumnDef>& defs, const QString& field,

@@ -92,47 +92,29 @@ const TypeInfo& info(ReportType t) {
 // Every column a sales report shows, by field.
 ReportColumn column(const QString& field, const frames::DocumentTypeRow& row) {
     using Def = frames::ReportColumnDef;
-    static const QHash<QString, Def> defs = {
-        {"djbh", {"单据编号", 80, Mask::Plain, Footer::Count, "记录数"}},
-        {"kdrq", {"", 80, Mask::Date, Footer::None, ""}},
-        {"ckmc", {"出库仓库", 80, Mask::Plain, Footer::None, ""}},
-        {"spbh", {"商品编号", 60, Mask::Plain, Footer::None, ""}},
-        {"spmc", {"商品名称", 100, Mask::Plain, Footer::None, ""}},
-        {"spgg", {"商品规格", 60, Mask::Plain, Footer::None, ""}},
-        {"spflmc", {"分类名称", 60, Mask::Plain, Footer::None, ""}},
-        {"spdwmc", {"单位", 60, Mask::Plain, Footer::None, ""}},
-        {"sl", {"数量", 60, Mask::Quantity, Footer::Sum, "总计"}},
-        {"dj", {"单价", 60, Mask::Price, Footer::None, ""}},
-        {"je", {"金额", 70, Mask::Amount, Footer::Sum, "总额"}},
-        {"sumsl", {"数量", 60, Mask::Quantity, Footer::Sum, "总计"}},
-        {"avgwqsdj", {"单价", 80, Mask::Price, Footer::None, ""}},
-        {"sumwqsje", {"金额", 80, Mask::Amount, Footer::Sum, "总额"}},
-        {"hsl", {"税率(%)", 60, Mask::Plain, Footer::None, ""}},
-        {"jzfs", {"结帐方式", 60, Mask::Plain, Footer::None, ""}},
-        {"sptxm", {"条形码", 100, Mask::Plain, Footer::None, ""}},
-        {"wldwbh", {"客户编号", 80, Mask::Plain, Footer::None, ""}},
-        {"wldwmc", {"客户名称", 100, Mask::Plain, Footer::None, ""}},
-        {"wldwdh", {"客户单号", 88, Mask::Plain, Footer::None, ""}},
-        {"fkqx", {"收款期限", 80, Mask::Date, Footer::None, ""}},
-        {"dz", {"地址", 120, Mask::Plain, Footer::None, ""}},
-        {"dh", {"电话", 100, Mask::Plain, Footer::None, ""}},
-        {"cz", {"传真", 100, Mask::Plain, Footer::None, ""}},
-        {"zrxm", {"主任", 60, Mask::Plain, Footer::None, ""}},
-        {"kfyxm", {"开发员", 60, Mask::Plain, Footer::None, ""}},
-        {"gdyxm", {"跟单员", 60, Mask::Plain, Footer::None, ""}},
-        {"ywyxm", {"业务员", 60, Mask::Plain, Footer::None, ""}},
-        {"bmmc", {"所属部门", 60, Mask::Plain, Footer::None, ""}},
-        {"lxr_xm", {"联系人", 60, Mask::Plain, Footer::None, ""}},
-        {"lxr_bm", {"部门", 60, Mask::Plain, Footer::None, ""}},
-        {"lxr_lxdh", {"联系电话", 100, Mask::Plain, Footer::None, ""}},
-        {"jbrxm", {"经办人", 60, Mask::Plain, Footer::None, ""}},
-        {"sfsh", {"审核", 40, Mask::Plain, Footer::None, ""}},
-        {"sfzf", {"作废", 40, Mask::Plain, Footer::None, ""}},
-        {"bz", {"备注", 150, Mask::Plain, Footer::None, ""}},
-        {"spbz", {"备注", 150, Mask::Plain, Footer::None, ""}},
-        {"dddh", {"订单单号", 88, Mask::Plain, Footer::None, ""}},
-        {"chdh", {"出货单号", 88, Mask::Plain, Footer::None, ""}},
-    };
+    static const QHash<QString, Def> defs = [] {
+        QHash<QString, Def> d = frames::documentReportColumnDefs();
+        d.insert(QStringLiteral("kdrq"), {"", 80, Mask::Date, Footer::None, ""});
+        d.insert(QStringLiteral("ckmc"), {"出库仓库", 80, Mask::Plain, Footer::None, ""});
+        d.insert(QStringLiteral("hsl"), {"税率(%)", 60, Mask::Plain, Footer::None, ""});
+        d.insert(QStringLiteral("jzfs"), {"结帐方式", 60, Mask::Plain, Footer::None, ""});
+        d.insert(QStringLiteral("sptxm"), {"条形码", 100, Mask::Plain, Footer::None, ""});
+        d.insert(QStringLiteral("wldwbh"), {"客户编号", 80, Mask::Plain, Footer::None, ""});
+        d.insert(QStringLiteral("wldwmc"), {"客户名称", 100, Mask::Plain, Footer::None, ""});
+        d.insert(QStringLiteral("wldwdh"), {"客户单号", 88, Mask::Plain, Footer::None, ""});
+        d.insert(QStringLiteral("fkqx"), {"收款期限", 80, Mask::Date, Footer::None, ""});
+        d.insert(QStringLiteral("zrxm"), {"主任", 60, Mask::Plain, Footer::None, ""});
+        d.insert(QStringLiteral("kfyxm"), {"开发员", 60, Mask::Plain, Footer::None, ""});
+        d.insert(QStringLiteral("gdyxm"), {"跟单员", 60, Mask::Plain, Footer::None, ""});
+        d.insert(QStringLiteral("ywyxm"), {"业务员", 60, Mask::Plain, Footer::None, ""});
+        d.insert(QStringLiteral("bmmc"), {"所属部门", 60, Mask::Plain, Footer::None, ""});
+        d.insert(QStringLiteral("lxr_xm"), {"联系人", 60, Mask::Plain, Footer::None, ""});
+        d.insert(QStringLiteral("lxr_bm"), {"部门", 60, Mask::Plain, Footer::None, ""});
+        d.insert(QStringLiteral("lxr_lxdh"), {"联系电话", 100, Mask::Plain, Footer::None, ""});
+        d.insert(QStringLiteral("dddh"), {"订单单号", 88, Mask::Plain, Footer::None, ""});
+        d.insert(QStringLiteral("chdh"), {"出货单号", 88, Mask::Plain, Footer::None, ""});
+        return d;
+    }();
     ReportColumn c = frames::documentReportColumn(defs, field, row);
     if (field == QLatin1String("ckmc")) c.title = row.warehouseCaption();
     // A delivery, order or quotation without lines shows 0 for its quantity, price and amount;

@@ -44,32 +44,14 @@ const frames::DocumentReportText& text(OtherType t) {
 
 ReportColumn column(const QString& field, const frames::DocumentTypeRow& row) {
     using Def = frames::ReportColumnDef;
-    static const QHash<QString, Def> defs = {
-        {"djbh", {"单据编号", 80, Mask::Plain, Footer::Count, "记录数"}},
-        {"kdrq", {"", 70, Mask::Date, Footer::None, ""}},
-        {"ckmc", {"", 80, Mask::Plain, Footer::None, ""}},
-        {"spbh", {"商品编号", 60, Mask::Plain, Footer::None, ""}},
-        {"spmc", {"商品名称", 100, Mask::Plain, Footer::None, ""}},
-        {"spgg", {"商品规格", 60, Mask::Plain, Footer::None, ""}},
-        {"spflmc", {"分类名称", 60, Mask::Plain, Footer::None, ""}},
-        {"spdwmc", {"单位", 60, Mask::Plain, Footer::None, ""}},
-        {"sl", {"数量", 60, Mask::Quantity, Footer::Sum, "总计"}},
-        {"dj", {"单价", 60, Mask::Price, Footer::None, ""}},
-        {"je", {"金额", 70, Mask::Amount, Footer::Sum, "总额"}},
-        {"sumsl", {"数量", 60, Mask::Quantity, Footer::Sum, "总计"}},
-        {"avgwqsdj", {"单价", 80, Mask::Price, Footer::None, ""}},
-        {"sumwqsje", {"金额", 80, Mask::Amount, Footer::Sum, "总额"}},
-        {"wldwbh", {"往来单位编号", 80, Mask::Plain, Footer::None, ""}},
-        {"wldwmc", {"往来单位名称", 100, Mask::Plain, Footer::None, ""}},
-        {"dz", {"地址", 120, Mask::Plain, Footer::None, ""}},
-        {"dh", {"电话", 100, Mask::Plain, Footer::None, ""}},
-        {"cz", {"传真", 100, Mask::Plain, Footer::None, ""}},
-        {"jbrxm", {"经办人", 60, Mask::Plain, Footer::None, ""}},
-        {"sfsh", {"审核", 40, Mask::Plain, Footer::None, ""}},
-        {"sfzf", {"作废", 40, Mask::Plain, Footer::None, ""}},
-        {"bz", {"备注", 150, Mask::Plain, Footer::None, ""}},
-        {"spbz", {"备注", 150, Mask::Plain, Footer::None, ""}},
-    };
+    static const QHash<QString, Def> defs = [] {
+        QHash<QString, Def> d = frames::documentReportColumnDefs();
+        d.insert(QStringLiteral("kdrq"), {"", 70, Mask::Date, Footer::None, ""});
+        d.insert(QStringLiteral("ckmc"), {"", 80, Mask::Plain, Footer::None, ""});
+        d.insert(QStringLiteral("wldwbh"), {"往来单位编号", 80, Mask::Plain, Footer::None, ""});
+        d.insert(QStringLiteral("wldwmc"), {"往来单位名称", 100, Mask::Plain, Footer::None, ""});
+        return d;
+    }();
     ReportColumn c = frames::documentReportColumn(defs, field, row);
     if (field == QLatin1String("ckmc")) c.title = row.warehouseCaption();
     return c;
