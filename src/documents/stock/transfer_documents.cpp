@@ -124,6 +124,7 @@ frames::DocumentListSpec documentListSpec(DocumentType type) {
     s.headerColumns = headerColumns(row);
     s.lineColumns = lineColumns();
     s.memos = memos(type);
+    s.auditCaption = QStringLiteral("审核&S");
     return s;
 }
 
