@@ -1,6 +1,9 @@
 #include "analysis/sales_analysis.h"
 
 #include "frames/document_report.h"
+#include "frames/yearly_sql.h"
+
+#include <stdexcept>
 
 #include <QHash>
 
@@ -55,7 +58,10 @@ const Member kMembers[] = {
     {"spxslrphb", "商品销售利润排行榜", "N518Click", 5, 3}, {"khxsephb", "客户销售额排行榜", "N519Click", 5, 4},
     {"khxslrphb", "客户销售利润排行榜", "N520Click", 5, 5}, {"spxsmx", "商品销售明细表", "N521Click", 6, 1},
     {"spxshz", "商品销售汇总表", "N522Click", 6, 2},        {"khxsmx", "客户销售明细表", "N523Click", 6, 3},
-    {"khxshz", "客户销售汇总表", "N524Click", 6, 4},
+    {"khxshz", "客户销售汇总表", "N524Click", 6, 4},        {"nfxseb", "年份销售额表", "N525Click", 7, 1},
+    {"nfxslrb", "年份销售利润表", "N526Click", 7, 2},       {"spnfxslb", "商品年份销售量表", "N527Click", 7, 3},
+    {"spnfxseb", "商品年份销售额表", "N528Click", 7, 4},    {"spnfxslrb", "商品年份销售利润表", "N529Click", 7, 5},
+    {"khnfxseb", "客户年份销售额表", "N530Click", 7, 6},    {"khnfxslrb", "客户年份销售利润表", "N531Click", 7, 7},
 };
 
 // The join of the rankings by product, and of the details and summaries.
@@ -84,22 +90,22 @@ const std::vector<FilterUse> kCustomerRankingFilters = {
 
 // The thirteen boxes of the details and summaries; the details test the copies on the line and
 // the delivery, the summaries the product record and (for the customer) the partner's name.
-std::vector<FilterUse> detailFilters(bool productRecord, bool partnerName) {
+std::vector<FilterUse> detailFilters(bool productRecord, bool partnerName, bool dates = true) {
     const auto on = [productRecord](const char* line, const char* product) {
         return productRecord ? product : line;
     };
-    return {{Filter::ProductCode},
-            {Filter::ProductName, on("b.spmc", "c.spmc")},
-            {Filter::Barcode, on("b.sptxm", "c.sptxm")},
-            {Filter::Spec, on("b.spgg", "c.spgg")},
-            {Filter::Category, on("b.spflbh", "c.spflbh")},
-            {Filter::CustomerCode},
-            {Filter::CustomerName, partnerName ? "e.wldwmc" : "a.wldwmc"},
-            {Filter::Region},
-            {Filter::Industry},
-            {Filter::Warehouse},
-            {Filter::Dates},
-            {Filter::DueDates}};
+    std::vector<FilterUse> out = {{Filter::ProductCode},
+                                  {Filter::ProductName, on("b.spmc", "c.spmc")},
+                                  {Filter::Barcode, on("b.sptxm", "c.sptxm")},
+                                  {Filter::Spec, on("b.spgg", "c.spgg")},
+                                  {Filter::Category, on("b.spflbh", "c.spflbh")},
+                                  {Filter::CustomerCode},
+                                  {Filter::CustomerName, partnerName ? "e.wldwmc" : "a.wldwmc"},
+                                  {Filter::Region},
+                                  {Filter::Industry},
+                                  {Filter::Warehouse}};
+    if (dates) out.insert(out.end(), {{Filter::Dates}, {Filter::DueDates}});
+    return out;
 }
 
 const char* const kProductDetailColumns =
@@ -161,6 +167,54 @@ const Parts& parts(const QString& name) {
           detailFilters(true, true), false}},
     };
     return all.find(name).value();
+}
+
+// The yearly members: the twelve months beside their chart, or a row per product or customer
+// with its year and months.
+enum class Yearly { Months, Products, Customers };
+
+struct YearlyParts {
+    Yearly shape;
+    const char* title; // the measure's word: "销售额"
+    frames::YearlySource measure;
+    Mask mask = Mask::Amount;
+    int chooserWidth = 180;
+};
+
+const YearlyParts* yearlyParts(const QString& name) {
+    const QString amount = QStringLiteral("sum(b.je)");
+    const QString profit = QStringLiteral("sum(b.je-((b.sl)*" COST "))");
+    const QString all = QStringLiteral(FROM_ALL).mid(4); // the joins after "from"
+    static const QHash<QString, YearlyParts> all_ = {
+        {QStringLiteral("nfxseb"),
+         {Yearly::Months,
+          "销售额",
+          {QStringLiteral("  ( sp_xschb as a inner join sp_xschjlb as b  on a.djbh=b.djbh) "), amount,
+           QStringLiteral("sumwqsje")}}},
+        {QStringLiteral("nfxslrb"),
+         {Yearly::Months,
+          "销售利润",
+          {QStringLiteral(
+               "  (( sp_xschb as a inner join sp_xschjlb as b  on a.djbh=b.djbh)  left join sp_spb as c "
+               " on b.spbh=c.spbh) "),
+           profit, QStringLiteral("xsmlwqs")}}},
+        {QStringLiteral("spnfxslb"),
+         {Yearly::Products, "销售量", {all, QStringLiteral("sum(b.sl)")}, Mask::Quantity, 0}},
+        {QStringLiteral("spnfxseb"), {Yearly::Products, "销售额", {all, amount}}},
+        {QStringLiteral("spnfxslrb"), {Yearly::Products, "销售利润", {all, profit}}},
+        {QStringLiteral("khnfxseb"), {Yearly::Customers, "销售额", {all, amount}}},
+        {QStringLiteral("khnfxslrb"), {Yearly::Customers, "销售利润", {all, profit}}},
+    };
+    auto it = all_.find(name);
+    return it == all_.end() ? nullptr : &it.value();
+}
+
+frames::MatrixRows matrix(const YearlyParts& y) {
+    if (y.shape == Yearly::Customers)
+        return {QStringLiteral("a.wldwbh,a.wldwmc,a.dqmc,a.hymc"),
+                QStringLiteral("a.wldwbh,e.wldwmc,e.dqmc,e.hymc"), QStringLiteral("a.wldwbh")};
+    return {QStringLiteral("a.spbh,a.spmc,a.sptxm,a.spgg,a.spdwmc,a.spflmc,a.spbz"),
+            QStringLiteral("b.spbh,c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz"), QStringLiteral("b.spbh")};
 }
 
 #undef FROM_PRODUCTS
@@ -318,19 +372,16 @@ QStringList rightsKeys(const Member& m) {
     return keys;
 }
 
-frames::ReportSpec reportSpec(const QString& name) {
-    const Member& m = member(name);
-    const Parts& p = parts(name);
+namespace {
+
+// What the rule makes of a member's name and caption.
+frames::ReportSpec familySpec(const Member& m) {
+    const QString name = QString::fromLatin1(m.name);
     const QString caption = QString::fromUtf8(m.caption);
     frames::ReportSpec s;
     s.className = QStringLiteral("Tsp_%1_frm").arg(name);
     s.caption = caption;
     s.exportTitle = caption;
-    s.selectPrefix = QString::fromUtf8(p.select);
-    const QString grouping = QString::fromUtf8(p.grouping);
-    s.tail = (grouping.isEmpty() ? QString() : QStringLiteral(" group by ") + grouping) +
-             QString::fromUtf8(p.ordering);
-    s.columns = columns(p);
     s.frozenCols = 2;
     s.layoutFile = QStringLiteral("table/") + name;
     s.printLayout = QStringLiteral("report/sp_%1.frf").arg(name);
@@ -339,24 +390,109 @@ frames::ReportSpec reportSpec(const QString& name) {
     const QStringList keys = rightsKeys(m);
     s.rights = {keys[0], keys[1], keys[2], keys[3], {}};
     s.queryDialog = QStringLiteral("Tsp_%1find_frm").arg(name);
+    return s;
+}
+
+frames::ReportSpec yearlySpec(frames::ReportSpec s, const YearlyParts& y) {
+    const QString title = QString::fromUtf8(y.title);
+    // The whole statement comes from the query dialog.
+    s.selectPrefix.clear();
+    s.chooserWidth = y.chooserWidth;
+    if (y.shape == Yearly::Months) {
+        s.initialCondition = frames::monthRowsEmpty(y.measure);
+        s.columns = {
+            frames::reportColumn("yearmonth", "月份", 40, Mask::Plain, Footer::Count, "记录数"),
+            frames::column(y.measure.column, title, 80, Mask::Amount, Footer::Sum, QStringLiteral("总额"))};
+        s.columns[1].zeroWhenNull = true; // a month without sales reads as zero
+        s.variant = frames::ReportVariant::MonthChart;
+        s.chart.value = y.measure.column;
+        s.chart.series = title;
+        s.chart.chartTitle = title + QStringLiteral("图表");
+        s.chart.printTitle = title + QStringLiteral("表");
+        s.chart.listExport = QStringLiteral("年份") + title + QStringLiteral("列表");
+        s.chart.chartExport = QStringLiteral("年份") + title + QStringLiteral("图表");
+        s.exportTitle = s.chart.listExport;
+        return s;
+    }
+    s.initialCondition = frames::yearMonthMatrixEmpty(y.measure, matrix(y));
+    const bool products = y.shape == Yearly::Products;
+    Parts p{};
+    p.columns = products ? "spbh:60,spmc:100,spgg:60,spflmc:60,spdwmc:60,sptxm:100,spbz:150"
+                         : "wldwbh:80,wldwmc:150,dqmc:60,hymc:60";
+    p.countFirst = true;
+    s.columns = columns(p);
+    s.variant = frames::ReportVariant::YearMonthMatrix;
+    s.months.title = title;
+    s.months.mask = y.mask;
+    s.months.footerLabel = y.mask == Mask::Quantity ? QStringLiteral("总计") : QStringLiteral("总额");
+    s.months.at = products ? 5 : 4;
+    return s;
+}
+
+frames::ReportQuerySpec yearlyQuery(frames::ReportQuerySpec s, const YearlyParts& y) {
+    std::vector<QueryInput> inputs;
+    if (y.shape == Yearly::Months) {
+        inputs.push_back(input({Filter::Warehouse}));
+        s.dropOnTyping = true;
+    } else {
+        for (const FilterUse& f : detailFilters(true, y.shape == Yearly::Customers, false))
+            inputs.push_back(input(f));
+    }
+    inputs.push_back(frames::yearInput());
+    s.inputs = QList<QueryInput>(inputs.begin(), inputs.end());
+    s.tabOrder = tabOrder(inputs);
+    // Each month's condition carries the voided rule itself.
+    s.fixedCondition.clear();
+    const YearlyParts parts = y;
+    s.run = [parts](frames::ReportQueryFrame& dialog, const db::Condition& filter) {
+        frames::ReportWindowFrame* report = dialog.report();
+        if (!report) throw std::runtime_error("the yearly report is not open");
+        const int year = dialog.chosenYear();
+        if (parts.shape != Yearly::Months) {
+            frames::yearMonthMatrixStatement(parts.measure, matrix(parts), year, filter).load(*report->ADOQuery1);
+            return;
+        }
+        try {
+            frames::monthRowsStatement(parts.measure, year, filter).load(*report->ADOQuery1);
+        } catch (...) {
+            // The list may already be empty: the bars follow it, the titles stay.
+            report->bindSeries();
+            throw;
+        }
+        report->showYear(year);
+    };
+    return s;
+}
+
+} // namespace
+
+frames::ReportSpec reportSpec(const QString& name) {
+    frames::ReportSpec s = familySpec(member(name));
+    if (const YearlyParts* y = yearlyParts(name)) return yearlySpec(s, *y);
+    const Parts& p = parts(name);
+    s.selectPrefix = QString::fromUtf8(p.select);
+    const QString grouping = QString::fromUtf8(p.grouping);
+    s.tail = (grouping.isEmpty() ? QString() : QStringLiteral(" group by ") + grouping) +
+             QString::fromUtf8(p.ordering);
+    s.columns = columns(p);
     s.statusColours = p.statusColours;
     s.chooserWidth = p.chooserWidth;
     return s;
 }
 
 frames::ReportQuerySpec querySpec(const QString& name) {
-    const Parts& p = parts(name);
     frames::ReportQuerySpec s;
     s.className = QStringLiteral("Tsp_%1find_frm").arg(name);
     s.reportClass = QStringLiteral("Tsp_%1_frm").arg(name);
-    std::vector<QueryInput> inputs;
-    for (const FilterUse& f : p.filters)
-        inputs.push_back(input(f));
-    s.inputs = QList<QueryInput>(inputs.begin(), inputs.end());
-    s.tabOrder = tabOrder(inputs);
     s.warehouseMessage = QStringLiteral("出库仓库不规范!");
     // Voided deliveries never count.
     s.fixedCondition = QStringLiteral("a.sfzf<>'Y'");
+    if (const YearlyParts* y = yearlyParts(name)) return yearlyQuery(s, *y);
+    std::vector<QueryInput> inputs;
+    for (const FilterUse& f : parts(name).filters)
+        inputs.push_back(input(f));
+    s.inputs = QList<QueryInput>(inputs.begin(), inputs.end());
+    s.tabOrder = tabOrder(inputs);
     return s;
 }
 

@@ -41,12 +41,12 @@ namespace frames {
 
 QList<Column> yearMonthColumns(const YearMonthSpec& spec) {
     QList<Column> out;
-    out << column(QStringLiteral("allyear"), spec.title + QStringLiteral("|全年"), 80, Mask::Amount, Footer::Sum,
+    out << column(QStringLiteral("allyear"), spec.title + QStringLiteral("|全年"), 80, spec.mask, Footer::Sum,
                   spec.footerLabel);
     for (int m = 1; m <= 12; ++m) {
         const QString mm = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
         out << column(QStringLiteral("month") + mm, spec.title + QLatin1Char('|') + mm + QStringLiteral("月"), 60,
-                      Mask::Amount, Footer::Sum, spec.footerLabel);
+                      spec.mask, Footer::Sum, spec.footerLabel);
     }
     for (Column& c : out)
         c.zeroWhenNull = true;

@@ -90,6 +90,7 @@ struct MonthChartSpec {
 struct YearMonthSpec {
     QString title; // "采购额"
     QString footerLabel = QStringLiteral("总额");
+    Mask mask = Mask::Amount;
     int at = -1; // where among the columns they stand; -1: after them
 };
 QList<Column> yearMonthColumns(const YearMonthSpec& spec);

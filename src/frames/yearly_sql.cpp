@@ -29,9 +29,9 @@ template <class Where>
 QString monthRowsSql(const YearlySource& source, Where where) {
     QStringList selects;
     for (int m = 1; m <= 12; ++m)
-        selects << QStringLiteral("select '%1月' as yearmonth,%2 as sumwqsje from")
+        selects << QStringLiteral("select '%1月' as yearmonth,%2 as %3 from")
                            .arg(m, 2, 10, QLatin1Char('0'))
-                           .arg(source.measure) +
+                           .arg(source.measure, source.column) +
                        source.joins + where(m);
     // A union has no order of its own: the labels sort in calendar order.
     return selects.join(QStringLiteral(" union all ")) + QStringLiteral(" order by yearmonth ");

@@ -31,8 +31,9 @@ QVector<QPair<QString, QVariant>> yearParams(int year);
 // What a yearly report sums: the from clause with the document header as a, and the measure.
 // Voided documents never count; every month (and the year) adds its own window of a.kdrq.
 struct YearlySource {
-    QString joins;   // the header table as a, with whatever it is joined to
-    QString measure; // the aggregate each window computes
+    QString joins;                               // the header table as a, with whatever it is joined to
+    QString measure;                             // the aggregate each window computes
+    QString column = QStringLiteral("sumwqsje"); // the figure's name in the month rows
 };
 
 // The rows of a year × month matrix: the outer columns, the year part's own columns (also its
@@ -44,7 +45,7 @@ struct MatrixRows {
 };
 
 // The month-chart variant's statement: twelve rows yearmonth "01月" to "12月" in calendar order
-// and sumwqsje, null for a month without documents. The filter's text follows every window.
+// and the source's column, null for a month without documents. The filter's text follows every window.
 BoundStatement monthRowsStatement(const YearlySource& source, int year, const db::Condition& filter);
 // The same twelve months without amounts, as the report opens.
 QString monthRowsEmpty(const YearlySource& source);

@@ -1,9 +1,13 @@
 #include "analysis_fixture.h"
 
 #include "platform/office/workbook.h"
+#include "platform/report/report.h"
 
 #include <QColor>
+#include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 
 namespace {
 
@@ -196,6 +200,30 @@ TEST_F(Details, ExportOfADetailWritesEveryRowAndBothFooters) {
     EXPECT_EQ(rows[2 + n][amount].toString(), QStringLiteral("总额"));
     EXPECT_DOUBLE_EQ(rows[2 + n + 1][amount].toDouble(), 20 + 160 + 15 + 7);
     EXPECT_DOUBLE_EQ(rows[2 + n + 1][0].toDouble(), n);
+}
+
+} // namespace
+
+namespace {
+
+// Pictures for a person to look at, where INVFREE_SHOTS points: a detail with its rows and
+// its printed first page.
+TEST_F(Details, Screenshot) {
+    const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
+    if (dir.isEmpty()) GTEST_SKIP() << "INVFREE_SHOTS not set";
+    QDir().mkpath(dir);
+    for (const char* name : {"spxsmx", "khxshz"}) {
+        frames::ReportWindowFrame* w = query(name);
+        w->resize(1200, 400);
+        QApplication::processEvents();
+        w->grab().save(dir + QStringLiteral("/%1-rows.png").arg(QLatin1String(name)));
+        w->N1Click();
+        const QString pdf = dir + QStringLiteral("/%1.pdf").arg(QLatin1String(name));
+        ASSERT_TRUE(w->frReport1->exportPdf(pdf));
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
+                           dir + QStringLiteral("/%1-page").arg(QLatin1String(name))});
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -154,15 +155,19 @@ TEST_P(Family, OpenedByItsHandlerEmptyWithItsCaption) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(QString::fromLatin1(w->metaObject()->className()), QStringLiteral("Tsp_%1_frm").arg(m.name));
     EXPECT_EQ(w->windowTitle(), QString::fromUtf8(m.caption));
-    EXPECT_EQ(w->descriptor().exportTitle, QString::fromUtf8(m.caption));
+    // The list beside a chart exports under the list's name.
+    EXPECT_EQ(w->descriptor().exportTitle,
+              w->DBChart1 ? w->descriptor().chart.listExport : QString::fromUtf8(m.caption));
     EXPECT_EQ(w->N1->text(), QString::fromUtf8(m.caption) + QStringLiteral("打印"));
     EXPECT_EQ(w->N3->text(), QString::fromUtf8(m.caption) + QStringLiteral("设计"));
     EXPECT_EQ(w->descriptor().layoutFile, QStringLiteral("table/") + QLatin1String(m.name));
     EXPECT_EQ(w->descriptor().printLayout, QStringLiteral("report/sp_%1.frf").arg(m.name));
     EXPECT_TRUE(w->ADOQuery1->active());
-    EXPECT_EQ(w->ADOQuery1->recordCount(), 0);
+    // The twelve months are there from the start, without figures.
+    const int rows = w->DBChart1 ? 12 : 0;
+    EXPECT_EQ(w->ADOQuery1->recordCount(), rows);
     const bool counts = w->descriptor().columns.first().footer == frames::Footer::Count;
-    EXPECT_EQ(w->DBGridEh1->footerValue(0, 1), counts ? QStringLiteral("0") : QString());
+    EXPECT_EQ(w->DBGridEh1->footerValue(0, 1), counts ? QString::number(rows) : QString());
     // A second click shows the same window.
     ASSERT_TRUE(main.invokeHandler(QString::fromLatin1(m.handler)));
     EXPECT_EQ(main.MDIClient->subWindowList().size(), 1);
@@ -204,10 +209,22 @@ TEST_P(Family, RightsByTheGroupTable) {
         EXPECT_EQ(w->SpeedButton1->isEnabled(), c.granted) << what;
         EXPECT_EQ(w->N1->isEnabled(), c.granted) << what;
         EXPECT_EQ(w->N3->isEnabled(), c.granted) << what;
-        EXPECT_EQ(w->SpeedButton3->isEnabled(), c.granted) << what;
+        if (w->PopupMenu2) {
+            // An export menu: the right guards its items, the button only opens it.
+            EXPECT_TRUE(w->SpeedButton3->isEnabled());
+            for (QAction* a : w->PopupMenu2->actions())
+                EXPECT_EQ(a->isEnabled(), c.granted) << what << " " << a->text().toStdString();
+        } else {
+            EXPECT_EQ(w->SpeedButton3->isEnabled(), c.granted) << what;
+        }
         // Never guarded: the print menu, the chooser and the exit.
-        EXPECT_TRUE(w->SpeedButton2->isEnabled() && w->SpeedButton4->isEnabled() && w->SpeedButton5->isEnabled());
-        EXPECT_EQ(w->SpeedButton4->text(), QStringLiteral("网格列&T"));
+        EXPECT_TRUE(w->SpeedButton2->isEnabled() && w->SpeedButton4->isEnabled());
+        if (w->descriptor().columnChooser) {
+            EXPECT_EQ(w->SpeedButton4->text(), QStringLiteral("网格列&T"));
+            EXPECT_TRUE(w->SpeedButton5->isEnabled());
+        } else {
+            EXPECT_EQ(w->SpeedButton4->text(), QStringLiteral("退出&Q"));
+        }
         if (!c.granted) {
             // The command itself checks again.
             rec->clear();
@@ -227,16 +244,18 @@ TEST_P(Family, LayoutRestoredAfterClose) {
     const analysis::Member& m = GetParam();
     frames::ReportWindowFrame* w = open(m.name);
     const QString path = w->layoutPath();
-    w->DBGridEh1->columns()[2].width = 211;
-    w->DBGridEh1->columns()[3].visible = false;
+    const int last = w->DBGridEh1->columns().size() - 1;
+    w->DBGridEh1->columns()[last].width = 211;
+    w->DBGridEh1->columns()[1].visible = false;
     w->DBGridEh1->updateColumns();
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(QFileInfo::exists(path));
     frames::ReportWindowFrame* again = open(m.name);
-    EXPECT_EQ(again->DBGridEh1->columns()[2].width, 211);
-    EXPECT_FALSE(again->DBGridEh1->columns()[3].visible);
-    EXPECT_EQ(again->DBGridEh1->frozenCols(), 2);
+    EXPECT_EQ(again->DBGridEh1->columns()[last].width, 211);
+    EXPECT_FALSE(again->DBGridEh1->columns()[1].visible);
+    // The chart's list freezes none.
+    EXPECT_EQ(again->DBGridEh1->frozenCols(), again->DBChart1 ? 0 : 2);
 }
 
 QString pdfText(const QString& pdf) {
@@ -255,7 +274,7 @@ TEST_P(Family, PrintedWithTheShippedLayoutHoldsCompanyOperatorAndRows) {
     delivery("D1", QDateTime(monthDay(1), QTime(9, 0)), "甲", "W1");
     line("D1", "P1", 5, 10, "螺丝");
     frames::ReportWindowFrame* w = query(m.name);
-    ASSERT_EQ(w->ADOQuery1->recordCount(), 1);
+    ASSERT_EQ(w->ADOQuery1->recordCount(), w->DBChart1 ? 12 : 1);
     w->N1Click();
     EXPECT_EQ(rec->modalCount(), 1); // the preview, no missing-layout message
     EXPECT_TRUE(rec->texts().isEmpty()) << rec->lastText().toStdString();
@@ -263,10 +282,13 @@ TEST_P(Family, PrintedWithTheShippedLayoutHoldsCompanyOperatorAndRows) {
     const QString pdf = homeFile(QStringLiteral("report.pdf"));
     ASSERT_TRUE(w->frReport1->exportPdf(pdf));
     const QString text = pdfText(pdf);
-    for (const QString& want :
-         {QStringLiteral("华北贸易公司"), QStringLiteral("管理员"), QString::fromUtf8(m.caption)})
+    // The list of months prints the queried year's title.
+    const QString title = w->DBChart1 ? w->YearlyReportTitle : QString::fromUtf8(m.caption);
+    for (const QString& want : {QStringLiteral("华北贸易公司"), QStringLiteral("管理员"), title})
         EXPECT_TRUE(text.contains(want)) << want.toStdString() << " in " << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("P1")) || text.contains(QStringLiteral("W1"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("P1")) || text.contains(QStringLiteral("W1")) ||
+                text.contains(QStringLiteral("12月")))
+        << text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, Family,
