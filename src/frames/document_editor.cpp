@@ -70,7 +70,30 @@ void rollback(db::Connection* conn) {
 
 QString text(QLineEdit* e) { return e ? e->text() : QString(); }
 
+QMap<QString, QString> lineLabels(const QList<LineField>& lines) {
+    QMap<QString, QString> out;
+    for (const LineField& f : lines)
+        out.insert(f.name, f.label);
+    return out;
+}
+
 } // namespace
+
+DocumentEditorDescriptor documentEditorDescriptor(const DocumentTypeRow& type, EditorMode mode) {
+    const bool isNew = mode == EditorMode::New;
+    DocumentEditorDescriptor d;
+    d.mode = mode;
+    d.className = type.className(isNew ? u"gladd" : u"glupdate");
+    d.caption = (isNew ? QStringLiteral("添加") : QStringLiteral("修改")) + type.name;
+    d.listClass = type.className(u"gl");
+    d.headerTable = type.headerTable;
+    d.lineTable = type.lineTable;
+    d.numberCode = type.numberCode;
+    d.numberName = type.name;
+    d.settingsPrefix = type.settingsPrefix();
+    d.dateLabel = type.dateCaption;
+    return d;
+}
 
 QList<LineField> pricedLineFields() {
     LineField spbh = lineField("spbh", "商品编号", 60);
@@ -110,8 +133,8 @@ EditorPicks editorPicks(const DocumentEditorDescriptor& d) {
 }
 
 DocumentEditorFrame::DocumentEditorFrame(DocumentEditorDescriptor descriptor, QWidget* parent)
-    : QDialog(parent), m_spec(std::move(descriptor)), m_shape(lineShapeRule(m_spec.shape)),
-      m_priceKind(m_spec.defaultPriceKind) {
+    : QDialog(parent), m_spec(std::move(descriptor)),
+      m_shape(lineShapeRule(m_spec.shape, lineLabels(m_spec.lines))), m_priceKind(m_spec.defaultPriceKind) {
     QString name = m_spec.className;
     if (name.startsWith(QLatin1Char('T'))) name.remove(0, 1);
     setObjectName(name);
@@ -155,7 +178,7 @@ DocumentEditorFrame::DocumentEditorFrame(DocumentEditorDescriptor descriptor, QW
     connect(SpeedButton3, &QPushButton::clicked, this, &DocumentEditorFrame::SpeedButton3Click);
     connect(SpeedButton4, &QPushButton::clicked, this, &DocumentEditorFrame::SpeedButton4Click);
     connect(SpeedButton7, &QPushButton::clicked, this, &DocumentEditorFrame::SpeedButton7Click);
-    connect(SpeedButton8, &QPushButton::clicked, this, &DocumentEditorFrame::SpeedButton8Click);
+    if (SpeedButton8) connect(SpeedButton8, &QPushButton::clicked, this, &DocumentEditorFrame::SpeedButton8Click);
     connect(SpeedButton10, &QPushButton::clicked, this, &DocumentEditorFrame::SpeedButton10Click);
     connect(SpeedButton111, &QPushButton::clicked, this, &DocumentEditorFrame::SpeedButton111Click);
     connect(this, &DocumentEditorFrame::documentSaved, &DocumentEvents::instance(),
@@ -206,7 +229,9 @@ void DocumentEditorFrame::buildLineBar(QWidget* bar) {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(6, 2, 6, 2);
     row->setSpacing(4);
-    row->addWidget(new QLabel(QStringLiteral("商品编号"), bar));
+    auto* number = new QLabel(m_spec.lineNumberLabel, bar);
+    number->setObjectName(QStringLiteral("Label12"));
+    row->addWidget(number);
     Edit5 = new QLineEdit(bar);
     Edit5->setObjectName(QStringLiteral("Edit5"));
     row->addWidget(Edit5);
@@ -218,7 +243,7 @@ void DocumentEditorFrame::buildLineBar(QWidget* bar) {
     }
     SpeedButton7 = barButton(bar, row, "SpeedButton7", QStringLiteral("增行&Y"));
     SpeedButton10 = barButton(bar, row, "SpeedButton10", QStringLiteral("删行&D"));
-    SpeedButton8 = barButton(bar, row, "SpeedButton8", QStringLiteral("商品信息&A"));
+    if (m_spec.productButton) SpeedButton8 = barButton(bar, row, "SpeedButton8", QStringLiteral("商品信息&A"));
     SpeedButton111 = barButton(bar, row, "SpeedButton111", m_spec.otherCaption);
     if (m_spec.importButton) SpeedButton34 = barButton(bar, row, "SpeedButton34", QStringLiteral("导入&R"));
     row->addStretch(1);
@@ -402,8 +427,10 @@ void DocumentEditorFrame::setEntering(bool entering) {
 void DocumentEditorFrame::updateLineButtons() {
     if (DBGridEh1->isReadOnly()) return;
     const bool any = ClientDataSet1->active() && !ClientDataSet1->isEmpty();
-    SpeedButton2->setEnabled(any || m_spec.saveWithoutLines);
+    SpeedButton2->setEnabled(any || m_spec.linesOptional || m_spec.saveWithoutLines);
     SpeedButton10->setEnabled(any);
+    for (const auto& section : m_sections)
+        section->linesChanged(any, false);
 }
 
 void DocumentEditorFrame::readSettings(bool applyDefaults) {
@@ -462,6 +489,8 @@ void DocumentEditorFrame::loadDocument() {
         lines.open();
         ClientDataSet1->emptyDataSet();
         ClientDataSet1->loadFrom(lines);
+        for (const auto& section : m_sections)
+            section->linesChanged(!ClientDataSet1->isEmpty(), true);
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "document not loaded:" << m_spec.headerTable << m_document << e.what();
         ui::info(QStringLiteral("加载单据时出现错误!"), this);
@@ -604,7 +633,9 @@ void DocumentEditorFrame::addByBarcode(const QString& pattern) {
 void DocumentEditorFrame::SpeedButton7Click() {
     if (!SpeedButton7->isEnabled()) return;
     try {
-        if (!Edit5->text().isEmpty()) {
+        if (m_spec.addLineByNumber) {
+            m_spec.addLineByNumber(*this, Edit5->text());
+        } else if (!Edit5->text().isEmpty()) {
             addByNumber(Edit5->text(), Edit5);
         } else if (!text(Edit7).isEmpty()) {
             addByBarcode(Edit7->text());
@@ -621,7 +652,7 @@ void DocumentEditorFrame::SpeedButton7Click() {
 }
 
 void DocumentEditorFrame::SpeedButton8Click() {
-    if (!SpeedButton8->isEnabled()) return;
+    if (!SpeedButton8 || !SpeedButton8->isEnabled()) return;
     openProductPicker(handOver(PickerChannel::Product, m_spec.pickerCaller));
 }
 
@@ -650,6 +681,9 @@ void DocumentEditorFrame::SpeedButton111Click() {
 }
 
 double DocumentEditorFrame::total() const {
+    // Without lines the typed total stands for them.
+    if (Edit70 && !Edit70->isHidden())
+        return db::roundToMask(Edit70->text().trimmed().toDouble(), db::parseMask(AmountMask()));
     const QString field = m_shape->totalField();
     if (field.isEmpty()) return 0;
     return db::roundToMask(ClientDataSet1->active() ? ClientDataSet1->sum(field) : 0.0,
@@ -765,7 +799,7 @@ bool DocumentEditorFrame::saveNew() {
                                             .arg(m_spec.lineTable, lineCols.join(QLatin1Char(',')),
                                                  QStringLiteral(",?").repeated(lineCols.size() - 1)));
         const int djbh = ClientDataSet1->fieldIndex("djbh");
-        const int spbh = ClientDataSet1->fieldIndex("spbh");
+        const int key = ClientDataSet1->fieldIndex(m_spec.lineKey);
         for (int r = 0; r < ClientDataSet1->recordCount(); ++r) {
             try {
                 markSources(*conn, r);
@@ -774,7 +808,7 @@ bool DocumentEditorFrame::saveNew() {
                     l.bind(i + 1, fields[i] == djbh ? QVariant(number) : ClientDataSet1->value(r, fields[i]));
                 l.run();
             } catch (const std::exception&) {
-                failedLine = ClientDataSet1->value(r, spbh).toString();
+                failedLine = ClientDataSet1->value(r, key).toString();
                 throw;
             }
         }
@@ -783,7 +817,7 @@ bool DocumentEditorFrame::saveNew() {
         qCWarning(lcApp) << "document not saved:" << m_spec.headerTable << e.what();
         rollback(conn);
         ui::info(failedLine.isNull() ? QStringLiteral("保存数据时出现错误!")
-                                     : QStringLiteral("保存商品编号") + failedLine + QStringLiteral("时出现错误!"),
+                                     : m_spec.lineFailure + failedLine + QStringLiteral("时出现错误!"),
                  this);
         return false;
     }
@@ -887,6 +921,7 @@ bool DocumentEditorFrame::fillPrint() {
             t = v.toString();
         frReport1->setMemoText(memo, t);
     }
+    if (Edit70 && !Edit70->isHidden()) applyNoLinesPrint(*frReport1, m_spec.noLines);
     frReport1->setMemoText(m_spec.amountMemo, AmountToCapitals(total()));
     return true;
 }
@@ -898,7 +933,8 @@ void DocumentEditorFrame::SpeedButton3Click() {
 void DocumentEditorFrame::SpeedButton4Click() { reject(); }
 
 bool DocumentEditorFrame::askToLeave() {
-    if (SpeedButton2->isEnabled() && ClientDataSet1->active() && !ClientDataSet1->isEmpty())
+    if (SpeedButton2->isEnabled() &&
+        (m_spec.linesOptional || (ClientDataSet1->active() && !ClientDataSet1->isEmpty())))
         return ui::ask(QStringLiteral("数据没有保存,真的要退出吗?"), this);
     return true;
 }

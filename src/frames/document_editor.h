@@ -3,6 +3,7 @@
 #include "frames/column.h"
 #include "frames/document_types.h"
 #include "frames/editor_sections.h"
+#include "frames/grid_window.h"
 #include "frames/line_target.h"
 #include "platform/db/field.h"
 #include "shell/sp_public_unit.h"
@@ -176,10 +177,26 @@ struct DocumentEditorDescriptor {
     QList<QPair<QString, QString>> memos;                    // memo name, header column, as the list prints them
     QList<QPair<QString, QString Tsp_gsxx::*>> companyMemos; // memos of the login's company
     QString amountMemo = QStringLiteral("Memo88");
+    // The line bar: the label of Edit5, and whether 商品信息&A shows.
+    QString lineNumberLabel = QStringLiteral("商品编号");
+    bool productButton = true;
+    // Lines that name documents: 增行 hands the typed number to the member instead of the
+    // product look-up.
+    std::function<void(DocumentEditorFrame& editor, const QString& number)> addLineByNumber;
+    // A failed line of a save names its lineKey after lineFailure.
+    QString lineKey = QStringLiteral("spbh");
+    QString lineFailure = QStringLiteral("保存商品编号");
+    // A document may have no lines: its header total (Edit70) stands alone and prints by noLines.
+    bool linesOptional = false;
+    NoLinesPrint noLines;
     QString newCaption = QStringLiteral("开新单&N"); // SpeedButton1 of the new mode
     bool startOnShow = true;       // the new mode starts a document when shown; false: at SpeedButton1
     bool saveWithoutLines = false; // a document without lines is saved once saveEmpty() agrees
 };
+
+// An editor of a type as far as its row gives it: class, caption "添加…"/"修改…", the list,
+// tables, number series, settings prefix and date label. The member adds the rest.
+DocumentEditorDescriptor documentEditorDescriptor(const DocumentTypeRow& type, EditorMode mode);
 
 // The caller codes of an editor and what they fill: the product picker's two and the stock
 // picker's of its 商品库存信息 item.
@@ -224,8 +241,13 @@ public:
     QComboBox* ComboBox1 = nullptr; // out of two warehouses
     QComboBox* ComboBox2 = nullptr; // into
     QLabel* Label121 = nullptr;
-    QComboBox* ComboBox93 = nullptr; // payment method
-    QComboBox* ComboBox94 = nullptr; // account
+    QComboBox* ComboBox67 = nullptr; // payment method
+    QComboBox* ComboBox68 = nullptr; // account
+    QLineEdit* Edit69 = nullptr;     // source document number
+    QLineEdit* Edit70 = nullptr;     // the total of a document without lines
+    QLabel* Label67 = nullptr;       // 支付方式
+    QLabel* Label68 = nullptr;       // 账户名称
+    QLabel* Label70 = nullptr;       // 总额
     QLineEdit* Edit77 = nullptr;     // supplier's document number
     QLabel* Label13 = nullptr;       // the department
     QLineEdit* Edit25 = nullptr;

@@ -23,6 +23,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+#include <tuple>
+
 namespace frames {
 
 namespace {
@@ -1034,32 +1037,98 @@ private:
     }
 };
 
-// How a payment is made and into or out of which account.
+// How a payment is made, into or out of which account, and the outside number it carries.
 class PaymentSection : public HeaderSection {
 public:
     using HeaderSection::HeaderSection;
     void build(HeaderGrid& g) override {
-        f.ComboBox93 = g.combo("ComboBox93");
-        f.ComboBox94 = g.combo("ComboBox94");
-        g.limit(f.ComboBox93->lineEdit(), "zffs");
-        g.limit(f.ComboBox94->lineEdit(), "zhmc");
-        g.add(HeaderRow::Terms, g.label(nullptr, QStringLiteral("支付方式")), f.ComboBox93);
-        g.add(HeaderRow::Terms, g.label(nullptr, QStringLiteral("帐户名称")), f.ComboBox94);
-        fillCombo(f.ComboBox93, QStringLiteral("select zffs from sp_zffsb order by zffs"), "payment methods");
-        fillCombo(f.ComboBox94, QStringLiteral("select zhmc from sp_zhxxb order by zhmc"), "accounts");
+        f.ComboBox67 = g.combo("ComboBox67");
+        f.ComboBox68 = g.combo("ComboBox68");
+        f.Edit69 = g.edit("Edit69");
+        f.Label67 = g.label("Label67", QStringLiteral("支付方式"));
+        f.Label68 = g.label("Label68", QStringLiteral("账户名称"));
+        g.limit(f.ComboBox67->lineEdit(), "zffs");
+        g.limit(f.ComboBox68->lineEdit(), "zhmc");
+        g.limit(f.Edit69, "ysdh");
+        g.add(HeaderRow::First, f.Label67, f.ComboBox67);
+        g.add(HeaderRow::Second, f.Label68, f.ComboBox68);
+        g.add(HeaderRow::Terms, g.label("Label7", QStringLiteral("原始单号")), f.Edit69);
+        fillCombo(f.ComboBox67, QStringLiteral("select zffs from sp_zffsb order by zffs"), "payment methods");
+        fillCombo(f.ComboBox68, QStringLiteral("select zhmc from sp_zhxxb order by zhmc"), "accounts");
     }
-    void setEntering(bool on) override { enable(on, {f.ComboBox93, f.ComboBox94}); }
+    void setEntering(bool on) override { enable(on, {f.ComboBox67, f.ComboBox68, f.Edit69}); }
     void clear() override {
-        f.ComboBox93->setEditText(QString());
-        f.ComboBox94->setEditText(QString());
+        f.ComboBox67->setEditText(QString());
+        f.ComboBox68->setEditText(QString());
+        f.Edit69->clear();
     }
     void load(db::DataSet& h) override {
-        f.ComboBox93->setEditText(textOf(h, "zffs"));
-        f.ComboBox94->setEditText(textOf(h, "zhmc"));
+        f.ComboBox67->setEditText(textOf(h, "zffs"));
+        f.ComboBox68->setEditText(textOf(h, "zhmc"));
+        f.Edit69->setText(textOf(h, "ysdh"));
     }
     void values(QMap<QString, QVariant>& v) const override {
-        v[QStringLiteral("zffs")] = f.ComboBox93->currentText();
-        v[QStringLiteral("zhmc")] = f.ComboBox94->currentText();
+        v[QStringLiteral("zffs")] = f.ComboBox67->currentText();
+        v[QStringLiteral("zhmc")] = f.ComboBox68->currentText();
+        v[QStringLiteral("ysdh")] = f.Edit69->text();
+    }
+    bool checkRequired() override {
+        if (isRequired(f.Label67) && f.ComboBox67->currentText().isEmpty())
+            return refuse(QStringLiteral("支付方式不能为空!"), f.ComboBox67);
+        if (isRequired(f.Label68) && f.ComboBox68->currentText().isEmpty())
+            return refuse(QStringLiteral("账户名称不能为空!"), f.ComboBox68);
+        return true;
+    }
+    bool check() override {
+        for (auto [box, refusal] : {std::pair{f.ComboBox67, "没有这个支付方式,请从下拉框中选择!"},
+                                    std::pair{f.ComboBox68, "没有这个账户名称,请从下拉框中选择!"}})
+            if (!box->currentText().isEmpty() && box->findText(box->currentText(), Qt::MatchExactly) < 0)
+                return refuse(QString::fromUtf8(refusal), box);
+        return true;
+    }
+    void readSettings(const EntrySettings& settings, bool applyDefaults) override {
+        for (auto [key, label, box] : {std::tuple{EntryKey::PaymentMethod, f.Label67, f.ComboBox67},
+                                       std::tuple{EntryKey::Account, f.Label68, f.ComboBox68}}) {
+            const EntrySetting& s = settings.get(key);
+            if (s.exists) setRequired(label, s.required());
+            if (applyDefaults && !s.sz.isEmpty()) box->setEditText(s.sz);
+        }
+    }
+};
+
+// The typed total of a document without lines; hidden while it has lines, which then total it.
+class PaymentTotalSection : public HeaderSection {
+public:
+    using HeaderSection::HeaderSection;
+    void build(HeaderGrid& g) override {
+        f.Edit70 = g.edit("Edit70");
+        f.Label70 = g.label("Label70", QStringLiteral("总额"));
+        QPalette p = f.Label70->palette();
+        p.setColor(QPalette::WindowText, Qt::red);
+        f.Label70->setPalette(p);
+        g.add(HeaderRow::Terms, f.Label70, f.Edit70);
+    }
+    void setEntering(bool on) override { f.Edit70->setEnabled(on); }
+    void clear() override { f.Edit70->clear(); }
+    void load(db::DataSet& h) override {
+        const db::Field ze = h.findField(QStringLiteral("ze"));
+        f.Edit70->setText(!ze.isValid() || ze.isNull() ? QString() : db::formatNumber(ze.asFloat(), AmountMask()));
+    }
+    void linesChanged(bool any, bool loaded) override {
+        // A stored document with lines keeps no typed total.
+        if (loaded && any) f.Edit70->clear();
+        f.Edit70->setHidden(any);
+        f.Label70->setHidden(any);
+    }
+    bool check() override {
+        if (f.Edit70->isHidden()) return true;
+        const QString t = f.Edit70->text().trimmed();
+        if (t.isEmpty()) return refuse(QStringLiteral("总额不能为空!"), nullptr);
+        bool ok = false;
+        const double v = t.toDouble(&ok);
+        if (!ok || !std::isfinite(v)) return refuse(QStringLiteral("您输入的不是小数类型的总额!"), f.Edit70);
+        if (v < 0) return refuse(QStringLiteral("总额不能小于零!"), f.Edit70);
+        return true;
     }
 };
 
@@ -1086,6 +1155,7 @@ std::vector<std::unique_ptr<HeaderSection>> makeSections(DocumentEditorFrame& fr
     auto has = [&parts](HeaderPart p) { return parts.contains(p); };
     out.push_back(std::make_unique<DocumentSection>(frame));
     if (has(HeaderPart::Staff)) out.push_back(std::make_unique<StaffSection>(frame));
+    if (has(HeaderPart::Payment)) out.push_back(std::make_unique<PaymentSection>(frame));
     if (has(HeaderPart::Department)) out.push_back(std::make_unique<DepartmentSection>(frame));
     if (has(HeaderPart::Warehouse)) out.push_back(std::make_unique<WarehouseSection>(frame));
     if (has(HeaderPart::TwoWarehouses)) out.push_back(std::make_unique<TwoWarehousesSection>(frame));
@@ -1095,7 +1165,7 @@ std::vector<std::unique_ptr<HeaderSection>> makeSections(DocumentEditorFrame& fr
     if (has(HeaderPart::Contact)) out.push_back(std::make_unique<ContactSection>(frame));
     if (has(HeaderPart::DueDate) || has(HeaderPart::TaxRate) || has(HeaderPart::Settlement))
         out.push_back(std::make_unique<TermsSection>(frame));
-    if (has(HeaderPart::Payment)) out.push_back(std::make_unique<PaymentSection>(frame));
+    if (has(HeaderPart::Payment)) out.push_back(std::make_unique<PaymentTotalSection>(frame));
     if (has(HeaderPart::Remarks)) out.push_back(std::make_unique<RemarksSection>(frame));
     return out;
 }

@@ -41,7 +41,8 @@ enum class HeaderPart {
     DueDate,         // terms: DateTimePicker3 with its check box (fkqx)
     TaxRate,         // terms: Edit91 (hsl)
     Settlement,      // terms: ComboBox92 (jzfs)
-    Payment,         // payment method and account (ComboBox93 zffs, ComboBox94 zhmc)
+    Payment,         // payment method, account, source number (ComboBox67 zffs, ComboBox68 zhmc, Edit69 ysdh)
+                     // and the total of a document without lines (Edit70 ze)
     Remarks,         // Edit10 (bz)
 };
 
@@ -114,6 +115,8 @@ public:
     // A partner looked up (shown) or chosen anew (applied, with its own defaults).
     virtual void partnerShown(const PartnerRow&) {}
     virtual void partnerApplied(const PartnerRow&) {}
+    // The lines now hold some or none; loaded: they were just read with the stored document.
+    virtual void linesChanged(bool /*any*/, bool /*loaded*/) {}
     virtual bool headerText(HeaderTarget::Field, QString&) const { return false; }
     virtual bool setHeaderText(HeaderTarget::Field, const QString&) { return false; }
 

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace frames {
 
@@ -118,6 +119,10 @@ QString entryKeySuffix(EntryKey key) {
         return QStringLiteral("dj");
     case EntryKey::Department:
         return QStringLiteral("sqbm");
+    case EntryKey::PaymentMethod:
+        return QStringLiteral("zffs");
+    case EntryKey::Account:
+        return QStringLiteral("zhmc");
     }
     return {};
 }
@@ -131,9 +136,9 @@ const EntrySetting& EntrySettings::get(EntryKey key) const {
 EntrySettings EntrySettings::load(const QString& prefix) {
     EntrySettings s;
     s.prefix = prefix;
-    for (EntryKey k :
-         {EntryKey::Handler, EntryKey::Warehouse, EntryKey::OutWarehouse, EntryKey::InWarehouse, EntryKey::Partner,
-          EntryKey::Contact, EntryKey::TaxRate, EntryKey::Settlement, EntryKey::Price, EntryKey::Department}) {
+    for (EntryKey k : {EntryKey::Handler, EntryKey::Warehouse, EntryKey::OutWarehouse, EntryKey::InWarehouse,
+                       EntryKey::Partner, EntryKey::Contact, EntryKey::TaxRate, EntryKey::Settlement,
+                       EntryKey::Price, EntryKey::Department, EntryKey::PaymentMethod, EntryKey::Account}) {
         const EntrySetting row = readEntrySetting(prefix + entryKeySuffix(k));
         if (row.exists) s.rows.insert(k, row);
     }
@@ -209,6 +214,10 @@ EntrySettingsFrame::EntrySettingsFrame(EntrySettingsDescriptor descriptor, QWidg
         return c;
     };
     CheckBox1 = check("CheckBox1", QStringLiteral("经办人"));
+    if (m_spec.payment) {
+        CheckBox67 = check("CheckBox67", QStringLiteral("支付方式"));
+        CheckBox68 = check("CheckBox68", QStringLiteral("账户名称"));
+    }
     if (m_spec.partner) CheckBox3 = check("CheckBox3", m_spec.partnerLabel);
     if (m_spec.contact) CheckBox4 = check("CheckBox4", QStringLiteral("联系人"));
     if (m_spec.taxRate) CheckBox5 = check("CheckBox5", QStringLiteral("税率(%)"));
@@ -243,6 +252,15 @@ EntrySettingsFrame::EntrySettingsFrame(EntrySettingsDescriptor descriptor, QWidg
     form->addWidget(new QLabel(QStringLiteral("经办人姓名"), GroupBox3), row, 3);
     form->addWidget(Edit2, row, 4);
     ++row;
+    if (m_spec.payment) {
+        ComboBox67 = dropDown(GroupBox3, "ComboBox67");
+        ComboBox68 = dropDown(GroupBox3, "ComboBox68");
+        form->addWidget(new QLabel(QStringLiteral("支付方式"), GroupBox3), row, 0);
+        form->addWidget(ComboBox67, row, 1, 1, 2);
+        form->addWidget(new QLabel(QStringLiteral("账户名称"), GroupBox3), row, 3);
+        form->addWidget(ComboBox68, row, 4);
+        ++row;
+    }
     if (!m_spec.inWarehouseLabel.isEmpty()) {
         ComboBox1 = dropDown(GroupBox3, "ComboBox1");
         InWarehouseBox = dropDown(GroupBox3, "ComboBox2");
@@ -293,8 +311,12 @@ EntrySettingsFrame::EntrySettingsFrame(EntrySettingsDescriptor descriptor, QWidg
         prices->addWidget(r);
     }
     prices->addStretch(1);
-    form->addWidget(new QLabel(QStringLiteral("单价"), GroupBox3), row, 0);
-    form->addLayout(prices, row, 1, 1, 4);
+    if (!priceButtons.isEmpty()) {
+        form->addWidget(new QLabel(QStringLiteral("单价"), GroupBox3), row, 0);
+        form->addLayout(prices, row, 1, 1, 4);
+    } else {
+        delete prices;
+    }
     top->addWidget(GroupBox3);
 
     auto* buttons = new QHBoxLayout;
@@ -332,6 +354,8 @@ void EntrySettingsFrame::FormCreate() {
     if (ComboBox2) fillList(ComboBox2, QStringLiteral("select * from sp_jzfsb order by jzfs"), "jzfs");
     for (QComboBox* box : {ComboBox120, ComboBox1, InWarehouseBox})
         if (box) fillList(box, QStringLiteral("select ckmc from sp_ckb order by ckmc"), "ckmc");
+    if (ComboBox67) fillList(ComboBox67, QStringLiteral("select * from sp_zffsb order by zffs"), "zffs");
+    if (ComboBox68) fillList(ComboBox68, QStringLiteral("select * from sp_zhxxb order by zhmc"), "zhmc");
 }
 
 void EntrySettingsFrame::showEvent(QShowEvent* e) {
@@ -369,6 +393,13 @@ void EntrySettingsFrame::FormShow() {
             CheckBox1->setChecked(handler.required());
             Edit1->setText(handler.sz);
             Edit1Exit();
+        }
+        for (auto [key, box, combo] : {std::tuple{EntryKey::PaymentMethod, CheckBox67, ComboBox67},
+                                       std::tuple{EntryKey::Account, CheckBox68, ComboBox68}}) {
+            const EntrySetting& r = settings.get(key);
+            if (!combo || !r.exists) continue;
+            box->setChecked(r.required());
+            combo->setEditText(r.sz);
         }
         const EntrySetting& warehouse = settings.get(EntryKey::Warehouse);
         if (ComboBox120 && warehouse.exists) ComboBox120->setEditText(warehouse.sz);
@@ -475,6 +506,8 @@ bool EntrySettingsFrame::save() {
         auto unlisted = [match](QComboBox* box) {
             return box && !box->currentText().isEmpty() && box->findText(box->currentText(), match) < 0;
         };
+        if (unlisted(ComboBox67)) return refuse(QStringLiteral("没有这个支付方式,请从下拉框中选择!"), ComboBox67);
+        if (unlisted(ComboBox68)) return refuse(QStringLiteral("没有这个账户名称,请从下拉框中选择!"), ComboBox68);
         if (unlisted(ComboBox120)) return refuse(m_spec.warehouseError, ComboBox120);
         if (unlisted(ComboBox1)) return refuse(m_spec.warehouseError, ComboBox1);
         if (unlisted(InWarehouseBox)) return refuse(m_spec.inWarehouseError, InWarehouseBox);
@@ -506,6 +539,12 @@ bool EntrySettingsFrame::save() {
     auto flag = [](QCheckBox* c) { return c && c->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"); };
     QList<EntrySettingRow> rows;
     rows << EntrySettingRow{EntryKey::Handler, QStringLiteral("经办人"), flag(CheckBox1), Edit1->text()};
+    if (ComboBox67) {
+        rows << EntrySettingRow{EntryKey::PaymentMethod, QStringLiteral("支付方式"), flag(CheckBox67),
+                                ComboBox67->currentText()};
+        rows << EntrySettingRow{EntryKey::Account, QStringLiteral("账户名称"), flag(CheckBox68),
+                                ComboBox68->currentText()};
+    }
     if (ComboBox120)
         rows << EntrySettingRow{EntryKey::Warehouse, m_spec.warehouseLabel, QStringLiteral("N"),
                                 ComboBox120->currentText()};
@@ -522,7 +561,8 @@ bool EntrySettingsFrame::save() {
     if (ComboBox2)
         rows << EntrySettingRow{EntryKey::Settlement, QStringLiteral("结帐方式"), flag(CheckBox6),
                                 ComboBox2->currentText()};
-    rows << EntrySettingRow{EntryKey::Price, QStringLiteral("单价"), QStringLiteral("N"), priceCode()};
+    if (!priceButtons.isEmpty())
+        rows << EntrySettingRow{EntryKey::Price, QStringLiteral("单价"), QStringLiteral("N"), priceCode()};
     try {
         storeEntrySettings(m_spec.prefix, rows);
     } catch (const std::exception& e) {

@@ -36,9 +36,11 @@ enum class EntryKey {
     TaxRate,
     Settlement,
     Price,
-    Department
+    Department,
+    PaymentMethod,
+    Account
 };
-// "jbr", "ckmc", "ckck", "rkck", "wldw", "lxr", "hsl", "jzfs", "dj", "sqbm".
+// "jbr", "ckmc", "ckck", "rkck", "wldw", "lxr", "hsl", "jzfs", "dj", "sqbm", "zffs", "zhmc".
 QString entryKeySuffix(EntryKey key);
 
 // A type's settings as one record: what the editor reads and the settings dialog shows and stores.
@@ -82,6 +84,9 @@ struct EntrySettingsDescriptor {
     QString partnerNotFound = QStringLiteral("供应商信息中没有这个供应商编号!");
     QString partnerDisabled = QStringLiteral("这个供应商编号已经被停用,不能再用!");
     bool contact = true, taxRate = true, settlement = true;
+    // Payment method and account after the handler (CheckBox67/ComboBox67, CheckBox68/ComboBox68).
+    bool payment = false;
+    // No sources: no price choice and no price row.
     QStringList priceSources = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                                 QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")};
     // Stored when no price button is checked, and shown for a missing or unoffered code.
@@ -98,13 +103,17 @@ public:
 
     const EntrySettingsDescriptor& descriptor() const { return m_spec; }
 
-    QGroupBox* GroupBox1 = nullptr; // 必填项
-    QGroupBox* GroupBox3 = nullptr; // 默认值
-    QCheckBox* CheckBox1 = nullptr; // handler
-    QCheckBox* CheckBox3 = nullptr; // partner
-    QCheckBox* CheckBox4 = nullptr; // contact
-    QCheckBox* CheckBox5 = nullptr; // tax rate
-    QCheckBox* CheckBox6 = nullptr; // settlement method
+    QGroupBox* GroupBox1 = nullptr;  // 必填项
+    QGroupBox* GroupBox3 = nullptr;  // 默认值
+    QCheckBox* CheckBox1 = nullptr;  // handler
+    QCheckBox* CheckBox3 = nullptr;  // partner
+    QCheckBox* CheckBox4 = nullptr;  // contact
+    QCheckBox* CheckBox5 = nullptr;  // tax rate
+    QCheckBox* CheckBox6 = nullptr;  // settlement method
+    QCheckBox* CheckBox67 = nullptr; // payment method
+    QCheckBox* CheckBox68 = nullptr; // account
+    QComboBox* ComboBox67 = nullptr;
+    QComboBox* ComboBox68 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit2 = nullptr;
     QPushButton* SpeedButton5 = nullptr;

@@ -118,14 +118,21 @@ public:
 };
 
 // A settlement: the documents named, their totals, what was paid, and what this one pays.
+// What was due and paid reads as 0 when empty or below 0; so does what is left.
 class Settlement : public LineShapeRule {
 public:
+    explicit Settlement(const QString& amountLabel)
+        : m_error(amountLabel.isEmpty()
+                      ? kAmountError
+                      : QStringLiteral("必须为不能小于零的小数类型的") + amountLabel + QStringLiteral("!")) {}
     QStringList typed() const override { return {QStringLiteral("bckje")}; }
     void beforePost(db::DataSet& ds, bool, bool) const override {
-        const double now = figure(ds, "bckje", AmountMask(), kAmountError);
+        const db::DisplayMask mask = db::parseMask(AmountMask());
+        for (const char* f : {"ze", "yje", "wje"})
+            set(ds, f, notBelowZero(ds.currentValue(ds.fieldIndex(f)), mask));
+        const double now = figure(ds, "bckje", AmountMask(), m_error);
         const double open = ds.currentValue(ds.fieldIndex("wje")).toDouble();
-        set(ds, "hsje",
-            db::roundToMask(QString::number(open - now, 'g', 15).toDouble(), db::parseMask(AmountMask())));
+        set(ds, "hsje", notBelowZero(QString::number(open - now, 'g', 15).toDouble(), mask));
     }
     QString totalField() const override { return QStringLiteral("bckje"); }
     QString mask(const QString& field) const override {
@@ -134,8 +141,18 @@ public:
         return {};
     }
     QString invalidText(const QString& field) const override {
-        return field == QLatin1String("bckje") ? kAmountError : QString();
+        return field == QLatin1String("bckje") ? m_error : QString();
     }
+
+private:
+    static double notBelowZero(const QVariant& v, const db::DisplayMask& mask) {
+        bool ok = false;
+        const double x = v.isNull() ? 0 : v.toString().trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(x)) return 0;
+        const double r = db::roundToMask(x, mask);
+        return r < 0 ? 0 : r;
+    }
+    QString m_error;
 };
 
 } // namespace
@@ -156,14 +173,14 @@ QString LineShapeRule::invalidText(const QString& field) const {
     return {};
 }
 
-std::unique_ptr<LineShapeRule> lineShapeRule(LineShape shape) {
+std::unique_ptr<LineShapeRule> lineShapeRule(LineShape shape, const QMap<QString, QString>& labels) {
     switch (shape) {
     case LineShape::QuantityOnly:
         return std::make_unique<QuantityOnly>();
     case LineShape::Count:
         return std::make_unique<Count>();
     case LineShape::Settlement:
-        return std::make_unique<Settlement>();
+        return std::make_unique<Settlement>(labels.value(QStringLiteral("bckje")));
     case LineShape::Priced:
         break;
     }

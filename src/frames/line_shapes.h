@@ -2,6 +2,7 @@
 
 #include "frames/document_types.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -33,6 +34,7 @@ public:
     virtual QString invalidText(const QString& field) const;
 };
 
-std::unique_ptr<LineShapeRule> lineShapeRule(LineShape shape);
+// labels: the line columns' captions by field; a settlement's refusal names its amount's.
+std::unique_ptr<LineShapeRule> lineShapeRule(LineShape shape, const QMap<QString, QString>& labels = {});
 
 } // namespace frames

@@ -53,6 +53,24 @@ bool linesHold(db::DataSet& lines, const char* field, const QString& djbh) {
     return false;
 }
 
+void appendPaymentLine(db::DataSet& lines, db::DataSet& document) {
+    const db::DisplayMask mask = db::parseMask(AmountMask());
+    const double ze = db::roundToMask(document.fieldByName(QStringLiteral("ze")).asFloat(), mask);
+    const double yje = db::roundToMask(document.fieldByName(QStringLiteral("yje")).asFloat(), mask);
+    const QString unpaid = db::formatNumber(ze - yje, mask);
+    lines.append();
+    lines.fieldByName(QStringLiteral("dh")).setAsString(document.fieldByName(QStringLiteral("djbh")).asString());
+    lines.fieldByName(QStringLiteral("rq")).setValue(document.fieldByName(QStringLiteral("kdrq")).value());
+    lines.fieldByName(QStringLiteral("ze")).setAsString(db::formatNumber(ze, mask));
+    lines.fieldByName(QStringLiteral("yje")).setAsString(db::formatNumber(yje, mask));
+    lines.fieldByName(QStringLiteral("wje")).setAsString(unpaid);
+    // A document paid beyond its total gets nothing more to pay.
+    lines.fieldByName(QStringLiteral("bckje")).setAsString(ze - yje < 0 ? QStringLiteral("0") : unpaid);
+    lines.fieldByName(QStringLiteral("hsje")).setAsString(QStringLiteral("0"));
+    lines.fieldByName(QStringLiteral("bz")).setAsString(QString());
+    lines.post();
+}
+
 PickTarget paymentLinesTarget(SourcePickerFrame& picker, db::DataSet* lines, const QString& duplicate) {
     PickTarget t;
     if (!lines || !lines->active()) {
@@ -69,21 +87,7 @@ PickTarget paymentLinesTarget(SourcePickerFrame& picker, db::DataSet* lines, con
         return {};
     };
     t.append = [q, lines](bool) {
-        const db::DisplayMask mask = db::parseMask(AmountMask());
-        const double ze = db::roundToMask(q->fieldByName(QStringLiteral("ze")).asFloat(), mask);
-        const double yje = db::roundToMask(q->fieldByName(QStringLiteral("yje")).asFloat(), mask);
-        const QString unpaid = db::formatNumber(ze - yje, mask);
-        lines->append();
-        lines->fieldByName(QStringLiteral("dh")).setAsString(q->fieldByName(QStringLiteral("djbh")).asString());
-        lines->fieldByName(QStringLiteral("rq")).setValue(q->fieldByName(QStringLiteral("kdrq")).value());
-        lines->fieldByName(QStringLiteral("ze")).setAsString(db::formatNumber(ze, mask));
-        lines->fieldByName(QStringLiteral("yje")).setAsString(db::formatNumber(yje, mask));
-        lines->fieldByName(QStringLiteral("wje")).setAsString(unpaid);
-        // A document paid beyond its total gets nothing more to pay.
-        lines->fieldByName(QStringLiteral("bckje")).setAsString(ze - yje < 0 ? QStringLiteral("0") : unpaid);
-        lines->fieldByName(QStringLiteral("hsje")).setAsString(QStringLiteral("0"));
-        lines->fieldByName(QStringLiteral("bz")).setAsString(QString());
-        lines->post();
+        appendPaymentLine(*lines, *q);
         return true;
     };
     return t;

@@ -79,6 +79,8 @@ bool linesHold(db::DataSet& lines, const char* field, const QString& djbh);
 // rounded to the amount mask), bckje (wje, "0" when negative), hsje "0", bz empty; a document
 // already in the lines is refused with duplicate + its number + ",不能重复添加!".
 PickTarget paymentLinesTarget(SourcePickerFrame& picker, db::DataSet* lines, const QString& duplicate);
+// Appends and posts the payment line of the current row of document (a delivery or receipt), as above.
+void appendPaymentLine(db::DataSet& lines, db::DataSet& document);
 
 // A modal list of source documents that another document refers to: all, latest, query,
 // audit on the spot, and choose one or all of them (or one or all lines of the current one)

@@ -120,11 +120,7 @@ TEST_F(RegisteredWindows, EveryClassADescriptorNamesIsRegistered) {
     rec->onModal([](QDialog*) { return int(QDialog::Rejected); });
     const QStringList forms = shell::registeredForms();
     const QSet<QString> registered(forms.cbegin(), forms.cend());
-    QSet<QString> pending = stillToBuild();
-    // The payment lists' editors and settings, which the lists already name.
-    for (const char* c : {"Tsp_skdgladd_frm", "Tsp_skdglupdate_frm", "Tsp_skdglsz_frm", "Tsp_fkdgladd_frm",
-                          "Tsp_fkdglupdate_frm", "Tsp_fkdglsz_frm"})
-        pending.insert(QString::fromLatin1(c));
+    const QSet<QString> pending = stillToBuild();
     int named = 0;
     for (const QString& c : forms) {
         const shell::FormFactory* f = shell::findForm(c);
@@ -153,7 +149,10 @@ TEST_F(RegisteredWindows, EveryPickerRouteComesFromItsEditorsDescriptor) {
         if (auto* e = qobject_cast<frames::DocumentEditorFrame*>(w.data())) {
             EXPECT_EQ(e->descriptor().className, c);
             stated[c] = frames::editorPicks(e->descriptor()).routes();
-            EXPECT_FALSE(stated[c].isEmpty()) << c.toStdString() << " states no caller code";
+            // Lines that name documents (payments) take no products, so no product or stock code.
+            if (e->descriptor().shape != frames::LineShape::Settlement) {
+                EXPECT_FALSE(stated[c].isEmpty()) << c.toStdString() << " states no caller code";
+            }
         }
         delete w.data();
     }

@@ -45,16 +45,8 @@ frames::DocumentEditorDescriptor otherEditorDescriptor(OtherType type, frames::E
     const frames::DocumentListSpec list = otherListSpec(type);
     const bool isNew = mode == frames::EditorMode::New;
     const bool receipt = type == OtherType::Receipt;
-    frames::DocumentEditorDescriptor d;
-    d.mode = mode;
-    d.className = row.className(isNew ? u"gladd" : u"glupdate");
-    d.caption = (isNew ? QStringLiteral("添加") : QStringLiteral("修改")) + row.name;
+    frames::DocumentEditorDescriptor d = frames::documentEditorDescriptor(row, mode);
     d.listClass = list.className;
-    d.headerTable = row.headerTable;
-    d.lineTable = row.lineTable;
-    d.numberCode = row.numberCode;
-    d.numberName = row.name;
-    d.settingsPrefix = row.settingsPrefix();
     d.defaultPriceKind = receipt ? QStringLiteral("2") : QStringLiteral("6");
     d.dateLabel = row.dateCaption;
     d.header = {frames::HeaderPart::Staff, frames::HeaderPart::Warehouse, frames::HeaderPart::Partner,

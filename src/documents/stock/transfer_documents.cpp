@@ -124,6 +124,7 @@ frames::DocumentListSpec documentListSpec(DocumentType type) {
     s.headerColumns = headerColumns(row);
     s.lineColumns = lineColumns();
     s.memos = memos(type);
+    s.auditCaption = QStringLiteral("审核&S");
     // Their query dialogs come with the stock reports; until then "查询&F" opens nothing.
     s.queryDialog.clear();
     return s;

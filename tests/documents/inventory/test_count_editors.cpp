@@ -5,11 +5,17 @@
 #include "documents/inventory/sp_sppdglsz.h"
 #include "documents/inventory/sp_sppdglupdate.h"
 #include "platform/db/error.h"
+#include "basedata/sp_sp.h"
 #include "platform/db/memtable.h"
+#include "platform/report/report.h"
+#include "shell/sp_public_unit.h"
+#include "support/hand_over.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -208,6 +214,67 @@ TEST_F(CountEditorTest, AddedByNumberWithBookZeroAndRefusedTwiceInAnyCase) {
     EXPECT_EQ(rec->lastText(), "没有这个商品编号!");
 }
 
+// The product picker under code 95 refuses a stopped and an already counted product with a
+// notice, never a question; a product it adds has book 0 and an unknown price code takes the cost.
+TEST_F(CountEditorTest, ThePickerRefusesStoppedAndCountedProductsAndAddsWithBookZero) {
+    setPriceKind("9");
+    run("insert into sp_spb (spbh,spmc,spdwmc,spcbj,spjj,spsj,spty) values ('P5','停用品','个',2,3,5,'Y')", {});
+    Tsp_sppdgladd_frm* e = newCount();
+    ASSERT_EQ(e->ClientDataSet1->recordCount(), 3);
+    rec->clear();
+    int code = 0;
+    rec->onModal([&](QDialog* d) {
+        auto* picker = qobject_cast<Tsp_spselect_frm*>(d);
+        if (!picker) return int(QDialog::Rejected);
+        code = handedCode(d);
+        d->show();
+        picker->browser->CheckBox1->setChecked(true);
+        picker->browser->SpeedButton1Click(); // 全部, the stopped ones too
+        db::Query* q = picker->browser->ADOQuery1;
+        for (const char* spbh : {"P5", "P2", "P4"}) {
+            EXPECT_TRUE(q->locate(QStringLiteral("spbh"), QString::fromLatin1(spbh))) << spbh;
+            picker->browser->SpeedButton10Click();
+        }
+        return int(QDialog::Rejected);
+    });
+    e->SpeedButton8Click();
+    rec->onModal({});
+    EXPECT_EQ(code, 95);
+    EXPECT_EQ(rec->texts(), (QStringList{"此商品信息已停用!", "商品盘点中已经添加了这个商品编号!"}));
+    for (const auto& m : rec->messages())
+        EXPECT_EQ(m.icon, QMessageBox::Information) << m.text.toStdString();
+    ASSERT_EQ(e->ClientDataSet1->recordCount(), 4);
+    EXPECT_EQ(lines(*e->ClientDataSet1).last(), "P4 0 0 0 2 0 0 0");
+    // By number too a stopped product is refused.
+    e->Edit5->setText("P5");
+    e->SpeedButton7Click();
+    EXPECT_EQ(rec->lastText(), "此商品信息已停用!");
+    EXPECT_EQ(e->ClientDataSet1->recordCount(), 4);
+}
+
+TEST_F(CountEditorTest, PrintNamesTheWarehouseAndTheCountedTotalInCapitals) {
+    run("insert into sp_ryb (rybh,ryxm,ryty) values ('R1','张三','N')", {});
+    Tsp_sppdgladd_frm* e = newCount();
+    e->Edit1->setText("R1");
+    e->Edit10->setText("月末");
+    EXPECT_FALSE(e->SpeedButton3->isEnabled());
+    ASSERT_TRUE(e->SpeedButton2Click()) << rec->texts().join('|').toStdString();
+    EXPECT_TRUE(e->SpeedButton3->isEnabled());
+    ASSERT_TRUE(e->preparePrint());
+    auto memo = [e](const char* name) {
+        const report::ReportObject* o = e->frReport1->findObject(QString::fromLatin1(name));
+        return o ? o->text : QStringLiteral("<none>");
+    };
+    EXPECT_EQ(memo("Memo14"), "A");
+    // P1 10 and P3 3 at the purchase price 3; P2 is counted 0.
+    EXPECT_EQ(memo("Memo88"), AmountToCapitals(39));
+    EXPECT_EQ(memo("Memo22"), e->Edit6->text());
+    EXPECT_EQ(memo("Memo18"), "管理员");
+    EXPECT_EQ(memo("Memo23"), "张三");
+    EXPECT_EQ(memo("Memo26"), "月末");
+    EXPECT_EQ(column("select ze from sp_sppdb"), QStringList{"39"});
+}
+
 TEST_F(CountEditorTest, ModifyChangesOneLineKeepsTheOthersAndDeletesAll) {
     Tsp_sppdgladd_frm* add = newCount();
     ASSERT_TRUE(add->SpeedButton2Click());
@@ -247,6 +314,29 @@ TEST_F(CountEditorTest, ModifyChangesOneLineKeepsTheOthersAndDeletesAll) {
               (QStringList{"真的要删除全部数据吗?", "仓库A中没有任何数据,是否真的要保存?"}));
     EXPECT_EQ(column("select count(*) from sp_sppdjlb"), QStringList{"0"});
     EXPECT_EQ(column("select djbh from sp_sppdb"), QStringList{djbh});
+}
+
+TEST_F(CountEditorTest, ModifyRefusesACountApprovedMeanwhile) {
+    Tsp_sppdgladd_frm* add = newCount();
+    ASSERT_TRUE(add->SpeedButton2Click());
+    const QString djbh = add->Edit6->text();
+    m_editor.reset();
+    const QStringList before = column("select id||' '||spbh||' '||pdsl from sp_sppdjlb order by id");
+
+    auto* e = new Tsp_sppdglupdate_frm;
+    m_editor.reset(e);
+    e->setDocument(djbh);
+    e->show();
+    db::MemTable& l = *e->ClientDataSet1;
+    l.first();
+    l.edit();
+    l.fieldByName("pdsl").setAsString("8");
+    l.post();
+    run("update sp_sppdb set sfsh='Y'", {});
+    rec->clear();
+    EXPECT_FALSE(e->SpeedButton2Click());
+    EXPECT_EQ(rec->lastText(), "审核过的单据不能修改!");
+    EXPECT_EQ(column("select id||' '||spbh||' '||pdsl from sp_sppdjlb order by id"), before);
 }
 
 TEST_F(CountEditorTest, TheSettingsOfferThreePricesAndNoPartnerOrWarehouse) {

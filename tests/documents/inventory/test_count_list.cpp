@@ -4,6 +4,7 @@
 #include "platform/report/report.h"
 
 #include <QAction>
+#include <QDir>
 #include <QPushButton>
 
 namespace {
@@ -197,6 +198,17 @@ TEST_F(CountTest, RightsOfTheApproval) {
         EXPECT_EQ(w->SpeedButton6->text(), "审核&S");
         delete w;
     }
+}
+
+TEST_F(CountTest, Screenshot) {
+    const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
+    if (dir.isEmpty()) GTEST_SKIP();
+    count("KP1", {{"P1", 10, 4, 8}, {"P2", -5, 0, 0}, {"P3", 3, 3, 3}});
+    count("KP2", {{"P3", 3, 3, 1}});
+    frames::DocumentListFrame* w = openList();
+    w->resize(1100, 560);
+    select(w, "KP1");
+    w->grab().save(QDir(dir).filePath("Tsp_sppdgl_frm.png"));
 }
 
 } // namespace

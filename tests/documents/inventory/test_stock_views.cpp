@@ -11,6 +11,7 @@
 #include "support/logintest.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -276,6 +277,28 @@ TEST_F(StockViewTest, RightsGuardEachPagesCommands) {
         EXPECT_FALSE(p->printItem->isEnabled());
         EXPECT_FALSE(p->designItem->isEnabled());
     }
+}
+
+// Each page of the three windows with the fixture's rows, for a look at them.
+TEST_F(StockViewTest, Screenshot) {
+    const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
+    if (dir.isEmpty()) GTEST_SKIP();
+    product("X", "00000001", 0, 0, "N", 2);
+    stock("X", "A01", 11, 10, 3, 2);
+    stock("X", "B01", 4, 5, 0, 1);
+    for (const char* cls : {"Tsp_spkc_frm", "Tsp_kcbj_frm"}) {
+        frames::ReportWindowFrame* w = open(cls);
+        w->resize(1000, 420);
+        for (int i = 0; i < 2; ++i) {
+            w->PageControl1->setCurrentIndex(i);
+            w->page(i)->allButton->click();
+            w->grab().save(QDir(dir).filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(cls)).arg(i + 1)));
+        }
+    }
+    frames::ReportWindowFrame* w = open("Tsp_kcjcd_frm");
+    w->resize(1000, 420);
+    runDialog("Tsp_kcjcdfind_frm", {});
+    w->grab().save(QDir(dir).filePath(QStringLiteral("Tsp_kcjcd_frm.png")));
 }
 
 } // namespace

@@ -2,10 +2,13 @@
 #include "frames/report_window.h"
 #include "frames/rights.h"
 #include "platform/db/query.h"
+#include "platform/report/report.h"
 #include "support/report_fixture.h"
 
 #include <QComboBox>
 #include <QDate>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -204,6 +207,29 @@ TEST_P(OtherReport, TheSharedCodeOpensBothTypesQueriesAndNoExportShows) {
         EXPECT_EQ(w->SpeedButton1->isEnabled(), on);
         EXPECT_TRUE(w->SpeedButton3->isHidden());
         delete w;
+    }
+}
+
+TEST_P(OtherReport, PrintsThroughItsShippedLayout) {
+    frames::ReportWindowFrame* w = open();
+    auto d = dialog();
+    runQuery(d.get());
+    rec->clear();
+    w->N1Click();
+    EXPECT_TRUE(rec->messages().isEmpty()) << rec->texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(rec->modalCount(), 1);
+    EXPECT_EQ(w->frReport1->layout().name, QFileInfo(w->printLayoutPath()).completeBaseName());
+    ASSERT_NE(w->frReport1->findObject(QStringLiteral("Memo18")), nullptr);
+    EXPECT_EQ(w->frReport1->findObject(QStringLiteral("Memo18"))->memoText(), QStringLiteral("管理员"));
+    const QString pdf = homeFile(QStringLiteral("report.pdf"));
+    EXPECT_TRUE(w->frReport1->exportPdf(pdf));
+    const QString shots = qEnvironmentVariable("INVFREE_SHOTS");
+    if (!shots.isEmpty()) {
+        QFile::remove(shots + QLatin1Char('/') + GetParam().report + QStringLiteral(".pdf"));
+        QFile::copy(pdf, shots + QLatin1Char('/') + GetParam().report + QStringLiteral(".pdf"));
+        w->resize(1280, 420);
+        w->grab().save(shots + QLatin1Char('/') + GetParam().report + QStringLiteral(".png"));
+        d->grab().save(shots + QLatin1Char('/') + GetParam().dialog + QStringLiteral(".png"));
     }
 }
 

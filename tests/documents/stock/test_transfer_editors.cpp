@@ -205,6 +205,32 @@ TEST_F(TransferEditorsTest, ThePriceKindOfTheSettingsPricesNewLines) {
     }
 }
 
+// The modify editors read only whether a handler is required and the price kind: the document
+// keeps its own handler and warehouses.
+TEST_F(TransferEditorsTest, ModifyEditorsTakeTheRequiredHandlerAndThePriceKindOnly) {
+    for (DocumentType t : kStockTypes) {
+        SCOPED_TRACE(rowOf(t).code.toStdString());
+        const QString p = rowOf(t).settingsPrefix();
+        run(QStringLiteral("delete from sp_kdszb"), {});
+        run(QStringLiteral("insert into sp_kdszb (gjz,mc,bt,sz) values (:a,'经办人','Y','R1'),(:b,'单价','N','7'),"
+                           "(:c,'仓库','N','丙仓'),(:d,'仓库','N','丙仓'),(:e,'仓库','N','丙仓')"),
+            {p + QStringLiteral("jbr"), p + QStringLiteral("dj"), p + QStringLiteral("ckmc"),
+             p + QStringLiteral("ckck"), p + QStringLiteral("rkck")});
+        const QString djbh = rowOf(t).numberCode + QStringLiteral("4");
+        header(t, djbh);
+        DocumentEditorFrame* e = editor(t, EditorMode::Modify, djbh);
+        ASSERT_NE(e, nullptr);
+        EXPECT_TRUE(e->isRequired(e->Label6));
+        EXPECT_TRUE(e->Edit1->text().isEmpty());
+        EXPECT_EQ((e->ComboBox1 ? e->ComboBox1 : e->ComboBox120)->currentText(), QStringLiteral("甲仓"));
+        if (e->ComboBox2) {
+            EXPECT_EQ(e->ComboBox2->currentText(), QStringLiteral("乙仓"));
+        }
+        addLine(*e, QStringLiteral("P1"));
+        EXPECT_DOUBLE_EQ(cell(*e, 0, "dj"), 0);
+    }
+}
+
 TEST_F(TransferEditorsTest, ProductsComeByNumberOrBarCodeAndAskBeforeADuplicate) {
     for (DocumentType t : kStockTypes) {
         SCOPED_TRACE(rowOf(t).code.toStdString());
@@ -466,13 +492,16 @@ TEST_F(TransferEditorsTest, SettingsKeepTheirRowsAndTheEditorsStartWithThem) {
         d->Edit1->setText(QStringLiteral("R1"));
         QComboBox* out = c.type == DocumentType::Spdb ? d->ComboBox1 : d->ComboBox120;
         ASSERT_NE(out, nullptr);
-        out->setEditText(QStringLiteral("丁仓"));
-        rec->clear();
-        d->SpeedButton1Click();
-        EXPECT_EQ(rec->texts(),
-                  QStringList{QStringLiteral("没有这个") + row.warehouseCaption() +
-                              (c.type == DocumentType::Spdb ? QStringLiteral("出库仓库") : QString()) +
-                              QStringLiteral(",请从下拉框中选择!")});
+        // An unknown name, also one a trailing blank away from a listed one.
+        for (const QString& typed : {QStringLiteral("丁仓"), QStringLiteral("甲仓 ")}) {
+            out->setEditText(typed);
+            rec->clear();
+            d->SpeedButton1Click();
+            EXPECT_EQ(rec->texts(),
+                      QStringList{QStringLiteral("没有这个") + row.warehouseCaption() +
+                                  (c.type == DocumentType::Spdb ? QStringLiteral("出库仓库") : QString()) +
+                                  QStringLiteral(",请从下拉框中选择!")});
+        }
         out->setEditText(QStringLiteral("甲仓"));
         if (c.type == DocumentType::Spdb) {
             d->InWarehouseBox->setEditText(QStringLiteral("甲仓"));

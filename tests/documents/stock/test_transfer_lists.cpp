@@ -225,7 +225,8 @@ TEST_F(TransferListsTest, AFailingSecondLineLeavesStockAndFlagsAsTheyWere) {
     }
 }
 
-// What the flags allow: no void before audit, no reverse audit after a void, no delete while approved.
+// What the flags allow: no void before audit, no reverse audit, modify or delete after a void, no delete
+// while approved.
 TEST_F(TransferListsTest, TheFlagsRefuseVoidReverseAndDeleteInTheirStates) {
     for (DocumentType t : kStockTypes) {
         SCOPED_TRACE(rowOf(t).code.toStdString());
@@ -240,11 +241,15 @@ TEST_F(TransferListsTest, TheFlagsRefuseVoidReverseAndDeleteInTheirStates) {
         l->SpeedButton8Click();
         ASSERT_TRUE(l->ADOQuery1->locate(QStringLiteral("djbh"), n + QStringLiteral("2")));
         l->SpeedButton7Click();
+        l->SpeedButton3Click();
+        l->SpeedButton4Click();
         ASSERT_TRUE(l->ADOQuery1->locate(QStringLiteral("djbh"), n + QStringLiteral("3")));
         l->SpeedButton4Click();
-        EXPECT_EQ(rec->texts(), (QStringList{QStringLiteral("此单据还没有审核,不能作废,如不需要请直接删除!"),
-                                             QStringLiteral("此单据已经作废,不能进行反审操作!"),
-                                             QStringLiteral("审核过的单据不能删除!")}));
+        EXPECT_EQ(rec->texts(),
+                  (QStringList{QStringLiteral("此单据还没有审核,不能作废,如不需要请直接删除!"),
+                               QStringLiteral("此单据已经作废,不能进行反审操作!"),
+                               QStringLiteral("审核过的单据不能修改!"), QStringLiteral("审核过的单据不能删除!"),
+                               QStringLiteral("审核过的单据不能删除!")}));
         // After its reverse audit it can go, lines and all.
         command(*l, 'X');
         ASSERT_TRUE(l->ADOQuery1->locate(QStringLiteral("djbh"), n + QStringLiteral("3")));
@@ -270,8 +275,73 @@ TEST_F(TransferListsTest, TheAuditButtonFollowsTheTypesRightsCode) {
             EXPECT_EQ(l->SpeedButton6->isEnabled(), QLatin1String(state) != QLatin1String("1"))
                 << code.toStdString() << state;
             EXPECT_FALSE(l->SpeedButton2->isEnabled());
+            EXPECT_EQ(l->SpeedButton6->text(), QStringLiteral("审核&S"));
             delete l;
         }
+    }
+}
+
+// Each list shows its own columns and menus and opens its own windows; a document saved in the
+// new editor it opens is current in the list at once.
+TEST_F(TransferListsTest, EachListShowsItsColumnsAndOpensItsWindows) {
+    struct Case {
+        DocumentType type;
+        const char *caption, *warehouses, *layout;
+    } cases[] = {{DocumentType::Spdb, "商品调拨管理", "ckckmc=出库仓库,rkckmc=入库仓库", "spdbgl"},
+                 {DocumentType::Spbs, "商品报损管理", "ckmc=出库仓库", "spbsgl"},
+                 {DocumentType::Spby, "商品报溢管理", "ckmc=入库仓库", "spbygl"}};
+    for (const Case& c : cases) {
+        const frames::DocumentTypeRow& row = rowOf(c.type);
+        SCOPED_TRACE(row.code.toStdString());
+        DocumentListFrame* l = list(c.type);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->windowTitle(), QString::fromUtf8(c.caption));
+        QStringList header, warehouses;
+        for (const auto& col : l->DBGridEh1->columns()) {
+            header << col.fieldName;
+            if (col.fieldName.contains(QStringLiteral("ckmc"))) warehouses << col.fieldName + "=" + col.title;
+        }
+        EXPECT_EQ(warehouses.join(QLatin1Char(',')), QString::fromUtf8(c.warehouses));
+        EXPECT_EQ(header.first(), QStringLiteral("djbh"));
+        EXPECT_EQ(l->DBGridEh1->columnByField(QStringLiteral("kdrq"))->title, row.dateCaption);
+        QStringList lines;
+        for (const auto& col : l->DBGridEh2->columns())
+            lines << col.fieldName;
+        EXPECT_EQ(lines.join(QLatin1Char(',')), QStringLiteral("spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,sptxm,bz"));
+        EXPECT_EQ(l->N1->text(), row.name + QStringLiteral("打印"));
+        EXPECT_EQ(l->N3->text(), row.name + QStringLiteral("设计"));
+        ASSERT_NE(l->SpeedButton10, nullptr);
+        EXPECT_EQ(l->N4->text(), row.name + QStringLiteral("列表"));
+        EXPECT_EQ(l->N6->text(), row.name + QStringLiteral("商品信息"));
+        EXPECT_EQ(l->descriptor().headerLayout, QStringLiteral("table/") + QString::fromLatin1(c.layout) + "1");
+        EXPECT_EQ(l->descriptor().lineLayout, QStringLiteral("table/") + QString::fromLatin1(c.layout) + "2");
+        EXPECT_EQ(l->descriptor().reportFile,
+                  QStringLiteral("report/sp_") + QString::fromLatin1(c.layout) + ".frf");
+
+        QStringList shown;
+        QString saved;
+        rec->onModal([&](QDialog* d) {
+            shown << QString::fromLatin1(d->metaObject()->className());
+            if (auto* e = qobject_cast<frames::DocumentEditorFrame*>(d);
+                e && e->descriptor().mode == frames::EditorMode::New) {
+                e->show();
+                setWarehouses(*e, QStringLiteral("甲仓"), QStringLiteral("乙仓"));
+                addLine(*e, QStringLiteral("P1"));
+                type(*e, 0, "sl", QStringLiteral("2"));
+                if (e->SpeedButton2Click()) saved = e->Edit6->text();
+            }
+            return int(QDialog::Rejected);
+        });
+        l->SpeedButton2Click();
+        ASSERT_FALSE(saved.isEmpty()) << rec->texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(l->ADOQuery1->fieldByName("djbh").asString(), saved);
+        EXPECT_EQ(l->ClientDataSet1->recordCount(), 1);
+        l->SpeedButton3Click();
+        l->SpeedButton12Click();
+        rec->onModal({});
+        EXPECT_EQ(shown,
+                  (QStringList{row.className(u"gladd"), row.className(u"glupdate"), row.className(u"glsz")}));
+        delete l;
     }
 }
 
