@@ -427,7 +427,7 @@ void DocumentEditorFrame::setEntering(bool entering) {
 void DocumentEditorFrame::updateLineButtons() {
     if (DBGridEh1->isReadOnly()) return;
     const bool any = ClientDataSet1->active() && !ClientDataSet1->isEmpty();
-    SpeedButton2->setEnabled(any || m_spec.linesOptional || m_spec.saveWithoutLines);
+    SpeedButton2->setEnabled(any || m_spec.saveWithoutLines);
     SpeedButton10->setEnabled(any);
     for (const auto& section : m_sections)
         section->linesChanged(any, false);
@@ -934,7 +934,7 @@ void DocumentEditorFrame::SpeedButton4Click() { reject(); }
 
 bool DocumentEditorFrame::askToLeave() {
     if (SpeedButton2->isEnabled() &&
-        (m_spec.linesOptional || (ClientDataSet1->active() && !ClientDataSet1->isEmpty())))
+        (m_spec.askWithoutLines || (ClientDataSet1->active() && !ClientDataSet1->isEmpty())))
         return ui::ask(QStringLiteral("数据没有保存,真的要退出吗?"), this);
     return true;
 }

@@ -186,8 +186,9 @@ struct DocumentEditorDescriptor {
     // A failed line of a save names its lineKey after lineFailure.
     QString lineKey = QStringLiteral("spbh");
     QString lineFailure = QStringLiteral("保存商品编号");
-    // A document may have no lines: its header total (Edit70) stands alone and prints by noLines.
-    bool linesOptional = false;
+    // Without lines the document prints by noLines; askWithoutLines: leaving an unsaved one asks
+    // even when it has no lines (its header total stands alone).
+    bool askWithoutLines = false;
     NoLinesPrint noLines;
     QString newCaption = QStringLiteral("开新单&N"); // SpeedButton1 of the new mode
     bool startOnShow = true;       // the new mode starts a document when shown; false: at SpeedButton1

@@ -142,7 +142,8 @@ frames::DocumentEditorDescriptor editorDescriptor(Side side, frames::EditorMode 
     d.addLineByNumber = [side](frames::DocumentEditorFrame& e, const QString& n) { addByNumber(e, side, n); };
     d.lineKey = QStringLiteral("dh");
     d.lineFailure = QStringLiteral("保存%1单号:").arg(w.settled);
-    d.linesOptional = true;
+    d.saveWithoutLines = true;
+    d.askWithoutLines = true;
     d.noLines = noLinesPrint();
     return d;
 }
