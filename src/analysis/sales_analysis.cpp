@@ -452,14 +452,7 @@ frames::ReportQuerySpec yearlyQuery(frames::ReportQuerySpec s, const YearlyParts
             frames::yearMonthMatrixStatement(parts.measure, matrix(parts), year, filter).load(*report->ADOQuery1);
             return;
         }
-        try {
-            frames::monthRowsStatement(parts.measure, year, filter).load(*report->ADOQuery1);
-        } catch (...) {
-            // The list may already be empty: the bars follow it, the titles stay.
-            report->bindSeries();
-            throw;
-        }
-        report->showYear(year);
+        report->loadYear(frames::monthRowsStatement(parts.measure, year, filter), year);
     };
     return s;
 }

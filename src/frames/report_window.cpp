@@ -4,6 +4,7 @@
 #include "frames/chart_export.h"
 #include "frames/codetree.h"
 #include "frames/rights.h"
+#include "frames/yearly_sql.h"
 
 #include "platform/chart/barchart.h"
 
@@ -180,6 +181,16 @@ void ReportWindowFrame::showYear(int year) {
     if (DBChart1) DBChart1->setTitle(yyyy + m_spec.chart.chartTitle);
     YearlyReportTitle = yyyy + m_spec.chart.printTitle;
     bindSeries();
+}
+
+void ReportWindowFrame::loadYear(const BoundStatement& rows, int year) {
+    try {
+        rows.load(*ADOQuery1);
+    } catch (...) {
+        bindSeries();
+        throw;
+    }
+    showYear(year);
 }
 
 void ReportWindowFrame::MenuItem1Click() {

@@ -36,6 +36,8 @@ class Report;
 
 namespace frames {
 
+struct BoundStatement;
+
 // The rights codes of a report's guarded controls; an empty code is never disabled.
 struct ReportRights {
     QString query, print, design, exportGrid;
@@ -173,6 +175,9 @@ public:
     void showYear(int year);
     // Bars from the rows of ADOQuery1.
     void bindSeries();
+    // Loads the month rows of year and shows the year; when loading fails the bars still
+    // follow the (perhaps emptied) list and the titles stay, and the failure goes on.
+    void loadYear(const BoundStatement& rows, int year);
 
     // Text colour of a row by its status (invalid: the default); the grid draws the
     // current row white on dark purple over it.

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QApplication>
+#include <QDir>
 
 namespace {
 
@@ -236,6 +237,20 @@ TEST_F(Yearly, TheCustomerYearlyTestsThePartnersNameNow) {
     year("spnfxseb", QDate(2024, 1, 1), {{"ComboBox120", QStringLiteral("甲/")}});
     EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("出库仓库不规范!")});
     EXPECT_EQ(values(w, "spbh"), QStringList{QStringLiteral("P2")});
+}
+
+// Pictures for a person to look at, where INVFREE_SHOTS points: the twelve months beside their
+// chart and the product matrix with its two-level titles, over the year's deliveries.
+TEST_F(Yearly, Screenshot) {
+    const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
+    if (dir.isEmpty()) GTEST_SKIP() << "INVFREE_SHOTS not set";
+    QDir().mkpath(dir);
+    for (const char* name : {"nfxseb", "spnfxseb"}) {
+        frames::ReportWindowFrame* w = year(name, QDate(2024, 6, 6));
+        w->resize(1200, 500);
+        QApplication::processEvents();
+        w->grab().save(dir + QStringLiteral("/%1.png").arg(QLatin1String(name)));
+    }
 }
 
 } // namespace

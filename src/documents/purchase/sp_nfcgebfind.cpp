@@ -19,14 +19,7 @@ frames::ReportQuerySpec dialogSpec() {
         frames::ReportWindowFrame* report = dialog.report();
         if (!report) throw std::runtime_error("the yearly report is not open");
         const int year = dialog.chosenYear();
-        try {
-            purchase::yearlyOverallStatement(year, filter).load(*report->ADOQuery1);
-        } catch (...) {
-            // The list may already be empty: the bars follow it, the titles stay.
-            report->bindSeries();
-            throw;
-        }
-        report->showYear(year);
+        report->loadYear(purchase::yearlyOverallStatement(year, filter), year);
     };
     return s;
 }
