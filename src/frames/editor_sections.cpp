@@ -209,7 +209,7 @@ void HeaderSection::setRequired(QLabel* label, bool required) { f.setRequired(la
 
 bool HeaderSection::isRequired(const QLabel* label) const { return f.isRequired(label); }
 
-const DocumentEditorDescriptor& HeaderSection::spec() const { return f.descriptor(); }
+const DocumentEditorDescriptor& HeaderSection::descriptor() const { return f.descriptor(); }
 
 // ---- the document's own date and number ------------------------------------------------
 
@@ -222,7 +222,7 @@ public:
         f.DateTimePicker1 = g.date("DateTimePicker1");
         f.Edit6 = g.edit("Edit6", true);
         f.Edit6->setStyleSheet(QStringLiteral("QLineEdit { background: aqua; color: blue; font-weight: bold; }"));
-        g.add(HeaderRow::First, g.label(nullptr, spec().dateLabel), f.DateTimePicker1);
+        g.add(HeaderRow::First, g.label(nullptr, descriptor().dateLabel), f.DateTimePicker1);
         g.add(HeaderRow::Second, g.label(nullptr, QStringLiteral("单据编号")), f.Edit6);
         f.DateTimePicker1->setDate(QDate::currentDate());
     }
@@ -341,9 +341,9 @@ class DepartmentSection : public HeaderSection {
 public:
     using HeaderSection::HeaderSection;
     void build(HeaderGrid& g) override {
-        f.Label13 = g.label("Label13", spec().department.label);
+        f.Label13 = g.label("Label13", descriptor().department.label);
         f.Edit25 = g.edit("Edit25", true);
-        f.departmentButton = g.pickButton(spec().department.button);
+        f.departmentButton = g.pickButton(descriptor().department.button);
         g.add(HeaderRow::Second, f.Label13, g.withButton(f.Edit25, f.departmentButton), 1, false, {f.Edit25});
         QObject::connect(f.departmentButton, &QPushButton::clicked, &f, [this] { pick(); });
     }
@@ -362,7 +362,7 @@ public:
     }
     bool checkRequired() override {
         if (isRequired(f.Label13) && f.Edit25->text().isEmpty())
-            return refuse(spec().department.label + QStringLiteral("不能为空!"), f.Edit25);
+            return refuse(descriptor().department.label + QStringLiteral("不能为空!"), f.Edit25);
         return true;
     }
     void readSettings(const EntrySettings& settings, bool applyDefaults) override {
@@ -404,13 +404,13 @@ public:
     using HeaderSection::HeaderSection;
     void build(HeaderGrid& g) override {
         f.ComboBox120 = g.combo("ComboBox120");
-        f.Label120 = g.label("Label120", spec().warehouse.label);
-        setRequired(f.Label120, spec().warehouse.red);
+        f.Label120 = g.label("Label120", descriptor().warehouse.label);
+        setRequired(f.Label120, descriptor().warehouse.red);
         g.limit(f.ComboBox120->lineEdit(), "ckmc");
         g.add(HeaderRow::First, f.Label120, f.ComboBox120);
         fillCombo(f.ComboBox120, QStringLiteral("select ckmc from sp_ckb order by ckmc"), "warehouses");
     }
-    void setEntering(bool on) override { f.ComboBox120->setEnabled(on && !spec().warehouse.chosen); }
+    void setEntering(bool on) override { f.ComboBox120->setEnabled(on && !descriptor().warehouse.chosen); }
     void clear() override { f.ComboBox120->setEditText(QString()); }
     void load(db::DataSet& h) override { f.ComboBox120->setEditText(textOf(h, "ckmc")); }
     void values(QMap<QString, QVariant>& v) const override {
@@ -419,14 +419,14 @@ public:
     }
     bool check() override {
         QString refusal;
-        if (!warehouseNumber(f.ComboBox120, spec().warehouse, m_ckbh, refusal))
+        if (!warehouseNumber(f.ComboBox120, descriptor().warehouse, m_ckbh, refusal))
             return refuse(refusal, f.ComboBox120);
         return true;
     }
     // The warehouse is required whatever the settings say: only its default is read.
     void readSettings(const EntrySettings& settings, bool applyDefaults) override {
         const EntrySetting& s = settings.get(EntryKey::Warehouse);
-        if (applyDefaults && !spec().warehouse.chosen && !s.sz.isEmpty()) f.ComboBox120->setEditText(s.sz);
+        if (applyDefaults && !descriptor().warehouse.chosen && !s.sz.isEmpty()) f.ComboBox120->setEditText(s.sz);
     }
     bool headerText(HeaderTarget::Field field, QString& out) const override {
         if (field != HeaderTarget::Field::Warehouse) return false;
@@ -450,8 +450,8 @@ public:
     void build(HeaderGrid& g) override {
         f.ComboBox1 = g.combo("ComboBox1");
         f.ComboBox2 = g.combo("ComboBox2");
-        f.Label120 = g.label("Label120", spec().warehouse.label);
-        f.Label121 = g.label("Label121", spec().inWarehouse.label);
+        f.Label120 = g.label("Label120", descriptor().warehouse.label);
+        f.Label121 = g.label("Label121", descriptor().inWarehouse.label);
         setRequired(f.Label120, true);
         setRequired(f.Label121, true);
         g.limit(f.ComboBox1->lineEdit(), "ckckmc");
@@ -478,8 +478,10 @@ public:
     }
     bool check() override {
         QString refusal;
-        if (!warehouseNumber(f.ComboBox1, spec().warehouse, m_out, refusal)) return refuse(refusal, f.ComboBox1);
-        if (!warehouseNumber(f.ComboBox2, spec().inWarehouse, m_in, refusal)) return refuse(refusal, f.ComboBox2);
+        if (!warehouseNumber(f.ComboBox1, descriptor().warehouse, m_out, refusal))
+            return refuse(refusal, f.ComboBox1);
+        if (!warehouseNumber(f.ComboBox2, descriptor().inWarehouse, m_in, refusal))
+            return refuse(refusal, f.ComboBox2);
         if (f.ComboBox1->currentText() == f.ComboBox2->currentText())
             return refuse(QStringLiteral("入库仓库与出库仓库不能为相同的仓库!"), f.ComboBox2);
         return true;
@@ -513,8 +515,8 @@ void PartnerSection::build(HeaderGrid& g) {
     f.Edit50 = g.edit("Edit50", true);
     f.Edit51 = g.edit("Edit51", true);
     f.Edit52 = g.edit("Edit52", true);
-    f.Label2 = g.label("Label2", spec().partner.number);
-    f.Label3 = g.label("Label3", spec().partner.name);
+    f.Label2 = g.label("Label2", descriptor().partner.number);
+    f.Label3 = g.label("Label3", descriptor().partner.name);
     g.limit(f.Edit3, "wldwbh");
     g.add(HeaderRow::Second, f.Label2, g.withButton(f.Edit3, f.SpeedButton6), 1, false, {f.Edit3});
     g.add(HeaderRow::Second, f.Label3, f.Edit4, 1, true);
@@ -549,7 +551,7 @@ void PartnerSection::values(QMap<QString, QVariant>& v) const {
 }
 
 bool PartnerSection::checkRequired() {
-    if (isRequired(f.Label2) && f.Edit3->text().isEmpty()) return refuse(spec().partner.empty, f.Edit3);
+    if (isRequired(f.Label2) && f.Edit3->text().isEmpty()) return refuse(descriptor().partner.empty, f.Edit3);
     return true;
 }
 
@@ -562,8 +564,9 @@ bool PartnerSection::check() {
     q.sql().add(QStringLiteral("select top 1 * from sp_wldwb where wldwbh =:v"));
     q.paramByName(QStringLiteral("v")).setValue(f.Edit3->text());
     q.open();
-    if (q.isEmpty()) return refuse(spec().partner.notFound, f.Edit3);
-    if (q.fieldByName("ty").asString() == QLatin1String("Y")) return refuse(spec().partner.disabled, f.Edit3);
+    if (q.isEmpty()) return refuse(descriptor().partner.notFound, f.Edit3);
+    if (q.fieldByName("ty").asString() == QLatin1String("Y"))
+        return refuse(descriptor().partner.disabled, f.Edit3);
     // The contacts, tax rate and settlement stay as entered.
     f.partnerShown(readPartner(q));
     return true;
@@ -654,7 +657,7 @@ public:
     void build(HeaderGrid& g) override {
         f.Edit77 = g.edit("Edit77");
         g.limit(f.Edit77, "wldwdh");
-        g.add(HeaderRow::Second, g.label(nullptr, spec().partnerDocumentLabel), f.Edit77);
+        g.add(HeaderRow::Second, g.label(nullptr, descriptor().partnerDocumentLabel), f.Edit77);
     }
     void setEntering(bool on) override { f.Edit77->setEnabled(on); }
     void clear() override { f.Edit77->clear(); }
@@ -904,7 +907,7 @@ class TermsSection : public HeaderSection {
 public:
     using HeaderSection::HeaderSection;
     void build(HeaderGrid& g) override {
-        const QList<HeaderPart>& parts = spec().header;
+        const QList<HeaderPart>& parts = descriptor().header;
         if (parts.contains(HeaderPart::DueDate)) buildDue(g);
         if (parts.contains(HeaderPart::TaxRate)) {
             f.Edit91 = g.edit("Edit91");
@@ -987,7 +990,7 @@ public:
     void partnerApplied(const PartnerRow& p) override {
         if (!f.Edit91 && !f.ComboBox92) return;
         try {
-            const EntrySettings s = EntrySettings::load(spec().settingsPrefix);
+            const EntrySettings s = EntrySettings::load(descriptor().settingsPrefix);
             if (f.Edit91) f.Edit91->setText(p.found && !p.hsl.isEmpty() ? p.hsl : s.get(EntryKey::TaxRate).sz);
             if (f.ComboBox92)
                 f.ComboBox92->setEditText(p.found && !p.jzfs.isEmpty() ? p.jzfs : s.get(EntryKey::Settlement).sz);
@@ -1031,7 +1034,7 @@ private:
                          [check, date](bool on) { date->setEnabled(on && check->isEnabled()); });
         h->addWidget(check);
         h->addWidget(date, 1);
-        g.add(HeaderRow::First, g.label(nullptr, spec().dueLabel), due, 1, false, {check, date});
+        g.add(HeaderRow::First, g.label(nullptr, descriptor().dueLabel), due, 1, false, {check, date});
         date->setDate(QDate::currentDate());
         check->setChecked(false);
     }

@@ -124,14 +124,14 @@ protected:
     bool refuse(const QString& message, QWidget* focus);
     void setRequired(QLabel* label, bool required);
     bool isRequired(const QLabel* label) const;
-    const DocumentEditorDescriptor& spec() const;
+    const DocumentEditorDescriptor& descriptor() const;
 
     DocumentEditorFrame& f;
 };
 
 // The sections a descriptor lists, in building order.
 std::vector<std::unique_ptr<HeaderSection>> makeSections(DocumentEditorFrame& frame,
-                                                         const DocumentEditorDescriptor& spec);
+                                                         const DocumentEditorDescriptor& descriptor);
 
 // The sections the frame's own handlers reach.
 class StaffSection : public HeaderSection {

@@ -40,14 +40,14 @@
 
 namespace frames {
 
-QList<Column> yearMonthColumns(const YearMonthSpec& spec) {
+QList<Column> yearMonthColumns(const YearMonthSpec& matrix) {
     QList<Column> out;
-    out << column(QStringLiteral("allyear"), spec.title + QStringLiteral("|全年"), 80, spec.mask, Footer::Sum,
-                  spec.footerLabel);
+    out << column(QStringLiteral("allyear"), matrix.title + QStringLiteral("|全年"), 80, matrix.mask, Footer::Sum,
+                  matrix.footerLabel);
     for (int m = 1; m <= 12; ++m) {
         const QString mm = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
-        out << column(QStringLiteral("month") + mm, spec.title + QLatin1Char('|') + mm + QStringLiteral("月"), 60,
-                      spec.mask, Footer::Sum, spec.footerLabel);
+        out << column(QStringLiteral("month") + mm, matrix.title + QLatin1Char('|') + mm + QStringLiteral("月"),
+                      60, matrix.mask, Footer::Sum, matrix.footerLabel);
     }
     for (Column& c : out)
         c.zeroWhenNull = true;

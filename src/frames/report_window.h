@@ -95,7 +95,7 @@ struct YearMonthSpec {
     Mask mask = Mask::Amount;
     int at = -1; // where among the columns they stand; -1: after them
 };
-QList<Column> yearMonthColumns(const YearMonthSpec& spec);
+QList<Column> yearMonthColumns(const YearMonthSpec& matrix);
 
 struct ReportSpec {
     QString className; // the member's class, "Tsp_<abbr>_frm"

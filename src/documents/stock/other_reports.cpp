@@ -78,7 +78,7 @@ frames::ReportQuerySpec otherReportQuery(OtherType type, bool summary) {
                                     QStringLiteral("DateTimePicker2"), QStringLiteral("a.kdrq"));
     frames::ReportQuerySpec s = frames::documentReportQuery(row.code, summary, in,
                                                             row.warehouseCaption() + QStringLiteral("不规范!"));
-    // The warehouse stands beside the specification, while its condition comes after the flags.
+    // The warehouse box stands with the document boxes; its condition comes after the flags.
     s.tabOrder = QStringList{"Edit50",     "Edit51",     "Edit53",          "ComboBox120",
                              "Edit54",     "ComboBox50", "Edit62",          "Edit61",
                              "Edit55",     "Edit56",     "Edit57",          "Edit58",
