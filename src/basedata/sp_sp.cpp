@@ -4,6 +4,7 @@
 #include "frames/basedatadialog.h"
 #include "frames/codetree.h"
 #include "frames/line_target.h"
+#include "frames/namelookup.h"
 #include "frames/picker.h"
 #include "frames/rights.h"
 #include "frames/text_limits.h"
@@ -454,11 +455,10 @@ void ProductsBrowser::openDialog(DialogKind kind) {
 // ---------------------------------------------------------------------------------------
 
 ProductDialog::ProductDialog(ProductsBrowser* list, Kind kind, QWidget* parent)
-    : QDialog(parent), m_list(list), m_kind(kind) {
+    : ListDialog(kind, parent), m_list(list) {
     setWindowTitle(kind == Kind::Add ? QStringLiteral("添加商品信息") : QStringLiteral("修改商品信息"));
     setFixedSize(470, 262);
     ADOQuery1 = named(new db::Query(this), "ADOQuery1");
-    ADOQuery2 = named(new db::Query(this), "ADOQuery2");
 
     auto* g = new QGridLayout(this);
     g->setContentsMargins(16, 14, 16, 10);
@@ -503,10 +503,7 @@ ProductDialog::ProductDialog(ProductsBrowser* list, Kind kind, QWidget* parent)
     g->addLayout(buttons, 5, 0, 1, 4);
     g->setRowStretch(6, 1);
 
-    // The suggestion list floats under the name field.
-    DBGridEh1 = named(new grid::DBGrid(this), "DBGridEh1");
-    DBGridEh1->setReadOnly(true);
-    DBGridEh1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The suggestion list floats under the name field; a typed % or _ keeps its like meaning.
     grid::DBGrid::Column n, b;
     n.fieldName = QStringLiteral("spmc");
     n.title = QStringLiteral("商品名称");
@@ -514,11 +511,9 @@ ProductDialog::ProductDialog(ProductsBrowser* list, Kind kind, QWidget* parent)
     b.fieldName = QStringLiteral("spbh");
     b.title = QStringLiteral("商品编号");
     b.width = 70;
-    DBGridEh1->setColumns({n, b});
-    DBGridEh1->setDataSet(ADOQuery2);
-    DBGridEh1->hide();
-    connect(DBGridEh1, &QAbstractItemView::doubleClicked, this, &ProductDialog::takeSuggestion);
-    DBGridEh1->installEventFilter(this);
+    setLookup(
+        new frames::NameLookup(this, Edit2, QStringLiteral("sp_spb"), {n, b}, QStringLiteral("ADOQuery2"), true));
+    ADOQuery2 = nameLookup()->query();
 
     fillUnits(ComboBox1);
     frames::limitToColumns(QStringLiteral("sp_spb"), {{QStringLiteral("spbh"), Edit1},
@@ -547,18 +542,10 @@ ProductDialog::ProductDialog(ProductsBrowser* list, Kind kind, QWidget* parent)
 
 ProductDialog::~ProductDialog() = default;
 
-bool ProductDialog::autoNumber() const { return m_kind == Kind::Add && sp_sz.bh == 1; }
-
-void ProductDialog::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
-    }
-}
+bool ProductDialog::autoNumber() const { return kind() == Kind::Add && sp_sz.bh == 1; }
 
 void ProductDialog::FormShow() {
-    if (m_kind == Kind::Add) {
+    if (kind() == Kind::Add) {
         categoryCode.clear();
         if (autoNumber()) {
             Label1->setStyleSheet(QStringLiteral("color: blue;"));
@@ -620,10 +607,10 @@ bool ProductDialog::validPrice(QLineEdit* edit, const QString& notDecimal, const
     return true;
 }
 
-void ProductDialog::SpeedButton1Click() {
+void ProductDialog::save() {
     const QString unit = ComboBox1->currentText();
     try {
-        if (m_kind == Kind::Add && !autoNumber()) {
+        if (kind() == Kind::Add && !autoNumber()) {
             if (Edit1->text().isEmpty()) {
                 refuse(QStringLiteral("商品编号不能为空!"), Edit1);
                 return;
@@ -681,7 +668,7 @@ void ProductDialog::SpeedButton1Click() {
             }
         }
         q->disableControls();
-        if (m_kind == Kind::Add)
+        if (kind() == Kind::Add)
             q->append();
         else
             q->edit();
@@ -695,7 +682,7 @@ void ProductDialog::SpeedButton1Click() {
         q->fieldByName("spjj").setValue(jj);
         q->fieldByName("spsj").setValue(sj);
         q->fieldByName("spbz").setValue(Memo1->toPlainText());
-        q->fieldByName("spty").setValue(m_kind == Kind::Modify && CheckBox1->isChecked() ? QStringLiteral("Y")
+        q->fieldByName("spty").setValue(kind() == Kind::Modify && CheckBox1->isChecked() ? QStringLiteral("Y")
                                                                                          : QStringLiteral("N"));
         q->post();
         editing = false;
@@ -716,7 +703,7 @@ void ProductDialog::SpeedButton1Click() {
         ui::info(frames::saveFailedMessage(), this);
         return;
     }
-    if (m_kind == Kind::Modify) {
+    if (kind() == Kind::Modify) {
         accept();
         return;
     }
@@ -735,65 +722,21 @@ void ProductDialog::clearForNext() {
     (autoNumber() ? Edit2 : Edit1)->setFocus();
 }
 
-void ProductDialog::SpeedButton2Click() { reject(); }
-
 void ProductDialog::SpeedButton4Click() { chooseCategory(categoryCode, Edit12); }
 
-void ProductDialog::showSuggestions() {
-    if (Edit2->text().isEmpty()) {
-        hideSuggestions();
-        return;
-    }
-    try {
-        reopenWith(*ADOQuery2, QStringLiteral("select top 5 spbh, spmc from sp_spb where spmc like :v"),
-                   {{QStringLiteral("v"), QVariant(QLatin1Char('%') + Edit2->text() + QLatin1Char('%'))}});
-    } catch (const std::exception& e) {
-        qCWarning(lcApp, "product suggestions not read: %s", e.what());
-        hideSuggestions();
-        return;
-    }
-    if (ADOQuery2->isEmpty()) {
-        hideSuggestions();
-        return;
-    }
+void ProductDialog::placeLookup() {
     // Under the name box, moved left as far as needed to show both columns inside the dialog.
     const QRect r = Edit2->geometry();
     const int w = 220;
-    DBGridEh1->setGeometry(qMax(0, qMin(r.left(), width() - w - 4)), r.bottom() + 1, w, 130);
-    DBGridEh1->show();
-    DBGridEh1->raise();
-}
-
-void ProductDialog::hideSuggestions() { DBGridEh1->hide(); }
-
-void ProductDialog::FormClick() { hideSuggestions(); }
-
-void ProductDialog::mousePressEvent(QMouseEvent* e) {
-    FormClick();
-    QDialog::mousePressEvent(e);
-}
-
-void ProductDialog::takeSuggestion() {
-    if (ADOQuery2->active() && !ADOQuery2->isEmpty()) Edit2->setText(ADOQuery2->fieldByName("spmc").asString());
-    hideSuggestions();
-    Edit2->setFocus();
+    DBGridEh1->setGeometry(qMax(0, qMin(r.left(), width() - w - 4)), r.bottom() + 1, w,
+                           nameLookup()->gridHeight());
 }
 
 bool ProductDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && watched == Edit2 && !DBGridEh1->hasFocus()) {
-        QWidget* next = QApplication::focusWidget();
-        if (next != DBGridEh1) hideSuggestions();
-    }
+    if (watched == Edit2 && event->type() == QEvent::FocusOut) nameLookup()->nameLeft(event);
     if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     auto* k = static_cast<QKeyEvent*>(event);
     const int key = k->key();
-    if (watched == DBGridEh1) {
-        if (isEnter(key)) {
-            takeSuggestion();
-            return true;
-        }
-        return false;
-    }
     if (key == Qt::Key_Escape) {
         reject();
         return true;
@@ -801,18 +744,10 @@ bool ProductDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Memo1) return false;
     if (watched == Edit2) {
         if (key == Qt::Key_F1) {
-            showSuggestions();
+            showLookup();
             return true;
         }
-        if (key == Qt::Key_F2) {
-            hideSuggestions();
-            return true;
-        }
-        if (DBGridEh1->isVisible() && (isEnter(key) || key == Qt::Key_Up || key == Qt::Key_Down)) {
-            DBGridEh1->setFocus();
-            if (isEnter(key)) takeSuggestion();
-            return true;
-        }
+        if (nameLookup()->nameKey(k)) return true;
     }
     if (watched == ComboBox1 && ComboBox1->view()->isVisible()) return false;
     if (isEnter(key)) {
@@ -830,7 +765,7 @@ void ProductDialog::closeEvent(QCloseEvent* e) {
 // ---------------------------------------------------------------------------------------
 
 ProductQueryDialog::ProductQueryDialog(ProductsBrowser* list, bool numberFirst, QWidget* parent)
-    : QDialog(parent), m_list(list) {
+    : ListDialog(Kind::Query, parent), m_list(list) {
     setWindowTitle(QStringLiteral("查询商品信息"));
     setFixedSize(470, 250);
     Edit1 = named(new QLineEdit(this), "Edit1");
@@ -872,7 +807,7 @@ ProductQueryDialog::ProductQueryDialog(ProductsBrowser* list, bool numberFirst, 
     QHBoxLayout* buttons = okExitRow(this, SpeedButton1, SpeedButton2);
     g->addLayout(buttons, 4, 0, 1, 4);
     connect(SpeedButton1, &QToolButton::clicked, this, &ProductQueryDialog::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &QDialog::reject);
+    connect(SpeedButton2, &QToolButton::clicked, this, &ProductQueryDialog::SpeedButton2Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &ProductQueryDialog::SpeedButton4Click);
     if (numberFirst) {
         setTabOrder(Edit1, Edit2);
@@ -894,8 +829,7 @@ ProductQueryDialog::ProductQueryDialog(ProductsBrowser* list, bool numberFirst, 
 
 ProductQueryDialog::~ProductQueryDialog() = default;
 
-void ProductQueryDialog::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
+void ProductQueryDialog::FormShow() {
     categoryCode.clear();
     (m_numberFirst ? Edit1 : Edit4)->setFocus();
 }
@@ -915,7 +849,7 @@ QString ProductQueryDialog::statement(QVector<QPair<QString, QVariant>>* params)
     return QStringLiteral("select * from sp_spb") + c.where();
 }
 
-void ProductQueryDialog::SpeedButton1Click() {
+void ProductQueryDialog::query() {
     QVector<QPair<QString, QVariant>> params;
     const QString sql = statement(&params);
     try {

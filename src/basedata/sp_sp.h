@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frames/basedatadialog.h"
 #include "frames/basedatalist.h"
 #include "frames/line_target.h"
 
@@ -82,14 +83,11 @@ private:
 
 // The add and modify dialog of a product; the four product forms differ only in caption
 // and the dataset they write.
-class ProductDialog : public QDialog {
+class ProductDialog : public frames::ListDialog {
     Q_OBJECT
 public:
-    enum class Kind { Add, Modify };
     ProductDialog(ProductsBrowser* list, Kind kind, QWidget* parent = nullptr);
     ~ProductDialog() override;
-
-    Kind kind() const { return m_kind; }
 
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit4 = nullptr;
@@ -99,32 +97,26 @@ public:
     QLineEdit *Edit8 = nullptr, *Edit9 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
-    grid::DBGrid* DBGridEh1 = nullptr;
     db::Query* ADOQuery1 = nullptr; // checks
     db::Query* ADOQuery2 = nullptr; // suggestions
-    QToolButton* SpeedButton1 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
 
     // The chosen category code behind Edit12.
     QString categoryCode;
 
 public slots:
-    void FormShow();
-    void SpeedButton1Click();
-    void SpeedButton2Click();
+    void FormShow() override;
     void SpeedButton4Click();
-    void showSuggestions();
-    void hideSuggestions();
-    void takeSuggestion();
-    void FormClick();
 
 protected:
+    void placeLookup() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
 
 private:
+    void add() override { save(); }
+    void modify() override { save(); }
+    void query() override {}
+    void save();
     bool refuse(const QString& message, QWidget* focus);
     bool validPrice(QLineEdit* edit, const QString& notDecimal, const QString& negative, double& value);
     bool exists(const QString& sql, const QString& value);
@@ -132,12 +124,10 @@ private:
     bool autoNumber() const;
 
     ProductsBrowser* m_list;
-    Kind m_kind;
-    bool m_shown = false;
 };
 
 // The multi-field product query over a products list or picker.
-class ProductQueryDialog : public QDialog {
+class ProductQueryDialog : public frames::ListDialog {
     Q_OBJECT
 public:
     ProductQueryDialog(ProductsBrowser* list, bool numberFirst, QWidget* parent = nullptr);
@@ -145,22 +135,25 @@ public:
 
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit4 = nullptr, *Edit12 = nullptr, *Edit13 = nullptr;
     QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr;
-    QToolButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton4 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
     QString categoryCode;
 
     // The statement and parameters the boxes make.
     QString statement(QVector<QPair<QString, QVariant>>* params) const;
 
 public slots:
-    void SpeedButton1Click();
+    void FormShow() override;
     void SpeedButton4Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void add() override {}
+    void modify() override {}
+    void query() override;
+
     ProductsBrowser* m_list;
     bool m_numberFirst = false;
 };
