@@ -42,43 +42,29 @@ public:
     explicit ProductsBrowser(Mode mode, QWidget* parent = nullptr);
     ~ProductsBrowser() override;
 
-    QWidget* RadioGroup1 = nullptr;
-    QButtonGroup* radioButtons = nullptr; // 0 正常, 1 停用, 2 全部
-    QTreeWidget* TreeView1 = nullptr;
+    QButtonGroup* radioButtons = nullptr; // the frame's status choice: 0 正常, 1 停用, 2 全部
     QTabWidget* PageControl1 = nullptr;
     grid::DBGrid* DBGridEh4 = nullptr;
-    db::Query* ADOQuery2 = nullptr;
     db::Query* ADOQuery4 = nullptr;
     db::Query* ADOQuery_temp = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QToolButton* SpeedButton20 = nullptr;
+    QLineEdit* Edit1 = nullptr; // the quick query's number box
+    QLineEdit* Edit2 = nullptr; // and its name box
 
     // The code of the selected tree node ("0000" for the root).
     QString selectedCategory() const;
     void selectCategory(const QString& code);
 
 public slots:
-    void RadioGroup1Click();
-    void SpeedButton20Click();
     void DataSource1DataChange();
 
 protected:
     void removeCurrent() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void openDialog(DialogKind kind) override;
     frames::BaseDataDialog* createDialog(DialogKind) override { return nullptr; }
-    void showEvent(QShowEvent* e) override;
-    // The rights the mode restricts beyond the frame's own.
-    virtual void applyOwnRights() {}
     // The member's add, modify and query dialogs.
     virtual QDialog* productDialog(DialogKind kind) = 0;
 
     QHBoxLayout* toolBar() const;
-
-private:
-    void buildTree();
-    bool m_ownShown = false;
 };
 
 // The add and modify dialog of a product; the four product forms differ only in caption
@@ -166,26 +152,15 @@ public:
     explicit Tsp_sp_frm(QWidget* parent = nullptr);
     ~Tsp_sp_frm() override;
 
-    QToolButton* SpeedButton6 = nullptr;      // 打印
-    QToolButton* SpeedButton9 = nullptr;      // 网格列
     QToolButton* SpeedButtonImport = nullptr; // 导入: the workbook import dialog
-    QMenu* PopupMenu1 = nullptr;
-    QAction* N1 = nullptr; // 商品打印
-    QAction* N3 = nullptr; // 商品设计
-    report::Report* frReport1 = nullptr;
 
 public slots:
-    void SpeedButton6Click();
-    void SpeedButton9Click();
     // Opens 导入商品信息 modally and frees it afterwards.
     void SpeedButtonImportClick();
-    void N1Click();
-    void N3Click();
     // Loads the layout and sets the company and operator memos: what 商品打印 shows.
     bool prepareReport();
 
 protected:
-    void applyOwnRights() override;
     QDialog* productDialog(DialogKind kind) override;
 };
 
