@@ -132,7 +132,10 @@ bool printReport(report::Report& report, const QString& file, const QString& rig
 bool designReport(report::Report& report, const QString& file, const QString& right, QWidget* parent) {
     if (!RequireRight(right, parent)) return false;
     try {
-        report.loadFromFile(ui::AppPaths::file(file));
+        // An unreadable layout has been told and still opens: the designer asks before it
+        // replaces the file.
+        if (!report.loadFromFile(ui::AppPaths::file(file)))
+            qCWarning(lcApp) << "designing an unreadable layout:" << file;
         report.designReport(parent);
         return true;
     } catch (const std::exception& e) {

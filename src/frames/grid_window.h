@@ -62,7 +62,7 @@ void setListMemos(report::Report& report);
 
 // Loads the print layout file ("report/sp_cgzhmx.frf"); false, with the user told, when it is
 // neither in the program folder nor built in, or cannot be read.
-bool loadPrintLayout(report::Report& report, const QString& file, QWidget* parent);
+[[nodiscard]] bool loadPrintLayout(report::Report& report, const QString& file, QWidget* parent);
 // How a document without lines prints (its header total stands for the lines): a band made
 // lower and objects hidden. An empty band: such a document prints like any other.
 struct NoLinesPrint {

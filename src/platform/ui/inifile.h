@@ -19,9 +19,9 @@ public:
     QString readString(const QString& section, const QString& key, const QString& def = {}) const;
     int readInteger(const QString& section, const QString& key, int def = 0) const;
     bool readBool(const QString& section, const QString& key, bool def = false) const;
-    bool writeString(const QString& section, const QString& key, const QString& value);
-    bool writeInteger(const QString& section, const QString& key, int value);
-    bool writeBool(const QString& section, const QString& key, bool value);
+    [[nodiscard]] bool writeString(const QString& section, const QString& key, const QString& value);
+    [[nodiscard]] bool writeInteger(const QString& section, const QString& key, int value);
+    [[nodiscard]] bool writeBool(const QString& section, const QString& key, bool value);
     bool valueExists(const QString& section, const QString& key) const;
     QStringList sections() const;
     QStringList keys(const QString& section) const;
@@ -39,7 +39,7 @@ private:
         qsizetype lastLine; // where a new key of this section goes after
     };
     void load();
-    bool save() const;
+    [[nodiscard]] bool save() const;
     const Section* find(const QString& section) const;
     QByteArray encode(const QString& text) const;
 
