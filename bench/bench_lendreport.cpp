@@ -68,17 +68,7 @@ void BM_LendDetail_Raw(benchmark::State& state) {
     for (auto _ : state) {
         sqlite3_stmt* st = nullptr;
         check(sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr), h);
-        int rows = 0;
-        double sum = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            ++rows;
-            for (int i = 0; i < sqlite3_column_count(st); ++i)
-                benchmark::DoNotOptimize(sqlite3_column_text(st, i));
-            sum += sqlite3_column_double(st, 21);
-        }
-        sqlite3_finalize(st);
-        benchmark::DoNotOptimize(sum);
-        state.counters["rows"] = rows;
+        stepRows(state, st, 21); // the quantity
     }
 }
 

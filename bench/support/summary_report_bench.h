@@ -106,17 +106,7 @@ inline void runRaw(benchmark::State& state, const QByteArray& sql) {
         sqlite3_bind_text(st, 1, "N", -1, SQLITE_STATIC);
         sqlite3_bind_text(st, 2, from.constData(), -1, SQLITE_STATIC);
         sqlite3_bind_text(st, 3, to.constData(), -1, SQLITE_STATIC);
-        int rows = 0;
-        double sum = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            ++rows;
-            for (int i = 0; i < sqlite3_column_count(st); ++i)
-                benchmark::DoNotOptimize(sqlite3_column_text(st, i));
-            sum += sqlite3_column_double(st, 7);
-        }
-        sqlite3_finalize(st);
-        benchmark::DoNotOptimize(sum);
-        state.counters["rows"] = rows;
+        stepRows(state, st, 7);
     }
 }
 
