@@ -25,6 +25,8 @@ frames::DocumentEditorDescriptor partnerEditorDescriptor(frames::DocumentType ty
     frames::DocumentEditorDescriptor d = frames::documentEditorDescriptor(frames::documentType(type), mode);
     d.header = {frames::HeaderPart::Staff,   frames::HeaderPart::Warehouse, frames::HeaderPart::Partner,
                 frames::HeaderPart::Contact, frames::HeaderPart::TaxRate,   frames::HeaderPart::Remarks};
+    for (frames::LineField& f : d.lines)
+        if (f.name == QLatin1String("sptxm")) f.width = 100;
     d.defaultPriceKind = codes.retail ? QStringLiteral("6") : QStringLiteral("2");
     d.priceFallback = codes.retail ? QStringLiteral("spsj") : QStringLiteral("spjj");
     d.pickerCaller = codes.product;
