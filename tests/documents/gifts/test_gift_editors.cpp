@@ -1,4 +1,4 @@
-#include "editor_fixture.h"
+#include "support/editor_fixture.h"
 
 #include "frames/document_editor.h"
 #include "frames/line_target.h"
