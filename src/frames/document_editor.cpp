@@ -107,6 +107,15 @@ DocumentEditorDescriptor documentEditorDescriptor(const DocumentTypeRow& type, E
     return d;
 }
 
+OtherSource stockPickerSource(int callerCode, const QString& caption) {
+    OtherSource s;
+    s.caption = caption;
+    s.objectName = QStringLiteral("N1");
+    s.dialogClass = QStringLiteral("Tsp_spkcselect_frm");
+    s.stockCaller = callerCode;
+    return s;
+}
+
 PartnerTexts anyPartnerTexts() {
     PartnerTexts t;
     t.number = QStringLiteral("往来单位编号");

@@ -125,6 +125,9 @@ struct OtherSource {
     QString priceFallback; // stockCaller's column for a price kind outside "1"–"6"; empty: the editor's
 };
 
+// The item "商品库存信息" (N1): the stock picker under the caller code, preset with the header warehouse.
+OtherSource stockPickerSource(int callerCode, const QString& caption = QStringLiteral("商品库存信息"));
+
 // The department a document names ("领用部门"): required when its settings say so.
 struct DepartmentTexts {
     QString label;                        // "领用部门"; its refusal: label + "不能为空!"

@@ -1,5 +1,7 @@
 #include "documents/gifts/requisition_editors.h"
 
+#include "documents/gifts/requisition_list.h"
+
 #include "shell/form_registry.h"
 
 Tsp_lydgladd_frm* sp_lydgladd_frm = nullptr;
@@ -30,24 +32,19 @@ using frames::EditorMode;
 frames::DocumentEditorDescriptor requisitionEditorDescriptor(DocumentType type, EditorMode mode) {
     const bool isNew = mode == EditorMode::New;
     const bool back = type == DocumentType::Lyghd;
-    frames::DocumentEditorDescriptor d = frames::documentEditorDescriptor(frames::documentType(type), mode);
+    const frames::DocumentTypeRow& row = frames::documentType(type);
+    frames::DocumentEditorDescriptor d = frames::documentEditorDescriptor(row, mode);
     d.header = {frames::HeaderPart::Staff, frames::HeaderPart::Department, frames::HeaderPart::Warehouse,
                 frames::HeaderPart::Remarks};
-    d.department.label = back ? QStringLiteral("归还部门") : QStringLiteral("领用部门");
+    d.department.label = departmentCaption(row);
     // Requisitions: product 43/44, stock 37; returns 47/48, 39; the modify editors' follow.
     d.pickerCaller = (back ? 47 : 43) + (isNew ? 0 : 2);
     d.barcodeCaller = d.pickerCaller + 1;
-    frames::OtherSource stock;
-    stock.caption = QStringLiteral("商品库存信息");
-    stock.objectName = QStringLiteral("N1");
-    stock.dialogClass = QStringLiteral("Tsp_spkcselect_frm");
-    stock.stockCaller = (back ? 39 : 37) + (isNew ? 0 : 1);
-    d.otherSources = {stock};
-    for (const auto& [memo, field] :
-         {std::pair{"Memo18", "czyxm"}, std::pair{"Memo22", "djbh"}, std::pair{"Memo15", "kdrq"},
-          std::pair{"Memo23", "jbrxm"}, std::pair{"Memo29", "bmmc"}, std::pair{"Memo26", "bz"},
-          std::pair{"Memo450", "ckmc"}})
-        d.memos << qMakePair(QString::fromLatin1(memo), QString::fromLatin1(field));
+    d.otherSources = {frames::stockPickerSource((back ? 39 : 37) + (isNew ? 0 : 1))};
+    // Printed as the list prints it.
+    const frames::DocumentListSpec list = requisitionListSpec(row);
+    d.reportFile = list.reportFile;
+    d.memos = list.memos;
     return d;
 }
 

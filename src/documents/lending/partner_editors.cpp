@@ -1,5 +1,7 @@
 #include "documents/lending/partner_editors.h"
 
+#include "documents/lending/borrow_in_list.h"
+
 #include "pickers/link_pickers.h"
 
 namespace lending {
@@ -33,27 +35,14 @@ frames::DocumentEditorDescriptor partnerEditorDescriptor(frames::DocumentType ty
     d.barcodeCaller = codes.barcode;
     d.productLines = frames::LineKind::Standard;
     d.stockLines = codes.stockBarcode ? frames::LineKind::Standard : frames::LineKind::NoBarcode;
-    frames::OtherSource stock;
-    stock.caption = QStringLiteral("商品库存信息");
-    stock.objectName = QStringLiteral("N1");
-    stock.dialogClass = QStringLiteral("Tsp_spkcselect_frm");
-    stock.stockCaller = codes.stock;
     d.otherSources = {linkSource(Tsp_kh_spglselect_frm::linkDescriptor(), "MenuItem3", codes.link),
-                      linkSource(Tsp_gys_spglselect_frm::linkDescriptor(), "MenuItem2", codes.link), stock};
-    d.memos = partnerDocumentMemos();
+                      linkSource(Tsp_gys_spglselect_frm::linkDescriptor(), "MenuItem2", codes.link),
+                      frames::stockPickerSource(codes.stock)};
+    // Printed as the list prints it.
+    const frames::DocumentListSpec list = partnerStockListSpec(frames::documentType(type));
+    d.reportFile = list.reportFile;
+    d.memos = list.memos;
     return d;
-}
-
-QList<QPair<QString, QString>> partnerDocumentMemos() {
-    QList<QPair<QString, QString>> m;
-    for (const auto& [memo, field] :
-         {std::pair{"Memo18", "czyxm"}, std::pair{"Memo22", "djbh"}, std::pair{"Memo15", "kdrq"},
-          std::pair{"Memo23", "jbrxm"}, std::pair{"Memo24", "wldwbh"}, std::pair{"Memo25", "wldwmc"},
-          std::pair{"Memo14", "dh"}, std::pair{"Memo17", "cz"}, std::pair{"Memo43", "dz"},
-          std::pair{"Memo33", "lxr_xm"}, std::pair{"Memo36", "lxr_bm"}, std::pair{"Memo42", "lxr_lxdh"},
-          std::pair{"Memo92", "hsl"}, std::pair{"Memo26", "bz"}, std::pair{"Memo450", "ckmc"}})
-        m << qMakePair(QString::fromLatin1(memo), QString::fromLatin1(field));
-    return m;
 }
 
 } // namespace lending

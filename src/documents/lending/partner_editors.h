@@ -2,9 +2,6 @@
 
 #include "frames/document_editor.h"
 
-#include <QList>
-#include <QPair>
-#include <QString>
 
 namespace lending {
 
@@ -22,8 +19,5 @@ struct PartnerEditorCodes {
 // number, bar-code fragment and the pickers of 其它信息 (customer and supplier links, stock).
 frames::DocumentEditorDescriptor partnerEditorDescriptor(frames::DocumentType type, frames::EditorMode mode,
                                                          const PartnerEditorCodes& codes);
-
-// What their printed documents show: memo name, header column.
-QList<QPair<QString, QString>> partnerDocumentMemos();
 
 } // namespace lending
