@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <cmath>
+#include <unistd.h>
 #include <cstdio>
 #include <functional>
 #include <set>
@@ -239,6 +240,9 @@ inline void ensureTenYearDatabase(const TenYearShape& s) {
     exec(h, "pragma journal_mode=delete");
     exec(h, "analyze");
     sqlite3_close(h);
+    // Written without syncing: flushed now, or the first commit a benchmark times pays for it.
+    QFile file(path);
+    if (file.open(QIODevice::ReadWrite)) ::fsync(file.handle());
 }
 
 } // namespace benchsupport
