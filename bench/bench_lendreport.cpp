@@ -3,6 +3,7 @@
 // stepped through on the raw SQLite C API.
 #include "support/bench_db.h"
 #include "support/bench_rows.h"
+#include "support/raw_steps.h"
 #include "support/time_collector.h"
 
 #include "frames/query_dialog.h"

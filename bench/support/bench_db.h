@@ -6,7 +6,6 @@
 #include "shell/schema/program_schema.h"
 #include "shell/sp_public_unit.h"
 
-#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QTemporaryDir>
@@ -24,22 +23,6 @@ inline void check(int rc, sqlite3* h) {
 }
 
 inline void exec(sqlite3* h, const char* sql) { check(sqlite3_exec(h, sql, nullptr, nullptr, nullptr), h); }
-
-// Steps a prepared statement to its end as a grid would read it (every column as text, one
-// figure summed) and finalizes it; the rows go into the benchmark's counters.
-inline void stepRows(benchmark::State& state, sqlite3_stmt* st, int sumColumn) {
-    int rows = 0;
-    double sum = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        ++rows;
-        for (int i = 0; i < sqlite3_column_count(st); ++i)
-            benchmark::DoNotOptimize(sqlite3_column_text(st, i));
-        sum += sqlite3_column_double(st, sumColumn);
-    }
-    sqlite3_finalize(st);
-    benchmark::DoNotOptimize(sum);
-    state.counters["rows"] = rows;
-}
 
 // The program's schema in a temporary folder, opened as the default connection; the program
 // home points at the folder so nothing the windows write lands outside it.

@@ -8,6 +8,7 @@
 
 #include "bench_db.h"
 #include "bench_rows.h"
+#include "raw_steps.h"
 #include "time_collector.h"
 
 #include "frames/report_query.h"
