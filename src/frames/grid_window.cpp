@@ -8,9 +8,12 @@
 #include "platform/office/excel.h"
 #include "platform/report/report.h"
 #include "platform/ui/apppaths.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/messages.h"
+#include "shell/form_registry.h"
 #include "shell/report_memos.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -149,6 +152,21 @@ bool exportGrid(const QString& title, office::SaveDialog& dialog, grid::DBGrid* 
                 QWidget* parent) {
     if (!RequireRight(right, parent)) return false;
     return office::dc_excel_01(title, dialog, grid);
+}
+
+void runModalForm(const QString& className) {
+    const shell::FormFactory* f = shell::findForm(className);
+    if (!f) {
+        qCWarning(lcApp) << "window not available:" << className;
+        return;
+    }
+    try {
+        QWidget* w = f->create();
+        if (auto* dialog = qobject_cast<QDialog*>(w)) ui::execModal(dialog);
+        delete w;
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "window failed:" << className << e.what();
+    }
 }
 
 QString queryFailedText(const QString& caption, const QString& reason) {

@@ -85,6 +85,10 @@ bool designReport(report::Report& report, const QString& file, const QString& ri
 bool exportGrid(const QString& title, office::SaveDialog& dialog, grid::DBGrid* grid, const QString& right,
                 QWidget* parent);
 
+// Opens the registered dialog of the class (a query dialog, an editor) modally and frees it; a
+// class not built in or a dialog that fails is logged.
+void runModalForm(const QString& className);
+
 // Reopens the query; false, with the user told why, when it cannot open.
 bool openQuery(db::Query& query, const QString& caption, QWidget* parent);
 // The message of a query that did not open.
