@@ -6,12 +6,10 @@
 #include "frames/entry_settings.h"
 #include "frames/list_query.h"
 
-// What the documents exchanged with a partner through one warehouse share: borrowing, lending
-// and gifts. Each takes its names from its type row; the callers give their codes.
+// What the documents exchanged with a partner through one warehouse share besides their list
+// (partnerStockListSpec): borrowing, lending and gifts. Each takes its names from its type row;
+// the callers give their codes.
 namespace lending {
-
-// The list: 23 header and 10 line columns, the contact and the tax rate printed.
-frames::DocumentListSpec partnerListSpec(const frames::DocumentTypeRow& row);
 
 // Its query dialog "查询": any partner, no settlement, the type's warehouse and date.
 frames::ListQuerySpec partnerListQuery(const frames::DocumentTypeRow& row);

@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTemporaryDir>
 
