@@ -26,12 +26,9 @@ namespace {
 // that registers it.
 const char16_t* const kStillToBuild[] = {
     u"Tsp_bmyjhz_frm",  u"Tsp_bmyjmx_frm",  u"Tsp_chskfxb_frm", u"Tsp_fkdhz_frm",   u"Tsp_fkdmx_frm",
-    u"Tsp_gdyyjhz_frm", u"Tsp_gdyyjmx_frm", u"Tsp_hzdhz_frm",   u"Tsp_hzdmx_frm",   u"Tsp_jcdhz_frm",
-    u"Tsp_jcdmx_frm",   u"Tsp_jcghdhz_frm", u"Tsp_jcghdmx_frm", u"Tsp_jhfkfxb_frm", u"Tsp_jrdhz_frm",
-    u"Tsp_jrdmx_frm",   u"Tsp_jrghdhz_frm", u"Tsp_jrghdmx_frm", u"Tsp_kfyyjhz_frm", u"Tsp_kfyyjmx_frm",
-    u"Tsp_lydhz_frm",   u"Tsp_lydmx_frm",   u"Tsp_lyghdhz_frm", u"Tsp_lyghdmx_frm", u"Tsp_skdhz_frm",
-    u"Tsp_skdmx_frm",   u"Tsp_yfklb_frm",   u"Tsp_ysklb_frm",   u"Tsp_ywyyjhz_frm", u"Tsp_ywyyjmx_frm",
-    u"Tsp_zryjhz_frm",  u"Tsp_zryjmx_frm",  u"Tsp_zsdhz_frm",   u"Tsp_zsdmx_frm",
+    u"Tsp_gdyyjhz_frm", u"Tsp_gdyyjmx_frm", u"Tsp_jhfkfxb_frm", u"Tsp_kfyyjhz_frm", u"Tsp_kfyyjmx_frm",
+    u"Tsp_skdhz_frm",   u"Tsp_skdmx_frm",   u"Tsp_yfklb_frm",   u"Tsp_ysklb_frm",   u"Tsp_ywyyjhz_frm",
+    u"Tsp_ywyyjmx_frm", u"Tsp_zryjhz_frm",  u"Tsp_zryjmx_frm",
 };
 
 // Windows that a built window's descriptor names (its editors and dialogs) but no menu item
