@@ -1,23 +1,28 @@
 #include "documents/lending/lending_documents.h"
 
+#include "documents/lending/partner_editors.h"
+
 namespace lending {
 namespace {
 
 // Goods borrowed go back at the purchase price, goods lent out and taken back at the retail price.
-QString defaultPriceKind(LendingType type) {
-    return type == LendingType::ReturnBorrowed ? QStringLiteral("2") : QStringLiteral("6");
-}
+bool retail(LendingType type) { return type != LendingType::ReturnBorrowed; }
 
-PartnerCallers callers(LendingType type, bool isNew) {
+PartnerEditorCodes codes(LendingType type, bool isNew) {
+    PartnerEditorCodes c;
     switch (type) {
     case LendingType::ReturnBorrowed:
-        return isNew ? PartnerCallers{55, 56, 31, 33} : PartnerCallers{57, 58, 32, 34};
+        c = isNew ? PartnerEditorCodes{55, 56, 31, 33} : PartnerEditorCodes{57, 58, 32, 34};
+        break;
     case LendingType::LendOut:
-        return isNew ? PartnerCallers{59, 60, 33, 35} : PartnerCallers{61, 62, 34, 36};
+        c = isNew ? PartnerEditorCodes{59, 60, 33, 35} : PartnerEditorCodes{61, 62, 34, 36};
+        break;
     case LendingType::ReturnLent:
-        return isNew ? PartnerCallers{63, 64, 27, 37} : PartnerCallers{65, 66, 28, 38};
+        c = isNew ? PartnerEditorCodes{63, 64, 27, 37} : PartnerEditorCodes{65, 66, 28, 38};
+        break;
     }
-    return {};
+    c.retail = retail(type);
+    return c;
 }
 
 constexpr LendingType kTypes[] = {LendingType::ReturnBorrowed, LendingType::LendOut, LendingType::ReturnLent};
@@ -37,12 +42,12 @@ constexpr LendingType kTypes[] = {LendingType::ReturnBorrowed, LendingType::Lend
 } // namespace
 
 frames::DocumentEditorDescriptor lendingEditorDescriptor(LendingType type, frames::EditorMode mode) {
-    return partnerEditorDescriptor(lendingRow(type), mode, callers(type, mode == frames::EditorMode::New),
-                                   defaultPriceKind(type));
+    return partnerEditorDescriptor(frames::DocumentType(int(type)), mode,
+                                   codes(type, mode == frames::EditorMode::New));
 }
 
 frames::EntrySettingsDescriptor lendingEntrySettings(LendingType type) {
-    return partnerEntrySettings(lendingRow(type), defaultPriceKind(type));
+    return partnerEntrySettings(lendingRow(type), retail(type) ? QStringLiteral("6") : QStringLiteral("2"));
 }
 
 } // namespace lending

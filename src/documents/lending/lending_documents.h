@@ -1,6 +1,7 @@
 #pragma once
 
-#include "documents/lending/lending_parts.h"
+#include "documents/lending/partner_dialogs.h"
+#include "frames/document_editor.h"
 
 namespace lending {
 

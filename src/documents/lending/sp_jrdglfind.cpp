@@ -1,6 +1,6 @@
 #include "documents/lending/sp_jrdglfind.h"
 
-#include "documents/lending/lending_parts.h"
+#include "documents/lending/partner_dialogs.h"
 #include "shell/form_registry.h"
 
 Tsp_jrdglfind_frm* sp_jrdglfind_frm = nullptr;

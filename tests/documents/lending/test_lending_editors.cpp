@@ -8,6 +8,7 @@
 #include "support/hand_over.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -487,6 +488,33 @@ TEST_F(LendingEditorTest, TheApplyLinesErrorNamesTheType) {
         run(QStringLiteral("drop trigger refuse_up"), {});
         run(QStringLiteral("delete from %1").arg(headerTable(t)), {});
     }
+}
+
+} // namespace
+
+namespace {
+
+// Under INVFREE_SHOTS: a lend-out of three lines, and the list showing it.
+TEST_F(LendingEditorTest, Screenshots) {
+    const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
+    if (dir.isEmpty()) GTEST_SKIP();
+    DocumentEditorFrame* e = editor(kOut);
+    fillHeader(*e);
+    e->Edit10->setText(QStringLiteral("样品借出"));
+    addLine(*e, QStringLiteral("P1"));
+    rec->answerYes();
+    pick(*e, frames::PickerChannel::Product, 59, QStringLiteral("P2"));
+    pick(*e, frames::PickerChannel::Stock, 33, QStringLiteral("P1"));
+    for (int r = 0; r < 3; ++r)
+        type(*e, r, "sl", QString::number(r + 2));
+    e->resize(1100, 500);
+    QApplication::processEvents();
+    e->grab().save(dir + QStringLiteral("/Tsp_jcdgladd_frm_lines.png"));
+    ASSERT_TRUE(e->SpeedButton2Click()) << messages().toStdString();
+    auto* list = open<QWidget>(row(kOut).className(u"gl"));
+    list->resize(1100, 500);
+    QApplication::processEvents();
+    list->grab().save(dir + QStringLiteral("/Tsp_jcdgl_frm_rows.png"));
 }
 
 } // namespace
