@@ -18,6 +18,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/inifile.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/toolbar.h"
 #include "shell/form_registry.h"
 #include "shell/report_memos.h"
 #include "shell/serial_number.h"
@@ -124,9 +125,7 @@ QHBoxLayout* categoryField(QWidget* parent, QLineEdit*& edit, QToolButton*& butt
     edit->setFocusPolicy(Qt::NoFocus); // read-only boxes and their buttons are no tab stops
     edit->setStyleSheet(QStringLiteral("background: #ffffe1;"));
     button = named(new QToolButton(parent), "SpeedButton4");
-    button->setText(QStringLiteral("▼"));
-    button->setToolTip(QStringLiteral("选择"));
-    button->setFocusPolicy(Qt::NoFocus);
+    ui::stylePickerButton(button);
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
     row->addWidget(edit);
@@ -218,8 +217,7 @@ ProductsBrowser::ProductsBrowser(Mode mode, QWidget* parent)
     ql->addWidget(new QLabel(QStringLiteral("商品名称%"), quick), 0, 1);
     ql->addWidget(Edit1, 1, 0);
     ql->addWidget(Edit2, 1, 1);
-    SpeedButton20 = frames::listToolButton(Panel1, "SpeedButton20", QStringLiteral("查询&Y"),
-                                           QStyle::SP_FileDialogContentsView);
+    SpeedButton20 = frames::listToolButton(Panel1, "SpeedButton20", QStringLiteral("查询&Y"));
     bar->addWidget(quick);
     bar->addWidget(SpeedButton20);
     connect(SpeedButton20, &QToolButton::clicked, this, &ProductsBrowser::SpeedButton20Click);
@@ -957,12 +955,10 @@ Tsp_sp_frm::Tsp_sp_frm(QWidget* parent) : ProductsBrowser(Mode::List, parent) {
     frReport1 = new report::Report(this);
     frReport1->setObjectName(QStringLiteral("frReport1"));
     frReport1->setDataSet(QStringLiteral("master"), ADOQuery1);
-    SpeedButton6 = frames::listToolButton(Panel1, "SpeedButton6", QStringLiteral("打印&P"), QStyle::SP_FileIcon);
-    SpeedButton9 = frames::listToolButton(Panel1, "SpeedButton9", QStringLiteral("网格列&T"),
-                                          QStyle::SP_FileDialogListView);
+    SpeedButton6 = frames::listToolButton(Panel1, "SpeedButton6", QStringLiteral("打印&P"));
+    SpeedButton9 = frames::listToolButton(Panel1, "SpeedButton9", QStringLiteral("网格列&T"));
     SpeedButton9->setFixedWidth(60); // room for the four-character caption
-    SpeedButtonImport = frames::listToolButton(Panel1, "SpeedButtonImport", QStringLiteral("导入&I"),
-                                               QStyle::SP_DialogOpenButton);
+    SpeedButtonImport = frames::listToolButton(Panel1, "SpeedButtonImport", QStringLiteral("导入&I"));
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     N1 = PopupMenu1->addAction(QStringLiteral("商品打印"));
