@@ -48,7 +48,7 @@ namespace frames {
 
 namespace {
 
-QPushButton* barButton(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption) {
+QPushButton* lineButton(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setFlat(true);
@@ -92,7 +92,38 @@ DocumentEditorDescriptor documentEditorDescriptor(const DocumentTypeRow& type, E
     d.numberName = type.name;
     d.settingsPrefix = type.settingsPrefix();
     d.dateLabel = type.dateCaption;
+    d.reportFile = type.printLayout();
+    d.applyLinesError = QStringLiteral("保存") + type.name + QStringLiteral("记录时出现错误!");
+    if (type.partner == PartnerKind::Any) d.partner = anyPartnerTexts();
+    if (const QString w = type.warehouseCaption(); !w.isEmpty())
+        d.warehouse = {w, w + QStringLiteral("不能为空!"), w + QStringLiteral("不存在!"), true};
+    d.shape = type.lines;
+    if (type.lines == LineShape::Priced) d.lines = pricedLineFields();
+    if (type.lines == LineShape::QuantityOnly) {
+        d.lines = quantityLineFields();
+        d.productLines = d.stockLines = LineKind::Requisition;
+        d.amountMemo.clear();
+    }
     return d;
+}
+
+OtherSource stockPickerSource(int callerCode, const QString& caption) {
+    OtherSource s;
+    s.caption = caption;
+    s.objectName = QStringLiteral("N1");
+    s.dialogClass = QStringLiteral("Tsp_spkcselect_frm");
+    s.stockCaller = callerCode;
+    return s;
+}
+
+PartnerTexts anyPartnerTexts() {
+    PartnerTexts t;
+    t.number = QStringLiteral("往来单位编号");
+    t.name = QStringLiteral("往来单位名称");
+    t.empty = QStringLiteral("往来单位编号不能为空!");
+    t.notFound = QStringLiteral("往来单位信息中没有这个往来单位编号!");
+    t.disabled = QStringLiteral("这个往来单位编号已经被停用,不能再用!");
+    return t;
 }
 
 QList<LineField> pricedLineFields() {
@@ -113,6 +144,16 @@ QList<LineField> pricedLineFields() {
             lineField("sptxm", "条形码"),
             lineField("djbh", "单据编号"),
             lineField("spflbh", "分类编号", 0, 250)};
+}
+
+QList<LineField> quantityLineFields() {
+    QList<LineField> out;
+    for (LineField f : pricedLineFields()) {
+        if (f.name == QLatin1String("dj") || f.name == QLatin1String("je")) continue;
+        if (f.name == QLatin1String("sptxm")) f.width = 100;
+        out << f;
+    }
+    return out;
 }
 
 EditorPicks editorPicks(const DocumentEditorDescriptor& d) {
@@ -145,16 +186,13 @@ DocumentEditorFrame::DocumentEditorFrame(DocumentEditorDescriptor descriptor, QW
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    auto* bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("Panel1"));
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(4, 3, 4, 3);
-    if (isNew()) SpeedButton1 = barButton(bar, row, "SpeedButton1", m_spec.newCaption);
-    SpeedButton2 = barButton(bar, row, "SpeedButton2", QStringLiteral("保存&S"));
-    SpeedButton3 = barButton(bar, row, "SpeedButton3", QStringLiteral("打印&P"));
-    SpeedButton4 = barButton(bar, row, "SpeedButton4", QStringLiteral("退出&Q"));
+    QWidget* bar = nullptr;
+    QHBoxLayout* row = addToolRow(this, layout, bar);
+    if (isNew()) SpeedButton1 = toolButton(bar, row, "SpeedButton1", m_spec.newCaption);
+    SpeedButton2 = toolButton(bar, row, "SpeedButton2", QStringLiteral("保存&S"));
+    SpeedButton3 = toolButton(bar, row, "SpeedButton3", QStringLiteral("打印&P"));
+    SpeedButton4 = toolButton(bar, row, "SpeedButton4", QStringLiteral("退出&Q"));
     row->addStretch(1);
-    layout->addWidget(bar);
 
     auto* header = new QWidget(this);
     header->setObjectName(QStringLiteral("Panel2"));
@@ -241,11 +279,11 @@ void DocumentEditorFrame::buildLineBar(QWidget* bar) {
         Edit7->setObjectName(QStringLiteral("Edit7"));
         row->addWidget(Edit7);
     }
-    SpeedButton7 = barButton(bar, row, "SpeedButton7", QStringLiteral("增行&Y"));
-    SpeedButton10 = barButton(bar, row, "SpeedButton10", QStringLiteral("删行&D"));
-    if (m_spec.productButton) SpeedButton8 = barButton(bar, row, "SpeedButton8", QStringLiteral("商品信息&A"));
-    SpeedButton111 = barButton(bar, row, "SpeedButton111", m_spec.otherCaption);
-    if (m_spec.importButton) SpeedButton34 = barButton(bar, row, "SpeedButton34", QStringLiteral("导入&R"));
+    SpeedButton7 = lineButton(bar, row, "SpeedButton7", QStringLiteral("增行&Y"));
+    SpeedButton10 = lineButton(bar, row, "SpeedButton10", QStringLiteral("删行&D"));
+    if (m_spec.productButton) SpeedButton8 = lineButton(bar, row, "SpeedButton8", QStringLiteral("商品信息&A"));
+    SpeedButton111 = lineButton(bar, row, "SpeedButton111", m_spec.otherCaption);
+    if (m_spec.importButton) SpeedButton34 = lineButton(bar, row, "SpeedButton34", QStringLiteral("导入&R"));
     row->addStretch(1);
 
     PopupMenu4 = new QMenu(this);
@@ -922,7 +960,7 @@ bool DocumentEditorFrame::fillPrint() {
         frReport1->setMemoText(memo, t);
     }
     if (Edit70 && !Edit70->isHidden()) applyNoLinesPrint(*frReport1, m_spec.noLines);
-    frReport1->setMemoText(m_spec.amountMemo, AmountToCapitals(total()));
+    if (!m_spec.amountMemo.isEmpty()) frReport1->setMemoText(m_spec.amountMemo, AmountToCapitals(total()));
     return true;
 }
 

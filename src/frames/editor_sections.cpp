@@ -10,6 +10,7 @@
 #include "platform/db/query.h"
 #include "platform/log.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/toolbar.h"
 #include "shell/sp_public_unit.h"
 
 #include <QCheckBox>
@@ -125,12 +126,9 @@ QLineEdit* HeaderGrid::edit(const char* objectName, bool readOnly) {
 }
 
 QPushButton* HeaderGrid::pickButton(const char* objectName) {
-    auto* b = new QPushButton(QStringLiteral("▼"), m_panel);
+    auto* b = new QPushButton(m_panel);
     b->setObjectName(QString::fromLatin1(objectName));
-    b->setToolTip(QStringLiteral("选择"));
-    b->setFixedWidth(24);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setAutoDefault(false);
+    ui::stylePickerButton(b);
     return b;
 }
 
@@ -343,6 +341,8 @@ public:
     void build(HeaderGrid& g) override {
         f.Label13 = g.label("Label13", descriptor().department.label);
         f.Edit25 = g.edit("Edit25", true);
+        // Read-only: chosen with its button, so Tab passes it by.
+        f.Edit25->setFocusPolicy(Qt::ClickFocus);
         f.departmentButton = g.pickButton(descriptor().department.button);
         g.add(HeaderRow::Second, f.Label13, g.withButton(f.Edit25, f.departmentButton), 1, false, {f.Edit25});
         QObject::connect(f.departmentButton, &QPushButton::clicked, &f, [this] { pick(); });
