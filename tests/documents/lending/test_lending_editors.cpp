@@ -4,6 +4,7 @@
 #include "frames/line_target.h"
 #include "platform/db/memtable.h"
 #include "platform/grid/dbgrid.h"
+#include "platform/report/report.h"
 #include "shell/sp_public_unit.h"
 #include "support/hand_over.h"
 
@@ -15,7 +16,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QAction>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -268,7 +272,19 @@ TEST_F(LendingEditorTest, SaveChecksLinesAndContactBeforeWriting) {
     EXPECT_FALSE(e->SpeedButton2->isEnabled());
     EXPECT_TRUE(e->SpeedButton3->isEnabled());
     EXPECT_TRUE(e->SpeedButton1->isEnabled());
-    EXPECT_TRUE(e->preparePrint());
+    ASSERT_TRUE(e->preparePrint());
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("jcd.pdf"));
+    ASSERT_TRUE(e->frReport1->exportPdf(pdf));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    p.waitForFinished(20000);
+    const QString text =
+        QString::fromUtf8(p.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
+    for (const QString& part :
+         {e->Edit6->text(), QStringLiteral("借出单"), QStringLiteral("螺丝"), QStringLiteral("李联"),
+          QStringLiteral("采购部"), QStringLiteral("总仓"), AmountToCapitals(12)})
+        EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\n" << text.toStdString();
     rec->clear();
     e->SpeedButton4Click();
     EXPECT_TRUE(rec->texts().isEmpty());
