@@ -4,9 +4,9 @@
 #include "frames/line_target.h"
 #include "platform/db/memtable.h"
 #include "platform/grid/dbgrid.h"
-#include "platform/report/report.h"
 #include "shell/sp_public_unit.h"
 #include "support/hand_over.h"
+#include "support/pdf_text.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -16,10 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QAction>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -273,14 +270,7 @@ TEST_F(LendingEditorTest, SaveChecksLinesAndContactBeforeWriting) {
     EXPECT_TRUE(e->SpeedButton3->isEnabled());
     EXPECT_TRUE(e->SpeedButton1->isEnabled());
     ASSERT_TRUE(e->preparePrint());
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("jcd.pdf"));
-    ASSERT_TRUE(e->frReport1->exportPdf(pdf));
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    const QString text =
-        QString::fromUtf8(p.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
+    const QString text = support::pdfText(*e->frReport1);
     for (const QString& part :
          {e->Edit6->text(), QStringLiteral("借出单"), QStringLiteral("螺丝"), QStringLiteral("李联"),
           QStringLiteral("采购部"), QStringLiteral("总仓"), AmountToCapitals(12)})
