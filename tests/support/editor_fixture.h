@@ -97,6 +97,23 @@ protected:
             titles << c.title;
         return titles;
     }
+    // The named header boxes Tab stops at, in the order Tab reaches them.
+    static QStringList headerTabStops(frames::DocumentEditorFrame& e) {
+        QWidget* panel = e.findChild<QWidget*>(QStringLiteral("Panel2"));
+        QStringList stops;
+        if (!panel) return stops;
+        QWidget* w = panel;
+        for (int i = 0; i < 500; ++i) {
+            w = w->nextInFocusChain();
+            if (w == panel) break;
+            if (!panel->isAncestorOf(w) || w->objectName().isEmpty() || w->objectName().startsWith(u"qt_") ||
+                !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(&e) ||
+                stops.contains(w->objectName()))
+                continue;
+            stops << w->objectName();
+        }
+        return stops;
+    }
     QString messages() const { return rec->texts().join(QLatin1Char('|')); }
     // The rows of a statement, each row's columns joined by spaces.
     static QStringList rows(const QString& sql) {

@@ -123,6 +123,9 @@ TEST_F(PartnerEditorTest, EachEditorShowsItsHeaderLinesAndMenu) {
                   "地址", "电话", "传真", "联系人", "部门", "联系电话", "税率(%)", "备注"})
                 EXPECT_TRUE(labels.contains(s(l))) << l;
             EXPECT_EQ(e->Label120->text(), s(m.warehouse));
+            // Names, address, telephone and number are filled for the clerk: Tab passes them by.
+            EXPECT_EQ(headerTabStops(*e), (QStringList{"DateTimePicker1", "Edit1", "ComboBox120", "Edit3",
+                                                       "ComboBox51", "Edit91", "Edit10"}));
             EXPECT_TRUE(e->isRequired(e->Label120));
             EXPECT_FALSE(e->isRequired(e->Label2));
             EXPECT_EQ(gridTitles(*e), (QStringList{"商品编号", "商品名称", "商品规格", "分类名称", "单位", "数量",
@@ -334,6 +337,7 @@ TEST_F(PartnerEditorTest, AFailedSaveKeepsNothing) {
         const QString code = row(m).numberCode;
         DocumentEditorFrame* e = editor(m.type);
         fillHeader(*e);
+        e->Edit91->clear(); // the partner's rate taken away: no rate stored
         addLine(*e, QStringLiteral("P1"));
         addLine(*e, QStringLiteral("P2"));
         type(*e, 0, "sl", 1);
@@ -355,6 +359,8 @@ TEST_F(PartnerEditorTest, AFailedSaveKeepsNothing) {
         run(QStringLiteral("drop trigger refuse_p2"), {});
         ASSERT_TRUE(e->SpeedButton2Click()) << messages().toStdString();
         EXPECT_EQ(e->Edit6->text(), code + QStringLiteral("2603010005"));
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from %1 where hsl is null").arg(row(m).headerTable)),
+                  QStringLiteral("1"));
     }
 }
 

@@ -98,7 +98,12 @@ TEST_F(RequisitionEditorTest, QuantityLinesAndADepartmentInPlaceOfThePartner) {
             EXPECT_EQ(e->Edit91, nullptr);
             ASSERT_NE(e->Edit25, nullptr);
             EXPECT_TRUE(e->Edit25->isReadOnly());
+            auto* number = e->findChild<QLabel*>(QStringLiteral("Label5"));
+            ASSERT_NE(number, nullptr);
+            EXPECT_TRUE(number->font().bold()) << "the number's label stands out";
             EXPECT_FALSE(e->Edit25->focusPolicy() & Qt::TabFocus) << "read-only: no tab stop";
+            // Tab runs over the boxes a clerk types in, in the order of the header.
+            EXPECT_EQ(headerTabStops(*e), (QStringList{"DateTimePicker1", "Edit1", "ComboBox120", "Edit10"}));
             EXPECT_EQ(e->departmentButton->objectName(), QStringLiteral("SpeedButton11"));
             EXPECT_EQ(gridTitles(*e), (QStringList{"商品编号", "商品名称", "商品规格", "分类名称", "单位", "数量",
                                                    "备注", "条形码"}));
