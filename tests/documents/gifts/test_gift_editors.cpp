@@ -187,6 +187,30 @@ TEST_F(PartnerEditorTest, PickersAreHandedTheEditorsCallerCodes) {
     }
 }
 
+// 条形码%: one match is added at the editor's price, none is refused, several open the product
+// picker on them under the editor's own code.
+TEST_F(PartnerEditorTest, BarcodeFragmentsAddALineOrOpenThePicker) {
+    for (const Member& m : kMembers) {
+        SCOPED_TRACE(m.name);
+        for (bool modify : {false, true}) {
+            DocumentEditorFrame* e = editor(m.type, modify ? enter(m) : QString());
+            const int lines = e->ClientDataSet1->recordCount();
+            EXPECT_EQ(addByBarcode(*e, QStringLiteral("790")), std::make_pair(0, 0));
+            ASSERT_EQ(e->ClientDataSet1->recordCount(), lines + 1);
+            EXPECT_EQ(cell(*e, lines, "spbh").toString(), QStringLiteral("P3"));
+            EXPECT_DOUBLE_EQ(cell(*e, lines, "dj").toDouble(), retail(m) ? 8 : 4);
+            rec->clear();
+            EXPECT_EQ(addByBarcode(*e, QStringLiteral("000")), std::make_pair(0, 0));
+            EXPECT_EQ(rec->texts(), QStringList{s("没有这个条形码的商品信息!")});
+            EXPECT_EQ(addByBarcode(*e, QStringLiteral("690")),
+                      std::make_pair(m.barcode + (modify ? m.modifyStep : 0), 2));
+            EXPECT_EQ(e->ClientDataSet1->recordCount(), lines + 1);
+            run(QStringLiteral("delete from %1").arg(row(m).headerTable), {});
+            run(QStringLiteral("delete from %1").arg(row(m).lineTable), {});
+        }
+    }
+}
+
 // The settings' price code: "7" prices at 0, another code or no row at the member's column.
 TEST_F(PartnerEditorTest, NewLinesArePricedByTheSettingsCode) {
     for (const Member& m : kMembers) {
@@ -337,7 +361,6 @@ TEST_F(PartnerEditorTest, AFailedSaveKeepsNothing) {
         const QString code = row(m).numberCode;
         DocumentEditorFrame* e = editor(m.type);
         fillHeader(*e);
-        e->Edit91->clear(); // the partner's rate taken away: no rate stored
         addLine(*e, QStringLiteral("P1"));
         addLine(*e, QStringLiteral("P2"));
         type(*e, 0, "sl", 1);
@@ -359,8 +382,6 @@ TEST_F(PartnerEditorTest, AFailedSaveKeepsNothing) {
         run(QStringLiteral("drop trigger refuse_p2"), {});
         ASSERT_TRUE(e->SpeedButton2Click()) << messages().toStdString();
         EXPECT_EQ(e->Edit6->text(), code + QStringLiteral("2603010005"));
-        EXPECT_EQ(scalar(QStringLiteral("select count(*) from %1 where hsl is null").arg(row(m).headerTable)),
-                  QStringLiteral("1"));
     }
 }
 

@@ -165,6 +165,29 @@ TEST_F(RequisitionEditorTest, PickersAreHandedTheEditorsCallerCodes) {
     }
 }
 
+// 条形码%: one match is added, none is refused, several open the product picker on them under
+// the editor's own code.
+TEST_F(RequisitionEditorTest, BarcodeFragmentsAddALineOrOpenThePicker) {
+    for (const Member& m : kMembers) {
+        SCOPED_TRACE(m.name);
+        for (bool modify : {false, true}) {
+            DocumentEditorFrame* e = editor(m.type, modify ? enter(m) : QString());
+            const int lines = e->ClientDataSet1->recordCount();
+            EXPECT_EQ(addByBarcode(*e, QStringLiteral("790")), std::make_pair(0, 0));
+            ASSERT_EQ(e->ClientDataSet1->recordCount(), lines + 1);
+            EXPECT_EQ(cell(*e, lines, "spbh").toString(), QStringLiteral("P3"));
+            EXPECT_DOUBLE_EQ(cell(*e, lines, "sl").toDouble(), 0);
+            rec->clear();
+            EXPECT_EQ(addByBarcode(*e, QStringLiteral("000")), std::make_pair(0, 0));
+            EXPECT_EQ(rec->texts(), QStringList{s("没有这个条形码的商品信息!")});
+            EXPECT_EQ(addByBarcode(*e, QStringLiteral("690")),
+                      std::make_pair(m.product + (modify ? 2 : 0) + 1, 2));
+            EXPECT_EQ(e->ClientDataSet1->recordCount(), lines + 1);
+            clearTables(m);
+        }
+    }
+}
+
 // Numbers run through a month, restart with the next, and the two types count apart.
 TEST_F(RequisitionEditorTest, NumbersOfRequisitionsAndReturnsCountApart) {
     run(QStringLiteral("insert into sp_lsh (dh,lsh,mc,zhdh) values ('KL','6','领用单','KL2501290006')"), {});
