@@ -2,6 +2,7 @@
 
 #include "frames/document_types.h"
 #include "shell/form_registry.h"
+#include "support/opened_windows.h"
 #include "support/logintest.h"
 
 #include <QPointer>
@@ -18,9 +19,7 @@ protected:
     static constexpr T kFive[] = {T::Jrd, T::Hzd, T::Zsd, T::Lyd, T::Lyghd};
 
     void TearDown() override {
-        for (const QPointer<QWidget>& w : m_windows)
-            delete w;
-        m_windows.clear();
+        m_windows.closeAll();
         LoggedInTest::TearDown();
     }
 
@@ -91,17 +90,9 @@ protected:
 
     template <class W>
     W* open(const QString& className) {
-        const shell::FormFactory* f = shell::findForm(className);
-        EXPECT_NE(f, nullptr) << className.toStdString();
-        if (!f) return nullptr;
-        auto* w = qobject_cast<W*>(f->create());
-        EXPECT_NE(w, nullptr) << className.toStdString();
-        if (!w) return nullptr;
-        m_windows << w;
-        w->show();
-        return w;
+        return m_windows.open<W>(className);
     }
 
 private:
-    QList<QPointer<QWidget>> m_windows;
+    OpenedWindows m_windows;
 };

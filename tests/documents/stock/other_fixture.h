@@ -2,6 +2,7 @@
 
 #include "documents/stock/other_type.h"
 #include "shell/form_registry.h"
+#include "support/opened_windows.h"
 #include "support/logintest.h"
 
 #include <QPointer>
@@ -13,9 +14,7 @@
 class OtherDocumentsTest : public LoggedInTest {
 protected:
     void TearDown() override {
-        for (const QPointer<QWidget>& w : m_windows)
-            delete w;
-        m_windows.clear();
+        m_windows.closeAll();
         LoggedInTest::TearDown();
     }
 
@@ -65,17 +64,9 @@ protected:
 
     template <class T>
     T* open(const QString& className) {
-        const shell::FormFactory* f = shell::findForm(className);
-        EXPECT_NE(f, nullptr) << className.toStdString();
-        if (!f) return nullptr;
-        auto* w = qobject_cast<T*>(f->create());
-        EXPECT_NE(w, nullptr) << className.toStdString();
-        if (!w) return nullptr;
-        m_windows << w;
-        w->show();
-        return w;
+        return m_windows.open<T>(className);
     }
 
 private:
-    QList<QPointer<QWidget>> m_windows;
+    OpenedWindows m_windows;
 };
