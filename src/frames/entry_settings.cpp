@@ -6,6 +6,7 @@
 #include "platform/db/query.h"
 #include "platform/log.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/toolbar.h"
 #include "shell/sp_public_unit.h"
 
 #include <QAbstractItemView>
@@ -236,11 +237,9 @@ EntrySettingsFrame::EntrySettingsFrame(EntrySettingsDescriptor descriptor, QWidg
         return e;
     };
     auto pickButton = [&](const char* objName) {
-        auto* b = new QPushButton(QStringLiteral("▼"), GroupBox3);
+        auto* b = new QPushButton(GroupBox3);
         b->setObjectName(QString::fromLatin1(objName));
-        b->setToolTip(QStringLiteral("选择"));
-        b->setFixedWidth(24);
-        b->setFocusPolicy(Qt::NoFocus);
+        ui::stylePickerButton(b);
         return b;
     };
     Edit1 = edit("Edit1");
