@@ -162,7 +162,14 @@ TEST_F(PartnerEditorTest, PickersAreHandedTheEditorsCallerCodes) {
             EXPECT_EQ(chooseIn(menuItem(*e, "MenuItem3"), QStringLiteral("P1"), 9.5), m.link + one);
             EXPECT_EQ(chooseIn(menuItem(*e, "MenuItem2"), QStringLiteral("P1"), 8.5), m.link + one);
             EXPECT_EQ(chooseIn(menuItem(*e, "N1"), QStringLiteral("P1")), m.stock + one);
-            ASSERT_EQ(e->ClientDataSet1->recordCount(), lines + 4);
+            // A bar-code fragment of several products opens the product picker on them, one adds at once.
+            e->Edit7->setText(QStringLiteral("690"));
+            EXPECT_EQ(chooseIn([e] { e->SpeedButton7Click(); }, QStringLiteral("P2")), m.barcode + step);
+            e->Edit7->setText(QStringLiteral("7903"));
+            EXPECT_EQ(chooseIn([e] { e->SpeedButton7Click(); }, QStringLiteral("P2")), -1);
+            ASSERT_EQ(e->ClientDataSet1->recordCount(), lines + 6);
+            EXPECT_EQ(cell(*e, lines + 4, "spbh").toString(), QStringLiteral("P2"));
+            EXPECT_EQ(cell(*e, lines + 5, "spbh").toString(), QStringLiteral("P3"));
             // Both link pickers add at the agreed price.
             EXPECT_DOUBLE_EQ(cell(*e, lines + 1, "dj").toDouble(), 9.5);
             EXPECT_DOUBLE_EQ(cell(*e, lines + 2, "dj").toDouble(), 8.5);
