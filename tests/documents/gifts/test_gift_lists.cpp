@@ -4,6 +4,7 @@
 #include "frames/document_list.h"
 #include "frames/rights.h"
 #include "platform/report/report.h"
+#include "support/printed_text.h"
 #include "shell/menu_table.h"
 #include "shell/sp_main.h"
 #include "support/opens_once.h"
@@ -322,15 +323,6 @@ TEST_F(GiftListTest, RequisitionListsShowDepartmentAndQuantitiesOnly) {
     }
 }
 
-QString pdfText(report::Report& r) {
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
-    if (!r.exportPdf(pdf)) return {};
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 TEST_F(GiftListTest, ThePrintedRequisitionNamesItsDepartmentAndLines) {
     sp_gsxx.gsmc = QStringLiteral("测试贸易有限公司");
@@ -340,7 +332,7 @@ TEST_F(GiftListTest, ThePrintedRequisitionNamesItsDepartmentAndLines) {
         line(t, QStringLiteral("KL2603010001"), QStringLiteral("P2"), 1.5);
         DocumentListFrame* w = list(t);
         ASSERT_TRUE(w->preparePrint());
-        const QString text = pdfText(*w->frReport1);
+        const QString text = support::printedText(*w->frReport1);
         for (const QString& s : {QStringLiteral("测试贸易有限公司"), row(t).name, QStringLiteral("KL2603010001"),
                                  QStringLiteral("行政部"), QStringLiteral("甲库"), QStringLiteral("P1名"),
                                  QStringLiteral("P2名"), QStringLiteral("4.5")})

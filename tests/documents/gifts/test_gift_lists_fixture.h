@@ -4,6 +4,7 @@
 #include "shell/form_registry.h"
 #include "support/opened_windows.h"
 #include "support/logintest.h"
+#include "support/stock_checks.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -54,32 +55,11 @@ protected:
                 {djbh, spbh, spbh + QStringLiteral("名"), sl});
     }
     // The stock row of spbh in CK1 as "kcsl,rksl,cksl,qcsl", or "none".
-    QString stockOf(const QString& spbh) {
-        db::Query q;
-        q.sql().add(QStringLiteral("select kcsl,rksl,cksl,qcsl from sp_spkcb where spbh=:a and ckbh='CK1'"));
-        q.paramByName("a").setValue(spbh);
-        q.open();
-        if (q.isEmpty()) return QStringLiteral("none");
-        QStringList out;
-        for (int i = 0; i < 4; ++i)
-            out << (q.value(0, i).isNull() ? QStringLiteral("null") : QString::number(q.value(0, i).toDouble()));
-        return out.join(QLatin1Char(','));
+    static QString stockOf(const QString& spbh) {
+        return support::stockRow(spbh, QStringLiteral("CK1"), QStringLiteral("kcsl,rksl,cksl,qcsl"));
     }
-    // "sfsh sfzf/shrxm", or "gone".
-    QString flags(T t, const QString& djbh) {
-        db::Query q;
-        q.sql().add(QStringLiteral("select sfsh,sfzf,shrxm from %1 where djbh=:a").arg(row(t).headerTable));
-        q.paramByName("a").setValue(djbh);
-        q.open();
-        if (q.isEmpty()) return QStringLiteral("gone");
-        return q.value(0, 0).toString() + q.value(0, 1).toString() + QLatin1Char('/') + q.value(0, 2).toString();
-    }
-    QString scalar(const QString& sql) {
-        db::Query q;
-        q.sql().add(sql);
-        q.open();
-        return q.isEmpty() ? QString() : q.value(0, 0).toString();
-    }
+    static QString flags(T t, const QString& djbh) { return support::documentFlags(row(t).headerTable, djbh); }
+    static QString scalar(const QString& sql) { return support::scalar(sql); }
     void clearDocuments() {
         for (T t : kFive) {
             run(QStringLiteral("delete from %1").arg(row(t).headerTable), {});

@@ -4,6 +4,7 @@
 #include "frames/document_list.h"
 #include "frames/rights.h"
 #include "platform/report/report.h"
+#include "support/printed_text.h"
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
 
@@ -307,13 +308,7 @@ TEST_F(LendingListTest, TheViewRightAloneEnablesShowAllAndQuery) {
 }
 
 QString pdfText(report::Report& r) {
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
-    if (!r.exportPdf(pdf)) return {};
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
+    return support::printedText(r).remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
 TEST_F(LendingListTest, ThePrintedDocumentHoldsNumberLinesContactAndTotalInCapitals) {
