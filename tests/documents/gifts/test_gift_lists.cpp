@@ -1,10 +1,10 @@
 #include "test_gift_lists_fixture.h"
+#include "support/pdf_text.h"
 
 #include "frames/document_command.h"
 #include "frames/document_list.h"
 #include "frames/rights.h"
 #include "platform/report/report.h"
-#include "support/printed_text.h"
 #include "shell/menu_table.h"
 #include "shell/sp_main.h"
 #include "support/opens_once.h"
@@ -323,7 +323,6 @@ TEST_F(GiftListTest, RequisitionListsShowDepartmentAndQuantitiesOnly) {
     }
 }
 
-
 TEST_F(GiftListTest, ThePrintedRequisitionNamesItsDepartmentAndLines) {
     sp_gsxx.gsmc = QStringLiteral("测试贸易有限公司");
     for (T t : {T::Lyd, T::Lyghd}) {
@@ -332,7 +331,7 @@ TEST_F(GiftListTest, ThePrintedRequisitionNamesItsDepartmentAndLines) {
         line(t, QStringLiteral("KL2603010001"), QStringLiteral("P2"), 1.5);
         DocumentListFrame* w = list(t);
         ASSERT_TRUE(w->preparePrint());
-        const QString text = support::printedText(*w->frReport1);
+        const QString text = support::pdfText(*w->frReport1);
         for (const QString& s : {QStringLiteral("测试贸易有限公司"), row(t).name, QStringLiteral("KL2603010001"),
                                  QStringLiteral("行政部"), QStringLiteral("甲库"), QStringLiteral("P1名"),
                                  QStringLiteral("P2名"), QStringLiteral("4.5")})

@@ -2,7 +2,7 @@
 
 #include "documents/lending/borrow_in_list.h"
 #include "platform/report/report.h"
-#include "support/printed_text.h"
+#include "support/pdf_text.h"
 #include "shell/sp_public_unit.h"
 
 
@@ -65,7 +65,7 @@ TEST_F(BorrowInListTest, ThePrintedDocumentShowsCompanyNumberLinesAndTotalInCapi
     const report::ReportObject* total = w->frReport1->findObject(QStringLiteral("Memo88"));
     ASSERT_NE(total, nullptr);
     EXPECT_EQ(total->text, AmountToCapitals(11.5));
-    const QString text = support::printedText(*w->frReport1);
+    const QString text = support::pdfText(*w->frReport1);
     for (const QString& s :
          {QStringLiteral("测试贸易有限公司"), QStringLiteral("借入单"), QStringLiteral("KJ2603010001"),
           QStringLiteral("甲单位"), QStringLiteral("赵六"), QStringLiteral("甲库"), QStringLiteral("P1名"),
