@@ -2,6 +2,7 @@
 // its query dialog with a product name fragment and a list of out-warehouses, beside the same
 // statement with the same values stepped through on the raw SQLite C API.
 #include "support/bench_db.h"
+#include "support/bench_rows.h"
 #include "support/time_collector.h"
 
 #include "frames/report_query.h"
@@ -43,49 +44,22 @@ void setUp() {
     const int days = first.daysInMonth();
     const char* warehouses[] = {"A库", "B库", "C库"};
     exec(h, "begin");
-    sqlite3_stmt* hd = nullptr;
-    sqlite3_stmt* ln = nullptr;
-    check(sqlite3_prepare_v2(
-              h, "insert into sp_spdbb (djbh,kdrq,ckckmc,rkckmc,jbrxm,sfsh,sfzf) values (?,?,?,?,?,?,?)", -1, &hd,
-              nullptr),
-          h);
-    check(sqlite3_prepare_v2(h,
-                             "insert into sp_spdbjlb (djbh,spbh,spmc,spgg,spdwmc,spflmc,sl,dj,je) "
-                             "values (?,?,?,'M6','个','五金',?,?,?)",
-                             -1, &ln, nullptr),
-          h);
-    for (int d = 0; d < kDocuments; ++d) {
-        char djbh[32], kdrq[32];
-        std::snprintf(djbh, sizeof djbh, "KB%08d", d);
-        const QDate day = first.addDays(d % days);
-        std::snprintf(kdrq, sizeof kdrq, "%04d-%02d-%02d 00:00:00", day.year(), day.month(), day.day());
-        sqlite3_bind_text(hd, 1, djbh, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(hd, 2, kdrq, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(hd, 3, warehouses[d % 3], -1, SQLITE_STATIC);
-        sqlite3_bind_text(hd, 4, warehouses[(d + 1) % 3], -1, SQLITE_STATIC);
-        sqlite3_bind_text(hd, 5, "张三", -1, SQLITE_STATIC);
-        sqlite3_bind_text(hd, 6, d % 2 ? "Y" : "N", -1, SQLITE_STATIC);
-        sqlite3_bind_text(hd, 7, d % 50 ? "N" : "Y", -1, SQLITE_STATIC);
-        check(sqlite3_step(hd), h);
-        sqlite3_reset(hd);
-        for (int l = 0; l < kLinesPerDocument; ++l) {
-            const int p = (d * 7 + l * 131) % kProducts;
-            char spbh[32], spmc[64];
-            std::snprintf(spbh, sizeof spbh, "SP%06d", p);
-            std::snprintf(spmc, sizeof spmc, "商品名称%d", p);
-            const double sl = 1 + (d + l) % 9, dj = 0.5 + (l % 7);
-            sqlite3_bind_text(ln, 1, djbh, -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(ln, 2, spbh, -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(ln, 3, spmc, -1, SQLITE_TRANSIENT);
-            sqlite3_bind_double(ln, 4, sl);
-            sqlite3_bind_double(ln, 5, dj);
-            sqlite3_bind_double(ln, 6, sl * dj);
-            check(sqlite3_step(ln), h);
-            sqlite3_reset(ln);
-        }
-    }
-    sqlite3_finalize(hd);
-    sqlite3_finalize(ln);
+    insertRows(h, "insert into sp_spdbb (djbh,kdrq,ckckmc,rkckmc,jbrxm,sfsh,sfzf) values (?,?,?,?,?,?,?)",
+               kDocuments, [&](Row& r, int d) {
+                   r.text(code("KB", d, 8)).text(stamp(first.addDays(d % days)));
+                   r.text(warehouses[d % 3]).text(warehouses[(d + 1) % 3]).text("张三");
+                   r.text(d % 2 ? "Y" : "N").text(d % 50 ? "N" : "Y");
+               });
+    insertRows(h,
+               "insert into sp_spdbjlb (djbh,spbh,spmc,spgg,spdwmc,spflmc,sl,dj,je) "
+               "values (?,?,?,'M6','个','五金',?,?,?)",
+               kDocuments * kLinesPerDocument, [](Row& r, int i) {
+                   const int d = i / kLinesPerDocument, l = i % kLinesPerDocument;
+                   const int p = productOfLine(d, l, 131, kProducts);
+                   const double sl = 1 + (d + l) % 9, dj = 0.5 + (l % 7);
+                   r.text(code("KB", d, 8)).text(code("SP", p, 6)).text(numbered("商品名称%d", p));
+                   r.number(sl).number(dj).number(sl * dj);
+               });
     exec(h, "commit");
     exec(h, "analyze");
 

@@ -2,6 +2,7 @@
 // report window run by its query dialog for one year (statement, open, grid and footers),
 // beside the same statement with the same bounds stepped through on the raw SQLite C API.
 #include "support/bench_db.h"
+#include "support/bench_rows.h"
 #include "support/time_collector.h"
 
 #include "frames/report_query.h"
@@ -21,8 +22,7 @@
 
 namespace {
 
-using benchsupport::check;
-using benchsupport::exec;
+using namespace benchsupport;
 
 constexpr int kPayments = 500000;
 constexpr int kPartners = 2000;
@@ -36,46 +36,18 @@ void setUp() {
     g_db = std::make_unique<benchsupport::ProgramDatabase>();
     sqlite3* h = g_db->conn.handle();
     exec(h, "begin");
-    sqlite3_stmt* st = nullptr;
-    check(sqlite3_prepare_v2(h, "insert into sp_wldwb (wldwbh,wldwmc,dqbh,dqmc,hybh,hymc) values (?,?,?,?,?,?)",
-                             -1, &st, nullptr),
-          h);
-    for (int i = 0; i < kPartners; ++i) {
-        char wldwbh[32], wldwmc[64], dqbh[32];
-        std::snprintf(wldwbh, sizeof wldwbh, "W%05d", i);
-        std::snprintf(wldwmc, sizeof wldwmc, "往来单位%d", i);
-        std::snprintf(dqbh, sizeof dqbh, "0001%04d", i % 30);
-        sqlite3_bind_text(st, 1, wldwbh, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 2, wldwmc, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 3, dqbh, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 4, "地区", -1, SQLITE_STATIC);
-        sqlite3_bind_text(st, 5, "0001", -1, SQLITE_STATIC);
-        sqlite3_bind_text(st, 6, "五金", -1, SQLITE_STATIC);
-        check(sqlite3_step(st), h);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    check(sqlite3_prepare_v2(h, "insert into sp_skdb (djbh,kdrq,wldwbh,ze,sfsh,sfzf) values (?,?,?,?,?,?)", -1,
-                             &st, nullptr),
-          h);
+    insertRows(h, "insert into sp_wldwb (wldwbh,wldwmc,dqbh,dqmc,hybh,hymc) values (?,?,?,'地区','0001','五金')",
+               kPartners, [](Row& r, int i) {
+                   r.text(code("W", i, 5)).text(numbered("往来单位%d", i)).text(code("0001", i % 30, 4));
+               });
     const QDate first(kYear - 1, 1, 1);
-    for (int p = 0; p < kPayments; ++p) {
-        char djbh[32], kdrq[32], wldwbh[32];
-        std::snprintf(djbh, sizeof djbh, "YS%08d", p);
-        // Two years, the later one being the report's.
-        const QDate day = first.addDays((p * 13) % 731);
-        std::snprintf(kdrq, sizeof kdrq, "%04d-%02d-%02d %02d:00:00", day.year(), day.month(), day.day(), p % 24);
-        std::snprintf(wldwbh, sizeof wldwbh, "W%05d", p % kPartners);
-        sqlite3_bind_text(st, 1, djbh, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 2, kdrq, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 3, wldwbh, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_double(st, 4, 10 + p % 97);
-        sqlite3_bind_text(st, 5, p % 2 ? "Y" : "N", -1, SQLITE_STATIC);
-        sqlite3_bind_text(st, 6, p % 50 ? "N" : "Y", -1, SQLITE_STATIC);
-        check(sqlite3_step(st), h);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
+    insertRows(h, "insert into sp_skdb (djbh,kdrq,wldwbh,ze,sfsh,sfzf) values (?,?,?,?,?,?)", kPayments,
+               [&](Row& r, int p) {
+                   // Two years, the later one being the report's.
+                   r.text(code("YS", p, 8)).text(stamp(first.addDays((p * 13) % 731), p % 24));
+                   r.text(code("W", p % kPartners, 5)).number(10 + p % 97);
+                   r.text(p % 2 ? "Y" : "N").text(p % 50 ? "N" : "Y");
+               });
     exec(h, "commit");
     exec(h, "analyze");
     g_report = qobject_cast<frames::ReportWindowFrame*>(

@@ -3,6 +3,7 @@
 // footers), beside the same statement stepped through on the raw SQLite C API, and beside one
 // pass over the lines with a conditional sum per month, the floor of what the rows cost.
 #include "support/bench_db.h"
+#include "support/bench_rows.h"
 #include "support/time_collector.h"
 
 #include "frames/report_query.h"
@@ -33,68 +34,18 @@ constexpr int kProducts = 10000;
 std::unique_ptr<benchsupport::ProgramDatabase> g_db;
 frames::ReportWindowFrame* g_report = nullptr;
 
+QDate dayOfYear(int d) { return QDate(kYear, 1, 1).addDays(d % QDate(kYear, 1, 1).daysInYear()); }
+
 void setUp() {
-    using benchsupport::check;
-    using benchsupport::exec;
-    g_db = std::make_unique<benchsupport::ProgramDatabase>();
+    using namespace benchsupport;
+    g_db = std::make_unique<ProgramDatabase>();
     sqlite3* h = g_db->conn.handle();
     exec(h, "begin");
-    sqlite3_stmt* st = nullptr;
-    check(sqlite3_prepare_v2(
-              h, "insert into sp_spb (spbh,spmc,spgg,spdwmc,spflmc,spcbj) values (?,?,'M6','个','五金',2)", -1,
-              &st, nullptr),
-          h);
-    for (int i = 0; i < kProducts; ++i) {
-        char spbh[32], spmc[64];
-        std::snprintf(spbh, sizeof spbh, "SP%06d", i);
-        std::snprintf(spmc, sizeof spmc, "商品名称%d", i);
-        sqlite3_bind_text(st, 1, spbh, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 2, spmc, -1, SQLITE_TRANSIENT);
-        check(sqlite3_step(st), h);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    sqlite3_stmt* hd = nullptr;
-    sqlite3_stmt* ln = nullptr;
-    check(sqlite3_prepare_v2(
-              h, "insert into sp_xschb (djbh,kdrq,ckmc,wldwbh,wldwmc,sfsh,sfzf) values (?,?,?,?,?,?,?)", -1, &hd,
-              nullptr),
-          h);
-    check(sqlite3_prepare_v2(
-              h, "insert into sp_xschjlb (djbh,spbh,spmc,spdwmc,sl,dj,je) values (?,?,'商品','个',?,?,?)", -1, &ln,
-              nullptr),
-          h);
-    const QDate first(kYear, 1, 1);
-    for (int d = 0; d < kDeliveries; ++d) {
-        char djbh[32], kdrq[32], wldwbh[32];
-        std::snprintf(djbh, sizeof djbh, "XC%08d", d);
-        std::snprintf(wldwbh, sizeof wldwbh, "W%04d", d % 1000);
-        const QDate day = first.addDays(d % first.daysInYear());
-        std::snprintf(kdrq, sizeof kdrq, "%04d-%02d-%02d 10:00:00", day.year(), day.month(), day.day());
-        sqlite3_bind_text(hd, 1, djbh, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(hd, 2, kdrq, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(hd, 3, d % 3 ? "甲" : "乙", -1, SQLITE_STATIC);
-        sqlite3_bind_text(hd, 4, wldwbh, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(hd, 5, "华通五金", -1, SQLITE_STATIC);
-        sqlite3_bind_text(hd, 6, d % 2 ? "Y" : "N", -1, SQLITE_STATIC);
-        sqlite3_bind_text(hd, 7, d % 50 ? "N" : "Y", -1, SQLITE_STATIC);
-        check(sqlite3_step(hd), h);
-        sqlite3_reset(hd);
-        for (int l = 0; l < kLinesPerDelivery; ++l) {
-            char spbh[32];
-            std::snprintf(spbh, sizeof spbh, "SP%06d", (d * 7 + l * 1031) % kProducts);
-            const double sl = 1 + (d + l) % 9, dj = 0.5 + (l % 7);
-            sqlite3_bind_text(ln, 1, djbh, -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(ln, 2, spbh, -1, SQLITE_TRANSIENT);
-            sqlite3_bind_double(ln, 3, sl);
-            sqlite3_bind_double(ln, 4, dj);
-            sqlite3_bind_double(ln, 5, sl * dj);
-            check(sqlite3_step(ln), h);
-            sqlite3_reset(ln);
-        }
-    }
-    sqlite3_finalize(hd);
-    sqlite3_finalize(ln);
+    insertRows(h, "insert into sp_spb (spbh,spmc,spgg,spdwmc,spflmc,spcbj) values (?,?,'M6','个','五金',2)",
+               kProducts, [](Row& r, int i) { r.text(code("SP", i, 6)).text(numbered("商品名称%d", i)); });
+    PartnerDocuments deliveries{"sp_xschb", "sp_xschjlb", "XC",      kDeliveries, kLinesPerDelivery,
+                                kProducts,  1031,         dayOfYear, 10};
+    insertPartnerDocuments(h, deliveries);
     exec(h, "commit");
     exec(h, "analyze");
     g_report = qobject_cast<frames::ReportWindowFrame*>(

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "bench_db.h"
+#include "bench_rows.h"
 #include "time_collector.h"
 
 #include "frames/report_query.h"
@@ -29,11 +30,11 @@
 namespace benchsupport {
 
 struct SummaryReportBench {
-    const char* header;      // header table
-    const char* lines;       // lines table
-    const char* prefix;      // document number prefix
-    const char* reportForm;  // the report window's form name
-    const char* queryForm;   // its query dialog's form name
+    const char* header;     // header table
+    const char* lines;      // lines table
+    const char* prefix;     // document number prefix
+    const char* reportForm; // the report window's form name
+    const char* queryForm;  // its query dialog's form name
 };
 
 namespace summary {
@@ -53,72 +54,26 @@ inline QByteArray named(const char* format) {
         .toUtf8();
 }
 
+inline QDate dayOfMonth(int d) {
+    const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    return first.addDays(d % first.daysInMonth());
+}
+
 inline void setUp() {
     g_db = std::make_unique<ProgramDatabase>();
     sqlite3* h = g_db->conn.handle();
-    const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
-    const int days = first.daysInMonth();
     exec(h, "begin");
-    sqlite3_stmt* st = nullptr;
-    check(sqlite3_prepare_v2(
-              h, "insert into sp_spb (spbh,spmc,spgg,spdwmc,spflbh,spflmc,spbz) values (?,?,?,?,?,?,?)", -1, &st,
-              nullptr),
-          h);
-    for (int i = 0; i < kProducts; ++i) {
-        char spbh[32], spmc[64];
-        std::snprintf(spbh, sizeof spbh, "SP%06d", i);
-        std::snprintf(spmc, sizeof spmc, "商品名称%d", i);
-        sqlite3_bind_text(st, 1, spbh, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 2, spmc, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 3, "M6", -1, SQLITE_STATIC);
-        sqlite3_bind_text(st, 4, "个", -1, SQLITE_STATIC);
-        sqlite3_bind_text(st, 5, "00010001", -1, SQLITE_STATIC);
-        sqlite3_bind_text(st, 6, "五金", -1, SQLITE_STATIC);
-        sqlite3_bind_text(st, 7, "", -1, SQLITE_STATIC);
-        check(sqlite3_step(st), h);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    sqlite3_stmt* hd = nullptr;
-    sqlite3_stmt* ln = nullptr;
-    check(sqlite3_prepare_v2(
-              h, named("insert into {h} (djbh,kdrq,ckmc,wldwbh,wldwmc,sfsh,sfzf) values (?,?,?,?,?,?,?)").constData(), -1, &hd,
-              nullptr),
-          h);
-    check(sqlite3_prepare_v2(h, named("insert into {l} (djbh,spbh,spmc,spdwmc,sl,dj,je) values (?,?,?,?,?,?,?)").constData(),
-                             -1, &ln, nullptr),
-          h);
-    for (int d = 0; d < kDocuments; ++d) {
-        char djbh[32], kdrq[32];
-        std::snprintf(djbh, sizeof djbh, "%s%08d", g_bench->prefix, d);
-        const QDate day = first.addDays(d % days);
-        std::snprintf(kdrq, sizeof kdrq, "%04d-%02d-%02d 00:00:00", day.year(), day.month(), day.day());
-        sqlite3_bind_text(hd, 1, djbh, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(hd, 2, kdrq, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(hd, 3, d % 3 ? "A库" : "B库", -1, SQLITE_STATIC);
-        sqlite3_bind_text(hd, 4, "W1", -1, SQLITE_STATIC);
-        sqlite3_bind_text(hd, 5, "华通五金", -1, SQLITE_STATIC);
-        sqlite3_bind_text(hd, 6, d % 2 ? "Y" : "N", -1, SQLITE_STATIC);
-        sqlite3_bind_text(hd, 7, d % 50 ? "N" : "Y", -1, SQLITE_STATIC);
-        check(sqlite3_step(hd), h);
-        sqlite3_reset(hd);
-        for (int l = 0; l < kLinesPerDocument; ++l) {
-            char spbh[32];
-            std::snprintf(spbh, sizeof spbh, "SP%06d", (d * 7 + l * 131) % kProducts);
-            const double sl = 1 + (d + l) % 9, dj = 0.5 + (l % 7);
-            sqlite3_bind_text(ln, 1, djbh, -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(ln, 2, spbh, -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(ln, 3, "商品", -1, SQLITE_STATIC);
-            sqlite3_bind_text(ln, 4, "个", -1, SQLITE_STATIC);
-            sqlite3_bind_double(ln, 5, sl);
-            sqlite3_bind_double(ln, 6, dj);
-            sqlite3_bind_double(ln, 7, sl * dj);
-            check(sqlite3_step(ln), h);
-            sqlite3_reset(ln);
-        }
-    }
-    sqlite3_finalize(hd);
-    sqlite3_finalize(ln);
+    insertRows(h,
+               "insert into sp_spb (spbh,spmc,spgg,spdwmc,spflbh,spflmc,spbz) values "
+               "(?,?,'M6','个','00010001','五金','')",
+               kProducts, [](Row& r, int i) { r.text(code("SP", i, 6)).text(numbered("商品名称%d", i)); });
+    PartnerDocuments docs{
+        g_bench->header, g_bench->lines, g_bench->prefix, kDocuments, kLinesPerDocument, kProducts, 131,
+        dayOfMonth};
+    docs.warehouses[0] = "A库";
+    docs.warehouses[1] = "B库";
+    docs.partners = 1;
+    insertPartnerDocuments(h, docs);
     exec(h, "commit");
     exec(h, "analyze");
 
@@ -172,7 +127,9 @@ inline QString defaultCondition() {
 }
 
 // The report's own statement.
-inline void BM_Summary_Raw(benchmark::State& state) { runRaw(state, g_report->statement(defaultCondition()).toUtf8()); }
+inline void BM_Summary_Raw(benchmark::State& state) {
+    runRaw(state, g_report->statement(defaultCondition()).toUtf8());
+}
 
 // The same statement kept off the index that holds the totals' columns of the lines, so
 // that every line is read from its row: what that index saves.
@@ -210,11 +167,11 @@ inline int runSummaryReportBench(int argc, char** argv, const SummaryReportBench
     QApplication app(argc, argv);
     summary::g_bench = &bench;
     using namespace summary;
-    for (auto [name, fn] : {std::pair{"BM_Summary_Report", &BM_Summary_Report},
-                            std::pair{"BM_Summary_Raw", &BM_Summary_Raw},
-                            std::pair{"BM_Summary_RawWithoutTotalsIndex", &BM_Summary_RawWithoutTotalsIndex},
-                            std::pair{"BM_Summary_RawOneThread", &BM_Summary_RawOneThread},
-                            std::pair{"BM_Summary_RawJoinedFirst", &BM_Summary_RawJoinedFirst}})
+    for (auto [name, fn] :
+         {std::pair{"BM_Summary_Report", &BM_Summary_Report}, std::pair{"BM_Summary_Raw", &BM_Summary_Raw},
+          std::pair{"BM_Summary_RawWithoutTotalsIndex", &BM_Summary_RawWithoutTotalsIndex},
+          std::pair{"BM_Summary_RawOneThread", &BM_Summary_RawOneThread},
+          std::pair{"BM_Summary_RawJoinedFirst", &BM_Summary_RawJoinedFirst}})
         benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::Initialize(&argc, argv);
     setUp();

@@ -33,6 +33,8 @@ create table if not exists sp_jrdb (
   ckmc TEXT(100) COLLATE NOCASE
 );
 create index if not exists sp_jrdb_djbh on sp_jrdb(djbh);
+-- The list's newest documents first: the longest number, then the greatest.
+create index if not exists sp_jrdb_number on sp_jrdb(length(djbh), djbh);
 create index if not exists sp_jrdb_wldwbh on sp_jrdb(wldwbh);
 create index if not exists sp_jrdb_kdrq on sp_jrdb(kdrq);
 
@@ -88,6 +90,8 @@ create table if not exists sp_jrghdb (
   ckmc TEXT(100) COLLATE NOCASE
 );
 create index if not exists sp_jrghdb_djbh on sp_jrghdb(djbh);
+-- The list's newest documents first: the longest number, then the greatest.
+create index if not exists sp_jrghdb_number on sp_jrghdb(length(djbh), djbh);
 create index if not exists sp_jrghdb_wldwbh on sp_jrghdb(wldwbh);
 create index if not exists sp_jrghdb_kdrq on sp_jrghdb(kdrq);
 
@@ -143,6 +147,8 @@ create table if not exists sp_jcdb (
   ckmc TEXT(100) COLLATE NOCASE
 );
 create index if not exists sp_jcdb_djbh on sp_jcdb(djbh);
+-- The list's newest documents first: the longest number, then the greatest.
+create index if not exists sp_jcdb_number on sp_jcdb(length(djbh), djbh);
 create index if not exists sp_jcdb_wldwbh on sp_jcdb(wldwbh);
 create index if not exists sp_jcdb_kdrq on sp_jcdb(kdrq);
 
@@ -198,6 +204,8 @@ create table if not exists sp_jcghdb (
   ckmc TEXT(100) COLLATE NOCASE
 );
 create index if not exists sp_jcghdb_djbh on sp_jcghdb(djbh);
+-- The list's newest documents first: the longest number, then the greatest.
+create index if not exists sp_jcghdb_number on sp_jcghdb(length(djbh), djbh);
 create index if not exists sp_jcghdb_wldwbh on sp_jcghdb(wldwbh);
 create index if not exists sp_jcghdb_kdrq on sp_jcghdb(kdrq);
 

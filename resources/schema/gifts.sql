@@ -33,6 +33,8 @@ create table if not exists sp_hzdb (
   ckmc TEXT(100) COLLATE NOCASE
 );
 create index if not exists sp_hzdb_djbh on sp_hzdb(djbh);
+-- The list's newest documents first: the longest number, then the greatest.
+create index if not exists sp_hzdb_number on sp_hzdb(length(djbh), djbh);
 create index if not exists sp_hzdb_wldwbh on sp_hzdb(wldwbh);
 create index if not exists sp_hzdb_kdrq on sp_hzdb(kdrq);
 
@@ -88,6 +90,8 @@ create table if not exists sp_zsdb (
   ckmc TEXT(100) COLLATE NOCASE
 );
 create index if not exists sp_zsdb_djbh on sp_zsdb(djbh);
+-- The list's newest documents first: the longest number, then the greatest.
+create index if not exists sp_zsdb_number on sp_zsdb(length(djbh), djbh);
 create index if not exists sp_zsdb_wldwbh on sp_zsdb(wldwbh);
 create index if not exists sp_zsdb_kdrq on sp_zsdb(kdrq);
 
@@ -134,6 +138,8 @@ create table if not exists sp_lydb (
   bz TEXT(250) COLLATE NOCASE
 );
 create index if not exists sp_lydb_djbh on sp_lydb(djbh);
+-- The list's newest documents first: the longest number, then the greatest.
+create index if not exists sp_lydb_number on sp_lydb(length(djbh), djbh);
 create index if not exists sp_lydb_bmbh on sp_lydb(bmbh);
 create index if not exists sp_lydb_kdrq on sp_lydb(kdrq);
 
@@ -178,6 +184,8 @@ create table if not exists sp_lyghdb (
   bz TEXT(250) COLLATE NOCASE
 );
 create index if not exists sp_lyghdb_djbh on sp_lyghdb(djbh);
+-- The list's newest documents first: the longest number, then the greatest.
+create index if not exists sp_lyghdb_number on sp_lyghdb(length(djbh), djbh);
 create index if not exists sp_lyghdb_bmbh on sp_lyghdb(bmbh);
 create index if not exists sp_lyghdb_kdrq on sp_lyghdb(kdrq);
 

@@ -34,6 +34,8 @@ create table if not exists sp_skdb (
   ysdh TEXT(100) COLLATE NOCASE
 );
 create index if not exists sp_skdb_djbh on sp_skdb(djbh);
+-- The list's newest documents first: the longest number, then the greatest.
+create index if not exists sp_skdb_number on sp_skdb(length(djbh), djbh);
 create index if not exists sp_skdb_wldwbh on sp_skdb(wldwbh);
 create index if not exists sp_skdb_kdrq on sp_skdb(kdrq);
 
@@ -87,6 +89,8 @@ create table if not exists sp_fkdb (
   ysdh TEXT(100) COLLATE NOCASE
 );
 create index if not exists sp_fkdb_djbh on sp_fkdb(djbh);
+-- The list's newest documents first: the longest number, then the greatest.
+create index if not exists sp_fkdb_number on sp_fkdb(length(djbh), djbh);
 create index if not exists sp_fkdb_wldwbh on sp_fkdb(wldwbh);
 create index if not exists sp_fkdb_kdrq on sp_fkdb(kdrq);
 

@@ -33,6 +33,8 @@ create table if not exists sp_cgddb (
   fkqx DATETEXT
 );
 create index if not exists sp_cgddb_djbh on sp_cgddb(djbh);
+-- The list's newest documents first: the longest number, then the greatest.
+create index if not exists sp_cgddb_number on sp_cgddb(length(djbh), djbh);
 create index if not exists sp_cgddb_wldwbh on sp_cgddb(wldwbh);
 create index if not exists sp_cgddb_kdrq on sp_cgddb(kdrq);
 
@@ -96,6 +98,8 @@ create table if not exists sp_cgzhb (
   sftwo TEXT(1) COLLATE NOCASE DEFAULT 'N'
 );
 create index if not exists sp_cgzhb_djbh on sp_cgzhb(djbh);
+-- The list's newest documents first: the longest number, then the greatest.
+create index if not exists sp_cgzhb_number on sp_cgzhb(length(djbh), djbh);
 create index if not exists sp_cgzhb_wldwbh on sp_cgzhb(wldwbh);
 create index if not exists sp_cgzhb_kdrq on sp_cgzhb(kdrq);
 
@@ -156,6 +160,8 @@ create table if not exists sp_cghhb (
   ckmc TEXT(100) COLLATE NOCASE
 );
 create index if not exists sp_cghhb_djbh on sp_cghhb(djbh);
+-- The list's newest documents first: the longest number, then the greatest.
+create index if not exists sp_cghhb_number on sp_cghhb(length(djbh), djbh);
 create index if not exists sp_cghhb_wldwbh on sp_cghhb(wldwbh);
 create index if not exists sp_cghhb_kdrq on sp_cghhb(kdrq);
 

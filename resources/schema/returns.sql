@@ -45,6 +45,8 @@ create table if not exists sp_xsthb (
   ckmc TEXT(100) COLLATE NOCASE
 );
 create index if not exists sp_xsthb_djbh on sp_xsthb(djbh);
+-- The list's newest documents first: the longest number, then the greatest.
+create index if not exists sp_xsthb_number on sp_xsthb(length(djbh), djbh);
 create index if not exists sp_xsthb_wldwbh on sp_xsthb(wldwbh);
 create index if not exists sp_xsthb_kdrq on sp_xsthb(kdrq);
 
@@ -114,6 +116,8 @@ create table if not exists sp_xshhb (
   ckmc TEXT(100) COLLATE NOCASE
 );
 create index if not exists sp_xshhb_djbh on sp_xshhb(djbh);
+-- The list's newest documents first: the longest number, then the greatest.
+create index if not exists sp_xshhb_number on sp_xshhb(length(djbh), djbh);
 create index if not exists sp_xshhb_wldwbh on sp_xshhb(wldwbh);
 create index if not exists sp_xshhb_kdrq on sp_xshhb(kdrq);
 

@@ -42,6 +42,8 @@ create table if not exists sp_xsbjb (
   bmmc TEXT(100) COLLATE NOCASE
 );
 create index if not exists sp_xsbjb_djbh on sp_xsbjb(djbh);
+-- The list's newest documents first: the longest number, then the greatest.
+create index if not exists sp_xsbjb_number on sp_xsbjb(length(djbh), djbh);
 create index if not exists sp_xsbjb_wldwbh on sp_xsbjb(wldwbh);
 create index if not exists sp_xsbjb_kdrq on sp_xsbjb(kdrq);
 
@@ -111,6 +113,8 @@ create table if not exists sp_xsddb (
   bmmc TEXT(100) COLLATE NOCASE
 );
 create index if not exists sp_xsddb_djbh on sp_xsddb(djbh);
+-- The list's newest documents first: the longest number, then the greatest.
+create index if not exists sp_xsddb_number on sp_xsddb(length(djbh), djbh);
 create index if not exists sp_xsddb_wldwbh on sp_xsddb(wldwbh);
 create index if not exists sp_xsddb_kdrq on sp_xsddb(kdrq);
 
@@ -187,6 +191,8 @@ create table if not exists sp_xschb (
   sftwo TEXT(100) COLLATE NOCASE DEFAULT 'N'
 );
 create index if not exists sp_xschb_djbh on sp_xschb(djbh);
+-- The list's newest documents first: the longest number, then the greatest.
+create index if not exists sp_xschb_number on sp_xschb(length(djbh), djbh);
 create index if not exists sp_xschb_wldwbh on sp_xschb(wldwbh);
 create index if not exists sp_xschb_kdrq on sp_xschb(kdrq);
 

@@ -30,6 +30,8 @@ create table if not exists sp_qtrkb (
   wldwdh TEXT(100) COLLATE NOCASE
 );
 create index if not exists sp_qtrkb_djbh on sp_qtrkb(djbh);
+-- The list's newest documents first: the longest number, then the greatest.
+create index if not exists sp_qtrkb_number on sp_qtrkb(length(djbh), djbh);
 create index if not exists sp_qtrkb_wldwbh on sp_qtrkb(wldwbh);
 create index if not exists sp_qtrkb_kdrq on sp_qtrkb(kdrq);
 
@@ -82,6 +84,8 @@ create table if not exists sp_qtckb (
   wldwdh TEXT(100) COLLATE NOCASE
 );
 create index if not exists sp_qtckb_djbh on sp_qtckb(djbh);
+-- The list's newest documents first: the longest number, then the greatest.
+create index if not exists sp_qtckb_number on sp_qtckb(length(djbh), djbh);
 create index if not exists sp_qtckb_wldwbh on sp_qtckb(wldwbh);
 create index if not exists sp_qtckb_kdrq on sp_qtckb(kdrq);
 
@@ -127,6 +131,8 @@ create table if not exists sp_spbsb (
   ckmc TEXT(100) COLLATE NOCASE
 );
 create index if not exists sp_spbsb_djbh on sp_spbsb(djbh);
+-- The list's newest documents first: the longest number, then the greatest.
+create index if not exists sp_spbsb_number on sp_spbsb(length(djbh), djbh);
 create index if not exists sp_spbsb_ckbh on sp_spbsb(ckbh);
 create index if not exists sp_spbsb_kdrq on sp_spbsb(kdrq);
 
@@ -172,6 +178,8 @@ create table if not exists sp_spbyb (
   ckmc TEXT(100) COLLATE NOCASE
 );
 create index if not exists sp_spbyb_djbh on sp_spbyb(djbh);
+-- The list's newest documents first: the longest number, then the greatest.
+create index if not exists sp_spbyb_number on sp_spbyb(length(djbh), djbh);
 create index if not exists sp_spbyb_ckbh on sp_spbyb(ckbh);
 create index if not exists sp_spbyb_kdrq on sp_spbyb(kdrq);
 

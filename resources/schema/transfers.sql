@@ -25,6 +25,8 @@ create table if not exists sp_spdbb (
   rkckmc TEXT(100) COLLATE NOCASE
 );
 create index if not exists sp_spdbb_djbh on sp_spdbb(djbh);
+-- The list's newest documents first: the longest number, then the greatest.
+create index if not exists sp_spdbb_number on sp_spdbb(length(djbh), djbh);
 create index if not exists sp_spdbb_ckckbh on sp_spdbb(ckckbh);
 create index if not exists sp_spdbb_rkckbh on sp_spdbb(rkckbh);
 create index if not exists sp_spdbb_kdrq on sp_spdbb(kdrq);
@@ -72,6 +74,8 @@ create table if not exists sp_sppdb (
   ckmc TEXT(100) COLLATE NOCASE
 );
 create index if not exists sp_sppdb_djbh on sp_sppdb(djbh);
+-- The list's newest documents first: the longest number, then the greatest.
+create index if not exists sp_sppdb_number on sp_sppdb(length(djbh), djbh);
 create index if not exists sp_sppdb_ckbh on sp_sppdb(ckbh);
 create index if not exists sp_sppdb_kdrq on sp_sppdb(kdrq);
 

@@ -3,7 +3,9 @@
 
 #include "frames/basedatadialog.h"
 #include "frames/codetree.h"
+#include "frames/grid_window.h"
 #include "frames/line_target.h"
+#include "frames/namelookup.h"
 #include "frames/picker.h"
 #include "frames/rights.h"
 #include "frames/text_limits.h"
@@ -62,6 +64,7 @@ namespace {
 
 const QString kRoot = QStringLiteral("0000");
 const QString kQueryFailed = QStringLiteral("查询过程中出现错误!");
+const QString kPrintLayout = QStringLiteral("report/sp_spxx.frf");
 
 using frames::dialogButton;
 
@@ -186,72 +189,38 @@ frames::BaseDataSpec productSpec(bool picker) {
     s.allSql = QStringLiteral("select * from sp_spb");
     s.rights = frames::BaseDataRights::of(QStringLiteral("03b6f1z"), QStringLiteral("03b6f2z"),
                                           QStringLiteral("03b6f3z"), QStringLiteral("03b6f4z"));
+    s.statusField = QStringLiteral("spty");
+    s.tree = {QStringLiteral("select * from sp_flb order by flbh"), QStringLiteral("商品分类信息"),
+              QStringLiteral("flbh"), QStringLiteral("flmc"), QStringLiteral("spflbh")};
+    s.quickQuery = {{QStringLiteral("spbh"), QStringLiteral("商品编号%"), 110},
+                    {QStringLiteral("spmc"), QStringLiteral("商品名称%"), 150}};
+    s.frozenCols = 2;
     // The picker guards only its maintenance commands and keeps no layout.
-    if (picker)
+    if (picker) {
         s.rights.all.clear(), s.rights.query.clear();
-    else
+    } else {
         s.layoutFile = QStringLiteral("table/spxx");
+        s.print = {kPrintLayout, QStringLiteral("商品打印"), QStringLiteral("商品设计"), QStringLiteral("03b6f5z"),
+                   QStringLiteral("03b6f6z")};
+        s.columnChooser = true;
+    }
     s.listSize = QSize(900, 560);
     return s;
 }
 
 ProductsBrowser::ProductsBrowser(Mode mode, QWidget* parent)
     : BaseDataListFrame(productSpec(mode == Mode::Picker), mode, parent) {
-    ADOQuery2 = named(new db::Query(this), "ADOQuery2");
     ADOQuery4 = named(new db::Query(this), "ADOQuery4");
     ADOQuery_temp = named(new db::Query(this), "ADOQuery_temp");
     ADOQuery4->sql().add(QStringLiteral(
         "select a.ckmc, b.kcsl from sp_ckb a left join (select ckbh, kcsl from sp_spkcb where 1=2) b "
         "on a.ckbh=b.ckbh order by b.kcsl desc"));
+    Edit1 = quickEdits.value(0);
+    Edit2 = quickEdits.value(1);
+    radioButtons = statusButtons;
 
-    // Quick query at the right end of the tool bar.
-    auto* bar = toolBar();
-    auto* quick = new QWidget(Panel1);
-    auto* ql = new QGridLayout(quick);
-    ql->setContentsMargins(4, 2, 4, 2);
-    ql->setVerticalSpacing(1);
-    Edit1 = named(new QLineEdit(quick), "Edit1");
-    Edit2 = named(new QLineEdit(quick), "Edit2");
-    Edit1->setFixedWidth(110);
-    Edit2->setFixedWidth(150);
-    ql->addWidget(new QLabel(QStringLiteral("商品编号%"), quick), 0, 0);
-    ql->addWidget(new QLabel(QStringLiteral("商品名称%"), quick), 0, 1);
-    ql->addWidget(Edit1, 1, 0);
-    ql->addWidget(Edit2, 1, 1);
-    SpeedButton20 = frames::listToolButton(Panel1, "SpeedButton20", QStringLiteral("查询&Y"),
-                                           QStyle::SP_FileDialogContentsView);
-    bar->addWidget(quick);
-    bar->addWidget(SpeedButton20);
-    connect(SpeedButton20, &QToolButton::clicked, this, &ProductsBrowser::SpeedButton20Click);
-    for (QLineEdit* e : {Edit1, Edit2})
-        e->installEventFilter(this);
-
-    // Left column: status, tree, stock.
-    auto* side = new QWidget;
-    side->setObjectName(QStringLiteral("Panel2"));
-    side->setFixedWidth(185);
-    auto* sl = new QVBoxLayout(side);
-    sl->setContentsMargins(0, 0, 0, 0);
-    sl->setSpacing(2);
-    RadioGroup1 = named(new QWidget(side), "RadioGroup1");
-    auto* rl = new QHBoxLayout(RadioGroup1);
-    rl->setContentsMargins(4, 2, 4, 2);
-    radioButtons = new QButtonGroup(RadioGroup1);
-    const QStringList items{QStringLiteral("正常"), QStringLiteral("停用"), QStringLiteral("全部")};
-    for (int i = 0; i < items.size(); ++i) {
-        auto* r = new QRadioButton(items[i], RadioGroup1);
-        r->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
-        radioButtons->addButton(r, i);
-        rl->addWidget(r);
-    }
-    radioButtons->button(0)->setChecked(true);
-    connect(radioButtons, &QButtonGroup::idClicked, this, [this](int) { RadioGroup1Click(); });
-    TreeView1 = named(new QTreeWidget(side), "TreeView1");
-    TreeView1->setHeaderHidden(true);
-    TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, [this] { RadioGroup1Click(); });
-    TreeView1->installEventFilter(this);
-    PageControl1 = named(new QTabWidget(side), "PageControl1");
+    // Under the tree: the stock of the current product.
+    PageControl1 = named(new QTabWidget, "PageControl1");
     DBGridEh4 = named(new grid::DBGrid, "DBGridEh4");
     DBGridEh4->setReadOnly(true);
     grid::DBGrid::Column ck, sl4;
@@ -271,17 +240,8 @@ ProductsBrowser::ProductsBrowser(Mode mode, QWidget* parent)
     DBGridEh4->setDataSet(ADOQuery4);
     connect(DBGridEh4, &grid::DBGrid::titleClick, this, [this](int) { SortGridByTitle(*DBGridEh4); });
     PageControl1->addTab(DBGridEh4, QStringLiteral("库存信息"));
-    sl->addWidget(RadioGroup1);
-    sl->addWidget(TreeView1, 3);
-    sl->addWidget(PageControl1, 2);
-    setSideColumn(side);
+    addUnderTree(PageControl1, 2);
 
-    DBGridEh1->setFrozenCols(2);
-    DBGridEh1->setRowColorHook([](const db::DataSet& ds, int row) -> QColor {
-        const int i = ds.fieldIndex(QStringLiteral("spty"));
-        if (i >= 0 && ds.value(row, i).toString() == QLatin1String("Y")) return Qt::red;
-        return {};
-    });
     // Prices and limits the import left empty read as 0, as everywhere else.
     for (const frames::BaseDataField& f : descriptor().fields)
         if (!f.mask.isEmpty())
@@ -294,31 +254,11 @@ ProductsBrowser::ProductsBrowser(Mode mode, QWidget* parent)
     DBGridEh1->updateColumns();
     connect(ADOQuery1, &db::DataSet::currentChanged, this, [this](int) { DataSource1DataChange(); });
     connect(ADOQuery1, &db::DataSet::afterOpen, this, [this] { DataSource1DataChange(); });
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] {
-        if (allowed(descriptor().rights.all)) selectCategory(kRoot);
-    });
-
-    buildTree();
 }
 
 ProductsBrowser::~ProductsBrowser() = default;
 
 QHBoxLayout* ProductsBrowser::toolBar() const { return static_cast<QHBoxLayout*>(Panel1->layout()); }
-
-void ProductsBrowser::buildTree() {
-    try {
-        ADOQuery2->close();
-        ADOQuery2->sql().clear();
-        ADOQuery2->sql().add(QStringLiteral("select * from sp_flb order by flbh"));
-        ADOQuery2->open();
-        frames::BuildCategoryTree(TreeView1, *ADOQuery2, QStringLiteral("商品分类信息"), QStringLiteral("flbh"),
-                                  QStringLiteral("flmc"));
-    } catch (const std::exception& e) {
-        qCWarning(lcApp, "products: category tree not built: %s", e.what());
-    }
-    if (TreeView1->topLevelItemCount() > 0) TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
-    TreeView1->expandAll();
-}
 
 QString ProductsBrowser::selectedCategory() const {
     const QTreeWidgetItem* item = TreeView1->currentItem();
@@ -332,66 +272,6 @@ void ProductsBrowser::selectCategory(const QString& code) {
             TreeView1->setCurrentItem(*it);
             return;
         }
-}
-
-void ProductsBrowser::showEvent(QShowEvent* e) {
-    BaseDataListFrame::showEvent(e);
-    if (!m_ownShown) {
-        m_ownShown = true;
-        applyOwnRights();
-        Edit2->setFocus();
-    }
-}
-
-bool ProductsBrowser::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return BaseDataListFrame::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Escape) {
-        SpeedButton7Click();
-        return true;
-    }
-    if ((watched == Edit1 || watched == Edit2) && isEnter(key)) {
-        SpeedButton20Click();
-        return true;
-    }
-    return BaseDataListFrame::eventFilter(watched, event);
-}
-
-void ProductsBrowser::RadioGroup1Click() {
-    const QString code = selectedCategory();
-    db::Condition c;
-    if (code != kRoot) c.add(QStringLiteral("spflbh like ?"), {code + QLatin1Char('%')});
-    switch (radioButtons->checkedId()) {
-    case 0:
-        c.add(QStringLiteral("spty<>'Y'"));
-        break;
-    case 1:
-        c.add(QStringLiteral("spty='Y'"));
-        break;
-    default:
-        break;
-    }
-    try {
-        reopenWith(*ADOQuery1, QStringLiteral("select * from sp_spb") + c.where(), c.params());
-    } catch (const std::exception& e) {
-        qCWarning(lcApp, "products: filter failed: %s", e.what());
-        ui::error(QString::fromUtf8(e.what()), this);
-    }
-}
-
-void ProductsBrowser::SpeedButton20Click() {
-    // A typed % or _ stays a wildcard: the texts are bound, not escaped.
-    db::Condition c;
-    if (!Edit1->text().isEmpty())
-        c.add(QStringLiteral("spbh like ?"), {QLatin1Char('%') + Edit1->text() + QLatin1Char('%')});
-    if (!Edit2->text().isEmpty())
-        c.add(QStringLiteral("spmc like ?"), {QLatin1Char('%') + Edit2->text() + QLatin1Char('%')});
-    try {
-        reopenWith(*ADOQuery1, QStringLiteral("select * from sp_spb ") + c.where(), c.params());
-    } catch (const std::exception& e) {
-        qCWarning(lcApp, "products: quick query failed: %s", e.what());
-        ui::info(kQueryFailed, this);
-    }
 }
 
 void ProductsBrowser::DataSource1DataChange() {
@@ -454,11 +334,10 @@ void ProductsBrowser::openDialog(DialogKind kind) {
 // ---------------------------------------------------------------------------------------
 
 ProductDialog::ProductDialog(ProductsBrowser* list, Kind kind, QWidget* parent)
-    : QDialog(parent), m_list(list), m_kind(kind) {
+    : ListDialog(kind, parent), m_list(list) {
     setWindowTitle(kind == Kind::Add ? QStringLiteral("添加商品信息") : QStringLiteral("修改商品信息"));
     setFixedSize(470, 262);
     ADOQuery1 = named(new db::Query(this), "ADOQuery1");
-    ADOQuery2 = named(new db::Query(this), "ADOQuery2");
 
     auto* g = new QGridLayout(this);
     g->setContentsMargins(16, 14, 16, 10);
@@ -503,10 +382,7 @@ ProductDialog::ProductDialog(ProductsBrowser* list, Kind kind, QWidget* parent)
     g->addLayout(buttons, 5, 0, 1, 4);
     g->setRowStretch(6, 1);
 
-    // The suggestion list floats under the name field.
-    DBGridEh1 = named(new grid::DBGrid(this), "DBGridEh1");
-    DBGridEh1->setReadOnly(true);
-    DBGridEh1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The suggestion list floats under the name field; a typed % or _ keeps its like meaning.
     grid::DBGrid::Column n, b;
     n.fieldName = QStringLiteral("spmc");
     n.title = QStringLiteral("商品名称");
@@ -514,11 +390,9 @@ ProductDialog::ProductDialog(ProductsBrowser* list, Kind kind, QWidget* parent)
     b.fieldName = QStringLiteral("spbh");
     b.title = QStringLiteral("商品编号");
     b.width = 70;
-    DBGridEh1->setColumns({n, b});
-    DBGridEh1->setDataSet(ADOQuery2);
-    DBGridEh1->hide();
-    connect(DBGridEh1, &QAbstractItemView::doubleClicked, this, &ProductDialog::takeSuggestion);
-    DBGridEh1->installEventFilter(this);
+    setLookup(
+        new frames::NameLookup(this, Edit2, QStringLiteral("sp_spb"), {n, b}, QStringLiteral("ADOQuery2"), true));
+    ADOQuery2 = nameLookup()->query();
 
     fillUnits(ComboBox1);
     frames::limitToColumns(QStringLiteral("sp_spb"), {{QStringLiteral("spbh"), Edit1},
@@ -547,18 +421,10 @@ ProductDialog::ProductDialog(ProductsBrowser* list, Kind kind, QWidget* parent)
 
 ProductDialog::~ProductDialog() = default;
 
-bool ProductDialog::autoNumber() const { return m_kind == Kind::Add && sp_sz.bh == 1; }
-
-void ProductDialog::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
-    }
-}
+bool ProductDialog::autoNumber() const { return kind() == Kind::Add && sp_sz.bh == 1; }
 
 void ProductDialog::FormShow() {
-    if (m_kind == Kind::Add) {
+    if (kind() == Kind::Add) {
         categoryCode.clear();
         if (autoNumber()) {
             Label1->setStyleSheet(QStringLiteral("color: blue;"));
@@ -620,10 +486,10 @@ bool ProductDialog::validPrice(QLineEdit* edit, const QString& notDecimal, const
     return true;
 }
 
-void ProductDialog::SpeedButton1Click() {
+void ProductDialog::save() {
     const QString unit = ComboBox1->currentText();
     try {
-        if (m_kind == Kind::Add && !autoNumber()) {
+        if (kind() == Kind::Add && !autoNumber()) {
             if (Edit1->text().isEmpty()) {
                 refuse(QStringLiteral("商品编号不能为空!"), Edit1);
                 return;
@@ -681,7 +547,7 @@ void ProductDialog::SpeedButton1Click() {
             }
         }
         q->disableControls();
-        if (m_kind == Kind::Add)
+        if (kind() == Kind::Add)
             q->append();
         else
             q->edit();
@@ -695,7 +561,7 @@ void ProductDialog::SpeedButton1Click() {
         q->fieldByName("spjj").setValue(jj);
         q->fieldByName("spsj").setValue(sj);
         q->fieldByName("spbz").setValue(Memo1->toPlainText());
-        q->fieldByName("spty").setValue(m_kind == Kind::Modify && CheckBox1->isChecked() ? QStringLiteral("Y")
+        q->fieldByName("spty").setValue(kind() == Kind::Modify && CheckBox1->isChecked() ? QStringLiteral("Y")
                                                                                          : QStringLiteral("N"));
         q->post();
         editing = false;
@@ -716,7 +582,7 @@ void ProductDialog::SpeedButton1Click() {
         ui::info(frames::saveFailedMessage(), this);
         return;
     }
-    if (m_kind == Kind::Modify) {
+    if (kind() == Kind::Modify) {
         accept();
         return;
     }
@@ -735,65 +601,21 @@ void ProductDialog::clearForNext() {
     (autoNumber() ? Edit2 : Edit1)->setFocus();
 }
 
-void ProductDialog::SpeedButton2Click() { reject(); }
-
 void ProductDialog::SpeedButton4Click() { chooseCategory(categoryCode, Edit12); }
 
-void ProductDialog::showSuggestions() {
-    if (Edit2->text().isEmpty()) {
-        hideSuggestions();
-        return;
-    }
-    try {
-        reopenWith(*ADOQuery2, QStringLiteral("select top 5 spbh, spmc from sp_spb where spmc like :v"),
-                   {{QStringLiteral("v"), QVariant(QLatin1Char('%') + Edit2->text() + QLatin1Char('%'))}});
-    } catch (const std::exception& e) {
-        qCWarning(lcApp, "product suggestions not read: %s", e.what());
-        hideSuggestions();
-        return;
-    }
-    if (ADOQuery2->isEmpty()) {
-        hideSuggestions();
-        return;
-    }
+void ProductDialog::placeLookup() {
     // Under the name box, moved left as far as needed to show both columns inside the dialog.
     const QRect r = Edit2->geometry();
     const int w = 220;
-    DBGridEh1->setGeometry(qMax(0, qMin(r.left(), width() - w - 4)), r.bottom() + 1, w, 130);
-    DBGridEh1->show();
-    DBGridEh1->raise();
-}
-
-void ProductDialog::hideSuggestions() { DBGridEh1->hide(); }
-
-void ProductDialog::FormClick() { hideSuggestions(); }
-
-void ProductDialog::mousePressEvent(QMouseEvent* e) {
-    FormClick();
-    QDialog::mousePressEvent(e);
-}
-
-void ProductDialog::takeSuggestion() {
-    if (ADOQuery2->active() && !ADOQuery2->isEmpty()) Edit2->setText(ADOQuery2->fieldByName("spmc").asString());
-    hideSuggestions();
-    Edit2->setFocus();
+    DBGridEh1->setGeometry(qMax(0, qMin(r.left(), width() - w - 4)), r.bottom() + 1, w,
+                           nameLookup()->gridHeight());
 }
 
 bool ProductDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && watched == Edit2 && !DBGridEh1->hasFocus()) {
-        QWidget* next = QApplication::focusWidget();
-        if (next != DBGridEh1) hideSuggestions();
-    }
+    if (watched == Edit2 && event->type() == QEvent::FocusOut) nameLookup()->nameLeft(event);
     if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     auto* k = static_cast<QKeyEvent*>(event);
     const int key = k->key();
-    if (watched == DBGridEh1) {
-        if (isEnter(key)) {
-            takeSuggestion();
-            return true;
-        }
-        return false;
-    }
     if (key == Qt::Key_Escape) {
         reject();
         return true;
@@ -801,18 +623,10 @@ bool ProductDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Memo1) return false;
     if (watched == Edit2) {
         if (key == Qt::Key_F1) {
-            showSuggestions();
+            showLookup();
             return true;
         }
-        if (key == Qt::Key_F2) {
-            hideSuggestions();
-            return true;
-        }
-        if (DBGridEh1->isVisible() && (isEnter(key) || key == Qt::Key_Up || key == Qt::Key_Down)) {
-            DBGridEh1->setFocus();
-            if (isEnter(key)) takeSuggestion();
-            return true;
-        }
+        if (nameLookup()->nameKey(k)) return true;
     }
     if (watched == ComboBox1 && ComboBox1->view()->isVisible()) return false;
     if (isEnter(key)) {
@@ -830,7 +644,7 @@ void ProductDialog::closeEvent(QCloseEvent* e) {
 // ---------------------------------------------------------------------------------------
 
 ProductQueryDialog::ProductQueryDialog(ProductsBrowser* list, bool numberFirst, QWidget* parent)
-    : QDialog(parent), m_list(list) {
+    : ListDialog(Kind::Query, parent), m_list(list) {
     setWindowTitle(QStringLiteral("查询商品信息"));
     setFixedSize(470, 250);
     Edit1 = named(new QLineEdit(this), "Edit1");
@@ -872,7 +686,7 @@ ProductQueryDialog::ProductQueryDialog(ProductsBrowser* list, bool numberFirst, 
     QHBoxLayout* buttons = okExitRow(this, SpeedButton1, SpeedButton2);
     g->addLayout(buttons, 4, 0, 1, 4);
     connect(SpeedButton1, &QToolButton::clicked, this, &ProductQueryDialog::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &QDialog::reject);
+    connect(SpeedButton2, &QToolButton::clicked, this, &ProductQueryDialog::SpeedButton2Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &ProductQueryDialog::SpeedButton4Click);
     if (numberFirst) {
         setTabOrder(Edit1, Edit2);
@@ -894,8 +708,7 @@ ProductQueryDialog::ProductQueryDialog(ProductsBrowser* list, bool numberFirst, 
 
 ProductQueryDialog::~ProductQueryDialog() = default;
 
-void ProductQueryDialog::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
+void ProductQueryDialog::FormShow() {
     categoryCode.clear();
     (m_numberFirst ? Edit1 : Edit4)->setFocus();
 }
@@ -915,7 +728,7 @@ QString ProductQueryDialog::statement(QVector<QPair<QString, QVariant>>* params)
     return QStringLiteral("select * from sp_spb") + c.where();
 }
 
-void ProductQueryDialog::SpeedButton1Click() {
+void ProductQueryDialog::query() {
     QVector<QPair<QString, QVariant>> params;
     const QString sql = statement(&params);
     try {
@@ -954,39 +767,13 @@ void ProductQueryDialog::closeEvent(QCloseEvent* e) {
 
 Tsp_sp_frm::Tsp_sp_frm(QWidget* parent) : ProductsBrowser(Mode::List, parent) {
     setObjectName(QStringLiteral("sp_sp_frm"));
-    frReport1 = new report::Report(this);
-    frReport1->setObjectName(QStringLiteral("frReport1"));
-    frReport1->setDataSet(QStringLiteral("master"), ADOQuery1);
-    SpeedButton6 = frames::listToolButton(Panel1, "SpeedButton6", QStringLiteral("打印&P"), QStyle::SP_FileIcon);
-    SpeedButton9 = frames::listToolButton(Panel1, "SpeedButton9", QStringLiteral("网格列&T"),
-                                          QStyle::SP_FileDialogListView);
-    SpeedButton9->setFixedWidth(60); // room for the four-character caption
     SpeedButtonImport = frames::listToolButton(Panel1, "SpeedButtonImport", QStringLiteral("导入&I"),
                                                QStyle::SP_DialogOpenButton);
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    N1 = PopupMenu1->addAction(QStringLiteral("商品打印"));
-    N1->setObjectName(QStringLiteral("N1"));
-    PopupMenu1->addSeparator();
-    N3 = PopupMenu1->addAction(QStringLiteral("商品设计"));
-    N3->setObjectName(QStringLiteral("N3"));
-    const int exitAt = toolBar()->indexOf(SpeedButton7);
-    toolBar()->insertWidget(exitAt, SpeedButtonImport);
-    toolBar()->insertWidget(exitAt, SpeedButton9);
-    toolBar()->insertWidget(exitAt, SpeedButton6);
-    connect(SpeedButton6, &QToolButton::clicked, this, &Tsp_sp_frm::SpeedButton6Click);
-    connect(SpeedButton9, &QToolButton::clicked, this, &Tsp_sp_frm::SpeedButton9Click);
+    toolBar()->insertWidget(toolBar()->indexOf(SpeedButton7), SpeedButtonImport);
     connect(SpeedButtonImport, &QToolButton::clicked, this, &Tsp_sp_frm::SpeedButtonImportClick);
-    connect(N1, &QAction::triggered, this, &Tsp_sp_frm::N1Click);
-    connect(N3, &QAction::triggered, this, &Tsp_sp_frm::N3Click);
 }
 
 Tsp_sp_frm::~Tsp_sp_frm() = default;
-
-void Tsp_sp_frm::applyOwnRights() {
-    N1->setEnabled(frames::HasRight(QStringLiteral("03b6f5z")));
-    N3->setEnabled(frames::HasRight(QStringLiteral("03b6f6z")));
-}
 
 QDialog* Tsp_sp_frm::productDialog(DialogKind kind) {
     switch (kind) {
@@ -1000,12 +787,6 @@ QDialog* Tsp_sp_frm::productDialog(DialogKind kind) {
     return nullptr;
 }
 
-void Tsp_sp_frm::SpeedButton6Click() {
-    PopupMenu1->popup(SpeedButton6->mapToGlobal(QPoint(0, SpeedButton6->height())));
-}
-
-void Tsp_sp_frm::SpeedButton9Click() { showColumnChooser(DBGridEh1, 0, this); }
-
 void Tsp_sp_frm::SpeedButtonImportClick() {
     std::unique_ptr<Tsp_spdr_frm> dialog;
     try {
@@ -1018,34 +799,9 @@ void Tsp_sp_frm::SpeedButtonImportClick() {
 }
 
 bool Tsp_sp_frm::prepareReport() {
-    if (!frReport1->loadFromFile(ui::AppPaths::file(QStringLiteral("report/sp_spxx.frf")))) return false;
-    if (sp_main_frm)
-        sp_main_frm->SetReportCompanyMemo(*frReport1);
-    else
-        frReport1->setMemoText(shell::kCompanyMemo, sp_gsxx.gsmc);
-    frReport1->setMemoText(shell::kOperatorMemo, sp_user.czyxm);
+    if (!frames::loadPrintLayout(*frReport1, basedata::kPrintLayout, this)) return false;
+    frames::setListMemos(*frReport1);
     return true;
-}
-
-void Tsp_sp_frm::N1Click() {
-    if (!frames::RequireRight(QStringLiteral("03b6f5z"), this)) return;
-    ADOQuery1->disableControls();
-    try {
-        if (prepareReport()) frReport1->showReport(this);
-    } catch (const std::exception& e) {
-        qCWarning(lcApp, "products: report not shown: %s", e.what());
-    }
-    ADOQuery1->enableControls();
-}
-
-void Tsp_sp_frm::N3Click() {
-    if (!frames::RequireRight(QStringLiteral("03b6f6z"), this)) return;
-    try {
-        if (frReport1->loadFromFile(ui::AppPaths::file(QStringLiteral("report/sp_spxx.frf"))))
-            frReport1->designReport(this);
-    } catch (const std::exception& e) {
-        qCWarning(lcApp, "products: designer not opened: %s", e.what());
-    }
 }
 
 ProductPickerList::ProductPickerList(QWidget* parent) : ProductsBrowser(Mode::Picker, parent) {

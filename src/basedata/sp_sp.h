@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frames/basedatadialog.h"
 #include "frames/basedatalist.h"
 #include "frames/line_target.h"
 
@@ -41,55 +42,38 @@ public:
     explicit ProductsBrowser(Mode mode, QWidget* parent = nullptr);
     ~ProductsBrowser() override;
 
-    QWidget* RadioGroup1 = nullptr;
-    QButtonGroup* radioButtons = nullptr; // 0 正常, 1 停用, 2 全部
-    QTreeWidget* TreeView1 = nullptr;
+    QButtonGroup* radioButtons = nullptr; // the frame's status choice: 0 正常, 1 停用, 2 全部
     QTabWidget* PageControl1 = nullptr;
     grid::DBGrid* DBGridEh4 = nullptr;
-    db::Query* ADOQuery2 = nullptr;
     db::Query* ADOQuery4 = nullptr;
     db::Query* ADOQuery_temp = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QToolButton* SpeedButton20 = nullptr;
+    QLineEdit* Edit1 = nullptr; // the quick query's number box
+    QLineEdit* Edit2 = nullptr; // and its name box
 
     // The code of the selected tree node ("0000" for the root).
     QString selectedCategory() const;
     void selectCategory(const QString& code);
 
 public slots:
-    void RadioGroup1Click();
-    void SpeedButton20Click();
     void DataSource1DataChange();
 
 protected:
     void removeCurrent() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void openDialog(DialogKind kind) override;
     frames::BaseDataDialog* createDialog(DialogKind) override { return nullptr; }
-    void showEvent(QShowEvent* e) override;
-    // The rights the mode restricts beyond the frame's own.
-    virtual void applyOwnRights() {}
     // The member's add, modify and query dialogs.
     virtual QDialog* productDialog(DialogKind kind) = 0;
 
     QHBoxLayout* toolBar() const;
-
-private:
-    void buildTree();
-    bool m_ownShown = false;
 };
 
 // The add and modify dialog of a product; the four product forms differ only in caption
 // and the dataset they write.
-class ProductDialog : public QDialog {
+class ProductDialog : public frames::ListDialog {
     Q_OBJECT
 public:
-    enum class Kind { Add, Modify };
     ProductDialog(ProductsBrowser* list, Kind kind, QWidget* parent = nullptr);
     ~ProductDialog() override;
-
-    Kind kind() const { return m_kind; }
 
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit4 = nullptr;
@@ -99,32 +83,26 @@ public:
     QLineEdit *Edit8 = nullptr, *Edit9 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
-    grid::DBGrid* DBGridEh1 = nullptr;
     db::Query* ADOQuery1 = nullptr; // checks
     db::Query* ADOQuery2 = nullptr; // suggestions
-    QToolButton* SpeedButton1 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
 
     // The chosen category code behind Edit12.
     QString categoryCode;
 
 public slots:
-    void FormShow();
-    void SpeedButton1Click();
-    void SpeedButton2Click();
+    void FormShow() override;
     void SpeedButton4Click();
-    void showSuggestions();
-    void hideSuggestions();
-    void takeSuggestion();
-    void FormClick();
 
 protected:
+    void placeLookup() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
 
 private:
+    void add() override { save(); }
+    void modify() override { save(); }
+    void query() override {}
+    void save();
     bool refuse(const QString& message, QWidget* focus);
     bool validPrice(QLineEdit* edit, const QString& notDecimal, const QString& negative, double& value);
     bool exists(const QString& sql, const QString& value);
@@ -132,12 +110,10 @@ private:
     bool autoNumber() const;
 
     ProductsBrowser* m_list;
-    Kind m_kind;
-    bool m_shown = false;
 };
 
 // The multi-field product query over a products list or picker.
-class ProductQueryDialog : public QDialog {
+class ProductQueryDialog : public frames::ListDialog {
     Q_OBJECT
 public:
     ProductQueryDialog(ProductsBrowser* list, bool numberFirst, QWidget* parent = nullptr);
@@ -145,22 +121,25 @@ public:
 
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit4 = nullptr, *Edit12 = nullptr, *Edit13 = nullptr;
     QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr;
-    QToolButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton4 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
     QString categoryCode;
 
     // The statement and parameters the boxes make.
     QString statement(QVector<QPair<QString, QVariant>>* params) const;
 
 public slots:
-    void SpeedButton1Click();
+    void FormShow() override;
     void SpeedButton4Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void add() override {}
+    void modify() override {}
+    void query() override;
+
     ProductsBrowser* m_list;
     bool m_numberFirst = false;
 };
@@ -173,26 +152,15 @@ public:
     explicit Tsp_sp_frm(QWidget* parent = nullptr);
     ~Tsp_sp_frm() override;
 
-    QToolButton* SpeedButton6 = nullptr;      // 打印
-    QToolButton* SpeedButton9 = nullptr;      // 网格列
     QToolButton* SpeedButtonImport = nullptr; // 导入: the workbook import dialog
-    QMenu* PopupMenu1 = nullptr;
-    QAction* N1 = nullptr; // 商品打印
-    QAction* N3 = nullptr; // 商品设计
-    report::Report* frReport1 = nullptr;
 
 public slots:
-    void SpeedButton6Click();
-    void SpeedButton9Click();
     // Opens 导入商品信息 modally and frees it afterwards.
     void SpeedButtonImportClick();
-    void N1Click();
-    void N3Click();
     // Loads the layout and sets the company and operator memos: what 商品打印 shows.
     bool prepareReport();
 
 protected:
-    void applyOwnRights() override;
     QDialog* productDialog(DialogKind kind) override;
 };
 

@@ -44,8 +44,64 @@ bool isEnter(int key) { return isEnterKey(key); }
 
 } // namespace
 
+ListDialog::ListDialog(Kind kind, QWidget* parent) : QDialog(parent), m_kind(kind) {}
+
+ListDialog::~ListDialog() = default;
+
+void ListDialog::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void ListDialog::SpeedButton1Click() {
+    switch (m_kind) {
+    case Kind::Add:
+        add();
+        break;
+    case Kind::Modify:
+        modify();
+        break;
+    case Kind::Query:
+        query();
+        break;
+    }
+}
+
+void ListDialog::SpeedButton2Click() { reject(); }
+
+void ListDialog::setLookup(NameLookup* lookup) {
+    m_lookup = lookup;
+    DBGridEh1 = lookup ? lookup->grid() : nullptr;
+}
+
+void ListDialog::showLookup() {
+    if (!m_lookup) return;
+    placeLookup();
+    m_lookup->show();
+}
+
+void ListDialog::hideLookup() {
+    if (m_lookup) m_lookup->hide();
+}
+
+void ListDialog::takeLookup() {
+    if (m_lookup) m_lookup->take();
+}
+
+void ListDialog::DBGridEh1DblClick() { takeLookup(); }
+
+void ListDialog::FormClick() { hideLookup(); }
+
+void ListDialog::mousePressEvent(QMouseEvent* e) {
+    FormClick();
+    QDialog::mousePressEvent(e);
+}
+
 BaseDataDialog::BaseDataDialog(BaseDataListFrame* list, Kind kind, QWidget* parent)
-    : QDialog(parent), m_list(list), m_kind(kind) {
+    : ListDialog(kind, parent), m_list(list) {
     const BaseDataSpec& s = list->descriptor();
     setWindowTitle(kind == Kind::Add ? s.addCaption : kind == Kind::Modify ? s.modifyCaption : s.queryCaption);
     setFixedSize(kind == Kind::Query ? s.queryDialogSize : s.dialogSize);
@@ -69,12 +125,11 @@ BaseDataDialog::BaseDataDialog(BaseDataListFrame* list, Kind kind, QWidget* pare
         c.title = s.nameLabel();
         c.width = width;
         // The user's % and _ keep their meaning here as in the query dialog.
-        m_lookup = new NameLookup(this, Edit1, s.table, {c}, QStringLiteral("ADOQuery2"), true);
-        DBGridEh1 = m_lookup->grid();
-        ADOQuery2 = m_lookup->query();
+        setLookup(new NameLookup(this, Edit1, s.table, {c}, QStringLiteral("ADOQuery2"), true));
+        ADOQuery2 = nameLookup()->query();
         ADOQuery2->sql().add(QStringLiteral("select %1 from %2").arg(s.nameField(), s.table));
         DBGridEh1->setGeometry(Edit1->x(), Edit1->y() + Edit1->height(), width + 2 * DBGridEh1->frameWidth(),
-                               m_lookup->gridHeight());
+                               nameLookup()->gridHeight());
     }
     setFocusProxy(Edit1);
 }
@@ -83,7 +138,7 @@ BaseDataDialog::~BaseDataDialog() = default;
 
 void BaseDataDialog::buildBoxes() {
     const BaseDataSpec& s = m_list->descriptor();
-    const bool query = m_kind == Kind::Query;
+    const bool query = kind() == Kind::Query;
     const bool compact = height() < 200;
     const int step = compact ? 40 : 44;
     const int top = compact ? 6 : 10;
@@ -178,16 +233,8 @@ void BaseDataDialog::setText(const QString& field, const QString& value) {
     }
 }
 
-void BaseDataDialog::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
-    }
-}
-
 void BaseDataDialog::FormShow() {
-    if (m_kind == Kind::Modify) {
+    if (kind() == Kind::Modify) {
         const QVariantMap row = m_list->currentValues();
         for (const BaseDataField& f : m_list->descriptor().fields)
             setText(f.field, row.value(f.field).toString());
@@ -236,22 +283,6 @@ bool BaseDataDialog::nameTaken(const QString& name) {
     return taken;
 }
 
-void BaseDataDialog::SpeedButton1Click() {
-    switch (m_kind) {
-    case Kind::Add:
-        add();
-        break;
-    case Kind::Modify:
-        modify();
-        break;
-    case Kind::Query:
-        query();
-        break;
-    }
-}
-
-void BaseDataDialog::SpeedButton2Click() { reject(); }
-
 void BaseDataDialog::add() {
     const BaseDataSpec& s = m_list->descriptor();
     if (refuseName()) return;
@@ -284,7 +315,7 @@ void BaseDataDialog::add() {
     }
     if (askAddAnother(this)) {
         clearBoxes();
-        hideSuggestions();
+        hideLookup();
         focusName();
     } else {
         accept();
@@ -358,33 +389,12 @@ void BaseDataDialog::query() {
     }
 }
 
-void BaseDataDialog::showSuggestions() {
-    if (m_lookup) m_lookup->show();
-}
-
-void BaseDataDialog::hideSuggestions() {
-    if (m_lookup) m_lookup->hide();
-}
-
-void BaseDataDialog::takeSuggestion() {
-    if (m_lookup) m_lookup->take();
-}
-
-void BaseDataDialog::DBGridEh1DblClick() { takeSuggestion(); }
-
-void BaseDataDialog::FormClick() { hideSuggestions(); }
-
-void BaseDataDialog::mousePressEvent(QMouseEvent* e) {
-    FormClick();
-    QDialog::mousePressEvent(e);
-}
-
 void BaseDataDialog::Edit1Exit() {
-    if (QApplication::focusWidget() != DBGridEh1) hideSuggestions();
+    if (QApplication::focusWidget() != DBGridEh1) hideLookup();
 }
 
 bool BaseDataDialog::Edit1KeyDown(QKeyEvent* e) {
-    if (m_lookup && m_lookup->nameKey(e)) return true;
+    if (nameLookup() && nameLookup()->nameKey(e)) return true;
     if (isEnter(e->key())) {
         SpeedButton1Click();
         return true;

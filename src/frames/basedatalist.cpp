@@ -231,7 +231,7 @@ void BaseDataListFrame::buildExtras(QHBoxLayout* bar, QVBoxLayout* layout) {
     }
     auto* left = new QWidget(this);
     left->setFixedWidth(200);
-    auto* leftLayout = new QVBoxLayout(left);
+    auto* leftLayout = m_side = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->setSpacing(2);
     if (!m_spec.statusField.isEmpty()) {
@@ -255,7 +255,7 @@ void BaseDataListFrame::buildExtras(QHBoxLayout* bar, QVBoxLayout* layout) {
         TreeView1->setObjectName(QStringLiteral("TreeView1"));
         TreeView1->setHeaderHidden(true);
         TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        leftLayout->addWidget(TreeView1, 1);
+        leftLayout->addWidget(TreeView1, 3);
         ADOQuery2 = new db::Query(this);
         ADOQuery2->setObjectName(QStringLiteral("ADOQuery2"));
         try {
@@ -418,16 +418,10 @@ void BaseDataListFrame::runDialog(DialogKind kind) { openDialog(kind); }
 
 void BaseDataListFrame::removeCurrent() { ADOQuery1->remove(); }
 
-void BaseDataListFrame::setSideColumn(QWidget* column) {
-    auto* layout = static_cast<QVBoxLayout*>(this->layout());
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    layout->removeWidget(DBGridEh1);
-    column->setParent(this);
-    row->addWidget(column);
-    row->addWidget(DBGridEh1, 1);
-    layout->addLayout(row, 1);
+void BaseDataListFrame::addUnderTree(QWidget* pane, int share) {
+    if (!m_side) return;
+    pane->setParent(m_side->parentWidget());
+    m_side->addWidget(pane, share);
 }
 
 void BaseDataListFrame::openDialog(DialogKind kind) {

@@ -186,8 +186,9 @@ protected:
     virtual void removeCurrent();
     // Runs a dialog of the member; the default runs the BaseDataDialog of createDialog.
     virtual void openDialog(DialogKind kind);
-    // A column left of the grid (a tree, a filter); the frame owns it afterwards.
-    void setSideColumn(QWidget* column);
+    // A pane under the status choice and the tree, taking `share` of the height against the
+    // tree's three; the frame owns it afterwards.
+    void addUnderTree(QWidget* pane, int share);
     // Replaces the statement of the list and opens it.
     void reopen(const QString& sql);
     bool allowed(const QString& code) const;
@@ -208,6 +209,7 @@ private:
 
     BaseDataSpec m_spec;
     Mode m_mode;
+    QVBoxLayout* m_side = nullptr; // the status choice and the tree
     bool m_shown = false;
     bool m_modifyByDoubleClick = true;
 };

@@ -48,7 +48,7 @@ void setCompanyMemos(report::Report& report, const QList<QPair<QString, QString 
 }
 
 void setListMemos(report::Report& report) {
-    shell::setCompanyMemo(report);
+    setCompanyMemos(report);
     report.setMemoText(shell::kOperatorMemo, sp_user.czyxm);
 }
 

@@ -55,7 +55,7 @@ QToolButton* dialogButton(QWidget* parent, const char* name, const QString& capt
 } // namespace
 
 RecordDialog::RecordDialog(BaseDataListFrame* list, Kind kind, RecordDialogSpec descriptor, QWidget* parent)
-    : QDialog(parent ? parent : list), m_list(list), m_kind(kind), m_spec(std::move(descriptor)) {
+    : ListDialog(kind, parent ? parent : list), m_list(list), m_spec(std::move(descriptor)) {
     setWindowTitle(kind == Kind::Add      ? m_spec.addCaption
                    : kind == Kind::Modify ? m_spec.modifyCaption
                                           : m_spec.queryCaption);
@@ -69,8 +69,8 @@ RecordDialog::~RecordDialog() {
 }
 
 const QList<RecordField>& RecordDialog::fields() const {
-    return m_kind == Kind::Add      ? m_spec.addFields
-           : m_kind == Kind::Modify ? m_spec.modifyFields
+    return kind() == Kind::Add      ? m_spec.addFields
+           : kind() == Kind::Modify ? m_spec.modifyFields
                                     : m_spec.queryFields;
 }
 
@@ -82,7 +82,7 @@ void RecordDialog::build() {
     bool ruled = false;
     for (const RecordField& f : fields()) {
         auto* label = new QLabel(f.label, this);
-        const bool red = f.red && m_kind != Kind::Query;
+        const bool red = f.red && kind() != Kind::Query;
         label->setStyleSheet(red ? QStringLiteral("color: red;") : QStringLiteral("color: blue;"));
         m_labels.insert(f.field, label);
         QWidget* w = nullptr;
@@ -142,7 +142,7 @@ void RecordDialog::build() {
         if (f.box != RecordBox::Check) w->setObjectName(f.widget);
         m_boxes.insert(f.field, w);
         if (f.box == RecordBox::Memo) {
-            if (m_spec.lineBeforeMemos && m_kind != Kind::Query && !ruled) {
+            if (m_spec.lineBeforeMemos && kind() != Kind::Query && !ruled) {
                 auto* rule = new QFrame(this);
                 rule->setFrameShape(QFrame::HLine);
                 rule->setFrameShadow(QFrame::Sunken);
@@ -163,7 +163,7 @@ void RecordDialog::build() {
         ++row;
     }
     // A query box may hold a pattern longer than any value; add and modify store what is typed.
-    if (m_kind != Kind::Query) limitToColumns(m_list->descriptor().table, m_boxes);
+    if (kind() != Kind::Query) limitToColumns(m_list->descriptor().table, m_boxes);
     grid->setColumnStretch(1, 1);
     outer->addLayout(grid);
     outer->addStretch();
@@ -178,7 +178,7 @@ void RecordDialog::build() {
     connect(SpeedButton2, &QToolButton::clicked, this, &RecordDialog::SpeedButton2Click);
 
     auto* name = qobject_cast<QLineEdit*>(box(m_spec.nameField));
-    if (m_kind != Kind::Query && name && !m_spec.lookupQueryName.isEmpty()) {
+    if (kind() != Kind::Query && name && !m_spec.lookupQueryName.isEmpty()) {
         const auto title = [this](const QString& field) {
             const QLabel* l = m_labels.value(field);
             return l ? l->text() : QString();
@@ -191,13 +191,12 @@ void RecordDialog::build() {
         c.fieldName = m_spec.numberField;
         c.title = title(m_spec.numberField);
         c.width = m_spec.lookupNumberWidth;
-        m_lookup = new NameLookup(this, name, m_list->descriptor().table, {n, c}, m_spec.lookupQueryName, true);
-        DBGridEh1 = m_lookup->grid();
-        lookup = m_lookup->query();
+        setLookup(new NameLookup(this, name, m_list->descriptor().table, {n, c}, m_spec.lookupQueryName, true));
+        lookup = nameLookup()->query();
         name->installEventFilter(this);
     }
 
-    if (m_kind == Kind::Modify)
+    if (kind() == Kind::Modify)
         if (auto* number = qobject_cast<QLineEdit*>(box(m_spec.numberField))) {
             number->setEnabled(false);
             if (QLabel* l = m_labels.value(m_spec.numberField)) l->setStyleSheet(QStringLiteral("color: grey;"));
@@ -225,23 +224,15 @@ void RecordDialog::setText(const QString& field, const QString& value) {
         c->setChecked(value == QLatin1String("Y"));
 }
 
-bool RecordDialog::autoNumber() const { return m_kind == Kind::Add && sp_sz.bh == 1; }
+bool RecordDialog::autoNumber() const { return kind() == Kind::Add && sp_sz.bh == 1; }
 
 void RecordDialog::focusField(const QString& field) {
     if (QWidget* w = box(field)) w->setFocus();
 }
 
-void RecordDialog::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
-    }
-}
-
 void RecordDialog::FormShow() {
     m_code.clear();
-    if (m_kind == Kind::Add) {
+    if (kind() == Kind::Add) {
         if (autoNumber()) {
             if (auto* number = qobject_cast<QLineEdit*>(box(m_spec.numberField))) {
                 number->setReadOnly(true);
@@ -253,7 +244,7 @@ void RecordDialog::FormShow() {
         } else {
             focusField(m_spec.numberField);
         }
-    } else if (m_kind == Kind::Modify) {
+    } else if (kind() == Kind::Modify) {
         db::Query* q = m_list->ADOQuery1;
         for (const RecordField& f : fields()) {
             const int col = q->fieldIndex(f.field);
@@ -267,32 +258,13 @@ void RecordDialog::FormShow() {
     }
 }
 
-void RecordDialog::showLookup() {
-    if (!m_lookup) return;
+void RecordDialog::placeLookup() {
     // The list lies over the boxes below the name.
     auto* name = qobject_cast<QLineEdit*>(box(m_spec.nameField));
     const QPoint at = name->mapTo(this, QPoint(0, name->height()));
     DBGridEh1->setGeometry(at.x(), at.y(),
                            m_spec.lookupNameWidth + m_spec.lookupNumberWidth + 2 * DBGridEh1->frameWidth() + 4,
-                           m_lookup->gridHeight());
-    m_lookup->show();
-}
-
-void RecordDialog::hideLookup() {
-    if (m_lookup) m_lookup->hide();
-}
-
-void RecordDialog::takeLookup() {
-    if (m_lookup) m_lookup->take();
-}
-
-void RecordDialog::DBGridEh1DblClick() { takeLookup(); }
-
-void RecordDialog::FormClick() { hideLookup(); }
-
-void RecordDialog::mousePressEvent(QMouseEvent* e) {
-    FormClick();
-    QDialog::mousePressEvent(e);
+                           nameLookup()->gridHeight());
 }
 
 bool RecordDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -304,16 +276,17 @@ bool RecordDialog::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (m_lookup && watched == name) {
+    NameLookup* names = nameLookup();
+    if (names && watched == name) {
         if (event->type() == QEvent::KeyPress) {
             auto* e = static_cast<QKeyEvent*>(event);
             if (e->key() == Qt::Key_F1) {
                 showLookup();
                 return true;
             }
-            if (m_lookup->nameKey(e)) return true;
+            if (names->nameKey(e)) return true;
         } else if (event->type() == QEvent::FocusOut) {
-            m_lookup->nameLeft(event);
+            names->nameLeft(event);
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -329,22 +302,6 @@ void RecordDialog::PickerClick() {
         }
     } catch (const std::exception& e) {
         qCWarning(lcApp, "%s: picker failed: %s", qPrintable(windowTitle()), e.what());
-    }
-}
-
-void RecordDialog::SpeedButton2Click() { close(); }
-
-void RecordDialog::SpeedButton1Click() {
-    switch (m_kind) {
-    case Kind::Add:
-        add();
-        break;
-    case Kind::Modify:
-        modify();
-        break;
-    case Kind::Query:
-        query();
-        break;
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frames/basedatalist.h"
+#include "frames/basedatadialog.h"
 
 #include <QDialog>
 #include <QList>
@@ -74,22 +74,17 @@ struct RecordDialogSpec {
     int lookupNameWidth = 117, lookupNumberWidth = 101;
 };
 
-class RecordDialog : public QDialog {
+// The layout of a numbered record: one box a row, the memos across, a picker box.
+class RecordDialog : public ListDialog {
     Q_OBJECT
 public:
-    using Kind = BaseDataListFrame::DialogKind;
-
     RecordDialog(BaseDataListFrame* list, Kind kind, RecordDialogSpec descriptor, QWidget* parent = nullptr);
     ~RecordDialog() override;
 
-    Kind kind() const { return m_kind; }
     const RecordDialogSpec& descriptor() const { return m_spec; }
 
-    QToolButton* SpeedButton1 = nullptr; // 确定
-    QToolButton* SpeedButton2 = nullptr; // 退出
     QToolButton* pickerButton = nullptr; // ▼
     QCheckBox* CheckBox1 = nullptr;      // 停用 (modify)
-    grid::DBGrid* DBGridEh1 = nullptr;   // name lookup (add and modify)
     db::Query* lookup = nullptr;
 
     // The box of a column (null when this dialog has none).
@@ -99,26 +94,21 @@ public:
     QString chosenCode() const { return m_code; }
 
 public slots:
-    void SpeedButton1Click();
-    void SpeedButton2Click();
     void PickerClick();
-    void FormShow();
-    void FormClick();
-    void DBGridEh1DblClick();
+    void FormShow() override;
 
 protected:
     // Writes that belong to the modify transaction besides the row (the operator's name).
     virtual void beforeModifyPost(const QVariantMap& oldRow, const QVariantMap& newRow);
-    void showEvent(QShowEvent* e) override;
+    void placeLookup() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     const QList<RecordField>& fields() const;
     void build();
-    void add();
-    void modify();
-    void query();
+    void add() override;
+    void modify() override;
+    void query() override;
     bool checkPicked();
     // The checks add and modify share: a name, and a picked code that still exists.
     bool nameAndPickValid();
@@ -128,18 +118,12 @@ private:
     void clearBoxes();
     void focusField(const QString& field);
     bool autoNumber() const;
-    void showLookup();
-    void hideLookup();
-    void takeLookup();
 
     BaseDataListFrame* m_list;
-    Kind m_kind;
     RecordDialogSpec m_spec;
     QMap<QString, QWidget*> m_boxes;
     QMap<QString, QLabel*> m_labels;
     QString m_code;
-    bool m_shown = false;
-    NameLookup* m_lookup = nullptr;
 };
 
 } // namespace frames

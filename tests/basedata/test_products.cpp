@@ -11,6 +11,7 @@
 #include "support/logintest.h"
 #include "support/tabround.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -538,6 +539,42 @@ TEST_F(ProductsTest, EmptyPricesAndLimitsShowAsZero) {
         ASSERT_GE(at, 0) << field;
         EXPECT_EQ(list->DBGridEh1->displayText(0, at), QStringLiteral("0")) << field;
     }
+}
+
+// Pictures of the products window and its dialogs for a person to look at (INVFREE_SHOTS=<folder>).
+TEST_F(ProductsTest, Screenshot) {
+    const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
+    if (dir.isEmpty()) GTEST_SKIP();
+    exec(QStringLiteral("insert into sp_flb (flbh,flmc) values ('00000001','五金')"));
+    product(QStringLiteral("A1"), QStringLiteral("十字螺丝"), QStringLiteral("00000001"));
+    product(QStringLiteral("A2"), QStringLiteral("扳手"), QStringLiteral("00000001"), QStringLiteral("Y"));
+    auto grab = [&dir](QWidget* w, const char* name) {
+        w->show();
+        QApplication::processEvents();
+        w->grab().save(QStringLiteral("%1/%2.png").arg(dir, QLatin1String(name)));
+    };
+    openList();
+    list->setWindowState(Qt::WindowNoState);
+    list->resize(1000, 420);
+    list->radioButtons->button(2)->click();
+    grab(list.get(), "sp");
+    {
+        Tsp_spadd_frm d(list.get());
+        grab(&d, "spadd");
+        d.Edit2->setText(QStringLiteral("螺"));
+        QTest::keyClick(d.Edit2, Qt::Key_F1);
+        grab(&d, "spadd_lookup");
+    }
+    {
+        Tsp_spupdate_frm d(list.get());
+        grab(&d, "spupdate");
+    }
+    {
+        Tsp_spfind_frm d(list.get());
+        grab(&d, "spfind");
+    }
+    Tsp_spselect_frm picker;
+    grab(&picker, "spselect");
 }
 
 } // namespace

@@ -27,19 +27,32 @@ namespace {
 // that registers it.
 const char16_t* const kStillToBuild[] = {
     u"Tsp_bmyjhz_frm",  u"Tsp_bmyjmx_frm",  u"Tsp_chskfxb_frm", u"Tsp_fkdhz_frm",   u"Tsp_fkdmx_frm",
-    u"Tsp_gdyyjhz_frm", u"Tsp_gdyyjmx_frm", u"Tsp_hzdgl_frm",   u"Tsp_hzdhz_frm",   u"Tsp_hzdmx_frm",
-    u"Tsp_jcdgl_frm",   u"Tsp_jcdhz_frm",   u"Tsp_jcdmx_frm",   u"Tsp_jcghdgl_frm", u"Tsp_jcghdhz_frm",
-    u"Tsp_jcghdmx_frm", u"Tsp_jhfkfxb_frm", u"Tsp_jrdgl_frm",   u"Tsp_jrdhz_frm",   u"Tsp_jrdmx_frm",
-    u"Tsp_jrghdgl_frm", u"Tsp_jrghdhz_frm", u"Tsp_jrghdmx_frm", u"Tsp_kfyyjhz_frm", u"Tsp_kfyyjmx_frm",
-    u"Tsp_lydgl_frm",   u"Tsp_lydhz_frm",   u"Tsp_lydmx_frm",   u"Tsp_lyghdgl_frm", u"Tsp_lyghdhz_frm",
-    u"Tsp_lyghdmx_frm", u"Tsp_skdhz_frm",   u"Tsp_skdmx_frm",   u"Tsp_yfklb_frm",   u"Tsp_ysklb_frm",
-    u"Tsp_ywyyjhz_frm", u"Tsp_ywyyjmx_frm", u"Tsp_zryjhz_frm",  u"Tsp_zryjmx_frm",  u"Tsp_zsdgl_frm",
-    u"Tsp_zsdhz_frm",   u"Tsp_zsdmx_frm",
+    u"Tsp_gdyyjhz_frm", u"Tsp_gdyyjmx_frm", u"Tsp_jcdgl_frm",   u"Tsp_jcghdgl_frm", u"Tsp_jhfkfxb_frm",
+    u"Tsp_jrghdgl_frm", u"Tsp_kfyyjhz_frm", u"Tsp_kfyyjmx_frm", u"Tsp_skdhz_frm",   u"Tsp_skdmx_frm",
+    u"Tsp_yfklb_frm",   u"Tsp_ysklb_frm",   u"Tsp_ywyyjhz_frm", u"Tsp_ywyyjmx_frm", u"Tsp_zryjhz_frm",
+    u"Tsp_zryjmx_frm",
+};
+
+// Windows that a built window's descriptor names (its editors and dialogs) but no menu item
+// opens, not built yet. A window leaves this list in the commit that registers it.
+const char16_t* const kNamedStillToBuild[] = {
+    u"Tsp_jrdgladd_frm",   u"Tsp_jrdglupdate_frm",   u"Tsp_jrdglfind_frm",   u"Tsp_jrdglsz_frm",
+    u"Tsp_hzdgladd_frm",   u"Tsp_hzdglupdate_frm",   u"Tsp_hzdglfind_frm",   u"Tsp_hzdglsz_frm",
+    u"Tsp_zsdgladd_frm",   u"Tsp_zsdglupdate_frm",   u"Tsp_zsdglfind_frm",   u"Tsp_zsdglsz_frm",
+    u"Tsp_lydgladd_frm",   u"Tsp_lydglupdate_frm",   u"Tsp_lydglfind_frm",   u"Tsp_lydglsz_frm",
+    u"Tsp_lyghdgladd_frm", u"Tsp_lyghdglupdate_frm", u"Tsp_lyghdglfind_frm", u"Tsp_lyghdglsz_frm",
 };
 
 QSet<QString> stillToBuild() {
     QSet<QString> out;
     for (const char16_t* c : kStillToBuild)
+        out.insert(QString::fromUtf16(c));
+    return out;
+}
+
+QSet<QString> namedStillToBuild() {
+    QSet<QString> out;
+    for (const char16_t* c : kNamedStillToBuild)
         out.insert(QString::fromUtf16(c));
     return out;
 }
@@ -71,6 +84,8 @@ TEST(Registration, TheListOfWindowsStillToBuildOnlyShrinks) {
         EXPECT_FALSE(registered.contains(c)) << c.toStdString() << " is registered: take it off the list";
         EXPECT_TRUE(opened.contains(c)) << c.toStdString() << " is opened by no menu item or handler";
     }
+    for (const QString& c : namedStillToBuild())
+        EXPECT_FALSE(registered.contains(c)) << c.toStdString() << " is registered: take it off the list";
 }
 
 TEST(Registration, MaintenanceCommandsAreRegistered) {
@@ -120,7 +135,7 @@ TEST_F(RegisteredWindows, EveryClassADescriptorNamesIsRegistered) {
     rec->onModal([](QDialog*) { return int(QDialog::Rejected); });
     const QStringList forms = shell::registeredForms();
     const QSet<QString> registered(forms.cbegin(), forms.cend());
-    const QSet<QString> pending = stillToBuild();
+    const QSet<QString> pending = stillToBuild() + namedStillToBuild();
     int named = 0;
     for (const QString& c : forms) {
         const shell::FormFactory* f = shell::findForm(c);

@@ -426,6 +426,16 @@ QString translate(const QString& sql) {
     bool changed = false;
     for (int i = 0; i < t.size(); ++i) {
         if (t[i].kind != Token::Word) continue;
+        // len() is the built-in length(), which an index on an expression can match.
+        if (isWord(t[i], "len")) {
+            int n = nextSolid(t, i + 1);
+            int p = prevSolid(t, i - 1);
+            if (n < t.size() && isPunct(t[n], '(') && !(p >= 0 && isPunct(t[p], '.'))) {
+                t[i].text = QStringLiteral("length");
+                changed = true;
+            }
+            continue;
+        }
         if (isWord(t[i], "left") || isWord(t[i], "right")) {
             int n = nextSolid(t, i + 1);
             int p = prevSolid(t, i - 1);

@@ -20,7 +20,8 @@ TEST(JetTranslate, Forms) {
         {"select top 2 a from t union select b from u",
          "select * from (select   a from t  limit 2) union select b from u"},
         {"select len(flbh), left(flbh,4), Right(flbh, 2) from sp_flb a left join sp_spb b on 1=1",
-         "select len(flbh), jet_left(flbh,4), jet_right(flbh, 2) from sp_flb a left join sp_spb b on 1=1"},
+         "select length(flbh), jet_left(flbh,4), jet_right(flbh, 2) from sp_flb a left join sp_spb b on 1=1"},
+        {"select t.len(x), len (djbh) from t", "select t.len(x), length (djbh) from t"},
         {"select 'select top 5 x' as t, [top] from sp_flb", "select 'select top 5 x' as t, [top] from sp_flb"},
         {"select * from sp_flb where flbh=:A", "select * from sp_flb where flbh=:A"},
     };

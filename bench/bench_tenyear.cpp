@@ -1,0 +1,289 @@
+// The program on a database of ten years (see support/ten_year_db.h): opening the file, each
+// built document list's first open and "全部&A", the audit of a 1,000-line receipt, and a
+// backup; each path beside the same statements on raw SQLite, printed with both times.
+#include "support/bench_rows.h"
+#include "support/ten_year_db.h"
+#include "support/time_collector.h"
+
+#include "frames/document_list.h"
+#include "frames/stock_posting.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "shell/form_registry.h"
+#include "shell/sp_public_unit.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace benchsupport;
+
+std::unique_ptr<db::Connection> g_conn;
+std::unique_ptr<QTemporaryDir> g_home;
+
+void openProgram() {
+    g_conn = std::make_unique<db::Connection>();
+    g_conn->setSchema(shell::programSchema());
+    // As after a clean end: no check of the whole file.
+    g_conn->setCheckOnOpen(false);
+    g_conn->open(tenYearPath());
+    db::Connection::setDefaultConnection(g_conn.get());
+}
+
+// Steps through a statement, every value read as the grids read it.
+int stepAll(sqlite3* h, const std::string& sql, const char* bound = nullptr) {
+    sqlite3_stmt* st = nullptr;
+    check(sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr), h);
+    if (bound) sqlite3_bind_text(st, 1, bound, -1, SQLITE_STATIC);
+    const int n = sqlite3_column_count(st);
+    std::vector<QVariant> values(n);
+    int rows = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < n; ++c)
+            if (sqlite3_column_type(st, c) == SQLITE_TEXT)
+                values[size_t(c)] = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
+            else
+                values[size_t(c)] = sqlite3_column_double(st, c);
+        ++rows;
+    }
+    sqlite3_finalize(st);
+    return rows;
+}
+
+void BM_Open_Program(benchmark::State& state) {
+    for (auto _ : state) {
+        db::Connection::setDefaultConnection(nullptr);
+        g_conn.reset();
+        openProgram();
+        db::Query q;
+        q.sql().add(QStringLiteral("select count(*) as n from sp_xtqxb"));
+        q.open();
+        benchmark::DoNotOptimize(q.recordCount());
+    }
+}
+
+void BM_Open_Raw(benchmark::State& state) {
+    for (auto _ : state) {
+        sqlite3* h = nullptr;
+        check(sqlite3_open_v2(tenYearPath().toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr), h);
+        benchmark::DoNotOptimize(stepAll(h, "select count(*) from sp_xtqxb"));
+        sqlite3_close(h);
+    }
+}
+
+struct ListCase {
+    const frames::DocumentTypeRow* type;
+    std::string openName, allName;
+};
+std::vector<ListCase> g_lists;
+
+// The window as a user opens it: the first hundred headers and the first document's lines.
+void listFirstOpen(benchmark::State& state, const ListCase& c) {
+    for (auto _ : state) {
+        std::unique_ptr<QWidget> w(shell::findForm(c.type->className(u"gl"))->create());
+        w->show();
+        auto* list = static_cast<frames::DocumentListFrame*>(w.get());
+        benchmark::DoNotOptimize(list->ADOQuery1->recordCount());
+    }
+}
+
+void listFirstOpenRaw(benchmark::State& state, const ListCase& c) {
+    sqlite3* h = g_conn->handle();
+    const std::string header = c.type->headerTable.toStdString(), lines = c.type->lineTable.toStdString();
+    for (auto _ : state) {
+        // The newest number comes first: the longest, then the greatest.
+        sqlite3_stmt* st = nullptr;
+        check(sqlite3_prepare_v2(
+                  h, ("select djbh from " + header + " order by length(djbh) desc,djbh desc limit 1").c_str(), -1,
+                  &st, nullptr),
+              h);
+        std::string first = sqlite3_step(st) == SQLITE_ROW
+                                ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0))
+                                : "";
+        sqlite3_finalize(st);
+        benchmark::DoNotOptimize(
+            stepAll(h, "select * from " + header + " order by length(djbh) desc,djbh desc limit 100"));
+        benchmark::DoNotOptimize(
+            stepAll(h, "select * from " + lines + " where djbh=? order by id", first.c_str()));
+    }
+}
+
+void listAll(benchmark::State& state, const ListCase& c) {
+    std::unique_ptr<QWidget> w(shell::findForm(c.type->className(u"gl"))->create());
+    w->show();
+    auto* list = static_cast<frames::DocumentListFrame*>(w.get());
+    for (auto _ : state) {
+        list->SpeedButton1Click();
+        benchmark::DoNotOptimize(list->ADOQuery1->recordCount());
+    }
+    state.counters["headers"] = list->ADOQuery1->recordCount();
+}
+
+void listAllRaw(benchmark::State& state, const ListCase& c) {
+    sqlite3* h = g_conn->handle();
+    const std::string header = c.type->headerTable.toStdString();
+    int rows = 0;
+    for (auto _ : state)
+        rows = stepAll(h, "select * from " + header + " order by length(djbh) desc,djbh desc");
+    state.counters["headers"] = rows;
+}
+
+frames::PostingRules receiptRules() {
+    std::unique_ptr<QWidget> w(
+        shell::findForm(frames::documentType(frames::DocumentType::Cgzh).className(u"gl"))->create());
+    return static_cast<frames::DocumentListFrame*>(w.get())->descriptor().posting;
+}
+
+void applyToBig(const frames::PostingRules& rules, frames::DocumentCommand command) {
+    g_conn->beginTrans();
+    frames::applyDocumentCommand(rules, command, QString::fromUtf8(tenyear::kBigReceipt),
+                                 frames::DocumentWarehouses{QStringLiteral("CK1"), QString()});
+    g_conn->commitTrans();
+}
+
+// Approval and unapproval in turn, so stock stays as it was.
+void BM_Audit1000_Program(benchmark::State& state) {
+    const frames::PostingRules rules = receiptRules();
+    for (auto _ : state) {
+        applyToBig(rules, frames::DocumentCommand::Audit);
+        state.PauseTiming();
+        applyToBig(rules, frames::DocumentCommand::ReverseAudit);
+        state.ResumeTiming();
+    }
+}
+
+// The same reads and writes per line in one transaction, put back after.
+void BM_Audit1000_Raw(benchmark::State& state) {
+    sqlite3* h = g_conn->handle();
+    auto run = [h](double sign) {
+        exec(h, "begin");
+        sqlite3_stmt *lines = nullptr, *find = nullptr, *upd = nullptr, *hdr = nullptr;
+        check(sqlite3_prepare_v2(h, "select spbh,sl from sp_cgzhjlb where djbh='BIG1000' order by id", -1, &lines,
+                                 nullptr),
+              h);
+        check(sqlite3_prepare_v2(h, "select rowid,kcsl,rksl from sp_spkcb where spbh=? and ckbh='CK1' limit 1", -1,
+                                 &find, nullptr),
+              h);
+        check(sqlite3_prepare_v2(h, "update sp_spkcb set kcsl=?,rksl=? where rowid=?", -1, &upd, nullptr), h);
+        check(sqlite3_prepare_v2(h,
+                                 sign > 0 ? "update sp_cgzhb set sfsh='Y' where djbh='BIG1000'"
+                                          : "update sp_cgzhb set sfsh='N' where djbh='BIG1000'",
+                                 -1, &hdr, nullptr),
+              h);
+        while (sqlite3_step(lines) == SQLITE_ROW) {
+            const double q = sign * sqlite3_column_double(lines, 1);
+            sqlite3_bind_text(find, 1, reinterpret_cast<const char*>(sqlite3_column_text(lines, 0)), -1,
+                              SQLITE_TRANSIENT);
+            if (sqlite3_step(find) == SQLITE_ROW) {
+                sqlite3_bind_double(upd, 1, sqlite3_column_double(find, 1) + q);
+                sqlite3_bind_double(upd, 2, sqlite3_column_double(find, 2) + q);
+                sqlite3_bind_int64(upd, 3, sqlite3_column_int64(find, 0));
+                sqlite3_step(upd);
+                sqlite3_reset(upd);
+            }
+            sqlite3_reset(find);
+        }
+        sqlite3_step(hdr);
+        for (sqlite3_stmt* s : {lines, find, upd, hdr})
+            sqlite3_finalize(s);
+        exec(h, "commit");
+    };
+    for (auto _ : state) {
+        run(1);
+        state.PauseTiming();
+        run(-1);
+        state.ResumeTiming();
+    }
+}
+
+QString backupTarget() { return g_home->filePath(QStringLiteral("backup.BAK")); }
+
+void BM_Backup_Program(benchmark::State& state) {
+    for (auto _ : state)
+        db::backupDatabase(*g_conn, backupTarget());
+}
+
+void BM_Backup_Raw(benchmark::State& state) {
+    for (auto _ : state) {
+        sqlite3* to = nullptr;
+        check(sqlite3_open_v2(backupTarget().toUtf8().constData(), &to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                              nullptr),
+              to);
+        sqlite3_backup* b = sqlite3_backup_init(to, "main", g_conn->handle(), "main");
+        sqlite3_backup_step(b, -1);
+        sqlite3_backup_finish(b);
+        sqlite3_close(to);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    g_home = std::make_unique<QTemporaryDir>();
+    qputenv("INVFREE_HOME", g_home->path().toUtf8());
+    const TenYearShape shape = TenYearShape::fromEnvironment();
+    ensureTenYearDatabase(shape);
+    openProgram();
+    sp_user = {QStringLiteral("00000"), QStringLiteral("管理员"), QString()};
+    sp_sz = {QStringLiteral("0.##"), QStringLiteral("0.##"), QStringLiteral("0.##"), 1};
+
+    benchmark::RegisterBenchmark("BM_Open_Program", BM_Open_Program)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Open_Raw", BM_Open_Raw)->Unit(benchmark::kMillisecond);
+    for (const frames::DocumentTypeRow& t : frames::documentTypes())
+        if (shell::findForm(t.className(u"gl")))
+            g_lists.push_back(
+                {&t, "BM_ListFirstOpen_" + t.code.toStdString(), "BM_ListAll_" + t.code.toStdString()});
+    for (const ListCase& c : g_lists) {
+        benchmark::RegisterBenchmark((c.openName + "_Program").c_str(), listFirstOpen, c)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((c.openName + "_Raw").c_str(), listFirstOpenRaw, c)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((c.allName + "_Program").c_str(), listAll, c)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(2);
+        benchmark::RegisterBenchmark((c.allName + "_Raw").c_str(), listAllRaw, c)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(2);
+    }
+    benchmark::RegisterBenchmark("BM_Audit1000_Program", BM_Audit1000_Program)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Audit1000_Raw", BM_Audit1000_Raw)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Backup_Program", BM_Backup_Program)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("BM_Backup_Raw", BM_Backup_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::Initialize(&argc, argv);
+    TimeCollector rep;
+    benchmark::RunSpecifiedBenchmarks(&rep);
+
+    std::printf("\nten-year database %s (%s)\n", qPrintable(tenYearPath()), shape.key().c_str());
+    auto line = [&rep](const std::string& what, const std::string& name) {
+        const std::string p = name + "_Program", r = name + "_Raw";
+        if (!rep.has(p, r)) return;
+        std::printf("  %-28s program %9.1f ms  raw SQLite %9.1f ms  ratio %.2f  (fastest ratio %.2f)\n",
+                    what.c_str(), rep.t[p], rep.t[r], rep.t[p] / rep.t[r], rep.fastest[p] / rep.fastest[r]);
+    };
+    line("open the file", "BM_Open");
+    for (const ListCase& c : g_lists) {
+        line(c.type->code.toStdString() + " list, first open", c.openName);
+        line(c.type->code.toStdString() + " list, 全部", c.allName);
+    }
+    line("audit of 1,000 lines", "BM_Audit1000");
+    line("backup", "BM_Backup");
+    benchmark::Shutdown();
+    db::Connection::setDefaultConnection(nullptr);
+    g_conn.reset();
+    return 0;
+}

@@ -1,0 +1,473 @@
+#include "frames/report_query.h"
+#include "frames/report_window.h"
+#include "frames/rights.h"
+#include "platform/db/query.h"
+#include "platform/report/report.h"
+#include "support/report_fixture.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Member {
+    const char* report;
+    const char* dialog;
+    const char* header;
+    const char* lines;
+    bool summary;
+    bool priced;           // partner documents carry prices; requisitions name a department
+    const char* date;      // the date's title and label
+    const char* warehouse; // the warehouse's title and label
+    const char* rights;    // "06a3f2": the four codes are it with k1z … k4z
+};
+
+void PrintTo(const Member& m, std::ostream* os) { *os << m.report; }
+
+const Member kMembers[] = {
+    {"Tsp_jrdmx_frm", "Tsp_jrdmxfind_frm", "sp_jrdb", "sp_jrdjlb", false, true, "借入日期", "入库仓库", "06a3f2"},
+    {"Tsp_jrghdmx_frm", "Tsp_jrghdmxfind_frm", "sp_jrghdb", "sp_jrghdjlb", false, true, "归还日期", "出库仓库",
+     "06a4f2"},
+    {"Tsp_jcdmx_frm", "Tsp_jcdmxfind_frm", "sp_jcdb", "sp_jcdjlb", false, true, "借出日期", "出库仓库", "06a5f2"},
+    {"Tsp_jcghdmx_frm", "Tsp_jcghdmxfind_frm", "sp_jcghdb", "sp_jcghdjlb", false, true, "归还日期", "入库仓库",
+     "06a6f2"},
+    {"Tsp_hzdmx_frm", "Tsp_hzdmxfind_frm", "sp_hzdb", "sp_hzdjlb", false, true, "获赠日期", "入库仓库", "06a7f2"},
+    {"Tsp_zsdmx_frm", "Tsp_zsdmxfind_frm", "sp_zsdb", "sp_zsdjlb", false, true, "赠送日期", "出库仓库", "06a8f2"},
+    {"Tsp_lydmx_frm", "Tsp_lydmxfind_frm", "sp_lydb", "sp_lydjlb", false, false, "领用日期", "出库仓库", "06a1f2"},
+    {"Tsp_lyghdmx_frm", "Tsp_lyghdmxfind_frm", "sp_lyghdb", "sp_lyghdjlb", false, false, "归还日期", "入库仓库",
+     "06a2f2"},
+    {"Tsp_jrdhz_frm", "Tsp_jrdhzfind_frm", "sp_jrdb", "sp_jrdjlb", true, true, "借入日期", "入库仓库", "06a3f3"},
+    {"Tsp_jrghdhz_frm", "Tsp_jrghdhzfind_frm", "sp_jrghdb", "sp_jrghdjlb", true, true, "归还日期", "出库仓库",
+     "06a4f3"},
+    {"Tsp_jcdhz_frm", "Tsp_jcdhzfind_frm", "sp_jcdb", "sp_jcdjlb", true, true, "借出日期", "出库仓库", "06a5f3"},
+    {"Tsp_jcghdhz_frm", "Tsp_jcghdhzfind_frm", "sp_jcghdb", "sp_jcghdjlb", true, true, "归还日期", "入库仓库",
+     "06a6f3"},
+    {"Tsp_hzdhz_frm", "Tsp_hzdhzfind_frm", "sp_hzdb", "sp_hzdjlb", true, true, "获赠日期", "入库仓库", "06a7f3"},
+    {"Tsp_zsdhz_frm", "Tsp_zsdhzfind_frm", "sp_zsdb", "sp_zsdjlb", true, true, "赠送日期", "出库仓库", "06a8f3"},
+    {"Tsp_lydhz_frm", "Tsp_lydhzfind_frm", "sp_lydb", "sp_lydjlb", true, false, "领用日期", "出库仓库", "06a1f3"},
+    {"Tsp_lyghdhz_frm", "Tsp_lyghdhzfind_frm", "sp_lyghdb", "sp_lyghdjlb", true, false, "归还日期", "入库仓库",
+     "06a2f3"},
+};
+
+QDate firstOfMonth() { return {QDate::currentDate().year(), QDate::currentDate().month(), 1}; }
+
+// Documents of this month unless told otherwise:
+//   D1 audited, warehouse A, department 00010001, handler O'Neil: P1 1 x 10 = 10, P1 2 x 15 = 30
+//   D2 entered, warehouse B, department 0002, no lines
+//   D3 audited and voided, warehouse A:                             P1 100 x 1 = 100
+//   D4 last month, warehouse A:                                     P1 7 x 1 = 7
+// P1 is 螺丝钉 of category 00010001 (五金 > 螺丝), remarked 常用; the lines' remark is 行备注.
+class LendingReport : public ReportWindowTest<Member> {
+protected:
+    void SetUp() override {
+        LoggedInTest::SetUp();
+        run(QStringLiteral("insert into sp_spb (spbh,spmc,sptxm,spgg,spdwmc,spflbh,spflmc,spbz) values "
+                           "('P1','螺丝钉','690001','M6','个','00010001','螺丝','常用'),"
+                           "('P2','垫片','690002','M8','片','0002','配件',''),"
+                           "('P3','垫片','690003','M9','片','0002','配件','')"),
+            {});
+        struct Doc {
+            const char *djbh, *ckmc, *sfsh, *sfzf, *bmbh, *jbrxm;
+            QDate day;
+        };
+        const Doc docs[] = {
+            {"D1", "A", "Y", "N", "00010001", "O'Neil", firstOfMonth().addDays(1)},
+            {"D2", "B", "N", "N", "0002", "张三", firstOfMonth()},
+            {"D3", "A", "Y", "Y", "00010001", "张三", firstOfMonth()},
+            {"D4", "A", "N", "N", "00010001", "张三", firstOfMonth().addDays(-1)},
+        };
+        for (const Doc& d : docs)
+            header(d.djbh, d.ckmc, d.sfsh, d.sfzf, d.bmbh, d.jbrxm, QDateTime(d.day, QTime(10, 0)));
+        line("D1", "P1", 1, 10);
+        line("D1", "P1", 2, 30);
+        line("D3", "P1", 100, 100);
+        line("D4", "P1", 7, 7);
+    }
+
+    void header(const char* djbh, const char* ckmc, const char* sfsh, const char* sfzf, const char* bmbh,
+                const char* jbrxm, const QDateTime& kdrq) {
+        const Member& m = GetParam();
+        const QString party = m.priced ? QStringLiteral("wldwbh,wldwmc") : QStringLiteral("bmbh,bmmc");
+        const QString bm = QString::fromLatin1(bmbh);
+        run(QStringLiteral(
+                "insert into %1 (djbh,kdrq,ckmc,sfsh,sfzf,jbrbh,jbrxm,%2) values (:a,:b,:c,:d,:e,'R1',:f,:g,:h)")
+                .arg(QString::fromLatin1(m.header), party),
+            {QString::fromLatin1(djbh), kdrq, QString::fromUtf8(ckmc), QString::fromLatin1(sfsh),
+             QString::fromLatin1(sfzf), QString::fromUtf8(jbrxm), m.priced ? QStringLiteral("W1") : bm,
+             m.priced ? QStringLiteral("华通") : QStringLiteral("部门") + bm});
+    }
+
+    // A line as the editors store it, with the product's values of the moment.
+    void line(const char* djbh, const char* spbh, double sl, double je) {
+        const Member& m = GetParam();
+        struct Product {
+            const char *spbh, *spmc, *sptxm, *spgg, *spdwmc, *spflbh, *spflmc;
+        };
+        static const Product products[] = {{"P1", "螺丝钉", "690001", "M6", "个", "00010001", "螺丝"},
+                                           {"P2", "垫片", "690002", "M8", "片", "0002", "配件"},
+                                           {"P3", "垫片", "690003", "M9", "片", "0002", "配件"}};
+        Product p{spbh, "", "", "", "", "", ""};
+        for (const Product& x : products)
+            if (QByteArray(x.spbh) == spbh) p = x;
+        QVariantList v{QString::fromLatin1(djbh)};
+        for (const char* f : {p.spbh, p.spmc, p.sptxm, p.spgg, p.spdwmc, p.spflbh, p.spflmc})
+            v << QString::fromUtf8(f);
+        v << sl;
+        if (m.priced) v << (sl != 0 ? je / sl : 0.0) << je;
+        run(QStringLiteral("insert into %1 (djbh,spbh,spmc,sptxm,spgg,spdwmc,spflbh,spflmc,sl,bz%2) "
+                           "values (:a,:b,:c,:d,:e,:f,:g,:h,:i,'行备注'%3)")
+                .arg(QString::fromLatin1(m.lines), m.priced ? QStringLiteral(",dj,je") : QString(),
+                     m.priced ? QStringLiteral(",:j,:k") : QString()),
+            v);
+    }
+
+    // Detail: the numbers of the rows; summary: "spbh sumsl" and, when priced, "sumwqsje avgwqsdj".
+    static QStringList rows(frames::ReportWindowFrame* w) {
+        if (!GetParam().summary) return column(w, "djbh");
+        QStringList out;
+        db::Query* q = w->ADOQuery1;
+        for (int r = 0; r < q->recordCount(); ++r) {
+            QStringList row{q->value(r, q->fieldIndex("spbh")).toString(),
+                            q->value(r, q->fieldIndex("sumsl")).toString()};
+            if (GetParam().priced)
+                row << q->value(r, q->fieldIndex("sumwqsje")).toString()
+                    << w->DBGridEh1->displayText(r, w->DBGridEh1->columnIndex(QStringLiteral("avgwqsdj")));
+            out << row.join(QLatin1Char(' '));
+        }
+        return out;
+    }
+
+    // The rows the fixture's documents give in the report, by the documents named.
+    static QStringList expected(const char* docs) {
+        const bool summary = GetParam().summary, priced = GetParam().priced;
+        QStringList out;
+        QString total;
+        for (const QString& doc : QString::fromLatin1(docs).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            if (!summary) {
+                out << (doc == QLatin1String("D1") ? QStringList{"D1", "D1"} : QStringList{doc});
+            } else if (doc == "D2") {
+                out << (priced ? QStringLiteral("   ") : QStringLiteral(" "));
+            } else if (doc == "D1") {
+                total = priced ? QStringLiteral("P1 3 40 13.33") : QStringLiteral("P1 3");
+            }
+        }
+        if (!total.isEmpty()) out << total;
+        return out;
+    }
+
+    static void setDepartment(QWidget* d, const QString& code) {
+        static_cast<frames::ReportQueryFrame*>(d)->setCode(QStringLiteral("Edit25"), code);
+        d->findChild<QLineEdit*>(QStringLiteral("Edit25"))
+            ->setText(code.isEmpty() ? QString() : QStringLiteral("部门"));
+    }
+};
+
+TEST_P(LendingReport, OpensEmptyWithItsColumnsTitlesAndFiles) {
+    const Member& m = GetParam();
+    frames::ReportWindowFrame* w = open();
+    ASSERT_NE(w, nullptr);
+    const frames::ReportSpec& s = w->descriptor();
+    const QString base = QString::fromLatin1(m.report).mid(4).chopped(4); // "jrdmx"
+    EXPECT_EQ(w->windowTitle(), s.caption);
+    EXPECT_TRUE(s.caption.endsWith(m.summary ? QStringLiteral("汇总表") : QStringLiteral("明细表")));
+    EXPECT_EQ(s.exportTitle, s.caption);
+    EXPECT_EQ(w->N1->text(), s.caption + QStringLiteral("打印"));
+    EXPECT_EQ(w->N3->text(), s.caption + QStringLiteral("设计"));
+    EXPECT_EQ(s.layoutFile, QStringLiteral("table/") + base);
+    EXPECT_EQ(s.printLayout, QStringLiteral("report/sp_%1.frf").arg(base));
+    EXPECT_EQ(s.statusColours, !m.summary);
+    EXPECT_TRUE(w->ADOQuery1->active());
+    EXPECT_EQ(w->ADOQuery1->recordCount(), 0);
+
+    QStringList fields;
+    for (const frames::ReportColumn& c : s.columns)
+        fields << c.field;
+    const char* expectedFields =
+        m.summary
+            ? (m.priced ? "spbh,spmc,spgg,spflmc,spdwmc,sumsl,avgwqsdj,sumwqsje,sptxm,spbz"
+                        : "spbh,spmc,spgg,spflmc,sumsl,spdwmc,sptxm,spbz")
+            : (m.priced ? "djbh,kdrq,ckmc,spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,hsl,sptxm,wldwbh,wldwmc,dz,dh,"
+                          "cz,lxr_xm,lxr_bm,lxr_lxdh,jbrxm,sfsh,sfzf,bz"
+                        : "djbh,kdrq,ckmc,spbh,spmc,spgg,spflmc,sl,spdwmc,sptxm,bmmc,jbrxm,sfsh,sfzf,bz");
+    EXPECT_EQ(fields.join(QLatin1Char(',')), QString::fromLatin1(expectedFields));
+    EXPECT_EQ(s.columns[0].footerLabel, QStringLiteral("记录数"));
+    if (!m.summary) {
+        EXPECT_EQ(s.columns[1].title, QString::fromUtf8(m.date));
+        EXPECT_EQ(s.columns[2].title, QString::fromUtf8(m.warehouse));
+    }
+    if (!m.priced && !m.summary) {
+        EXPECT_EQ(s.columns[10].title, QByteArray(m.report) == "Tsp_lydmx_frm" ? QStringLiteral("领用部门")
+                                                                               : QStringLiteral("归还部门"));
+    }
+    // No prices in the requisition reports, not even in their statements.
+    const QString sql = w->statement(QString());
+    EXPECT_EQ(sql.contains(QStringLiteral("je")), m.priced) << sql.toStdString();
+    EXPECT_EQ(sql.contains(QStringLiteral("b.dj,")), m.priced && !m.summary);
+    EXPECT_EQ(w->ADOQuery1->fieldIndex(m.summary ? "avgwqsdj" : "dj") >= 0, m.priced);
+}
+
+TEST_P(LendingReport, DialogStartsOnThisMonthNotVoidedWithItsBoxes) {
+    const Member& m = GetParam();
+    open();
+    auto d = dialog();
+    ASSERT_NE(d, nullptr);
+    auto* from = d->findChild<frames::DateTimePicker*>(QStringLiteral("DateTimePicker1"));
+    auto* to = d->findChild<frames::DateTimePicker*>(QStringLiteral("DateTimePicker2"));
+    ASSERT_TRUE(from && to);
+    EXPECT_EQ(from->date(), firstOfMonth());
+    EXPECT_EQ(to->date(), firstOfMonth().addMonths(1).addDays(-1));
+    EXPECT_TRUE(from->checked() && to->checked());
+    EXPECT_EQ(d->findChild<QComboBox*>(QStringLiteral("ComboBox52"))->currentText(), QStringLiteral("N"));
+    EXPECT_EQ(d->findChild<QComboBox*>(QStringLiteral("ComboBox51"))->currentText(), QString());
+    QStringList labels;
+    for (const QLabel* l : d->findChildren<QLabel*>())
+        labels << l->text();
+    for (const char* l : {"商品编号", "商品名称%", "条形码%", "商品规格%", "分类名称", "单位", "备注%", "单据编号",
+                          "经办人编号", "经办人姓名", "审核", "作废"})
+        EXPECT_TRUE(labels.contains(QString::fromUtf8(l))) << l;
+    EXPECT_TRUE(labels.contains(QString::fromUtf8(m.date)));
+    EXPECT_TRUE(labels.contains(QString::fromUtf8(m.warehouse)));
+    EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("Edit55")) != nullptr, m.priced);
+    EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("Edit25")) != nullptr, !m.priced);
+    EXPECT_NE(button(d.get(), "SpeedButton81"), nullptr);
+}
+
+TEST_P(LendingReport, DefaultsTakeThisMonthsDocumentsThatAreNotVoided) {
+    frames::ReportWindowFrame* w = open();
+    auto d = dialog();
+    runQuery(d.get());
+    EXPECT_TRUE(rec->messages().isEmpty()) << rec->texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(rows(w), expected("D1,D2"));
+    const grid::DBGrid* g = w->DBGridEh1;
+    const char* qty = GetParam().summary ? "sumsl" : "sl";
+    const char* amount = GetParam().summary ? "sumwqsje" : "je";
+    EXPECT_EQ(g->footerValue(0, 1), GetParam().summary ? QStringLiteral("2") : QStringLiteral("3"));
+    EXPECT_EQ(g->footerValue(g->columnIndex(QString::fromLatin1(qty)), 0), QStringLiteral("总计"));
+    EXPECT_EQ(g->footerValue(g->columnIndex(QString::fromLatin1(qty)), 1), QStringLiteral("3"));
+    if (GetParam().priced) {
+        EXPECT_EQ(g->footerValue(g->columnIndex(QString::fromLatin1(amount)), 0), QStringLiteral("总额"));
+        EXPECT_EQ(g->footerValue(g->columnIndex(QString::fromLatin1(amount)), 1), QStringLiteral("40"));
+    }
+    if (!GetParam().summary) {
+        // Audited blue, entered plain; the lineless header's figures are empty.
+        db::Query* q = w->ADOQuery1;
+        EXPECT_EQ(w->DBGridEh1DrawColumnCell(*q, 0), QColor(Qt::blue));
+        EXPECT_EQ(w->DBGridEh1DrawColumnCell(*q, 2), QColor());
+        EXPECT_EQ(g->displayText(2, g->columnIndex(QStringLiteral("sl"))), QString());
+    } else {
+        EXPECT_EQ(w->DBGridEh1DrawColumnCell(*w->ADOQuery1, 1), QColor());
+    }
+    // Emptied flags and dates take everything; voided rows are red even when audited.
+    d->findChild<frames::DateTimePicker*>(QStringLiteral("DateTimePicker1"))->setChecked(false);
+    d->findChild<frames::DateTimePicker*>(QStringLiteral("DateTimePicker2"))->setChecked(false);
+    runQuery(d.get(), {{"ComboBox52", QString()}});
+    if (GetParam().summary) {
+        EXPECT_EQ(column(w, "sumsl"), (QStringList{"", "110"}));
+    } else {
+        EXPECT_EQ(rows(w), (QStringList{"D1", "D1", "D2", "D3", "D4"}));
+        EXPECT_EQ(w->DBGridEh1DrawColumnCell(*w->ADOQuery1, 3), QColor(Qt::red));
+    }
+}
+
+TEST_P(LendingReport, TheEndDayCountsWholeAndTheNextDayNot) {
+    frames::ReportWindowFrame* w = open();
+    const QDate end = firstOfMonth().addMonths(1).addDays(-1);
+    header("D5", "A", "N", "N", "0002", "张三", QDateTime(end, QTime(23, 59, 30)));
+    header("D6", "A", "N", "N", "0002", "张三", QDateTime(end.addDays(1), QTime(0, 0)));
+    line("D5", "P2", 4, 8);
+    line("D6", "P2", 5, 10);
+    auto d = dialog();
+    runQuery(d.get(), {{"Edit50", QStringLiteral("P2")}});
+    if (GetParam().summary)
+        EXPECT_EQ(column(w, "sumsl"), QStringList{"4"});
+    else
+        EXPECT_EQ(rows(w), QStringList{"D5"});
+}
+
+TEST_P(LendingReport, ConditionsOfTheBoxes) {
+    frames::ReportWindowFrame* w = open();
+    auto d = dialog();
+    struct Case {
+        const char* box;
+        const char* text;
+        const char* docs; // "D1,D2"
+    };
+    // Each box alone; the others stand at their defaults.
+    const Case cases[] = {
+        {"Edit50", "P1", "D1"},     // a product drops the lineless header
+        {"Edit50", "p1", "D1"},     // product numbers compare without case
+        {"Edit51", "螺%钉", "D1"},  // a typed % is a wildcard
+        {"Edit51", "'", ""},        // a quote is a character like any other
+        {"Edit52", "9000", "D1"},   // bar code
+        {"Edit53", "M6", "D1"},     // specification
+        {"ComboBox50", "个", "D1"}, // unit
+        {"Edit61", "d2", "D2"},     // the number is typed in capitals
+        {"Edit57", "R1", "D1,D2"},  // handler number
+        {"Edit58", "O'Neil", "D1"}, // a name with a quote matches as typed
+        {"Edit58", "O'", ""},       // the handler's name is exact
+        {"ComboBox51", "Y", "D1"},  // audited
+        {"ComboBox51", "n", "D2"},  // entered, typed in capitals
+        {"ComboBox120", "/A/B/", "D1,D2"},
+        {"ComboBox120", "\\A\\", "D2"},
+        {"ComboBox120", "A", "D1"},
+        {"ComboBox120", "//", ""}, // separators alone: a warehouse without a name
+    };
+    for (const Case& c : cases) {
+        d->FormShow();
+        rec->clear();
+        runQuery(d.get(), {{c.box, QString::fromUtf8(c.text)}});
+        EXPECT_TRUE(rec->messages().isEmpty()) << c.box << " " << c.text;
+        EXPECT_EQ(rows(w), expected(c.docs)) << c.box << " " << c.text;
+    }
+    // Voided documents of this month.
+    d->FormShow();
+    runQuery(d.get(), {{"ComboBox52", QStringLiteral("Y")}});
+    if (GetParam().summary)
+        EXPECT_EQ(column(w, "sumsl"), QStringList{"100"});
+    else
+        EXPECT_EQ(rows(w), QStringList{"D3"});
+}
+
+TEST_P(LendingReport, ABadWarehouseListRunsNothing) {
+    frames::ReportWindowFrame* w = open();
+    auto d = dialog();
+    runQuery(d.get(), {{"ComboBox120", QStringLiteral("B")}});
+    const QStringList before = rows(w);
+    for (const char* text : {"A/B", "/A", "\\A", "A\\B\\"}) {
+        rec->clear();
+        runQuery(d.get(), {{"ComboBox120", QString::fromUtf8(text)}});
+        EXPECT_EQ(rec->texts(), QStringList{QString::fromUtf8(GetParam().warehouse) + QStringLiteral("不规范!")})
+            << text;
+        EXPECT_EQ(rows(w), before) << text;
+    }
+    EXPECT_TRUE(d->isVisible()); // the dialog stays open
+}
+
+TEST_P(LendingReport, ACategoryTakesItsSubCategories) {
+    frames::ReportWindowFrame* w = open();
+    auto d = dialog();
+    for (const auto& [code, docs] :
+         {std::pair{"0001", true}, std::pair{"00010001", true}, std::pair{"0002", false}}) {
+        d->setCode(QStringLiteral("Edit54"), QString::fromLatin1(code));
+        d->findChild<QLineEdit*>(QStringLiteral("Edit54"))->setText(QStringLiteral("分类"));
+        runQuery(d.get());
+        EXPECT_EQ(rows(w), docs ? expected("D1") : QStringList()) << code;
+    }
+}
+
+TEST_P(LendingReport, TheCounterpartyBoxes) {
+    frames::ReportWindowFrame* w = open();
+    auto d = dialog();
+    if (GetParam().priced) {
+        runQuery(d.get(), {{"Edit55", QStringLiteral("W1")}});
+        EXPECT_EQ(rows(w), expected("D1,D2"));
+        runQuery(d.get(), {{"Edit55", QString()}, {"Edit56", QStringLiteral("通")}});
+        EXPECT_EQ(rows(w), expected("D1,D2"));
+        runQuery(d.get(), {{"Edit56", QStringLiteral("x")}});
+        EXPECT_TRUE(rows(w).isEmpty());
+        return;
+    }
+    // A department takes its sub-departments; the root leaves no condition.
+    const std::pair<const char*, const char*> cases[] = {{"0001", "D1"},   {"00010001", "D1"}, {"0002", "D2"},
+                                                         {"000", "D1,D2"}, {"0003", ""},       {"", "D1,D2"}};
+    for (const auto& [code, docs] : cases) {
+        setDepartment(d.get(), QString::fromLatin1(code));
+        runQuery(d.get());
+        EXPECT_EQ(rows(w), expected(docs)) << code;
+    }
+}
+
+TEST_P(LendingReport, ARemarkSearchesTheLinesInDetailsAndTheProductsInSummaries) {
+    frames::ReportWindowFrame* w = open();
+    auto d = dialog();
+    runQuery(d.get(), {{"Edit62", QStringLiteral("常用")}});
+    EXPECT_EQ(rows(w), GetParam().summary ? expected("D1") : QStringList());
+    runQuery(d.get(), {{"Edit62", QStringLiteral("行备")}});
+    EXPECT_EQ(rows(w), GetParam().summary ? QStringList() : expected("D1"));
+}
+
+TEST_P(LendingReport, AFailingStatementSaysSo) {
+    frames::ReportWindowFrame* w = open();
+    auto d = dialog();
+    run(QStringLiteral("drop table %1").arg(QString::fromLatin1(GetParam().lines)), {});
+    rec->clear();
+    runQuery(d.get());
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("查询过程中出现错误!")});
+    EXPECT_FALSE(w->ADOQuery1->active());
+}
+
+TEST_P(LendingReport, RightsOfItsFourCommands) {
+    const QString base = QString::fromLatin1(GetParam().rights);
+    // Export refused, the other three granted.
+    login(QStringLiteral("00001"), QStringLiteral("王五"),
+          base + QStringLiteral("k1z_2/") + base + QStringLiteral("k2z_3/") + base + QStringLiteral("k3z_2/") +
+              base + QStringLiteral("k4z_1/"));
+    frames::ReportWindowFrame* w = open();
+    EXPECT_TRUE(w->SpeedButton1->isEnabled());
+    EXPECT_TRUE(w->N1->isEnabled());
+    EXPECT_TRUE(w->N3->isEnabled());
+    EXPECT_FALSE(w->SpeedButton3->isEnabled());
+    EXPECT_TRUE(w->SpeedButton2->isEnabled() && w->SpeedButton4->isEnabled() && w->SpeedButton5->isEnabled());
+    rec->clear();
+    const auto files = rec->fileRequests().size();
+    w->SpeedButton3Click();
+    EXPECT_EQ(rec->texts(), QStringList{frames::kNoRightMessage});
+    EXPECT_EQ(rec->fileRequests().size(), files);
+    delete w;
+    // Without any code nothing guarded is enabled; the administrator has all four.
+    login(QStringLiteral("00001"), QStringLiteral("王五"), QStringLiteral("06a9f2k4z_2/"));
+    w = open();
+    EXPECT_FALSE(w->SpeedButton1->isEnabled() || w->N1->isEnabled() || w->N3->isEnabled() ||
+                 w->SpeedButton3->isEnabled());
+    delete w;
+    login(QStringLiteral("00000"), QStringLiteral("管理员"), QString());
+    w = open();
+    EXPECT_TRUE(w->SpeedButton1->isEnabled() && w->N1->isEnabled() && w->N3->isEnabled() &&
+                w->SpeedButton3->isEnabled());
+}
+
+TEST_P(LendingReport, TheQueryButtonOpensItsDialog) {
+    frames::ReportWindowFrame* w = open();
+    EXPECT_EQ(w->descriptor().queryDialog, QString::fromLatin1(GetParam().dialog));
+    rec->clear();
+    w->SpeedButton1Click();
+    EXPECT_EQ(rec->modalCount(), 1);
+    EXPECT_TRUE(rec->messages().isEmpty());
+}
+
+TEST_P(LendingReport, PrintsThroughItsShippedLayout) {
+    frames::ReportWindowFrame* w = open();
+    auto d = dialog();
+    runQuery(d.get());
+    rec->clear();
+    w->N1Click();
+    EXPECT_TRUE(rec->messages().isEmpty()) << rec->texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(rec->modalCount(), 1);
+    EXPECT_EQ(w->frReport1->layout().name, QFileInfo(w->printLayoutPath()).completeBaseName());
+    ASSERT_NE(w->frReport1->findObject(QStringLiteral("Memo100")), nullptr);
+    ASSERT_NE(w->frReport1->findObject(QStringLiteral("Memo18")), nullptr);
+    EXPECT_EQ(w->frReport1->findObject(QStringLiteral("Memo18"))->memoText(), QStringLiteral("管理员"));
+    const QString pdf = homeFile(QStringLiteral("report.pdf"));
+    EXPECT_TRUE(w->frReport1->exportPdf(pdf));
+    const QString shots = qEnvironmentVariable("INVFREE_SHOTS");
+    if (!shots.isEmpty()) {
+        const QString name = shots + QLatin1Char('/') + QString::fromLatin1(GetParam().report);
+        QFile::remove(name + QStringLiteral(".pdf"));
+        QFile::copy(pdf, name + QStringLiteral(".pdf"));
+        w->resize(1280, 420);
+        w->grab().save(name + QStringLiteral(".png"));
+        d->grab().save(shots + QLatin1Char('/') + QString::fromLatin1(GetParam().dialog) + QStringLiteral(".png"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, LendingReport, ::testing::ValuesIn(kMembers),
+                         [](const ::testing::TestParamInfo<Member>& i) { return std::string(i.param.report); });
+
+} // namespace
