@@ -92,7 +92,38 @@ DocumentEditorDescriptor documentEditorDescriptor(const DocumentTypeRow& type, E
     d.numberName = type.name;
     d.settingsPrefix = type.settingsPrefix();
     d.dateLabel = type.dateCaption;
+    d.reportFile = type.printLayout();
+    d.applyLinesError = QStringLiteral("保存") + type.name + QStringLiteral("记录时出现错误!");
+    if (type.partner == PartnerKind::Any) d.partner = anyPartnerTexts();
+    if (const QString w = type.warehouseCaption(); !w.isEmpty())
+        d.warehouse = {w, w + QStringLiteral("不能为空!"), w + QStringLiteral("不存在!"), true};
+    d.shape = type.lines;
+    if (type.lines == LineShape::Priced) d.lines = pricedLineFields();
+    if (type.lines == LineShape::QuantityOnly) {
+        d.lines = quantityLineFields();
+        d.productLines = d.stockLines = LineKind::Requisition;
+        d.amountMemo.clear();
+    }
     return d;
+}
+
+OtherSource stockPickerSource(int callerCode, const QString& caption) {
+    OtherSource s;
+    s.caption = caption;
+    s.objectName = QStringLiteral("N1");
+    s.dialogClass = QStringLiteral("Tsp_spkcselect_frm");
+    s.stockCaller = callerCode;
+    return s;
+}
+
+PartnerTexts anyPartnerTexts() {
+    PartnerTexts t;
+    t.number = QStringLiteral("往来单位编号");
+    t.name = QStringLiteral("往来单位名称");
+    t.empty = QStringLiteral("往来单位编号不能为空!");
+    t.notFound = QStringLiteral("往来单位信息中没有这个往来单位编号!");
+    t.disabled = QStringLiteral("这个往来单位编号已经被停用,不能再用!");
+    return t;
 }
 
 QList<LineField> pricedLineFields() {
@@ -113,6 +144,16 @@ QList<LineField> pricedLineFields() {
             lineField("sptxm", "条形码"),
             lineField("djbh", "单据编号"),
             lineField("spflbh", "分类编号", 0, 250)};
+}
+
+QList<LineField> quantityLineFields() {
+    QList<LineField> out;
+    for (LineField f : pricedLineFields()) {
+        if (f.name == QLatin1String("dj") || f.name == QLatin1String("je")) continue;
+        if (f.name == QLatin1String("sptxm")) f.width = 100;
+        out << f;
+    }
+    return out;
 }
 
 EditorPicks editorPicks(const DocumentEditorDescriptor& d) {
@@ -918,7 +959,7 @@ bool DocumentEditorFrame::fillPrint() {
         frReport1->setMemoText(memo, t);
     }
     if (Edit70 && !Edit70->isHidden()) applyNoLinesPrint(*frReport1, m_spec.noLines);
-    frReport1->setMemoText(m_spec.amountMemo, AmountToCapitals(total()));
+    if (!m_spec.amountMemo.isEmpty()) frReport1->setMemoText(m_spec.amountMemo, AmountToCapitals(total()));
     return true;
 }
 

@@ -91,6 +91,10 @@ inline LineField lineFigure(const char* name, const char* label, const char* foo
 // along hidden.
 QList<LineField> pricedLineFields();
 
+// The lines of products and quantities alone: the grid shows spbh spmc spgg spflmc spdwmc sl bz
+// sptxm, with the count and the quantity sum in the footers; djbh and spflbh ride along hidden.
+QList<LineField> quantityLineFields();
+
 // The words of the partner box: supplier for purchasing, customer for sales.
 struct PartnerTexts {
     QString number = QStringLiteral("供应商编号"), name = QStringLiteral("供应商名称");
@@ -98,6 +102,8 @@ struct PartnerTexts {
     QString notFound = QStringLiteral("供应商信息中没有这个供应商编号!");
     QString disabled = QStringLiteral("这个供应商编号已经被停用,不能再用!");
 };
+// The words for any business partner ("往来单位").
+PartnerTexts anyPartnerTexts();
 
 // An item of the "其它信息&B" menu: a dialog shown for reference; needsPartner items send the
 // partner number to it first (LinkedSupplierNumber). No class: the item does nothing.
@@ -118,6 +124,9 @@ struct OtherSource {
     int code = 0;
     QString priceFallback; // stockCaller's column for a price kind outside "1"–"6"; empty: the editor's
 };
+
+// The item "商品库存信息" (N1): the stock picker under the caller code, preset with the header warehouse.
+OtherSource stockPickerSource(int callerCode, const QString& caption = QStringLiteral("商品库存信息"));
 
 // The department a document names ("领用部门"): required when its settings say so.
 struct DepartmentTexts {
@@ -176,7 +185,7 @@ struct DocumentEditorDescriptor {
     QString reportFile;                                      // "report/sp_cgddgl.frf"
     QList<QPair<QString, QString>> memos;                    // memo name, header column, as the list prints them
     QList<QPair<QString, QString Tsp_gsxx::*>> companyMemos; // memos of the login's company
-    QString amountMemo = QStringLiteral("Memo88");
+    QString amountMemo = QStringLiteral("Memo88");           // the total in capitals; empty: none
     // The line bar: the label of Edit5, and whether 商品信息&A shows.
     QString lineNumberLabel = QStringLiteral("商品编号");
     bool productButton = true;
@@ -196,7 +205,9 @@ struct DocumentEditorDescriptor {
 };
 
 // An editor of a type as far as its row gives it: class, caption "添加…"/"修改…", the list,
-// tables, number series, settings prefix and date label. The member adds the rest.
+// tables, number series, settings prefix, date label, print layout, the words of a partner of
+// any kind and of its one warehouse (always required), and its line shape with the lines and
+// picks of a priced or a quantity-only shape. The member adds the rest.
 DocumentEditorDescriptor documentEditorDescriptor(const DocumentTypeRow& type, EditorMode mode);
 
 // The caller codes of an editor and what they fill: the product picker's two and the stock

@@ -343,6 +343,8 @@ public:
     void build(HeaderGrid& g) override {
         f.Label13 = g.label("Label13", descriptor().department.label);
         f.Edit25 = g.edit("Edit25", true);
+        // Read-only: chosen with its button, so Tab passes it by.
+        f.Edit25->setFocusPolicy(Qt::ClickFocus);
         f.departmentButton = g.pickButton(descriptor().department.button);
         g.add(HeaderRow::Second, f.Label13, g.withButton(f.Edit25, f.departmentButton), 1, false, {f.Edit25});
         QObject::connect(f.departmentButton, &QPushButton::clicked, &f, [this] { pick(); });

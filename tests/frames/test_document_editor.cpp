@@ -302,6 +302,7 @@ TEST_F(EditorFrameTest, DepartmentHeaderTakesItsDefaultAndIsRequiredBySettings) 
     EXPECT_EQ(e.Label13->text(), QStringLiteral("领用部门"));
     EXPECT_EQ(e.departmentButton->objectName(), QStringLiteral("SpeedButton11"));
     EXPECT_TRUE(e.Edit25->isReadOnly());
+    EXPECT_FALSE(e.Edit25->focusPolicy() & Qt::TabFocus);
     EXPECT_TRUE(e.isRequired(e.Label13));
     EXPECT_EQ(e.Edit25->text(), QStringLiteral("仓管部"));
     addLine("P1");
@@ -331,6 +332,51 @@ TEST_F(EditorFrameTest, DepartmentHeaderTakesItsDefaultAndIsRequiredBySettings) 
     EXPECT_EQ(editor->Edit25->text(), QStringLiteral("仓管部"));
     EXPECT_TRUE(editor->isRequired(editor->Label13));
     EXPECT_TRUE(editor->departmentButton->isEnabled());
+}
+
+// What a type's row gives its editors: the words of a partner of any kind and of the one
+// warehouse, the print layout, and the lines and picks of its shape.
+TEST(EditorDescriptorOfARow, TakesWordsShapeAndLinesFromTheRow) {
+    using frames::DocumentType;
+    auto names = [](const QList<LineField>& lines, bool shown) {
+        QStringList out;
+        for (const LineField& f : lines)
+            if (!shown || f.width > 0) out << f.name;
+        return out;
+    };
+    const DocumentEditorDescriptor jrd = frames::documentEditorDescriptor(frames::documentType(DocumentType::Jrd),
+                                                                          frames::EditorMode::Modify);
+    EXPECT_EQ(jrd.partner.number, QStringLiteral("往来单位编号"));
+    EXPECT_EQ(jrd.partner.empty, QStringLiteral("往来单位编号不能为空!"));
+    EXPECT_EQ(jrd.warehouse.label, QStringLiteral("入库仓库"));
+    EXPECT_EQ(jrd.warehouse.notFound, QStringLiteral("入库仓库不存在!"));
+    EXPECT_TRUE(jrd.warehouse.red);
+    EXPECT_EQ(jrd.reportFile, QStringLiteral("report/sp_jrdgl.frf"));
+    EXPECT_EQ(jrd.applyLinesError, QStringLiteral("保存借入单记录时出现错误!"));
+    EXPECT_EQ(jrd.shape, frames::LineShape::Priced);
+    EXPECT_EQ(names(jrd.lines, false), names(frames::pricedLineFields(), false));
+    EXPECT_EQ(jrd.amountMemo, QStringLiteral("Memo88"));
+
+    const DocumentEditorDescriptor lyd = frames::documentEditorDescriptor(frames::documentType(DocumentType::Lyd),
+                                                                          frames::EditorMode::New);
+    EXPECT_EQ(lyd.warehouse.empty, QStringLiteral("出库仓库不能为空!"));
+    EXPECT_EQ(lyd.shape, frames::LineShape::QuantityOnly);
+    EXPECT_EQ(names(lyd.lines, true),
+              (QStringList{"spbh", "spmc", "spgg", "spflmc", "spdwmc", "sl", "bz", "sptxm"}));
+    EXPECT_EQ(names(lyd.lines, false),
+              (QStringList{"spbh", "spmc", "spgg", "spflmc", "spdwmc", "sl", "bz", "sptxm", "djbh", "spflbh"}));
+    EXPECT_EQ(lyd.productLines, frames::LineKind::Requisition);
+    EXPECT_EQ(lyd.stockLines, frames::LineKind::Requisition);
+    EXPECT_TRUE(lyd.amountMemo.isEmpty()) << "no total, so no amount in capitals";
+    EXPECT_EQ(frames::documentEditorDescriptor(frames::documentType(DocumentType::Lyghd), frames::EditorMode::New)
+                  .warehouse.label,
+              QStringLiteral("入库仓库"));
+
+    // A supplier's order names no warehouse and keeps the supplier's words.
+    const DocumentEditorDescriptor cgdd = frames::documentEditorDescriptor(
+        frames::documentType(DocumentType::Cgdd), frames::EditorMode::New);
+    EXPECT_EQ(cgdd.partner.number, QStringLiteral("供应商编号"));
+    EXPECT_TRUE(cgdd.warehouse.label.isEmpty());
 }
 
 // A transfer's header: out of one warehouse into another, both required, never the same.

@@ -36,11 +36,8 @@ const char16_t* const kStillToBuild[] = {
 // Windows that a built window's descriptor names (its editors and dialogs) but no menu item
 // opens, not built yet. A window leaves this list in the commit that registers it.
 const char16_t* const kNamedStillToBuild[] = {
-    u"Tsp_jrdgladd_frm",   u"Tsp_jrdglupdate_frm",   u"Tsp_jrdglfind_frm",   u"Tsp_jrdglsz_frm",
-    u"Tsp_hzdgladd_frm",   u"Tsp_hzdglupdate_frm",   u"Tsp_hzdglfind_frm",   u"Tsp_hzdglsz_frm",
-    u"Tsp_zsdgladd_frm",   u"Tsp_zsdglupdate_frm",   u"Tsp_zsdglfind_frm",   u"Tsp_zsdglsz_frm",
-    u"Tsp_lydgladd_frm",   u"Tsp_lydglupdate_frm",   u"Tsp_lydglfind_frm",   u"Tsp_lydglsz_frm",
-    u"Tsp_lyghdgladd_frm", u"Tsp_lyghdglupdate_frm", u"Tsp_lyghdglfind_frm", u"Tsp_lyghdglsz_frm",
+    u"Tsp_jrdglfind_frm", u"Tsp_jrdglsz_frm",   u"Tsp_hzdglfind_frm", u"Tsp_hzdglsz_frm",     u"Tsp_zsdglfind_frm",
+    u"Tsp_zsdglsz_frm",   u"Tsp_lydglfind_frm", u"Tsp_lydglsz_frm",   u"Tsp_lyghdglfind_frm", u"Tsp_lyghdglsz_frm",
 };
 
 QSet<QString> stillToBuild() {
