@@ -32,7 +32,8 @@ struct LinkPickerSpec {
     QString partColumn;    // "khlh": the partner's own part number
     QString partLabel;     // "客户料号"
     QString iniSection;    // where 连续选择 is kept; "" while the picker lives only
-    std::function<QDialog*(LinkPickerFrame*)> findDialog; // the member's query dialog
+    frames::PickerChannel channel = frames::PickerChannel::CustomerLink; // of the editors' caller codes
+    std::function<QDialog*(LinkPickerFrame*)> findDialog;                // the member's query dialog
 };
 
 // The products linked to one partner, with the agreed price and the partner's part number;

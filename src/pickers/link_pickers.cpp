@@ -19,6 +19,7 @@ struct LinkSide {
     const char* partColumn;
     const char* partLabel;
     const char* iniSection;
+    frames::PickerChannel channel;
     std::function<QDialog*(LinkPickerFrame*)> findDialog;
 };
 
@@ -30,6 +31,7 @@ const LinkSide& customerSide() {
                                "khlh",
                                "客户料号",
                                "",
+                               frames::PickerChannel::CustomerLink,
                                [](LinkPickerFrame* p) -> QDialog* { return new Tsp_kh_spglselectfind_frm(p, p); }};
     return side;
 }
@@ -43,6 +45,7 @@ const LinkSide& supplierSide() {
         "gyslh",
         "供应商料号",
         "GYS_SPGL",
+        frames::PickerChannel::SupplierLink,
         [](LinkPickerFrame* p) -> QDialog* { return new Tsp_gys_spglselectfind_frm(p, p); }};
     return side;
 }
@@ -56,6 +59,7 @@ LinkPickerSpec descriptorOf(const LinkSide& side) {
     s.partColumn = QString::fromUtf8(side.partColumn);
     s.partLabel = QString::fromUtf8(side.partLabel);
     s.iniSection = QString::fromUtf8(side.iniSection);
+    s.channel = side.channel;
     s.findDialog = side.findDialog;
     return s;
 }
