@@ -8,6 +8,7 @@
 
 #include "bench_db.h"
 #include "bench_rows.h"
+#include "raw_steps.h"
 #include "time_collector.h"
 
 #include "frames/report_query.h"
@@ -23,9 +24,11 @@
 #include <QDate>
 
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace benchsupport {
 
@@ -104,17 +107,7 @@ inline void runRaw(benchmark::State& state, const QByteArray& sql) {
         sqlite3_bind_text(st, 1, "N", -1, SQLITE_STATIC);
         sqlite3_bind_text(st, 2, from.constData(), -1, SQLITE_STATIC);
         sqlite3_bind_text(st, 3, to.constData(), -1, SQLITE_STATIC);
-        int rows = 0;
-        double sum = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            ++rows;
-            for (int i = 0; i < sqlite3_column_count(st); ++i)
-                benchmark::DoNotOptimize(sqlite3_column_text(st, i));
-            sum += sqlite3_column_double(st, 7);
-        }
-        sqlite3_finalize(st);
-        benchmark::DoNotOptimize(sum);
-        state.counters["rows"] = rows;
+        stepRows(state, st, 7);
     }
 }
 
@@ -162,38 +155,61 @@ inline void BM_Summary_RawJoinedFirst(benchmark::State& state) {
 
 } // namespace summary
 
-inline int runSummaryReportBench(int argc, char** argv, const SummaryReportBench& bench) {
+// Runs the benchmarks of each kind in turn, each on its own database filled when its first
+// benchmark starts; a name carries its kind's report window after a slash.
+inline int runSummaryReportBench(int argc, char** argv, std::initializer_list<SummaryReportBench> benches) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    summary::g_bench = &bench;
     using namespace summary;
-    for (auto [name, fn] :
-         {std::pair{"BM_Summary_Report", &BM_Summary_Report}, std::pair{"BM_Summary_Raw", &BM_Summary_Raw},
-          std::pair{"BM_Summary_RawWithoutTotalsIndex", &BM_Summary_RawWithoutTotalsIndex},
-          std::pair{"BM_Summary_RawOneThread", &BM_Summary_RawOneThread},
-          std::pair{"BM_Summary_RawJoinedFirst", &BM_Summary_RawJoinedFirst}})
-        benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMillisecond)->Iterations(3);
+    const std::vector<SummaryReportBench> kinds(benches);
+    for (const SummaryReportBench& b : kinds)
+        for (auto [name, fn] :
+             {std::pair{"BM_Summary_Report", &BM_Summary_Report}, std::pair{"BM_Summary_Raw", &BM_Summary_Raw},
+              std::pair{"BM_Summary_RawWithoutTotalsIndex", &BM_Summary_RawWithoutTotalsIndex},
+              std::pair{"BM_Summary_RawOneThread", &BM_Summary_RawOneThread},
+              std::pair{"BM_Summary_RawJoinedFirst", &BM_Summary_RawJoinedFirst}})
+            benchmark::RegisterBenchmark((std::string(name) + "/" + b.reportForm).c_str(),
+                                         [bench = &b, fn = fn](benchmark::State& state) {
+                                             if (g_bench != bench) {
+                                                 delete g_report;
+                                                 g_report = nullptr;
+                                                 g_db.reset();
+                                                 g_bench = bench;
+                                                 setUp();
+                                             }
+                                             fn(state);
+                                         })
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(3);
     benchmark::Initialize(&argc, argv);
-    setUp();
     benchsupport::TimeCollector rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
-    if (rep.t.count("BM_Summary_Report") && rep.t.count("BM_Summary_Raw"))
-        std::printf(
-            "\nsummary of %d lines: report %.1f ms  raw SQLite %.1f ms  ratio %.2f  (goal: about 1 s or less)\n",
-            kDocuments * kLinesPerDocument, rep.t["BM_Summary_Report"], rep.t["BM_Summary_Raw"],
-            rep.t["BM_Summary_Report"] / rep.t["BM_Summary_Raw"]);
-    if (rep.t.count("BM_Summary_RawWithoutTotalsIndex"))
-        std::printf("without the index of the totals' columns, raw SQLite %.1f ms\n",
-                    rep.t["BM_Summary_RawWithoutTotalsIndex"]);
-    if (rep.t.count("BM_Summary_RawOneThread"))
-        std::printf("sorter without helper threads, raw SQLite %.1f ms\n", rep.t["BM_Summary_RawOneThread"]);
-    if (rep.t.count("BM_Summary_RawJoinedFirst"))
-        std::printf("joined before grouping, raw SQLite %.1f ms\n", rep.t["BM_Summary_RawJoinedFirst"]);
+    for (const SummaryReportBench& b : kinds) {
+        auto t = [&](const char* name) { return rep.t.find(std::string(name) + "/" + b.reportForm); };
+        std::printf("\n%s:\n", b.reportForm);
+        if (t("BM_Summary_Report") != rep.t.end() && t("BM_Summary_Raw") != rep.t.end())
+            std::printf(
+                "summary of %d lines: report %.1f ms  raw SQLite %.1f ms  ratio %.2f  (goal: about 1 s or less)\n",
+                kDocuments * kLinesPerDocument, t("BM_Summary_Report")->second, t("BM_Summary_Raw")->second,
+                t("BM_Summary_Report")->second / t("BM_Summary_Raw")->second);
+        if (t("BM_Summary_RawWithoutTotalsIndex") != rep.t.end())
+            std::printf("without the index of the totals' columns, raw SQLite %.1f ms\n",
+                        t("BM_Summary_RawWithoutTotalsIndex")->second);
+        if (t("BM_Summary_RawOneThread") != rep.t.end())
+            std::printf("sorter without helper threads, raw SQLite %.1f ms\n",
+                        t("BM_Summary_RawOneThread")->second);
+        if (t("BM_Summary_RawJoinedFirst") != rep.t.end())
+            std::printf("joined before grouping, raw SQLite %.1f ms\n", t("BM_Summary_RawJoinedFirst")->second);
+    }
     benchmark::Shutdown();
     delete g_report;
     g_report = nullptr;
     g_db.reset();
     return 0;
+}
+
+inline int runSummaryReportBench(int argc, char** argv, const SummaryReportBench& bench) {
+    return runSummaryReportBench(argc, argv, {bench});
 }
 
 } // namespace benchsupport

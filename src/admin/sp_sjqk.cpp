@@ -65,15 +65,12 @@ Tsp_sjqk_frm::Tsp_sjqk_frm(QWidget* parent) : FormWindow(parent) {
     auto* bar = new QHBoxLayout(Panel1);
     bar->setContentsMargins(4, 2, 4, 2);
     bar->setSpacing(2);
-    SpeedButton1 = frames::listToolButton(Panel1, "SpeedButton1", QStringLiteral("全选&T"),
-                                          QStyle::SP_DialogApplyButton);
-    SpeedButton2 = frames::listToolButton(Panel1, "SpeedButton2", QStringLiteral("全空&W"),
-                                          QStyle::SP_DialogResetButton);
-    SpeedButton3 = frames::listToolButton(Panel1, "SpeedButton3", QStringLiteral("展开&R"), QStyle::SP_ArrowDown);
-    SpeedButton4 = frames::listToolButton(Panel1, "SpeedButton4", QStringLiteral("收缩&M"), QStyle::SP_ArrowUp);
-    SpeedButton5 = frames::listToolButton(Panel1, "SpeedButton5", QStringLiteral("清空&A"), QStyle::SP_TrashIcon);
-    SpeedButton6 = frames::listToolButton(Panel1, "SpeedButton6", QStringLiteral("退出&Q"),
-                                          QStyle::SP_DialogCloseButton);
+    SpeedButton1 = frames::listToolButton(Panel1, "SpeedButton1", QStringLiteral("全选&T"));
+    SpeedButton2 = frames::listToolButton(Panel1, "SpeedButton2", QStringLiteral("全空&W"));
+    SpeedButton3 = frames::listToolButton(Panel1, "SpeedButton3", QStringLiteral("展开&R"));
+    SpeedButton4 = frames::listToolButton(Panel1, "SpeedButton4", QStringLiteral("收缩&M"));
+    SpeedButton5 = frames::listToolButton(Panel1, "SpeedButton5", QStringLiteral("清空&A"));
+    SpeedButton6 = frames::listToolButton(Panel1, "SpeedButton6", QStringLiteral("退出&Q"));
     for (QToolButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6})
         bar->addWidget(b);
     bar->addStretch();

@@ -20,6 +20,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/inifile.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/toolbar.h"
 #include "shell/form_registry.h"
 #include "shell/report_memos.h"
 #include "shell/serial_number.h"
@@ -127,9 +128,7 @@ QHBoxLayout* categoryField(QWidget* parent, QLineEdit*& edit, QToolButton*& butt
     edit->setFocusPolicy(Qt::NoFocus); // read-only boxes and their buttons are no tab stops
     edit->setStyleSheet(QStringLiteral("background: #ffffe1;"));
     button = named(new QToolButton(parent), "SpeedButton4");
-    button->setText(QStringLiteral("▼"));
-    button->setToolTip(QStringLiteral("选择"));
-    button->setFocusPolicy(Qt::NoFocus);
+    ui::stylePickerButton(button);
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
     row->addWidget(edit);
@@ -767,8 +766,7 @@ void ProductQueryDialog::closeEvent(QCloseEvent* e) {
 
 Tsp_sp_frm::Tsp_sp_frm(QWidget* parent) : ProductsBrowser(Mode::List, parent) {
     setObjectName(QStringLiteral("sp_sp_frm"));
-    SpeedButtonImport = frames::listToolButton(Panel1, "SpeedButtonImport", QStringLiteral("导入&I"),
-                                               QStyle::SP_DialogOpenButton);
+    SpeedButtonImport = frames::listToolButton(Panel1, "SpeedButtonImport", QStringLiteral("导入&I"));
     toolBar()->insertWidget(toolBar()->indexOf(SpeedButton7), SpeedButtonImport);
     connect(SpeedButtonImport, &QToolButton::clicked, this, &Tsp_sp_frm::SpeedButtonImportClick);
 }

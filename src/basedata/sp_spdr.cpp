@@ -14,6 +14,7 @@
 #include "platform/ui/apppaths.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/toolbar.h"
 #include "shell/serial_number.h"
 #include "shell/sp_public_unit.h"
 
@@ -160,9 +161,8 @@ Tsp_spdr_frm::Tsp_spdr_frm(Tsp_sp_frm* list, QWidget* parent) : QDialog(parent),
     pathRow->setSpacing(2);
     Edit20 = named(new QLineEdit(this), "Edit20");
     SpeedButton4 = named(new QToolButton(this), "SpeedButton4");
-    SpeedButton4->setText(QStringLiteral("▼"));
-    SpeedButton4->setToolTip(QStringLiteral("选择"));
-    SpeedButton4->setFixedSize(24, Edit20->sizeHint().height());
+    ui::stylePickerButton(SpeedButton4);
+    SpeedButton4->setFixedHeight(Edit20->sizeHint().height());
     pathRow->addWidget(Edit20);
     pathRow->addWidget(SpeedButton4);
     layout->addLayout(pathRow);

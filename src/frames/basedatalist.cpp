@@ -17,6 +17,7 @@
 #include "platform/ui/apppaths.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/toolbar.h"
 #include "platform/ui/messages.h"
 #include "shell/sp_public_unit.h"
 
@@ -50,17 +51,11 @@ BaseDataRights BaseDataRights::of(const QString& add, const QString& modify, con
     return {add, modify, remove, query, query};
 }
 
-QToolButton* listToolButton(QWidget* parent, const char* name, const QString& caption,
-                            QStyle::StandardPixmap icon) {
+QToolButton* listToolButton(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setText(caption);
-    b->setIcon(ui::standardIcon(icon));
-    b->setIconSize(QSize(20, 20));
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setAutoRaise(true);
-    b->setFixedSize(50, 45);
-    setBlueCaption(b);
+    ui::styleBarButton(b);
     return b;
 }
 
@@ -73,10 +68,8 @@ void setBlueCaption(QWidget* button) {
 
 namespace {
 
-QToolButton* toolButton(QWidget* parent, const char* name, const QString& caption, QStyle::StandardPixmap icon) {
-    QToolButton* b = listToolButton(parent, name, caption, icon);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
+QToolButton* toolButton(QWidget* parent, const char* name, const QString& caption) {
+    return listToolButton(parent, name, caption);
 }
 
 } // namespace
@@ -109,20 +102,17 @@ BaseDataListFrame::BaseDataListFrame(BaseDataSpec descriptor, Mode mode, QWidget
     auto* bar = new QHBoxLayout(Panel1);
     bar->setContentsMargins(0, 0, 0, 0);
     bar->setSpacing(0);
-    SpeedButton1 = toolButton(Panel1, "SpeedButton1", QStringLiteral("全部&A"), QStyle::SP_BrowserReload);
-    SpeedButton2 = toolButton(Panel1, "SpeedButton2", QStringLiteral("添加&N"), QStyle::SP_FileDialogNewFolder);
-    SpeedButton3 = toolButton(Panel1, "SpeedButton3", QStringLiteral("修改&E"), QStyle::SP_FileDialogDetailedView);
-    SpeedButton4 = toolButton(Panel1, "SpeedButton4", QStringLiteral("删除&D"), QStyle::SP_TrashIcon);
-    if (m_mode == Mode::Picker)
-        SpeedButton10 = toolButton(Panel1, "SpeedButton10", QStringLiteral("选中&S"),
-                                   QStyle::SP_DialogApplyButton);
-    SpeedButton5 = toolButton(Panel1, "SpeedButton5", QStringLiteral("查询&F"), QStyle::SP_FileDialogContentsView);
+    SpeedButton1 = toolButton(Panel1, "SpeedButton1", QStringLiteral("全部&A"));
+    SpeedButton2 = toolButton(Panel1, "SpeedButton2", QStringLiteral("添加&N"));
+    SpeedButton3 = toolButton(Panel1, "SpeedButton3", QStringLiteral("修改&E"));
+    SpeedButton4 = toolButton(Panel1, "SpeedButton4", QStringLiteral("删除&D"));
+    if (m_mode == Mode::Picker) SpeedButton10 = toolButton(Panel1, "SpeedButton10", QStringLiteral("选中&S"));
+    SpeedButton5 = toolButton(Panel1, "SpeedButton5", QStringLiteral("查询&F"));
     if (m_mode == Mode::List && !m_spec.print.layout.isEmpty())
-        SpeedButton6 = toolButton(Panel1, "SpeedButton6", QStringLiteral("打印&P"), QStyle::SP_FileIcon);
+        SpeedButton6 = toolButton(Panel1, "SpeedButton6", QStringLiteral("打印&P"));
     if (m_mode == Mode::List && m_spec.columnChooser)
-        SpeedButton9 = toolButton(Panel1, "SpeedButton9", QStringLiteral("网格列&T"),
-                                  QStyle::SP_FileDialogListView);
-    SpeedButton7 = toolButton(Panel1, "SpeedButton7", QStringLiteral("退出&Q"), QStyle::SP_DialogCloseButton);
+        SpeedButton9 = toolButton(Panel1, "SpeedButton9", QStringLiteral("网格列&T"));
+    SpeedButton7 = toolButton(Panel1, "SpeedButton7", QStringLiteral("退出&Q"));
     for (QToolButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton10, SpeedButton5,
                            SpeedButton6, SpeedButton9, SpeedButton7})
         if (b) bar->addWidget(b);
@@ -211,8 +201,7 @@ void BaseDataListFrame::buildExtras(QHBoxLayout* bar, QVBoxLayout* layout) {
         quickEdits << edit;
     }
     if (!quickEdits.isEmpty()) {
-        SpeedButton20 = toolButton(Panel1, "SpeedButton20", QStringLiteral("查询&Y"),
-                                   QStyle::SP_FileDialogContentsView);
+        SpeedButton20 = toolButton(Panel1, "SpeedButton20", QStringLiteral("查询&Y"));
         bar->addWidget(SpeedButton20);
         connect(SpeedButton20, &QToolButton::clicked, this, &BaseDataListFrame::SpeedButton20Click);
     }

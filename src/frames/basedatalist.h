@@ -40,8 +40,7 @@ class BaseDataDialog;
 // The footer text under a list's first column, above the record count (its export writes it too).
 inline const QString kRecordCountFooter = QStringLiteral("记录数");
 
-QToolButton* listToolButton(QWidget* parent, const char* name, const QString& caption,
-                            QStyle::StandardPixmap icon);
+QToolButton* listToolButton(QWidget* parent, const char* name, const QString& caption);
 // A blue caption while the button can be pressed; disabled, it greys like its icon, so an
 // operator sees which commands are his.
 void setBlueCaption(QWidget* button);

@@ -48,7 +48,7 @@ namespace frames {
 
 namespace {
 
-QPushButton* barButton(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption) {
+QPushButton* lineButton(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setFlat(true);
@@ -186,16 +186,13 @@ DocumentEditorFrame::DocumentEditorFrame(DocumentEditorDescriptor descriptor, QW
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    auto* bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("Panel1"));
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(4, 3, 4, 3);
-    if (isNew()) SpeedButton1 = barButton(bar, row, "SpeedButton1", m_spec.newCaption);
-    SpeedButton2 = barButton(bar, row, "SpeedButton2", QStringLiteral("保存&S"));
-    SpeedButton3 = barButton(bar, row, "SpeedButton3", QStringLiteral("打印&P"));
-    SpeedButton4 = barButton(bar, row, "SpeedButton4", QStringLiteral("退出&Q"));
+    QWidget* bar = nullptr;
+    QHBoxLayout* row = addToolRow(this, layout, bar);
+    if (isNew()) SpeedButton1 = toolButton(bar, row, "SpeedButton1", m_spec.newCaption);
+    SpeedButton2 = toolButton(bar, row, "SpeedButton2", QStringLiteral("保存&S"));
+    SpeedButton3 = toolButton(bar, row, "SpeedButton3", QStringLiteral("打印&P"));
+    SpeedButton4 = toolButton(bar, row, "SpeedButton4", QStringLiteral("退出&Q"));
     row->addStretch(1);
-    layout->addWidget(bar);
 
     auto* header = new QWidget(this);
     header->setObjectName(QStringLiteral("Panel2"));
@@ -282,11 +279,11 @@ void DocumentEditorFrame::buildLineBar(QWidget* bar) {
         Edit7->setObjectName(QStringLiteral("Edit7"));
         row->addWidget(Edit7);
     }
-    SpeedButton7 = barButton(bar, row, "SpeedButton7", QStringLiteral("增行&Y"));
-    SpeedButton10 = barButton(bar, row, "SpeedButton10", QStringLiteral("删行&D"));
-    if (m_spec.productButton) SpeedButton8 = barButton(bar, row, "SpeedButton8", QStringLiteral("商品信息&A"));
-    SpeedButton111 = barButton(bar, row, "SpeedButton111", m_spec.otherCaption);
-    if (m_spec.importButton) SpeedButton34 = barButton(bar, row, "SpeedButton34", QStringLiteral("导入&R"));
+    SpeedButton7 = lineButton(bar, row, "SpeedButton7", QStringLiteral("增行&Y"));
+    SpeedButton10 = lineButton(bar, row, "SpeedButton10", QStringLiteral("删行&D"));
+    if (m_spec.productButton) SpeedButton8 = lineButton(bar, row, "SpeedButton8", QStringLiteral("商品信息&A"));
+    SpeedButton111 = lineButton(bar, row, "SpeedButton111", m_spec.otherCaption);
+    if (m_spec.importButton) SpeedButton34 = lineButton(bar, row, "SpeedButton34", QStringLiteral("导入&R"));
     row->addStretch(1);
 
     PopupMenu4 = new QMenu(this);

@@ -59,7 +59,8 @@ struct ReportColumnDef {
 const QHash<QString, ReportColumnDef>& documentReportColumnDefs();
 
 ReportColumn reportColumn(const QString& field, const ReportColumnDef& def);
-// The column of field in a family's table; "kdrq" takes the type's date title.
+// The column of field in a family's table; "kdrq" takes the type's date title and "ckmc" its
+// warehouse's.
 ReportColumn documentReportColumn(const QHash<QString, ReportColumnDef>& defs, const QString& field,
                                   const DocumentTypeRow& row);
 

@@ -10,6 +10,7 @@
 #include "platform/db/query.h"
 #include "platform/log.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/toolbar.h"
 #include "shell/sp_public_unit.h"
 
 #include <QCheckBox>
@@ -125,12 +126,9 @@ QLineEdit* HeaderGrid::edit(const char* objectName, bool readOnly) {
 }
 
 QPushButton* HeaderGrid::pickButton(const char* objectName) {
-    auto* b = new QPushButton(QStringLiteral("▼"), m_panel);
+    auto* b = new QPushButton(m_panel);
     b->setObjectName(QString::fromLatin1(objectName));
-    b->setToolTip(QStringLiteral("选择"));
-    b->setFixedWidth(24);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setAutoDefault(false);
+    ui::stylePickerButton(b);
     return b;
 }
 

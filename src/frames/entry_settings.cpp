@@ -6,6 +6,7 @@
 #include "platform/db/query.h"
 #include "platform/log.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/toolbar.h"
 #include "shell/sp_public_unit.h"
 
 #include <QAbstractItemView>
@@ -218,6 +219,7 @@ EntrySettingsFrame::EntrySettingsFrame(EntrySettingsDescriptor descriptor, QWidg
         CheckBox67 = check("CheckBox67", QStringLiteral("支付方式"));
         CheckBox68 = check("CheckBox68", QStringLiteral("账户名称"));
     }
+    if (!m_spec.departmentLabel.isEmpty()) CheckBox2 = check("CheckBox2", m_spec.departmentLabel);
     if (m_spec.partner) CheckBox3 = check("CheckBox3", m_spec.partnerLabel);
     if (m_spec.contact) CheckBox4 = check("CheckBox4", QStringLiteral("联系人"));
     if (m_spec.taxRate) CheckBox5 = check("CheckBox5", QStringLiteral("税率(%)"));
@@ -235,11 +237,9 @@ EntrySettingsFrame::EntrySettingsFrame(EntrySettingsDescriptor descriptor, QWidg
         return e;
     };
     auto pickButton = [&](const char* objName) {
-        auto* b = new QPushButton(QStringLiteral("▼"), GroupBox3);
+        auto* b = new QPushButton(GroupBox3);
         b->setObjectName(QString::fromLatin1(objName));
-        b->setToolTip(QStringLiteral("选择"));
-        b->setFixedWidth(24);
-        b->setFocusPolicy(Qt::NoFocus);
+        ui::stylePickerButton(b);
         return b;
     };
     Edit1 = edit("Edit1");
@@ -273,6 +273,15 @@ EntrySettingsFrame::EntrySettingsFrame(EntrySettingsDescriptor descriptor, QWidg
         ComboBox120 = dropDown(GroupBox3, "ComboBox120");
         form->addWidget(new QLabel(m_spec.warehouseLabel, GroupBox3), row, 0);
         form->addWidget(ComboBox120, row, 1, 1, 2);
+        ++row;
+    }
+    if (CheckBox2) {
+        Edit25 = edit("Edit25");
+        readOnlyBox(Edit25);
+        SpeedButton11 = pickButton("SpeedButton11");
+        form->addWidget(new QLabel(m_spec.departmentLabel, GroupBox3), row, 0);
+        form->addWidget(Edit25, row, 1);
+        form->addWidget(SpeedButton11, row, 2);
         ++row;
     }
     if (m_spec.partner) {
@@ -340,6 +349,8 @@ EntrySettingsFrame::EntrySettingsFrame(EntrySettingsDescriptor descriptor, QWidg
     connect(SpeedButton2, &QPushButton::clicked, this, &EntrySettingsFrame::SpeedButton2Click);
     connect(SpeedButton5, &QPushButton::clicked, this, &EntrySettingsFrame::SpeedButton5Click);
     connect(Edit1, &QLineEdit::editingFinished, this, &EntrySettingsFrame::Edit1Exit);
+    if (SpeedButton11)
+        connect(SpeedButton11, &QPushButton::clicked, this, &EntrySettingsFrame::SpeedButton11Click);
     if (m_spec.partner) {
         connect(SpeedButton6, &QPushButton::clicked, this, &EntrySettingsFrame::SpeedButton6Click);
         connect(Edit3, &QLineEdit::editingFinished, this, &EntrySettingsFrame::Edit3Exit);
@@ -407,6 +418,21 @@ void EntrySettingsFrame::FormShow() {
         if (ComboBox1 && out.exists) ComboBox1->setEditText(out.sz);
         const EntrySetting& in = settings.get(EntryKey::InWarehouse);
         if (InWarehouseBox && in.exists) InWarehouseBox->setEditText(in.sz);
+        const EntrySetting& department = settings.get(EntryKey::Department);
+        m_department.clear();
+        if (Edit25) Edit25->clear();
+        if (CheckBox2 && department.exists) {
+            CheckBox2->setChecked(department.required());
+            // A department deleted since is dropped.
+            if (!department.sz.isEmpty()) {
+                const NamedRow r = lookup(QStringLiteral("sp_bmb"), QStringLiteral("bmbh"), QStringLiteral("bmmc"),
+                                          QStringLiteral("bmbh"), department.sz);
+                if (r.found) {
+                    m_department = department.sz;
+                    Edit25->setText(r.name);
+                }
+            }
+        }
         const EntrySetting& partner = settings.get(EntryKey::Partner);
         if (Edit3 && partner.exists) {
             CheckBox3->setChecked(partner.required());
@@ -429,6 +455,7 @@ void EntrySettingsFrame::FormShow() {
         selectPrice(price.exists ? price.sz : m_spec.defaultPrice);
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "entry settings not loaded:" << m_spec.prefix << e.what();
+        ui::info(QString::fromUtf8(e.what()), this);
         if (std::none_of(priceButtons.cbegin(), priceButtons.cend(),
                          [](QRadioButton* r) { return r->isChecked(); }))
             selectPrice(m_spec.defaultPrice);
@@ -475,6 +502,14 @@ void EntrySettingsFrame::SpeedButton6Click() {
     if (Edit3 && runPicker(Picker::Partner, wldw_select.close_count)) {
         Edit3->setText(wldw_select.wldwbh);
         Edit4->setText(wldw_select.wldwmc);
+    }
+}
+
+// The tree's root hands back two empty texts: that clears the default.
+void EntrySettingsFrame::SpeedButton11Click() {
+    if (Edit25 && runPicker(Picker::Department, bm_select.close_count)) {
+        m_department = bm_select.code;
+        Edit25->setText(bm_select.name);
     }
 }
 
@@ -553,6 +588,8 @@ bool EntrySettingsFrame::save() {
                                 ComboBox1->currentText()}
              << EntrySettingRow{EntryKey::InWarehouse, m_spec.inWarehouseLabel, QStringLiteral("N"),
                                 InWarehouseBox->currentText()};
+    if (CheckBox2)
+        rows << EntrySettingRow{EntryKey::Department, m_spec.departmentLabel, flag(CheckBox2), m_department};
     if (Edit3) rows << EntrySettingRow{EntryKey::Partner, m_spec.partnerLabel, flag(CheckBox3), Edit3->text()};
     if (CheckBox4)
         rows << EntrySettingRow{EntryKey::Contact, QStringLiteral("联系人"), flag(CheckBox4), QString(), false};
@@ -578,7 +615,7 @@ void EntrySettingsFrame::SpeedButton2Click() { reject(); }
 
 void EntrySettingsFrame::done(int result) {
     // The next use of the dialog makes its pickers anew.
-    freePickers(QList<Picker>{Picker::Staff, Picker::Partner});
+    freePickers(QList<Picker>{Picker::Staff, Picker::Partner, Picker::Department});
     QDialog::done(result);
 }
 

@@ -86,6 +86,9 @@ struct EntrySettingsDescriptor {
     bool contact = true, taxRate = true, settlement = true;
     // Payment method and account after the handler (CheckBox67/ComboBox67, CheckBox68/ComboBox68).
     bool payment = false;
+    // A department after the warehouse (key sqbm): its required box CheckBox2 and its default,
+    // chosen only in the department tree (Edit25 and SpeedButton11) and stored by number; empty: none.
+    QString departmentLabel;
     // No sources: no price choice and no price row.
     QStringList priceSources = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                                 QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")};
@@ -110,6 +113,7 @@ public:
     QCheckBox* CheckBox4 = nullptr;  // contact
     QCheckBox* CheckBox5 = nullptr;  // tax rate
     QCheckBox* CheckBox6 = nullptr;  // settlement method
+    QCheckBox* CheckBox2 = nullptr;  // department
     QCheckBox* CheckBox67 = nullptr; // payment method
     QCheckBox* CheckBox68 = nullptr; // account
     QComboBox* ComboBox67 = nullptr;
@@ -123,6 +127,8 @@ public:
     QLineEdit* Edit3 = nullptr;
     QLineEdit* Edit4 = nullptr;
     QPushButton* SpeedButton6 = nullptr;
+    QLineEdit* Edit25 = nullptr;          // department name, read-only
+    QPushButton* SpeedButton11 = nullptr; // department picker
     QLineEdit* Edit91 = nullptr;
     QComboBox* ComboBox2 = nullptr;      // settlement method
     QList<QRadioButton*> priceButtons;   // RadioButton1..7, those offered
@@ -131,6 +137,8 @@ public:
 
     // The code of the checked price button; the descriptor's default when none is.
     QString priceCode() const;
+    // The number of the department Edit25 shows; empty when none is chosen.
+    QString chosenDepartment() const { return m_department; }
 
 public slots:
     void FormCreate();
@@ -139,6 +147,7 @@ public slots:
     void Edit3Exit();
     void SpeedButton5Click();
     void SpeedButton6Click();
+    void SpeedButton11Click();
     void SpeedButton1Click();
     void SpeedButton2Click();
 
@@ -154,6 +163,7 @@ private:
 
     EntrySettingsDescriptor m_spec;
     bool m_loaded = false;
+    QString m_department;
 };
 
 } // namespace frames

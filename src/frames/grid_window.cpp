@@ -9,6 +9,7 @@
 #include "platform/report/report.h"
 #include "platform/ui/apppaths.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/toolbar.h"
 #include "shell/report_memos.h"
 
 #include <QDir>
@@ -35,7 +36,8 @@ QHBoxLayout* addToolRow(QWidget* window, QVBoxLayout* column, QWidget*& panel) {
     panel = new QWidget(window);
     panel->setObjectName(QStringLiteral("Panel1"));
     auto* row = new QHBoxLayout(panel);
-    row->setContentsMargins(4, 3, 4, 3);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
     column->addWidget(panel);
     return row;
 }
@@ -52,13 +54,8 @@ void setListMemos(report::Report& report) {
     report.setMemoText(shell::kOperatorMemo, sp_user.czyxm);
 }
 
-QPushButton* toolButton(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption,
-                        int minimumWidth) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFlat(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setMinimumWidth(minimumWidth);
+QPushButton* toolButton(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption) {
+    QPushButton* b = ui::barButton(parent, QString::fromLatin1(name), caption);
     row->addWidget(b);
     return b;
 }

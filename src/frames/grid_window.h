@@ -39,9 +39,8 @@ QVBoxLayout* setUpGridWindow(QWidget* window, const QString& className, const QS
 // The tool row of such a window.
 QHBoxLayout* addToolRow(QWidget* window, QVBoxLayout* column, QWidget*& panel);
 
-// A flat button of a tool row, out of the focus chain.
-QPushButton* toolButton(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption,
-                        int minimumWidth = 64);
+// The one bar button (ui::barButton) of a tool row, packed from the left.
+QPushButton* toolButton(QWidget* parent, QHBoxLayout* row, const char* name, const QString& caption);
 // A read-only grid with the sky-blue titles and blue bold footers.
 void styleDocumentGrid(grid::DBGrid& grid);
 // Voided documents red, audited ones blue (voided wins); invalid: the default colour.

@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/db/condition.h"
 #include "platform/db/query.h"
+#include "platform/ui/toolbar.h"
 #include "shell/sp_public_unit.h"
 
 #include <QAbstractItemView>
@@ -188,13 +189,12 @@ QueryDialogFrame::QueryDialogFrame(QueryDialogSpec descriptor, QWidget* parent)
             box->installEventFilter(this);
         }
         if (!in.button.isEmpty()) {
-            auto* b = new QPushButton(
-                in.picker == Picker::Warehouses ? QStringLiteral("多仓库") : QStringLiteral("▼"), pair);
+            auto* b = new QPushButton(pair);
             b->setObjectName(in.button);
-            if (in.picker != Picker::Warehouses) {
-                b->setToolTip(QStringLiteral("选择"));
-                b->setFixedWidth(24);
-            }
+            if (in.picker == Picker::Warehouses)
+                b->setText(QStringLiteral("多仓库"));
+            else
+                ui::stylePickerButton(b);
             b->setFocusPolicy(Qt::NoFocus);
             h->addWidget(b);
             connect(b, &QPushButton::clicked, this, [this, i] { pickerClick(i); });

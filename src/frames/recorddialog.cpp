@@ -14,6 +14,7 @@
 #include "shell/sp_public_unit.h"
 
 #include "platform/grid/dbgrid.h"
+#include "platform/ui/toolbar.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,11 +41,11 @@ namespace {
 
 const char* kAqua = "background: aqua;";
 
-QToolButton* dialogButton(QWidget* parent, const char* name, const QString& caption, QStyle::StandardPixmap icon) {
+QToolButton* recordButton(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setText(caption);
-    b->setIcon(ui::standardIcon(icon));
+    b->setIcon(ui::commandIcon(caption));
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setAutoRaise(true);
     b->setMinimumSize(80, 28);
@@ -109,9 +110,7 @@ void RecordDialog::build() {
             connect(e, &QLineEdit::returnPressed, this, &RecordDialog::SpeedButton1Click);
             pickerButton = new QToolButton(this);
             pickerButton->setObjectName(m_spec.picker.button);
-            pickerButton->setText(QStringLiteral("▼"));
-            pickerButton->setToolTip(QStringLiteral("选择"));
-            pickerButton->setFocusPolicy(Qt::NoFocus);
+            ui::stylePickerButton(pickerButton);
             connect(pickerButton, &QToolButton::clicked, this, &RecordDialog::PickerClick);
             w = e;
             break;
@@ -169,8 +168,8 @@ void RecordDialog::build() {
     outer->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    SpeedButton1 = dialogButton(this, "SpeedButton1", QStringLiteral("确定&Y"), QStyle::SP_DialogOkButton);
-    SpeedButton2 = dialogButton(this, "SpeedButton2", QStringLiteral("退出&Q"), QStyle::SP_DialogCloseButton);
+    SpeedButton1 = recordButton(this, "SpeedButton1", QStringLiteral("确定&Y"));
+    SpeedButton2 = recordButton(this, "SpeedButton2", QStringLiteral("退出&Q"));
     buttons->addWidget(SpeedButton1);
     buttons->addWidget(SpeedButton2);
     outer->addLayout(buttons);

@@ -85,7 +85,7 @@ ReportWindowFrame::ReportWindowFrame(ReportSpec descriptor, QWidget* parent)
     ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
     QHBoxLayout* row = addToolRow(this, layout, Panel1);
     const auto button = [&](const char* name, const char* caption) {
-        return toolButton(Panel1, row, name, QString::fromUtf8(caption), 72);
+        return toolButton(Panel1, row, name, QString::fromUtf8(caption));
     };
     if (!m_spec.allSql.isEmpty()) SpeedButton6 = button("SpeedButton6", "全部&A");
     SpeedButton1 = button("SpeedButton1", "查询&F");
@@ -415,7 +415,7 @@ StockViewPage::StockViewPage(StockPageSpec descriptor, int index, const ReportRi
     QHBoxLayout* row = addToolRow(this, column, bar);
     bar->setObjectName(QStringLiteral("Panel%1").arg(index + 1));
     const auto button = [&](int n, const char* caption) {
-        return toolButton(bar, row, name(n).toLatin1().constData(), QString::fromUtf8(caption), 72);
+        return toolButton(bar, row, name(n).toLatin1().constData(), QString::fromUtf8(caption));
     };
     allButton = button(1, "全部&A");
     findButton = button(2, "查询&F");

@@ -110,11 +110,8 @@ SourcePickerFrame::SourcePickerFrame(SourcePickerSpec descriptor, QWidget* paren
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
-    auto* row = new QHBoxLayout(panel);
-    row->setContentsMargins(4, 3, 4, 3);
-    row->setSpacing(2);
+    QWidget* panel = nullptr;
+    QHBoxLayout* row = addToolRow(this, layout, panel);
     SpeedButton3 = toolButton(panel, row, "SpeedButton3", QStringLiteral("最近&U"));
     SpeedButton1 = toolButton(panel, row, "SpeedButton1", QStringLiteral("全部&A"));
     SpeedButton55 = toolButton(panel, row, "SpeedButton55", QStringLiteral("选中&S"));
@@ -128,7 +125,6 @@ SourcePickerFrame::SourcePickerFrame(SourcePickerSpec descriptor, QWidget* paren
     CheckBox1->setChecked(true);
     row->addWidget(CheckBox1);
     row->addStretch(1);
-    layout->addWidget(panel);
 
     auto* split = new QSplitter(Qt::Vertical, this);
     DBGridEh1 = new grid::DBGrid(split);

@@ -54,18 +54,18 @@ QLineEdit* labelledEdit(QWidget* parent, QHBoxLayout* bar, const char* name, con
 
 LinkPickerFrame::LinkPickerFrame(LinkPickerSpec descriptor, QWidget* parent)
     : ProductPickDialog({descriptor.caption, descriptor.iniSection}, parent), m_spec(std::move(descriptor)) {
-    SpeedButton1 = addToolButton("SpeedButton1", QStringLiteral("全部&A"), QStyle::SP_FileDialogListView);
-    SpeedButton55 = addToolButton("SpeedButton55", QStringLiteral("选中&S"), QStyle::SP_DialogApplyButton);
-    SpeedButton4 = addToolButton("SpeedButton4", QStringLiteral("商品信息&B"), QStyle::SP_FileDialogDetailedView);
-    SpeedButton2 = addToolButton("SpeedButton2", QStringLiteral("查询&F"), QStyle::SP_FileDialogContentsView);
-    SpeedButton6 = addToolButton("SpeedButton6", QStringLiteral("退出&Q"), QStyle::SP_DialogCloseButton);
+    SpeedButton1 = addToolButton("SpeedButton1", QStringLiteral("全部&A"));
+    SpeedButton55 = addToolButton("SpeedButton55", QStringLiteral("选中&S"));
+    SpeedButton4 = addToolButton("SpeedButton4", QStringLiteral("商品信息&B"));
+    SpeedButton2 = addToolButton("SpeedButton2", QStringLiteral("查询&F"));
+    SpeedButton6 = addToolButton("SpeedButton6", QStringLiteral("退出&Q"));
     addContinuousBox();
     QHBoxLayout* bar = barLayout();
     Edit1 = labelledEdit(ToolBar1, bar, "Edit1", QStringLiteral("商品编号"), 90);
     Edit2 = labelledEdit(ToolBar1, bar, "Edit2", QStringLiteral("商品名称%"), 110);
     Edit3 = labelledEdit(ToolBar1, bar, "Edit3", QStringLiteral("条形码%"), 100);
     Edit4 = labelledEdit(ToolBar1, bar, "Edit4", m_spec.partLabel + QStringLiteral("%"), 100);
-    SpeedButton20 = addToolButton("SpeedButton20", QStringLiteral("查询&Y"), QStyle::SP_BrowserReload);
+    SpeedButton20 = addToolButton("SpeedButton20", QStringLiteral("查询&Y"));
     bar->addStretch();
 
     RadioGroup1 = new QGroupBox(this);

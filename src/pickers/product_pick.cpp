@@ -104,10 +104,8 @@ QTabWidget* ProductPickDialog::putInPage(const QString& tabCaption) {
     return pages;
 }
 
-QToolButton* ProductPickDialog::addToolButton(const char* name, const QString& caption,
-                                              QStyle::StandardPixmap icon) {
-    QToolButton* b = frames::listToolButton(toolBar, name, caption, icon);
-    b->setFixedWidth(qMax(56, b->fontMetrics().horizontalAdvance(QString(caption).remove(QLatin1Char('&'))) + 16));
+QToolButton* ProductPickDialog::addToolButton(const char* name, const QString& caption) {
+    QToolButton* b = frames::listToolButton(toolBar, name, caption);
     m_bar->addWidget(b);
     return b;
 }

@@ -40,7 +40,7 @@ struct ProductPickSpec {
 
     QString caption;
     QString iniSection; // where 连续选择 is kept in VezAR.ini ("" keeps it only while the picker lives)
-    QString treeRoot = QStringLiteral("商品分类");
+    QString treeRoot = QStringLiteral("商品分类信息");
     ProductPickParts parts;
     // The row is checked before the caller's target is looked at, so a refused row is
     // told even under a caller code without a target.
@@ -74,7 +74,7 @@ public:
 protected:
     explicit ProductPickDialog(ProductPickSpec descriptor, QWidget* parent = nullptr);
 
-    QToolButton* addToolButton(const char* name, const QString& caption, QStyle::StandardPixmap icon);
+    QToolButton* addToolButton(const char* name, const QString& caption);
     // Puts the check box after the buttons added so far.
     void addContinuousBox();
     QHBoxLayout* barLayout() const { return m_bar; }

@@ -83,10 +83,10 @@ void openAlarmPicker(const frames::HandOver& handOver) {
 Tsp_kcbjselect_frm::Tsp_kcbjselect_frm(QWidget* parent)
     : ProductPickDialog({QStringLiteral("库存报警信息"), QStringLiteral("KCBJ")}, parent) {
     setObjectName(QStringLiteral("sp_kcbjselect_frm"));
-    SpeedButton1 = addToolButton("SpeedButton1", QStringLiteral("全部&A"), QStyle::SP_FileDialogListView);
-    SpeedButton3 = addToolButton("SpeedButton3", QStringLiteral("选中&S"), QStyle::SP_DialogApplyButton);
-    SpeedButton2 = addToolButton("SpeedButton2", QStringLiteral("查询&F"), QStyle::SP_FileDialogContentsView);
-    SpeedButton6 = addToolButton("SpeedButton6", QStringLiteral("退出&Q"), QStyle::SP_DialogCloseButton);
+    SpeedButton1 = addToolButton("SpeedButton1", QStringLiteral("全部&A"));
+    SpeedButton3 = addToolButton("SpeedButton3", QStringLiteral("选中&S"));
+    SpeedButton2 = addToolButton("SpeedButton2", QStringLiteral("查询&F"));
+    SpeedButton6 = addToolButton("SpeedButton6", QStringLiteral("退出&Q"));
     barLayout()->addSpacing(24);
     addContinuousBox();
     barLayout()->addStretch();

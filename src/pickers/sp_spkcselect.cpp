@@ -29,7 +29,6 @@ const QString kLoadFailed = QStringLiteral("加载商品库存信息时出现错
 
 pickers::ProductPickSpec stockPickSpec() {
     pickers::ProductPickSpec s(QStringLiteral("商品库存信息"), QStringLiteral("SPKC"));
-    s.treeRoot = QStringLiteral("商品分类信息");
     s.parts = {"Panel1", "Panel4", "TreeView2", "DBGridEh2", "ADOQuery2", "ADOQuery3"};
     s.checkRowFirst = true;
     return s;
@@ -41,10 +40,10 @@ Tsp_spkcselect_frm::Tsp_spkcselect_frm(QWidget* parent) : ProductPickDialog(stoc
     setObjectName(QStringLiteral("sp_spkcselect_frm"));
     resize(755, 453);
 
-    SpeedButton1 = addToolButton("SpeedButton1", QStringLiteral("全部&A"), QStyle::SP_BrowserReload);
-    SpeedButton6 = addToolButton("SpeedButton6", QStringLiteral("选中&S"), QStyle::SP_DialogApplyButton);
-    SpeedButton5 = addToolButton("SpeedButton5", QStringLiteral("查询&F"), QStyle::SP_FileDialogContentsView);
-    SpeedButton7 = addToolButton("SpeedButton7", QStringLiteral("退出&Q"), QStyle::SP_DialogCloseButton);
+    SpeedButton1 = addToolButton("SpeedButton1", QStringLiteral("全部&A"));
+    SpeedButton6 = addToolButton("SpeedButton6", QStringLiteral("选中&S"));
+    SpeedButton5 = addToolButton("SpeedButton5", QStringLiteral("查询&F"));
+    SpeedButton7 = addToolButton("SpeedButton7", QStringLiteral("退出&Q"));
     for (QToolButton* b : {SpeedButton1, SpeedButton6, SpeedButton5, SpeedButton7})
         b->setCursor(Qt::PointingHandCursor);
     addContinuousBox();

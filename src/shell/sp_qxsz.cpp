@@ -10,6 +10,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/toolbar.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -36,11 +37,7 @@ const QString kRoleCaption = QStringLiteral("角色:");
 constexpr int kCodeRole = Qt::UserRole + 1;
 
 QPushButton* toolButton(QWidget* parent, QHBoxLayout* row, int number, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QStringLiteral("SpeedButton%1").arg(number));
-    b->setFlat(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setMinimumWidth(64);
+    QPushButton* b = ui::barButton(parent, QStringLiteral("SpeedButton%1").arg(number), caption);
     row->addWidget(b);
     return b;
 }

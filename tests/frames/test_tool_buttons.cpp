@@ -25,7 +25,7 @@ int bluePixels(const QImage& image) {
 // disabled control of the style, once the operator lacks its right.
 TEST(ToolButtons, ADisabledCaptionGreysWithItsIcon) {
     QWidget bar;
-    QToolButton* b = frames::listToolButton(&bar, "SpeedButton2", QStringLiteral("添加&N"), QStyle::SP_FileIcon);
+    QToolButton* b = frames::listToolButton(&bar, "SpeedButton2", QStringLiteral("添加&N"));
     bar.resize(200, 60);
     bar.show();
     EXPECT_EQ(b->palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::blue));
@@ -39,8 +39,7 @@ TEST(ToolButtons, ADisabledCaptionGreysWithItsIcon) {
 
     const QString shots = qEnvironmentVariable("INVFREE_SCREENSHOTS");
     if (!shots.isEmpty()) {
-        QToolButton* on = frames::listToolButton(&bar, "SpeedButton3", QStringLiteral("修改&E"),
-                                                 QStyle::SP_FileIcon);
+        QToolButton* on = frames::listToolButton(&bar, "SpeedButton3", QStringLiteral("修改&E"));
         on->move(60, 0);
         on->show();
         bar.grab().save(QDir(shots).filePath(QStringLiteral("tool_buttons.png")));

@@ -27,17 +27,15 @@ namespace {
 // that registers it.
 const char16_t* const kStillToBuild[] = {
     u"Tsp_bmyjhz_frm",  u"Tsp_bmyjmx_frm",  u"Tsp_chskfxb_frm", u"Tsp_fkdhz_frm",   u"Tsp_fkdmx_frm",
-    u"Tsp_gdyyjhz_frm", u"Tsp_gdyyjmx_frm", u"Tsp_jcdgl_frm",   u"Tsp_jcghdgl_frm", u"Tsp_jhfkfxb_frm",
-    u"Tsp_jrghdgl_frm", u"Tsp_kfyyjhz_frm", u"Tsp_kfyyjmx_frm", u"Tsp_skdhz_frm",   u"Tsp_skdmx_frm",
-    u"Tsp_yfklb_frm",   u"Tsp_ysklb_frm",   u"Tsp_ywyyjhz_frm", u"Tsp_ywyyjmx_frm", u"Tsp_zryjhz_frm",
-    u"Tsp_zryjmx_frm",
+    u"Tsp_gdyyjhz_frm", u"Tsp_gdyyjmx_frm", u"Tsp_jhfkfxb_frm", u"Tsp_kfyyjhz_frm", u"Tsp_kfyyjmx_frm",
+    u"Tsp_skdhz_frm",   u"Tsp_skdmx_frm",   u"Tsp_yfklb_frm",   u"Tsp_ysklb_frm",   u"Tsp_ywyyjhz_frm",
+    u"Tsp_ywyyjmx_frm", u"Tsp_zryjhz_frm",  u"Tsp_zryjmx_frm",
 };
 
 // Windows that a built window's descriptor names (its editors and dialogs) but no menu item
 // opens, not built yet. A window leaves this list in the commit that registers it.
 const char16_t* const kNamedStillToBuild[] = {
-    u"Tsp_jrdglfind_frm", u"Tsp_jrdglsz_frm",   u"Tsp_hzdglfind_frm", u"Tsp_hzdglsz_frm",     u"Tsp_zsdglfind_frm",
-    u"Tsp_zsdglsz_frm",   u"Tsp_lydglfind_frm", u"Tsp_lydglsz_frm",   u"Tsp_lyghdglfind_frm", u"Tsp_lyghdglsz_frm",
+    u"Tsp_jrdglsz_frm", u"Tsp_hzdglfind_frm", u"Tsp_hzdglsz_frm", u"Tsp_zsdglfind_frm", u"Tsp_zsdglsz_frm",
 };
 
 QSet<QString> stillToBuild() {

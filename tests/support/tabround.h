@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/ui/toolbar.h"
+
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QList>
 #include <QTest>
@@ -22,7 +25,7 @@ inline QStringList readOnlyStops(const QList<QWidget*>& stops) {
     QStringList names;
     for (QWidget* w : stops) {
         auto* e = qobject_cast<QLineEdit*>(w);
-        const bool arrow = w->property("text").toString() == QStringLiteral("▼");
+        const bool arrow = ui::isPickerButton(qobject_cast<QAbstractButton*>(w));
         if ((e && e->isReadOnly()) || arrow) names << w->objectName();
     }
     return names;

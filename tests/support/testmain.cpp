@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    // Offscreen unless a platform is named, or pictures are taken on a display that is given
+    // (under xvfb-run they show what a user sees, not an 800 x 800 offscreen screen).
+    const bool picturing = !qgetenv("INVFREE_SHOTS").isEmpty() && !qgetenv("DISPLAY").isEmpty();
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty() && !picturing) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     ui::ensureRuntimeDir();
     QApplication app(argc, argv);

@@ -119,29 +119,12 @@ ReportColumn column(const QString& field, const frames::DocumentTypeRow& row) {
     using Def = frames::ReportColumnDef;
     static const QHash<QString, Def> defs = [] {
         QHash<QString, Def> d = frames::documentReportColumnDefs();
-        d.insert(QStringLiteral("kdrq"), {"", 70, Mask::Date, Footer::None, ""});
-        d.insert(QStringLiteral("ckmc"), {"", 80, Mask::Plain, Footer::None, ""});
         d.insert(QStringLiteral("bmmc"), {"", 60, Mask::Plain, Footer::None, ""});
-        d.insert(QStringLiteral("hsl"), {"税率(%)", 60, Mask::Plain, Footer::None, ""});
-        d.insert(QStringLiteral("sptxm"), {"条形码", 100, Mask::Plain, Footer::None, ""});
-        d.insert(QStringLiteral("wldwbh"), {"往来单位编号", 80, Mask::Plain, Footer::None, ""});
-        d.insert(QStringLiteral("wldwmc"), {"往来单位名称", 100, Mask::Plain, Footer::None, ""});
-        d.insert(QStringLiteral("lxr_xm"), {"联系人", 60, Mask::Plain, Footer::None, ""});
-        d.insert(QStringLiteral("lxr_bm"), {"部门", 60, Mask::Plain, Footer::None, ""});
-        d.insert(QStringLiteral("lxr_lxdh"), {"联系电话", 100, Mask::Plain, Footer::None, ""});
         return d;
     }();
     ReportColumn c = frames::documentReportColumn(defs, field, row);
-    if (field == QLatin1String("ckmc")) c.title = row.warehouseCaption();
     if (field == QLatin1String("bmmc")) c.title = departmentTitle(row.type);
     return c;
-}
-
-QStringList names(std::initializer_list<const char*> widgets) {
-    QStringList out;
-    for (const char* w : widgets)
-        out << QString::fromLatin1(w);
-    return out;
 }
 
 } // namespace
@@ -174,13 +157,15 @@ frames::ReportQuerySpec lendingReportQuery(DocumentType type, bool summary) {
                                                             row.warehouseCaption() + QStringLiteral("不规范!"));
     // The department and the warehouse stand before the flags, while their conditions come after them.
     if (department)
-        s.tabOrder = names({"Edit50", "Edit51", "Edit52", "Edit53", "Edit54", "ComboBox50", "Edit62", "Edit61",
-                            "Edit57", "Edit58", "Edit25", "ComboBox120", "ComboBox51", "ComboBox52",
-                            "DateTimePicker1", "DateTimePicker2"});
+        s.tabOrder = QStringList{"Edit50",     "Edit51",     "Edit52",          "Edit53",
+                                 "Edit54",     "ComboBox50", "Edit62",          "Edit61",
+                                 "Edit57",     "Edit58",     "Edit25",          "ComboBox120",
+                                 "ComboBox51", "ComboBox52", "DateTimePicker1", "DateTimePicker2"};
     else
-        s.tabOrder = names({"Edit50", "Edit51", "Edit52", "Edit53", "Edit54", "ComboBox50", "Edit62", "Edit61",
-                            "Edit55", "Edit56", "Edit57", "Edit58", "ComboBox120", "ComboBox51", "ComboBox52",
-                            "DateTimePicker1", "DateTimePicker2"});
+        s.tabOrder = QStringList{"Edit50",          "Edit51",         "Edit52",      "Edit53",     "Edit54",
+                                 "ComboBox50",      "Edit62",         "Edit61",      "Edit55",     "Edit56",
+                                 "Edit57",          "Edit58",         "ComboBox120", "ComboBox51", "ComboBox52",
+                                 "DateTimePicker1", "DateTimePicker2"};
     return s;
 }
 

@@ -95,10 +95,7 @@ ReportColumn column(const QString& field, const frames::DocumentTypeRow& row) {
     static const QHash<QString, Def> defs = [] {
         QHash<QString, Def> d = frames::documentReportColumnDefs();
         d.insert(QStringLiteral("kdrq"), {"", 80, Mask::Date, Footer::None, ""});
-        d.insert(QStringLiteral("ckmc"), {"出库仓库", 80, Mask::Plain, Footer::None, ""});
-        d.insert(QStringLiteral("hsl"), {"税率(%)", 60, Mask::Plain, Footer::None, ""});
         d.insert(QStringLiteral("jzfs"), {"结帐方式", 60, Mask::Plain, Footer::None, ""});
-        d.insert(QStringLiteral("sptxm"), {"条形码", 100, Mask::Plain, Footer::None, ""});
         d.insert(QStringLiteral("wldwbh"), {"客户编号", 80, Mask::Plain, Footer::None, ""});
         d.insert(QStringLiteral("wldwmc"), {"客户名称", 100, Mask::Plain, Footer::None, ""});
         d.insert(QStringLiteral("wldwdh"), {"客户单号", 88, Mask::Plain, Footer::None, ""});
@@ -108,15 +105,11 @@ ReportColumn column(const QString& field, const frames::DocumentTypeRow& row) {
         d.insert(QStringLiteral("gdyxm"), {"跟单员", 60, Mask::Plain, Footer::None, ""});
         d.insert(QStringLiteral("ywyxm"), {"业务员", 60, Mask::Plain, Footer::None, ""});
         d.insert(QStringLiteral("bmmc"), {"所属部门", 60, Mask::Plain, Footer::None, ""});
-        d.insert(QStringLiteral("lxr_xm"), {"联系人", 60, Mask::Plain, Footer::None, ""});
-        d.insert(QStringLiteral("lxr_bm"), {"部门", 60, Mask::Plain, Footer::None, ""});
-        d.insert(QStringLiteral("lxr_lxdh"), {"联系电话", 100, Mask::Plain, Footer::None, ""});
         d.insert(QStringLiteral("dddh"), {"订单单号", 88, Mask::Plain, Footer::None, ""});
         d.insert(QStringLiteral("chdh"), {"出货单号", 88, Mask::Plain, Footer::None, ""});
         return d;
     }();
     ReportColumn c = frames::documentReportColumn(defs, field, row);
-    if (field == QLatin1String("ckmc")) c.title = row.warehouseCaption();
     // A delivery, order or quotation without lines shows 0 for its quantity, price and amount;
     // returns and exchanges leave them empty.
     const bool zero = c.mask == Mask::Quantity || c.mask == Mask::Amount || field == QLatin1String("dj");

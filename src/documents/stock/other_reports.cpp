@@ -2,14 +2,8 @@
 
 #include "frames/document_report.h"
 
-#include <QHash>
-
 namespace stock {
 namespace {
-
-using frames::Footer;
-using frames::Mask;
-using frames::ReportColumn;
 
 constexpr const char* kDetailColumns =
     "djbh,kdrq,ckmc,spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,wldwbh,wldwmc,dz,dh,cz,jbrxm,sfsh,sfzf,bz";
@@ -42,28 +36,14 @@ const frames::DocumentReportText& text(OtherType t) {
     return frames::documentReportText(types, otherRow(t).type);
 }
 
-ReportColumn column(const QString& field, const frames::DocumentTypeRow& row) {
-    using Def = frames::ReportColumnDef;
-    static const QHash<QString, Def> defs = [] {
-        QHash<QString, Def> d = frames::documentReportColumnDefs();
-        d.insert(QStringLiteral("kdrq"), {"", 70, Mask::Date, Footer::None, ""});
-        d.insert(QStringLiteral("ckmc"), {"", 80, Mask::Plain, Footer::None, ""});
-        d.insert(QStringLiteral("wldwbh"), {"往来单位编号", 80, Mask::Plain, Footer::None, ""});
-        d.insert(QStringLiteral("wldwmc"), {"往来单位名称", 100, Mask::Plain, Footer::None, ""});
-        return d;
-    }();
-    ReportColumn c = frames::documentReportColumn(defs, field, row);
-    if (field == QLatin1String("ckmc")) c.title = row.warehouseCaption();
-    return c;
-}
-
 } // namespace
 
 frames::ReportSpec otherReportSpec(OtherType type, bool summary) {
     const frames::DocumentTypeRow& row = otherRow(type);
     // A summed quantity of 0 leaves the price empty, and a document without lines empty sums.
-    frames::DocumentReportKind k = frames::documentReportKind(text(type),
-                                                              [&row](const QString& f) { return column(f, row); });
+    frames::DocumentReportKind k = frames::documentReportKind(text(type), [&row](const QString& f) {
+        return frames::documentReportColumn(frames::documentReportColumnDefs(), f, row);
+    });
     k.exportButton = false;
     return frames::documentReportSpec(k, summary);
 }

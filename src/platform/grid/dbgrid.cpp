@@ -79,6 +79,8 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
 
     m_footer = new FooterBar(this);
     m_footer->raise();
+    // One footer look in every grid: centred captions, blue, bold.
+    setFooterStyle(Qt::blue, true);
 
     connect(m_header, &QHeaderView::sectionResized, this, &DBGrid::sectionResized);
     connect(m_header, &QHeaderView::sectionMoved, this, &DBGrid::sectionMoved);
@@ -504,6 +506,8 @@ void DBGrid::setFooterStyle(const QColor& textColor, bool bold) {
 }
 
 QColor DBGrid::footerTextColor() const { return m_footerColor; }
+
+QFont DBGrid::footerFont() const { return m_footer->font(); }
 
 void DBGrid::setTitleStyle(const QColor& background, const QColor& textColor) {
     for (QHeaderView* h : {static_cast<QHeaderView*>(m_header), static_cast<QHeaderView*>(m_frozenHeader)}) {

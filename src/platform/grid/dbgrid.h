@@ -93,9 +93,10 @@ public:
 
     void setFooterVisible(bool visible);
     bool footerVisible() const;
-    // Report windows show their footers in bold blue; an invalid colour is the palette's.
+    // Footers are bold blue unless set otherwise; an invalid colour is the palette's.
     void setFooterStyle(const QColor& textColor, bool bold);
     QColor footerTextColor() const;
+    QFont footerFont() const;
     // Title cells: list and report windows use blue text on sky blue. Invalid colours: the palette's.
     void setTitleStyle(const QColor& background, const QColor& textColor);
     static QColor skyBlue() { return QColor(166, 202, 240); }

@@ -24,6 +24,22 @@ void GridHeader::mousePressEvent(QMouseEvent* e) {
     QHeaderView::mousePressEvent(e);
 }
 
+int GridHeader::columnsEnd() const {
+    int end = 0;
+    for (int i = 0; i < count(); ++i)
+        if (!isSectionHidden(i)) end = std::max(end, sectionViewportPosition(i) + sectionSize(i));
+    return end;
+}
+
+void GridHeader::paintEvent(QPaintEvent* e) {
+    QHeaderView::paintEvent(e);
+    // The title band ends with the last column, as the footer does: the rest is the grid's ground.
+    const int end = columnsEnd();
+    if (end >= viewport()->width()) return;
+    QPainter p(viewport());
+    p.fillRect(QRect(end, 0, viewport()->width() - end, viewport()->height()), m_grid->palette().window());
+}
+
 void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logical) const {
     if (!rect.isValid()) return;
     const auto& cols = m_grid->columns();

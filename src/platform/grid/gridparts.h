@@ -52,9 +52,12 @@ public:
     explicit GridHeader(DBGrid* grid, QWidget* parent = nullptr);
     Qt::KeyboardModifiers lastModifiers() const { return m_modifiers; }
     QSize sizeHint() const override;
+    // Where the visible columns end in the viewport (the band's painted width).
+    int columnsEnd() const;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 
 private:

@@ -2,6 +2,7 @@
 #include "support/editor_fixture.h"
 
 #include "frames/document_editor.h"
+#include "frames/document_list.h"
 #include "frames/line_target.h"
 #include "platform/db/memtable.h"
 #include "platform/report/report.h"
@@ -12,7 +13,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -160,7 +163,14 @@ TEST_F(PartnerEditorTest, PickersAreHandedTheEditorsCallerCodes) {
             EXPECT_EQ(chooseIn(menuItem(*e, "MenuItem3"), QStringLiteral("P1"), 9.5), m.link + one);
             EXPECT_EQ(chooseIn(menuItem(*e, "MenuItem2"), QStringLiteral("P1"), 8.5), m.link + one);
             EXPECT_EQ(chooseIn(menuItem(*e, "N1"), QStringLiteral("P1")), m.stock + one);
-            ASSERT_EQ(e->ClientDataSet1->recordCount(), lines + 4);
+            // A bar-code fragment of several products opens the product picker on them, one adds at once.
+            e->Edit7->setText(QStringLiteral("690"));
+            EXPECT_EQ(chooseIn([e] { e->SpeedButton7Click(); }, QStringLiteral("P2")), m.barcode + step);
+            e->Edit7->setText(QStringLiteral("7903"));
+            EXPECT_EQ(chooseIn([e] { e->SpeedButton7Click(); }, QStringLiteral("P2")), -1);
+            ASSERT_EQ(e->ClientDataSet1->recordCount(), lines + 6);
+            EXPECT_EQ(cell(*e, lines + 4, "spbh").toString(), QStringLiteral("P2"));
+            EXPECT_EQ(cell(*e, lines + 5, "spbh").toString(), QStringLiteral("P3"));
             // Both link pickers add at the agreed price.
             EXPECT_DOUBLE_EQ(cell(*e, lines + 1, "dj").toDouble(), 9.5);
             EXPECT_DOUBLE_EQ(cell(*e, lines + 2, "dj").toDouble(), 8.5);
@@ -427,6 +437,65 @@ TEST_F(PartnerEditorTest, AFailedLineChangeNamesTheDocumentType) {
         run(QStringLiteral("delete from %1").arg(row(m).headerTable), {});
         run(QStringLiteral("delete from %1").arg(row(m).lineTable), {});
     }
+}
+
+// The lists' 添加 and 修改 open these editors; the modify editor shows the list's current document.
+TEST_F(PartnerEditorTest, TheListsOpenTheirEditors) {
+    for (DocumentType t :
+         {DocumentType::Jrd, DocumentType::Hzd, DocumentType::Zsd, DocumentType::Lyd, DocumentType::Lyghd}) {
+        const frames::DocumentTypeRow& r = frames::documentType(t);
+        SCOPED_TRACE(r.name.toStdString());
+        run(QStringLiteral(
+                "insert into %1 (djbh,kdrq,ckmc,sfsh,sfzf) values ('D1','2026-03-01 00:00:00','总仓','N','N')")
+                .arg(r.headerTable),
+            {});
+        const shell::FormFactory* f = shell::findForm(r.className(u"gl"));
+        ASSERT_NE(f, nullptr);
+        std::unique_ptr<QWidget> w(f->create());
+        auto* list = qobject_cast<frames::DocumentListFrame*>(w.get());
+        ASSERT_NE(list, nullptr);
+        list->show();
+        QStringList shown;
+        rec->onModal([&](QDialog* d) {
+            auto* e = qobject_cast<DocumentEditorFrame*>(d);
+            shown << QString::fromLatin1(d->metaObject()->className()) + QLatin1Char(' ') +
+                         (e ? (e->show(), e->Edit6->text()) : QString());
+            return int(QDialog::Rejected);
+        });
+        list->SpeedButton2Click();
+        list->SpeedButton3Click();
+        rec->onModal({});
+        EXPECT_EQ(shown,
+                  (QStringList{r.className(u"gladd") + QLatin1Char(' '), r.className(u"glupdate") + s(" D1")}));
+    }
+}
+
+// A printed gift: the list's layout with the document, its partner, its lines and the total in capitals.
+TEST_F(PartnerEditorTest, APrintedGiftShowsItsNumberPartnerLinesAndTotal) {
+    const Member& m = kMembers[2];
+    ASSERT_EQ(m.type, DocumentType::Zsd);
+    sp_gsxx.gsmc = s("好运商行");
+    const QString djbh = enter(m);
+    DocumentEditorFrame* e = m_editor;
+    e->ComboBox51->setEditText(s("陈平【5】"));
+    ASSERT_TRUE(e->preparePrint());
+    auto memo = [e](const char* name) {
+        const report::ReportObject* o = e->frReport1->findObject(QString::fromLatin1(name));
+        return o ? o->text : QStringLiteral("<none>");
+    };
+    EXPECT_EQ(memo("Memo33"), s("陈平"));
+    EXPECT_EQ(memo("Memo92"), QStringLiteral("13"));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("gift.pdf"));
+    ASSERT_TRUE(e->frReport1->exportPdf(pdf));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!text.waitForStarted()) GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_TRUE(text.waitForFinished());
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    for (const QString& part :
+         {s("好运商行"), djbh, s("甲单位"), s("螺丝"), s("螺母"), s("总仓"), AmountToCapitals(3 * 6 + 2 * 8)})
+        EXPECT_TRUE(printed.contains(part)) << part.toStdString() << "\n" << printed.toStdString();
 }
 
 } // namespace

@@ -13,6 +13,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <iterator>
+#include <memory>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -468,6 +472,129 @@ TEST_P(LendingReport, PrintsThroughItsShippedLayout) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, LendingReport, ::testing::ValuesIn(kMembers),
+                         [](const ::testing::TestParamInfo<Member>& i) { return std::string(i.param.report); });
+
+} // namespace
+
+namespace {
+
+// The summaries' own cases, on two more documents of this month: D6 with P9 (no longer a
+// product) 1 for 4, P2 0 for 5 and P3 2 for 4; D7 with P3 3 for 6. P1 was renamed after its
+// documents were saved; P2 and P3 share a name.
+class LendingSummary : public LendingReport {
+protected:
+    void SetUp() override {
+        LendingReport::SetUp();
+        header("D6", "A", "N", "N", "0002", "张三", QDateTime(firstOfMonth().addDays(2), QTime(9, 0)));
+        header("D7", "B", "N", "N", "0002", "张三", QDateTime(firstOfMonth().addDays(3), QTime(9, 0)));
+        line("D6", "P9", 1, 4);
+        line("D6", "P2", 0, 5);
+        line("D6", "P3", 2, 4);
+        line("D7", "P3", 3, 6);
+        run(QStringLiteral("update sp_spb set spmc='六角螺栓' where spbh='P1'"), {});
+    }
+
+    // "spbh spmc sumsl" and, when priced, "sumwqsje avgwqsdj" as the grid shows them.
+    static QStringList shown(frames::ReportWindowFrame* w) {
+        const grid::DBGrid* g = w->DBGridEh1;
+        QStringList fields{"spbh", "spmc", "sumsl"};
+        if (GetParam().priced)
+            fields << "sumwqsje"
+                   << "avgwqsdj";
+        QStringList out;
+        for (int r = 0; r < w->ADOQuery1->recordCount(); ++r) {
+            QStringList row;
+            for (const QString& f : fields)
+                row << g->displayText(r, g->columnIndex(f));
+            out << row.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+};
+
+TEST_P(LendingSummary, OneRowPerProductNumberWithItsCurrentValues) {
+    frames::ReportWindowFrame* w = open();
+    auto d = dialog();
+    runQuery(d.get());
+    EXPECT_TRUE(rec->messages().isEmpty()) << rec->texts().join(QLatin1Char('|')).toStdString();
+    // The lineless header is one empty row; a quantity of 0 leaves its price empty; a product
+    // gone keeps its number alone; two products of one name are two rows.
+    const QStringList priced{"||||", "P1|六角螺栓|3|40|13.33", "P2|垫片|0|5|", "P3|垫片|5|10|2", "P9||1|4|4"};
+    const QStringList quantities{"||", "P1|六角螺栓|3", "P2|垫片|0", "P3|垫片|5", "P9||1"};
+    EXPECT_EQ(shown(w), GetParam().priced ? priced : quantities);
+    EXPECT_EQ(w->DBGridEh1->footerValue(0, 1), QStringLiteral("5")); // products, not lines
+    EXPECT_EQ(w->ADOQuery1->fieldIndex("sumwqsje") >= 0, GetParam().priced);
+
+    const std::pair<const char*, const char*> names[] = {
+        {"六角", "P1"}, {"螺丝钉", ""}, {"垫片", "P2,P3"}, {"%", "P1,P2,P3"}};
+    for (const auto& [name, products] : names) {
+        runQuery(d.get(), {{"Edit51", QString::fromUtf8(name)}});
+        EXPECT_EQ(column(w, "spbh").join(QLatin1Char(',')), QString::fromLatin1(products)) << name;
+    }
+    // The product number stays on the lines: a product gone is found by it.
+    runQuery(d.get(), {{"Edit51", QString()}, {"Edit50", QStringLiteral("P9")}});
+    EXPECT_EQ(shown(w), GetParam().priced ? QStringList{"P9||1|4|4"} : QStringList{"P9||1"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Summaries, LendingSummary,
+                         ::testing::ValuesIn(std::begin(kMembers) + 8, std::end(kMembers)),
+                         [](const ::testing::TestParamInfo<Member>& i) { return std::string(i.param.report); });
+
+// Each detail report beside its summary, run with the same boxes.
+class LendingDetailAndSummary : public LendingSummary {
+protected:
+    void TearDown() override {
+        if (auto* f = shell::findForm(summaryName(GetParam().report))) delete f->current();
+        LendingSummary::TearDown();
+    }
+    static QString summaryName(const char* detail) {
+        return QString::fromLatin1(detail).replace(QStringLiteral("mx"), QStringLiteral("hz"));
+    }
+    // The footers of quantity and amount.
+    static QStringList totals(frames::ReportWindowFrame* w, bool summary) {
+        const grid::DBGrid* g = w->DBGridEh1;
+        QStringList out{
+            g->footerValue(g->columnIndex(summary ? QStringLiteral("sumsl") : QStringLiteral("sl")), 1)};
+        if (GetParam().priced)
+            out << g->footerValue(g->columnIndex(summary ? QStringLiteral("sumwqsje") : QStringLiteral("je")), 1);
+        return out;
+    }
+};
+
+TEST_P(LendingDetailAndSummary, TheSummarysFootersAreTheDetailsUnderTheSameConditions) {
+    frames::ReportWindowFrame* detail = open();
+    auto* summary = qobject_cast<frames::ReportWindowFrame*>(
+        shell::findForm(summaryName(GetParam().report))->create());
+    ASSERT_NE(summary, nullptr);
+    summary->show();
+    auto dd = dialog();
+    std::unique_ptr<frames::ReportQueryFrame> sd(
+        qobject_cast<frames::ReportQueryFrame*>(shell::findForm(summaryName(GetParam().dialog))->create()));
+    sd->show();
+    const std::pair<const char*, const char*> boxes[] = {
+        {"Edit61", ""},      {"ComboBox120", "A"}, {"ComboBox120", "\\A\\"}, {"Edit50", "P3"},
+        {"ComboBox51", "N"}, {"ComboBox52", ""},   {"Edit57", "R1"},         {"Edit58", "O'Neil"}};
+    for (const auto& [box, text] : boxes) {
+        for (QWidget* d : {static_cast<QWidget*>(dd.get()), static_cast<QWidget*>(sd.get())}) {
+            auto* q = static_cast<frames::ReportQueryFrame*>(d);
+            q->FormShow();
+            if (QByteArray(box) == "ComboBox52") {
+                q->findChild<frames::DateTimePicker*>(QStringLiteral("DateTimePicker1"))->setChecked(false);
+                q->findChild<frames::DateTimePicker*>(QStringLiteral("DateTimePicker2"))->setChecked(false);
+            }
+            runQuery(q, {{box, QString::fromUtf8(text)}});
+        }
+        EXPECT_EQ(totals(summary, true), totals(detail, false)) << box << " " << text;
+    }
+    // The detail shows the name each line stored; the summary the product's name of today.
+    runQuery(dd.get(), {{"Edit50", QStringLiteral("P1")}});
+    runQuery(sd.get(), {{"Edit50", QStringLiteral("P1")}});
+    EXPECT_EQ(column(detail, "spmc"), (QStringList{"螺丝钉", "螺丝钉"}));
+    EXPECT_EQ(column(summary, "spmc"), QStringList{"六角螺栓"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Details, LendingDetailAndSummary,
+                         ::testing::ValuesIn(std::begin(kMembers), std::begin(kMembers) + 8),
                          [](const ::testing::TestParamInfo<Member>& i) { return std::string(i.param.report); });
 
 } // namespace

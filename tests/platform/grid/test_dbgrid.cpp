@@ -604,6 +604,29 @@ TEST_F(GridTest, TitleStyleColoursFrozenAndScrollingTitles) {
     }
 }
 
+// The title band ends with the last column, as the footer does, and the footer is the one
+// centred blue bold row of every grid.
+TEST_F(GridTest, TheTitleBandEndsWithTheColumnsAndTheFooterIsBlueAndBold) {
+    EXPECT_EQ(grid->footerTextColor(), QColor(Qt::blue));
+    EXPECT_TRUE(grid->footerFont().bold());
+    grid->setTitleStyle(grid::DBGrid::skyBlue(), Qt::blue);
+    grid->resize(1200, 200);
+    grid->show();
+    QCoreApplication::processEvents();
+    QHeaderView* main = grid->horizontalHeader();
+    int end = 0;
+    for (int i = 0; i < main->count(); ++i)
+        if (!main->isSectionHidden(i))
+            end = std::max(end, main->sectionViewportPosition(i) + main->sectionSize(i));
+    ASSERT_LT(end + 20, main->viewport()->width());
+    const QImage band = main->viewport()->grab().toImage();
+    const int y = band.height() / 2;
+    const QColor inside = band.pixelColor(main->sectionViewportPosition(0) + 3, y);
+    const QColor beyond = band.pixelColor(end + 10, y);
+    EXPECT_GT(inside.blue(), inside.red() + 40) << inside.name().toStdString();
+    EXPECT_EQ(beyond, grid->palette().color(QPalette::Window)) << beyond.name().toStdString();
+}
+
 TEST_F(GridTest, FindNextMovesToTheNextMatchingRowAndWrapsRound) {
     for (int i = 0; i < 3; ++i)
         appendLine(QStringLiteral("p1%1").arg(i), i, i);

@@ -1,0 +1,192 @@
+#include "test_gift_lists_fixture.h"
+
+#include "frames/entry_settings.h"
+#include "support/document_checks.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using frames::EntrySettingsFrame;
+
+class GiftSettingsTest : public GiftDocumentsTest {
+protected:
+    void SetUp() override {
+        GiftDocumentsTest::SetUp();
+        run(QStringLiteral("insert into sp_ryb (rybh,ryxm,ryty) values ('R1','张三','N'),('R9','李四','Y')"), {});
+        run(QStringLiteral("insert into sp_ckb (ckbh,ckmc) values ('CK1','甲库'),('CK2','Box仓')"), {});
+        run(QStringLiteral("insert into sp_bmb (bmbh,bmmc) values ('0001','行政部'),('00010001','后勤组')"), {});
+    }
+
+    std::unique_ptr<EntrySettingsFrame> dialog(T t) {
+        const shell::FormFactory* f = shell::findForm(row(t).className(u"glsz"));
+        EXPECT_NE(f, nullptr) << name(t);
+        if (!f) return nullptr;
+        std::unique_ptr<EntrySettingsFrame> d(qobject_cast<EntrySettingsFrame*>(f->create()));
+        EXPECT_NE(d, nullptr) << name(t);
+        if (d) d->show();
+        return d;
+    }
+
+    // The department picker hands back code and name.
+    void chooseDepartment(EntrySettingsFrame& d, const QString& code, const QString& name) {
+        rec->onModal([code, name](QDialog*) {
+            bm_select.code = code;
+            bm_select.name = name;
+            bm_select.close_count = 2;
+            return int(QDialog::Accepted);
+        });
+        d.SpeedButton11->click();
+        rec->onModal({});
+    }
+
+    static QMap<QString, QString> rows() { return support::entrySettingRows(); }
+};
+
+constexpr frames::DocumentType kRequisitions[] = {frames::DocumentType::Lyd, frames::DocumentType::Lyghd};
+
+TEST_F(GiftSettingsTest, RequisitionsKeepHandlerWarehouseAndDepartmentOnly) {
+    for (T t : kRequisitions) {
+        const QString p = row(t).settingsPrefix();
+        const QString dept = t == T::Lyd ? QStringLiteral("领用部门") : QStringLiteral("归还部门");
+        auto d = dialog(t);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("设置"));
+        EXPECT_EQ(d->CheckBox2->text(), dept);
+        EXPECT_TRUE(d->priceButtons.isEmpty());
+        EXPECT_EQ(d->Edit3, nullptr);
+        EXPECT_EQ(d->CheckBox4, nullptr);
+        EXPECT_EQ(d->Edit91, nullptr);
+        EXPECT_TRUE(d->Edit25->isReadOnly());
+        d->SpeedButton1Click();
+        EXPECT_EQ(rec->lastText(), QStringLiteral("数据保存成功!"));
+        const QMap<QString, QString> expected{
+            {p + "jbr", "经办人|N|"}, {p + "ckmc", row(t).warehouseCaption() + "|N|"}, {p + "sqbm", dept + "|N|"}};
+        EXPECT_EQ(rows(), expected) << name(t);
+        run(QStringLiteral("delete from sp_kdszb"), {});
+    }
+}
+
+TEST_F(GiftSettingsTest, TheDepartmentIsChosenInTheTreeAndStoredByNumber) {
+    for (T t : kRequisitions) {
+        const QString p = row(t).settingsPrefix();
+        {
+            auto d = dialog(t);
+            d->CheckBox2->setChecked(true);
+            chooseDepartment(*d, QStringLiteral("00010001"), QStringLiteral("后勤组"));
+            EXPECT_EQ(d->Edit25->text(), QStringLiteral("后勤组"));
+            d->ComboBox120->setEditText(QStringLiteral("box仓")); // letter case does not matter
+            d->Edit1->setText(QStringLiteral("R1"));
+            d->SpeedButton1Click();
+            EXPECT_EQ(rec->lastText(), QStringLiteral("数据保存成功!")) << name(t);
+        }
+        EXPECT_EQ(rows().value(p + "sqbm").section(QLatin1Char('|'), 1), QStringLiteral("Y|00010001"));
+        EXPECT_EQ(rows().value(p + "ckmc").section(QLatin1Char('|'), 2), QStringLiteral("box仓"));
+        {
+            auto d = dialog(t);
+            EXPECT_TRUE(d->CheckBox2->isChecked());
+            EXPECT_EQ(d->Edit25->text(), QStringLiteral("后勤组"));
+            EXPECT_EQ(d->chosenDepartment(), QStringLiteral("00010001"));
+            EXPECT_EQ(d->Edit2->text(), QStringLiteral("张三"));
+            // The root of the tree clears the default.
+            chooseDepartment(*d, QString(), QString());
+            d->SpeedButton1Click();
+        }
+        EXPECT_EQ(rows().value(p + "sqbm").section(QLatin1Char('|'), 1), QStringLiteral("Y|"));
+    }
+    // A department deleted since is dropped.
+    run(QStringLiteral("update sp_kdszb set sz='0009' where gjz='lydgl_sqbm'"), {});
+    auto d = dialog(T::Lyd);
+    EXPECT_TRUE(d->Edit25->text().isEmpty());
+    d->SpeedButton1Click();
+    EXPECT_EQ(rows().value("lydgl_sqbm"), QStringLiteral("领用部门|Y|"));
+}
+
+TEST_F(GiftSettingsTest, SavingOneTypeLeavesTheOtherAlone) {
+    run(QStringLiteral("insert into sp_kdszb (gjz,mc,bt,sz) values ('lyghdgl_jbr','经办人','Y','R1')"), {});
+    auto d = dialog(T::Lyd);
+    d->Edit1->setText(QStringLiteral("R1"));
+    d->SpeedButton1Click();
+    EXPECT_EQ(rows().value("lyghdgl_jbr"), QStringLiteral("经办人|Y|R1"));
+    EXPECT_EQ(rows().value("lydgl_jbr"), QStringLiteral("经办人|N|R1"));
+    EXPECT_EQ(rows().size(), 4);
+}
+
+TEST_F(GiftSettingsTest, AStoppedHandlerIsShownThenRefused) {
+    for (T t : kRequisitions) {
+        run(QStringLiteral("delete from sp_kdszb"), {});
+        run(QStringLiteral("insert into sp_kdszb (gjz,mc,bt,sz) values (:a,'经办人','Y','R9')"),
+            {row(t).settingsPrefix() + QStringLiteral("jbr")});
+        auto d = dialog(t);
+        EXPECT_EQ(d->Edit2->text(), QStringLiteral("李四"));
+        rec->clear();
+        d->SpeedButton1Click();
+        EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("这个人员信息已经被停用,不能再用!")}) << name(t);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(rows().size(), 1);
+        d->Edit1->setText(QStringLiteral("R7"));
+        rec->clear();
+        d->SpeedButton1Click();
+        EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("人员信息中没有这个人员编号!")});
+        d->Edit1->clear();
+        d->ComboBox120->setEditText(QStringLiteral("乙库"));
+        rec->clear();
+        d->SpeedButton1Click();
+        EXPECT_EQ(rec->texts(),
+                  QStringList{QStringLiteral("没有这个%1,请从下拉框中选择!").arg(row(t).warehouseCaption())});
+        EXPECT_EQ(rows().size(), 1);
+    }
+}
+
+TEST_F(GiftSettingsTest, AFailureAtTheLastRowLeavesEveryRowAsItWas) {
+    run(QStringLiteral("insert into sp_kdszb (gjz,mc,bt,sz) values ('lydgl_jbr','经办人','Y','R1')"), {});
+    run(QStringLiteral("create trigger refuse_sqbm before insert on sp_kdszb when new.gjz like '%_sqbm' "
+                       "begin select raise(abort, 'refused'); end"),
+        {});
+    for (T t : kRequisitions) {
+        const QMap<QString, QString> before = rows();
+        auto d = dialog(t);
+        d->CheckBox1->setChecked(false);
+        d->SpeedButton1Click();
+        EXPECT_EQ(rec->lastText(), QStringLiteral("保存数据时出现错误!")) << name(t);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(rows(), before) << name(t);
+    }
+}
+
+TEST_F(GiftSettingsTest, AFailedLoadIsShown) {
+    run(QStringLiteral("drop table sp_kdszb"), {});
+    for (T t : kRequisitions) {
+        rec->clear();
+        auto d = dialog(t);
+        ASSERT_EQ(rec->texts().size(), 1) << name(t);
+        EXPECT_TRUE(rec->texts().first().contains(QStringLiteral("sp_kdszb")))
+            << rec->texts().first().toStdString();
+    }
+}
+
+TEST_F(GiftSettingsTest, EnterConfirmsAndEscapeCloses) {
+    auto d = dialog(T::Lyghd);
+    d->CheckBox2->setChecked(true);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(d->CheckBox2, &esc);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(rows().isEmpty());
+    auto again = dialog(T::Lyghd);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(again->CheckBox2, &enter);
+    EXPECT_EQ(rows().size(), 3);
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+// One look over every registered window: the tool bar buttons are the one bar button with
+// their command's one icon, a picture never stands for two commands, and every grid shows
+// the one footer.
+#include "platform/grid/dbgrid.h"
+#include "platform/ui/icons.h"
+#include "platform/ui/toolbar.h"
+#include "shell/form_registry.h"
+#include "support/logintest.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QMap>
+#include <QPointer>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+// Tool bar buttons are the windows' "SpeedButtonN" but for the buttons of the editors'
+// line-entry row; in dialogs (pickers, whose 确定 and 退出 are no bar) those of the tool row.
+bool onToolBar(const QAbstractButton* b, bool inDialog) {
+    static const QRegularExpression name(QStringLiteral("^SpeedButton\\d+$"));
+    if (qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b)) return false;
+    if (!name.match(b->objectName()).hasMatch() || ui::isPickerButton(b)) return false;
+    bool inToolRow = false;
+    for (const QWidget* p = b->parentWidget(); p; p = p->parentWidget()) {
+        if (p->objectName() == QLatin1String("Panel3")) return false;
+        inToolRow |= p->objectName() == QLatin1String("Panel1") || p->objectName() == QLatin1String("ToolBar1");
+    }
+    return inToolRow || !inDialog;
+}
+
+class WindowLook : public LoggedInTest {
+protected:
+    template <class Check>
+    void forEveryWindow(Check&& check) {
+        rec->onModal([](QDialog*) { return int(QDialog::Rejected); });
+        for (const QString& c : shell::registeredForms()) {
+            const shell::FormFactory* f = shell::findForm(c);
+            ASSERT_NE(f, nullptr) << qPrintable(c);
+            QPointer<QWidget> w = f->create();
+            if (!w) continue;
+            w->show();
+            QApplication::processEvents();
+            if (w) check(c, w.data());
+            delete w.data();
+            QApplication::processEvents();
+        }
+    }
+};
+
+TEST_F(WindowLook, EveryToolBarButtonIsTheOneBarButtonWithItsCommandsIcon) {
+    QMap<qint64, QSet<QString>> commandsOfIcon;
+    QStringList wrong;
+    int buttons = 0;
+    forEveryWindow([&](const QString& c, QWidget* w) {
+        const bool dialog = qobject_cast<QDialog*>(w) != nullptr;
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            // The rights window's bold "分配" between its lists is no bar button.
+            if (!onToolBar(b, dialog) || b->text() == QStringLiteral("分配")) continue;
+            ++buttons;
+            const QString command = ui::commandName(b->text());
+            if (!ui::isBarButton(b)) wrong << c + QLatin1Char(':') + b->objectName() + QLatin1Char(' ') + command;
+            if (!ui::hasOwnIcon(b->text())) wrong << c + QStringLiteral(": no icon of its own for ") + command;
+            commandsOfIcon[b->icon().cacheKey()].insert(command);
+        }
+    });
+    EXPECT_GT(buttons, 500);
+    EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(QLatin1Char('\n')));
+    for (const QSet<QString>& commands : commandsOfIcon)
+        EXPECT_EQ(commands.size(), 1) << qPrintable(QStringList(commands.values()).join(QLatin1Char(' ')));
+}
+
+TEST_F(WindowLook, EveryGridShowsTheOneFooter) {
+    QStringList wrong;
+    int grids = 0;
+    forEveryWindow([&](const QString& c, QWidget* w) {
+        for (grid::DBGrid* g : w->findChildren<grid::DBGrid*>()) {
+            ++grids;
+            if (g->footerTextColor() != QColor(Qt::blue) || !g->footerFont().bold())
+                wrong << c + QLatin1Char(':') + g->objectName();
+        }
+    });
+    EXPECT_GT(grids, 150);
+    EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(QLatin1Char('\n')));
+}
+
+TEST_F(WindowLook, EveryPickerButtonIsTheOneFlatArrow) {
+    QStringList wrong;
+    int arrows = 0;
+    forEveryWindow([&](const QString& c, QWidget* w) {
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            const bool picker = b->toolTip() == QStringLiteral("选择");
+            arrows += picker;
+            if ((picker && !ui::isPickerButton(b)) || b->text() == QStringLiteral("▼"))
+                wrong << c + QLatin1Char(':') + b->objectName();
+            if (picker && b->focusPolicy() != Qt::NoFocus)
+                wrong << c + QLatin1Char(':') + b->objectName() + " tab stop";
+        }
+    });
+    EXPECT_GT(arrows, 50);
+    EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(QLatin1Char('\n')));
+}
+
+} // namespace
