@@ -322,4 +322,17 @@ void openLinkPicker(const LinkPickerSpec& descriptor, const frames::HandOver& ha
     frames::showPicker(descriptor.className, handOver);
 }
 
+frames::OtherSource linkPickerSource(const LinkPickerSpec& descriptor, const char* objectName, int callerCode) {
+    frames::OtherSource s;
+    s.caption = descriptor.caption;
+    s.objectName = QString::fromLatin1(objectName);
+    // Named so that the editor frees the picker when it closes.
+    s.dialogClass = descriptor.className;
+    s.needsPartner = true;
+    s.open = [&descriptor](const frames::HandOver& h) { openLinkPicker(descriptor, h); };
+    s.channel = descriptor.channel;
+    s.code = callerCode;
+    return s;
+}
+
 } // namespace pickers

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frames/document_editor.h"
 #include "frames/line_target.h"
 #include "frames/query_dialog.h"
 #include "pickers/product_pick.h"
@@ -129,5 +130,9 @@ private:
 
 // The editor's half of the opening with its hand-over (the partner is its header's).
 void openLinkPicker(const LinkPickerSpec& descriptor, const frames::HandOver& handOver);
+
+// The item of an editor's "其它信息" menu that opens the link picker under the editor's caller
+// code; the partner is asked for first. descriptor must outlive the item (the pickers' own do).
+frames::OtherSource linkPickerSource(const LinkPickerSpec& descriptor, const char* objectName, int callerCode);
 
 } // namespace pickers

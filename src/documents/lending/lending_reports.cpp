@@ -124,6 +124,9 @@ ReportColumn column(const QString& field, const frames::DocumentTypeRow& row) {
     }();
     ReportColumn c = frames::documentReportColumn(defs, field, row);
     if (field == QLatin1String("bmmc")) c.title = departmentTitle(row.type);
+    // A document without lines shows 0 for its quantity, price and amount; an average over no
+    // quantity stays empty.
+    c.zeroWhenNull = c.mask == Mask::Quantity || c.mask == Mask::Amount || field == QLatin1String("dj");
     return c;
 }
 
