@@ -26,10 +26,8 @@ namespace {
 // Windows the menu names that are not built yet. A window leaves this list in the commit
 // that registers it.
 const char16_t* const kStillToBuild[] = {
-    u"Tsp_bmyjhz_frm",  u"Tsp_bmyjmx_frm",  u"Tsp_chskfxb_frm", u"Tsp_fkdhz_frm",   u"Tsp_fkdmx_frm",
-    u"Tsp_gdyyjhz_frm", u"Tsp_gdyyjmx_frm", u"Tsp_jhfkfxb_frm", u"Tsp_kfyyjhz_frm", u"Tsp_kfyyjmx_frm",
-    u"Tsp_skdhz_frm",   u"Tsp_skdmx_frm",   u"Tsp_yfklb_frm",   u"Tsp_ysklb_frm",   u"Tsp_ywyyjhz_frm",
-    u"Tsp_ywyyjmx_frm", u"Tsp_zryjhz_frm",  u"Tsp_zryjmx_frm",
+    u"Tsp_chskfxb_frm", u"Tsp_fkdhz_frm", u"Tsp_fkdmx_frm", u"Tsp_jhfkfxb_frm",
+    u"Tsp_skdhz_frm",   u"Tsp_skdmx_frm", u"Tsp_yfklb_frm", u"Tsp_ysklb_frm",
 };
 
 // Windows that a built window's descriptor names (its editors and dialogs) but no menu item

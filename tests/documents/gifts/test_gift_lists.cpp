@@ -1,4 +1,5 @@
 #include "test_gift_lists_fixture.h"
+#include "support/pdf_text.h"
 
 #include "frames/document_command.h"
 #include "frames/document_list.h"
@@ -321,16 +322,6 @@ TEST_F(GiftListTest, RequisitionListsShowDepartmentAndQuantitiesOnly) {
     }
 }
 
-QString pdfText(report::Report& r) {
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
-    if (!r.exportPdf(pdf)) return {};
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 TEST_F(GiftListTest, ThePrintedRequisitionNamesItsDepartmentAndLines) {
     sp_gsxx.gsmc = QStringLiteral("测试贸易有限公司");
     for (T t : {T::Lyd, T::Lyghd}) {
@@ -339,7 +330,7 @@ TEST_F(GiftListTest, ThePrintedRequisitionNamesItsDepartmentAndLines) {
         line(t, QStringLiteral("KL2603010001"), QStringLiteral("P2"), 1.5);
         DocumentListFrame* w = list(t);
         ASSERT_TRUE(w->preparePrint());
-        const QString text = pdfText(*w->frReport1);
+        const QString text = support::pdfText(*w->frReport1);
         for (const QString& s : {QStringLiteral("测试贸易有限公司"), row(t).name, QStringLiteral("KL2603010001"),
                                  QStringLiteral("行政部"), QStringLiteral("甲库"), QStringLiteral("P1名"),
                                  QStringLiteral("P2名"), QStringLiteral("4.5")})

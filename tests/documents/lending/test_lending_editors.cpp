@@ -7,6 +7,7 @@
 #include "shell/sp_public_unit.h"
 #include "support/editor_hand_over.h"
 #include "support/hand_over.h"
+#include "support/pdf_text.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -270,7 +271,12 @@ TEST_F(LendingEditorTest, SaveChecksLinesAndContactBeforeWriting) {
     EXPECT_FALSE(e->SpeedButton2->isEnabled());
     EXPECT_TRUE(e->SpeedButton3->isEnabled());
     EXPECT_TRUE(e->SpeedButton1->isEnabled());
-    EXPECT_TRUE(e->preparePrint());
+    ASSERT_TRUE(e->preparePrint());
+    const QString text = support::pdfText(*e->frReport1);
+    for (const QString& part :
+         {e->Edit6->text(), QStringLiteral("借出单"), QStringLiteral("螺丝"), QStringLiteral("李联"),
+          QStringLiteral("采购部"), QStringLiteral("总仓"), AmountToCapitals(12)})
+        EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\n" << text.toStdString();
     rec->clear();
     e->SpeedButton4Click();
     EXPECT_TRUE(rec->texts().isEmpty());

@@ -6,16 +6,14 @@
 #include "platform/report/report.h"
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
+#include "support/pdf_text.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QMdiArea>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -306,16 +304,6 @@ TEST_F(LendingListTest, TheViewRightAloneEnablesShowAllAndQuery) {
     EXPECT_EQ(opened, 0);
 }
 
-QString pdfText(report::Report& r) {
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
-    if (!r.exportPdf(pdf)) return {};
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
-}
-
 TEST_F(LendingListTest, ThePrintedDocumentHoldsNumberLinesContactAndTotalInCapitals) {
     for (LendingType t : kTypes) {
         SCOPED_TRACE(name(t));
@@ -324,7 +312,7 @@ TEST_F(LendingListTest, ThePrintedDocumentHoldsNumberLinesContactAndTotalInCapit
         line(t, QStringLiteral("KD2603010001"), QStringLiteral("P2"), 1, 5.5);
         DocumentListFrame* w = list(t);
         ASSERT_TRUE(w->preparePrint());
-        const QString text = pdfText(*w->frReport1);
+        const QString text = support::pdfText(*w->frReport1);
         for (const char* part : {"KD2603010001", "主仓", "P1名", "P2名", "甲单位", "李联", "张三"})
             EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
         EXPECT_TRUE(text.contains(AmountToCapitals(11.5))) << text.toStdString();

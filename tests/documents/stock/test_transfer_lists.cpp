@@ -1,4 +1,5 @@
 #include "transfer_fixture.h"
+#include "support/pdf_text.h"
 
 #include "frames/rights.h"
 #include "platform/report/report.h"
@@ -345,16 +346,6 @@ TEST_F(TransferListsTest, EachListShowsItsColumnsAndOpensItsWindows) {
     }
 }
 
-QString pdfText(report::Report& r) {
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
-    if (!r.exportPdf(pdf)) return {};
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // The printed document names its number, its warehouses, its lines and its total in words.
 TEST_F(TransferListsTest, ThePrintedDocumentShowsNumberWarehousesLinesAndTotal) {
     header(DocumentType::Spdb, QStringLiteral("KB2503010001"));
@@ -365,12 +356,12 @@ TEST_F(TransferListsTest, ThePrintedDocumentShowsNumberWarehousesLinesAndTotal) 
     DocumentListFrame* l = list(DocumentType::Spdb, QStringLiteral("KB2503010001"));
     ASSERT_NE(l, nullptr);
     ASSERT_TRUE(l->preparePrint());
-    const QString text = pdfText(*l->frReport1);
+    const QString text = support::pdfText(*l->frReport1);
     for (const char* part : {"KB2503010001", "甲仓", "乙仓", "P1名", "P2名", "壹拾壹元伍角", "商品调拨单"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
     DocumentListFrame* loss = list(DocumentType::Spbs, QStringLiteral("KS2503010001"));
     ASSERT_TRUE(loss->preparePrint());
-    const QString lossText = pdfText(*loss->frReport1);
+    const QString lossText = support::pdfText(*loss->frReport1);
     for (const char* part : {"KS2503010001", "甲仓", "P3名", "贰元", "商品报损单"})
         EXPECT_TRUE(lossText.contains(QString::fromUtf8(part))) << part << "\n" << lossText.toStdString();
 }
