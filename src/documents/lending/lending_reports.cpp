@@ -124,8 +124,7 @@ ReportColumn column(const QString& field, const frames::DocumentTypeRow& row) {
     }();
     ReportColumn c = frames::documentReportColumn(defs, field, row);
     if (field == QLatin1String("bmmc")) c.title = departmentTitle(row.type);
-    // A document without lines shows 0 for its quantity, price and amount; an average over no
-    // quantity stays empty.
+    // A document without lines shows 0 for its quantity, price and amount.
     c.zeroWhenNull = c.mask == Mask::Quantity || c.mask == Mask::Amount || field == QLatin1String("dj");
     return c;
 }
@@ -139,6 +138,8 @@ frames::ReportSpec lendingReportSpec(DocumentType type, bool summary) {
     if (byDepartment(type)) {
         k.totals = QStringLiteral("s.sumsl");
         k.average.clear();
+    } else {
+        k.average = frames::DocumentReportKind::averageZeroWithoutLines();
     }
     return frames::documentReportSpec(k, summary);
 }

@@ -7,6 +7,7 @@
 #include "platform/report/report.h"
 #include "shell/menu_table.h"
 #include "shell/sp_main.h"
+#include "support/opens_once.h"
 #include "shell/sp_public_unit.h"
 
 #include <QCoreApplication>
@@ -340,6 +341,25 @@ TEST_F(GiftListTest, ThePrintedRequisitionNamesItsDepartmentAndLines) {
     }
 }
 
+// 查询 and 设置 open the list's own dialogs.
+TEST_F(GiftListTest, QueryAndSettingsOpenTheListsOwnDialogs) {
+    for (T t : kFive) {
+        DocumentListFrame* w = list(t);
+        ASSERT_NE(w, nullptr) << name(t);
+        QStringList shown;
+        rec->onModal([&shown](QDialog* d) {
+            shown << QString::fromLatin1(d->metaObject()->className()) + QLatin1Char(' ') + d->windowTitle();
+            return int(QDialog::Rejected);
+        });
+        w->SpeedButton5->click();
+        w->SpeedButton12->click();
+        rec->onModal({});
+        EXPECT_EQ(shown, (QStringList{row(t).className(u"glfind") + QStringLiteral(" 查询"),
+                                      row(t).className(u"glsz") + QStringLiteral(" 设置")}))
+            << name(t);
+    }
+}
+
 // No menu item names the five lists: the main window's handlers open them, each once.
 TEST_F(GiftListTest, TheMainWindowsHandlersOpenEachListOnce) {
     struct Case {
@@ -354,14 +374,9 @@ TEST_F(GiftListTest, TheMainWindowsHandlersOpenEachListOnce) {
     for (const Case& c : cases) {
         for (const shell::MenuItemDef& m : shell::mainMenuItems())
             EXPECT_NE(QString::fromUtf16(m.handler), QString::fromLatin1(c.handler));
-        ASSERT_TRUE(QMetaObject::invokeMethod(main.get(), c.handler)) << c.handler;
-        const shell::FormFactory* f = shell::findForm(QString::fromLatin1(c.className));
-        ASSERT_NE(f, nullptr);
-        QWidget* w = f->current();
-        ASSERT_NE(w, nullptr) << c.className;
-        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.caption));
-        QMetaObject::invokeMethod(main.get(), c.handler);
-        EXPECT_EQ(f->current(), w);
+        support::expectOpensOnce(
+            [&] { EXPECT_TRUE(QMetaObject::invokeMethod(main.get(), c.handler)) << c.handler; }, c.className,
+            c.caption);
     }
     EXPECT_EQ(main->MDIClient->subWindowList().size(), 5);
     main.reset();

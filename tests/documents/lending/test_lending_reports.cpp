@@ -157,7 +157,7 @@ protected:
             if (!summary) {
                 out << (doc == QLatin1String("D1") ? QStringList{"D1", "D1"} : QStringList{doc});
             } else if (doc == "D2") {
-                out << (priced ? QStringLiteral("   ") : QStringLiteral(" "));
+                out << (priced ? QStringLiteral("   0") : QStringLiteral(" ")); // its average shows 0
             } else if (doc == "D1") {
                 total = priced ? QStringLiteral("P1 3 40 13.33") : QStringLiteral("P1 3");
             }
@@ -521,9 +521,9 @@ TEST_P(LendingSummary, OneRowPerProductNumberWithItsCurrentValues) {
     auto d = dialog();
     runQuery(d.get());
     EXPECT_TRUE(rec->messages().isEmpty()) << rec->texts().join(QLatin1Char('|')).toStdString();
-    // The lineless header is one row without a product, its figures 0 and no price; a quantity of 0 leaves its
+    // The lineless header is one row without a product, its figures and price 0; a quantity of 0 leaves its
     // price empty; a product gone keeps its number alone; two products of one name are two rows.
-    const QStringList priced{"||0|0|", "P1|六角螺栓|3|40|13.33", "P2|垫片|0|5|", "P3|垫片|5|10|2", "P9||1|4|4"};
+    const QStringList priced{"||0|0|0", "P1|六角螺栓|3|40|13.33", "P2|垫片|0|5|", "P3|垫片|5|10|2", "P9||1|4|4"};
     const QStringList quantities{"||0", "P1|六角螺栓|3", "P2|垫片|0", "P3|垫片|5", "P9||1"};
     EXPECT_EQ(shown(w), GetParam().priced ? priced : quantities);
     EXPECT_EQ(w->DBGridEh1->footerValue(0, 1), QStringLiteral("5")); // products, not lines
