@@ -55,7 +55,7 @@ void removeWithSidecars(const QString& path) {
 
 // Without its database the program shows nothing it can trust: the user must know.
 void reopenOrTell(Tsp_main_frm& main) {
-    if (!main.reopenDatabase()) ui::error(QStringLiteral("数据库不能重新打开，请退出后重新启动程序!"), &main);
+    if (!main.reopenDatabase()) ui::error(QStringLiteral("数据库不能重新打开,请退出后重新启动程序!"), &main);
 }
 
 void restoreInto(Tsp_main_frm& main, const QString& safety) {
