@@ -25,20 +25,6 @@ PartnerEditorCodes codes(LendingType type, bool isNew) {
     return c;
 }
 
-constexpr LendingType kTypes[] = {LendingType::ReturnBorrowed, LendingType::LendOut, LendingType::ReturnLent};
-
-// The pickers' routes of these editors, from their descriptors.
-[[maybe_unused]] const bool routesNamed = [] {
-    frames::registerLineRouteSource([] {
-        QList<frames::LineRoute> routes;
-        for (LendingType t : kTypes)
-            for (auto mode : {frames::EditorMode::New, frames::EditorMode::Modify})
-                routes << frames::editorPicks(lendingEditorDescriptor(t, mode)).routes();
-        return routes;
-    });
-    return true;
-}();
-
 } // namespace
 
 frames::DocumentEditorDescriptor lendingEditorDescriptor(LendingType type, frames::EditorMode mode) {

@@ -73,17 +73,6 @@ QList<LineField> exchangeLines() {
     return lines;
 }
 
-// The pickers' routes of the purchase editors, from their descriptors.
-[[maybe_unused]] const bool routesNamed = [] {
-    frames::registerLineRouteSource([] {
-        QList<frames::LineRoute> routes;
-        for (DocType t : {DocType::Order, DocType::Receipt, DocType::Exchange})
-            for (auto mode : {frames::EditorMode::New, frames::EditorMode::Modify})
-                routes << frames::editorPicks(documentEditorDescriptor(t, mode)).routes();
-        return routes;
-    });
-    return true;
-}();
 
 } // namespace
 

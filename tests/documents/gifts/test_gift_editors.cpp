@@ -1,3 +1,4 @@
+#include "support/editor_hand_over.h"
 #include "support/editor_fixture.h"
 
 #include "frames/document_editor.h"
@@ -175,9 +176,9 @@ TEST_F(PartnerEditorTest, PickersAreHandedTheEditorsCallerCodes) {
             EXPECT_DOUBLE_EQ(cell(*e, lines + 2, "dj").toDouble(), 8.5);
             EXPECT_EQ(cell(*e, lines + 3, "sptxm").toString(), m.stockBarcode ? s("6901") : QString());
             EXPECT_EQ(cell(*e, lines, "sptxm").toString(), QStringLiteral("6901"));
-            EXPECT_EQ(frames::findLineRoute(PickerChannel::Product, m.barcode + step)->duplicateMessage(),
+            EXPECT_EQ(statedHandOver(e, PickerChannel::Product, m.barcode + step).route().duplicateMessage(),
                       s(m.name) + s("中已经添加了这个商品编号,是否还要添加?"));
-            EXPECT_TRUE(frames::findLineRoute(PickerChannel::Product, m.barcode + step)->closeAfterOne);
+            EXPECT_TRUE(statedHandOver(e, PickerChannel::Product, m.barcode + step).route().closeAfterOne);
             run(QStringLiteral("delete from %1").arg(row(m).headerTable), {});
             run(QStringLiteral("delete from %1").arg(row(m).lineTable), {});
         }

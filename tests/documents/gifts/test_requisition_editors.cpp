@@ -1,3 +1,4 @@
+#include "support/editor_hand_over.h"
 #include "support/editor_fixture.h"
 
 #include "frames/document_editor.h"
@@ -151,8 +152,9 @@ TEST_F(RequisitionEditorTest, PickersAreHandedTheEditorsCallerCodes) {
                 EXPECT_EQ(cell(*e, r, "sptxm").toString(), QStringLiteral("6901")) << r;
                 EXPECT_DOUBLE_EQ(cell(*e, r, "sl").toDouble(), 0) << r;
             }
-            const frames::LineRoute* route = frames::findLineRoute(PickerChannel::Product, m.product + step + 1);
-            ASSERT_NE(route, nullptr);
+            const frames::HandOver handOver = statedHandOver(e, PickerChannel::Product, m.product + step + 1);
+            ASSERT_TRUE(handOver.isSet());
+            const frames::LineRoute* route = &handOver.route();
             EXPECT_EQ(route->duplicateMessage(), s(m.name) + s("中已经添加了这个商品编号,是否还要添加?"));
             EXPECT_TRUE(route->closeAfterOne);
             clearTables(m);

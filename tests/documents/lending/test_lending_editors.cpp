@@ -5,6 +5,7 @@
 #include "platform/db/memtable.h"
 #include "platform/grid/dbgrid.h"
 #include "shell/sp_public_unit.h"
+#include "support/editor_hand_over.h"
 #include "support/hand_over.h"
 #include "support/pdf_text.h"
 
@@ -73,9 +74,10 @@ protected:
         e.SpeedButton7Click();
     }
     static void pick(DocumentEditorFrame& e, frames::PickerChannel channel, int code, const QString& spbh) {
-        const frames::LineRoute* route = frames::findLineRoute(channel, code);
-        ASSERT_NE(route, nullptr) << code;
-        ASSERT_EQ(frames::openLineTarget(*route), static_cast<frames::LineTarget*>(&e)) << code;
+        const frames::HandOver handOver = statedHandOver(&e, channel, code);
+        ASSERT_TRUE(handOver.isSet()) << code;
+        const frames::LineRoute* route = &handOver.route();
+        ASSERT_EQ(handOver.lines(), static_cast<frames::LineTarget*>(&e)) << code;
         db::Query q;
         q.sql().add(QStringLiteral("select * from sp_spb where spbh=:a"));
         q.paramByName("a").setValue(spbh);
@@ -360,17 +362,17 @@ TEST_F(LendingEditorTest, EachCallerCodeFillsItsOwnEditor) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.product);
         const QString cls = row(c.type).className(c.modify ? u"glupdate" : u"gladd");
+        const QString djbh = c.modify ? enter(c.type) : QString();
+        DocumentEditorFrame* e = editor(c.type, djbh);
         for (auto [channel, code] : {std::pair{frames::PickerChannel::Product, c.product},
                                      std::pair{frames::PickerChannel::Product, c.barcode},
                                      std::pair{frames::PickerChannel::Stock, c.stock}}) {
-            const frames::LineRoute* r = frames::findLineRoute(channel, code);
-            ASSERT_NE(r, nullptr) << code;
-            EXPECT_EQ(r->editorClass, cls) << int(channel) << " " << code;
+            const frames::HandOver h = statedHandOver(e, channel, code);
+            ASSERT_TRUE(h.isSet()) << code;
+            EXPECT_EQ(h.route().editorClass, cls) << int(channel) << " " << code;
         }
-        EXPECT_EQ(frames::findLineRoute(frames::PickerChannel::Product, c.product)->duplicateMessage(),
+        EXPECT_EQ(statedHandOver(e, frames::PickerChannel::Product, c.product).route().duplicateMessage(),
                   row(c.type).name + QStringLiteral("中已经添加了这个商品编号,是否还要添加?"));
-        const QString djbh = c.modify ? enter(c.type) : QString();
-        DocumentEditorFrame* e = editor(c.type, djbh);
         fillHeader(*e);
         QList<int> codes;
         QStringList shown;
