@@ -38,22 +38,9 @@ const char16_t* const kStillToBuild[] = {
     u"Tsp_skdhz_frm",   u"Tsp_skdmx_frm", u"Tsp_yfklb_frm", u"Tsp_ysklb_frm",
 };
 
-// Windows that a built window's descriptor names (its editors and dialogs) but no menu item
-// opens, not built yet. A window leaves this list in the commit that registers it.
-const char16_t* const kNamedStillToBuild[] = {
-    u"Tsp_jrdglsz_frm", u"Tsp_hzdglfind_frm", u"Tsp_hzdglsz_frm", u"Tsp_zsdglfind_frm", u"Tsp_zsdglsz_frm",
-};
-
 QSet<QString> stillToBuild() {
     QSet<QString> out;
     for (const char16_t* c : kStillToBuild)
-        out.insert(QString::fromUtf16(c));
-    return out;
-}
-
-QSet<QString> namedStillToBuild() {
-    QSet<QString> out;
-    for (const char16_t* c : kNamedStillToBuild)
         out.insert(QString::fromUtf16(c));
     return out;
 }
@@ -85,8 +72,6 @@ TEST(Registration, TheListOfWindowsStillToBuildOnlyShrinks) {
         EXPECT_FALSE(registered.contains(c)) << c.toStdString() << " is registered: take it off the list";
         EXPECT_TRUE(opened.contains(c)) << c.toStdString() << " is opened by no menu item or handler";
     }
-    for (const QString& c : namedStillToBuild())
-        EXPECT_FALSE(registered.contains(c)) << c.toStdString() << " is registered: take it off the list";
 }
 
 TEST(Registration, MaintenanceCommandsAreRegistered) {
@@ -136,7 +121,7 @@ TEST_F(RegisteredWindows, EveryClassADescriptorNamesIsRegistered) {
     rec->onModal([](QDialog*) { return int(QDialog::Rejected); });
     const QStringList forms = shell::registeredForms();
     const QSet<QString> registered(forms.cbegin(), forms.cend());
-    const QSet<QString> pending = stillToBuild() + namedStillToBuild();
+    const QSet<QString> pending = stillToBuild();
     int named = 0;
     for (const QString& c : forms) {
         const shell::FormFactory* f = shell::findForm(c);

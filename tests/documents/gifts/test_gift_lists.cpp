@@ -7,6 +7,7 @@
 #include "platform/report/report.h"
 #include "shell/menu_table.h"
 #include "shell/sp_main.h"
+#include "support/opens_once.h"
 #include "shell/sp_public_unit.h"
 
 #include <QCoreApplication>
@@ -354,14 +355,9 @@ TEST_F(GiftListTest, TheMainWindowsHandlersOpenEachListOnce) {
     for (const Case& c : cases) {
         for (const shell::MenuItemDef& m : shell::mainMenuItems())
             EXPECT_NE(QString::fromUtf16(m.handler), QString::fromLatin1(c.handler));
-        ASSERT_TRUE(QMetaObject::invokeMethod(main.get(), c.handler)) << c.handler;
-        const shell::FormFactory* f = shell::findForm(QString::fromLatin1(c.className));
-        ASSERT_NE(f, nullptr);
-        QWidget* w = f->current();
-        ASSERT_NE(w, nullptr) << c.className;
-        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.caption));
-        QMetaObject::invokeMethod(main.get(), c.handler);
-        EXPECT_EQ(f->current(), w);
+        support::expectOpensOnce(
+            [&] { EXPECT_TRUE(QMetaObject::invokeMethod(main.get(), c.handler)) << c.handler; }, c.className,
+            c.caption);
     }
     EXPECT_EQ(main->MDIClient->subWindowList().size(), 5);
     main.reset();

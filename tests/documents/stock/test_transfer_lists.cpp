@@ -4,6 +4,7 @@
 #include "frames/rights.h"
 #include "platform/report/report.h"
 #include "shell/sp_main.h"
+#include "support/opens_once.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -377,14 +378,9 @@ TEST_F(TransferListsTest, TheMainWindowsHandlersOpenEachListOnce) {
     main->show();
     EXPECT_FALSE(main->menuItem(QStringLiteral("N48"))->isVisible()); // the surplus submenu
     for (const Case& c : cases) {
-        ASSERT_TRUE(QMetaObject::invokeMethod(main.get(), c.handler)) << c.handler;
-        const shell::FormFactory* f = shell::findForm(QString::fromLatin1(c.className));
-        ASSERT_NE(f, nullptr);
-        QWidget* w = f->current();
-        ASSERT_NE(w, nullptr) << c.className;
-        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.caption));
-        QMetaObject::invokeMethod(main.get(), c.handler);
-        EXPECT_EQ(f->current(), w);
+        support::expectOpensOnce(
+            [&] { EXPECT_TRUE(QMetaObject::invokeMethod(main.get(), c.handler)) << c.handler; }, c.className,
+            c.caption);
     }
     EXPECT_EQ(main->MDIClient->subWindowList().size(), 3);
     main.reset();
