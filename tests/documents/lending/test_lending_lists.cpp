@@ -347,3 +347,57 @@ TEST_F(LendingListTest, TheMainWindowsHandlersOpenEachListOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// The buttons open their type's dialogs, the double click the modify editor.
+TEST_F(LendingListTest, TheButtonsOpenTheirTypesDialogs) {
+    for (LendingType t : kTypes) {
+        SCOPED_TRACE(name(t));
+        clearAll();
+        header(t, QStringLiteral("D1"));
+        DocumentListFrame* w = list(t);
+        QStringList opened;
+        rec->onModal([&opened](QDialog* d) {
+            opened << QString::fromLatin1(d->metaObject()->className()) + QLatin1Char(' ') + d->windowTitle();
+            return int(QDialog::Rejected);
+        });
+        w->SpeedButton2Click();
+        w->SpeedButton3Click();
+        w->DBGridEh1DblClick();
+        w->SpeedButton5Click();
+        w->SpeedButton12Click();
+        rec->onModal({});
+        const auto is = [&](const char16_t* suffix, const QString& caption) {
+            return row(t).className(suffix) + QLatin1Char(' ') + caption;
+        };
+        EXPECT_EQ(opened,
+                  (QStringList{is(u"gladd", QStringLiteral("添加") + row(t).name),
+                               is(u"glupdate", QStringLiteral("修改") + row(t).name),
+                               is(u"glupdate", QStringLiteral("修改") + row(t).name),
+                               is(u"glfind", QStringLiteral("查询")), is(u"glsz", QStringLiteral("设置"))}));
+        delete w;
+    }
+}
+
+TEST_F(LendingListTest, ReverseAuditLeavesNoAuditTime) {
+    for (LendingType t : kTypes) {
+        SCOPED_TRACE(name(t));
+        clearAll();
+        header(t, QStringLiteral("D1"));
+        DocumentListFrame* w = list(t);
+        rec->answerYes();
+        w->SpeedButton6Click();
+        EXPECT_EQ(scalar(QStringLiteral("select shrq is not null from %1").arg(headerTable(t))),
+                  QStringLiteral("1"));
+        rec->answerYes();
+        w->SpeedButton7Click();
+        EXPECT_EQ(
+            scalar(QStringLiteral("select coalesce(shrbh,'')||coalesce(shrxm,'')||'/'||(shrq is null) from %1")
+                       .arg(headerTable(t))),
+            QStringLiteral("/1"));
+        delete w;
+    }
+}
+
+} // namespace
