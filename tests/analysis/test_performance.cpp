@@ -135,6 +135,10 @@ const RowsCase kRowsCases[] = {
     {"zryjmx", "ComboBox52", "Y", "djbh", {"K5"}},
     {"zryjmx", "ComboBox52", "", "djbh", {"K3", "K1", "K5", "K1", "K2", "K4"}},
     {"zryjmx", "ComboBox120", "乙", "djbh", {}},
+    // A quote is a letter like any other; blanks are a condition of their own.
+    {"zryjmx", "Edit56", "O'Neil", "djbh", {}},
+    {"zryjhz", "Edit58", " ", "", {}},
+    {"bmyjmx", "Edit77", " ", "djbh", {}},
 };
 
 class PerformanceRows : public Performance, public ::testing::WithParamInterface<RowsCase> {};
@@ -173,6 +177,18 @@ TEST_F(Performance, StatementsOfTheMembers) {
         const QString sql = statementOf(w);
         EXPECT_TRUE(sql.endsWith(QLatin1String(e.tail))) << sql.toStdString();
         const bool summary = QByteArray(e.member).endsWith("hz");
+        const QString own = nameField(QString::fromLatin1(e.member));
+        const QString select =
+            summary ? QStringLiteral("select  a.%1,  sum(b.je) as sumwqsje  from  (( sp_xschb as a left join "
+                                     "sp_xschjlb as b  on a.djbh=b.djbh)  left join sp_spb as c  on "
+                                     "b.spbh=c.spbh) ")
+                          .arg(own)
+                    : QStringLiteral(
+                          "select  a.djbh,a.kdrq,a.jbrxm,a.wldwbh,a.wldwmc,a.dz,a.dh,a.cz,a.lxr_xm,a.lxr_bm,"
+                          "a.lxr_lxdh,a.sfsh,a.sfzf,a.fkqx,a.ckmc,a.hsl,a.jzfs,a.wldwdh,a.zrxm,a.kfyxm,a.gdyxm,"
+                          "a.ywyxm,a.bmmc,  b.spbh,b.spmc,b.sptxm,b.spgg,b.spdwmc,b.spflmc,b.sl,b.dj,b.je,b.bz,"
+                          "b.dddh  from  ( sp_xschb as a left join sp_xschjlb as b  on a.djbh=b.djbh) ");
+        EXPECT_TRUE(sql.startsWith(select)) << sql.toStdString();
         EXPECT_TRUE(sql.contains(summary ? QLatin1String("left join sp_spb as c")
                                          : QLatin1String("left join "
                                                          "sp_xschjlb")))
@@ -328,6 +344,40 @@ TEST_F(Performance, DialogDefaultsAndTheRoleBoxes) {
         EXPECT_EQ(combo("ComboBox120")->count(), 1);
         EXPECT_TRUE(d->findChild<frames::DateTimePicker*>(QStringLiteral("DateTimePicker1"))->checked());
         EXPECT_FALSE(d->findChild<frames::DateTimePicker*>(QStringLiteral("DateTimePicker5"))->checked());
+    }
+}
+
+TEST_F(Performance, DialogRowsTwoToARowTopToBottom) {
+    open("zryjmx");
+    auto d = dialog("zryjmx");
+    const char* const rows[][2] = {
+        {"Edit50", "Edit51"},
+        {"Edit52", "Edit53"},
+        {"Edit54", "ComboBox50"},
+        {"Edit62", "Edit61"},
+        {"Edit55", "Edit56"},
+        {"Edit57", "Edit58"},
+        {"ComboBox120", "ComboBox92"},
+        {"Edit78", "Edit77"},
+        {"ComboBox51", "ComboBox52"},
+        {"DateTimePicker1", "DateTimePicker2"},
+        {"DateTimePicker5", "DateTimePicker6"},
+    };
+    const auto at = [&d](const char* name) {
+        auto* w = d->findChild<QWidget*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w ? w->mapTo(d.get(), QPoint()) : QPoint();
+    };
+    int above = -1;
+    for (const auto& row : rows) {
+        const QPoint left = at(row[0]);
+        const QPoint right = at(row[1]);
+        EXPECT_EQ(left.y(), right.y()) << row[0] << " beside " << row[1];
+        EXPECT_LT(left.x(), right.x()) << row[0];
+        EXPECT_GT(left.y(), above) << row[0];
+        above = left.y();
+        // The left boxes stand in one column.
+        EXPECT_EQ(left.x(), at("Edit50").x()) << row[0];
     }
 }
 

@@ -1,9 +1,12 @@
 #include "analysis_fixture.h"
 
+#include "analysis/performance.h"
 #include "frames/rights.h"
 #include "platform/report/report.h"
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
+
+#include <algorithm>
 
 #include <QAction>
 #include <QApplication>
@@ -289,9 +292,12 @@ TEST_P(Family, PrintedWithTheShippedLayoutHoldsCompanyOperatorAndRows) {
     const QString title = w->DBChart1 ? w->YearlyReportTitle : QString::fromUtf8(m.caption);
     for (const QString& want : {QStringLiteral("华北贸易公司"), QStringLiteral("管理员"), title})
         EXPECT_TRUE(text.contains(want)) << want.toStdString() << " in " << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("P1")) || text.contains(QStringLiteral("W1")) ||
-                text.contains(QStringLiteral("12月")) || text.contains(QStringLiteral("张三")) ||
-                text.contains(QStringLiteral("销售部")))
+    // The performance reports print whom the delivery is credited to; the others its product,
+    // customer or month.
+    const QStringList rows = analysis::isPerformance(QLatin1String(m.name))
+                                 ? QStringList{QStringLiteral("张三"), QStringLiteral("销售部")}
+                                 : QStringList{QStringLiteral("P1"), QStringLiteral("W1"), QStringLiteral("12月")};
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&text](const QString& r) { return text.contains(r); }))
         << text.toStdString();
 }
 

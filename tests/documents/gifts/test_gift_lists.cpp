@@ -341,6 +341,25 @@ TEST_F(GiftListTest, ThePrintedRequisitionNamesItsDepartmentAndLines) {
     }
 }
 
+// 查询 and 设置 open the list's own dialogs.
+TEST_F(GiftListTest, QueryAndSettingsOpenTheListsOwnDialogs) {
+    for (T t : kFive) {
+        DocumentListFrame* w = list(t);
+        ASSERT_NE(w, nullptr) << name(t);
+        QStringList shown;
+        rec->onModal([&shown](QDialog* d) {
+            shown << QString::fromLatin1(d->metaObject()->className()) + QLatin1Char(' ') + d->windowTitle();
+            return int(QDialog::Rejected);
+        });
+        w->SpeedButton5->click();
+        w->SpeedButton12->click();
+        rec->onModal({});
+        EXPECT_EQ(shown, (QStringList{row(t).className(u"glfind") + QStringLiteral(" 查询"),
+                                      row(t).className(u"glsz") + QStringLiteral(" 设置")}))
+            << name(t);
+    }
+}
+
 // No menu item names the five lists: the main window's handlers open them, each once.
 TEST_F(GiftListTest, TheMainWindowsHandlersOpenEachListOnce) {
     struct Case {

@@ -68,6 +68,7 @@ TEST_P(GiftQueryTest, BoxesFindExactlyTheirDocuments) {
         {"any of a slash list", {{"ComboBox120", "/A/B/"}}, {"D5", "D2", "D1"}},
         {"none of a backslash list", {{"ComboBox120", "\\A\\"}}, {"D4", "D3", "D2"}},
         {"a name and a slash", {{"ComboBox120", "A/B"}}, {}, true},
+        {"slashes only: the header without a warehouse", {{"ComboBox120", "//"}}, {"D3"}},
         {"a typed % is a wildcard", {{"Edit2", "100%棉"}}, {"D2", "D1"}},
         {"a quote in the remark is literal", {{"Edit2", "'"}}, {}},
     };

@@ -5,7 +5,6 @@
 #include "frames/query_dialog.h"
 #include "platform/db/query.h"
 #include "shell/sp_public_unit.h"
-#include "support/form_standin.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -19,21 +18,6 @@
 namespace {
 
 using frames::ListQueryFrame;
-
-// The borrow-in list is not a window of this library: a stand-in that runs the statements its
-// dialog hands it.
-class BorrowInStandIn : public QWidget, public frames::StatementTaker {
-public:
-    BorrowInStandIn() {
-        ADOQuery1 = new db::Query(this);
-        ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
-    }
-    void takeStatement(const frames::ListStatement& s) override {
-        frames::openStatement(*ADOQuery1, s.sql, s.condition);
-    }
-    db::Query* ADOQuery1;
-};
-BorrowInStandIn* borrowInStandIn = nullptr;
 
 struct Member {
     frames::DocumentType type;
@@ -55,10 +39,6 @@ protected:
 
     void SetUp() override {
         LendingTest::SetUp();
-        if (GetParam().type == frames::DocumentType::Jrd) {
-            m_standIn = std::make_unique<FormStandIn>(type().className(u"gl"));
-            shell::registerFormClass<BorrowInStandIn>(type().className(u"gl"), borrowInStandIn);
-        }
         const char* warehouses[] = {"A", "B", "C", ""};
         for (int i = 1; i <= 150; ++i) {
             QDateTime at(QDate(2026, 1, 1).addDays(i - 1), QTime(10, 0));
@@ -79,7 +59,6 @@ protected:
     }
     void TearDown() override {
         m_dialog.reset();
-        m_standIn.reset();
         LendingTest::TearDown();
     }
 
@@ -131,7 +110,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<FormStandIn> m_standIn;
     std::unique_ptr<ListQueryFrame> m_dialog;
 };
 
@@ -270,6 +248,23 @@ TEST_P(LendingQuery, ADatabaseErrorSaysSo) {
     dialog().SpeedButton1Click();
     EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("查询过程中出现错误!")});
     EXPECT_TRUE(dialog().isVisible());
+}
+
+TEST_P(LendingQuery, TheListsQueryButtonOpensThisDialogWhichFillsTheList) {
+    auto* w = open<frames::DocumentListFrame>(type().className(u"gl"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->ADOQuery1->recordCount(), 100);
+    QString opened;
+    rec->onModal([&opened](QDialog* d) {
+        opened = QString::fromLatin1(d->metaObject()->className());
+        auto* q = qobject_cast<ListQueryFrame*>(d);
+        if (q) q->SpeedButton1Click();
+        return int(QDialog::Rejected);
+    });
+    w->SpeedButton5Click();
+    rec->onModal({});
+    EXPECT_EQ(opened, type().className(u"glfind"));
+    EXPECT_EQ(w->ADOQuery1->recordCount(), 150);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lending, LendingQuery, ::testing::ValuesIn(kMembers));
