@@ -111,7 +111,7 @@ OtherSource stockPickerSource(int callerCode, const QString& caption) {
     OtherSource s;
     s.caption = caption;
     s.objectName = QStringLiteral("N1");
-    s.dialogClass = QStringLiteral("Tsp_spkcselect_frm");
+    s.dialogClass = shell::pickerWindow(shell::Picker::Stock);
     s.stockCaller = callerCode;
     return s;
 }

@@ -347,6 +347,40 @@ TEST_F(Performance, DialogDefaultsAndTheRoleBoxes) {
     }
 }
 
+TEST_F(Performance, DialogRowsTwoToARowTopToBottom) {
+    open("zryjmx");
+    auto d = dialog("zryjmx");
+    const char* const rows[][2] = {
+        {"Edit50", "Edit51"},
+        {"Edit52", "Edit53"},
+        {"Edit54", "ComboBox50"},
+        {"Edit62", "Edit61"},
+        {"Edit55", "Edit56"},
+        {"Edit57", "Edit58"},
+        {"ComboBox120", "ComboBox92"},
+        {"Edit78", "Edit77"},
+        {"ComboBox51", "ComboBox52"},
+        {"DateTimePicker1", "DateTimePicker2"},
+        {"DateTimePicker5", "DateTimePicker6"},
+    };
+    const auto at = [&d](const char* name) {
+        auto* w = d->findChild<QWidget*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w ? w->mapTo(d.get(), QPoint()) : QPoint();
+    };
+    int above = -1;
+    for (const auto& row : rows) {
+        const QPoint left = at(row[0]);
+        const QPoint right = at(row[1]);
+        EXPECT_EQ(left.y(), right.y()) << row[0] << " beside " << row[1];
+        EXPECT_LT(left.x(), right.x()) << row[0];
+        EXPECT_GT(left.y(), above) << row[0];
+        above = left.y();
+        // The left boxes stand in one column.
+        EXPECT_EQ(left.x(), at("Edit50").x()) << row[0];
+    }
+}
+
 TEST_F(Performance, NumbersAndFlagsTurnUpperCase) {
     open("zryjmx");
     auto d = dialog("zryjmx");

@@ -9,6 +9,12 @@
 #include "frames/list_query.h"
 #include "frames/report_window.h"
 #include "frames/source_picker.h"
+#include "basedata/sp_sp.h"
+#include "pickers/sp_spkcselect.h"
+#include "platform/db/memtable.h"
+#include "platform/db/query.h"
+#include "frames/picker.h"
+#include "support/hand_over.h"
 #include "support/fixture.h"
 #include "support/line_routes.h"
 #include "support/logintest.h"
@@ -19,6 +25,8 @@
 #include <QPointer>
 
 #include <QSet>
+#include <QPushButton>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -210,3 +218,81 @@ TEST_F(BuiltInWindows, AboutSystemInTheMenuShowsTheAboutBoxModally) {
 }
 
 } // namespace
+
+// As a clerk picks: every registered editor opens the real product picker from "商品信息" and
+// the real stock picker from its stock item; the chosen row becomes the editor's new line.
+TEST_F(RegisteredWindows, EveryEditorsPickersFillItsLines) {
+    run(QStringLiteral("insert into sp_spb (spbh,spmc,sptxm,spgg,spdwmc,spflbh,spflmc,spcbj,spjj,spbj,spzdbj,"
+                       "sppfj,spsj,spty,spbz) values ('P1','扳手','6901','大号','把','00000001','工具',1.5,2.5,"
+                       "3.5,4.5,5.5,6.5,'N','')"),
+        {});
+    run(QStringLiteral("insert into sp_ckb (ckbh,ckmc) values ('01','总仓')"), {});
+    run(QStringLiteral("insert into sp_spkcb (spbh,ckbh,kcsl) values ('P1','01',5)"), {});
+    int editors = 0;
+    for (const QString& c : shell::registeredForms()) {
+        QPointer<QWidget> w = shell::findForm(c)->create();
+        auto* e = qobject_cast<frames::DocumentEditorFrame*>(w.data());
+        // A modify editor opens only on a stored document: its picks are the new one's.
+        if (!e || e->descriptor().shape == frames::LineShape::Settlement || c.endsWith(u"glupdate_frm")) {
+            delete w.data();
+            continue;
+        }
+        SCOPED_TRACE(c.toStdString());
+        rec->clear();
+        e->show();
+        // A count takes products only after its warehouse is chosen (its own tests pick).
+        if (!e->SpeedButton8->isEnabled()) {
+            delete w.data();
+            continue;
+        }
+        ++editors;
+        int code = -1;
+        rec->onModal([&](QDialog* d) {
+            auto* p = qobject_cast<Tsp_spselect_frm*>(d);
+            EXPECT_NE(p, nullptr) << d->metaObject()->className();
+            if (!p) return int(QDialog::Rejected);
+            code = handedCode(d);
+            p->show();
+            EXPECT_TRUE(p->browser->ADOQuery1->locate(QStringLiteral("spbh"), QStringLiteral("P1")));
+            p->browser->SpeedButton10Click();
+            return int(QDialog::Rejected);
+        });
+        e->SpeedButton8Click();
+        EXPECT_EQ(code, e->descriptor().pickerCaller);
+        ASSERT_EQ(e->ClientDataSet1->recordCount(), 1) << rec->texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(e->ClientDataSet1->value(0, e->ClientDataSet1->fieldIndex("spbh")).toString(), "P1");
+        for (const frames::OtherSource& s : e->descriptor().otherSources) {
+            if (!s.stockCaller) continue;
+            SCOPED_TRACE(s.caption.toStdString());
+            code = -1;
+            rec->onModal([&](QDialog* d) {
+                auto* p = qobject_cast<Tsp_spkcselect_frm*>(d);
+                EXPECT_NE(p, nullptr) << d->metaObject()->className();
+                if (!p) return int(QDialog::Rejected);
+                code = handedCode(d);
+                p->show();
+                EXPECT_TRUE(p->ADOQuery2->locate(QStringLiteral("spbh"), QStringLiteral("P1")));
+                p->SpeedButton6->click();
+                return int(QDialog::Rejected);
+            });
+            rec->answerYes(); // the repeated product is wanted, where the editor asks
+            if (e->descriptor().otherDirect) {
+                e->SpeedButton111Click(); // the button runs its one item itself
+            } else {
+                QAction* item = e->findChild<QAction*>(s.objectName);
+                ASSERT_NE(item, nullptr);
+                item->trigger();
+            }
+            EXPECT_EQ(code, s.stockCaller);
+            // A count refuses a product it already has.
+            const bool count = e->handOver(frames::PickerChannel::Stock, s.stockCaller).route().kind ==
+                               frames::LineKind::StockCount;
+            EXPECT_EQ(e->ClientDataSet1->recordCount(), count ? 1 : 2)
+                << rec->texts().join(QLatin1Char('|')).toStdString();
+        }
+        rec->onModal({});
+        delete w.data();
+        frames::freePickers({shell::Picker::Product, shell::Picker::Stock});
+    }
+    EXPECT_GE(editors, 15);
+}

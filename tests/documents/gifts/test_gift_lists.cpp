@@ -341,6 +341,19 @@ TEST_F(GiftListTest, ThePrintedRequisitionNamesItsDepartmentAndLines) {
     }
 }
 
+// A line table that cannot be read shows the type's message and leaves the lower grid empty.
+TEST_F(GiftListTest, AFailedLineLoadIsShown) {
+    for (T t : kFive) {
+        header(t, QStringLiteral("D1"));
+        run(QStringLiteral("drop table %1").arg(row(t).lineTable), {});
+        rec->clear();
+        DocumentListFrame* w = list(t);
+        ASSERT_NE(w, nullptr) << name(t);
+        EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("加载%1记录时出现错误!").arg(row(t).name)}) << name(t);
+        EXPECT_EQ(w->ClientDataSet1->recordCount(), 0) << name(t);
+    }
+}
+
 // 查询 and 设置 open the list's own dialogs.
 TEST_F(GiftListTest, QueryAndSettingsOpenTheListsOwnDialogs) {
     for (T t : kFive) {

@@ -401,3 +401,60 @@ TEST_F(LendingListTest, ReverseAuditLeavesNoAuditTime) {
 }
 
 } // namespace
+
+namespace {
+
+// Each key alone, with a granting state digit, enables just its commands; state "1" enables none.
+TEST_F(LendingListTest, EachRightKeyEnablesItsOwnCommands) {
+    const std::pair<LendingType, const char*> prefixes[] = {{kBack, "06a4f1"}, {kOut, "06a5f1"}, {kIn, "06a6f1"}};
+    const std::pair<const char*, QStringList> keys[] = {
+        {"k1z", {"SpeedButton2"}},
+        {"k2z", {"SpeedButton3"}},
+        {"k3z", {"SpeedButton4"}},
+        {"k4z", {"SpeedButton1", "SpeedButton5"}},
+        {"k5z", {"SpeedButton6"}},
+        {"k6z", {"SpeedButton7"}},
+        {"k7z", {"SpeedButton8"}},
+        {"k8z", {"N1"}},
+        {"k9z", {"N3"}},
+        {"l1z", {"N4", "N6"}},
+        {"l2z", {"SpeedButton12"}},
+    };
+    const QStringList guarded{"SpeedButton1",
+                              "SpeedButton2",
+                              "SpeedButton3",
+                              "SpeedButton4",
+                              "SpeedButton5",
+                              "SpeedButton6",
+                              "SpeedButton7",
+                              "SpeedButton8",
+                              "SpeedButton12",
+                              "N1",
+                              "N3",
+                              "N4",
+                              "N6"};
+    header(kBack, QStringLiteral("D1"));
+    for (const auto& [t, prefix] : prefixes) {
+        for (const auto& [key, commands] : keys) {
+            for (const char* state : {"2", "1"}) {
+                const QString code = QString::fromLatin1(prefix) + QString::fromLatin1(key);
+                SCOPED_TRACE(code.toStdString() + "_" + state);
+                login(QStringLiteral("00001"), QStringLiteral("李四"),
+                      code + QLatin1Char('_') + QString::fromLatin1(state) + QLatin1Char('/'));
+                DocumentListFrame* w = list(t);
+                QStringList enabled;
+                for (const QString& n : guarded) {
+                    QObject* o = w->findChild<QObject*>(n);
+                    ASSERT_NE(o, nullptr) << n.toStdString();
+                    if (o->property("enabled").toBool()) enabled << n;
+                }
+                EXPECT_EQ(enabled, QLatin1String(state) == QLatin1String("2") ? commands : QStringList{});
+                EXPECT_TRUE(w->SpeedButton9->isEnabled() && w->SpeedButton10->isEnabled() &&
+                            w->SpeedButton11->isEnabled() && w->SpeedButton13->isEnabled());
+                delete w;
+            }
+        }
+    }
+}
+
+} // namespace
