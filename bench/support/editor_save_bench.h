@@ -95,7 +95,7 @@ inline void enterLines() {
     e.SpeedButton1Click();
     e.Edit1->setText(QStringLiteral("R1"));
     g_bench->fillHeader(e);
-    const frames::LineRoute* route = frames::findLineRoute(frames::PickerChannel::Product, g_bench->callerCode);
+    const frames::HandOver handOver = e.handOver(frames::PickerChannel::Product, g_bench->callerCode);
     db::Query products;
     products.sql().add(QStringLiteral("select * from sp_spb order by spbh"));
     products.open();
@@ -104,7 +104,7 @@ inline void enterLines() {
         QVariantMap row;
         for (const QString& n : products.fieldNames())
             row.insert(n, products.fieldByName(n).value());
-        frames::addProductLine(*route, e, row, &e);
+        frames::addProductLine(handOver.route(), e, row, &e);
         lines.edit();
         lines.fieldByName("sl").setValue(1 + lines.recNo() % 7);
         lines.post();

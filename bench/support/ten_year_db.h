@@ -50,7 +50,8 @@ struct TenYearShape {
     }
     std::string key() const {
         char text[128];
-        std::snprintf(text, sizeof text, "%d/%d/%d/%d/%d/%d", documents, linesPerDocument, products, partners,
+        // "c": the sales documents carry their credits.
+        std::snprintf(text, sizeof text, "%d/%d/%d/%d/%d/%d/c", documents, linesPerDocument, products, partners,
                       warehouses, years);
         return text;
     }
@@ -118,6 +119,17 @@ inline void fillType(sqlite3* h, const TenYearShape& s, const frames::DocumentTy
         {"rkckmc", [&](Row& r, int d) { r.text(numbered("仓库%d", warehouse(d + 1))); }},
         {"jbrbh", [&](Row& r, int d) { r.text(code("R", d % s.staff, 3)); }},
         {"jbrxm", [&](Row& r, int d) { r.text(numbered("职员%d", d % s.staff)); }},
+        // Whom a sales document credits: four staff and one of five departments.
+        {"zrbh", [&](Row& r, int d) { r.text(code("R", d / 3 % s.staff, 3)); }},
+        {"zrxm", [&](Row& r, int d) { r.text(numbered("职员%d", d / 3 % s.staff)); }},
+        {"kfybh", [&](Row& r, int d) { r.text(code("R", d / 5 % s.staff, 3)); }},
+        {"kfyxm", [&](Row& r, int d) { r.text(numbered("职员%d", d / 5 % s.staff)); }},
+        {"gdybh", [&](Row& r, int d) { r.text(code("R", d / 7 % s.staff, 3)); }},
+        {"gdyxm", [&](Row& r, int d) { r.text(numbered("职员%d", d / 7 % s.staff)); }},
+        {"ywybh", [&](Row& r, int d) { r.text(code("R", d / 11 % s.staff, 3)); }},
+        {"ywyxm", [&](Row& r, int d) { r.text(numbered("职员%d", d / 11 % s.staff)); }},
+        {"bmbh", [](Row& r, int d) { r.text(code("0000", 1 + d % 5, 4)); }},
+        {"bmmc", [](Row& r, int d) { r.text(numbered("部门%d", 1 + d % 5)); }},
         {"czybh", [](Row& r, int) { r.text("00000"); }},
         {"czyxm", [](Row& r, int) { r.text("管理员"); }},
         {"ze", [&](Row& r, int d) { r.number(lines * (10 + d % 90)); }},

@@ -1,5 +1,7 @@
 #include "analysis/sales_analysis.h"
 
+#include "analysis/performance.h"
+
 #include "frames/document_report.h"
 #include "frames/yearly_sql.h"
 
@@ -62,6 +64,11 @@ const Member kMembers[] = {
     {"nfxslrb", "年份销售利润表", "N526Click", 7, 2},       {"spnfxslb", "商品年份销售量表", "N527Click", 7, 3},
     {"spnfxseb", "商品年份销售额表", "N528Click", 7, 4},    {"spnfxslrb", "商品年份销售利润表", "N529Click", 7, 5},
     {"khnfxseb", "客户年份销售额表", "N530Click", 7, 6},    {"khnfxslrb", "客户年份销售利润表", "N531Click", 7, 7},
+    {"bmyjmx", "部门业绩明细表", "N532Click", 8, 1},        {"zryjmx", "主任业绩明细表", "N533Click", 8, 2},
+    {"kfyyjmx", "开发员业绩明细表", "N534Click", 8, 3},     {"gdyyjmx", "跟单员业绩明细表", "N535Click", 8, 4},
+    {"ywyyjmx", "业务员业绩明细表", "N536Click", 8, 5},     {"bmyjhz", "部门业绩汇总表", "N537Click", 8, 6},
+    {"zryjhz", "主任业绩汇总表", "N538Click", 8, 7},        {"kfyyjhz", "开发员业绩汇总表", "N539Click", 8, 8},
+    {"gdyyjhz", "跟单员业绩汇总表", "N540Click", 8, 9},     {"ywyyjhz", "业务员业绩汇总表", "N541Click", 8, 10},
 };
 
 // The join of the rankings by product, and of the details and summaries.
@@ -222,8 +229,10 @@ frames::MatrixRows matrix(const YearlyParts& y) {
 #undef PRODUCT_GROUPING
 #undef COST
 
+} // namespace
+
 // Every column the family shows: title, mask and footer; the width is the member's.
-ReportColumn column(const QString& field, int width) {
+ReportColumn familyColumn(const QString& field, int width) {
     using Def = frames::ReportColumnDef;
     static const QHash<QString, Def> defs = {
         {"spbh", {"商品编号", 0, Mask::Plain, Footer::None, ""}},
@@ -260,6 +269,15 @@ ReportColumn column(const QString& field, int width) {
         {"hsl", {"税率(%)", 0, Mask::Plain, Footer::None, ""}},
         {"jzfs", {"结帐方式", 0, Mask::Plain, Footer::None, ""}},
         {"wldwdh", {"客户单号", 0, Mask::Plain, Footer::None, ""}},
+        {"sl", {"数量", 0, Mask::Quantity, Footer::Sum, "总计"}},
+        {"dj", {"单价", 0, Mask::Price, Footer::None, ""}},
+        {"je", {"金额", 0, Mask::Amount, Footer::Sum, "总额"}},
+        {"dddh", {"订单单号", 0, Mask::Plain, Footer::None, ""}},
+        {"zrxm", {"主任", 0, Mask::Plain, Footer::None, ""}},
+        {"kfyxm", {"开发员", 0, Mask::Plain, Footer::None, ""}},
+        {"gdyxm", {"跟单员", 0, Mask::Plain, Footer::None, ""}},
+        {"ywyxm", {"业务员", 0, Mask::Plain, Footer::None, ""}},
+        {"bmmc", {"所属部门", 0, Mask::Plain, Footer::None, ""}},
     };
     Q_ASSERT(defs.contains(field));
     ReportColumn c = frames::reportColumn(field, defs.value(field));
@@ -269,18 +287,22 @@ ReportColumn column(const QString& field, int width) {
     return c;
 }
 
-QList<ReportColumn> columns(const Parts& p) {
+QList<ReportColumn> familyColumns(const QString& list, bool countFirst) {
     QList<ReportColumn> out;
-    for (const QString& item : QString::fromLatin1(p.columns).split(QLatin1Char(','))) {
+    for (const QString& item : list.split(QLatin1Char(','))) {
         const QStringList fw = item.split(QLatin1Char(':'));
-        out << column(fw.value(0), fw.value(1).toInt());
+        out << familyColumn(fw.value(0), fw.value(1).toInt());
     }
-    if (p.countFirst && !out.isEmpty()) {
+    if (countFirst && !out.isEmpty()) {
         out.first().footer = Footer::Count;
         out.first().footerLabel = QStringLiteral("记录数");
     }
     return out;
 }
+
+namespace {
+
+QList<ReportColumn> columns(const Parts& p) { return familyColumns(QString::fromLatin1(p.columns), p.countFirst); }
 
 QueryInput input(const FilterUse& use) {
     using frames::Match;
@@ -462,6 +484,7 @@ frames::ReportQuerySpec yearlyQuery(frames::ReportQuerySpec s, const YearlyParts
 frames::ReportSpec reportSpec(const QString& name) {
     frames::ReportSpec s = familySpec(member(name));
     if (const YearlyParts* y = yearlyParts(name)) return yearlySpec(s, *y);
+    if (isPerformance(name)) return performanceReport(s, name);
     const Parts& p = parts(name);
     s.selectPrefix = QString::fromUtf8(p.select);
     const QString grouping = QString::fromUtf8(p.grouping);
@@ -481,6 +504,7 @@ frames::ReportQuerySpec querySpec(const QString& name) {
     // Voided deliveries never count.
     s.fixedCondition = QStringLiteral("a.sfzf<>'Y'");
     if (const YearlyParts* y = yearlyParts(name)) return yearlyQuery(s, *y);
+    if (isPerformance(name)) return performanceQuery(s, name);
     std::vector<QueryInput> inputs;
     for (const FilterUse& f : parts(name).filters)
         inputs.push_back(input(f));

@@ -30,6 +30,11 @@ const Member* findMember(const QString& name);
 // The four rights keys of a member: query, print, design, export.
 QStringList rightsKeys(const Member& member);
 
+// A column the family shows, by field, at the member's width; sums show the mask's zero for
+// nothing. A list "field:width,..." makes the columns in order, the first counting the rows.
+frames::ReportColumn familyColumn(const QString& field, int width);
+QList<frames::ReportColumn> familyColumns(const QString& list, bool countFirst = true);
+
 // The report window and the query dialog of a member, by its short name.
 frames::ReportSpec reportSpec(const QString& name);
 frames::ReportQuerySpec querySpec(const QString& name);

@@ -830,11 +830,7 @@ const QString kPickerIniSection = QStringLiteral("SP");
 const QString kPickerIniKey = QStringLiteral("BS");
 
 // 连续选择 is offered to the editors' 商品信息 codes only; the bar-code codes close anyway.
-bool offersContinuous(const frames::HandOver& h) {
-    if (h.isSet()) return h.lines() && !h.route().closeAfterOne;
-    const frames::LineRoute* r = frames::findLineRoute(frames::PickerChannel::Product, sp_spbs.spbs);
-    return r && !r->closeAfterOne;
-}
+bool offersContinuous(const frames::HandOver& h) { return h.lines() && !h.route().closeAfterOne; }
 
 } // namespace
 
@@ -852,21 +848,14 @@ Tsp_spselect_frm::Tsp_spselect_frm(QWidget* parent)
 Tsp_spselect_frm::~Tsp_spselect_frm() = default;
 
 frames::BaseDataPicker::ChoiceAction Tsp_spselect_frm::choose(const QVariantMap& row) {
-    // The caller code is read at each choice, not when the picker was shown.
-    const bool handed = handOver().isSet();
-    const int code = handed ? handOver().code() : sp_spbs.spbs;
-    if (code == 5) return ChoiceAction::Take;
-    const frames::LineRoute* route = handed ? nullptr
-                                            : frames::findLineRoute(frames::PickerChannel::Product, code);
-    if (handed ? !handOver().lines() : !route) return ChoiceAction::Stay;
+    if (handOver().code() == 5) return ChoiceAction::Take;
+    if (!handOver().lines()) return ChoiceAction::Stay;
     if (row.value(QStringLiteral("spty")).toString() == QLatin1String("Y")) {
         ui::info(QStringLiteral("此商品信息已停用!"), this);
         return ChoiceAction::Stay;
     }
     const bool continuous = !browser->CheckBox1->isHidden() && browser->CheckBox1->isChecked();
-    const bool closes = handed ? frames::handOverRow(handOver(), row, continuous, this)
-                               : frames::handOverRow(*route, row, continuous, this);
-    return closes ? ChoiceAction::Close : ChoiceAction::Stay;
+    return frames::handOverRow(handOver(), row, continuous, this) ? ChoiceAction::Close : ChoiceAction::Stay;
 }
 
 void Tsp_spselect_frm::listBarcodeMatches(const QString& fragment) {
@@ -895,7 +884,7 @@ void Tsp_spselect_frm::showEvent(QShowEvent* e) {
         resize(avail.width() - 100, avail.height() - 100);
     }
     // Caller code 0 browses and maintains products: nothing to choose.
-    browser->SpeedButton10->setVisible((handOver().isSet() ? handOver().code() : sp_spbs.spbs) != 0);
+    browser->SpeedButton10->setVisible(handOver().code() != 0);
     const bool continuous = offersContinuous(handOver());
     browser->CheckBox1->setVisible(continuous);
     if (continuous) {

@@ -177,8 +177,8 @@ protected:
 };
 
 // The product picker: a modal dialog around the picker list. 选中 hands the current product to
-// the caller that sp_spbs.spbs names: code 5 takes it into PickedProduct and closes, an
-// editor's code puts it into that editor's lines, code 0 only browses.
+// the caller of the last hand-over: code 5 takes it into PickedProduct and closes, an editor's
+// code puts it into that editor's lines, code 0 (or no hand-over) only browses.
 class Tsp_spselect_frm : public frames::BaseDataPicker,
                          public frames::BarcodeLister,
                          public frames::HandOverTaker {

@@ -111,7 +111,7 @@ OtherSource stockPickerSource(int callerCode, const QString& caption) {
     OtherSource s;
     s.caption = caption;
     s.objectName = QStringLiteral("N1");
-    s.dialogClass = QStringLiteral("Tsp_spkcselect_frm");
+    s.dialogClass = shell::pickerWindow(shell::Picker::Stock);
     s.stockCaller = callerCode;
     return s;
 }
@@ -318,7 +318,7 @@ void DocumentEditorFrame::runSource(const OtherSource& s) {
         return;
     }
     if (s.open) {
-        if (s.needsPartner && headerPartner().isEmpty()) {
+        if (s.needsPartner && headerText(HeaderTarget::Field::Partner).isEmpty()) {
             ui::info(m_spec.partner.empty, this);
             return;
         }
@@ -338,12 +338,12 @@ void DocumentEditorFrame::runSource(const OtherSource& s) {
         return;
     }
     if (s.partnerAction) {
-        if (headerPartner().isEmpty()) {
+        if (headerText(HeaderTarget::Field::Partner).isEmpty()) {
             ui::info(m_spec.partner.empty, this);
             return;
         }
         try {
-            s.partnerAction(headerPartner());
+            s.partnerAction(headerText(HeaderTarget::Field::Partner));
         } catch (const std::exception& e) {
             qCWarning(lcApp) << "source command failed:" << s.caption << e.what();
         }
@@ -597,10 +597,6 @@ void DocumentEditorFrame::beforeLinePost(db::DataSet& ds) {
         changed = i >= m_editFigures.size() || ds.currentValue(ds.fieldIndex(typed[i])) != m_editFigures[i];
     m_shape->beforePost(ds, appending, changed);
 }
-
-QString DocumentEditorFrame::headerPartner() const { return headerText(HeaderTarget::Field::Partner); }
-
-QString DocumentEditorFrame::headerWarehouse() const { return headerText(HeaderTarget::Field::Warehouse); }
 
 QString DocumentEditorFrame::headerText(HeaderTarget::Field field) const {
     QString out;

@@ -300,8 +300,6 @@ public:
 
     // What the pickers put lines through.
     db::MemTable* lineDataSet() override { return ClientDataSet1; }
-    QString headerPartner() const override;
-    QString headerWarehouse() const override;
     QString priceKind() const override { return m_priceKind; }
     // What a source-document picker fills; a field the editor lacks reads empty and takes nothing.
     QString headerText(HeaderTarget::Field field) const override;

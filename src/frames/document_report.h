@@ -29,6 +29,11 @@ struct DocumentReportKind {
     // (empty: no average).
     QString totals = QStringLiteral("s.sumsl,  s.sumwqsje");
     QString average = QStringLiteral("s.sumwqsje/s.sumsl");
+    // The average that shows 0 for the documents without lines and stays empty over a quantity
+    // that sums to zero.
+    static QString averageZeroWithoutLines() {
+        return QStringLiteral("case when s.sumsl is null then 0 else s.sumwqsje/s.sumsl end");
+    }
     QList<ReportColumn> detailColumns, summaryColumns;
     bool exportButton = true;
 };

@@ -195,6 +195,13 @@ QString DocumentTypeRow::warehouseCaption() const {
     return {};
 }
 
+QString DocumentTypeRow::departmentCaption() const {
+    if (lines != LineShape::QuantityOnly) return {};
+    if (stock == StockEffect::Out) return QStringLiteral("领用部门");
+    if (stock == StockEffect::In) return QStringLiteral("归还部门");
+    return {};
+}
+
 QString DocumentTypeRow::partnerWord() const {
     if (partner == PartnerKind::Supplier) return QStringLiteral("供应商");
     if (partner == PartnerKind::Customer) return QStringLiteral("客户");

@@ -85,6 +85,8 @@ struct DocumentTypeRow {
     bool movesStock() const { return stock != StockEffect::None; }
     // "入库仓库" or "出库仓库" for a one-warehouse type that takes goods in or sends them out; else empty.
     QString warehouseCaption() const;
+    // "领用部门" or "归还部门" for a type whose documents a department takes out or brings back; else empty.
+    QString departmentCaption() const;
     // "供应商" or "客户"; empty for other partners and none.
     QString partnerWord() const;
 };

@@ -121,6 +121,8 @@ QLineEdit* HeaderGrid::edit(const char* objectName, bool readOnly) {
     if (readOnly) {
         e->setReadOnly(true);
         e->setStyleSheet(QStringLiteral("QLineEdit { background: aqua; }"));
+        // Filled by look-ups and pickers: Tab passes it by.
+        e->setFocusPolicy(Qt::ClickFocus);
     }
     return e;
 }
@@ -221,7 +223,11 @@ public:
         f.Edit6 = g.edit("Edit6", true);
         f.Edit6->setStyleSheet(QStringLiteral("QLineEdit { background: aqua; color: blue; font-weight: bold; }"));
         g.add(HeaderRow::First, g.label(nullptr, descriptor().dateLabel), f.DateTimePicker1);
-        g.add(HeaderRow::Second, g.label(nullptr, QStringLiteral("单据编号")), f.Edit6);
+        QLabel* number = g.label("Label5", QStringLiteral("单据编号"));
+        QFont bold = number->font();
+        bold.setBold(true);
+        number->setFont(bold);
+        g.add(HeaderRow::Second, number, f.Edit6);
         f.DateTimePicker1->setDate(QDate::currentDate());
     }
     void setEntering(bool on) override { f.DateTimePicker1->setEnabled(on); }
@@ -341,8 +347,6 @@ public:
     void build(HeaderGrid& g) override {
         f.Label13 = g.label("Label13", descriptor().department.label);
         f.Edit25 = g.edit("Edit25", true);
-        // Read-only: chosen with its button, so Tab passes it by.
-        f.Edit25->setFocusPolicy(Qt::ClickFocus);
         f.departmentButton = g.pickButton(descriptor().department.button);
         g.add(HeaderRow::Second, f.Label13, g.withButton(f.Edit25, f.departmentButton), 1, false, {f.Edit25});
         QObject::connect(f.departmentButton, &QPushButton::clicked, &f, [this] { pick(); });

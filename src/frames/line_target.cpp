@@ -7,11 +7,8 @@
 #include "platform/ui/messages.h"
 #include "shell/form_registry.h"
 #include "shell/picker_windows.h"
-#include "shell/sp_public_unit.h"
 
 #include <QDialog>
-#include <QMap>
-#include <QPair>
 #include <QtDebug>
 
 #include <exception>
@@ -19,35 +16,6 @@
 namespace frames {
 
 namespace {
-
-using Key = QPair<int, int>;
-
-Key keyOf(PickerChannel channel, int code) { return {int(channel), code}; }
-
-using RouteSource = std::function<QList<LineRoute>()>;
-
-QList<RouteSource>& routeSources() {
-    static QList<RouteSource> sources;
-    return sources;
-}
-
-bool& routeTableBuilt() {
-    static bool built = false;
-    return built;
-}
-
-// Built on first use, after every library has named its sources at start-up.
-QMap<Key, LineRoute>& routeTable() {
-    static QMap<Key, LineRoute> table = [] {
-        QMap<Key, LineRoute> t;
-        for (const RouteSource& source : routeSources())
-            for (const LineRoute& r : source())
-                t.insert(keyOf(r.channel, r.code), r);
-        routeTableBuilt() = true;
-        return t;
-    }();
-    return table;
-}
 
 // Sets a line field through its text, as the row holds it; an empty value stays empty.
 void setText(db::MemTable& lines, const char* field, const QVariant& value) {
@@ -86,47 +54,9 @@ QList<LineRoute> EditorPicks::routes() const {
     return out;
 }
 
-void registerLineRouteSource(std::function<QList<LineRoute>()> source) {
-    if (!routeTableBuilt()) {
-        routeSources() << std::move(source);
-        return;
-    }
-    for (const LineRoute& r : source())
-        routeTable().insert(keyOf(r.channel, r.code), r);
-}
-
 QString LineRoute::duplicateMessage() const {
     if (kind == LineKind::StockCount) return documentName + QStringLiteral("中已经添加了这个商品编号!");
     return documentName + QStringLiteral("中已经添加了这个商品编号,是否还要添加?");
-}
-
-const LineRoute* findLineRoute(PickerChannel channel, int code) {
-    const auto& table = routeTable();
-    auto it = table.constFind(keyOf(channel, code));
-    return it == table.constEnd() ? nullptr : &it.value();
-}
-
-QList<LineRoute> lineRoutes(PickerChannel channel) {
-    QList<LineRoute> out;
-    for (const LineRoute& r : routeTable())
-        if (r.channel == channel) out << r;
-    return out;
-}
-
-void registerLineRoutes(const QList<LineRoute>& routes) {
-    registerLineRouteSource([routes] { return routes; });
-}
-
-LineTarget* openLineTarget(const LineRoute& route) {
-    const shell::FormFactory* f = shell::findForm(route.editorClass);
-    QWidget* w = f && f->current ? f->current() : nullptr;
-    if (!w) {
-        qCWarning(lcApp) << "no open editor for the picker's caller code" << route.code << route.editorClass;
-        return nullptr;
-    }
-    auto* target = dynamic_cast<LineTarget*>(w);
-    if (!target) qCWarning(lcApp) << "window takes no product lines:" << route.editorClass;
-    return target;
 }
 
 QString priceColumnOf(const QString& kind, const QString& fallback) {
@@ -183,11 +113,15 @@ LineOutcome addProductLine(const LineRoute& route, LineTarget& target, const QVa
     return LineOutcome::Added;
 }
 
-namespace {
-
-bool addRow(const LineRoute& route, LineTarget& target, const QVariantMap& row, bool continuous, QWidget* picker) {
+bool handOverRow(const HandOver& handOver, const QVariantMap& row, bool continuous, QWidget* picker) {
+    LineTarget* target = handOver.lines();
+    if (!target) {
+        qCWarning(lcApp) << "the picker's editor is gone; caller code" << handOver.code()
+                         << handOver.route().editorClass;
+        return false;
+    }
     try {
-        if (addProductLine(route, target, row, picker) != LineOutcome::Added) return false;
+        if (addProductLine(handOver.route(), *target, row, picker) != LineOutcome::Added) return false;
     } catch (const db::Abort&) {
         return false; // the editor said why
     } catch (const std::exception& e) {
@@ -195,23 +129,7 @@ bool addRow(const LineRoute& route, LineTarget& target, const QVariantMap& row, 
         ui::error(QString::fromUtf8(e.what()), picker);
         return false;
     }
-    return closesAfterAdding(route, continuous);
-}
-
-} // namespace
-
-bool handOverRow(const LineRoute& route, const QVariantMap& row, bool continuous, QWidget* picker) {
-    LineTarget* target = openLineTarget(route);
-    return target && addRow(route, *target, row, continuous, picker);
-}
-
-bool handOverRow(const HandOver& handOver, const QVariantMap& row, bool continuous, QWidget* picker) {
-    LineTarget* target = handOver.lines();
-    if (!target) {
-        qCWarning(lcApp) << "the picker's editor is gone; caller code" << handOver.code();
-        return false;
-    }
-    return addRow(handOver.route(), *target, row, continuous, picker);
+    return closesAfterAdding(handOver.route(), continuous);
 }
 
 HandOver HandOver::mode(PickerChannel channel, int code) {
@@ -253,74 +171,37 @@ QDialog* showPicker(const QString& pickerClass, const HandOver& handOver) {
     }
 }
 
-void openStockPicker(const QString& warehouse, int callerCode) {
-    try {
-        const shell::FormFactory* f = shell::findForm(shell::pickerWindow(shell::Picker::Stock));
-        if (!f) {
-            qCWarning(lcApp) << "stock picker not available";
-            return;
-        }
-        QWidget* w = f->current ? f->current() : nullptr;
-        if (w && warehouse != lszfc.ckmc) {
-            lszfc.ckmc = warehouse;
-            if (auto* follower = dynamic_cast<PresetFollower*>(w)) follower->presetChanged();
-        }
-        lszfc.ckmc = warehouse;
-        sp_spbs.spkcbs = callerCode;
-        if (!w) w = f->create();
-        if (auto* dialog = qobject_cast<QDialog*>(w))
-            ui::execModal(dialog);
-        else
-            qCWarning(lcApp) << "stock picker is not a dialog";
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "stock picker failed:" << e.what();
-    }
-}
+void openStockPicker(const HandOver& handOver) { showPicker(shell::pickerWindow(shell::Picker::Stock), handOver); }
 
 namespace {
 
 // The product picker's instance, created when there is none; null when it cannot be had.
-QDialog* productPicker(bool* created) {
+QDialog* productPicker() {
     const shell::FormFactory* f = shell::findForm(shell::pickerWindow(shell::Picker::Product));
     if (!f) {
         qCWarning(lcApp) << "product picker not available";
         return nullptr;
     }
     QWidget* w = f->current ? f->current() : nullptr;
-    *created = !w;
     if (!w) w = f->create();
     auto* dialog = qobject_cast<QDialog*>(w);
     if (!dialog) qCWarning(lcApp) << "product picker is not a dialog";
     return dialog;
 }
 
+void handTo(QDialog* picker, const HandOver& handOver) {
+    if (auto* taker = dynamic_cast<HandOverTaker*>(picker))
+        taker->takeHandOver(handOver);
+    else
+        qCWarning(lcApp) << "product picker takes no hand-over";
+}
+
 } // namespace
-
-void openProductPicker(int callerCode) {
-    try {
-        sp_spbs.spbs = callerCode;
-        bool created = false;
-        if (QDialog* picker = productPicker(&created)) ui::execModal(picker);
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "product picker failed:" << e.what();
-    }
-}
-
-namespace {
-void openProductPickerForBarcode(const HandOver& handOver, int callerCode, const QString& fragment);
-}
-
-void openProductPickerForBarcode(int callerCode, const QString& fragment) {
-    openProductPickerForBarcode(HandOver(), callerCode, fragment);
-}
-
-void openStockPicker(const HandOver& handOver) { showPicker(shell::pickerWindow(shell::Picker::Stock), handOver); }
 
 void openProductPicker(const HandOver& handOver) {
     try {
-        bool created = false;
-        if (QDialog* picker = productPicker(&created)) {
-            if (auto* taker = dynamic_cast<HandOverTaker*>(picker)) taker->takeHandOver(handOver);
+        if (QDialog* picker = productPicker()) {
+            handTo(picker, handOver);
             ui::execModal(picker);
         }
     } catch (const std::exception& e) {
@@ -329,19 +210,11 @@ void openProductPicker(const HandOver& handOver) {
 }
 
 void openProductPickerForBarcode(const HandOver& handOver, const QString& fragment) {
-    openProductPickerForBarcode(handOver, 0, fragment);
-}
-
-namespace {
-void openProductPickerForBarcode(const HandOver& handOver, int callerCode, const QString& fragment) {
     QDialog* picker = nullptr;
     try {
-        if (!handOver.isSet()) sp_spbs.spbs = callerCode;
-        bool created = false;
-        picker = productPicker(&created);
+        picker = productPicker();
         if (!picker) return;
-        if (auto* taker = dynamic_cast<HandOverTaker*>(picker); taker && handOver.isSet())
-            taker->takeHandOver(handOver);
+        handTo(picker, handOver);
         auto* lister = dynamic_cast<BarcodeLister*>(picker);
         if (!lister) {
             qCWarning(lcApp) << "product picker cannot list bar codes";
@@ -354,6 +227,5 @@ void openProductPickerForBarcode(const HandOver& handOver, int callerCode, const
     }
     delete picker; // its form variable clears itself
 }
-} // namespace
 
 } // namespace frames

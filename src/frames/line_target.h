@@ -28,21 +28,17 @@ public:
 
     // ClientDataSet1: the lines. Open, with the fields of its line kind (below).
     virtual db::MemTable* lineDataSet() = 0;
-    // The text of the header warehouse box the stock picker is preset with ("" = all).
-    virtual QString headerWarehouse() const { return {}; }
-    // The partner code the link pickers list the links of.
-    virtual QString headerPartner() const { return {}; }
     // The editor's unit-price source, "1" to "7" from its entry settings; any other text
     // takes the caller's fallback column.
     virtual QString priceKind() const = 0;
 };
 
-// The caller codes of the pickers are separate numberings, one per shared variable.
+// The caller codes of the pickers are separate numberings, one per channel.
 enum class PickerChannel {
-    Product,      // sp_spbs.spbs, the product picker
-    Stock,        // sp_spbs.spkcbs, the stock picker (also the alarm and list pickers)
-    CustomerLink, // gl_bs.khbs
-    SupplierLink, // gl_bs.gysbs
+    Product,      // the product picker
+    Stock,        // the stock picker (also the alarm and list pickers)
+    CustomerLink, // the customer's link picker
+    SupplierLink, // the supplier's link picker
 };
 
 // Which fields a new line gets.
@@ -86,22 +82,6 @@ struct EditorPicks {
     QList<LineRoute> routes() const;
 };
 
-// The pickers' older way in, kept while callers still set the shared records: the routes the
-// built editors' descriptors register, by caller code. Editors hand over instead (HandOver).
-// The route of a caller code, or null: a code without a target adds nothing.
-const LineRoute* findLineRoute(PickerChannel channel, int code);
-// Every route of a channel, in code order.
-QList<LineRoute> lineRoutes(PickerChannel channel);
-// Adds or replaces routes; the link pickers add theirs from their own library.
-void registerLineRoutes(const QList<LineRoute>& routes);
-// A library's routes, asked for when the routes are first looked up: the editor libraries
-// name the routes of their descriptors at start-up this way.
-void registerLineRouteSource(std::function<QList<LineRoute>()> source);
-
-// The open editor of the route (through its form variable), or null when none is open or
-// the open window is no line target (logged).
-LineTarget* openLineTarget(const LineRoute& route);
-
 // The column of the product row a price kind takes ("1" spcbj … "6" spsj); any other kind
 // but "7" gives fallback. "7" gives "": that price is the text "0".
 QString priceColumnOf(const QString& kind, const QString& fallback);
@@ -121,28 +101,11 @@ inline bool closesAfterAdding(const LineRoute& route, bool continuous) {
     return route.closeAfterOne || !continuous;
 }
 
-// A picker's hand-over of a row to the route's open editor (addProductLine): a line the
-// editor's checks refuse shows their error, a silent cancel shows nothing, and the picker stays
-// open either way. True when the picker is to close (a line was added and closesAfterAdding).
-bool handOverRow(const LineRoute& route, const QVariantMap& row, bool continuous, QWidget* picker);
-
-// The editor's half of the stock picker's opening: sets lszfc.ckmc to the warehouse (the
-// open picker reloads its first 100 rows when it differs) and sp_spbs.spkcbs to the code,
-// creates the picker if none exists and shows it modally. Failures are logged.
-void openStockPicker(const QString& warehouse, int callerCode);
-
-// The editor's half of the product picker: 商品信息 stores the editor's code in sp_spbs.spbs
-// and shows the picker, created when none exists (the editor frees it when it closes).
+// The editor's openings of the pickers with its hand-over: the stock picker lists the
+// hand-over's header warehouse (reloading its first 100 rows when an open picker listed
+// another); the product picker takes its caller code and lines from it; the bar-code opening
+// lists the products whose bar code contains the fragment and frees the picker afterwards.
 // Failures are logged.
-void openProductPicker(int callerCode);
-// 增行 with a bar-code fragment that several products match: the picker lists the products
-// whose bar code contains the fragment, shown under the editor's bar-code code, and is freed
-// afterwards.
-void openProductPickerForBarcode(int callerCode, const QString& fragment);
-
-// The same openings with the editor's hand-over: the stock picker lists the hand-over's
-// header warehouse (reloading its first 100 rows when an open picker listed another), the
-// product picker takes its caller code and lines from it.
 void openStockPicker(const HandOver& handOver);
 void openProductPicker(const HandOver& handOver);
 void openProductPickerForBarcode(const HandOver& handOver, const QString& fragment);

@@ -232,6 +232,7 @@ QueryDialogFrame::QueryDialogFrame(QueryDialogSpec descriptor, QWidget* parent)
             grid->addWidget(label, cell / 2, (cell % 2) * 2);
             grid->addWidget(pair, cell / 2, (cell % 2) * 2 + 1);
             ++cell;
+            if (cell % 2 && m_dialog.aloneOnRow.contains(in.widget)) ++cell;
         }
     }
     auto* buttons = new QHBoxLayout;

@@ -86,6 +86,8 @@ struct QueryDialogSpec {
     // Widgets of the boxes in the order they are laid out and tabbed through, where that
     // differs from the order of their conditions; boxes not named follow them in their own order.
     QStringList tabOrder;
+    // Boxes that stand alone on their row, the cell beside them left empty.
+    QStringList aloneOnRow;
     // The drop-down boxes offer their matching items as soon as the user types.
     bool dropOnTyping = false;
 };

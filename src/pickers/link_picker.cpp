@@ -176,7 +176,7 @@ void LinkPickerFrame::FormActivate() { Edit2->setFocus(); }
 
 void LinkPickerFrame::SpeedButton1Click() { requeryLinks(partnerCondition()); }
 
-QString LinkPickerFrame::partner() const { return handOver().isSet() ? m_partner : *m_spec.partner; }
+QString LinkPickerFrame::partner() const { return m_partner; }
 
 void LinkPickerFrame::takeHandOver(const frames::HandOver& h) {
     const QString listed = partner();
@@ -190,9 +190,7 @@ void LinkPickerFrame::takeHandOver(const frames::HandOver& h) {
     if (m_partner != listed) presetChanged();
 }
 
-void LinkPickerFrame::SpeedButton55Click() {
-    addCurrentToCaller(handOver().isSet() ? nullptr : frames::findLineRoute(m_spec.channel, *m_spec.callerCode));
-}
+void LinkPickerFrame::SpeedButton55Click() { addCurrentToCaller(); }
 
 void LinkPickerFrame::SpeedButton4Click() {
     try {
@@ -320,47 +318,21 @@ void LinkPickerFindFrame::runQuery() {
     if (buildCondition(c)) m_picker->requeryLinks(c);
 }
 
-QList<frames::LineRoute> linkRoutes(frames::PickerChannel channel, const QList<LinkEditors>& editors) {
-    QList<frames::LineRoute> routes;
-    for (const LinkEditors& e : editors)
-        for (const auto& [code, suffix] : {std::pair{e.addCode, "gladd"}, std::pair{e.updateCode, "glupdate"}}) {
-            frames::LineRoute r;
-            r.channel = channel;
-            r.code = code;
-            r.editorClass = QStringLiteral("Tsp_%1%2_frm").arg(QLatin1String(e.prefix), QLatin1String(suffix));
-            r.documentName = QString::fromUtf8(e.documentName);
-            r.price = frames::PriceRule::RowColumn;
-            r.priceColumn = QStringLiteral("spdj");
-            routes << r;
-        }
-    return routes;
-}
-
 void openLinkPicker(const LinkPickerSpec& descriptor, const frames::HandOver& handOver) {
     frames::showPicker(descriptor.className, handOver);
 }
 
-void openLinkPicker(const LinkPickerSpec& descriptor, const QString& partner, int callerCode) {
-    const shell::FormFactory* f = shell::findForm(descriptor.className);
-    if (!f) {
-        qCWarning(lcApp) << "link picker not available:" << descriptor.className;
-        return;
-    }
-    try {
-        QWidget* w = f->current ? f->current() : nullptr;
-        const bool changed = *descriptor.partner != partner;
-        *descriptor.partner = partner;
-        *descriptor.callerCode = callerCode;
-        if (w && changed)
-            if (auto* follower = dynamic_cast<frames::PresetFollower*>(w)) follower->presetChanged();
-        if (!w) w = f->create();
-        if (auto* dialog = qobject_cast<QDialog*>(w))
-            ui::execModal(dialog);
-        else
-            qCWarning(lcApp) << "link picker is not a dialog:" << descriptor.className;
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "link picker failed:" << descriptor.className << e.what();
-    }
+frames::OtherSource linkPickerSource(const LinkPickerSpec& descriptor, const char* objectName, int callerCode) {
+    frames::OtherSource s;
+    s.caption = descriptor.caption;
+    s.objectName = QString::fromLatin1(objectName);
+    // Named so that the editor frees the picker when it closes.
+    s.dialogClass = descriptor.className;
+    s.needsPartner = true;
+    s.open = [&descriptor](const frames::HandOver& h) { openLinkPicker(descriptor, h); };
+    s.channel = descriptor.channel;
+    s.code = callerCode;
+    return s;
 }
 
 } // namespace pickers

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frames/document_editor.h"
 #include "frames/line_target.h"
 #include "frames/query_dialog.h"
 #include "pickers/product_pick.h"
@@ -25,17 +26,15 @@ namespace pickers {
 class LinkPickerFrame;
 
 struct LinkPickerSpec {
-    QString className;          // "Tsp_kh_spglselect_frm"
-    QString caption;            // "客户--商品关联"
-    QString table;              // "sp_sp_khb"
-    QString partnerColumn;      // "khbh"
-    QString partColumn;         // "khlh": the partner's own part number
-    QString partLabel;          // "客户料号"
-    QString iniSection;         // where 连续选择 is kept; "" while the picker lives only
-    QString* partner = nullptr; // &gl_bs.khbh
-    int* callerCode = nullptr;  // &gl_bs.khbs
-    frames::PickerChannel channel = frames::PickerChannel::CustomerLink;
-    std::function<QDialog*(LinkPickerFrame*)> findDialog; // the member's query dialog
+    QString className;     // "Tsp_kh_spglselect_frm"
+    QString caption;       // "客户--商品关联"
+    QString table;         // "sp_sp_khb"
+    QString partnerColumn; // "khbh"
+    QString partColumn;    // "khlh": the partner's own part number
+    QString partLabel;     // "客户料号"
+    QString iniSection;    // where 连续选择 is kept; "" while the picker lives only
+    frames::PickerChannel channel = frames::PickerChannel::CustomerLink; // of the editors' caller codes
+    std::function<QDialog*(LinkPickerFrame*)> findDialog;                // the member's query dialog
 };
 
 // The products linked to one partner, with the agreed price and the partner's part number;
@@ -129,22 +128,11 @@ private:
     LinkPickerFrame* m_picker;
 };
 
-// The editors of a link picker: the prefix names both (Tsp_<p>gladd_frm, Tsp_<p>glupdate_frm)
-// with their caller codes; their lines take the agreed price spdj.
-struct LinkEditors {
-    const char* prefix;
-    const char* documentName;
-    int addCode, updateCode;
-};
-QList<frames::LineRoute> linkRoutes(frames::PickerChannel channel, const QList<LinkEditors>& editors);
-
 // The editor's half of the opening with its hand-over (the partner is its header's).
 void openLinkPicker(const LinkPickerSpec& descriptor, const frames::HandOver& handOver);
 
-// The editor's half of the opening: stores the partner and caller code in the picker's
-// record (an open picker whose partner changed reloads its first 100 links), creates the
-// picker when none exists and shows it modally. Failures are logged. The editor has checked
-// that the code is not empty.
-void openLinkPicker(const LinkPickerSpec& descriptor, const QString& partner, int callerCode);
+// The item of an editor's "其它信息" menu that opens the link picker under the editor's caller
+// code; the partner is asked for first. descriptor must outlive the item (the pickers' own do).
+frames::OtherSource linkPickerSource(const LinkPickerSpec& descriptor, const char* objectName, int callerCode);
 
 } // namespace pickers

@@ -1,7 +1,6 @@
 #include "pickers/link_pickers.h"
 
 #include "shell/form_registry.h"
-#include "shell/sp_public_unit.h"
 
 Tsp_kh_spglselect_frm* sp_kh_spglselect_frm = nullptr;
 Tsp_gys_spglselect_frm* sp_gys_spglselect_frm = nullptr;
@@ -11,8 +10,7 @@ namespace {
 using pickers::LinkPickerFrame;
 using pickers::LinkPickerSpec;
 
-// What tells a link picker from the other; the editors take it by their caller code in the
-// partner's record (gl_bs.khbs, gl_bs.gysbs).
+// What tells a link picker from the other.
 struct LinkSide {
     const char* className;
     const char* caption;
@@ -21,10 +19,7 @@ struct LinkSide {
     const char* partColumn;
     const char* partLabel;
     const char* iniSection;
-    QString* partner;
-    int* callerCode;
     frames::PickerChannel channel;
-    QList<pickers::LinkEditors> editors;
     std::function<QDialog*(LinkPickerFrame*)> findDialog;
 };
 
@@ -36,15 +31,7 @@ const LinkSide& customerSide() {
                                "khlh",
                                "客户料号",
                                "",
-                               &gl_bs.khbh,
-                               &gl_bs.khbs,
                                frames::PickerChannel::CustomerLink,
-                               {
-                                   {"xsbj", "销售报价", 18, 19},
-                                   {"xsdd", "销售订单", 10, 11},
-                                   {"xsth", "销售退货", 14, 15},
-                                   {"xshh", "销售换货", 16, 17},
-                               },
                                [](LinkPickerFrame* p) -> QDialog* { return new Tsp_kh_spglselectfind_frm(p, p); }};
     return side;
 }
@@ -58,19 +45,7 @@ const LinkSide& supplierSide() {
         "gyslh",
         "供应商料号",
         "GYS_SPGL",
-        &gl_bs.gysbh,
-        &gl_bs.gysbs,
         frames::PickerChannel::SupplierLink,
-        {
-            {"cgdd", "采购订单", 12, 13},
-            {"cghh", "采购换货", 18, 19},
-            {"jrd", "借入单", 31, 32},
-            {"jrghd", "借入归还单", 33, 34},
-            {"jcd", "借出单", 35, 36},
-            {"jcghd", "借出归还单", 37, 38},
-            {"hzd", "获赠单", 39, 40},
-            {"zsd", "赠送单", 41, 42},
-        },
         [](LinkPickerFrame* p) -> QDialog* { return new Tsp_gys_spglselectfind_frm(p, p); }};
     return side;
 }
@@ -84,8 +59,6 @@ LinkPickerSpec descriptorOf(const LinkSide& side) {
     s.partColumn = QString::fromUtf8(side.partColumn);
     s.partLabel = QString::fromUtf8(side.partLabel);
     s.iniSection = QString::fromUtf8(side.iniSection);
-    s.partner = side.partner;
-    s.callerCode = side.callerCode;
     s.channel = side.channel;
     s.findDialog = side.findDialog;
     return s;
@@ -93,12 +66,6 @@ LinkPickerSpec descriptorOf(const LinkSide& side) {
 
 // "Tsp_kh_spglselect_frm" -> "sp_kh_spglselect_frm"
 QString objectNameOf(const QString& className) { return className.mid(1); }
-
-const bool routesRegistered = [] {
-    for (const LinkSide* side : {&customerSide(), &supplierSide()})
-        frames::registerLineRoutes(pickers::linkRoutes(side->channel, side->editors));
-    return true;
-}();
 
 } // namespace
 

@@ -188,20 +188,16 @@ QVariantMap ProductPickDialog::currentRow() const {
     return row;
 }
 
-void ProductPickDialog::addCurrentToCaller(const frames::LineRoute* route) {
+void ProductPickDialog::addCurrentToCaller() {
     if (!listQuery->active() || listQuery->isEmpty()) {
         ui::info(QStringLiteral("没有选中数据!"), this);
         return;
     }
     const QVariantMap row = currentRow();
     if (m_spec.checkRowFirst && refusesRow(row)) return;
-    const bool handed = handOver().lines() != nullptr;
-    if (!handed && !route) return;
+    if (!handOver().lines()) return;
     if (!m_spec.checkRowFirst && refusesRow(row)) return;
-    const bool continuous = CheckBox1->isChecked();
-    if (handed ? frames::handOverRow(handOver(), row, continuous, this)
-               : frames::handOverRow(*route, row, continuous, this))
-        close();
+    if (frames::handOverRow(handOver(), row, CheckBox1->isChecked(), this)) close();
 }
 
 bool ProductPickDialog::refusesRow(const QVariantMap& row) {

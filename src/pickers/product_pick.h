@@ -42,7 +42,7 @@ struct ProductPickSpec {
     QString iniSection; // where 连续选择 is kept in VezAR.ini ("" keeps it only while the picker lives)
     QString treeRoot = QStringLiteral("商品分类信息");
     ProductPickParts parts;
-    // The row is checked before the caller's target is looked up, so a refused row is
+    // The row is checked before the caller's target is looked at, so a refused row is
     // told even under a caller code without a target.
     bool checkRowFirst = false;
 };
@@ -93,9 +93,8 @@ protected:
 
     // Adds the current row to the lines of the editor's hand-over (the duplicate question
     // included) and closes unless 连续选择 is checked. "没有选中数据!" on an empty list, then the
-    // member's own refusal; without a hand-over the route's open editor takes it, and a route
-    // without an open editor adds nothing.
-    void addCurrentToCaller(const frames::LineRoute* route = nullptr);
+    // member's own refusal; a hand-over without an editor (or whose editor is gone) adds nothing.
+    void addCurrentToCaller();
     // Tells why a row cannot go into the lines and refuses it; by default a stopped product
     // ("此商品信息已停用!").
     virtual bool refusesRow(const QVariantMap& row);

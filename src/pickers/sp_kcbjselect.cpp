@@ -52,26 +52,6 @@ void addFilter(db::Condition& c, const AlarmFilter& f, const QString& p) {
     c.like(p + QStringLiteral("spbz"), f.spbz, pattern);
 }
 
-// The purchase order editors open the alarm picker with these stock-picker caller codes.
-const frames::LineRoute* orderRoute(int code) {
-    static const QList<frames::LineRoute> routes = [] {
-        QList<frames::LineRoute> out;
-        for (const auto& [c, editor] : {std::pair{3, "Tsp_cgddgladd_frm"}, std::pair{4, "Tsp_cgddglupdate_frm"}}) {
-            frames::LineRoute r;
-            r.channel = frames::PickerChannel::Stock;
-            r.code = c;
-            r.editorClass = QString::fromLatin1(editor);
-            r.documentName = QStringLiteral("采购订单");
-            r.priceColumn = QStringLiteral("spjj");
-            out << r;
-        }
-        return out;
-    }();
-    for (const frames::LineRoute& r : routes)
-        if (r.code == code) return &r;
-    return nullptr;
-}
-
 } // namespace
 
 QString alarmStatement(const AlarmFilter& filter, bool first100, db::Condition& stocked,
@@ -92,17 +72,6 @@ QString alarmStatement(const AlarmFilter& filter, bool first100, db::Condition& 
     if (first100)
         return QStringLiteral("select top 100 * from (") + alarms + QStringLiteral(") as q order by q.spbh ");
     return alarms + QStringLiteral(" order by p.spbh ");
-}
-
-void openAlarmPicker(int callerCode) {
-    try {
-        sp_spbs.spkcbs = callerCode;
-        if (!sp_kcbjselect_frm)
-            if (const shell::FormFactory* f = shell::findForm(QStringLiteral("Tsp_kcbjselect_frm"))) f->create();
-        if (sp_kcbjselect_frm) ui::execModal(sp_kcbjselect_frm);
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "stock alarm picker failed:" << e.what();
-    }
 }
 
 void openAlarmPicker(const frames::HandOver& handOver) {
@@ -175,9 +144,7 @@ void Tsp_kcbjselect_frm::SpeedButton1Click() {
     if (TreeView1->topLevelItemCount() > 0) TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
 }
 
-void Tsp_kcbjselect_frm::SpeedButton3Click() {
-    addCurrentToCaller(handOver().isSet() ? nullptr : pickers::orderRoute(sp_spbs.spkcbs));
-}
+void Tsp_kcbjselect_frm::SpeedButton3Click() { addCurrentToCaller(); }
 
 void Tsp_kcbjselect_frm::SpeedButton2Click() {
     auto dialog = std::make_unique<Tsp_kcbjselect_find_frm>(this, this);

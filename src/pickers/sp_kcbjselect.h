@@ -22,11 +22,8 @@ struct AlarmFilter {
 // 100 alarms by product code.
 QString alarmStatement(const AlarmFilter& filter, bool first100, db::Condition& stocked, db::Condition& unstocked);
 
-// The purchase order editor's half of the opening: sets the stock picker's caller code (3 new
-// order, 4 modify order), creates the alarm picker when none exists and shows it modally.
-// Failures are logged.
-void openAlarmPicker(int callerCode);
-// The same with the editor's hand-over.
+// The purchase order editor's half of the opening: the alarm picker (created when none exists)
+// takes the editor's hand-over and shows modally. Failures are logged.
 void openAlarmPicker(const frames::HandOver& handOver);
 
 } // namespace pickers

@@ -95,7 +95,7 @@ Tsp_spkcselect_frm::Tsp_spkcselect_frm(QWidget* parent) : ProductPickDialog(stoc
 
 Tsp_spkcselect_frm::~Tsp_spkcselect_frm() = default;
 
-QString Tsp_spkcselect_frm::warehouse() const { return handOver().isSet() ? m_warehouse : lszfc.ckmc; }
+QString Tsp_spkcselect_frm::warehouse() const { return m_warehouse; }
 
 void Tsp_spkcselect_frm::addWarehouse(db::Condition& condition) const {
     condition.equals(QStringLiteral("c.ckmc"), warehouse());
@@ -170,10 +170,7 @@ bool Tsp_spkcselect_frm::refusesRow(const QVariantMap& row) {
     return true;
 }
 
-void Tsp_spkcselect_frm::SpeedButton6Click() {
-    addCurrentToCaller(handOver().isSet() ? nullptr
-                                          : frames::findLineRoute(frames::PickerChannel::Stock, sp_spbs.spkcbs));
-}
+void Tsp_spkcselect_frm::SpeedButton6Click() { addCurrentToCaller(); }
 
 void Tsp_spkcselect_frm::SpeedButton5Click() {
     try {

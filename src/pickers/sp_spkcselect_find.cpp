@@ -79,10 +79,7 @@ Tsp_spkcselect_find_frm::Tsp_spkcselect_find_frm(Tsp_spkcselect_frm* picker, QWi
     ComboBox2 = findChild<QComboBox*>(QStringLiteral("ComboBox2"));
     ComboBox3 = findChild<QComboBox*>(QStringLiteral("ComboBox3"));
     // Created for each query, so this is its showing: the warehouse starts at the picker's.
-    if (Tsp_spkcselect_frm* p = m_picker ? m_picker : sp_spkcselect_frm)
-        ComboBox2->setEditText(p->warehouse());
-    else
-        ComboBox2->setEditText(lszfc.ckmc);
+    if (Tsp_spkcselect_frm* p = m_picker ? m_picker : sp_spkcselect_frm) ComboBox2->setEditText(p->warehouse());
 }
 
 Tsp_spkcselect_find_frm::~Tsp_spkcselect_find_frm() = default;

@@ -24,14 +24,10 @@ Twldw_fl wldwfl_select;
 Tsp_ry ry_select;
 Twldw wldw_select;
 Tsp_ck ck_select;
-Tlszfc lszfc;
-Tgl_bs gl_bs;
-Tsp_spbs sp_spbs;
 Tsp PickedProduct;
 Tsp_czy sp_czy;
 Tsp_cklb sp_cklb;
 Tsp_rklb sp_rklb;
-db::DataSet* PaymentLinesDataSet = nullptr;
 
 void resetSharedRecords() {
     sp_user = {};
@@ -46,14 +42,10 @@ void resetSharedRecords() {
     ry_select = {};
     wldw_select = {};
     ck_select = {};
-    lszfc = {};
-    gl_bs = {};
-    sp_spbs = {};
     PickedProduct = {};
     sp_czy = {};
     sp_cklb = {};
     sp_rklb = {};
-    PaymentLinesDataSet = nullptr;
 }
 
 QString DecimalMask(int places) {

@@ -78,30 +78,6 @@ struct Tsp_ck {
     int close_count = 0;
 };
 
-// Context of the stock picker; ckmc is the warehouse its list was last filtered by.
-struct Tlszfc {
-    QString ckmc;
-    QString text2;
-    QString text3;
-    QString text4;
-};
-
-// Partner codes of the link pickers and the caller codes of the editors that opened them.
-struct Tgl_bs {
-    QString khbh;
-    int khbs = 0;
-    QString gysbh;
-    int gysbs = 0;
-    QString PartnerListFilter; // the payment's customer the delivery list keeps to
-    int PartnerListCaller = 0; // 1 new payment received, 2 its modify editor
-};
-
-struct Tsp_spbs {
-    int spbs = 0;   // caller code of the product picker
-    int spkcbs = 0; // caller code of the stock picker
-    QString djlx;   // price source of the calling editor
-};
-
 // Result of the product picker: 2 in counter means a product was chosen.
 struct Tsp {
     QString code;
@@ -136,15 +112,10 @@ extern Twldw_fl wldwfl_select;
 extern Tsp_ry ry_select;
 extern Twldw wldw_select;
 extern Tsp_ck ck_select;
-extern Tlszfc lszfc;
-extern Tgl_bs gl_bs;
-extern Tsp_spbs sp_spbs;
 extern Tsp PickedProduct;
 extern Tsp_czy sp_czy;
 extern Tsp_cklb sp_cklb;
 extern Tsp_rklb sp_rklb;
-// Set by the payment windows before they show the receipt picker.
-extern db::DataSet* PaymentLinesDataSet;
 
 // Empties every record above, as at start-up (each test starts from this).
 void resetSharedRecords();

@@ -1,9 +1,12 @@
 #include "analysis_fixture.h"
 
+#include "analysis/performance.h"
 #include "frames/rights.h"
 #include "platform/report/report.h"
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
+
+#include <algorithm>
 
 #include <QAction>
 #include <QApplication>
@@ -254,8 +257,8 @@ TEST_P(Family, LayoutRestoredAfterClose) {
     frames::ReportWindowFrame* again = open(m.name);
     EXPECT_EQ(again->DBGridEh1->columns()[last].width, 211);
     EXPECT_FALSE(again->DBGridEh1->columns()[1].visible);
-    // The chart's list freezes none.
-    EXPECT_EQ(again->DBGridEh1->frozenCols(), again->DBChart1 ? 0 : 2);
+    // The chart's list and the grids without a column chooser freeze none.
+    EXPECT_EQ(again->DBGridEh1->frozenCols(), again->descriptor().columnChooser ? 2 : 0);
 }
 
 QString pdfText(const QString& pdf) {
@@ -273,6 +276,9 @@ TEST_P(Family, PrintedWithTheShippedLayoutHoldsCompanyOperatorAndRows) {
     run(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc) values ('W1','华通五金')"), {});
     delivery("D1", QDateTime(monthDay(1), QTime(9, 0)), "甲", "W1");
     line("D1", "P1", 5, 10, "螺丝");
+    // Whom the performance reports credit it to.
+    run(QStringLiteral("update sp_xschb set zrxm='张三',kfyxm='张三',gdyxm='张三',ywyxm='张三',bmmc='销售部'"),
+        {});
     frames::ReportWindowFrame* w = query(m.name);
     ASSERT_EQ(w->ADOQuery1->recordCount(), w->DBChart1 ? 12 : 1);
     w->N1Click();
@@ -286,8 +292,12 @@ TEST_P(Family, PrintedWithTheShippedLayoutHoldsCompanyOperatorAndRows) {
     const QString title = w->DBChart1 ? w->YearlyReportTitle : QString::fromUtf8(m.caption);
     for (const QString& want : {QStringLiteral("华北贸易公司"), QStringLiteral("管理员"), title})
         EXPECT_TRUE(text.contains(want)) << want.toStdString() << " in " << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("P1")) || text.contains(QStringLiteral("W1")) ||
-                text.contains(QStringLiteral("12月")))
+    // The performance reports print whom the delivery is credited to; the others its product,
+    // customer or month.
+    const QStringList rows = analysis::isPerformance(QLatin1String(m.name))
+                                 ? QStringList{QStringLiteral("张三"), QStringLiteral("销售部")}
+                                 : QStringList{QStringLiteral("P1"), QStringLiteral("W1"), QStringLiteral("12月")};
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&text](const QString& r) { return text.contains(r); }))
         << text.toStdString();
 }
 

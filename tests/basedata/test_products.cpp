@@ -380,8 +380,8 @@ TEST_F(ProductsTest, ListAndPickerShowWholeProductNumbers) {
 
 TEST_F(ProductsTest, PickerOffersMaintenanceOnItsOwnDataset) {
     product(QStringLiteral("A"), QStringLiteral("a"));
-    sp_spbs.spbs = 5;
     auto dialog = std::make_unique<Tsp_spselect_frm>();
+    dialog->takeHandOver(frames::HandOver::mode(frames::PickerChannel::Product, 5));
     dialog->show();
     EXPECT_TRUE(dialog->browser->SpeedButton10->isVisible());
     ProductPickerList* picker = dialog->browser;
@@ -406,8 +406,7 @@ TEST_F(ProductsTest, PickerOffersMaintenanceOnItsOwnDataset) {
     picker->SpeedButton10->click();
     EXPECT_EQ(dialog->result(), int(QDialog::Accepted));
     EXPECT_FALSE(dialog->choice().value(QStringLiteral("spbh")).toString().isEmpty());
-    sp_spbs.spbs = 0;
-    Tsp_spselect_frm browsing;
+    Tsp_spselect_frm browsing; // no hand-over: code 0
     browsing.show();
     EXPECT_FALSE(browsing.browser->SpeedButton10->isVisible());
     // Browsing only: a double click modifies instead of choosing.

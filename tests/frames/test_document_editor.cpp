@@ -422,7 +422,7 @@ TEST_F(EditorFrameTest, TwoWarehouseHeaderChecksAndSavesBoth) {
     // The stock picker lists what the goods leave.
     e.ComboBox1->setEditText(QStringLiteral("主仓"));
     e.ComboBox2->setEditText(QStringLiteral("二仓"));
-    EXPECT_EQ(e.headerWarehouse(), QStringLiteral("主仓"));
+    EXPECT_EQ(e.headerText(frames::HeaderTarget::Field::Warehouse), QStringLiteral("主仓"));
     ASSERT_TRUE(e.SpeedButton2Click()) << rec->texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(column(QStringLiteral("select ckckbh||ckckmc||' '||rkckbh||rkckmc from sp_spdbb")),
               QStringList{QStringLiteral("CK1主仓 CK2二仓")});

@@ -31,41 +31,14 @@ QString text(db::MemTable& t, const char* field) { return t.fieldByName(QString:
 
 class LineTargetTest : public HomeTest {};
 
-TEST_F(LineTargetTest, EveryCallerCodeHasItsRoute) {
-    for (const Expected& e : kRoutes) {
-        SCOPED_TRACE(e.code);
-        const LineRoute* r = frames::findLineRoute(e.channel, e.code);
-        ASSERT_NE(r, nullptr);
-        EXPECT_EQ(r->editorClass, QString::fromLatin1(e.editor));
-        EXPECT_EQ(r->documentName, QString::fromUtf8(e.document));
-        EXPECT_EQ(r->kind, e.kind);
-        EXPECT_EQ(r->priceColumn, QString::fromLatin1(e.fallback));
-        EXPECT_EQ(r->closeAfterOne, e.closeAfterOne);
-    }
-    // Nothing beyond the tables: codes 0, 5 of the product picker and 1, 2, 19, 20 of the
-    // stock picker have no target.
-    const auto count = [](PickerChannel c) {
-        int n = 0;
-        for (const Expected& e : kRoutes)
-            n += e.channel == c;
-        return n;
-    };
-    EXPECT_EQ(frames::lineRoutes(P).size(), count(P));
-    EXPECT_EQ(frames::lineRoutes(S).size(), count(S));
-    for (int code : {0, 5, 16, 19, 96})
-        EXPECT_EQ(frames::findLineRoute(P, code), nullptr) << code;
-    for (int code : {1, 2, 19, 20, 41})
-        EXPECT_EQ(frames::findLineRoute(S, code), nullptr) << code;
-}
-
 TEST_F(LineTargetTest, EveryCallerCodePutsItsFieldsAndPrice) {
     for (const Expected& e : kRoutes) {
         SCOPED_TRACE(std::string(e.editor) + " " + std::to_string(e.code));
-        const LineRoute* r = frames::findLineRoute(e.channel, e.code);
-        ASSERT_NE(r, nullptr);
-        std::unique_ptr<TestLineEditor> editor(openTestEditor(r->editorClass, e.kind));
-        frames::LineTarget* target = frames::openLineTarget(*r);
+        auto editor = std::make_unique<TestLineEditor>(e.kind);
+        const frames::HandOver handOver = editor->handOver(e.channel, e.code);
+        frames::LineTarget* target = handOver.lines();
         ASSERT_EQ(target, editor.get());
+        const LineRoute* r = &handOver.route();
         // An unknown kind takes the caller's fallback column.
         editor->price = QStringLiteral("9");
         ASSERT_EQ(frames::addProductLine(*r, *target, productRow()), frames::LineOutcome::Added);
@@ -139,8 +112,9 @@ TEST_F(LineTargetTest, PriceKindsAndTheirFallback) {
 }
 
 TEST_F(LineTargetTest, KindSevenIsZeroAndAnEmptyPriceStaysEmpty) {
-    const LineRoute* r = frames::findLineRoute(P, 11);
-    std::unique_ptr<TestLineEditor> editor(openTestEditor(r->editorClass));
+    const LineRoute route = lineRoute(*expectedRoute(P, 11));
+    const LineRoute* r = &route;
+    auto editor = std::make_unique<TestLineEditor>(Std);
     editor->price = QStringLiteral("7");
     frames::addProductLine(*r, *editor, productRow());
     EXPECT_EQ(text(editor->lines, "dj"), QStringLiteral("0"));
@@ -154,8 +128,9 @@ TEST_F(LineTargetTest, KindSevenIsZeroAndAnEmptyPriceStaysEmpty) {
 }
 
 TEST_F(LineTargetTest, NoOnTheQuestionAddsNothingAndLeavesTheCursorOnTheMatch) {
-    const LineRoute* r = frames::findLineRoute(S, 13);
-    std::unique_ptr<TestLineEditor> editor(openTestEditor(r->editorClass, NoBar));
+    const LineRoute route = lineRoute(*expectedRoute(S, 13));
+    const LineRoute* r = &route;
+    auto editor = std::make_unique<TestLineEditor>(NoBar);
     QVariantMap other = productRow();
     other["spbh"] = QStringLiteral("Q-9");
     frames::addProductLine(*r, *editor, productRow());
@@ -168,8 +143,9 @@ TEST_F(LineTargetTest, NoOnTheQuestionAddsNothingAndLeavesTheCursorOnTheMatch) {
 }
 
 TEST_F(LineTargetTest, ALineTheEditorRejectsIsNotLeftBehind) {
-    const LineRoute* r = frames::findLineRoute(P, 11);
-    std::unique_ptr<TestLineEditor> editor(openTestEditor(r->editorClass));
+    const LineRoute route = lineRoute(*expectedRoute(P, 11));
+    const LineRoute* r = &route;
+    auto editor = std::make_unique<TestLineEditor>(Std);
     editor->lines.beforePost = [](db::DataSet&) { throw std::runtime_error("单价不能为负数!"); };
     EXPECT_THROW(frames::addProductLine(*r, *editor, productRow()), std::runtime_error);
     EXPECT_EQ(editor->lines.recordCount(), 0);
@@ -177,38 +153,39 @@ TEST_F(LineTargetTest, ALineTheEditorRejectsIsNotLeftBehind) {
 }
 
 TEST_F(LineTargetTest, HandOverTellsTheEditorsRefusalButNotASilentCancel) {
-    const LineRoute* r = frames::findLineRoute(P, 11);
-    std::unique_ptr<TestLineEditor> editor(openTestEditor(r->editorClass));
+    const LineRoute route = lineRoute(*expectedRoute(P, 11));
+    const LineRoute* r = &route;
+    auto editor = std::make_unique<TestLineEditor>(Std);
     editor->lines.beforePost = [](db::DataSet&) { throw std::runtime_error("单价不能为负数!"); };
-    EXPECT_FALSE(frames::handOverRow(*r, productRow(), false, nullptr));
+    EXPECT_FALSE(frames::handOverRow(editor->handOver(*r), productRow(), false, nullptr));
     EXPECT_EQ(rec->lastText(), QStringLiteral("单价不能为负数!"));
     rec->clear();
     editor->lines.beforePost = [](db::DataSet&) { throw db::Abort(); };
-    EXPECT_FALSE(frames::handOverRow(*r, productRow(), false, nullptr));
+    EXPECT_FALSE(frames::handOverRow(editor->handOver(*r), productRow(), false, nullptr));
     EXPECT_TRUE(rec->messages().isEmpty());
     EXPECT_EQ(editor->lines.recordCount(), 0);
     editor->lines.beforePost = nullptr;
-    EXPECT_TRUE(frames::handOverRow(*r, productRow(), false, nullptr)); // 连续选择 off: closes
+    EXPECT_TRUE(frames::handOverRow(editor->handOver(*r), productRow(), false, nullptr)); // 连续选择 off: closes
     QVariantMap other = productRow();
     other.insert(QStringLiteral("spbh"), QStringLiteral("P-2"));
-    EXPECT_FALSE(frames::handOverRow(*r, other, true, nullptr)); // 连续选择 on: stays
+    EXPECT_FALSE(frames::handOverRow(editor->handOver(*r), other, true, nullptr)); // 连续选择 on: stays
     EXPECT_EQ(editor->lines.recordCount(), 2);
 }
 
-TEST_F(LineTargetTest, NoOpenEditorMeansNoTarget) {
-    const LineRoute* r = frames::findLineRoute(P, 51);
-    {
-        std::unique_ptr<TestLineEditor> editor(openTestEditor(r->editorClass));
-        EXPECT_NE(frames::openLineTarget(*r), nullptr);
-    }
+TEST_F(LineTargetTest, AGoneEditorTakesNothing) {
+    auto editor = std::make_unique<TestLineEditor>();
+    const frames::HandOver handOver = editor->handOver(P, 51);
+    EXPECT_NE(handOver.lines(), nullptr);
+    editor.reset();
     LogCapture log;
-    EXPECT_EQ(frames::openLineTarget(*r), nullptr);
+    EXPECT_EQ(handOver.lines(), nullptr);
+    EXPECT_FALSE(frames::handOverRow(handOver, productRow(), false, nullptr));
     EXPECT_TRUE(log.logged(QStringLiteral("Tsp_jrdgladd_frm")));
 }
 
 TEST_F(LineTargetTest, BarcodeCodesCloseWhateverContinuousSays) {
-    EXPECT_TRUE(frames::closesAfterAdding(*frames::findLineRoute(P, 12), true));
-    EXPECT_FALSE(frames::closesAfterAdding(*frames::findLineRoute(P, 11), true));
-    EXPECT_TRUE(frames::closesAfterAdding(*frames::findLineRoute(P, 11), false));
-    EXPECT_FALSE(frames::closesAfterAdding(*frames::findLineRoute(S, 13), true));
+    EXPECT_TRUE(frames::closesAfterAdding(lineRoute(*expectedRoute(P, 12)), true));
+    EXPECT_FALSE(frames::closesAfterAdding(lineRoute(*expectedRoute(P, 11)), true));
+    EXPECT_TRUE(frames::closesAfterAdding(lineRoute(*expectedRoute(P, 11)), false));
+    EXPECT_FALSE(frames::closesAfterAdding(lineRoute(*expectedRoute(S, 13)), true));
 }

@@ -61,6 +61,15 @@ protected:
         DbTest::TearDown();
     }
     Tsp_kcbjselect_frm* picker() { return qobject_cast<Tsp_kcbjselect_frm*>(shell::findForm(kPicker)->create()); }
+    // What a purchase order editor hands the alarm picker under its code (3 new, 4 modify).
+    static frames::HandOver orderHandOver(TestLineEditor& editor, int code) {
+        frames::LineRoute r;
+        r.channel = frames::PickerChannel::Stock;
+        r.code = code;
+        r.documentName = QStringLiteral("采购订单");
+        r.priceColumn = QStringLiteral("spjj");
+        return editor.handOver(r);
+    }
 };
 
 TEST_F(AlarmPicker, ListsWhatIsBelowItsLowerLimit) {
@@ -178,8 +187,8 @@ TEST_F(AlarmPicker, ChoosingAppendsToThePurchaseOrder) {
         rec->clear();
         TestLineEditor* editor = openTestEditor(QString::fromLatin1(c.editor));
         editor->price = QString::fromLatin1(c.priceKind);
-        sp_spbs.spkcbs = c.code;
         auto* p = picker();
+        p->takeHandOver(orderHandOver(*editor, c.code));
         p->show();
         p->CheckBox1->setChecked(true); // the last round left it unchecked in VezAR.ini
         ASSERT_TRUE(p->ADOQuery1->locate(QStringLiteral("spbh"), QStringLiteral("A")));
@@ -223,10 +232,10 @@ TEST_F(AlarmPicker, OpeningFromTheOrderEditorKeepsOneInstance) {
         p->close();
         return int(QDialog::Rejected);
     });
-    pickers::openAlarmPicker(4);
-    pickers::openAlarmPicker(4);
-    EXPECT_EQ(sp_spbs.spkcbs, 4);
+    pickers::openAlarmPicker(orderHandOver(*editor, 4));
+    pickers::openAlarmPicker(orderHandOver(*editor, 4));
     ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(qobject_cast<Tsp_kcbjselect_frm*>(shown[1])->handOver().code(), 4);
     EXPECT_EQ(shown[0], shown[1]);
     EXPECT_EQ(editor->lines.recordCount(), 1); // the second time the question was answered No
     delete editor;
@@ -235,12 +244,15 @@ TEST_F(AlarmPicker, OpeningFromTheOrderEditorKeepsOneInstance) {
 TEST_F(AlarmPicker, OtherCallersAndAnEmptyListAddNothing) {
     product("A", 5);
     TestLineEditor* editor = openTestEditor(QStringLiteral("Tsp_spdbgladd_frm"));
-    sp_spbs.spkcbs = 3 + 100; // no purchase order
     auto* p = picker();
+    p->takeHandOver(frames::HandOver::mode(frames::PickerChannel::Stock, 3 + 100)); // no purchase order
     p->show();
     p->SpeedButton3->click();
     EXPECT_EQ(editor->lines.recordCount(), 0);
-    sp_spbs.spkcbs = 3; // the order editor is not open
+    {
+        TestLineEditor gone; // the order editor is closed again
+        p->takeHandOver(orderHandOver(gone, 3));
+    }
     p->SpeedButton3->click();
     EXPECT_EQ(editor->lines.recordCount(), 0);
     execSql(QStringLiteral("delete from sp_spb"));

@@ -93,13 +93,34 @@ protected:
     }
     static QString cls(const char* c) { return QString::fromLatin1(c); }
     bool customer() const { return QByteArray(GetParam().table) == "sp_sp_khb"; }
+    frames::PickerChannel channel() const {
+        return customer() ? frames::PickerChannel::CustomerLink : frames::PickerChannel::SupplierLink;
+    }
+    // What the editor hands the picker under a code; under another code than the editor's its
+    // header comes without lines.
+    frames::HandOver linkHandOver(int code) {
+        frames::LineRoute r;
+        r.channel = channel();
+        r.code = code;
+        r.documentName = QString::fromUtf8(GetParam().document);
+        if (code != GetParam().code && code != GetParam().code + 1)
+            return frames::HandOver(editor, nullptr, editor, r);
+        return editor->handOver(r);
+    }
+    // The editor's partner and code, handed to the open picker.
     void setPartner(const QString& partner, int code) {
-        (customer() ? gl_bs.khbh : gl_bs.gysbh) = partner;
-        (customer() ? gl_bs.khbs : gl_bs.gysbs) = code;
+        editor->partner = partner;
+        m_code = code;
+        const shell::FormFactory* f = shell::findForm(cls(GetParam().picker));
+        if (auto* open = dynamic_cast<frames::HandOverTaker*>(f->current ? f->current() : nullptr))
+            open->takeHandOver(linkHandOver(code));
     }
     pickers::LinkPickerFrame* picker() {
-        return qobject_cast<pickers::LinkPickerFrame*>(shell::findForm(cls(GetParam().picker))->create());
+        auto* p = qobject_cast<pickers::LinkPickerFrame*>(shell::findForm(cls(GetParam().picker))->create());
+        p->takeHandOver(linkHandOver(m_code));
+        return p;
     }
+    int m_code = 0;
     // Chooses the link of this product in an open, shown picker.
     void choose(pickers::LinkPickerFrame* p, const char* spbh) {
         ASSERT_TRUE(p->ADOQuery1->locate(QStringLiteral("spbh"), QString::fromLatin1(spbh)));
@@ -254,21 +275,25 @@ TEST_P(LinkPicker, PricesShowWithThePriceMaskAndStockWithTheQuantityMask) {
 
 TEST_P(LinkPicker, OpeningFromAnEditorFollowsItsPartner) {
     const pickers::LinkPickerSpec& descriptor = customer() ? Tsp_kh_spglselect_frm::linkDescriptor()
-                                                     : Tsp_gys_spglselect_frm::linkDescriptor();
+                                                           : Tsp_gys_spglselect_frm::linkDescriptor();
     QStringList seen;
-    rec->onModal([&seen](QDialog* d) {
+    pickers::LinkPickerFrame* shown = nullptr;
+    rec->onModal([&seen, &shown](QDialog* d) {
         auto* p = qobject_cast<pickers::LinkPickerFrame*>(d);
+        shown = p;
         seen << column(*p->ADOQuery1, "spbh").join(QLatin1Char(','));
         p->Edit2->setText(QStringLiteral("灯"));
         p->SpeedButton20->click();
         return int(QDialog::Rejected);
     });
-    pickers::openLinkPicker(descriptor, QStringLiteral("K1"), GetParam().code);
-    pickers::openLinkPicker(descriptor, QStringLiteral("K1"), GetParam().code); // same partner: last result kept
-    pickers::openLinkPicker(descriptor, QStringLiteral("K2"), GetParam().code + 1);
+    pickers::openLinkPicker(descriptor, linkHandOver(GetParam().code));
+    pickers::openLinkPicker(descriptor, linkHandOver(GetParam().code)); // same partner: last result kept
+    editor->partner = QStringLiteral("K2");
+    pickers::openLinkPicker(descriptor, linkHandOver(GetParam().code + 1));
     EXPECT_EQ(seen, (QStringList{"P001,P002,P003", "P002", "P002"}));
-    EXPECT_EQ(*descriptor.callerCode, GetParam().code + 1);
-    EXPECT_EQ(*descriptor.partner, QStringLiteral("K2"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->handOver().code(), GetParam().code + 1);
+    EXPECT_EQ(shown->partner(), QStringLiteral("K2"));
 }
 
 // Pictures of the picker and its query dialog, written where INVFREE_SHOTS points.

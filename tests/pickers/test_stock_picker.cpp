@@ -11,7 +11,6 @@
 #include "shell/sp_public_unit.h"
 
 #include "support/line_editor.h"
-#include "support/line_routes.h"
 #include "support/logintest.h"
 #include "support/hand_over.h"
 
@@ -49,8 +48,7 @@ protected:
     void TearDown() override {
         picker.reset();
         products.reset();
-        lszfc = {};
-        sp_spbs = {};
+        standIn.reset();
         PickedProduct = {};
         LoggedInTest::TearDown();
     }
@@ -70,14 +68,36 @@ protected:
         run(QStringLiteral("insert into sp_spkcb (spbh,ckbh,kcsl) values (:a,:b,:c)"), {spbh, ckbh, kcsl});
     }
 
-    // The picker as an editor opens it: through its form variable.
+    // What the editor of a caller code hands a picker it opens: the test editor open under the
+    // code's class, else a stand-in editor; a code that fills nothing comes from no editor.
+    frames::HandOver callerHandOver(PickerChannel channel, int code, const QString& warehouse) {
+        const expected::ExpectedRoute* e = expected::expectedRoute(channel, code);
+        if (!e) return frames::HandOver::mode(channel, code);
+        const shell::FormFactory* f = shell::findForm(QString::fromLatin1(e->editor));
+        auto* editor = f && f->current ? dynamic_cast<TestLineEditor*>(f->current()) : nullptr;
+        if (!editor) {
+            standIn = std::make_unique<TestLineEditor>(e->kind);
+            editor = standIn.get();
+        }
+        editor->warehouse = warehouse;
+        return editor->handOver(channel, code);
+    }
+    // The picker as an editor opens it: through its form variable, with the editor's hand-over.
     Tsp_spkcselect_frm* openPicker(int callerCode, const QString& warehouse = {}) {
-        lszfc.ckmc = warehouse;
-        sp_spbs.spkcbs = callerCode;
         picker.reset(
             static_cast<Tsp_spkcselect_frm*>(shell::findForm(QStringLiteral("Tsp_spkcselect_frm"))->create()));
+        picker->takeHandOver(callerHandOver(PickerChannel::Stock, callerCode, warehouse));
         picker->show();
         return picker.get();
+    }
+    // The open stock picker taken over by the editor of another code, same warehouse.
+    void handStock(int code) {
+        picker->takeHandOver(callerHandOver(PickerChannel::Stock, code, picker->warehouse()));
+    }
+    // The product picker (made when the test makes it) handed over under a code.
+    void handProducts(int code) {
+        productCode = code;
+        if (products) products->takeHandOver(callerHandOver(PickerChannel::Product, code, {}));
     }
     QStringList listed(const QString& field = QStringLiteral("spbh")) {
         QStringList out;
@@ -91,6 +111,8 @@ protected:
 
     std::unique_ptr<Tsp_spkcselect_frm> picker;
     std::unique_ptr<Tsp_spselect_frm> products;
+    std::unique_ptr<TestLineEditor> standIn;
+    int productCode = 0;
 };
 
 // Every caller code of both pickers: the real picker puts the row under its cursor into the
@@ -106,8 +128,9 @@ TEST_F(PickerTest, EveryCallerCodeOfBothPickersFillsItsLine) {
             openPicker(e.code);
             picker->SpeedButton6->click();
         } else {
-            sp_spbs.spbs = e.code;
+            handProducts(e.code);
             products = std::make_unique<Tsp_spselect_frm>();
+            handProducts(productCode);
             products->show();
             products->browser->SpeedButton10->click();
             // Bar-code codes close after one product; the others stay while 连续选择 is on.
@@ -168,8 +191,6 @@ TEST_F(PickerTest, TheOpeningEditorsHandOverTakesThePick) {
     route.code = 901; // no route of the pickers' table
     route.documentName = QStringLiteral("测试单");
     route.priceColumn = QStringLiteral("spjj");
-    sp_spbs.spkcbs = 13;
-    lszfc.ckmc = QStringLiteral("一号库");
     rec->onModal([](QDialog*) { return int(QDialog::Rejected); });
     frames::openStockPicker(editor->handOver(route));
     ASSERT_NE(sp_spkcselect_frm, nullptr);
@@ -249,8 +270,9 @@ TEST_F(PickerTest, ProductPickerRemembersContinuousForTheEditorsOnly) {
     product(QStringLiteral("P-1"), QStringLiteral("扳手"));
     product(QStringLiteral("P-2"), QStringLiteral("钳子"));
     std::unique_ptr<TestLineEditor> editor(openTestEditor(QStringLiteral("Tsp_cgddgladd_frm")));
-    sp_spbs.spbs = 11;
+    handProducts(11);
     products = std::make_unique<Tsp_spselect_frm>();
+    handProducts(productCode);
     products->show();
     QCheckBox* box = products->browser->CheckBox1;
     ASSERT_TRUE(box->isVisible());
@@ -273,7 +295,7 @@ TEST_F(PickerTest, ProductPickerRemembersContinuousForTheEditorsOnly) {
     // A query dialog's code 5 hides the box and leaves the setting alone.
     products->close();
     ui::IniFile(ui::AppPaths::iniFile()).writeString("SP", "BS", "1");
-    sp_spbs.spbs = 5;
+    handProducts(5);
     products->show();
     EXPECT_FALSE(box->isVisible());
     box->setChecked(false);
@@ -284,8 +306,9 @@ TEST_F(PickerTest, ProductPickerRemembersContinuousForTheEditorsOnly) {
 TEST_F(PickerTest, ProductPickerRefusesADisabledProductForLinesOnly) {
     product(QStringLiteral("P-9"), QStringLiteral("停产品"), QStringLiteral("00000001"), QStringLiteral("Y"));
     std::unique_ptr<TestLineEditor> editor(openTestEditor(QStringLiteral("Tsp_xsddgladd_frm")));
-    sp_spbs.spbs = 27;
+    handProducts(27);
     products = std::make_unique<Tsp_spselect_frm>();
+    handProducts(productCode);
     products->show();
     products->browser->radioButtons->button(2)->click(); // 全部: the list starts with 正常 only
     ASSERT_FALSE(products->browser->ADOQuery1->isEmpty());
@@ -294,7 +317,7 @@ TEST_F(PickerTest, ProductPickerRefusesADisabledProductForLinesOnly) {
     EXPECT_EQ(editor->lines.recordCount(), 0);
     EXPECT_TRUE(products->isVisible());
     // Code 5 takes it: the query dialogs find 2 in the counter and the product's number.
-    sp_spbs.spbs = 5;
+    handProducts(5);
     products->close();
     products->show();
     EXPECT_EQ(PickedProduct.counter, 0);
@@ -323,12 +346,12 @@ TEST_F(PickerTest, RefusalsBeforeAnyLine) {
     // The unit is checked before the caller's target is looked up.
     for (int code : {19, 20}) {
         rec->clear();
-        sp_spbs.spkcbs = code;
+        handStock(code);
         picker->SpeedButton6->click();
         EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("此商品的单位不能为空,可能此商品信息已经删除!")})
             << code;
     }
-    sp_spbs.spkcbs = 5;
+    handStock(5);
     // Codes without a target add nothing and say nothing, and do not close.
     product(QStringLiteral("P-1"), QStringLiteral("扳手"));
     stock(QStringLiteral("P-1"), QStringLiteral("01"));
@@ -336,7 +359,7 @@ TEST_F(PickerTest, RefusalsBeforeAnyLine) {
     moveTo(QStringLiteral("P-1"));
     rec->clear();
     for (int code : {1, 2, 19, 20}) {
-        sp_spbs.spkcbs = code;
+        handStock(code);
         picker->SpeedButton6->click();
     }
     EXPECT_TRUE(rec->messages().isEmpty());
@@ -375,7 +398,7 @@ TEST_F(PickerTest, TheListFollowsTheWarehouseAndTheFirstHundred) {
     picker->SpeedButton1->click();
     EXPECT_EQ(picker->ADOQuery2->recordCount(), 150);
     // All warehouses: ordered by warehouse name then product; the lost warehouse first (empty).
-    lszfc.ckmc.clear();
+    picker->takeHandOver(callerHandOver(PickerChannel::Stock, 13, {}));
     picker->SpeedButton1->click();
     EXPECT_EQ(picker->ADOQuery2->recordCount(), 152);
     const QStringList names = listed(QStringLiteral("ckmc"));
@@ -398,16 +421,16 @@ TEST_F(PickerTest, AnEditorWithAnotherWarehouseReloadsTheFirstHundred) {
         if (p) seen << QString::number(p->ADOQuery2->recordCount());
         return int(QDialog::Rejected);
     });
-    frames::openStockPicker(QStringLiteral("一号库"), 13);
+    frames::openStockPicker(callerHandOver(PickerChannel::Stock, 13, QStringLiteral("一号库")));
     ASSERT_NE(sp_spkcselect_frm, nullptr);
     picker.reset(sp_spkcselect_frm);
-    EXPECT_EQ(sp_spbs.spkcbs, 13);
+    EXPECT_EQ(picker->handOver().code(), 13);
     // The user narrows to a category; the same warehouse again keeps that list.
     picker->TreeView2->setCurrentItem(frames::findCodeNode(picker->TreeView2, QStringLiteral("00000002")));
     picker->TreeView2DblClick();
-    frames::openStockPicker(QStringLiteral("一号库"), 14);
-    EXPECT_EQ(sp_spbs.spkcbs, 14);
-    frames::openStockPicker(QStringLiteral("二号库"), 13);
+    frames::openStockPicker(callerHandOver(PickerChannel::Stock, 14, QStringLiteral("一号库")));
+    EXPECT_EQ(picker->handOver().code(), 14);
+    frames::openStockPicker(callerHandOver(PickerChannel::Stock, 13, QStringLiteral("二号库")));
     EXPECT_EQ(seen, (QStringList{"2", "1", "1"}));
     EXPECT_EQ(listed(QStringLiteral("ckmc")), QStringList{"二号库"});
     EXPECT_EQ(frames::nodeCode(picker->TreeView2->currentItem()), QStringLiteral("00000002"));
@@ -596,8 +619,9 @@ TEST_F(StockQueryTest, Screenshot) {
     openQuery();
     QApplication::processEvents();
     query->grab().save(dir + QStringLiteral("/spkcselect_find.png"));
-    sp_spbs.spbs = 11;
+    handProducts(11);
     products = std::make_unique<Tsp_spselect_frm>();
+    handProducts(productCode);
     products->show();
     products->resize(1100, 420);
     QApplication::processEvents();
@@ -630,19 +654,19 @@ TEST_F(PickerTest, EditorsOpenTheProductPickerByTheirCodes) {
         EXPECT_FALSE(p->isVisible());
         return p->result();
     });
-    frames::openProductPickerForBarcode(36, QStringLiteral("69'"));
+    frames::openProductPickerForBarcode(editor->handOver(PickerChannel::Product, 36), QStringLiteral("69'"));
     EXPECT_EQ(listed, QStringList{"P-2"});
     EXPECT_EQ(sp_spselect_frm, nullptr);
     listed.clear();
-    frames::openProductPickerForBarcode(36, QStringLiteral("69_1"));
+    frames::openProductPickerForBarcode(editor->handOver(PickerChannel::Product, 36), QStringLiteral("69_1"));
     EXPECT_EQ(listed, (QStringList{"P-1", "P-2", "P-3"})); // "6901" too
     ASSERT_EQ(editor->lines.recordCount(), 2);
     EXPECT_EQ(editor->lines.fieldByName("dj").asString(), QStringLiteral("6.5"));
     // 商品信息: the picker lives on after the modal call, for the next product.
     rec->onModal([](QDialog*) { return int(QDialog::Rejected); });
-    frames::openProductPicker(35);
-    EXPECT_EQ(sp_spbs.spbs, 35);
+    frames::openProductPicker(editor->handOver(PickerChannel::Product, 35));
     ASSERT_NE(sp_spselect_frm, nullptr);
+    EXPECT_EQ(sp_spselect_frm->handOver().code(), 35);
     products.reset(sp_spselect_frm);
     rec->onModal({});
 }

@@ -46,11 +46,8 @@ TEST(SharedRecords, ResetEmptiesWhatTheLastOperatorLeft) {
     sp_sz = {DecimalMask(2), DecimalMask(2), DecimalMask(2), 3};
     wldw_select.wldwbh = QStringLiteral("GYS0001");
     wldw_select.close_count = 2;
-    gl_bs.khbs = 18;
     PickedProduct.counter = 4;
     sp_cklb = {QStringLiteral("出库"), 2};
-    db::MemTable lines;
-    PaymentLinesDataSet = &lines;
 
     resetSharedRecords();
     EXPECT_TRUE(sp_user.czybh.isEmpty());
@@ -59,10 +56,8 @@ TEST(SharedRecords, ResetEmptiesWhatTheLastOperatorLeft) {
     EXPECT_TRUE(sp_sz.sn.isEmpty());
     EXPECT_TRUE(wldw_select.wldwbh.isEmpty());
     EXPECT_EQ(wldw_select.close_count, Twldw{}.close_count);
-    EXPECT_EQ(gl_bs.khbs, Tgl_bs{}.khbs);
     EXPECT_EQ(PickedProduct.counter, Tsp{}.counter);
     EXPECT_EQ(sp_cklb.count, 0);
-    EXPECT_EQ(PaymentLinesDataSet, nullptr);
 }
 
 TEST(DecimalMask, ZeroToTenAndBeyond) {

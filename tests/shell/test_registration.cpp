@@ -9,7 +9,14 @@
 #include "frames/list_query.h"
 #include "frames/report_window.h"
 #include "frames/source_picker.h"
+#include "basedata/sp_sp.h"
+#include "pickers/sp_spkcselect.h"
+#include "platform/db/memtable.h"
+#include "platform/db/query.h"
+#include "frames/picker.h"
+#include "support/hand_over.h"
 #include "support/fixture.h"
+#include "support/line_routes.h"
 #include "support/logintest.h"
 
 #include <QAction>
@@ -18,6 +25,8 @@
 #include <QPointer>
 
 #include <QSet>
+#include <QPushButton>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,30 +34,13 @@ namespace {
 // Windows the menu names that are not built yet. A window leaves this list in the commit
 // that registers it.
 const char16_t* const kStillToBuild[] = {
-    u"Tsp_bmyjhz_frm",  u"Tsp_bmyjmx_frm",  u"Tsp_chskfxb_frm", u"Tsp_fkdhz_frm",   u"Tsp_fkdmx_frm",
-    u"Tsp_gdyyjhz_frm", u"Tsp_gdyyjmx_frm", u"Tsp_jcdgl_frm",   u"Tsp_jcghdgl_frm", u"Tsp_jhfkfxb_frm",
-    u"Tsp_jrghdgl_frm", u"Tsp_kfyyjhz_frm", u"Tsp_kfyyjmx_frm", u"Tsp_skdhz_frm",   u"Tsp_skdmx_frm",
-    u"Tsp_yfklb_frm",   u"Tsp_ysklb_frm",   u"Tsp_ywyyjhz_frm", u"Tsp_ywyyjmx_frm", u"Tsp_zryjhz_frm",
-    u"Tsp_zryjmx_frm",
-};
-
-// Windows that a built window's descriptor names (its editors and dialogs) but no menu item
-// opens, not built yet. A window leaves this list in the commit that registers it.
-const char16_t* const kNamedStillToBuild[] = {
-    u"Tsp_jrdglfind_frm", u"Tsp_jrdglsz_frm",   u"Tsp_hzdglfind_frm",
-    u"Tsp_hzdglsz_frm",   u"Tsp_zsdglfind_frm", u"Tsp_zsdglsz_frm",
+    u"Tsp_chskfxb_frm", u"Tsp_fkdhz_frm", u"Tsp_fkdmx_frm", u"Tsp_jhfkfxb_frm",
+    u"Tsp_skdhz_frm",   u"Tsp_skdmx_frm", u"Tsp_yfklb_frm", u"Tsp_ysklb_frm",
 };
 
 QSet<QString> stillToBuild() {
     QSet<QString> out;
     for (const char16_t* c : kStillToBuild)
-        out.insert(QString::fromUtf16(c));
-    return out;
-}
-
-QSet<QString> namedStillToBuild() {
-    QSet<QString> out;
-    for (const char16_t* c : kNamedStillToBuild)
         out.insert(QString::fromUtf16(c));
     return out;
 }
@@ -80,8 +72,6 @@ TEST(Registration, TheListOfWindowsStillToBuildOnlyShrinks) {
         EXPECT_FALSE(registered.contains(c)) << c.toStdString() << " is registered: take it off the list";
         EXPECT_TRUE(opened.contains(c)) << c.toStdString() << " is opened by no menu item or handler";
     }
-    for (const QString& c : namedStillToBuild())
-        EXPECT_FALSE(registered.contains(c)) << c.toStdString() << " is registered: take it off the list";
 }
 
 TEST(Registration, MaintenanceCommandsAreRegistered) {
@@ -131,7 +121,7 @@ TEST_F(RegisteredWindows, EveryClassADescriptorNamesIsRegistered) {
     rec->onModal([](QDialog*) { return int(QDialog::Rejected); });
     const QStringList forms = shell::registeredForms();
     const QSet<QString> registered(forms.cbegin(), forms.cend());
-    const QSet<QString> pending = stillToBuild() + namedStillToBuild();
+    const QSet<QString> pending = stillToBuild();
     int named = 0;
     for (const QString& c : forms) {
         const shell::FormFactory* f = shell::findForm(c);
@@ -148,13 +138,16 @@ TEST_F(RegisteredWindows, EveryClassADescriptorNamesIsRegistered) {
     EXPECT_GT(named, 100); // the windows of the frames were found
 }
 
-// The pickers' caller codes come from the editors: every route that names a registered window
-// names an editor whose descriptor states that code, and every code an editor's descriptor
-// states is the route the pickers find; a route of an editor still to be built names its
-// type's class by the type table's rule.
+// The pickers' caller codes come from the editors' descriptors: every code an editor states is
+// the expected route of that editor, with what it fills, and the editor hands itself over
+// under it; no two editors state one code; every expected route of a registered editor is
+// stated by it, and one of an editor still to be built names its type's class by the type
+// table's rule. Codes 0, 5 of the product picker and 1, 2, 19, 20 of the stock picker fill
+// no lines.
 TEST_F(RegisteredWindows, EveryPickerRouteComesFromItsEditorsDescriptor) {
     rec->onModal([](QDialog*) { return int(QDialog::Rejected); });
     QMap<QString, QList<frames::LineRoute>> stated; // editor class → the routes its descriptor gives
+    QMap<QPair<int, int>, QString> owner;           // (channel, code) → the editor stating it
     for (const QString& c : shell::registeredForms()) {
         QPointer<QWidget> w = shell::findForm(c)->create();
         if (auto* e = qobject_cast<frames::DocumentEditorFrame*>(w.data())) {
@@ -164,35 +157,42 @@ TEST_F(RegisteredWindows, EveryPickerRouteComesFromItsEditorsDescriptor) {
             if (e->descriptor().shape != frames::LineShape::Settlement) {
                 EXPECT_FALSE(stated[c].isEmpty()) << c.toStdString() << " states no caller code";
             }
+            for (const frames::LineRoute& r : stated[c]) {
+                SCOPED_TRACE(c.toStdString() + " code " + std::to_string(r.code));
+                const QPair<int, int> key{int(r.channel), r.code};
+                EXPECT_FALSE(owner.contains(key)) << "also stated by " << owner.value(key).toStdString();
+                owner.insert(key, c);
+                const expected::ExpectedRoute* x = expected::expectedRoute(r.channel, r.code);
+                ASSERT_NE(x, nullptr);
+                EXPECT_EQ(QString::fromLatin1(x->editor), c);
+                EXPECT_EQ(r.documentName, QString::fromUtf8(x->document));
+                EXPECT_EQ(r.kind, x->kind);
+                EXPECT_EQ(r.priceColumn, QString::fromLatin1(x->fallback));
+                EXPECT_EQ(r.closeAfterOne, x->closeAfterOne);
+                const frames::HandOver h = e->handOver(r.channel, r.code);
+                EXPECT_EQ(h.lines(), static_cast<frames::LineTarget*>(e));
+                EXPECT_EQ(h.route().kind, r.kind);
+            }
         }
         delete w.data();
     }
     EXPECT_GE(stated.size(), 15); // the purchase and sales editors were found
-    for (auto it = stated.cbegin(); it != stated.cend(); ++it)
-        for (const frames::LineRoute& r : it.value()) {
-            const frames::LineRoute* found = frames::findLineRoute(r.channel, r.code);
-            ASSERT_NE(found, nullptr) << it.key().toStdString() << " code " << r.code;
-            EXPECT_EQ(found->editorClass, it.key()) << "code " << r.code << " is taken by another editor";
+    for (int code : {0, 5, 16, 19, 96})
+        EXPECT_FALSE(owner.contains({int(frames::PickerChannel::Product), code})) << code;
+    for (int code : {1, 2, 19, 20, 41})
+        EXPECT_FALSE(owner.contains({int(frames::PickerChannel::Stock), code})) << code;
+    for (const expected::ExpectedRoute& x : expected::kExpectedRoutes) {
+        const QString editor = QString::fromLatin1(x.editor);
+        if (stated.contains(editor)) {
+            EXPECT_EQ(owner.value({int(x.channel), x.code}), editor)
+                << editor.toStdString() << "'s descriptor does not state code " << x.code;
+            continue;
         }
-    const QStringList forms = shell::registeredForms();
-    const QSet<QString> registered(forms.cbegin(), forms.cend());
-    for (auto channel : {frames::PickerChannel::Product, frames::PickerChannel::Stock})
-        for (const frames::LineRoute& r : frames::lineRoutes(channel)) {
-            if (registered.contains(r.editorClass)) {
-                EXPECT_TRUE(stated.contains(r.editorClass))
-                    << "code " << r.code << " names " << r.editorClass.toStdString() << ", which is no editor";
-                bool own = false;
-                for (const frames::LineRoute& s : stated.value(r.editorClass))
-                    own = own || (s.channel == r.channel && s.code == r.code);
-                EXPECT_TRUE(own) << r.editorClass.toStdString() << "'s descriptor does not state code " << r.code;
-                continue;
-            }
-            bool ofAType = false;
-            for (const frames::DocumentTypeRow& t : frames::documentTypes())
-                ofAType = ofAType || r.editorClass == t.className(u"gladd") ||
-                          r.editorClass == t.className(u"glupdate");
-            EXPECT_TRUE(ofAType) << "code " << r.code << " names " << r.editorClass.toStdString();
-        }
+        bool ofAType = false;
+        for (const frames::DocumentTypeRow& t : frames::documentTypes())
+            ofAType = ofAType || editor == t.className(u"gladd") || editor == t.className(u"glupdate");
+        EXPECT_TRUE(ofAType) << "code " << x.code << " names " << x.editor;
+    }
 }
 
 using BuiltInWindows = HomeTest;
@@ -218,3 +218,81 @@ TEST_F(BuiltInWindows, AboutSystemInTheMenuShowsTheAboutBoxModally) {
 }
 
 } // namespace
+
+// As a clerk picks: every registered editor opens the real product picker from "商品信息" and
+// the real stock picker from its stock item; the chosen row becomes the editor's new line.
+TEST_F(RegisteredWindows, EveryEditorsPickersFillItsLines) {
+    run(QStringLiteral("insert into sp_spb (spbh,spmc,sptxm,spgg,spdwmc,spflbh,spflmc,spcbj,spjj,spbj,spzdbj,"
+                       "sppfj,spsj,spty,spbz) values ('P1','扳手','6901','大号','把','00000001','工具',1.5,2.5,"
+                       "3.5,4.5,5.5,6.5,'N','')"),
+        {});
+    run(QStringLiteral("insert into sp_ckb (ckbh,ckmc) values ('01','总仓')"), {});
+    run(QStringLiteral("insert into sp_spkcb (spbh,ckbh,kcsl) values ('P1','01',5)"), {});
+    int editors = 0;
+    for (const QString& c : shell::registeredForms()) {
+        QPointer<QWidget> w = shell::findForm(c)->create();
+        auto* e = qobject_cast<frames::DocumentEditorFrame*>(w.data());
+        // A modify editor opens only on a stored document: its picks are the new one's.
+        if (!e || e->descriptor().shape == frames::LineShape::Settlement || c.endsWith(u"glupdate_frm")) {
+            delete w.data();
+            continue;
+        }
+        SCOPED_TRACE(c.toStdString());
+        rec->clear();
+        e->show();
+        // A count takes products only after its warehouse is chosen (its own tests pick).
+        if (!e->SpeedButton8->isEnabled()) {
+            delete w.data();
+            continue;
+        }
+        ++editors;
+        int code = -1;
+        rec->onModal([&](QDialog* d) {
+            auto* p = qobject_cast<Tsp_spselect_frm*>(d);
+            EXPECT_NE(p, nullptr) << d->metaObject()->className();
+            if (!p) return int(QDialog::Rejected);
+            code = handedCode(d);
+            p->show();
+            EXPECT_TRUE(p->browser->ADOQuery1->locate(QStringLiteral("spbh"), QStringLiteral("P1")));
+            p->browser->SpeedButton10Click();
+            return int(QDialog::Rejected);
+        });
+        e->SpeedButton8Click();
+        EXPECT_EQ(code, e->descriptor().pickerCaller);
+        ASSERT_EQ(e->ClientDataSet1->recordCount(), 1) << rec->texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(e->ClientDataSet1->value(0, e->ClientDataSet1->fieldIndex("spbh")).toString(), "P1");
+        for (const frames::OtherSource& s : e->descriptor().otherSources) {
+            if (!s.stockCaller) continue;
+            SCOPED_TRACE(s.caption.toStdString());
+            code = -1;
+            rec->onModal([&](QDialog* d) {
+                auto* p = qobject_cast<Tsp_spkcselect_frm*>(d);
+                EXPECT_NE(p, nullptr) << d->metaObject()->className();
+                if (!p) return int(QDialog::Rejected);
+                code = handedCode(d);
+                p->show();
+                EXPECT_TRUE(p->ADOQuery2->locate(QStringLiteral("spbh"), QStringLiteral("P1")));
+                p->SpeedButton6->click();
+                return int(QDialog::Rejected);
+            });
+            rec->answerYes(); // the repeated product is wanted, where the editor asks
+            if (e->descriptor().otherDirect) {
+                e->SpeedButton111Click(); // the button runs its one item itself
+            } else {
+                QAction* item = e->findChild<QAction*>(s.objectName);
+                ASSERT_NE(item, nullptr);
+                item->trigger();
+            }
+            EXPECT_EQ(code, s.stockCaller);
+            // A count refuses a product it already has.
+            const bool count = e->handOver(frames::PickerChannel::Stock, s.stockCaller).route().kind ==
+                               frames::LineKind::StockCount;
+            EXPECT_EQ(e->ClientDataSet1->recordCount(), count ? 1 : 2)
+                << rec->texts().join(QLatin1Char('|')).toStdString();
+        }
+        rec->onModal({});
+        delete w.data();
+        frames::freePickers({shell::Picker::Product, shell::Picker::Stock});
+    }
+    EXPECT_GE(editors, 15);
+}

@@ -6,10 +6,12 @@
 #include "platform/db/query.h"
 #include "platform/grid/dbgrid.h"
 #include "shell/form_registry.h"
+#include "support/hand_over.h"
 #include "support/logintest.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStringList>
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
 
 // Texts in failure messages as they read.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -96,6 +99,38 @@ protected:
         for (const grid::DBGrid::Column& c : e.DBGridEh1->columns())
             titles << c.title;
         return titles;
+    }
+    // A bar-code fragment typed in 条形码% and added as a clerk does: the caller code and the row
+    // count of the product picker it opened, or {0, 0} when none opened.
+    std::pair<int, int> addByBarcode(frames::DocumentEditorFrame& e, const QString& fragment) {
+        std::pair<int, int> shown{0, 0};
+        rec->onModal([&](QDialog* d) {
+            shown.first = handedCode(d);
+            if (auto* q = d->findChild<db::Query*>(QStringLiteral("ADOQuery1"))) shown.second = q->recordCount();
+            return int(QDialog::Rejected);
+        });
+        e.Edit5->clear();
+        e.Edit7->setText(fragment);
+        e.SpeedButton7Click();
+        rec->onModal({});
+        return shown;
+    }
+    // The named header boxes Tab stops at, in the order Tab reaches them.
+    static QStringList headerTabStops(frames::DocumentEditorFrame& e) {
+        QWidget* panel = e.findChild<QWidget*>(QStringLiteral("Panel2"));
+        QStringList stops;
+        if (!panel) return stops;
+        QWidget* w = panel;
+        for (int i = 0; i < 500; ++i) {
+            w = w->nextInFocusChain();
+            if (w == panel) break;
+            if (!panel->isAncestorOf(w) || w->objectName().isEmpty() || w->objectName().startsWith(u"qt_") ||
+                !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(&e) ||
+                stops.contains(w->objectName()))
+                continue;
+            stops << w->objectName();
+        }
+        return stops;
     }
     QString messages() const { return rec->texts().join(QLatin1Char('|')); }
     // The rows of a statement, each row's columns joined by spaces.

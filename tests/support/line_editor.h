@@ -3,6 +3,7 @@
 #include "frames/line_target.h"
 #include "platform/db/memtable.h"
 #include "shell/form_registry.h"
+#include "support/line_routes.h"
 
 #include <QString>
 #include <QWidget>
@@ -11,7 +12,8 @@
 #include <map>
 
 // A stand-in document editor for the pickers: the line dataset of the given kind, a header
-// warehouse and partner, a price kind. Tests register it under editor class names.
+// warehouse and partner, a price kind; it hands itself to the pickers it opens. Tests
+// register it under editor class names.
 class TestLineEditor : public QWidget, public frames::LineTarget, public frames::HeaderTarget {
 public:
     explicit TestLineEditor(frames::LineKind kind = frames::LineKind::Standard) {
@@ -31,8 +33,6 @@ public:
     }
 
     db::MemTable* lineDataSet() override { return &lines; }
-    QString headerWarehouse() const override { return warehouse; }
-    QString headerPartner() const override { return partner; }
     QString priceKind() const override { return price; }
     QString headerText(Field field) const override {
         return field == Field::Warehouse ? warehouse : field == Field::Partner ? partner : QString();
@@ -45,6 +45,12 @@ public:
 
     // What an editor hands a picker under a caller code that fills as route says.
     frames::HandOver handOver(const frames::LineRoute& route) { return frames::HandOver(this, this, this, route); }
+    // What the editor of an expected caller code hands over; a code that fills nothing hands
+    // over the picker's own mode, without lines.
+    frames::HandOver handOver(frames::PickerChannel channel, int code) {
+        const expected::ExpectedRoute* e = expected::expectedRoute(channel, code);
+        return e ? handOver(expected::lineRoute(*e)) : frames::HandOver::mode(channel, code);
+    }
 
     db::MemTable lines;
     QString warehouse, partner, price;

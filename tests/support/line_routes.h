@@ -140,27 +140,24 @@ inline constexpr ExpectedRoute kExpectedRoutes[] = {
     {S, 40, "Tsp_lyghdglupdate_frm", "领用归还单", Req, "", false},
 };
 
-// The pickers' table of caller codes holds only what the built editors' descriptors state;
-// the tests that drive the pickers through their shared records add the codes of the rest.
-inline QList<frames::LineRoute> expectedLineRoutes() {
-    QList<frames::LineRoute> routes;
-    for (const ExpectedRoute& e : kExpectedRoutes) {
-        frames::LineRoute r;
-        r.channel = e.channel;
-        r.code = e.code;
-        r.editorClass = QString::fromLatin1(e.editor);
-        r.documentName = QString::fromUtf8(e.document);
-        r.kind = e.kind;
-        r.priceColumn = QString::fromLatin1(e.fallback);
-        r.closeAfterOne = e.closeAfterOne;
-        routes << r;
-    }
-    return routes;
+// The route of an expected caller code, as the editor's descriptor states it.
+inline frames::LineRoute lineRoute(const ExpectedRoute& e) {
+    frames::LineRoute r;
+    r.channel = e.channel;
+    r.code = e.code;
+    r.editorClass = QString::fromLatin1(e.editor);
+    r.documentName = QString::fromUtf8(e.document);
+    r.kind = e.kind;
+    r.priceColumn = QString::fromLatin1(e.fallback);
+    r.closeAfterOne = e.closeAfterOne;
+    return r;
 }
 
-inline const bool kExpectedRoutesRegistered = [] {
-    frames::registerLineRoutes(expectedLineRoutes());
-    return true;
-}();
+// The expected route of a caller code, or null for a code that fills nothing.
+inline const ExpectedRoute* expectedRoute(frames::PickerChannel channel, int code) {
+    for (const ExpectedRoute& e : kExpectedRoutes)
+        if (e.channel == channel && e.code == code) return &e;
+    return nullptr;
+}
 
 } // namespace expected

@@ -14,18 +14,6 @@ namespace {
 using frames::DocumentType;
 using frames::EditorMode;
 
-// The pickers' routes of these editors, from their descriptors.
-[[maybe_unused]] const bool routesNamed = [] {
-    frames::registerLineRouteSource([] {
-        QList<frames::LineRoute> routes;
-        for (DocumentType t : {DocumentType::Hzd, DocumentType::Zsd})
-            for (auto mode : {EditorMode::New, EditorMode::Modify})
-                routes << frames::editorPicks(giftEditorDescriptor(t, mode)).routes();
-        return routes;
-    });
-    return true;
-}();
-
 } // namespace
 
 frames::DocumentEditorDescriptor giftEditorDescriptor(DocumentType type, EditorMode mode) {

@@ -15,18 +15,6 @@ namespace {
 using frames::DocumentType;
 using frames::EditorMode;
 
-// The pickers' routes of these editors, from their descriptors.
-[[maybe_unused]] const bool routesNamed = [] {
-    frames::registerLineRouteSource([] {
-        QList<frames::LineRoute> routes;
-        for (DocumentType t : {DocumentType::Lyd, DocumentType::Lyghd})
-            for (auto mode : {EditorMode::New, EditorMode::Modify})
-                routes << frames::editorPicks(requisitionEditorDescriptor(t, mode)).routes();
-        return routes;
-    });
-    return true;
-}();
-
 } // namespace
 
 frames::DocumentEditorDescriptor requisitionEditorDescriptor(DocumentType type, EditorMode mode) {

@@ -48,9 +48,7 @@ QList<QPair<QString, QString>> memos() {
 
 } // namespace
 
-QString departmentCaption(const frames::DocumentTypeRow& row) {
-    return row.stock == frames::StockEffect::In ? QStringLiteral("归还部门") : QStringLiteral("领用部门");
-}
+QString departmentCaption(const frames::DocumentTypeRow& row) { return row.departmentCaption(); }
 
 frames::DocumentListSpec requisitionListSpec(const frames::DocumentTypeRow& row) {
     frames::DocumentListSpec s = frames::documentListSpec(row);

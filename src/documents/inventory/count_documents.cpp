@@ -194,23 +194,9 @@ void CountEditor::SpeedButton6Click() {
 }
 
 bool CountEditor::saveEmpty() {
-    return ui::ask(QStringLiteral("仓库") + headerWarehouse() + QStringLiteral("中没有任何数据,是否真的要保存?"),
+    return ui::ask(QStringLiteral("仓库") + headerText(frames::HeaderTarget::Field::Warehouse) +
+                       QStringLiteral("中没有任何数据,是否真的要保存?"),
                    this);
 }
-
-namespace {
-
-// The pickers' routes of these editors, from their descriptors.
-[[maybe_unused]] const bool routesNamed = [] {
-    frames::registerLineRouteSource([] {
-        QList<frames::LineRoute> routes;
-        for (auto mode : {frames::EditorMode::New, frames::EditorMode::Modify})
-            routes << frames::editorPicks(countEditorDescriptor(mode)).routes();
-        return routes;
-    });
-    return true;
-}();
-
-} // namespace
 
 } // namespace inventory

@@ -7,20 +7,6 @@ Tsp_jrdgladd_frm* sp_jrdgladd_frm = nullptr;
 Tsp_jrdglupdate_frm* sp_jrdglupdate_frm = nullptr;
 
 namespace lending {
-namespace {
-
-// The pickers' routes of these editors, from their descriptors.
-[[maybe_unused]] const bool routesNamed = [] {
-    frames::registerLineRouteSource([] {
-        QList<frames::LineRoute> routes;
-        for (auto mode : {frames::EditorMode::New, frames::EditorMode::Modify})
-            routes << frames::editorPicks(borrowInEditorDescriptor(mode)).routes();
-        return routes;
-    });
-    return true;
-}();
-
-} // namespace
 
 frames::DocumentEditorDescriptor borrowInEditorDescriptor(frames::EditorMode mode) {
     const bool isNew = mode == frames::EditorMode::New;

@@ -106,14 +106,7 @@ const frames::DocumentReportText& text(DocumentType type) {
 #undef DEPARTMENT_DETAIL
 #undef DEPARTMENT_SUMMARY
 
-bool byDepartment(DocumentType type) {
-    return frames::documentType(type).lines == frames::LineShape::QuantityOnly;
-}
-
-// "领用部门" or "归还部门": the department takes the requisition's or the return's word.
-QString departmentTitle(DocumentType type) {
-    return type == DocumentType::Lyd ? QStringLiteral("领用部门") : QStringLiteral("归还部门");
-}
+bool byDepartment(DocumentType type) { return !frames::documentType(type).departmentCaption().isEmpty(); }
 
 ReportColumn column(const QString& field, const frames::DocumentTypeRow& row) {
     using Def = frames::ReportColumnDef;
@@ -123,7 +116,9 @@ ReportColumn column(const QString& field, const frames::DocumentTypeRow& row) {
         return d;
     }();
     ReportColumn c = frames::documentReportColumn(defs, field, row);
-    if (field == QLatin1String("bmmc")) c.title = departmentTitle(row.type);
+    if (field == QLatin1String("bmmc")) c.title = row.departmentCaption();
+    // A document without lines shows 0 for its quantity, price and amount.
+    c.zeroWhenNull = c.mask == Mask::Quantity || c.mask == Mask::Amount || field == QLatin1String("dj");
     return c;
 }
 
@@ -136,6 +131,8 @@ frames::ReportSpec lendingReportSpec(DocumentType type, bool summary) {
     if (byDepartment(type)) {
         k.totals = QStringLiteral("s.sumsl");
         k.average.clear();
+    } else {
+        k.average = frames::DocumentReportKind::averageZeroWithoutLines();
     }
     return frames::documentReportSpec(k, summary);
 }
@@ -148,7 +145,7 @@ frames::ReportQuerySpec lendingReportQuery(DocumentType type, bool summary) {
     in << frames::documentFlagInputs();
     // The department takes its sub-departments, after the flags and before the warehouse.
     if (department)
-        in << frames::treeInput(frames::Picker::Department, departmentTitle(type), QStringLiteral("Edit25"),
+        in << frames::treeInput(frames::Picker::Department, row.departmentCaption(), QStringLiteral("Edit25"),
                                 QStringLiteral("a.bmbh"), QStringLiteral("SpeedButton7"));
     in << frames::documentWarehouseInput(row.warehouseCaption());
     in << frames::documentDateRange(row.dateCaption, QStringLiteral("DateTimePicker1"),

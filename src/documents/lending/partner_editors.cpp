@@ -5,23 +5,6 @@
 #include "pickers/link_pickers.h"
 
 namespace lending {
-namespace {
-
-frames::OtherSource linkSource(const pickers::LinkPickerSpec& picker, const char* objectName, int code) {
-    frames::OtherSource s;
-    s.caption = picker.caption;
-    s.objectName = QString::fromLatin1(objectName);
-    // Named so that the editor frees the picker when it closes.
-    s.dialogClass = picker.className;
-    s.needsPartner = true;
-    s.open = [&picker](const frames::HandOver& h) { pickers::openLinkPicker(picker, h); };
-    s.channel = picker.channel;
-    s.code = code;
-    return s;
-}
-
-} // namespace
-
 frames::DocumentEditorDescriptor partnerEditorDescriptor(frames::DocumentType type, frames::EditorMode mode,
                                                          const PartnerEditorCodes& codes) {
     frames::DocumentEditorDescriptor d = frames::documentEditorDescriptor(frames::documentType(type), mode);
@@ -35,8 +18,8 @@ frames::DocumentEditorDescriptor partnerEditorDescriptor(frames::DocumentType ty
     d.barcodeCaller = codes.barcode;
     d.productLines = frames::LineKind::Standard;
     d.stockLines = codes.stockBarcode ? frames::LineKind::Standard : frames::LineKind::NoBarcode;
-    d.otherSources = {linkSource(Tsp_kh_spglselect_frm::linkDescriptor(), "MenuItem3", codes.link),
-                      linkSource(Tsp_gys_spglselect_frm::linkDescriptor(), "MenuItem2", codes.link),
+    d.otherSources = {pickers::linkPickerSource(Tsp_kh_spglselect_frm::linkDescriptor(), "MenuItem3", codes.link),
+                      pickers::linkPickerSource(Tsp_gys_spglselect_frm::linkDescriptor(), "MenuItem2", codes.link),
                       frames::stockPickerSource(codes.stock)};
     // Printed as the list prints it.
     const frames::DocumentListSpec list = partnerStockListSpec(frames::documentType(type));

@@ -136,14 +136,7 @@ frames::ReportQuerySpec yearlyQuerySpec(Side side, bool byPartner) {
         frames::ReportWindowFrame* report = dialog.report();
         if (!report) throw std::runtime_error("the yearly report is not open");
         const int year = dialog.chosenYear();
-        try {
-            frames::monthRowsStatement(from, year, filter).load(*report->ADOQuery1);
-        } catch (...) {
-            // The list may already be empty: the bars follow it, the titles stay.
-            report->bindSeries();
-            throw;
-        }
-        report->showYear(year);
+        report->loadYear(frames::monthRowsStatement(from, year, filter), year);
     };
     return s;
 }

@@ -24,13 +24,7 @@ frames::OtherSource source(const char* caption, const char* objectName, const ch
 
 // The supplier's linked products at the agreed price, under the editor's caller code.
 frames::OtherSource supplierLinks(int callerCode) {
-    frames::OtherSource s = source("供应商--商品关联", "MenuItem2", "Tsp_gys_spglselect_frm", true);
-    s.open = [](const frames::HandOver& h) {
-        pickers::openLinkPicker(Tsp_gys_spglselect_frm::linkDescriptor(), h);
-    };
-    s.channel = frames::PickerChannel::SupplierLink;
-    s.code = callerCode;
-    return s;
+    return pickers::linkPickerSource(Tsp_gys_spglselect_frm::linkDescriptor(), "MenuItem2", callerCode);
 }
 
 // The products below their stock limit, which a choice puts into the order.
@@ -79,17 +73,6 @@ QList<LineField> exchangeLines() {
     return lines;
 }
 
-// The pickers' routes of the purchase editors, from their descriptors.
-[[maybe_unused]] const bool routesNamed = [] {
-    frames::registerLineRouteSource([] {
-        QList<frames::LineRoute> routes;
-        for (DocType t : {DocType::Order, DocType::Receipt, DocType::Exchange})
-            for (auto mode : {frames::EditorMode::New, frames::EditorMode::Modify})
-                routes << frames::editorPicks(documentEditorDescriptor(t, mode)).routes();
-        return routes;
-    });
-    return true;
-}();
 
 } // namespace
 

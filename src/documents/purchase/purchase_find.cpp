@@ -29,8 +29,7 @@ ListQuerySpec receiptPickerQuerySpec(bool payment) {
     if (!payment) return s;
     s.select = QStringLiteral("select *,(ze-yje)as wje from sp_cgzhb ");
     s.order = QStringLiteral(" order by kdrq desc,len(djbh) desc,djbh desc ");
-    // The payment's supplier bounds every run.
-    s.start = [](db::Condition& c) { c.add(QStringLiteral("wldwbh=?"), {gl_bs.gysbh}); };
+    // The payment's supplier bounds every run: the picker's hand-over gives it.
     return s;
 }
 

@@ -10,7 +10,6 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/messages.h"
 #include "shell/form_registry.h"
-#include "shell/sp_public_unit.h"
 
 namespace purchase {
 namespace {
@@ -59,17 +58,9 @@ QList<ReportColumn> lineColumns() {
 }
 
 frames::PickTarget paymentTarget(frames::SourcePickerFrame& picker) {
-    const frames::HandOver& h = picker.handOver();
-    db::DataSet* lines = PaymentLinesDataSet;
-    if (h.isSet()) lines = h.lines() ? h.lines()->lineDataSet() : nullptr;
+    frames::LineTarget* editor = picker.handOver().lines();
+    db::DataSet* lines = editor ? editor->lineDataSet() : nullptr;
     return frames::paymentLinesTarget(picker, lines, QStringLiteral("付款单中已经添加了这个进货单号:"));
-}
-
-// The exchange editors' codes in sp_spbs.spkcbs, new and modify.
-QString exchangeEditorOf(int callerCode) {
-    if (callerCode == 7) return QStringLiteral("Tsp_cghhgladd_frm");
-    if (callerCode == 8) return QStringLiteral("Tsp_cghhglupdate_frm");
-    return {};
 }
 
 // A chosen receipt puts its lines into the exchange, each naming the receipt in zhdh, which
@@ -77,15 +68,6 @@ QString exchangeEditorOf(int callerCode) {
 frames::PickTarget exchangeTarget(frames::SourcePickerFrame& picker) {
     frames::PickTarget t;
     frames::LineTarget* editor = picker.handOver().lines();
-    if (!picker.handOver().isSet()) {
-        frames::LineRoute route;
-        route.editorClass = exchangeEditorOf(sp_spbs.spkcbs);
-        if (route.editorClass.isEmpty()) {
-            qCWarning(lcApp) << "exchange receipt picker: no exchange editor for caller code" << sp_spbs.spkcbs;
-            return t;
-        }
-        editor = frames::openLineTarget(route);
-    }
     if (!editor || !editor->lineDataSet()) return t;
     db::MemTable* lines = editor->lineDataSet();
     db::Query* q = picker.ADOQuery1;
@@ -136,7 +118,6 @@ frames::SourcePickerSpec receiptPickerSpec(bool payment) {
     if (payment) {
         s.className = QStringLiteral("Tsp_cgzhglselect02_frm");
         s.caption = QStringLiteral("采购进货列表");
-        s.start = [](db::Condition& c) { c.add(QStringLiteral("wldwbh=?"), {gl_bs.gysbh}); };
         s.partnerColumn = QStringLiteral("wldwbh");
         s.queryDialog = QStringLiteral("Tsp_cgzhglselect02find_frm");
         s.target = paymentTarget;
@@ -152,36 +133,12 @@ frames::SourcePickerSpec receiptPickerSpec(bool payment) {
     return s;
 }
 
-bool showPaymentReceiptPicker(const QString& supplier, int callerCode, db::DataSet* lines, QWidget* parent) {
-    if (supplier.isEmpty()) {
-        ui::info(QStringLiteral("往来单位编号不能为空!"), parent);
-        return false;
-    }
-    gl_bs.gysbh = supplier;
-    gl_bs.gysbs = callerCode;
-    db::Condition c(QStringLiteral("s"));
-    c.add(QStringLiteral("wldwbh=?"), {supplier});
-    PaymentLinesDataSet = lines;
-    return frames::showPaymentPicker(QStringLiteral("Tsp_cgzhglselect02_frm"), QStringLiteral("sp_cgzhb"), c);
-}
-
-namespace {
-
-void showExchangeReceiptPicker(int callerCode, const frames::HandOver* handOver) {
-    if (!handOver) sp_spbs.spkcbs = callerCode;
+void showExchangeReceiptPicker(const frames::HandOver& handOver) {
     frames::showSourcePicker(
         QStringLiteral("Tsp_cgzhglselect_frm"),
         QStringLiteral(
             "select top 100 * from sp_cgzhb where  sftwo='N' and sfzf='N' order by len(djbh) desc,djbh desc "),
-        db::Condition(), handOver);
-}
-
-} // namespace
-
-void showExchangeReceiptPicker(int callerCode) { showExchangeReceiptPicker(callerCode, nullptr); }
-
-void showExchangeReceiptPicker(const frames::HandOver& handOver) {
-    showExchangeReceiptPicker(handOver.code(), &handOver);
+        db::Condition(), &handOver);
 }
 
 bool showPaymentReceiptPicker(const frames::HandOver& handOver, QWidget* parent) {

@@ -17,18 +17,7 @@ void setCustomerHeader(frames::DocumentEditorDescriptor& d) {
 }
 
 frames::OtherSource customerLinkSource(int callerCode) {
-    frames::OtherSource s;
-    s.caption = QStringLiteral("客户--商品关联");
-    s.objectName = QStringLiteral("MenuItem2");
-    // Named so that the editor frees the picker when it closes.
-    s.dialogClass = QStringLiteral("Tsp_kh_spglselect_frm");
-    s.needsPartner = true;
-    s.open = [](const frames::HandOver& h) {
-        pickers::openLinkPicker(Tsp_kh_spglselect_frm::linkDescriptor(), h);
-    };
-    s.channel = frames::PickerChannel::CustomerLink;
-    s.code = callerCode;
-    return s;
+    return pickers::linkPickerSource(Tsp_kh_spglselect_frm::linkDescriptor(), "MenuItem2", callerCode);
 }
 
 QList<LineField> orderLines() {

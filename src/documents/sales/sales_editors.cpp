@@ -143,25 +143,4 @@ frames::DocumentEditorDescriptor deliveryEditorDescriptor(frames::EditorMode mod
     return d;
 }
 
-namespace {
-
-// The pickers' routes of the sales editors, from their descriptors.
-[[maybe_unused]] const bool routesNamed = [] {
-    frames::registerLineRouteSource([] {
-        QList<frames::DocumentEditorDescriptor> editors;
-        for (auto mode : {frames::EditorMode::New, frames::EditorMode::Modify}) {
-            editors << orderEditorDescriptor(SalesType::Order, mode)
-                    << orderEditorDescriptor(SalesType::Quotation, mode) << deliveryEditorDescriptor(mode)
-                    << exchangeEditorDescriptor(mode) << returnEditorDescriptor(mode);
-        }
-        QList<frames::LineRoute> routes;
-        for (const frames::DocumentEditorDescriptor& d : editors)
-            routes << frames::editorPicks(d).routes();
-        return routes;
-    });
-    return true;
-}();
-
-} // namespace
-
 } // namespace sales

@@ -58,41 +58,6 @@ QList<ReportColumn> lineColumns() {
             col("bz", "备注", 150)};
 }
 
-// The return and exchange editors, new and modify, by their caller code in sp_spbs.spkcbs.
-QString deliveryEditorOf(int callerCode) {
-    switch (callerCode) {
-    case 1:
-        return QStringLiteral("Tsp_xsthgladd_frm");
-    case 2:
-        return QStringLiteral("Tsp_xsthglupdate_frm");
-    case 3:
-        return QStringLiteral("Tsp_xshhgladd_frm");
-    case 4:
-        return QStringLiteral("Tsp_xshhglupdate_frm");
-    default:
-        return {};
-    }
-}
-
-// The payment-received editors by gl_bs.PartnerListCaller.
-QString paymentEditorOf(int callerCode) {
-    if (callerCode == 1) return QStringLiteral("Tsp_skdgladd_frm");
-    if (callerCode == 2) return QStringLiteral("Tsp_skdglupdate_frm");
-    return {};
-}
-
-frames::LineTarget* openEditor(const QString& editorClass, int code) {
-    if (editorClass.isEmpty()) {
-        qCWarning(lcApp) << "delivery picker: no editor for caller code" << code;
-        return nullptr;
-    }
-    frames::LineRoute route;
-    route.code = code;
-    route.editorClass = editorClass;
-    frames::LineTarget* editor = frames::openLineTarget(route);
-    return editor && editor->lineDataSet() ? editor : nullptr;
-}
-
 // A caller whose customer is still empty takes the delivery's. The tax rate, settlement and
 // the customer's number are the delivery's only where it holds one: none of them empty the
 // values the customer look-up has just filled.
@@ -125,10 +90,10 @@ void transferHeader(db::DataSet& delivery, HeaderTarget& editor) {
 frames::PickTarget returnTarget(frames::SourcePickerFrame& picker) {
     frames::PickTarget t;
     const frames::HandOver& h = picker.handOver();
-    const int code = h.isSet() ? h.code() : sp_spbs.spkcbs;
-    frames::LineTarget* editor = h.isSet() ? h.lines() : openEditor(deliveryEditorOf(code), code);
+    const int code = h.code();
+    frames::LineTarget* editor = h.lines();
     if (!editor || !editor->lineDataSet()) return t;
-    HeaderTarget* header = h.isSet() ? h.header() : dynamic_cast<HeaderTarget*>(editor);
+    HeaderTarget* header = h.header();
     if (!header) {
         qCWarning(lcApp) << "delivery picker: the editor of caller code" << code << "takes no header";
         return t;
@@ -167,15 +132,11 @@ frames::PickTarget returnTarget(frames::SourcePickerFrame& picker) {
 }
 
 frames::PickTarget paymentTarget(frames::SourcePickerFrame& picker) {
-    const frames::HandOver& h = picker.handOver();
-    const int code = gl_bs.PartnerListCaller;
-    frames::LineTarget* editor = h.isSet() ? h.lines() : openEditor(paymentEditorOf(code), code);
+    frames::LineTarget* editor = picker.handOver().lines();
     if (!editor || !editor->lineDataSet()) return {};
     return frames::paymentLinesTarget(picker, editor->lineDataSet(),
                                       QStringLiteral("收款单中已经添加了这个出货单号:"));
 }
-
-void keepToCustomer(db::Condition& c) { c.add(QStringLiteral("wldwbh=?"), {gl_bs.PartnerListFilter}); }
 
 } // namespace
 
@@ -189,7 +150,6 @@ frames::SourcePickerSpec deliveryPickerSpec(bool payment) {
     if (payment) {
         s.className = QStringLiteral("Tsp_xschglselect02_frm");
         s.caption = QStringLiteral("销售出货列表");
-        s.start = keepToCustomer;
         s.partnerColumn = QStringLiteral("wldwbh");
         s.queryDialog = QStringLiteral("Tsp_xschglselect02find_frm");
         s.target = paymentTarget;
@@ -220,14 +180,12 @@ frames::ListQuerySpec deliveryPickerQuerySpec(bool payment) {
                                                         QStringLiteral("sp_xschb"), b);
     if (!payment) return s;
     s.select = QStringLiteral("select *,(ze-yje)as wje from sp_xschb ");
-    s.start = keepToCustomer;
     return s;
 }
 
 namespace {
 
 void showDeliveryPicker(int callerCode, const frames::HandOver* handOver) {
-    if (!handOver) sp_spbs.spkcbs = callerCode;
     const QString flag = callerCode <= 2 ? QStringLiteral("sfone") : QStringLiteral("sftwo");
     frames::showSourcePicker(
         QStringLiteral("Tsp_xschglselect_frm"),
@@ -238,8 +196,6 @@ void showDeliveryPicker(int callerCode, const frames::HandOver* handOver) {
 }
 
 } // namespace
-
-void showDeliveryPicker(int callerCode) { showDeliveryPicker(callerCode, nullptr); }
 
 void showDeliveryPicker(const frames::HandOver& handOver) { showDeliveryPicker(handOver.code(), &handOver); }
 
@@ -253,18 +209,6 @@ bool showPaymentDeliveryPicker(const frames::HandOver& handOver, QWidget* parent
     c.add(QStringLiteral("wldwbh=?"), {customer});
     return frames::showPaymentPicker(QStringLiteral("Tsp_xschglselect02_frm"), QStringLiteral("sp_xschb"), c,
                                      &handOver);
-}
-
-bool showPaymentDeliveryPicker(const QString& customer, int callerCode, QWidget* parent) {
-    if (customer.isEmpty()) {
-        ui::info(QStringLiteral("往来单位编号不能为空!"), parent);
-        return false;
-    }
-    gl_bs.PartnerListFilter = customer;
-    gl_bs.PartnerListCaller = callerCode;
-    db::Condition c(QStringLiteral("s"));
-    keepToCustomer(c);
-    return frames::showPaymentPicker(QStringLiteral("Tsp_xschglselect02_frm"), QStringLiteral("sp_xschb"), c);
 }
 
 } // namespace sales

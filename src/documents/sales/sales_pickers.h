@@ -16,18 +16,14 @@ frames::SourcePickerSpec deliveryPickerSpec(bool payment);
 // choose by received state.
 frames::ListQuerySpec deliveryPickerQuerySpec(bool payment);
 
-// The return and exchange editors' half of opening the picker (caller codes 1 and 2 returns,
-// 3 and 4 exchanges): the first 100 deliveries that no return (exchange) names yet, not voided.
-void showDeliveryPicker(int callerCode);
-// The same with the editor's hand-over: its lines and header take the choice.
+// The return and exchange editors' half of opening the picker with their hand-over (caller
+// codes 1 and 2 returns, 3 and 4 exchanges): the first 100 deliveries that no return (exchange)
+// names yet, not voided; the editor's lines and header take the choice.
 void showDeliveryPicker(const frames::HandOver& handOver);
 
-// The payment editors' half (caller 1 new, 2 modify): the customer and caller in gl_bs, the
-// first 100 deliveries of the customer not fully received, not voided. False (told) without
-// a customer.
-bool showPaymentDeliveryPicker(const QString& customer, int callerCode, QWidget* parent = nullptr);
-// The same with the payment editor's hand-over: the customer is its header's partner, the
-// chosen deliveries go into its lines.
+// The payment editors' half with their hand-over (caller 1 new, 2 modify): the first 100
+// deliveries of its header's customer not fully received, not voided, going into its lines.
+// False (told) without a customer.
 bool showPaymentDeliveryPicker(const frames::HandOver& handOver, QWidget* parent = nullptr);
 
 } // namespace sales

@@ -123,8 +123,7 @@ frames::DocumentReportKind kind(ReportType type) {
                                                               [&row](const QString& f) { return column(f, row); });
     // Documents without lines total to nothing and show a price of 0 (returns and exchanges an
     // empty one); quantities that sum to zero leave the price empty.
-    if (!returned(type))
-        k.average = QStringLiteral("case when s.sumsl is null then 0 else s.sumwqsje/s.sumsl end");
+    if (!returned(type)) k.average = frames::DocumentReportKind::averageZeroWithoutLines();
     k.exportButton = type != ReportType::Delivery;
     return k;
 }

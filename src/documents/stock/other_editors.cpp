@@ -26,17 +26,6 @@ int stockCaller(OtherType type, bool isNew) {
     return type == OtherType::Receipt ? (isNew ? 9 : 10) : (isNew ? 11 : 12);
 }
 
-// The pickers' routes of these editors, from their descriptors.
-[[maybe_unused]] const bool routesNamed = [] {
-    frames::registerLineRouteSource([] {
-        QList<frames::LineRoute> routes;
-        for (OtherType t : {OtherType::Receipt, OtherType::Issue})
-            for (auto mode : {frames::EditorMode::New, frames::EditorMode::Modify})
-                routes << frames::editorPicks(otherEditorDescriptor(t, mode)).routes();
-        return routes;
-    });
-    return true;
-}();
 
 } // namespace
 

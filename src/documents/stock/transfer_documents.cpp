@@ -104,17 +104,6 @@ frames::WarehouseTexts warehouseTexts(const QString& label) {
     return {label, label + QStringLiteral("不能为空!"), label + QStringLiteral("不存在!"), true};
 }
 
-// The pickers' routes of these editors, from their descriptors.
-[[maybe_unused]] const bool routesNamed = [] {
-    frames::registerLineRouteSource([] {
-        QList<frames::LineRoute> routes;
-        for (DocumentType t : {DocumentType::Spdb, DocumentType::Spbs, DocumentType::Spby})
-            for (auto mode : {frames::EditorMode::New, frames::EditorMode::Modify})
-                routes << frames::editorPicks(documentEditorDescriptor(t, mode)).routes();
-        return routes;
-    });
-    return true;
-}();
 
 } // namespace
 

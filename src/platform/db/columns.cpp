@@ -1,5 +1,7 @@
 #include "platform/db/columns.h"
 
+#include "platform/db/jet.h"
+
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -71,7 +73,8 @@ void Column::pushUtf8(const char* utf8, int bytes) {
             out[len++] = char16_t((b & 0x1F) << 6 | (uchar(utf8[i + 1]) & 0x3F));
             i += 2;
         } else if (b >= 0xE0 && b < 0xF0 && i + 2 < bytes && cont(i + 1) && cont(i + 2)) {
-            const unsigned u = (b & 0x0Fu) << 12 | (uchar(utf8[i + 1]) & 0x3Fu) << 6 | (uchar(utf8[i + 2]) & 0x3Fu);
+            const unsigned u = (b & 0x0Fu) << 12 | (uchar(utf8[i + 1]) & 0x3Fu) << 6 |
+                               (uchar(utf8[i + 2]) & 0x3Fu);
             if (u < 0x800 || (u >= 0xD800 && u <= 0xDFFF)) break;
             out[len++] = char16_t(u);
             i += 3;
@@ -129,9 +132,18 @@ void Column::push(const QVariant& v) {
     case QMetaType::QDateTime: {
         const QDateTime* dt = static_cast<const QDateTime*>(v.constData());
         const Qt::TimeSpec zoneKind = dt->timeSpec();
-        qint64 s = 0;
-        if (dt->isValid() && zoneKind != Qt::TimeZone &&
-            dateSlot(dt->toMSecsSinceEpoch(), zoneKind, zoneKind == Qt::OffsetFromUTC ? dt->offsetFromUtc() : 0, &s)) {
+        if (!dt->isValid() || zoneKind == Qt::TimeZone) break;
+        qint64 ms = 0, s = 0;
+        int offset = 0;
+        if (zoneKind == Qt::LocalTime) {
+            // Through the learnt offsets: Qt would ask the system for the zone.
+            int localOffset = 0;
+            jet::localStamp(dt->date(), dt->time(), &ms, &localOffset);
+        } else {
+            ms = dt->toMSecsSinceEpoch();
+            offset = zoneKind == Qt::OffsetFromUTC ? dt->offsetFromUtc() : 0;
+        }
+        if (dateSlot(ms, zoneKind, offset, &s)) {
             kind.push_back(Date);
             slot.push_back(s);
             return;
@@ -165,7 +177,15 @@ QVariant Column::value(size_t row) const {
     }
     case Date: {
         const Zone& z = zones[size_t(dateZone(s))];
-        return QVariant(QDateTime::fromMSecsSinceEpoch(dateMs(s), z.zoneKind, z.offset));
+        if (z.zoneKind != Qt::LocalTime)
+            return QVariant(QDateTime::fromMSecsSinceEpoch(dateMs(s), z.zoneKind, z.offset));
+        // Making a local value asks the system for the zone; a column's local values are
+        // mostly one date given to many rows.
+        if (s != lastLocalSlot || !lastLocal.isValid()) {
+            lastLocal = QVariant(QDateTime::fromMSecsSinceEpoch(dateMs(s), Qt::LocalTime));
+            lastLocalSlot = s;
+        }
+        return lastLocal;
     }
     default:
         return others[size_t(s)];
@@ -236,6 +256,7 @@ void Column::clear(bool keepCapacity) {
         std::vector<QVariant>().swap(others);
     }
     zones.clear();
+    lastLocal = QVariant();
     deadChars = 0;
     deadOthers = 0;
 }

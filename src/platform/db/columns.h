@@ -33,13 +33,18 @@ public:
         std::vector<Zone> zones;
         size_t deadChars = 0;
         size_t deadOthers = 0;
+        // The last local date made from a slot, given again for the same slot.
+        mutable qint64 lastLocalSlot = 0;
+        mutable QVariant lastLocal;
 
         static constexpr int kLenBits = 24;
         static constexpr qint64 kMaxLen = (qint64(1) << kLenBits) - 1;
         static constexpr int kZoneBits = 12;
         static constexpr int kMsBits = 64 - kZoneBits;
 
-        static qint64 textSlot(size_t offset, qsizetype len) { return qint64((quint64(offset) << kLenBits) | quint64(len)); }
+        static qint64 textSlot(size_t offset, qsizetype len) {
+            return qint64((quint64(offset) << kLenBits) | quint64(len));
+        }
         static size_t textOffset(qint64 s) { return size_t(quint64(s) >> kLenBits); }
         static qsizetype textLength(qint64 s) { return qsizetype(quint64(s) & quint64(kMaxLen)); }
         static qint64 dateMs(qint64 s) { return (s << kZoneBits) >> kZoneBits; }

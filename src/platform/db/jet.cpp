@@ -505,6 +505,15 @@ QDateTime readDateText(const QString& text) {
 
 QDateTime readDateText(const char* utf8, int bytes) { return readFixedDate(utf8, bytes); }
 
+void localStamp(const QDate& date, const QTime& time, qint64* utcMsecs, int* offsetSeconds) {
+    localZone().noticeChange();
+    const int h = time.hour(), mi = time.minute(), sec = time.second();
+    const Civil c{date.year(), date.month(), date.day(), h, mi, sec, date.toJulianDay() - unixEpochDay};
+    const qint64 local = ((c.days * 24 + h) * 60 + mi) * 60 + sec;
+    *offsetSeconds = localOffset(c);
+    *utcMsecs = (local - *offsetSeconds) * 1000 + time.msec();
+}
+
 bool readDateStamp(const char* utf8, int bytes, qint64* utcMsecs, int* offsetSeconds) {
     Civil c;
     if (!readFixedParts(utf8, bytes, c)) return false;

@@ -1,3 +1,4 @@
+#include "support/editor_hand_over.h"
 #include "support/editor_fixture.h"
 
 #include "frames/document_editor.h"
@@ -123,6 +124,9 @@ TEST_F(PartnerEditorTest, EachEditorShowsItsHeaderLinesAndMenu) {
                   "地址", "电话", "传真", "联系人", "部门", "联系电话", "税率(%)", "备注"})
                 EXPECT_TRUE(labels.contains(s(l))) << l;
             EXPECT_EQ(e->Label120->text(), s(m.warehouse));
+            // Names, address, telephone and number are filled for the clerk: Tab passes them by.
+            EXPECT_EQ(headerTabStops(*e), (QStringList{"DateTimePicker1", "Edit1", "ComboBox120", "Edit3",
+                                                       "ComboBox51", "Edit91", "Edit10"}));
             EXPECT_TRUE(e->isRequired(e->Label120));
             EXPECT_FALSE(e->isRequired(e->Label2));
             EXPECT_EQ(gridTitles(*e), (QStringList{"商品编号", "商品名称", "商品规格", "分类名称", "单位", "数量",
@@ -162,15 +166,46 @@ TEST_F(PartnerEditorTest, PickersAreHandedTheEditorsCallerCodes) {
             EXPECT_EQ(chooseIn(menuItem(*e, "MenuItem3"), QStringLiteral("P1"), 9.5), m.link + one);
             EXPECT_EQ(chooseIn(menuItem(*e, "MenuItem2"), QStringLiteral("P1"), 8.5), m.link + one);
             EXPECT_EQ(chooseIn(menuItem(*e, "N1"), QStringLiteral("P1")), m.stock + one);
-            ASSERT_EQ(e->ClientDataSet1->recordCount(), lines + 4);
+            // A bar-code fragment of several products opens the product picker on them, one adds at once.
+            e->Edit7->setText(QStringLiteral("690"));
+            EXPECT_EQ(chooseIn([e] { e->SpeedButton7Click(); }, QStringLiteral("P2")), m.barcode + step);
+            e->Edit7->setText(QStringLiteral("7903"));
+            EXPECT_EQ(chooseIn([e] { e->SpeedButton7Click(); }, QStringLiteral("P2")), -1);
+            ASSERT_EQ(e->ClientDataSet1->recordCount(), lines + 6);
+            EXPECT_EQ(cell(*e, lines + 4, "spbh").toString(), QStringLiteral("P2"));
+            EXPECT_EQ(cell(*e, lines + 5, "spbh").toString(), QStringLiteral("P3"));
             // Both link pickers add at the agreed price.
             EXPECT_DOUBLE_EQ(cell(*e, lines + 1, "dj").toDouble(), 9.5);
             EXPECT_DOUBLE_EQ(cell(*e, lines + 2, "dj").toDouble(), 8.5);
             EXPECT_EQ(cell(*e, lines + 3, "sptxm").toString(), m.stockBarcode ? s("6901") : QString());
             EXPECT_EQ(cell(*e, lines, "sptxm").toString(), QStringLiteral("6901"));
-            EXPECT_EQ(frames::findLineRoute(PickerChannel::Product, m.barcode + step)->duplicateMessage(),
+            EXPECT_EQ(statedHandOver(e, PickerChannel::Product, m.barcode + step).route().duplicateMessage(),
                       s(m.name) + s("中已经添加了这个商品编号,是否还要添加?"));
-            EXPECT_TRUE(frames::findLineRoute(PickerChannel::Product, m.barcode + step)->closeAfterOne);
+            EXPECT_TRUE(statedHandOver(e, PickerChannel::Product, m.barcode + step).route().closeAfterOne);
+            run(QStringLiteral("delete from %1").arg(row(m).headerTable), {});
+            run(QStringLiteral("delete from %1").arg(row(m).lineTable), {});
+        }
+    }
+}
+
+// 条形码%: one match is added at the editor's price, none is refused, several open the product
+// picker on them under the editor's own code.
+TEST_F(PartnerEditorTest, BarcodeFragmentsAddALineOrOpenThePicker) {
+    for (const Member& m : kMembers) {
+        SCOPED_TRACE(m.name);
+        for (bool modify : {false, true}) {
+            DocumentEditorFrame* e = editor(m.type, modify ? enter(m) : QString());
+            const int lines = e->ClientDataSet1->recordCount();
+            EXPECT_EQ(addByBarcode(*e, QStringLiteral("790")), std::make_pair(0, 0));
+            ASSERT_EQ(e->ClientDataSet1->recordCount(), lines + 1);
+            EXPECT_EQ(cell(*e, lines, "spbh").toString(), QStringLiteral("P3"));
+            EXPECT_DOUBLE_EQ(cell(*e, lines, "dj").toDouble(), retail(m) ? 8 : 4);
+            rec->clear();
+            EXPECT_EQ(addByBarcode(*e, QStringLiteral("000")), std::make_pair(0, 0));
+            EXPECT_EQ(rec->texts(), QStringList{s("没有这个条形码的商品信息!")});
+            EXPECT_EQ(addByBarcode(*e, QStringLiteral("690")),
+                      std::make_pair(m.barcode + (modify ? m.modifyStep : 0), 2));
+            EXPECT_EQ(e->ClientDataSet1->recordCount(), lines + 1);
             run(QStringLiteral("delete from %1").arg(row(m).headerTable), {});
             run(QStringLiteral("delete from %1").arg(row(m).lineTable), {});
         }

@@ -1,4 +1,5 @@
 #include "test_gift_lists_fixture.h"
+#include "support/pdf_text.h"
 
 #include "frames/document_command.h"
 #include "frames/document_list.h"
@@ -6,6 +7,7 @@
 #include "platform/report/report.h"
 #include "shell/menu_table.h"
 #include "shell/sp_main.h"
+#include "support/opens_once.h"
 #include "shell/sp_public_unit.h"
 
 #include <QCoreApplication>
@@ -321,16 +323,6 @@ TEST_F(GiftListTest, RequisitionListsShowDepartmentAndQuantitiesOnly) {
     }
 }
 
-QString pdfText(report::Report& r) {
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
-    if (!r.exportPdf(pdf)) return {};
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 TEST_F(GiftListTest, ThePrintedRequisitionNamesItsDepartmentAndLines) {
     sp_gsxx.gsmc = QStringLiteral("测试贸易有限公司");
     for (T t : {T::Lyd, T::Lyghd}) {
@@ -339,13 +331,45 @@ TEST_F(GiftListTest, ThePrintedRequisitionNamesItsDepartmentAndLines) {
         line(t, QStringLiteral("KL2603010001"), QStringLiteral("P2"), 1.5);
         DocumentListFrame* w = list(t);
         ASSERT_TRUE(w->preparePrint());
-        const QString text = pdfText(*w->frReport1);
+        const QString text = support::pdfText(*w->frReport1);
         for (const QString& s : {QStringLiteral("测试贸易有限公司"), row(t).name, QStringLiteral("KL2603010001"),
                                  QStringLiteral("行政部"), QStringLiteral("甲库"), QStringLiteral("P1名"),
                                  QStringLiteral("P2名"), QStringLiteral("4.5")})
             EXPECT_TRUE(text.contains(s)) << name(t) << ": " << s.toStdString() << "\n" << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("金额"))) << name(t);
         run(QStringLiteral("delete from %1").arg(row(t).headerTable), {});
+    }
+}
+
+// A line table that cannot be read shows the type's message and leaves the lower grid empty.
+TEST_F(GiftListTest, AFailedLineLoadIsShown) {
+    for (T t : kFive) {
+        header(t, QStringLiteral("D1"));
+        run(QStringLiteral("drop table %1").arg(row(t).lineTable), {});
+        rec->clear();
+        DocumentListFrame* w = list(t);
+        ASSERT_NE(w, nullptr) << name(t);
+        EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("加载%1记录时出现错误!").arg(row(t).name)}) << name(t);
+        EXPECT_EQ(w->ClientDataSet1->recordCount(), 0) << name(t);
+    }
+}
+
+// 查询 and 设置 open the list's own dialogs.
+TEST_F(GiftListTest, QueryAndSettingsOpenTheListsOwnDialogs) {
+    for (T t : kFive) {
+        DocumentListFrame* w = list(t);
+        ASSERT_NE(w, nullptr) << name(t);
+        QStringList shown;
+        rec->onModal([&shown](QDialog* d) {
+            shown << QString::fromLatin1(d->metaObject()->className()) + QLatin1Char(' ') + d->windowTitle();
+            return int(QDialog::Rejected);
+        });
+        w->SpeedButton5->click();
+        w->SpeedButton12->click();
+        rec->onModal({});
+        EXPECT_EQ(shown, (QStringList{row(t).className(u"glfind") + QStringLiteral(" 查询"),
+                                      row(t).className(u"glsz") + QStringLiteral(" 设置")}))
+            << name(t);
     }
 }
 
@@ -363,14 +387,9 @@ TEST_F(GiftListTest, TheMainWindowsHandlersOpenEachListOnce) {
     for (const Case& c : cases) {
         for (const shell::MenuItemDef& m : shell::mainMenuItems())
             EXPECT_NE(QString::fromUtf16(m.handler), QString::fromLatin1(c.handler));
-        ASSERT_TRUE(QMetaObject::invokeMethod(main.get(), c.handler)) << c.handler;
-        const shell::FormFactory* f = shell::findForm(QString::fromLatin1(c.className));
-        ASSERT_NE(f, nullptr);
-        QWidget* w = f->current();
-        ASSERT_NE(w, nullptr) << c.className;
-        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.caption));
-        QMetaObject::invokeMethod(main.get(), c.handler);
-        EXPECT_EQ(f->current(), w);
+        support::expectOpensOnce(
+            [&] { EXPECT_TRUE(QMetaObject::invokeMethod(main.get(), c.handler)) << c.handler; }, c.className,
+            c.caption);
     }
     EXPECT_EQ(main->MDIClient->subWindowList().size(), 5);
     main.reset();

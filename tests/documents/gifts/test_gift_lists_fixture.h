@@ -2,7 +2,9 @@
 
 #include "frames/document_types.h"
 #include "shell/form_registry.h"
+#include "support/opened_windows.h"
 #include "support/logintest.h"
+#include "support/stock_checks.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -18,9 +20,7 @@ protected:
     static constexpr T kFive[] = {T::Jrd, T::Hzd, T::Zsd, T::Lyd, T::Lyghd};
 
     void TearDown() override {
-        for (const QPointer<QWidget>& w : m_windows)
-            delete w;
-        m_windows.clear();
+        m_windows.closeAll();
         LoggedInTest::TearDown();
     }
 
@@ -55,32 +55,11 @@ protected:
                 {djbh, spbh, spbh + QStringLiteral("名"), sl});
     }
     // The stock row of spbh in CK1 as "kcsl,rksl,cksl,qcsl", or "none".
-    QString stockOf(const QString& spbh) {
-        db::Query q;
-        q.sql().add(QStringLiteral("select kcsl,rksl,cksl,qcsl from sp_spkcb where spbh=:a and ckbh='CK1'"));
-        q.paramByName("a").setValue(spbh);
-        q.open();
-        if (q.isEmpty()) return QStringLiteral("none");
-        QStringList out;
-        for (int i = 0; i < 4; ++i)
-            out << (q.value(0, i).isNull() ? QStringLiteral("null") : QString::number(q.value(0, i).toDouble()));
-        return out.join(QLatin1Char(','));
+    static QString stockOf(const QString& spbh) {
+        return support::stockRow(spbh, QStringLiteral("CK1"), QStringLiteral("kcsl,rksl,cksl,qcsl"));
     }
-    // "sfsh sfzf/shrxm", or "gone".
-    QString flags(T t, const QString& djbh) {
-        db::Query q;
-        q.sql().add(QStringLiteral("select sfsh,sfzf,shrxm from %1 where djbh=:a").arg(row(t).headerTable));
-        q.paramByName("a").setValue(djbh);
-        q.open();
-        if (q.isEmpty()) return QStringLiteral("gone");
-        return q.value(0, 0).toString() + q.value(0, 1).toString() + QLatin1Char('/') + q.value(0, 2).toString();
-    }
-    QString scalar(const QString& sql) {
-        db::Query q;
-        q.sql().add(sql);
-        q.open();
-        return q.isEmpty() ? QString() : q.value(0, 0).toString();
-    }
+    static QString flags(T t, const QString& djbh) { return support::documentFlags(row(t).headerTable, djbh); }
+    static QString scalar(const QString& sql) { return support::scalar(sql); }
     void clearDocuments() {
         for (T t : kFive) {
             run(QStringLiteral("delete from %1").arg(row(t).headerTable), {});
@@ -91,17 +70,9 @@ protected:
 
     template <class W>
     W* open(const QString& className) {
-        const shell::FormFactory* f = shell::findForm(className);
-        EXPECT_NE(f, nullptr) << className.toStdString();
-        if (!f) return nullptr;
-        auto* w = qobject_cast<W*>(f->create());
-        EXPECT_NE(w, nullptr) << className.toStdString();
-        if (!w) return nullptr;
-        m_windows << w;
-        w->show();
-        return w;
+        return m_windows.open<W>(className);
     }
 
 private:
-    QList<QPointer<QWidget>> m_windows;
+    OpenedWindows m_windows;
 };

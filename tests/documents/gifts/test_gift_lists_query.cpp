@@ -3,6 +3,7 @@
 #include "frames/document_list.h"
 #include "frames/list_query.h"
 #include "frames/query_dialog.h"
+#include "support/query_boxes.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -21,9 +22,9 @@ using frames::DocumentType;
 
 struct QueryCase {
     const char* what;
-    std::vector<std::pair<const char*, const char*>> boxes; // box, text; a date "yyyy-MM-dd" ticks it
-    QStringList expected;                                   // numbers in list order
-    bool refused = false;                                   // the warehouse message, nothing runs
+    support::QueryBoxes boxes;
+    QStringList expected; // numbers in list order
+    bool refused = false; // the warehouse message, nothing runs
 };
 
 class GiftQueryTest : public GiftDocumentsTest, public ::testing::WithParamInterface<DocumentType> {
@@ -54,14 +55,7 @@ protected:
         return std::unique_ptr<frames::ListQueryFrame>(qobject_cast<frames::ListQueryFrame*>(f->create()));
     }
 
-    static QStringList numbers(const db::Query* q) {
-        QStringList out;
-        if (!q->active()) return out;
-        const int c = q->fieldIndex("djbh");
-        for (int r = 0; r < q->recordCount(); ++r)
-            out << q->value(r, c).toString();
-        return out;
-    }
+    static QStringList numbers(const db::Query* q) { return support::documentNumbers(q); }
 };
 
 TEST_P(GiftQueryTest, BoxesFindExactlyTheirDocuments) {
@@ -74,6 +68,7 @@ TEST_P(GiftQueryTest, BoxesFindExactlyTheirDocuments) {
         {"any of a slash list", {{"ComboBox120", "/A/B/"}}, {"D5", "D2", "D1"}},
         {"none of a backslash list", {{"ComboBox120", "\\A\\"}}, {"D4", "D3", "D2"}},
         {"a name and a slash", {{"ComboBox120", "A/B"}}, {}, true},
+        {"slashes only: the header without a warehouse", {{"ComboBox120", "//"}}, {"D3"}},
         {"a typed % is a wildcard", {{"Edit2", "100%棉"}}, {"D2", "D1"}},
         {"a quote in the remark is literal", {{"Edit2", "'"}}, {}},
     };
@@ -88,19 +83,7 @@ TEST_P(GiftQueryTest, BoxesFindExactlyTheirDocuments) {
         w->takeStatement({QStringLiteral("select * from %1 where djbh='D1'").arg(row(t).headerTable),
                           db::Condition(QStringLiteral("f"))});
         d->FormShow();
-        for (const auto& [box, text] : c.boxes) {
-            const QString n = QString::fromLatin1(box);
-            if (auto* p = d->findChild<frames::DateTimePicker*>(n)) {
-                p->setDate(QDate::fromString(QString::fromLatin1(text), Qt::ISODate));
-                p->setChecked(true);
-            } else if (auto* e = d->findChild<QLineEdit*>(n)) {
-                e->setText(QString::fromUtf8(text));
-            } else if (auto* b = d->findChild<QComboBox*>(n)) {
-                b->setEditText(QString::fromUtf8(text));
-            } else {
-                ADD_FAILURE() << "no box " << box;
-            }
-        }
+        support::fillQueryBoxes(d.get(), c.boxes);
         rec->clear();
         d->SpeedButton1Click();
         if (c.refused) {
@@ -111,11 +94,7 @@ TEST_P(GiftQueryTest, BoxesFindExactlyTheirDocuments) {
             EXPECT_EQ(numbers(w->ADOQuery1), c.expected) << c.what;
         }
         EXPECT_TRUE(d->isVisible()) << c.what;
-        for (const auto& [box, text] : c.boxes)
-            if (auto* e = d->findChild<QLineEdit*>(QString::fromLatin1(box)))
-                e->clear();
-            else if (auto* b = d->findChild<QComboBox*>(QString::fromLatin1(box)))
-                b->setEditText(QString());
+        support::clearQueryBoxes(d.get(), c.boxes);
     }
     // Empty boxes take every header, not the first hundred the list opens with.
     for (int i = 0; i < 100; ++i)

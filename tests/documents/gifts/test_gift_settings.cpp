@@ -124,7 +124,7 @@ TEST_F(GiftSettingsTest, SavingOneTypeLeavesTheOtherAlone) {
 }
 
 TEST_F(GiftSettingsTest, AStoppedHandlerIsShownThenRefused) {
-    for (T t : kRequisitions) {
+    for (T t : kFive) {
         run(QStringLiteral("delete from sp_kdszb"), {});
         run(QStringLiteral("insert into sp_kdszb (gjz,mc,bt,sz) values (:a,'经办人','Y','R9')"),
             {row(t).settingsPrefix() + QStringLiteral("jbr")});
@@ -167,7 +167,7 @@ TEST_F(GiftSettingsTest, AFailureAtTheLastRowLeavesEveryRowAsItWas) {
 
 TEST_F(GiftSettingsTest, AFailedLoadIsShown) {
     run(QStringLiteral("drop table sp_kdszb"), {});
-    for (T t : kRequisitions) {
+    for (T t : kFive) {
         rec->clear();
         auto d = dialog(t);
         ASSERT_EQ(rec->texts().size(), 1) << name(t);
@@ -187,6 +187,90 @@ TEST_F(GiftSettingsTest, EnterConfirmsAndEscapeCloses) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(again->CheckBox2, &enter);
     EXPECT_EQ(rows().size(), 3);
+}
+
+TEST_F(GiftSettingsTest, EmptySettingsWriteEveryRowOfTheType) {
+    for (T t : kFive) {
+        run(QStringLiteral("delete from sp_kdszb"), {});
+        auto d = dialog(t);
+        ASSERT_NE(d, nullptr);
+        d->SpeedButton1Click();
+        EXPECT_EQ(rec->lastText(), QStringLiteral("数据保存成功!")) << name(t);
+        const QMap<QString, QString> r = rows();
+        const QString p = row(t).settingsPrefix();
+        EXPECT_EQ(r.size(), priced(t) ? 6 : 3) << name(t);
+        if (!priced(t)) continue;
+        EXPECT_EQ(r.value(p + "dj"), QStringLiteral("单价|N|") + (t == T::Zsd ? "6" : "2")) << name(t);
+        EXPECT_EQ(r.value(p + "lxr"), QStringLiteral("联系人|N|<null>")) << name(t);
+        EXPECT_EQ(r.value(p + "wldw"), QStringLiteral("往来单位|N|")) << name(t);
+        EXPECT_EQ(r.value(p + "hsl"), QStringLiteral("税率(%)|N|")) << name(t);
+        EXPECT_EQ(r.value(p + "ckmc"), row(t).warehouseCaption() + QStringLiteral("|N|")) << name(t);
+    }
+}
+
+TEST_F(GiftSettingsTest, AnUnknownPriceCodeOpensOnTheTypesDefault) {
+    for (T t : {T::Jrd, T::Hzd, T::Zsd}) {
+        run(QStringLiteral("delete from sp_kdszb"), {});
+        run(QStringLiteral("insert into sp_kdszb (gjz,mc,bt,sz) values (:a,'单价','N','9')"),
+            {row(t).settingsPrefix() + QStringLiteral("dj")});
+        auto d = dialog(t);
+        EXPECT_EQ(d->priceButtons.size(), 7);
+        EXPECT_EQ(d->priceCode(), t == T::Zsd ? QStringLiteral("6") : QStringLiteral("2")) << name(t);
+        EXPECT_TRUE(d->findChild<QRadioButton*>(t == T::Zsd ? QStringLiteral("RadioButton6")
+                                                            : QStringLiteral("RadioButton2"))
+                        ->isChecked());
+    }
+}
+
+TEST_F(GiftSettingsTest, TaxRatesFromZeroToAThousandPass) {
+    run(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,ty) values ('W1','甲单位','N'),('W9','停用单位','Y')"),
+        {});
+    struct Case {
+        const char *edit, *text, *message;
+    } cases[] = {
+        {"Edit91", "1000.01", "税率(%)不能大于1000!"},
+        {"Edit91", "-0.5", "税率(%)不能小于零!"},
+        {"Edit91", "abc", "您输入的不是小数类型的税率(%)!"},
+        {"Edit3", "W7", "往来单位信息中没有这个往来单位编号!"},
+        {"Edit3", "W9", "这个往来单位编号已经被停用,不能再用!"},
+    };
+    for (T t : {T::Jrd, T::Hzd, T::Zsd}) {
+        for (const Case& c : cases) {
+            auto d = dialog(t);
+            d->findChild<QLineEdit*>(QString::fromLatin1(c.edit))->setText(QString::fromUtf8(c.text));
+            rec->clear();
+            d->SpeedButton1Click();
+            EXPECT_EQ(rec->texts(), QStringList{QString::fromUtf8(c.message)}) << name(t) << " " << c.text;
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_TRUE(rows().isEmpty());
+        }
+        auto d = dialog(t);
+        d->Edit91->setText(QStringLiteral("1000"));
+        d->Edit3->setText(QStringLiteral("W1"));
+        d->SpeedButton1Click();
+        EXPECT_EQ(rec->lastText(), QStringLiteral("数据保存成功!"));
+        EXPECT_EQ(d->Edit4->text(), QStringLiteral("甲单位"));
+        EXPECT_EQ(rows().value(row(t).settingsPrefix() + "hsl"), QStringLiteral("税率(%)|N|1000"));
+        run(QStringLiteral("delete from sp_kdszb"), {});
+    }
+}
+
+TEST_F(GiftSettingsTest, AFailureAtTheFourthRowLeavesEveryRowAsItWas) {
+    run(QStringLiteral("create trigger refuse_lxr before insert on sp_kdszb when new.gjz like '%_lxr' "
+                       "begin select raise(abort, 'refused'); end"),
+        {});
+    for (T t : {T::Jrd, T::Hzd, T::Zsd}) {
+        run(QStringLiteral("delete from sp_kdszb"), {});
+        run(QStringLiteral("insert into sp_kdszb (gjz,mc,bt,sz) values (:a,'经办人','Y','R1')"),
+            {row(t).settingsPrefix() + QStringLiteral("jbr")});
+        const QMap<QString, QString> before = rows();
+        auto d = dialog(t);
+        d->CheckBox1->setChecked(false);
+        d->SpeedButton1Click();
+        EXPECT_EQ(rec->lastText(), QStringLiteral("保存数据时出现错误!")) << name(t);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(rows(), before) << name(t);
+    }
 }
 
 } // namespace

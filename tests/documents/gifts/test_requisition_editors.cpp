@@ -1,3 +1,4 @@
+#include "support/editor_hand_over.h"
 #include "support/editor_fixture.h"
 
 #include "frames/document_editor.h"
@@ -98,7 +99,12 @@ TEST_F(RequisitionEditorTest, QuantityLinesAndADepartmentInPlaceOfThePartner) {
             EXPECT_EQ(e->Edit91, nullptr);
             ASSERT_NE(e->Edit25, nullptr);
             EXPECT_TRUE(e->Edit25->isReadOnly());
+            auto* number = e->findChild<QLabel*>(QStringLiteral("Label5"));
+            ASSERT_NE(number, nullptr);
+            EXPECT_TRUE(number->font().bold()) << "the number's label stands out";
             EXPECT_FALSE(e->Edit25->focusPolicy() & Qt::TabFocus) << "read-only: no tab stop";
+            // Tab runs over the boxes a clerk types in, in the order of the header.
+            EXPECT_EQ(headerTabStops(*e), (QStringList{"DateTimePicker1", "Edit1", "ComboBox120", "Edit10"}));
             EXPECT_EQ(e->departmentButton->objectName(), QStringLiteral("SpeedButton11"));
             EXPECT_EQ(gridTitles(*e), (QStringList{"商品编号", "商品名称", "商品规格", "分类名称", "单位", "数量",
                                                    "备注", "条形码"}));
@@ -151,10 +157,34 @@ TEST_F(RequisitionEditorTest, PickersAreHandedTheEditorsCallerCodes) {
                 EXPECT_EQ(cell(*e, r, "sptxm").toString(), QStringLiteral("6901")) << r;
                 EXPECT_DOUBLE_EQ(cell(*e, r, "sl").toDouble(), 0) << r;
             }
-            const frames::LineRoute* route = frames::findLineRoute(PickerChannel::Product, m.product + step + 1);
-            ASSERT_NE(route, nullptr);
+            const frames::HandOver handOver = statedHandOver(e, PickerChannel::Product, m.product + step + 1);
+            ASSERT_TRUE(handOver.isSet());
+            const frames::LineRoute* route = &handOver.route();
             EXPECT_EQ(route->duplicateMessage(), s(m.name) + s("中已经添加了这个商品编号,是否还要添加?"));
             EXPECT_TRUE(route->closeAfterOne);
+            clearTables(m);
+        }
+    }
+}
+
+// 条形码%: one match is added, none is refused, several open the product picker on them under
+// the editor's own code.
+TEST_F(RequisitionEditorTest, BarcodeFragmentsAddALineOrOpenThePicker) {
+    for (const Member& m : kMembers) {
+        SCOPED_TRACE(m.name);
+        for (bool modify : {false, true}) {
+            DocumentEditorFrame* e = editor(m.type, modify ? enter(m) : QString());
+            const int lines = e->ClientDataSet1->recordCount();
+            EXPECT_EQ(addByBarcode(*e, QStringLiteral("790")), std::make_pair(0, 0));
+            ASSERT_EQ(e->ClientDataSet1->recordCount(), lines + 1);
+            EXPECT_EQ(cell(*e, lines, "spbh").toString(), QStringLiteral("P3"));
+            EXPECT_DOUBLE_EQ(cell(*e, lines, "sl").toDouble(), 0);
+            rec->clear();
+            EXPECT_EQ(addByBarcode(*e, QStringLiteral("000")), std::make_pair(0, 0));
+            EXPECT_EQ(rec->texts(), QStringList{s("没有这个条形码的商品信息!")});
+            EXPECT_EQ(addByBarcode(*e, QStringLiteral("690")),
+                      std::make_pair(m.product + (modify ? 2 : 0) + 1, 2));
+            EXPECT_EQ(e->ClientDataSet1->recordCount(), lines + 1);
             clearTables(m);
         }
     }

@@ -69,7 +69,7 @@ protected:
 
 TEST_F(CountEditorTest, LoadingTheWarehouseProposesTheBookAsCounted) {
     Tsp_sppdgladd_frm* e = newCount();
-    EXPECT_EQ(e->headerWarehouse(), "A");
+    EXPECT_EQ(e->headerText(frames::HeaderTarget::Field::Warehouse), "A");
     EXPECT_FALSE(e->ComboBox120->isEnabled());
     // The purchase price 3 by default.
     EXPECT_EQ(lines(*e->ClientDataSet1),
@@ -182,12 +182,12 @@ TEST_F(CountEditorTest, ChoosingAgainWhileUnsavedAsksAndACancelledChoiceChangesN
     e->SpeedButton1Click();
     EXPECT_EQ(rec->texts(), QStringList{"此次盘点的数据没有保存,是否要盘点?"});
     EXPECT_EQ(lines(*e->ClientDataSet1), loaded);
-    EXPECT_EQ(e->headerWarehouse(), "A");
+    EXPECT_EQ(e->headerText(frames::HeaderTarget::Field::Warehouse), "A");
     rec->answerYes();
     choose(QString());
     e->SpeedButton1Click();
     EXPECT_EQ(lines(*e->ClientDataSet1), loaded);
-    EXPECT_EQ(e->headerWarehouse(), "A");
+    EXPECT_EQ(e->headerText(frames::HeaderTarget::Field::Warehouse), "A");
     // The choice refuses an empty or unknown name and stays open.
     Tsp_ckselect_frm* c = e->warehouseChoice();
     rec->clear();

@@ -2,10 +2,9 @@
 
 #include "documents/lending/borrow_in_list.h"
 #include "platform/report/report.h"
+#include "support/pdf_text.h"
 #include "shell/sp_public_unit.h"
 
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -66,13 +65,7 @@ TEST_F(BorrowInListTest, ThePrintedDocumentShowsCompanyNumberLinesAndTotalInCapi
     const report::ReportObject* total = w->frReport1->findObject(QStringLiteral("Memo88"));
     ASSERT_NE(total, nullptr);
     EXPECT_EQ(total->text, AmountToCapitals(11.5));
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
-    ASSERT_TRUE(w->frReport1->exportPdf(pdf));
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const QString text = support::pdfText(*w->frReport1);
     for (const QString& s :
          {QStringLiteral("测试贸易有限公司"), QStringLiteral("借入单"), QStringLiteral("KJ2603010001"),
           QStringLiteral("甲单位"), QStringLiteral("赵六"), QStringLiteral("甲库"), QStringLiteral("P1名"),

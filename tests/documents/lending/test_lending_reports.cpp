@@ -157,7 +157,7 @@ protected:
             if (!summary) {
                 out << (doc == QLatin1String("D1") ? QStringList{"D1", "D1"} : QStringList{doc});
             } else if (doc == "D2") {
-                out << (priced ? QStringLiteral("   ") : QStringLiteral(" "));
+                out << (priced ? QStringLiteral("   0") : QStringLiteral(" ")); // its average shows 0
             } else if (doc == "D1") {
                 total = priced ? QStringLiteral("P1 3 40 13.33") : QStringLiteral("P1 3");
             }
@@ -260,11 +260,15 @@ TEST_P(LendingReport, DefaultsTakeThisMonthsDocumentsThatAreNotVoided) {
         EXPECT_EQ(g->footerValue(g->columnIndex(QString::fromLatin1(amount)), 1), QStringLiteral("40"));
     }
     if (!GetParam().summary) {
-        // Audited blue, entered plain; the lineless header's figures are empty.
+        // Audited blue, entered plain; the lineless header shows 0 in its figures.
         db::Query* q = w->ADOQuery1;
         EXPECT_EQ(w->DBGridEh1DrawColumnCell(*q, 0), QColor(Qt::blue));
         EXPECT_EQ(w->DBGridEh1DrawColumnCell(*q, 2), QColor());
-        EXPECT_EQ(g->displayText(2, g->columnIndex(QStringLiteral("sl"))), QString());
+        EXPECT_EQ(g->displayText(2, g->columnIndex(QStringLiteral("sl"))), QStringLiteral("0"));
+        if (GetParam().priced) {
+            EXPECT_EQ(g->displayText(2, g->columnIndex(QStringLiteral("dj"))), QStringLiteral("0"));
+            EXPECT_EQ(g->displayText(2, g->columnIndex(QStringLiteral("je"))), QStringLiteral("0"));
+        }
     } else {
         EXPECT_EQ(w->DBGridEh1DrawColumnCell(*w->ADOQuery1, 1), QColor());
     }
@@ -517,10 +521,10 @@ TEST_P(LendingSummary, OneRowPerProductNumberWithItsCurrentValues) {
     auto d = dialog();
     runQuery(d.get());
     EXPECT_TRUE(rec->messages().isEmpty()) << rec->texts().join(QLatin1Char('|')).toStdString();
-    // The lineless header is one empty row; a quantity of 0 leaves its price empty; a product
-    // gone keeps its number alone; two products of one name are two rows.
-    const QStringList priced{"||||", "P1|六角螺栓|3|40|13.33", "P2|垫片|0|5|", "P3|垫片|5|10|2", "P9||1|4|4"};
-    const QStringList quantities{"||", "P1|六角螺栓|3", "P2|垫片|0", "P3|垫片|5", "P9||1"};
+    // The lineless header is one row without a product, its figures and price 0; a quantity of 0 leaves its
+    // price empty; a product gone keeps its number alone; two products of one name are two rows.
+    const QStringList priced{"||0|0|0", "P1|六角螺栓|3|40|13.33", "P2|垫片|0|5|", "P3|垫片|5|10|2", "P9||1|4|4"};
+    const QStringList quantities{"||0", "P1|六角螺栓|3", "P2|垫片|0", "P3|垫片|5", "P9||1"};
     EXPECT_EQ(shown(w), GetParam().priced ? priced : quantities);
     EXPECT_EQ(w->DBGridEh1->footerValue(0, 1), QStringLiteral("5")); // products, not lines
     EXPECT_EQ(w->ADOQuery1->fieldIndex("sumwqsje") >= 0, GetParam().priced);

@@ -5,6 +5,7 @@
 #include "platform/report/report.h"
 #include "pickers/link_pickers.h"
 #include "pickers/sp_kcbjselect.h"
+#include "support/editor_hand_over.h"
 #include "support/hand_over.h"
 #include <QAction>
 
@@ -569,9 +570,10 @@ TEST_F(OrderEditorTest, PickersFindTheOpenEditorsByTheirCallerCodes) {
     for (int code : {11, 12}) {
         SCOPED_TRACE(code);
         DocumentEditorFrame* e = editor();
-        const frames::LineRoute* route = frames::findLineRoute(frames::PickerChannel::Product, code);
-        ASSERT_NE(route, nullptr);
-        ASSERT_EQ(frames::openLineTarget(*route), static_cast<frames::LineTarget*>(e));
+        const frames::HandOver handOver = statedHandOver(e, frames::PickerChannel::Product, code);
+        ASSERT_TRUE(handOver.isSet());
+        const frames::LineRoute* route = &handOver.route();
+        ASSERT_EQ(handOver.lines(), static_cast<frames::LineTarget*>(e));
         const QVariantMap row{{"spbh", "P1"}, {"spmc", "螺丝"}, {"sptxm", "6901"}, {"spjj", 2.5}, {"spbj", 3.0}};
         EXPECT_EQ(frames::addProductLine(*route, *e, row, e), frames::LineOutcome::Added);
         ASSERT_EQ(e->ClientDataSet1->recordCount(), 1);
@@ -581,10 +583,10 @@ TEST_F(OrderEditorTest, PickersFindTheOpenEditorsByTheirCallerCodes) {
     {
         const QString djbh = enterOrder(*editor());
         DocumentEditorFrame* e = editor("Tsp_cgddglupdate_frm", djbh);
-        const frames::LineRoute* route = frames::findLineRoute(frames::PickerChannel::Product, 13);
-        ASSERT_NE(route, nullptr);
-        EXPECT_EQ(frames::openLineTarget(*route), static_cast<frames::LineTarget*>(e));
-        EXPECT_EQ(e->headerPartner(), QStringLiteral("G1"));
+        const frames::HandOver handOver = statedHandOver(e, frames::PickerChannel::Product, 13);
+        ASSERT_TRUE(handOver.isSet());
+        EXPECT_EQ(handOver.lines(), static_cast<frames::LineTarget*>(e));
+        EXPECT_EQ(e->headerText(frames::HeaderTarget::Field::Partner), QStringLiteral("G1"));
     }
 }
 
@@ -851,7 +853,6 @@ TEST_F(OrderEditorTest, TypingIntoTheGridCellsByKeyboard) {
 
 TEST_F(OrderEditorTest, SupplierLinksComeIntoTheEditorThatOpenedThem) {
     run(QStringLiteral("insert into sp_sp_gysb (gysbh,spbh,spdj,gyslh,bz) values ('G1','P2',9.75,'GL-2','')"), {});
-    gl_bs.gysbs = 1; // left by another window
     const struct {
         const char* cls;
         int code;
@@ -888,7 +889,6 @@ TEST_F(OrderEditorTest, SupplierLinksComeIntoTheEditorThatOpenedThem) {
         rec->answerYes();
         e->SpeedButton4Click();
     }
-    gl_bs = {};
 }
 
 TEST_F(OrderEditorTest, AChoiceInTheStockAlarmsComesIntoTheOrder) {

@@ -7,6 +7,7 @@
 #include "pickers/sp_spkcselect.h"
 #include "platform/report/report.h"
 #include "shell/sp_public_unit.h"
+#include "support/editor_hand_over.h"
 #include "support/hand_over.h"
 
 #include <QAction>
@@ -322,9 +323,10 @@ TEST_F(StockEditorTest, PickersFindTheOpenEditorsByTheirCallerCodes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.editor) + " " + std::to_string(c.code));
         DocumentEditorFrame* e = editor(c.editor, c.document);
-        const frames::LineRoute* route = frames::findLineRoute(c.channel, c.code);
-        ASSERT_NE(route, nullptr);
-        ASSERT_EQ(frames::openLineTarget(*route), static_cast<frames::LineTarget*>(e));
+        const frames::HandOver handOver = statedHandOver(e, c.channel, c.code);
+        ASSERT_TRUE(handOver.isSet());
+        const frames::LineRoute* route = &handOver.route();
+        ASSERT_EQ(handOver.lines(), static_cast<frames::LineTarget*>(e));
         const int before = e->ClientDataSet1->recordCount();
         EXPECT_EQ(frames::addProductLine(*route, *e, row, e), frames::LineOutcome::Added);
         ASSERT_EQ(e->ClientDataSet1->recordCount(), before + 1);

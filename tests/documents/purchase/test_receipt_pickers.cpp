@@ -50,6 +50,27 @@ public:
 };
 ExchangeStandIn* exchangeEditor = nullptr;
 
+// A payment document as the payment picker sees it: its lines and its supplier.
+class PaymentStandIn : public QObject, public frames::LineTarget, public frames::HeaderTarget {
+public:
+    explicit PaymentStandIn(db::MemTable& lines) : m_lines(lines) {}
+    db::MemTable* lineDataSet() override { return &m_lines; }
+    QString priceKind() const override { return {}; }
+    QString headerText(Field field) const override { return field == Field::Partner ? supplier : QString(); }
+    void setHeaderText(Field, const QString&) override {}
+    void lookUpPartner() override {}
+    // What the payment document hands the picker under its caller code.
+    frames::HandOver handOver(int code) {
+        frames::LineRoute r;
+        r.code = code;
+        return frames::HandOver(this, this, this, r);
+    }
+    QString supplier;
+
+private:
+    db::MemTable& m_lines;
+};
+
 class ReceiptPickers : public ReportWindowsTest {
 protected:
     void SetUp() override {
@@ -66,9 +87,6 @@ protected:
         delete sp_cgzhglselect02_frm;
         delete exchangeEditor;
         m_standIn.reset();
-        PaymentLinesDataSet = nullptr;
-        gl_bs = {};
-        sp_spbs = {};
         ReportWindowsTest::TearDown();
     }
 
@@ -96,7 +114,8 @@ protected:
             if (p->isVisible()) p->SpeedButton13Click();
             return p->result();
         });
-        purchase::showPaymentReceiptPicker(supplier, 1, &payment);
+        paymentDocument.supplier = supplier;
+        purchase::showPaymentReceiptPicker(paymentDocument.handOver(1));
         rec->onModal({});
     }
     void withExchangePicker(const std::function<void(SourcePickerFrame&)>& body) {
@@ -109,7 +128,12 @@ protected:
             if (p->isVisible()) p->SpeedButton13Click();
             return p->result();
         });
-        purchase::showExchangeReceiptPicker(7);
+        frames::LineRoute route;
+        route.code = 7;
+        // Without an open exchange editor the picker is handed no lines.
+        purchase::showExchangeReceiptPicker(exchangeEditor
+                                                ? frames::HandOver(exchangeEditor, exchangeEditor, nullptr, route)
+                                                : frames::HandOver::mode(frames::PickerChannel::Stock, 7));
         rec->onModal({});
     }
     ExchangeStandIn* openExchangeEditor() {
@@ -135,6 +159,7 @@ protected:
     static bool locate(SourcePickerFrame& p, const char* djbh) { return support::locateDocument(p, djbh); }
 
     db::MemTable payment;
+    PaymentStandIn paymentDocument{payment};
     std::unique_ptr<FormStandIn> m_standIn;
 };
 
@@ -144,7 +169,7 @@ TEST_F(ReceiptPickers, PaymentPickerListsTheSuppliersUnpaidReceiptsAndNeedsASupp
     receipt("R3", "G001", "Y", 20, 25); // paid beyond its total
     receipt("R4", "G002", "Y", 10, 0);
     receipt("R5", "G001", "Y", 10, 0, "2026-03-02 00:00:00", "Y");
-    purchase::showPaymentReceiptPicker(QString(), 1, &payment);
+    purchase::showPaymentReceiptPicker(paymentDocument.handOver(1));
     EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("往来单位编号不能为空!")});
     EXPECT_EQ(rec->modalCount(), 0);
 
@@ -158,9 +183,12 @@ TEST_F(ReceiptPickers, PaymentPickerListsTheSuppliersUnpaidReceiptsAndNeedsASupp
         p.SpeedButton3->click();
         EXPECT_EQ(numbers(p.ADOQuery1), (QStringList{"R5", "R3", "R2", "R1"}));
     });
-    EXPECT_EQ(gl_bs.gysbh, QStringLiteral("G001"));
-    EXPECT_EQ(gl_bs.gysbs, 1);
-    EXPECT_EQ(PaymentLinesDataSet, &payment);
+    ASSERT_NE(sp_cgzhglselect02_frm, nullptr);
+    const frames::HandOver& handed = sp_cgzhglselect02_frm->handOver();
+    EXPECT_EQ(handed.headerText(frames::HeaderTarget::Field::Partner), QStringLiteral("G001"));
+    EXPECT_EQ(handed.code(), 1);
+    ASSERT_NE(handed.lines(), nullptr);
+    EXPECT_EQ(handed.lines()->lineDataSet(), &payment);
 }
 
 TEST_F(ReceiptPickers, ChoosingOneReceiptAppendsItsPaymentLineOnce) {

@@ -50,7 +50,6 @@ protected:
         PickedProduct = {};
         fl_select = {};
         ck_select = {};
-        sp_spbs = {};
         ReportTest::TearDown();
     }
 };

@@ -10,6 +10,7 @@
 #include "platform/report/report.h"
 #include "shell/form_registry.h"
 #include "shell/sp_public_unit.h"
+#include "support/editor_hand_over.h"
 #include "support/logintest.h"
 #include "support/hand_over.h"
 
@@ -401,9 +402,10 @@ TEST_F(DeliveryEditorTest, SettingsGiveDefaultsColoursAndThePriceKind) {
         EXPECT_DOUBLE_EQ(cell(*e, 0, "je"), 0);
         for (auto [channel, code] :
              {std::pair{frames::PickerChannel::Product, 31}, std::pair{frames::PickerChannel::Stock, 17}}) {
-            const frames::LineRoute* route = frames::findLineRoute(channel, code);
-            ASSERT_NE(route, nullptr);
-            ASSERT_EQ(frames::openLineTarget(*route), static_cast<frames::LineTarget*>(e));
+            const frames::HandOver handOver = statedHandOver(e, channel, code);
+            ASSERT_TRUE(handOver.isSet());
+            const frames::LineRoute* route = &handOver.route();
+            ASSERT_EQ(handOver.lines(), static_cast<frames::LineTarget*>(e));
             rec->answerYes(); // P2 again from the second picker
             const QVariantMap row{{"spbh", "P2"},  {"spmc", "螺母"}, {"spdwmc", "个"},
                                   {"spcbj", 1.0},  {"spjj", 2.5},    {"spbj", 3.0},

@@ -85,6 +85,14 @@ public:
     db::MemTable lines;
 };
 
+// The payment document's header as the picker reads it: its customer.
+struct CustomerHeader : HeaderTarget {
+    QString customer;
+    QString headerText(Field f) const override { return f == Field::Partner ? customer : QString(); }
+    void setHeaderText(Field, const QString&) override {}
+    void lookUpPartner() override {}
+};
+
 ReturnStandIn* returnEditor = nullptr;
 ReturnStandIn* exchangeEditor = nullptr;
 PaymentStandIn* paymentEditor = nullptr;
@@ -104,8 +112,6 @@ protected:
             else
                 shell::unregisterForm(name);
         }
-        gl_bs = {};
-        sp_spbs = {};
         LoggedInTest::TearDown();
     }
 
@@ -171,12 +177,37 @@ protected:
         open();
         rec->onModal({});
     }
+    // What the return or exchange editor of a caller code hands the picker (1, 2 returns, 3, 4
+    // exchanges, new before modify); without its stand-in open, no editor hands anything.
+    static frames::HandOver returnHandOver(int code) {
+        static const char* const editors[] = {"Tsp_xsthgladd_frm", "Tsp_xsthglupdate_frm", "Tsp_xshhgladd_frm",
+                                              "Tsp_xshhglupdate_frm"};
+        const shell::FormFactory* f = code >= 1 && code <= 4
+                                          ? shell::findForm(QString::fromLatin1(editors[code - 1]))
+                                          : nullptr;
+        auto* e = dynamic_cast<ReturnStandIn*>(f && f->current ? f->current() : nullptr);
+        frames::LineRoute r;
+        r.code = code;
+        return e ? frames::HandOver(e, e, e, r) : frames::HandOver::mode(frames::PickerChannel::Stock, code);
+    }
+    // What a new payment received hands the picker: its customer and its lines (if open).
+    frames::HandOver paymentHandOver(const QString& customer) {
+        paymentHeader.customer = customer;
+        frames::LineRoute r;
+        r.code = 1;
+        QObject* editor = paymentEditor ? static_cast<QObject*>(paymentEditor) : &paymentOpener;
+        return frames::HandOver(editor, paymentEditor, &paymentHeader, r);
+    }
     void withReturnPicker(int code, const std::function<void(SourcePickerFrame&)>& body) {
-        whileUp([code] { sales::showDeliveryPicker(code); }, body);
+        whileUp([code] { sales::showDeliveryPicker(returnHandOver(code)); }, body);
     }
     void withPaymentPicker(const char* customer, const std::function<void(SourcePickerFrame&)>& body) {
-        whileUp([customer] { sales::showPaymentDeliveryPicker(QString::fromLatin1(customer), 1); }, body);
+        whileUp(
+            [this, customer] { sales::showPaymentDeliveryPicker(paymentHandOver(QString::fromLatin1(customer))); },
+            body);
     }
+    CustomerHeader paymentHeader;
+    QObject paymentOpener;
     // Runs the picker's query dialog: fill sets its boxes before each run.
     void withQuery(SourcePickerFrame& p, const std::function<void(frames::ListQueryFrame&)>& body) {
         rec->onModal([&](QDialog* d) {
@@ -242,7 +273,8 @@ TEST_F(DeliveryPickers, ReturnsAndExchangesFirstSeeTheDeliveriesNotYetTakenAndOn
     withReturnPicker(3, [&](SourcePickerFrame& p) {
         EXPECT_EQ(column(p.ADOQuery1, "djbh"), (QStringList{"XC5", "XC4", "XC2", "XC1"}));
     });
-    EXPECT_EQ(sp_spbs.spkcbs, 3);
+    ASSERT_NE(sp_xschglselect_frm, nullptr);
+    EXPECT_EQ(sp_xschglselect_frm->handOver().code(), 3);
 }
 
 TEST_F(DeliveryPickers, ALineGoesInAsDeliveredAndAnEmptyHeaderTakesTheDelivery) {
@@ -350,7 +382,7 @@ TEST_F(DeliveryPickers, AnEmptyHeaderTakesTheDeliveryOnlyOnceItsLinesAreIn) {
     struct Case {
         const char* what;
         std::function<void(SourcePickerFrame&)> choose;
-        QStringList lines;  // spbh of the editor's lines afterwards
+        QStringList lines; // spbh of the editor's lines afterwards
         bool headerFilled;
     };
     const Case cases[] = {
@@ -534,7 +566,7 @@ TEST_F(DeliveryPickers, PaymentListKeepsToTheCustomerAndTakesDeliveriesWithTheir
     delivery({.djbh = "XC4", .wldwbh = "K002"});
     delivery({.djbh = "XC5", .sfzf = "Y"});
     delivery({.djbh = "XC6", .sfsh = "N"});
-    EXPECT_FALSE(sales::showPaymentDeliveryPicker(QString(), 1));
+    EXPECT_FALSE(sales::showPaymentDeliveryPicker(paymentHandOver(QString())));
     EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("往来单位编号不能为空!")});
     EXPECT_EQ(rec->modalCount(), 0);
     rec->clear();
@@ -570,8 +602,9 @@ TEST_F(DeliveryPickers, PaymentListKeepsToTheCustomerAndTakesDeliveriesWithTheir
         support::expectRefusals(p, *rec, refused);
     });
     EXPECT_EQ(editor->lines.recordCount(), 3);
-    EXPECT_EQ(gl_bs.PartnerListFilter, QStringLiteral("K001"));
-    EXPECT_EQ(gl_bs.PartnerListCaller, 1);
+    ASSERT_NE(sp_xschglselect02_frm, nullptr);
+    EXPECT_EQ(sp_xschglselect02_frm->handOver().headerText(HeaderTarget::Field::Partner), QStringLiteral("K001"));
+    EXPECT_EQ(sp_xschglselect02_frm->handOver().code(), 1);
 }
 
 TEST_F(DeliveryPickers, ChoosingEveryListedDeliveryIsAllOrNothing) {
@@ -667,7 +700,8 @@ TEST_F(DeliveryPickers, TheExchangeEditorTakesADeliveryAndItsSaveMarksIt) {
     customer("K001", 13, "月结");
     run(QStringLiteral("insert into sp_ckb (ckbh,ckmc) values ('CK1','甲库')"), {});
     run(QStringLiteral("insert into sp_jzfsb (jzfs) values ('月结')"), {});
-    run(QStringLiteral("insert into sp_wldw_lxrb (id,wldwbh,xm,bm,lxdh) values (7,'K001','李四','采购部','021-777')"),
+    run(QStringLiteral(
+            "insert into sp_wldw_lxrb (id,wldwbh,xm,bm,lxdh) values (7,'K001','李四','采购部','021-777')"),
         {});
     delivery({.djbh = "XC1", .hsl = 13, .jzfs = "月结"});
     delivery({.djbh = "XC2"});

@@ -11,6 +11,7 @@
 #include "platform/report/report.h"
 #include "shell/form_registry.h"
 #include "shell/sp_public_unit.h"
+#include "support/editor_hand_over.h"
 #include "support/logintest.h"
 #include "support/hand_over.h"
 
@@ -115,7 +116,6 @@ protected:
         for (const QPointer<QWidget>& w : m_windows)
             delete w;
         m_windows.clear();
-        gl_bs = {};
         LoggedInTest::TearDown();
     }
 
@@ -366,9 +366,10 @@ TEST_F(OrderEditorsTest, PriceKindsOfNewLines) {
             ASSERT_EQ(e->ClientDataSet1->recordCount(), 1);
             EXPECT_DOUBLE_EQ(cell(*e, 0, "dj").toDouble(), k->order ? c.order : c.quotation);
             // The product picker under the button's code prices alike.
-            const frames::LineRoute* route = frames::findLineRoute(frames::PickerChannel::Product, k->button);
-            ASSERT_NE(route, nullptr);
-            ASSERT_EQ(frames::openLineTarget(*route), static_cast<frames::LineTarget*>(e));
+            const frames::HandOver handOver = statedHandOver(e, frames::PickerChannel::Product, k->button);
+            ASSERT_TRUE(handOver.isSet());
+            const frames::LineRoute* route = &handOver.route();
+            ASSERT_EQ(handOver.lines(), static_cast<frames::LineTarget*>(e));
             const QVariantMap row{{"spbh", "P4"},  {"spmc", s("弹簧")}, {"spdwmc", s("个")},
                                   {"spcbj", 1.0},  {"spjj", 2.0},       {"spbj", 3.0},
                                   {"spzdbj", 4.0}, {"sppfj", 5.0},      {"spsj", 6.0}};

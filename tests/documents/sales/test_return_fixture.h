@@ -62,8 +62,6 @@ protected:
         for (const QPointer<QWidget>& w : m_windows)
             delete w;
         m_windows.clear();
-        gl_bs = {};
-        sp_spbs = {};
         LoggedInTest::TearDown();
     }
 

@@ -561,7 +561,6 @@ protected:
         ck_select = {};
         wldw_select = {};
         ry_select = {};
-        sp_spbs = {};
         SalesReport::TearDown();
     }
     static QString text(QWidget* d, const char* name) {

@@ -2,7 +2,9 @@
 
 #include "documents/stock/other_type.h"
 #include "shell/form_registry.h"
+#include "support/opened_windows.h"
 #include "support/logintest.h"
+#include "support/stock_checks.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -13,9 +15,7 @@
 class OtherDocumentsTest : public LoggedInTest {
 protected:
     void TearDown() override {
-        for (const QPointer<QWidget>& w : m_windows)
-            delete w;
-        m_windows.clear();
+        m_windows.closeAll();
         LoggedInTest::TearDown();
     }
 
@@ -37,45 +37,19 @@ protected:
             {djbh, spbh, spbh + QStringLiteral("名"), sl, dj, sl * dj});
     }
     // The stock row of spbh in CK1 as "kcsl,rksl,cksl,qcsl" ("null" for an empty value), or "none".
-    QString stockOf(const QString& spbh) {
-        db::Query q;
-        q.sql().add(QStringLiteral("select kcsl,rksl,cksl,qcsl from sp_spkcb where spbh=:a and ckbh='CK1'"));
-        q.paramByName("a").setValue(spbh);
-        q.open();
-        if (q.isEmpty()) return QStringLiteral("none");
-        QStringList out;
-        for (int i = 0; i < 4; ++i)
-            out << (q.value(0, i).isNull() ? QStringLiteral("null") : q.value(0, i).toString());
-        return out.join(QLatin1Char(','));
+    static QString stockOf(const QString& spbh) {
+        return support::stockRow(spbh, QStringLiteral("CK1"), QStringLiteral("kcsl,rksl,cksl,qcsl"));
     }
-    QString flags(stock::OtherType t, const QString& djbh) {
-        db::Query q;
-        q.sql().add(QStringLiteral("select sfsh,sfzf,shrxm from %1 where djbh=:a").arg(headerTable(t)));
-        q.paramByName("a").setValue(djbh);
-        q.open();
-        if (q.isEmpty()) return QStringLiteral("gone");
-        return q.value(0, 0).toString() + q.value(0, 1).toString() + QLatin1Char('/') + q.value(0, 2).toString();
+    static QString flags(stock::OtherType t, const QString& djbh) {
+        return support::documentFlags(headerTable(t), djbh);
     }
-    QString scalar(const QString& sql) {
-        db::Query q;
-        q.sql().add(sql);
-        q.open();
-        return q.isEmpty() ? QString() : q.value(0, 0).toString();
-    }
+    static QString scalar(const QString& sql) { return support::scalar(sql); }
 
     template <class T>
     T* open(const QString& className) {
-        const shell::FormFactory* f = shell::findForm(className);
-        EXPECT_NE(f, nullptr) << className.toStdString();
-        if (!f) return nullptr;
-        auto* w = qobject_cast<T*>(f->create());
-        EXPECT_NE(w, nullptr) << className.toStdString();
-        if (!w) return nullptr;
-        m_windows << w;
-        w->show();
-        return w;
+        return m_windows.open<T>(className);
     }
 
 private:
-    QList<QPointer<QWidget>> m_windows;
+    OpenedWindows m_windows;
 };

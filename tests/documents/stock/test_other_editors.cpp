@@ -9,6 +9,7 @@
 #include "platform/grid/dbgrid.h"
 #include "platform/report/report.h"
 #include "shell/sp_public_unit.h"
+#include "support/editor_hand_over.h"
 #include "support/document_checks.h"
 #include "support/hand_over.h"
 
@@ -76,9 +77,10 @@ protected:
     }
     // A product as a picker hands it over, under the caller code of the editor's kind.
     static void pick(DocumentEditorFrame& e, frames::PickerChannel channel, int code, const QString& spbh) {
-        const frames::LineRoute* route = frames::findLineRoute(channel, code);
-        ASSERT_NE(route, nullptr) << code;
-        ASSERT_EQ(frames::openLineTarget(*route), static_cast<frames::LineTarget*>(&e)) << code;
+        const frames::HandOver handOver = statedHandOver(&e, channel, code);
+        ASSERT_TRUE(handOver.isSet()) << code;
+        const frames::LineRoute* route = &handOver.route();
+        ASSERT_EQ(handOver.lines(), static_cast<frames::LineTarget*>(&e)) << code;
         db::Query q;
         q.sql().add(QStringLiteral("select * from sp_spb where spbh=:a"));
         q.paramByName("a").setValue(spbh);
@@ -437,7 +439,8 @@ TEST_F(OtherEditorTest, EachCallerCodeFillsItsOwnEditor) {
         EXPECT_EQ(e->ClientDataSet1->recordCount(), lines + 2);
         const QString question =
             QStringLiteral("%1中已经添加了这个商品编号,是否还要添加?").arg(stock::otherRow(c.type).name);
-        EXPECT_EQ(frames::findLineRoute(frames::PickerChannel::Product, c.product)->duplicateMessage(), question);
+        EXPECT_EQ(statedHandOver(e, frames::PickerChannel::Product, c.product).route().duplicateMessage(),
+                  question);
         run(QStringLiteral("delete from %1").arg(headerTable(c.type)), {});
         run(QStringLiteral("delete from %1").arg(lineTable(c.type)), {});
     }

@@ -5,6 +5,7 @@
 #include "frames/document_list.h"
 #include "frames/list_query.h"
 #include "frames/query_dialog.h"
+#include "support/query_boxes.h"
 #include "frames/rights.h"
 #include "platform/report/report.h"
 #include "shell/sp_public_unit.h"
@@ -306,9 +307,9 @@ TEST_F(OtherListTest, PrintFillsTheHeaderMemosAndTheTotalInCapitals) {
 
 struct QueryCase {
     const char* what;
-    std::vector<std::pair<const char*, const char*>> boxes; // box, text; a date "yyyy-MM-dd" ticks it
-    QStringList expected;                                   // numbers in list order
-    bool refused = false;                                   // the warehouse message, nothing runs
+    support::QueryBoxes boxes;
+    QStringList expected; // numbers in list order
+    bool refused = false; // the warehouse message, nothing runs
 };
 
 class OtherQueryTest : public OtherListTest, public ::testing::WithParamInterface<OtherType> {
@@ -338,14 +339,7 @@ protected:
         return std::unique_ptr<frames::ListQueryFrame>(qobject_cast<frames::ListQueryFrame*>(f->create()));
     }
 
-    static QStringList numbers(const db::Query* q) {
-        QStringList out;
-        if (!q->active()) return out;
-        const int c = q->fieldIndex("djbh");
-        for (int r = 0; r < q->recordCount(); ++r)
-            out << q->value(r, c).toString();
-        return out;
-    }
+    static QStringList numbers(const db::Query* q) { return support::documentNumbers(q); }
 };
 
 TEST_P(OtherQueryTest, CriteriaFindExactlyTheirDocuments) {
@@ -374,19 +368,7 @@ TEST_P(OtherQueryTest, CriteriaFindExactlyTheirDocuments) {
         w->takeStatement({QStringLiteral("select * from %1 where djbh='D1'").arg(headerTable(GetParam())),
                           db::Condition(QStringLiteral("f"))});
         d->FormShow();
-        for (const auto& [box, text] : c.boxes) {
-            const QString name = QString::fromLatin1(box);
-            if (auto* p = d->findChild<frames::DateTimePicker*>(name)) {
-                p->setDate(QDate::fromString(QString::fromLatin1(text), Qt::ISODate));
-                p->setChecked(true);
-            } else if (auto* e = d->findChild<QLineEdit*>(name)) {
-                e->setText(QString::fromUtf8(text));
-            } else if (auto* b = d->findChild<QComboBox*>(name)) {
-                b->setEditText(QString::fromUtf8(text));
-            } else {
-                ADD_FAILURE() << "no box " << box;
-            }
-        }
+        support::fillQueryBoxes(d.get(), c.boxes);
         rec->clear();
         d->SpeedButton1Click();
         if (c.refused) {

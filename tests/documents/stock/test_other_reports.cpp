@@ -3,6 +3,7 @@
 #include "frames/rights.h"
 #include "platform/db/query.h"
 #include "platform/report/report.h"
+#include "stock_report_fixture.h"
 #include "support/report_fixture.h"
 
 #include <QComboBox>
@@ -34,54 +35,15 @@ const Member kMembers[] = {
     {"Tsp_qtckhz_frm", "Tsp_qtckhzfind_frm", "sp_qtckb", "sp_qtckjlb", true, "出库仓库", "04a3f3k1z"},
 };
 
-// This month unless told otherwise, warehouse 总仓 unless told otherwise:
-//   D1 approved:            P1 2 x 10 = 20
-//   D2 entered, 门店:       P1 3 x 20 = 60, P2 0 x 5 = 5
-//   D3 voided:              P1 100 x 1 = 100
-//   D4 last month:          P1 1 x 1 = 1
-//   D5 no lines, 仓三
-//   D6 entered:             P9 (no longer a product) 1 x 4 = 4
-// D1's partner was renamed after it was saved: it still says 旧名单位.
+// The documents of the stock reports' fixture (stock_report_fixture.h): D1's partner was renamed
+// after it was saved, it still says 旧名单位.
 class OtherReport : public ReportWindowTest<Member> {
 protected:
     void SetUp() override {
         LoggedInTest::SetUp();
-        const Member& m = GetParam();
-        run(QStringLiteral(
-                "insert into sp_spb (spbh,spmc,spgg,spdwmc,spflbh,spflmc,spbz) values "
-                "('P1','螺丝','M6','个','0001','五金','常用'),('P2','螺母','M8','个','0001','五金','')"),
-            {});
-        run(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc) values ('W1','新名单位')"), {});
-        const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
-        struct Doc {
-            const char *djbh, *ckmc, *sfsh, *sfzf, *wldwmc;
-            QDate day;
-        };
-        const Doc docs[] = {
-            {"D1", "总仓", "Y", "N", "旧名单位", first},
-            {"D2", "门店", "N", "N", "乙单位", first.addDays(1)},
-            {"D3", "总仓", "Y", "Y", "乙单位", first},
-            {"D4", "总仓", "N", "N", "乙单位", first.addDays(-1)},
-            {"D5", "仓三", "N", "N", "乙单位", first.addDays(2)},
-            {"D6", "总仓", "N", "N", "乙单位", first},
-        };
-        for (const Doc& d : docs)
-            run(QStringLiteral("insert into %1 (djbh,kdrq,ckmc,sfsh,sfzf,wldwbh,wldwmc,jbrxm) "
-                               "values (:a,:b,:c,:d,:e,'W1',:f,'张三')")
-                    .arg(QString::fromLatin1(m.header)),
-                {QString::fromLatin1(d.djbh), QDateTime(d.day, QTime(10, 0)), QString::fromUtf8(d.ckmc),
-                 QString::fromLatin1(d.sfsh), QString::fromLatin1(d.sfzf), QString::fromUtf8(d.wldwmc)});
-        struct Line {
-            const char *djbh, *spbh;
-            double sl, dj, je;
-        };
-        const Line lines[] = {{"D1", "P1", 2, 10, 20},   {"D2", "P1", 3, 20, 60}, {"D2", "P2", 0, 5, 5},
-                              {"D3", "P1", 100, 1, 100}, {"D4", "P1", 1, 1, 1},   {"D6", "P9", 1, 4, 4}};
-        for (const Line& l : lines)
-            run(QStringLiteral("insert into %1 (djbh,spbh,spmc,sl,dj,je) values (:a,:b,:c,:d,:e,:f)")
-                    .arg(QString::fromLatin1(m.lines)),
-                {QString::fromLatin1(l.djbh), QString::fromLatin1(l.spbh),
-                 QString::fromLatin1(l.spbh) + QStringLiteral("名"), l.sl, l.dj, l.je});
+        const StockKind kind = QByteArray(GetParam().header) == "sp_qtrkb" ? StockKind::OtherReceipt
+                                                                           : StockKind::OtherIssue;
+        insertStockDocuments(kind, [this](const QString& sql, const QVariantList& v) { run(sql, v); });
     }
 
     // Detail: the numbers of the rows; summary: "spbh sumsl sumwqsje avgwqsdj" per row.
@@ -113,36 +75,6 @@ TEST_P(OtherReport, OpensEmptyWithItsColumnsAndNoExport) {
     rec->clear();
     w->SpeedButton3Click();
     EXPECT_TRUE(rec->fileRequests().isEmpty());
-}
-
-TEST_P(OtherReport, DefaultsListThisMonthsLinesThatAreNotVoided) {
-    frames::ReportWindowFrame* w = open();
-    auto d = dialog();
-    runQuery(d.get());
-    EXPECT_TRUE(rec->messages().isEmpty()) << rec->texts().join(QLatin1Char('|')).toStdString();
-    if (GetParam().summary) {
-        // 2 at 10 and 3 at 20: 5, 80, 16; a quantity of 0 leaves the price empty; a product gone
-        // still counts; the document without lines is one empty row.
-        EXPECT_EQ(rows(w), (QStringList{"   ", "P1 5 80 16", "P2 0 5 ", "P9 1 4 4"}));
-    } else {
-        EXPECT_EQ(rows(w), (QStringList{"D1", "D2", "D2", "D5", "D6"}));
-        db::Query* q = w->ADOQuery1;
-        EXPECT_EQ(w->DBGridEh1DrawColumnCell(*q, 0), QColor(Qt::blue));
-        EXPECT_EQ(w->DBGridEh1DrawColumnCell(*q, 1), QColor());
-        EXPECT_TRUE(q->value(3, q->fieldIndex("spbh")).isNull()); // D5 has no lines
-    }
-    // Emptied boxes list everything.
-    d->findChild<frames::DateTimePicker*>(QStringLiteral("DateTimePicker1"))->setChecked(false);
-    d->findChild<frames::DateTimePicker*>(QStringLiteral("DateTimePicker2"))->setChecked(false);
-    runQuery(d.get(), {{"ComboBox52", QString()}});
-    if (GetParam().summary) {
-        EXPECT_EQ(column(w, "sumsl"), (QStringList{"", "106", "0", "1"}));
-    } else {
-        EXPECT_EQ(rows(w), (QStringList{"D1", "D2", "D2", "D3", "D4", "D5", "D6"}));
-    }
-    if (!GetParam().summary) {
-        EXPECT_EQ(w->DBGridEh1DrawColumnCell(*w->ADOQuery1, 3), QColor(Qt::red));
-    }
 }
 
 TEST_P(OtherReport, WarehouseTexts) {

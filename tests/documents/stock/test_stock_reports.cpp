@@ -4,6 +4,7 @@
 #include "frames/report_window.h"
 #include "platform/db/query.h"
 #include "shell/form_registry.h"
+#include "stock_report_fixture.h"
 #include "support/report_fixture.h"
 
 #include <QComboBox>
@@ -18,7 +19,7 @@
 
 namespace {
 
-enum class Kind { Transfer, Loss, Surplus, Count };
+using Kind = StockKind;
 
 struct Member {
     const char* report;
@@ -41,22 +42,8 @@ const Member kMembers[] = {
     {"Tsp_sppdhz_frm", "Tsp_sppdhzfind_frm", Kind::Count, true, "06b5f3k1z"},
 };
 
-const char* code(Kind k) {
-    switch (k) {
-    case Kind::Transfer:
-        return "spdb";
-    case Kind::Loss:
-        return "spbs";
-    case Kind::Surplus:
-        return "spby";
-    case Kind::Count:
-        return "sppd";
-    }
-    return "";
-}
-
-QString headerTable(Kind k) { return QStringLiteral("sp_%1b").arg(QLatin1String(code(k))); }
-QString lineTable(Kind k) { return QStringLiteral("sp_%1jlb").arg(QLatin1String(code(k))); }
+QString headerTable(Kind k) { return stockHeaderTable(k); }
+QString lineTable(Kind k) { return stockLineTable(k); }
 
 // The warehouse boxes of a kind's report dialog with their messages.
 QList<std::pair<const char*, QString>> warehouseBoxes(Kind k) {
@@ -70,75 +57,18 @@ QList<std::pair<const char*, QString>> warehouseBoxes(Kind k) {
         return {{"ComboBox120", QStringLiteral("入库仓库不规范!")}};
     case Kind::Count:
         return {{"ComboBox3", QStringLiteral("盘点仓库不规范!")}};
+    case Kind::OtherReceipt:
+    case Kind::OtherIssue:
+        break;
     }
     return {};
-}
-
-// Documents of one kind, this month unless told otherwise, warehouse 总仓 unless told otherwise
-// (a transfer goes out of and into the same, but D5 goes into 门店):
-//   D1 approved:            P1 2 x 10 = 20
-//   D2 entered, 门店:       P1 3 x 20 = 60, P2 0 x 5 = 5
-//   D3 voided:              P1 100 x 1 = 100
-//   D4 last month:          P1 1 x 1 = 1
-//   D5 no lines, 仓三
-//   D6 entered:             P9 (no longer a product) 1 x 4 = 4
-// A count holds its quantity as counted (pdsl) and its amount as counted (pdje); D1 and D3 were
-// approved on the month's second day.
-void insertDocuments(Kind kind, const std::function<void(const QString&, const QVariantList&)>& run) {
-    run(QStringLiteral("insert into sp_spb (spbh,spmc,spgg,spdwmc,spflbh,spflmc,spbz) values "
-                       "('P1','螺丝','M6','个','0001','五金','常用'),('P2','螺母','M8','个','0001','五金','')"),
-        {});
-    const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
-    struct Doc {
-        const char *djbh, *ckmc, *sfsh, *sfzf;
-        QDate day;
-    };
-    const Doc docs[] = {
-        {"D1", "总仓", "Y", "N", first},
-        {"D2", "门店", "N", "N", first.addDays(1)},
-        {"D3", "总仓", "Y", "Y", first},
-        {"D4", "总仓", "N", "N", first.addDays(-1)},
-        {"D5", "仓三", "N", "N", first.addDays(2)},
-        {"D6", "总仓", "N", "N", first},
-    };
-    for (const Doc& d : docs) {
-        const QVariant approved = QByteArray(d.sfsh) == "Y" ? QVariant(QDateTime(first.addDays(1), QTime(9, 0)))
-                                                            : QVariant(QMetaType::fromType<QDateTime>());
-        const QString wh = QString::fromUtf8(d.ckmc);
-        const QString in = QByteArray(d.djbh) == "D5" ? QStringLiteral("门店") : wh;
-        if (kind == Kind::Transfer)
-            run(QStringLiteral("insert into sp_spdbb (djbh,kdrq,ckckmc,rkckmc,sfsh,sfzf,jbrxm,shrq) "
-                               "values (:a,:b,:c,:d,:e,:f,'张三',:g)"),
-                {QString::fromLatin1(d.djbh), QDateTime(d.day, QTime(10, 0)), wh, in, QString::fromLatin1(d.sfsh),
-                 QString::fromLatin1(d.sfzf), approved});
-        else
-            run(QStringLiteral("insert into %1 (djbh,kdrq,ckmc,sfsh,sfzf,jbrxm,shrq) "
-                               "values (:a,:b,:c,:d,:e,'张三',:f)")
-                    .arg(headerTable(kind)),
-                {QString::fromLatin1(d.djbh), QDateTime(d.day, QTime(10, 0)), wh, QString::fromLatin1(d.sfsh),
-                 QString::fromLatin1(d.sfzf), approved});
-    }
-    struct Line {
-        const char *djbh, *spbh;
-        double sl, dj, je;
-    };
-    const Line lines[] = {{"D1", "P1", 2, 10, 20},   {"D2", "P1", 3, 20, 60}, {"D2", "P2", 0, 5, 5},
-                          {"D3", "P1", 100, 1, 100}, {"D4", "P1", 1, 1, 1},   {"D6", "P9", 1, 4, 4}};
-    for (const Line& l : lines)
-        run(QString::fromLatin1(kind == Kind::Count
-                                    ? "insert into %1 (djbh,spbh,spmc,pdsl,dj,pdje,qcsl,kcsl,sysl) "
-                                      "values (:a,:b,:c,:d,:e,:f,1,1,:g)"
-                                    : "insert into %1 (djbh,spbh,spmc,sl,dj,je) values (:a,:b,:c,:d,:e,:f)")
-                .arg(lineTable(kind)),
-            {QString::fromLatin1(l.djbh), QString::fromLatin1(l.spbh),
-             QString::fromLatin1(l.spbh) + QStringLiteral("名"), l.sl, l.dj, l.je, l.sl - 1});
 }
 
 class StockReport : public ReportWindowTest<Member> {
 protected:
     void SetUp() override {
         LoggedInTest::SetUp();
-        insertDocuments(GetParam().kind, [this](const QString& sql, const QVariantList& v) { run(sql, v); });
+        insertStockDocuments(GetParam().kind, [this](const QString& sql, const QVariantList& v) { run(sql, v); });
     }
 
     static bool count() { return GetParam().kind == Kind::Count; }
@@ -183,39 +113,6 @@ TEST_P(StockReport, OpensEmptyWithItsColumnsAndTitles) {
         EXPECT_EQ(s.columns[12].title, QStringLiteral("损溢金额"));
         EXPECT_EQ(s.columns[12].footer, frames::Footer::Sum);
         EXPECT_EQ(s.columns[13].width, 200);
-    }
-}
-
-TEST_P(StockReport, DefaultsListThisMonthsLinesThatAreNotVoided) {
-    frames::ReportWindowFrame* w = open();
-    auto d = dialog();
-    runQuery(d.get());
-    EXPECT_TRUE(rec->messages().isEmpty()) << rec->texts().join(QLatin1Char('|')).toStdString();
-    if (GetParam().summary && count()) {
-        // The count without lines gives no row.
-        EXPECT_EQ(rows(w), (QStringList{"P1 5 80", "P2 0 5", "P9 1 4"}));
-        EXPECT_EQ(column(w, "sumsysl"), (QStringList{"3", "-1", "0"}));
-    } else if (GetParam().summary) {
-        // 2 at 10 and 3 at 20: 5, 80, 16; a quantity of 0 leaves the price empty; a product gone
-        // still counts; the document without lines is one empty row.
-        EXPECT_EQ(rows(w), (QStringList{"   ", "P1 5 80 16", "P2 0 5 ", "P9 1 4 4"}));
-    } else {
-        EXPECT_EQ(rows(w), (QStringList{"D1", "D2", "D2", "D5", "D6"}));
-        db::Query* q = w->ADOQuery1;
-        EXPECT_EQ(w->DBGridEh1DrawColumnCell(*q, 0), QColor(Qt::blue));
-        EXPECT_EQ(w->DBGridEh1DrawColumnCell(*q, 1), QColor());
-        EXPECT_TRUE(q->value(3, q->fieldIndex("spbh")).isNull()); // D5 has no lines
-    }
-    // Emptied boxes list everything.
-    d->findChild<frames::DateTimePicker*>(QStringLiteral("DateTimePicker1"))->setChecked(false);
-    d->findChild<frames::DateTimePicker*>(QStringLiteral("DateTimePicker2"))->setChecked(false);
-    runQuery(d.get(), {{count() ? "ComboBox2" : "ComboBox52", QString()}});
-    if (GetParam().summary) {
-        EXPECT_EQ(column(w, quantity()),
-                  count() ? (QStringList{"106", "0", "1"}) : (QStringList{"", "106", "0", "1"}));
-    } else {
-        EXPECT_EQ(rows(w), (QStringList{"D1", "D2", "D2", "D3", "D4", "D5", "D6"}));
-        EXPECT_EQ(w->DBGridEh1DrawColumnCell(*w->ADOQuery1, 3), QColor(Qt::red));
     }
 }
 
@@ -363,6 +260,92 @@ TEST_P(StockReport, DialogBoxesAndDefaults) {
 INSTANTIATE_TEST_SUITE_P(Members, StockReport, ::testing::ValuesIn(kMembers),
                          [](const ::testing::TestParamInfo<Member>& i) { return std::string(i.param.report); });
 
+// The twelve reports of the six types over the one set of documents.
+struct AnyReport {
+    const char* report;
+    const char* dialog;
+    StockKind kind;
+    bool summary;
+};
+
+void PrintTo(const AnyReport& m, std::ostream* os) { *os << m.report; }
+
+const AnyReport kReports[] = {
+    {"Tsp_spdbmx_frm", "Tsp_spdbmxfind_frm", StockKind::Transfer, false},
+    {"Tsp_spdbhz_frm", "Tsp_spdbhzfind_frm", StockKind::Transfer, true},
+    {"Tsp_spbsmx_frm", "Tsp_spbsmxfind_frm", StockKind::Loss, false},
+    {"Tsp_spbshz_frm", "Tsp_spbshzfind_frm", StockKind::Loss, true},
+    {"Tsp_spbymx_frm", "Tsp_spbymxfind_frm", StockKind::Surplus, false},
+    {"Tsp_spbyhz_frm", "Tsp_spbyhzfind_frm", StockKind::Surplus, true},
+    {"Tsp_sppdmx_frm", "Tsp_sppdmxfind_frm", StockKind::Count, false},
+    {"Tsp_sppdhz_frm", "Tsp_sppdhzfind_frm", StockKind::Count, true},
+    {"Tsp_qtrkmx_frm", "Tsp_qtrkmxfind_frm", StockKind::OtherReceipt, false},
+    {"Tsp_qtrkhz_frm", "Tsp_qtrkhzfind_frm", StockKind::OtherReceipt, true},
+    {"Tsp_qtckmx_frm", "Tsp_qtckmxfind_frm", StockKind::OtherIssue, false},
+    {"Tsp_qtckhz_frm", "Tsp_qtckhzfind_frm", StockKind::OtherIssue, true},
+};
+
+class StockDocumentReport : public ReportWindowTest<AnyReport> {
+protected:
+    void SetUp() override {
+        LoggedInTest::SetUp();
+        insertStockDocuments(GetParam().kind, [this](const QString& sql, const QVariantList& v) { run(sql, v); });
+    }
+    static bool count() { return GetParam().kind == StockKind::Count; }
+    static const char* quantity() { return count() ? "sumpdsl" : "sumsl"; }
+    // Detail: the numbers of the rows; summary: "spbh quantity amount [price]" per row.
+    static QStringList rows(frames::ReportWindowFrame* w) {
+        if (!GetParam().summary) return column(w, "djbh");
+        QStringList out;
+        db::Query* q = w->ADOQuery1;
+        if (!q->active()) return out;
+        for (int r = 0; r < q->recordCount(); ++r) {
+            QStringList row{q->value(r, q->fieldIndex("spbh")).toString(),
+                            q->value(r, q->fieldIndex(quantity())).toString(),
+                            q->value(r, q->fieldIndex(count() ? "sumpdje" : "sumwqsje")).toString()};
+            if (!count()) row << q->value(r, q->fieldIndex("avgwqsdj")).toString();
+            out << row.join(QLatin1Char(' '));
+        }
+        return out;
+    }
+};
+
+TEST_P(StockDocumentReport, DefaultsListThisMonthsLinesThatAreNotVoided) {
+    frames::ReportWindowFrame* w = open();
+    auto d = dialog();
+    runQuery(d.get());
+    EXPECT_TRUE(rec->messages().isEmpty()) << rec->texts().join(QLatin1Char('|')).toStdString();
+    if (GetParam().summary && count()) {
+        // The count without lines gives no row.
+        EXPECT_EQ(rows(w), (QStringList{"P1 5 80", "P2 0 5", "P9 1 4"}));
+        EXPECT_EQ(column(w, "sumsysl"), (QStringList{"3", "-1", "0"}));
+    } else if (GetParam().summary) {
+        // 2 at 10 and 3 at 20: 5, 80, 16; a quantity of 0 leaves the price empty; a product gone
+        // still counts; the document without lines is one empty row.
+        EXPECT_EQ(rows(w), (QStringList{"   ", "P1 5 80 16", "P2 0 5 ", "P9 1 4 4"}));
+    } else {
+        EXPECT_EQ(rows(w), (QStringList{"D1", "D2", "D2", "D5", "D6"}));
+        db::Query* q = w->ADOQuery1;
+        EXPECT_EQ(w->DBGridEh1DrawColumnCell(*q, 0), QColor(Qt::blue));
+        EXPECT_EQ(w->DBGridEh1DrawColumnCell(*q, 1), QColor());
+        EXPECT_TRUE(q->value(3, q->fieldIndex("spbh")).isNull()); // D5 has no lines
+    }
+    // Emptied boxes list everything.
+    d->findChild<frames::DateTimePicker*>(QStringLiteral("DateTimePicker1"))->setChecked(false);
+    d->findChild<frames::DateTimePicker*>(QStringLiteral("DateTimePicker2"))->setChecked(false);
+    runQuery(d.get(), {{count() ? "ComboBox2" : "ComboBox52", QString()}});
+    if (GetParam().summary) {
+        EXPECT_EQ(column(w, quantity()),
+                  count() ? (QStringList{"106", "0", "1"}) : (QStringList{"", "106", "0", "1"}));
+    } else {
+        EXPECT_EQ(rows(w), (QStringList{"D1", "D2", "D2", "D3", "D4", "D5", "D6"}));
+        EXPECT_EQ(w->DBGridEh1DrawColumnCell(*w->ADOQuery1, 3), QColor(Qt::red));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, StockDocumentReport, ::testing::ValuesIn(kReports),
+                         [](const ::testing::TestParamInfo<AnyReport>& i) { return std::string(i.param.report); });
+
 // ---- the lists' query dialogs -----------------------------------------------------------
 
 struct ListMember {
@@ -499,6 +482,9 @@ TEST_P(StockListQuery, BoxesInTheirOrder) {
     case Kind::Count:
         expected << QStringLiteral("盘点仓库") << QStringLiteral("盘点日期") << QStringLiteral("审核日期");
         break;
+    case Kind::OtherReceipt:
+    case Kind::OtherIssue:
+        break; // their lists' dialogs are tested with their lists
     }
     // No partner boxes: the loss dialog adds no partner condition.
     EXPECT_EQ(labels, expected);

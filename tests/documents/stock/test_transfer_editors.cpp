@@ -5,6 +5,7 @@
 #include "frames/line_target.h"
 #include "pickers/sp_spkcselect.h"
 #include "platform/report/report.h"
+#include "support/editor_hand_over.h"
 #include "support/hand_over.h"
 
 #include <QAction>
@@ -299,10 +300,11 @@ TEST_F(TransferEditorsTest, EachCallerCodeAppendsIntoItsOwnEditor) {
                                             std::pair{frames::PickerChannel::Product, c.barcode},
                                             std::pair{frames::PickerChannel::Stock, c.stock}}) {
             SCOPED_TRACE(code);
-            const frames::LineRoute* route = frames::findLineRoute(channel, code);
-            ASSERT_NE(route, nullptr);
+            const frames::HandOver handOver = statedHandOver(e, channel, code);
+            ASSERT_TRUE(handOver.isSet());
+            const frames::LineRoute* route = &handOver.route();
             EXPECT_EQ(route->editorClass, e->descriptor().className);
-            EXPECT_EQ(frames::openLineTarget(*route), static_cast<frames::LineTarget*>(e));
+            EXPECT_EQ(handOver.lines(), static_cast<frames::LineTarget*>(e));
             e->ClientDataSet1->emptyDataSet();
             EXPECT_EQ(frames::addProductLine(*route, *e, row, e), frames::LineOutcome::Added);
             ASSERT_EQ(e->ClientDataSet1->recordCount(), 1);

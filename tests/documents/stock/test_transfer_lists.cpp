@@ -1,8 +1,10 @@
 #include "transfer_fixture.h"
+#include "support/pdf_text.h"
 
 #include "frames/rights.h"
 #include "platform/report/report.h"
 #include "shell/sp_main.h"
+#include "support/opens_once.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -345,16 +347,6 @@ TEST_F(TransferListsTest, EachListShowsItsColumnsAndOpensItsWindows) {
     }
 }
 
-QString pdfText(report::Report& r) {
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
-    if (!r.exportPdf(pdf)) return {};
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // The printed document names its number, its warehouses, its lines and its total in words.
 TEST_F(TransferListsTest, ThePrintedDocumentShowsNumberWarehousesLinesAndTotal) {
     header(DocumentType::Spdb, QStringLiteral("KB2503010001"));
@@ -365,12 +357,12 @@ TEST_F(TransferListsTest, ThePrintedDocumentShowsNumberWarehousesLinesAndTotal) 
     DocumentListFrame* l = list(DocumentType::Spdb, QStringLiteral("KB2503010001"));
     ASSERT_NE(l, nullptr);
     ASSERT_TRUE(l->preparePrint());
-    const QString text = pdfText(*l->frReport1);
+    const QString text = support::pdfText(*l->frReport1);
     for (const char* part : {"KB2503010001", "甲仓", "乙仓", "P1名", "P2名", "壹拾壹元伍角", "商品调拨单"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
     DocumentListFrame* loss = list(DocumentType::Spbs, QStringLiteral("KS2503010001"));
     ASSERT_TRUE(loss->preparePrint());
-    const QString lossText = pdfText(*loss->frReport1);
+    const QString lossText = support::pdfText(*loss->frReport1);
     for (const char* part : {"KS2503010001", "甲仓", "P3名", "贰元", "商品报损单"})
         EXPECT_TRUE(lossText.contains(QString::fromUtf8(part))) << part << "\n" << lossText.toStdString();
 }
@@ -386,14 +378,9 @@ TEST_F(TransferListsTest, TheMainWindowsHandlersOpenEachListOnce) {
     main->show();
     EXPECT_FALSE(main->menuItem(QStringLiteral("N48"))->isVisible()); // the surplus submenu
     for (const Case& c : cases) {
-        ASSERT_TRUE(QMetaObject::invokeMethod(main.get(), c.handler)) << c.handler;
-        const shell::FormFactory* f = shell::findForm(QString::fromLatin1(c.className));
-        ASSERT_NE(f, nullptr);
-        QWidget* w = f->current();
-        ASSERT_NE(w, nullptr) << c.className;
-        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.caption));
-        QMetaObject::invokeMethod(main.get(), c.handler);
-        EXPECT_EQ(f->current(), w);
+        support::expectOpensOnce(
+            [&] { EXPECT_TRUE(QMetaObject::invokeMethod(main.get(), c.handler)) << c.handler; }, c.className,
+            c.caption);
     }
     EXPECT_EQ(main->MDIClient->subWindowList().size(), 3);
     main.reset();

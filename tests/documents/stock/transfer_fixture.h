@@ -43,7 +43,6 @@ protected:
         for (const QPointer<QWidget>& w : m_windows)
             delete w.data();
         m_windows.clear();
-        sp_spbs = {};
         LoggedInTest::TearDown();
     }
 

@@ -157,6 +157,39 @@ TEST_F(DbTest, DatesTakeTheLocalOffsetOfTheirZoneAndTime) {
     tzset();
 }
 
+// Local values the program makes are stored through the learnt offsets: the same moment
+// and local time as Qt gives them, near the changes of the clocks too, in every zone.
+TEST(MemTableStorage, LocalValuesKeepTheirMomentInEveryZone) {
+    const QByteArray oldTz = qgetenv("TZ");
+    const bool hadTz = qEnvironmentVariableIsSet("TZ");
+    const QStringList texts = {"1899-06-01 12:00:00", "1986-05-04 01:59:59", "1986-09-14 01:30:00",
+                               "1988-07-01 12:00:00", "2021-03-14 01:59:59", "2021-03-14 03:00:00",
+                               "2021-11-07 02:00:00", "2026-12-31 23:59:59", "2150-07-01 12:00:00"};
+    for (const char* zone : {"UTC", "Asia/Shanghai", "America/New_York", "Europe/Berlin"}) {
+        qputenv("TZ", zone);
+        tzset();
+        for (const QString& text : texts) {
+            const QDateTime local = QDateTime::fromString(text, "yyyy-MM-dd HH:mm:ss");
+            db::MemTable t;
+            t.addField("a", db::FieldType::DateTime);
+            t.createDataSet();
+            t.open();
+            t.append();
+            t.fieldByName("a").setAsDateTime(local);
+            t.post();
+            const QDateTime back = t.value(0, 0).toDateTime();
+            EXPECT_EQ(back.toMSecsSinceEpoch(), local.toMSecsSinceEpoch()) << zone << " " << text.toStdString();
+            EXPECT_EQ(back.timeSpec(), Qt::LocalTime);
+            EXPECT_EQ(db::dateTimeText(back), text) << zone;
+        }
+    }
+    if (hadTz)
+        qputenv("TZ", oldTz);
+    else
+        qunsetenv("TZ");
+    tzset();
+}
+
 namespace {
 // Rows handed over as they are, without the fields' normalising, as a loader does.
 struct RawTable : db::MemTable {
