@@ -3,6 +3,7 @@
 // open, grid and footers), beside the same statement stepped through on the raw SQLite C API.
 #include "support/bench_db.h"
 #include "support/bench_rows.h"
+#include "support/raw_steps.h"
 #include "support/time_collector.h"
 
 #include "frames/report_query.h"
@@ -78,22 +79,8 @@ void BM_Ranking_Raw(benchmark::State& state) {
     for (auto _ : state) {
         sqlite3_stmt* st = nullptr;
         benchsupport::check(sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr), h);
-        for (const auto& [name, value] : c.params()) {
-            const QByteArray text = value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
-            const int at = sqlite3_bind_parameter_index(st, (":" + name).toUtf8().constData());
-            sqlite3_bind_text(st, at, text.constData(), -1, SQLITE_TRANSIENT);
-        }
-        int rows = 0;
-        double sum = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            ++rows;
-            for (int i = 0; i < sqlite3_column_count(st); ++i)
-                benchmark::DoNotOptimize(sqlite3_column_text(st, i));
-            sum += sqlite3_column_double(st, 9);
-        }
-        sqlite3_finalize(st);
-        benchmark::DoNotOptimize(sum);
-        state.counters["rows"] = rows;
+        benchsupport::bindCondition(st, c);
+        benchsupport::stepRows(state, st, 9);
     }
 }
 

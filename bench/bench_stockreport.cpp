@@ -3,6 +3,7 @@
 // statement with the same values stepped through on the raw SQLite C API.
 #include "support/bench_db.h"
 #include "support/bench_rows.h"
+#include "support/raw_steps.h"
 #include "support/time_collector.h"
 
 #include "frames/report_query.h"
@@ -99,25 +100,8 @@ void BM_TransferDetail_Raw(benchmark::State& state) {
     for (auto _ : state) {
         sqlite3_stmt* st = nullptr;
         check(sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr), h);
-        for (const auto& [name, value] : c.params()) {
-            const QByteArray text =
-                value.typeId() == QMetaType::QDateTime
-                    ? value.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toUtf8()
-                    : value.toString().toUtf8();
-            const int at = sqlite3_bind_parameter_index(st, (QByteArrayLiteral(":") + name.toUtf8()).constData());
-            sqlite3_bind_text(st, at, text.constData(), -1, SQLITE_TRANSIENT);
-        }
-        int rows = 0;
-        double sum = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            ++rows;
-            for (int i = 0; i < sqlite3_column_count(st); ++i)
-                benchmark::DoNotOptimize(sqlite3_column_text(st, i));
-            sum += sqlite3_column_double(st, 14);
-        }
-        sqlite3_finalize(st);
-        benchmark::DoNotOptimize(sum);
-        state.counters["rows"] = rows;
+        benchsupport::bindCondition(st, c);
+        benchsupport::stepRows(state, st, 14);
     }
 }
 

@@ -1,8 +1,12 @@
 // Reading a raw statement's rows as the benchmarks compare the program against.
 #pragma once
 
+#include "platform/db/condition.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <QDateTime>
 
 namespace benchsupport {
 
@@ -20,6 +24,18 @@ inline void stepRows(benchmark::State& state, sqlite3_stmt* st, int sumColumn) {
     sqlite3_finalize(st);
     benchmark::DoNotOptimize(sum);
     state.counters["rows"] = rows;
+}
+
+// Binds a condition's values by name as the program stores them: dates as
+// "yyyy-MM-dd HH:mm:ss", the rest as text.
+inline void bindCondition(sqlite3_stmt* st, const db::Condition& c) {
+    for (const auto& [name, value] : c.params()) {
+        const QByteArray text = value.typeId() == QMetaType::QDateTime
+                                    ? value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8()
+                                    : value.toString().toUtf8();
+        const int at = sqlite3_bind_parameter_index(st, (QByteArrayLiteral(":") + name.toUtf8()).constData());
+        sqlite3_bind_text(st, at, text.constData(), -1, SQLITE_TRANSIENT);
+    }
 }
 
 } // namespace benchsupport

@@ -187,6 +187,8 @@ void ReportWindowFrame::loadYear(const BoundStatement& rows, int year) {
     try {
         rows.load(*ADOQuery1);
     } catch (...) {
+        // The list may already be empty: the bars follow it. The error goes on to the query
+        // dialog, which shows it.
         bindSeries();
         throw;
     }

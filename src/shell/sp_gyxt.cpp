@@ -13,8 +13,10 @@
 Tsp_gyxt_frm* sp_gyxt_frm = nullptr;
 
 namespace {
+// Drawn at twice its size, so it stays sharp on a 2x screen as on a 1x one.
 QPixmap productPicture() {
-    QPixmap pm(356, 150);
+    QPixmap pm(2 * 356, 2 * 150);
+    pm.setDevicePixelRatio(2);
     pm.fill(QColor(64, 0, 128));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -23,11 +25,11 @@ QPixmap productPicture() {
     f.setPointSize(20);
     f.setBold(true);
     p.setFont(f);
-    p.drawText(pm.rect().adjusted(0, 0, 0, -40), Qt::AlignCenter, QStringLiteral("免费进销存"));
+    p.drawText(QRect(0, 0, 356, 150).adjusted(0, 0, 0, -40), Qt::AlignCenter, QStringLiteral("免费进销存"));
     f.setPointSize(10);
     f.setBold(false);
     p.setFont(f);
-    p.drawText(pm.rect().adjusted(0, 60, 0, 0), Qt::AlignCenter, QStringLiteral("进货 · 销售 · 库存"));
+    p.drawText(QRect(0, 0, 356, 150).adjusted(0, 60, 0, 0), Qt::AlignCenter, QStringLiteral("进货 · 销售 · 库存"));
     return pm;
 }
 } // namespace

@@ -21,6 +21,22 @@ TEST_F(AboutBox, TheAddressAndThePictureOpenTheWebsite) {
     EXPECT_TRUE(dlg.isVisible());
 }
 
+// The picture is drawn at 2x, so a 2x screen shows it sharp; it still takes its 356 x 150.
+TEST_F(AboutBox, ThePictureIsSharpAtTwiceItsSize) {
+    Tsp_gyxt_frm dlg;
+    const QPixmap pm = dlg.Image1->pixmap();
+    EXPECT_EQ(pm.devicePixelRatio(), 2.0);
+    EXPECT_EQ(pm.size(), QSize(712, 300));
+    EXPECT_EQ(pm.deviceIndependentSize().toSize(), QSize(356, 150));
+    // The words are drawn in the middle of the picture, not in its top-left quarter.
+    const QImage image = pm.toImage();
+    int light = 0;
+    for (int x = 356; x < 712; ++x)
+        for (int y = 0; y < 300; ++y)
+            light += qGray(image.pixel(x, y)) > 160;
+    EXPECT_GT(light, 100);
+}
+
 TEST_F(AboutBox, ADesktopWithoutABrowserIsToldOf) {
     rec->failLaunches();
     Tsp_gyxt_frm dlg;

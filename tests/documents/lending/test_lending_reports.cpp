@@ -314,7 +314,7 @@ TEST_P(LendingReport, ConditionsOfTheBoxes) {
         {"Edit51", "螺%钉", "D1"},  // a typed % is a wildcard
         {"Edit51", "'", ""},        // a quote is a character like any other
         {"Edit52", "9000", "D1"},   // bar code
-        {"Edit53", "M6", "D1"},     // specification
+        {"Edit53", "M6", "D1"},     // the product's size (规格)
         {"ComboBox50", "个", "D1"}, // unit
         {"Edit61", "d2", "D2"},     // the number is typed in capitals
         {"Edit57", "R1", "D1,D2"},  // handler number
