@@ -176,6 +176,23 @@ TEST_P(PaymentReport, OpensEmptyWithItsColumnsTitlesAndFiles) {
     EXPECT_EQ(w->SpeedButton5->text(), u("退出&Q"));
 }
 
+TEST_P(PaymentReport, ItsLayoutIsKeptWhenItCloses) {
+    frames::ReportWindowFrame* w = open();
+    const QString path = w->layoutPath();
+    EXPECT_EQ(QFileInfo(path).fileName(), QString::fromLatin1(GetParam().report).mid(4).chopped(4));
+    const int last = w->DBGridEh1->columns().size() - 1;
+    w->DBGridEh1->columns()[last].width = 211;
+    w->DBGridEh1->columns()[1].visible = false;
+    w->DBGridEh1->updateColumns();
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(QFileInfo::exists(path));
+    frames::ReportWindowFrame* again = open();
+    EXPECT_EQ(again->DBGridEh1->columns()[last].width, 211);
+    EXPECT_FALSE(again->DBGridEh1->columns()[1].visible);
+    EXPECT_EQ(again->DBGridEh1->frozenCols(), GetParam().summary ? 0 : 2);
+}
+
 TEST_P(PaymentReport, DialogStartsOnThisMonthNotVoidedWithItsBoxes) {
     const Member& m = GetParam();
     open();
