@@ -93,6 +93,30 @@ TEST_F(WindowLook, EveryGridShowsTheOneFooter) {
 
 // The boxes of a query dialog keep to one grid: each cell's content, a box with its "▼"
 // inside the column or a date, reaches the column's right edge, so no edge is ragged.
+// A number or date field the program generates has one default width in every grid.
+TEST_F(WindowLook, AGeneratedFieldHasOneWidthInEveryGrid) {
+    QMap<QString, QMap<int, QString>> widths; // kind → width → a window showing it
+    forEveryWindow([&](const QString& c, QWidget* w) {
+        for (grid::DBGrid* g : w->findChildren<grid::DBGrid*>())
+            for (const grid::DBGrid::Column& col : g->columns()) {
+                const QString f = col.fieldName.toLower();
+                const QString kind = f == QLatin1String("djbh")        ? f
+                                     : f.endsWith(QLatin1String("rq")) ? QStringLiteral("rq")
+                                     : QStringList{"spbh", "wldwbh", "rybh", "ckbh"}.contains(f) ? f
+                                                                                                 : QString();
+                if (!kind.isEmpty() && col.visible && col.width > 0)
+                    widths[kind][col.width] = c + QLatin1Char(' ') + g->objectName();
+            }
+    });
+    EXPECT_GE(widths.size(), 5);
+    for (auto it = widths.cbegin(); it != widths.cend(); ++it) {
+        QStringList seen;
+        for (auto w = it->cbegin(); w != it->cend(); ++w)
+            seen << QStringLiteral("%1 in %2").arg(w.key()).arg(w.value());
+        EXPECT_EQ(it->size(), 1) << qPrintable(it.key() + QStringLiteral(": ") + seen.join(QStringLiteral(", ")));
+    }
+}
+
 TEST_F(WindowLook, QueryDialogBoxesFillTheirColumns) {
     QStringList wrong;
     int dialogs = 0;

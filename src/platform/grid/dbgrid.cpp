@@ -194,7 +194,9 @@ DBGrid::Column& DBGrid::addColumn(const QString& fieldName, const QString& title
     Column c;
     c.fieldName = fieldName;
     c.title = title.isEmpty() ? fieldName : title;
-    c.width = m_scaleWidths ? defaultColumnWidth(fieldName, width, QFontMetrics(font())) : width;
+    c.width = m_scaleWidths || !widestGenerated(fieldName).isEmpty()
+                  ? defaultColumnWidth(fieldName, width, QFontMetrics(font()))
+                  : width;
     if (m_autoColumns) {
         m_autoColumns = false;
         m_columns.clear();
@@ -213,16 +215,18 @@ int defaultColumnWidth(const QString& fieldName, int width, const QFontMetrics& 
     const int scaled = digit > 0 ? (width * digit + 6) / 7 : width;
     const QString widest = widestGenerated(fieldName);
     if (widest.isEmpty()) return scaled;
-    // The cell's text margins and its grid line.
+    // The cell's text margins and its grid line. A generated field has this one width in every
+    // grid, whatever width its window was drawn with.
     const int margin = 2 * (QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 1;
-    return std::max(scaled, fm.horizontalAdvance(widest) + margin);
+    return fm.horizontalAdvance(widest) + margin;
 }
 
 void DBGrid::scaleDefaultWidths() {
-    if (!m_scaleWidths) return;
     const QFontMetrics fm(font());
+    // Unscaled grids keep their widths but for the generated fields, whose width is one.
     for (auto& c : m_columns)
-        c.width = defaultColumnWidth(c.fieldName, c.width, fm);
+        if (m_scaleWidths || !widestGenerated(c.fieldName).isEmpty())
+            c.width = defaultColumnWidth(c.fieldName, c.width, fm);
 }
 
 void DBGrid::applyColumns() {
