@@ -32,10 +32,15 @@ QString widestGenerated(const QString& fieldName) {
     static const QStringList phones{QStringLiteral("dh"), QStringLiteral("lxdh"), QStringLiteral("wldwdh")};
     if (f.endsWith(QLatin1String("djbh")) || (f.endsWith(QLatin1String("dh")) && !phones.contains(f)))
         return QStringLiteral("WW0000000000"); // code, yymmdd and a four-digit counter
+    // The times of entry, audit and void carry the time of day; the other dates do not.
+    static const QStringList stamps{QStringLiteral("czrq"), QStringLiteral("shrq"), QStringLiteral("zfrq")};
+    if (stamps.contains(f)) return QStringLiteral("0000-00-00 00:00:00");
     if (f.endsWith(QLatin1String("rq"))) return QStringLiteral("0000-00-00");
-    if (f == QLatin1String("spbh") || f == QLatin1String("wldwbh") || f == QLatin1String("rybh") ||
-        f == QLatin1String("ckbh") || f == QLatin1String("czybh"))
-        return QStringLiteral("WW000000"); // prefix and a six-digit counter
+    // Base-data numbers: a prefix and a six-digit counter; operators are staff.
+    if (f == QLatin1String("spbh")) return QStringLiteral("SP000000");
+    if (f == QLatin1String("rybh") || f == QLatin1String("czybh")) return QStringLiteral("RY000000");
+    if (f == QLatin1String("ckbh")) return QStringLiteral("CK000000");
+    if (f == QLatin1String("wldwbh")) return QStringLiteral("WW000000");
     return {};
 }
 const QString kLayoutMagic = QStringLiteral("invfree-grid-layout 1");
