@@ -11,7 +11,6 @@
 #include "support/time_collector.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <xlsxwriter.h>
 
 #include <QApplication>
@@ -22,7 +21,9 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,14 +36,35 @@ constexpr int kReportRows = 10000;
 
 QTemporaryDir* g_dir = nullptr;
 
-long maxRssKb() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
+// A figure of /proc/self/status in KB ("VmRSS:" now, "VmHWM:" the peak since the last reset).
+long statusKb(const char* key) {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(qsizetype(std::strlen(key))).trimmed().split(' ').value(0).toLong();
+    return 0;
 }
 
-// Peak memory an export added, in MB: the first run of each kind is measured alone.
+// The peak a run adds to what the process holds when it starts: the kernel's peak is set back
+// to the memory held now first (a process's maximum only ever rises otherwise).
+struct PeakGrowth {
+    long before;
+    PeakGrowth() {
+        QFile f(QStringLiteral("/proc/self/clear_refs"));
+        if (f.open(QIODevice::WriteOnly)) f.write("5");
+        before = statusKb("VmRSS:");
+    }
+    double mb() const { return (statusKb("VmHWM:") - before) / 1024.0; }
+};
+
+// Peak memory an export added, in MB, the largest of its runs.
 std::map<std::string, double> g_growthMb;
+
+void keepGrowth(const char* what, const PeakGrowth& p) {
+    double& mb = g_growthMb[what];
+    mb = std::max(mb, p.mb());
+}
 
 db::MemTable& exportTable() {
     static std::unique_ptr<db::MemTable> t = [] {
@@ -86,9 +108,9 @@ void BM_Export_Grid(benchmark::State& state) {
     g.setDataSet(&t);
     const QString path = g_dir->filePath("grid.xlsx");
     for (auto _ : state) {
-        const long before = maxRssKb();
+        const PeakGrowth peak;
         if (!office::writeGridXlsx(path, QStringLiteral("商品列表"), g)) state.SkipWithError("export failed");
-        if (!g_growthMb.count("grid")) g_growthMb["grid"] = (maxRssKb() - before) / 1024.0;
+        keepGrowth("grid", peak);
     }
 }
 BENCHMARK(BM_Export_Grid)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -98,7 +120,7 @@ void BM_Export_Writer(benchmark::State& state) {
     auto& t = exportTable();
     const QByteArray path = QFile::encodeName(g_dir->filePath("raw.xlsx"));
     for (auto _ : state) {
-        const long before = maxRssKb();
+        const PeakGrowth peak;
         lxw_workbook_options o{};
         o.constant_memory = LXW_TRUE;
         lxw_workbook* wb = workbook_new_opt(path.constData(), &o);
@@ -107,7 +129,8 @@ void BM_Export_Writer(benchmark::State& state) {
         format_set_num_format(num, "0.00");
         worksheet_merge_range(ws, 0, 0, 0, kExportCols - 1, "商品列表", nullptr);
         for (int c = 0; c < kExportCols; ++c)
-            worksheet_write_string(ws, 1, lxw_col_t(c), QStringLiteral("列%1").arg(c).toUtf8().constData(), nullptr);
+            worksheet_write_string(ws, 1, lxw_col_t(c), QStringLiteral("列%1").arg(c).toUtf8().constData(),
+                                   nullptr);
         for (int r = 0; r < kExportRows; ++r) {
             for (int c = 0; c < kExportCols; ++c) {
                 const QVariant v = t.value(r, c);
@@ -119,7 +142,7 @@ void BM_Export_Writer(benchmark::State& state) {
             }
         }
         workbook_close(wb);
-        if (!g_growthMb.count("writer")) g_growthMb["writer"] = (maxRssKb() - before) / 1024.0;
+        keepGrowth("writer", peak);
     }
 }
 BENCHMARK(BM_Export_Writer)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -258,9 +281,10 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&rep);
     auto ratio = [&](const char* what, const char* ours, const char* raw, double goal) {
         if (!rep.t.count(ours) || !rep.t.count(raw)) return;
-        std::printf("%-24s program %8.1f ms  limit %8.1f ms  ratio %.2f  cpu ratio %.2f  fastest %.2f  (goal <= %.1f)\n",
-                    what, rep.t[ours], rep.t[raw], rep.t[ours] / rep.t[raw], rep.cpu[ours] / rep.cpu[raw],
-                    rep.fastest[ours] / rep.fastest[raw], goal);
+        std::printf(
+            "%-24s program %8.1f ms  limit %8.1f ms  ratio %.2f  cpu ratio %.2f  fastest %.2f  (goal <= %.1f)\n",
+            what, rep.t[ours], rep.t[raw], rep.t[ours] / rep.t[raw], rep.cpu[ours] / rep.cpu[raw],
+            rep.fastest[ours] / rep.fastest[raw], goal);
     };
     std::printf("\n");
     ratio("export 100,000 x 10", "BM_Export_Grid", "BM_Export_Writer", 1.4);

@@ -146,6 +146,17 @@ protected:
     void endLoad();
     // While set, close() keeps the storage's buffers for the next load.
     void keepBuffersOnClose(bool keep);
+    // A re-read of one row: the loader pushes it onto the end of cells(), then it takes a
+    // place. placeLastRow puts it before stored row `at`, shown where the view puts it;
+    // replaceByLastRow puts it in the place of a stored row. The current row stays on its row.
+    ColumnStore& cells();
+    void placeLastRow(int at);
+    void replaceByLastRow(int storageRow);
+    // Takes a stored row out; when it was the current one, the next row becomes current.
+    void dropStorageRow(int storageRow);
+    // The first stored row whose column holds text; -1 when none.
+    int findStorageRow(int column, const QString& text) const;
+    int viewRowOf(int storageRow) const; // -1 when filtered out
 };
 
 } // namespace db
