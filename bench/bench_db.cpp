@@ -120,20 +120,22 @@ RawRows rawOpen(const char* sql) {
     while (sqlite3_step(st) == SQLITE_ROW) {
         for (int c = 0; c < n; ++c) {
             RawColumn& col = cols[size_t(c)];
-            const int type = sqlite3_column_type(st, c);
+            // One call into the connection per cell, the value then read in place.
+            sqlite3_value* v = sqlite3_column_value(st, c);
+            const int type = sqlite3_value_type(v);
             sqlite3_int64 slot = 0;
             switch (type) {
             case SQLITE_INTEGER:
-                slot = sqlite3_column_int64(st, c);
+                slot = sqlite3_value_int64(v);
                 break;
             case SQLITE_FLOAT: {
-                const double x = sqlite3_column_double(st, c);
+                const double x = sqlite3_value_double(v);
                 std::memcpy(&slot, &x, sizeof x);
                 break;
             }
             case SQLITE_TEXT: {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-                const int bytes = sqlite3_column_bytes(st, c);
+                const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+                const int bytes = sqlite3_value_bytes(v);
                 slot = sqlite3_int64((std::uint64_t(col.chars.size()) << 24) | std::uint64_t(bytes));
                 col.chars.append(text, size_t(bytes));
                 break;
