@@ -26,6 +26,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -182,7 +183,7 @@ struct ReportFixture {
     ReportFixture() {
         r.setLayout(reportLayout());
         r.setDataSet(QStringLiteral("master"), lines.get());
-        r.prepare();
+        if (!r.prepare()) throw std::runtime_error("the report fixture did not prepare");
     }
 };
 
