@@ -1,10 +1,17 @@
+// Report pagination and PDF export over a long document; the preparation of 10,000 rows
+// beside the same texts placed as items, with the ratio printed.
 #include "platform/db/memtable.h"
+#include "platform/report/engine.h"
 #include "platform/report/layout.h"
 #include "platform/report/report.h"
+
+#include "support/time_collector.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -48,6 +55,43 @@ void PrepareTwoThousandLines(benchmark::State& state) {
 }
 BENCHMARK(PrepareTwoThousandLines)->Unit(benchmark::kMillisecond);
 
+constexpr int kPrepareRows = 10000;
+
+db::MemTable& preparedLines() {
+    static const std::unique_ptr<db::MemTable> t = lines(kPrepareRows);
+    return *t;
+}
+
+void BM_Prepare_Report(benchmark::State& state) {
+    report::Report r;
+    r.setLayout(layout());
+    r.setDataSet(QStringLiteral("master"), &preparedLines());
+    for (auto _ : state)
+        if (!r.prepare()) state.SkipWithError("prepare failed");
+    state.counters["pages"] = r.pageCount();
+}
+BENCHMARK(BM_Prepare_Report)->Unit(benchmark::kMillisecond);
+
+// The limit: the pages the report prepares, built again item by item from their known
+// texts and places, each item made anew and appended as a page grows.
+void BM_Prepare_Placed(benchmark::State& state) {
+    const QList<report::PreparedPage> known = report::buildPages(layout(), &preparedLines(), nullptr);
+    for (auto _ : state) {
+        QList<report::PreparedPage> pages;
+        for (const report::PreparedPage& k : known) {
+            pages.append(report::PreparedPage());
+            auto& items = pages.last().items;
+            for (const report::ReportObject& o : k.items) {
+                report::ReportObject c = o;
+                c.text = o.text;
+                items.append(std::move(c));
+            }
+        }
+        benchmark::DoNotOptimize(pages.size());
+    }
+}
+BENCHMARK(BM_Prepare_Placed)->Unit(benchmark::kMillisecond);
+
 void ExportTwoThousandLinesToPdf(benchmark::State& state) {
     auto t = lines(2000);
     report::Report r;
@@ -81,6 +125,16 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    preparedLines();
+    benchsupport::TimeCollector rep;
+    benchmark::RunSpecifiedBenchmarks(&rep);
+    if (rep.has("BM_Prepare_Report", "BM_Prepare_Placed"))
+        std::printf("\nprepare 10,000 rows  program %6.2f ms  placed %6.2f ms  ratio %.2f  cpu ratio %.2f  "
+                    "fastest %.2f  (goal <= 1.5)\n",
+                    rep.t["BM_Prepare_Report"], rep.t["BM_Prepare_Placed"],
+                    rep.t["BM_Prepare_Report"] / rep.t["BM_Prepare_Placed"],
+                    rep.cpu["BM_Prepare_Report"] / rep.cpu["BM_Prepare_Placed"],
+                    rep.fastest["BM_Prepare_Report"] / rep.fastest["BM_Prepare_Placed"]);
+    benchmark::Shutdown();
     return 0;
 }
