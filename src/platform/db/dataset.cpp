@@ -88,11 +88,11 @@ inline char16_t foldedChar(char16_t u) {
 struct SortColumn {
     std::vector<std::uint8_t> kind; // 0 null, 1 number, 2 text
     std::vector<double> num;
-    std::vector<quint64> prefix;    // four characters after the column's common start
+    std::vector<quint64> prefix; // four characters after the column's common start
     std::vector<const char16_t*> text;
     std::vector<quint32> len;
-    std::vector<char16_t> folded;   // texts whose key differs from the text itself
-    size_t common = 0;              // characters every text key shares at its start
+    std::vector<char16_t> folded; // texts whose key differs from the text itself
+    size_t common = 0;            // characters every text key shares at its start
     bool desc = false;
     bool allText = true;
     bool allNumber = true;
@@ -257,10 +257,10 @@ void sortView(QVector<int>& view, const std::vector<SortColumn>& cols) {
 
 struct DataSet::Private {
     QVector<FieldDef> fields;
-    ColumnStore store;          // storage, load order
-    std::vector<Bookmark> ids;  // parallel to the stored rows, ascending
-    bool keepBuffers = false;   // a close on the way to a reopen keeps the storage's buffers
-    QVector<int> view;               // storage indices in view order
+    ColumnStore store;         // storage, load order
+    std::vector<Bookmark> ids; // parallel to the stored rows, ascending
+    bool keepBuffers = false;  // a close on the way to a reopen keeps the storage's buffers
+    QVector<int> view;         // storage indices in view order
     Bookmark nextId = 1;
     int cur = -1;
     bool eof = true;
@@ -625,6 +625,42 @@ bool DataSet::gotoBookmark(Bookmark b) {
 QVariant DataSet::value(int row, int column) const {
     if (row < 0 || row >= d->view.size() || column < 0 || column >= d->fields.size()) return {};
     return d->store.value(size_t(d->view[row]), column);
+}
+
+QString DataSet::displayText(int row, int column, const DisplayMask& mask) const {
+    if (row < 0 || row >= d->view.size() || column < 0 || column >= d->fields.size()) return {};
+    const ColumnStore::Column& col = d->store.column(column);
+    const size_t s = size_t(d->view[row]);
+    const FieldType type = d->fields[column].type;
+    switch (col.kind[s]) {
+    case ColumnStore::Null:
+        return {};
+    case ColumnStore::Real:
+        if (isNumberType(type)) return formatNumber(col.real(s), mask);
+        break;
+    case ColumnStore::Int:
+        if (isNumberType(type))
+            return mask.isEmpty() ? QString::number(col.slot[s]) : formatNumber(double(col.slot[s]), mask);
+        break;
+    case ColumnStore::Text:
+        if (!isNumberType(type) && type != FieldType::DateTime)
+            return QString(reinterpret_cast<const QChar*>(col.text(col.slot[s])),
+                           ColumnStore::Column::textLength(col.slot[s]));
+        break;
+    default:
+        break;
+    }
+    return db::displayText(col.value(s), type, mask);
+}
+
+bool DataSet::holdsDate(int row, int column) const {
+    if (row < 0 || row >= d->view.size() || column < 0 || column >= d->fields.size()) return false;
+    const ColumnStore::Column& col = d->store.column(column);
+    const size_t s = size_t(d->view[row]);
+    if (col.kind[s] == ColumnStore::Date) return true;
+    if (col.kind[s] != ColumnStore::Other) return false;
+    const int id = col.others[size_t(col.slot[s])].typeId();
+    return id == QMetaType::QDateTime || id == QMetaType::QDate;
 }
 
 double DataSet::sum(const QString& field) const {
