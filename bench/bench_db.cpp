@@ -350,7 +350,8 @@ std::vector<QVariant> amounts() {
 
 void BM_DisplayText_Mask(benchmark::State& state) {
     const std::vector<QVariant> values = amounts();
-    const QString mask = QStringLiteral("0.00");
+    // Parsed once, as a grid column or a report memo keeps it.
+    const db::DisplayMask mask = db::parseMask(QStringLiteral("0.00"));
     for (auto _ : state)
         for (const QVariant& v : values)
             benchmark::DoNotOptimize(db::displayText(v, db::FieldType::Float, mask));

@@ -627,6 +627,42 @@ QVariant DataSet::value(int row, int column) const {
     return d->store.value(size_t(d->view[row]), column);
 }
 
+QString DataSet::displayText(int row, int column, const DisplayMask& mask) const {
+    if (row < 0 || row >= d->view.size() || column < 0 || column >= d->fields.size()) return {};
+    const ColumnStore::Column& col = d->store.column(column);
+    const size_t s = size_t(d->view[row]);
+    const FieldType type = d->fields[column].type;
+    switch (col.kind[s]) {
+    case ColumnStore::Null:
+        return {};
+    case ColumnStore::Real:
+        if (isNumberType(type)) return formatNumber(col.real(s), mask);
+        break;
+    case ColumnStore::Int:
+        if (isNumberType(type))
+            return mask.isEmpty() ? QString::number(col.slot[s]) : formatNumber(double(col.slot[s]), mask);
+        break;
+    case ColumnStore::Text:
+        if (!isNumberType(type) && type != FieldType::DateTime)
+            return QString(reinterpret_cast<const QChar*>(col.text(col.slot[s])),
+                           ColumnStore::Column::textLength(col.slot[s]));
+        break;
+    default:
+        break;
+    }
+    return db::displayText(col.value(s), type, mask);
+}
+
+bool DataSet::holdsDate(int row, int column) const {
+    if (row < 0 || row >= d->view.size() || column < 0 || column >= d->fields.size()) return false;
+    const ColumnStore::Column& col = d->store.column(column);
+    const size_t s = size_t(d->view[row]);
+    if (col.kind[s] == ColumnStore::Date) return true;
+    if (col.kind[s] != ColumnStore::Other) return false;
+    const int id = col.others[size_t(col.slot[s])].typeId();
+    return id == QMetaType::QDateTime || id == QMetaType::QDate;
+}
+
 double DataSet::sum(const QString& field) const {
     int c = fieldIndex(field);
     if (c < 0) return 0;

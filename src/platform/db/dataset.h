@@ -2,6 +2,7 @@
 
 #include "platform/db/error.h"
 #include "platform/db/field.h"
+#include "platform/db/format.h"
 
 #include <QObject>
 #include <QStringList>
@@ -71,6 +72,11 @@ public:
 
     // Direct cell access for grids and reports (no copies, no navigation).
     QVariant value(int row, int column) const;
+    // What db::displayText gives for the cell under the mask, read in place: numbers and
+    // texts make no QVariant on the way.
+    QString displayText(int row, int column, const DisplayMask& mask) const;
+    // Whether the cell holds a date (with or without a time), whatever its field's type.
+    bool holdsDate(int row, int column) const;
     // Rows of the view in order, for sums and reports.
     double sum(const QString& field) const;
 
