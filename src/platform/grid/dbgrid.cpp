@@ -34,10 +34,15 @@ QString widestGenerated(const QString& fieldName) {
     static const QStringList phones{QStringLiteral("dh"), QStringLiteral("lxdh"), QStringLiteral("wldwdh")};
     if (f.endsWith(QLatin1String("djbh")) || (f.endsWith(QLatin1String("dh")) && !phones.contains(f)))
         return QStringLiteral("WW0000000000"); // code, yymmdd and a four-digit counter
+    // The times of entry, audit and void carry the time of day; the other dates do not.
+    static const QStringList stamps{QStringLiteral("czrq"), QStringLiteral("shrq"), QStringLiteral("zfrq")};
+    if (stamps.contains(f)) return QStringLiteral("0000-00-00 00:00:00");
     if (f.endsWith(QLatin1String("rq"))) return QStringLiteral("0000-00-00");
-    if (f == QLatin1String("spbh") || f == QLatin1String("wldwbh") || f == QLatin1String("rybh") ||
-        f == QLatin1String("ckbh") || f == QLatin1String("czybh"))
-        return QStringLiteral("WW000000"); // prefix and a six-digit counter
+    // Base-data numbers: a prefix and a six-digit counter; operators are staff.
+    if (f == QLatin1String("spbh")) return QStringLiteral("SP000000");
+    if (f == QLatin1String("rybh") || f == QLatin1String("czybh")) return QStringLiteral("RY000000");
+    if (f == QLatin1String("ckbh")) return QStringLiteral("CK000000");
+    if (f == QLatin1String("wldwbh")) return QStringLiteral("WW000000");
     return {};
 }
 const QString kLayoutMagic = QStringLiteral("invfree-grid-layout 1");
@@ -213,7 +218,9 @@ DBGrid::Column& DBGrid::addColumn(const QString& fieldName, const QString& title
     Column c;
     c.fieldName = fieldName;
     c.title = title.isEmpty() ? fieldName : title;
-    c.width = m_scaleWidths ? defaultColumnWidth(fieldName, width, QFontMetrics(font())) : width;
+    c.width = m_scaleWidths || !widestGenerated(fieldName).isEmpty()
+                  ? defaultColumnWidth(fieldName, width, QFontMetrics(font()))
+                  : width;
     if (m_autoColumns) {
         m_autoColumns = false;
         m_columns.clear();
@@ -232,16 +239,18 @@ int defaultColumnWidth(const QString& fieldName, int width, const QFontMetrics& 
     const int scaled = digit > 0 ? (width * digit + 6) / 7 : width;
     const QString widest = widestGenerated(fieldName);
     if (widest.isEmpty()) return scaled;
-    // The cell's text margins and its grid line.
+    // The cell's text margins and its grid line. A generated field has this one width in every
+    // grid, whatever width its window was drawn with.
     const int margin = 2 * (QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 1;
-    return std::max(scaled, fm.horizontalAdvance(widest) + margin);
+    return fm.horizontalAdvance(widest) + margin;
 }
 
 void DBGrid::scaleDefaultWidths() {
-    if (!m_scaleWidths) return;
     const QFontMetrics fm(font());
+    // Unscaled grids keep their widths but for the generated fields, whose width is one.
     for (auto& c : m_columns)
-        c.width = defaultColumnWidth(c.fieldName, c.width, fm);
+        if (m_scaleWidths || !widestGenerated(c.fieldName).isEmpty())
+            c.width = defaultColumnWidth(c.fieldName, c.width, fm);
 }
 
 void DBGrid::applyColumns() {
