@@ -30,7 +30,6 @@
 #include <QVBoxLayout>
 
 namespace frames {
-namespace {} // namespace
 
 QString documentRefusal(db::DataSet& q, bool all) {
     const QString djbh = q.fieldByName(QStringLiteral("djbh")).asString();

@@ -70,8 +70,8 @@ Tsp_spkcselect_frm::Tsp_spkcselect_frm(QWidget* parent) : ProductPickDialog(stoc
         column(QStringLiteral("spty"), QStringLiteral("停用"), 40),
     });
     // The look of this list: codes to the left, the stock in bold.
-    DBGridEh2->columns()[0].alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    DBGridEh2->columns()[5].bold = true;
+    DBGridEh2->columnByField(QStringLiteral("spbh"))->alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    DBGridEh2->columnByField(QStringLiteral("sumkcsl"))->bold = true;
     DBGridEh2->updateColumns();
 
     connect(SpeedButton1, &QToolButton::clicked, this, &Tsp_spkcselect_frm::SpeedButton1Click);

@@ -98,19 +98,7 @@ void ProgramLock::release() {
 
 bool ProgramLock::held() { return lockFile() && lockFile()->isLocked(); }
 
-const QList<SettingDefault>& settingDefaults() {
-    static const QList<SettingDefault> defaults = {
-        ui::settings::kDatabasePassword, ui::settings::kWebsite, ui::settings::kInitialAdministratorPassword,
-        ui::settings::kCalculator,       ui::settings::kNotepad,
-    };
-    return defaults;
-}
-
-QString settingDefault(const QString& section, const QString& key) {
-    for (const SettingDefault& s : settingDefaults())
-        if (s.section == section && s.key == key) return s.value;
-    return {};
-}
+const QList<SettingDefault>& settingDefaults() { return ui::settings::kAll; }
 
 void writeDefaultSettings() {
     ui::IniFile ini(ui::AppPaths::iniFile());

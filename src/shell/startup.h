@@ -30,7 +30,6 @@ public:
 // A key of VezAR.ini that the program reads, with the value it uses when the key is missing.
 using SettingDefault = ui::IniSetting;
 const QList<SettingDefault>& settingDefaults();
-QString settingDefault(const QString& section, const QString& key);
 // Adds the missing keys with their defaults, so a user sees what can be set; keeps every
 // value that is there.
 void writeDefaultSettings();

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QAbstractButton>
 #include <QFile>
+#include <QFont>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -233,6 +234,31 @@ TEST_F(PickerTest, ARepeatedProductAsksAndNoAddsNothing) {
     rec->answerYes();
     picker->SpeedButton6->click();
     EXPECT_EQ(editor->lines.recordCount(), 2);
+}
+
+// The stock list's own look: codes to the left, the stock figure alone in bold, its mask the
+// quantity mask, the row count under the codes.
+TEST_F(PickerTest, TheStockListShowsCodesLeftAndTheStockInBold) {
+    product(QStringLiteral("10086"), QStringLiteral("扳手"));
+    stock(QStringLiteral("10086"), QStringLiteral("01"), 7.5);
+    openPicker(17);
+    grid::DBGrid* g = picker->DBGridEh2;
+    const int code = g->columnIndex(QStringLiteral("spbh")), kc = g->columnIndex(QStringLiteral("sumkcsl"));
+    ASSERT_EQ(code, 0);
+    ASSERT_EQ(kc, 5);
+    // Left by its own setting, whatever type the statement gives the codes.
+    EXPECT_EQ(g->columns()[code].alignment & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    QAbstractItemModel* m = g->model();
+    ASSERT_GE(m->rowCount(), 1);
+    EXPECT_EQ(Qt::Alignment(m->data(m->index(0, code), Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask,
+              Qt::AlignLeft);
+    EXPECT_EQ(Qt::Alignment(m->data(m->index(0, kc), Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask,
+              Qt::AlignRight);
+    for (int c = 0; c < g->columns().size(); ++c)
+        EXPECT_EQ(m->data(m->index(0, c), Qt::FontRole).value<QFont>().bold(), c == kc) << c;
+    EXPECT_EQ(g->columns()[kc].displayFormat, QuantityMask());
+    EXPECT_EQ(g->footerValue(code, 0), QStringLiteral("记录数"));
+    EXPECT_EQ(g->footerValue(code, 1), QStringLiteral("1"));
 }
 
 TEST_F(PickerTest, ContinuousOffClosesAfterOneAndIsRemembered) {
