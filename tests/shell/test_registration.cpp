@@ -34,8 +34,10 @@ namespace {
 // Windows the menu names that are not built yet. A window leaves this list in the commit
 // that registers it.
 const char16_t* const kStillToBuild[] = {
-    u"Tsp_chskfxb_frm", u"Tsp_fkdhz_frm", u"Tsp_fkdmx_frm", u"Tsp_jhfkfxb_frm",
-    u"Tsp_skdhz_frm",   u"Tsp_skdmx_frm", u"Tsp_yfklb_frm", u"Tsp_ysklb_frm",
+    u"Tsp_fkdhz_frm",
+    u"Tsp_fkdmx_frm",
+    u"Tsp_skdhz_frm",
+    u"Tsp_skdmx_frm",
 };
 
 QSet<QString> stillToBuild() {
