@@ -239,7 +239,7 @@ DocumentEditorFrame::DocumentEditorFrame(DocumentEditorDescriptor descriptor, QW
     setEntering(false);
     if (SpeedButton1) SpeedButton1->setEnabled(false);
     SpeedButton3->setEnabled(false);
-    resize(900, 560);
+    resize(755, 453); // the client area its descriptors were laid out on; it maximises when activated
 
     ClientDataSet1->createDataSet();
 }
@@ -267,14 +267,18 @@ void DocumentEditorFrame::buildLineBar(QWidget* bar) {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(6, 2, 6, 2);
     row->setSpacing(4);
+    // The line-entry labels are blue as the header's are.
     auto* number = new QLabel(m_spec.lineNumberLabel, bar);
     number->setObjectName(QStringLiteral("Label12"));
+    setRequired(number, false);
     row->addWidget(number);
     Edit5 = new QLineEdit(bar);
     Edit5->setObjectName(QStringLiteral("Edit5"));
     row->addWidget(Edit5);
     if (m_spec.barcode) {
-        row->addWidget(new QLabel(QStringLiteral("条形码%"), bar));
+        auto* barcode = new QLabel(QStringLiteral("条形码%"), bar);
+        setRequired(barcode, false);
+        row->addWidget(barcode);
         Edit7 = new QLineEdit(bar);
         Edit7->setObjectName(QStringLiteral("Edit7"));
         row->addWidget(Edit7);

@@ -115,9 +115,22 @@ QueryDialogFrame::QueryDialogFrame(QueryDialogSpec descriptor, QWidget* parent)
     for (int i = 0; i < m_dialog.inputs.size(); ++i)
         if (!placed.contains(i)) placed << i;
     int cell = 0; // two inputs per row; a date range takes a whole row
-    for (const int i : placed) {
+    // A number and its name ("供应商编号" / "供应商名称%", "经办人编号" / "经办人姓名") share one row.
+    const auto startsPair = [&](int at) {
+        if (at + 1 >= placed.size()) return false;
+        const QString number = m_dialog.inputs[placed[at]].label;
+        const QString name = m_dialog.inputs[placed[at + 1]].label;
+        if (!number.endsWith(QStringLiteral("编号"))) return false;
+        const QString what = number.chopped(2);
+        return !what.isEmpty() && name.startsWith(what) &&
+               (name.contains(QStringLiteral("名称")) || name.contains(QStringLiteral("姓名")));
+    };
+    for (int at = 0; at < placed.size(); ++at) {
+        const int i = placed[at];
         const QueryInput& in = m_dialog.inputs[i];
+        if (cell % 2 && startsPair(at)) ++cell;
         QWidget* box = nullptr;
+        DateTimePicker* dateTo = nullptr; // a range's second date, in the right-hand column
         QWidget* pair = new QWidget(this);
         auto* h = new QHBoxLayout(pair);
         h->setContentsMargins(0, 0, 0, 0);
@@ -168,17 +181,15 @@ QueryDialogFrame::QueryDialogFrame(QueryDialogSpec descriptor, QWidget* parent)
         case InputKind::DateRange: {
             auto* from = new DateTimePicker(pair);
             from->setObjectName(in.widget);
-            auto* to = new DateTimePicker(pair);
-            to->setObjectName(in.widget2);
+            dateTo = new DateTimePicker(this);
+            dateTo->setObjectName(in.widget2);
             if (!in.dateFormat.isEmpty()) {
                 from->edit->setDisplayFormat(in.dateFormat);
-                to->edit->setDisplayFormat(in.dateFormat);
+                dateTo->edit->setDisplayFormat(in.dateFormat);
             }
             h->addWidget(from, 1);
-            h->addWidget(new QLabel(QStringLiteral("到"), pair));
-            h->addWidget(to, 1);
             from->edit->installEventFilter(this);
-            to->edit->installEventFilter(this);
+            dateTo->edit->installEventFilter(this);
             break;
         }
         }
@@ -198,8 +209,6 @@ QueryDialogFrame::QueryDialogFrame(QueryDialogSpec descriptor, QWidget* parent)
             b->setFocusPolicy(Qt::NoFocus);
             h->addWidget(b);
             connect(b, &QPushButton::clicked, this, [this, i] { pickerClick(i); });
-        } else if (box) {
-            h->addSpacing(26); // boxes line up with those that carry a picker button
         }
         if (in.kind == InputKind::Choice) { // the group carries its own title
             if (cell % 2) ++cell;
@@ -210,9 +219,14 @@ QueryDialogFrame::QueryDialogFrame(QueryDialogSpec descriptor, QWidget* parent)
         auto* label = new QLabel(in.label, this);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (in.kind == InputKind::DateRange) {
+            // Both dates keep to the columns of the boxes above, so the right edges stay one.
             if (cell % 2) ++cell;
+            auto* toLabel = new QLabel(QStringLiteral("到"), this);
+            toLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid->addWidget(label, cell / 2, 0);
-            grid->addWidget(pair, cell / 2, 1, 1, 3);
+            grid->addWidget(pair, cell / 2, 1);
+            grid->addWidget(toLabel, cell / 2, 2);
+            grid->addWidget(dateTo, cell / 2, 3);
             cell += 2;
         } else {
             grid->addWidget(label, cell / 2, (cell % 2) * 2);

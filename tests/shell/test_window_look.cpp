@@ -1,6 +1,7 @@
 // One look over every registered window: the tool bar buttons are the one bar button with
 // their command's one icon, a picture never stands for two commands, and every grid shows
 // the one footer.
+#include "frames/query_dialog.h"
 #include "platform/grid/dbgrid.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/toolbar.h"
@@ -11,6 +12,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMap>
 #include <QPointer>
 #include <QRadioButton>
@@ -85,6 +88,59 @@ TEST_F(WindowLook, EveryGridShowsTheOneFooter) {
         }
     });
     EXPECT_GT(grids, 150);
+    EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(QLatin1Char('\n')));
+}
+
+// The boxes of a query dialog keep to one grid: each cell's content, a box with its "▼"
+// inside the column or a date, reaches the column's right edge, so no edge is ragged.
+TEST_F(WindowLook, QueryDialogBoxesFillTheirColumns) {
+    QStringList wrong;
+    int dialogs = 0;
+    forEveryWindow([&](const QString& c, QWidget* w) {
+        auto* dialog = qobject_cast<frames::QueryDialogFrame*>(w);
+        if (!dialog) return;
+        ++dialogs;
+        for (QGridLayout* grid : dialog->findChildren<QGridLayout*>()) {
+            if (grid->parentWidget() != dialog) continue;
+            for (int i = 0; i < grid->count(); ++i) {
+                QWidget* cell = grid->itemAt(i)->widget();
+                if (!cell || qobject_cast<QLabel*>(cell) || !cell->isVisible()) continue;
+                int right = -1;
+                for (QWidget* part : cell->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    if (part->isVisible()) right = std::max(right, part->geometry().right());
+                if (right >= 0 && right != cell->width() - 1)
+                    wrong << QStringLiteral("%1: %2 ends at %3 of %4")
+                                 .arg(c, cell->objectName())
+                                 .arg(right)
+                                 .arg(cell->width());
+            }
+        }
+    });
+    EXPECT_GT(dialogs, 25);
+    EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(QLatin1Char('\n')));
+}
+
+TEST_F(WindowLook, QueryDialogsKeepANumberAndItsNameOnOneRow) {
+    QStringList wrong;
+    int pairs = 0;
+    forEveryWindow([&](const QString& c, QWidget* w) {
+        if (!qobject_cast<frames::QueryDialogFrame*>(w)) return;
+        const QList<QLabel*> labels = w->findChildren<QLabel*>();
+        for (const QLabel* number : labels) {
+            if (!number->text().endsWith(QStringLiteral("编号")) || number->text().size() < 3) continue;
+            const QString what = number->text().chopped(2);
+            for (const QLabel* name : labels) {
+                const QString t = name->text();
+                if (!t.startsWith(what) ||
+                    !(t.contains(QStringLiteral("名称")) || t.contains(QStringLiteral("姓名"))))
+                    continue;
+                ++pairs;
+                if (name->y() != number->y())
+                    wrong << c + QLatin1Char(':') + number->text() + QLatin1Char('/') + t;
+            }
+        }
+    });
+    EXPECT_GT(pairs, 30);
     EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(QLatin1Char('\n')));
 }
 
