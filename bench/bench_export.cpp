@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -107,7 +108,8 @@ void BM_Export_Writer(benchmark::State& state) {
         format_set_num_format(num, "0.00");
         worksheet_merge_range(ws, 0, 0, 0, kExportCols - 1, "商品列表", nullptr);
         for (int c = 0; c < kExportCols; ++c)
-            worksheet_write_string(ws, 1, lxw_col_t(c), QStringLiteral("列%1").arg(c).toUtf8().constData(), nullptr);
+            worksheet_write_string(ws, 1, lxw_col_t(c), QStringLiteral("列%1").arg(c).toUtf8().constData(),
+                                   nullptr);
         for (int r = 0; r < kExportRows; ++r) {
             for (int c = 0; c < kExportCols; ++c) {
                 const QVariant v = t.value(r, c);
@@ -159,7 +161,7 @@ struct ReportFixture {
     ReportFixture() {
         r.setLayout(reportLayout());
         r.setDataSet(QStringLiteral("master"), lines.get());
-        r.prepare();
+        if (!r.prepare()) throw std::runtime_error("the report fixture did not prepare");
     }
 };
 
@@ -258,9 +260,10 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&rep);
     auto ratio = [&](const char* what, const char* ours, const char* raw, double goal) {
         if (!rep.t.count(ours) || !rep.t.count(raw)) return;
-        std::printf("%-24s program %8.1f ms  limit %8.1f ms  ratio %.2f  cpu ratio %.2f  fastest %.2f  (goal <= %.1f)\n",
-                    what, rep.t[ours], rep.t[raw], rep.t[ours] / rep.t[raw], rep.cpu[ours] / rep.cpu[raw],
-                    rep.fastest[ours] / rep.fastest[raw], goal);
+        std::printf(
+            "%-24s program %8.1f ms  limit %8.1f ms  ratio %.2f  cpu ratio %.2f  fastest %.2f  (goal <= %.1f)\n",
+            what, rep.t[ours], rep.t[raw], rep.t[ours] / rep.t[raw], rep.cpu[ours] / rep.cpu[raw],
+            rep.fastest[ours] / rep.fastest[raw], goal);
     };
     std::printf("\n");
     ratio("export 100,000 x 10", "BM_Export_Grid", "BM_Export_Writer", 1.4);

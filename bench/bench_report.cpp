@@ -43,7 +43,10 @@ void PrepareTwoThousandLines(benchmark::State& state) {
     r.setLayout(layout());
     r.setDataSet(QStringLiteral("master"), t.get());
     for (auto _ : state)
-        benchmark::DoNotOptimize(r.prepare());
+        if (!r.prepare()) {
+            state.SkipWithError("the report did not prepare");
+            break;
+        }
     state.counters["pages"] = r.pageCount();
 }
 BENCHMARK(PrepareTwoThousandLines)->Unit(benchmark::kMillisecond);
@@ -55,7 +58,10 @@ void ExportTwoThousandLinesToPdf(benchmark::State& state) {
     r.setDataSet(QStringLiteral("master"), t.get());
     QTemporaryDir dir;
     for (auto _ : state)
-        benchmark::DoNotOptimize(r.exportPdf(dir.filePath(QStringLiteral("out.pdf"))));
+        if (!r.exportPdf(dir.filePath(QStringLiteral("out.pdf")))) {
+            state.SkipWithError("the pdf was not written");
+            break;
+        }
 }
 BENCHMARK(ExportTwoThousandLinesToPdf)->Unit(benchmark::kMillisecond);
 

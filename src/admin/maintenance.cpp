@@ -53,6 +53,11 @@ void removeWithSidecars(const QString& path) {
             qCWarning(lcApp) << "the safety copy" << path + suffix << "stays";
 }
 
+// Without its database the program shows nothing it can trust: the user must know.
+void reopenOrTell(Tsp_main_frm& main) {
+    if (!main.reopenDatabase()) ui::error(QStringLiteral("数据库不能重新打开,请退出后重新启动程序!"), &main);
+}
+
 void restoreInto(Tsp_main_frm& main, const QString& safety) {
     main.ExeDir = ui::AppPaths::home();
     const QString database = ui::AppPaths::database();
@@ -169,7 +174,7 @@ void compactDatabase(Tsp_main_frm& main) {
         ui::execModal(&window);
     }
     if (!main.MaintenanceResult.isEmpty()) ui::info(main.MaintenanceResult, &main);
-    main.reopenDatabase();
+    reopenOrTell(main);
 }
 
 void backupDatabase(Tsp_main_frm& main) {
@@ -222,7 +227,7 @@ void restoreDatabase(Tsp_main_frm& main) {
         window.setLabel(QStringLiteral("正在恢复数据库"));
         ui::execModal(&window);
         if (!window.workDone()) {
-            main.reopenDatabase();
+            reopenOrTell(main);
             return;
         }
     }
@@ -230,7 +235,7 @@ void restoreDatabase(Tsp_main_frm& main) {
     if (ok)
         removeWithSidecars(safety);
     else
-        main.reopenDatabase();
+        reopenOrTell(main);
     ui::info(ok ? main.MaintenanceResult : QStringLiteral("恢复数据库失败!"), &main);
 }
 

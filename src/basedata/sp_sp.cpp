@@ -19,6 +19,7 @@
 #include "platform/ui/apppaths.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/inifile.h"
+#include "platform/ui/settings.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/toolbar.h"
 #include "shell/form_registry.h"
@@ -827,7 +828,6 @@ QDialog* ProductPickerList::productDialog(DialogKind kind) {
 namespace {
 
 const QString kPickerIniSection = QStringLiteral("SP");
-const QString kPickerIniKey = QStringLiteral("BS");
 
 // 连续选择 is offered to the editors' 商品信息 codes only; the bar-code codes close anyway.
 bool offersContinuous(const frames::HandOver& h) { return h.lines() && !h.route().closeAfterOne; }
@@ -872,8 +872,7 @@ void Tsp_spselect_frm::listBarcodeMatches(const QString& fragment) {
 void Tsp_spselect_frm::done(int r) {
     if (!browser->CheckBox1->isHidden() &&
         !ui::IniFile(ui::AppPaths::iniFile())
-             .writeString(kPickerIniSection, kPickerIniKey,
-                          browser->CheckBox1->isChecked() ? QStringLiteral("1") : QStringLiteral("0")))
+             .write(ui::settings::continuousChoice(kPickerIniSection), browser->CheckBox1->isChecked()))
         qCWarning(lcApp, "product picker: 连续选择 not saved");
     BaseDataPicker::done(r);
 }
@@ -888,10 +887,8 @@ void Tsp_spselect_frm::showEvent(QShowEvent* e) {
     const bool continuous = offersContinuous(handOver());
     browser->CheckBox1->setVisible(continuous);
     if (continuous) {
-        const QString path = ui::AppPaths::iniFile();
-        browser->CheckBox1->setChecked(!QFileInfo::exists(path) ||
-                                       ui::IniFile(path).readString(kPickerIniSection, kPickerIniKey,
-                                                                    QStringLiteral("1")) == QLatin1String("1"));
+        browser->CheckBox1->setChecked(
+            ui::IniFile(ui::AppPaths::iniFile()).read(ui::settings::continuousChoice(kPickerIniSection)));
     }
     BaseDataPicker::showEvent(e);
     // Every show starts in the name search, not only the first.

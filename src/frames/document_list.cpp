@@ -1,4 +1,5 @@
 #include "frames/document_list.h"
+#include "frames/grid_window.h"
 #include "platform/ui/mdi_child.h"
 
 #include "frames/document_events.h"
@@ -289,20 +290,7 @@ void DocumentListFrame::takeStatement(const ListStatement& statement) {
     }
 }
 
-void DocumentListFrame::openDialog(const QString& className) {
-    const shell::FormFactory* f = shell::findForm(className);
-    if (!f) {
-        qCWarning(lcApp) << "window not available:" << className;
-        return;
-    }
-    try {
-        QWidget* w = f->create();
-        if (auto* dialog = qobject_cast<QDialog*>(w)) ui::execModal(dialog);
-        delete w;
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "window failed:" << className << e.what();
-    }
-}
+void DocumentListFrame::openDialog(const QString& className) { runModalForm(className); }
 
 void DocumentListFrame::SpeedButton2Click() {
     if (!RequireRight(m_spec.rights.add, this)) return;

@@ -159,7 +159,7 @@ protected:
 private:
     QRadioButton* priceButton(const QString& code) const;
     void selectPrice(const QString& code);
-    bool save();
+    [[nodiscard]] bool save();
 
     EntrySettingsDescriptor m_spec;
     bool m_loaded = false;

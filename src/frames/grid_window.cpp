@@ -8,10 +8,13 @@
 #include "platform/office/excel.h"
 #include "platform/report/report.h"
 #include "platform/ui/apppaths.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/toolbar.h"
+#include "shell/form_registry.h"
 #include "shell/report_memos.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -129,7 +132,10 @@ bool printReport(report::Report& report, const QString& file, const QString& rig
 bool designReport(report::Report& report, const QString& file, const QString& right, QWidget* parent) {
     if (!RequireRight(right, parent)) return false;
     try {
-        report.loadFromFile(ui::AppPaths::file(file));
+        // An unreadable layout has been told and still opens: the designer asks before it
+        // replaces the file.
+        if (!report.loadFromFile(ui::AppPaths::file(file)))
+            qCWarning(lcApp) << "designing an unreadable layout:" << file;
         report.designReport(parent);
         return true;
     } catch (const std::exception& e) {
@@ -143,6 +149,21 @@ bool exportGrid(const QString& title, office::SaveDialog& dialog, grid::DBGrid* 
                 QWidget* parent) {
     if (!RequireRight(right, parent)) return false;
     return office::dc_excel_01(title, dialog, grid);
+}
+
+void runModalForm(const QString& className) {
+    const shell::FormFactory* f = shell::findForm(className);
+    if (!f) {
+        qCWarning(lcApp) << "window not available:" << className;
+        return;
+    }
+    try {
+        QWidget* w = f->create();
+        if (auto* dialog = qobject_cast<QDialog*>(w)) ui::execModal(dialog);
+        delete w;
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "window failed:" << className << e.what();
+    }
 }
 
 QString queryFailedText(const QString& caption, const QString& reason) {

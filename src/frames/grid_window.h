@@ -61,7 +61,7 @@ void setListMemos(report::Report& report);
 
 // Loads the print layout file ("report/sp_cgzhmx.frf"); false, with the user told, when it is
 // neither in the program folder nor built in, or cannot be read.
-bool loadPrintLayout(report::Report& report, const QString& file, QWidget* parent);
+[[nodiscard]] bool loadPrintLayout(report::Report& report, const QString& file, QWidget* parent);
 // How a document without lines prints (its header total stands for the lines): a band made
 // lower and objects hidden. An empty band: such a document prints like any other.
 struct NoLinesPrint {
@@ -83,6 +83,10 @@ bool designReport(report::Report& report, const QString& file, const QString& ri
 // Export command: right, then the grid to a workbook through the save dialog.
 bool exportGrid(const QString& title, office::SaveDialog& dialog, grid::DBGrid* grid, const QString& right,
                 QWidget* parent);
+
+// Opens the registered dialog of the class (a query dialog, an editor) modally and frees it; a
+// class not built in or a dialog that fails is logged.
+void runModalForm(const QString& className);
 
 // Reopens the query; false, with the user told why, when it cannot open.
 bool openQuery(db::Query& query, const QString& caption, QWidget* parent);

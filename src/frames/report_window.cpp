@@ -1,4 +1,5 @@
 #include "frames/report_window.h"
+#include "frames/grid_window.h"
 #include "platform/ui/mdi_child.h"
 
 #include "frames/chart_export.h"
@@ -303,19 +304,7 @@ void ReportWindowFrame::DBGridEh1TitleClick(int) { SortGridByTitle(*DBGridEh1); 
 
 void ReportWindowFrame::SpeedButton1Click() {
     if (!RequireRight(m_spec.rights.query, this)) return;
-    const shell::FormFactory* f = shell::findForm(m_spec.queryDialog);
-    if (!f) {
-        qCWarning(lcApp) << "query dialog not available:" << m_spec.queryDialog;
-        return;
-    }
-    try {
-        QWidget* w = f->create();
-        auto* dialog = qobject_cast<QDialog*>(w);
-        if (dialog) ui::execModal(dialog);
-        delete w;
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "query dialog failed:" << m_spec.queryDialog << e.what();
-    }
+    runModalForm(m_spec.queryDialog);
 }
 
 void ReportWindowFrame::SpeedButton2Click() {
@@ -553,18 +542,7 @@ void StockViewPage::treeDoubleClick() {
 
 void StockViewPage::findClick() {
     if (!RequireRight(m_rights.query, this)) return;
-    const shell::FormFactory* f = shell::findForm(m_spec.queryDialog);
-    if (!f) {
-        qCWarning(lcApp) << "query dialog not available:" << m_spec.queryDialog;
-        return;
-    }
-    try {
-        QWidget* w = f->create();
-        if (auto* dialog = qobject_cast<QDialog*>(w)) ui::execModal(dialog);
-        delete w;
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "query dialog failed:" << m_spec.queryDialog << e.what();
-    }
+    runModalForm(m_spec.queryDialog);
 }
 
 void StockViewPage::printClick() { menu->popup(printButton->mapToGlobal(QPoint(0, printButton->height()))); }

@@ -1,4 +1,5 @@
 #include "frames/source_picker.h"
+#include "frames/grid_window.h"
 
 #include "frames/document_command.h"
 
@@ -13,6 +14,7 @@
 #include "platform/ui/apppaths.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/inifile.h"
+#include "platform/ui/settings.h"
 #include "platform/ui/messages.h"
 #include "shell/form_registry.h"
 #include "shell/sp_public_unit.h"
@@ -28,11 +30,7 @@
 #include <QVBoxLayout>
 
 namespace frames {
-namespace {
-
-const QString kIniKey = QStringLiteral("BS");
-
-} // namespace
+namespace {} // namespace
 
 QString documentRefusal(db::DataSet& q, bool all) {
     const QString djbh = q.fieldByName(QStringLiteral("djbh")).asString();
@@ -180,10 +178,8 @@ void SourcePickerFrame::showEvent(QShowEvent* e) {
 
 void SourcePickerFrame::FormShow() {
     SpeedButton6->setEnabled(HasRight(m_spec.auditRight));
-    const QString ini = ui::AppPaths::iniFile();
-    CheckBox1->setChecked(!QFileInfo::exists(ini) ||
-                          ui::IniFile(ini).readString(m_spec.iniSection, kIniKey, QStringLiteral("1")) ==
-                              QLatin1String("1"));
+    CheckBox1->setChecked(
+        ui::IniFile(ui::AppPaths::iniFile()).read(ui::settings::continuousChoice(m_spec.iniSection)));
     try {
         if (!ADOQuery1->active()) ADOQuery1->open();
     } catch (const std::exception& e) {
@@ -199,8 +195,7 @@ void SourcePickerFrame::FormShow() {
 void SourcePickerFrame::done(int r) {
     if (!m_spec.iniSection.isEmpty() &&
         !ui::IniFile(ui::AppPaths::iniFile())
-             .writeString(m_spec.iniSection, kIniKey,
-                          CheckBox1->isChecked() ? QStringLiteral("1") : QStringLiteral("0")))
+             .write(ui::settings::continuousChoice(m_spec.iniSection), CheckBox1->isChecked()))
         qCWarning(lcApp) << "连续选择 not saved:" << m_spec.className << ui::AppPaths::iniFile();
     QDialog::done(r);
 }
@@ -259,20 +254,7 @@ void SourcePickerFrame::takeStatement(const ListStatement& statement) {
 void SourcePickerFrame::SpeedButton1Click() { runSql(m_spec.allSql); }
 void SourcePickerFrame::SpeedButton3Click() { runSql(m_spec.recentSql); }
 
-void SourcePickerFrame::SpeedButton5Click() {
-    const shell::FormFactory* f = shell::findForm(m_spec.queryDialog);
-    if (!f) {
-        qCWarning(lcApp) << "window not available:" << m_spec.queryDialog;
-        return;
-    }
-    try {
-        QWidget* w = f->create();
-        if (auto* dialog = qobject_cast<QDialog*>(w)) ui::execModal(dialog);
-        delete w;
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "window failed:" << m_spec.queryDialog << e.what();
-    }
-}
+void SourcePickerFrame::SpeedButton5Click() { runModalForm(m_spec.queryDialog); }
 
 void SourcePickerFrame::SpeedButton6Click() {
     if (!RequireRight(m_spec.auditRight, this)) return;

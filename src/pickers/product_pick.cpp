@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "platform/ui/apppaths.h"
 #include "platform/ui/inifile.h"
+#include "platform/ui/settings.h"
 #include "platform/ui/messages.h"
 #include "shell/sp_public_unit.h"
 
@@ -208,20 +209,14 @@ bool ProductPickDialog::refusesRow(const QVariantMap& row) {
 
 void ProductPickDialog::restoreContinuous() {
     if (m_spec.iniSection.isEmpty()) return;
-    const QString path = ui::AppPaths::iniFile();
-    if (!QFileInfo::exists(path)) {
-        CheckBox1->setChecked(true);
-        return;
-    }
-    CheckBox1->setChecked(ui::IniFile(path).readString(m_spec.iniSection, QStringLiteral("BS"),
-                                                       QStringLiteral("1")) == QLatin1String("1"));
+    CheckBox1->setChecked(
+        ui::IniFile(ui::AppPaths::iniFile()).read(ui::settings::continuousChoice(m_spec.iniSection)));
 }
 
 void ProductPickDialog::storeContinuous() {
     if (m_spec.iniSection.isEmpty()) return;
     ui::IniFile ini(ui::AppPaths::iniFile());
-    if (!ini.writeString(m_spec.iniSection, QStringLiteral("BS"),
-                         CheckBox1->isChecked() ? QStringLiteral("1") : QStringLiteral("0")))
+    if (!ini.write(ui::settings::continuousChoice(m_spec.iniSection), CheckBox1->isChecked()))
         qCWarning(lcApp) << windowTitle() << "连续选择 not stored in" << ui::AppPaths::iniFile();
 }
 

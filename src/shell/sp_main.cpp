@@ -15,6 +15,7 @@
 #include "platform/ui/desktop.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/inifile.h"
+#include "platform/ui/settings.h"
 #include "platform/ui/messages.h"
 
 #include "platform/db/connection.h"
@@ -414,14 +415,11 @@ void Tsp_main_frm::runHandler(const QString& handler) {
 }
 
 QString Tsp_main_frm::databasePassword() {
-    const QString section = QStringLiteral("数据库"), key = QStringLiteral("密码");
-    return ui::IniFile(ui::AppPaths::iniFile()).readString(section, key, shell::settingDefault(section, key));
+    return ui::IniFile(ui::AppPaths::iniFile()).read(ui::settings::kDatabasePassword);
 }
 
 QString Tsp_main_frm::websiteAddress() {
-    return ui::IniFile(ui::AppPaths::iniFile())
-        .readString(QStringLiteral("系统"), QStringLiteral("网站"))
-        .trimmed();
+    return ui::IniFile(ui::AppPaths::iniFile()).read(ui::settings::kWebsite).trimmed();
 }
 
 QString Tsp_main_frm::helpFilePath() {

@@ -60,9 +60,9 @@ public:
     QList<QWidget*> mdiChildren() const;
     // For work on the database file itself: closes every child and then the connection.
     // False, with the connection left open, when a child stays open.
-    bool closeDatabase();
+    [[nodiscard]] bool closeDatabase();
     // Opens the program's database again; false, logged, when it cannot be opened.
-    bool reopenDatabase();
+    [[nodiscard]] bool reopenDatabase();
 
     // The menu action of an item of the table ("N314").
     QAction* menuItem(const QString& name) const;

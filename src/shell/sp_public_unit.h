@@ -146,7 +146,7 @@ QString LocalIpAddress();
 
 // Compacts the closed database file in place; true when the compacted copy replaced it.
 // The SQLite file has no password; the argument is kept for the callers that pass one.
-bool CompactJetDatabase(const QString& path, const QString& password, const db::StepHook& hook = {});
+[[nodiscard]] bool CompactJetDatabase(const QString& path, const QString& password, const db::StepHook& hook = {});
 
 // Length of a text in the older code page: one byte for ASCII, two for anything else.
 int CodePageLength(const QString& text);

@@ -11,6 +11,7 @@
 #include "platform/office/password.h"
 #include "platform/ui/apppaths.h"
 #include "platform/ui/inifile.h"
+#include "platform/ui/settings.h"
 #include "platform/ui/messages.h"
 
 #include <QAbstractItemView>
@@ -158,8 +159,7 @@ Tsp_userenter_frm::~Tsp_userenter_frm() {
 QString Tsp_userenter_frm::administratorText() { return QStringLiteral("管理员[00000]"); }
 
 QString Tsp_userenter_frm::initialAdministratorPassword() {
-    return ui::IniFile(ui::AppPaths::iniFile())
-        .readString(QStringLiteral("系统"), QStringLiteral("管理员初始密码"));
+    return ui::IniFile(ui::AppPaths::iniFile()).read(ui::settings::kInitialAdministratorPassword);
 }
 
 void Tsp_userenter_frm::FormCreate() {

@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/ui/apppaths.h"
 #include "platform/ui/inifile.h"
+#include "platform/ui/settings.h"
 #include "platform/ui/messages.h"
 
 #include <QApplication>
@@ -99,11 +100,8 @@ bool ProgramLock::held() { return lockFile() && lockFile()->isLocked(); }
 
 const QList<SettingDefault>& settingDefaults() {
     static const QList<SettingDefault> defaults = {
-        {QStringLiteral("数据库"), QStringLiteral("密码"), QStringLiteral("qormafelt")},
-        {QStringLiteral("系统"), QStringLiteral("网站"), QString()},
-        {QStringLiteral("系统"), QStringLiteral("管理员初始密码"), QString()},
-        {QStringLiteral("程序"), QStringLiteral("计算器"), QString()},
-        {QStringLiteral("程序"), QStringLiteral("记事本"), QString()},
+        ui::settings::kDatabasePassword, ui::settings::kWebsite, ui::settings::kInitialAdministratorPassword,
+        ui::settings::kCalculator,       ui::settings::kNotepad,
     };
     return defaults;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/inifile.h"
+
 #include <QList>
 #include <QString>
 
@@ -26,11 +28,7 @@ public:
 };
 
 // A key of VezAR.ini that the program reads, with the value it uses when the key is missing.
-struct SettingDefault {
-    QString section;
-    QString key;
-    QString value;
-};
+using SettingDefault = ui::IniSetting;
 const QList<SettingDefault>& settingDefaults();
 QString settingDefault(const QString& section, const QString& key);
 // Adds the missing keys with their defaults, so a user sees what can be set; keeps every

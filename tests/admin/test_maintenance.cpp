@@ -266,6 +266,21 @@ TEST_F(MaintenanceTest, FailureAfterAnyCompactionStepLeavesAWorkingDatabase) {
     }
 }
 
+TEST_F(MaintenanceTest, ADatabaseThatDoesNotOpenAgainAfterACompactionIsTold) {
+    addRows(3);
+    // The compacted file is spoilt once it is in place, so the reopening fails.
+    admin::setMaintenanceHook([](const QString& s) {
+        if (s != QLatin1String("replaced")) return;
+        QFile f(ui::AppPaths::database());
+        if (f.open(QIODevice::ReadWrite)) f.write(QByteArray(4096, 'x'));
+    });
+    rec->answerYes();
+    main->N804Click();
+    EXPECT_TRUE(rec->saw(QStringLiteral("压缩数据库成功!")));
+    EXPECT_EQ(rec->lastText(), QStringLiteral("数据库不能重新打开,请退出后重新启动程序!"));
+    EXPECT_FALSE(main->ADOConnection1->connected());
+}
+
 TEST_F(MaintenanceTest, FailureAfterAnyRestoreStepLeavesTheOldDatabase) {
     addRows(5);
     const QString file = backupTo(QStringLiteral("five"));

@@ -261,7 +261,7 @@ TEST_F(PickerTest, ContinuousOffClosesAfterOneAndIsRemembered) {
     picker->CheckBox1->setChecked(true);
     picker->close();
     EXPECT_EQ(ui::IniFile(ui::AppPaths::iniFile()).readString("SPKC", "BS"), QStringLiteral("1"));
-    ui::IniFile(ui::AppPaths::iniFile()).writeString("SPKC", "BS", "2");
+    EXPECT_TRUE(ui::IniFile(ui::AppPaths::iniFile()).writeString("SPKC", "BS", "2"));
     openPicker(9);
     EXPECT_FALSE(picker->CheckBox1->isChecked());
 }
@@ -294,7 +294,7 @@ TEST_F(PickerTest, ProductPickerRemembersContinuousForTheEditorsOnly) {
     EXPECT_FALSE(box->isChecked());
     // A query dialog's code 5 hides the box and leaves the setting alone.
     products->close();
-    ui::IniFile(ui::AppPaths::iniFile()).writeString("SP", "BS", "1");
+    EXPECT_TRUE(ui::IniFile(ui::AppPaths::iniFile()).writeString("SP", "BS", "1"));
     handProducts(5);
     products->show();
     EXPECT_FALSE(box->isVisible());

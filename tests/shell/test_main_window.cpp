@@ -270,7 +270,8 @@ TEST_F(MainWindowTest, DesktopCommands) {
     script.write("#!/bin/sh\n");
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    ui::IniFile(ui::AppPaths::iniFile()).writeString(QStringLiteral("程序"), QStringLiteral("计算器"), calc);
+    EXPECT_TRUE(
+        ui::IniFile(ui::AppPaths::iniFile()).writeString(QStringLiteral("程序"), QStringLiteral("计算器"), calc));
     const QByteArray oldPath = qgetenv("PATH");
     qputenv("PATH", home().toUtf8());
     main->N903Click();
@@ -299,9 +300,9 @@ TEST_F(MainWindowTest, DesktopCommands) {
 
     main->N907Click(); // no address set: nothing
     EXPECT_EQ(rec->openedUrls().size(), 1);
-    ui::IniFile(ui::AppPaths::iniFile())
-        .writeString(QStringLiteral("系统"), QStringLiteral("网站"),
-                     QStringLiteral("https://example.org/invfree"));
+    EXPECT_TRUE(ui::IniFile(ui::AppPaths::iniFile())
+                    .writeString(QStringLiteral("系统"), QStringLiteral("网站"),
+                                 QStringLiteral("https://example.org/invfree")));
     main->N907Click();
     ASSERT_EQ(rec->openedUrls().size(), 2);
     EXPECT_EQ(rec->openedUrls().last(), QStringLiteral("https://example.org/invfree"));
@@ -335,8 +336,8 @@ TEST_F(MainWindowTest, AHelpPageThatCannotBeWrittenIsNotOpened) {
 
 TEST_F(MainWindowTest, DatabasePasswordIsASettingWithItsDefault) {
     EXPECT_EQ(Tsp_main_frm::databasePassword(), QStringLiteral("qormafelt"));
-    ui::IniFile(ui::AppPaths::iniFile())
-        .writeString(QStringLiteral("数据库"), QStringLiteral("密码"), QStringLiteral("x1"));
+    EXPECT_TRUE(ui::IniFile(ui::AppPaths::iniFile())
+                    .writeString(QStringLiteral("数据库"), QStringLiteral("密码"), QStringLiteral("x1")));
     EXPECT_EQ(Tsp_main_frm::databasePassword(), QStringLiteral("x1"));
 }
 

@@ -99,9 +99,10 @@ TEST_F(ProgramFolder, FirstStartWritesTheDefaultSettingsAndKeepsTheUsersValues) 
     EXPECT_EQ(Tsp_main_frm::databasePassword(), QStringLiteral("qormafelt"));
 
     ui::IniFile user(ui::AppPaths::iniFile());
-    user.writeString(QStringLiteral("系统"), QStringLiteral("网站"), QStringLiteral("https://example.org/shop"));
-    user.writeString(QStringLiteral("数据库"), QStringLiteral("密码"), QStringLiteral("mine"));
-    user.writeString(QStringLiteral("其它"), QStringLiteral("键"), QStringLiteral("值"));
+    EXPECT_TRUE(user.writeString(QStringLiteral("系统"), QStringLiteral("网站"),
+                                 QStringLiteral("https://example.org/shop")));
+    EXPECT_TRUE(user.writeString(QStringLiteral("数据库"), QStringLiteral("密码"), QStringLiteral("mine")));
+    EXPECT_TRUE(user.writeString(QStringLiteral("其它"), QStringLiteral("键"), QStringLiteral("值")));
     shell::writeDefaultSettings();
     const ui::IniFile again(ui::AppPaths::iniFile());
     EXPECT_EQ(again.readString(QStringLiteral("系统"), QStringLiteral("网站")),

@@ -114,8 +114,9 @@ TEST_F(LoginTest, ThePasswordShowsEachCharacterAsAStar) {
 }
 
 TEST_F(LoginTest, TheInitialAdministratorPasswordIsAnInstallationSetting) {
-    ui::IniFile(ui::AppPaths::iniFile())
-        .writeString(QStringLiteral("系统"), QStringLiteral("管理员初始密码"), QStringLiteral("k3y-of-site"));
+    EXPECT_TRUE(
+        ui::IniFile(ui::AppPaths::iniFile())
+            .writeString(QStringLiteral("系统"), QStringLiteral("管理员初始密码"), QStringLiteral("k3y-of-site")));
     login->show();
     db::Query q(nullptr, db());
     q.sql().add(QStringLiteral("select czymm from sp_czyb where czybh='00000'"));
@@ -421,8 +422,9 @@ TEST_F(LoginTest, StartUpSignsInFromTheEnvironmentOnlyWithoutAPassword) {
         EXPECT_EQ(first.statusPanel(2), QStringLiteral("操作员:管理员"));
         first.ADOConnection1->exec(QStringLiteral("delete from sp_czyb"));
     }
-    ui::IniFile(ui::AppPaths::iniFile())
-        .writeString(QStringLiteral("系统"), QStringLiteral("管理员初始密码"), QStringLiteral("guarded"));
+    EXPECT_TRUE(
+        ui::IniFile(ui::AppPaths::iniFile())
+            .writeString(QStringLiteral("系统"), QStringLiteral("管理员初始密码"), QStringLiteral("guarded")));
     LogCapture log;
     {
         Tsp_main_frm second;

@@ -53,7 +53,7 @@ public:
 
     // A picture of the chart at its current size on white: "bmp" or "png" by the file's
     // extension (any case). False when the extension is neither or the file cannot be written.
-    bool savePicture(const QString& path);
+    [[nodiscard]] bool savePicture(const QString& path);
     QImage picture();
 
     QChart* chart() const { return m_chart; }

@@ -70,8 +70,8 @@ public:
     void setReadOnly(bool readOnly);
 
     // Column order, widths and visibility. A missing or damaged file changes nothing.
-    bool saveLayout(const QString& path) const;
-    bool loadLayout(const QString& path);
+    [[nodiscard]] bool saveLayout(const QString& path) const;
+    [[nodiscard]] bool loadLayout(const QString& path);
 
     // Columns carrying a sort marker, in the order they were marked.
     QList<int> sortMarkedColumns() const;

@@ -28,10 +28,10 @@ struct SaveDialog {
 // read-only file is left alone. Rows past a sheet's last row go on in further sheets;
 // texts past a cell's size are cut. Both are told to the user after the export.
 bool dc_excel_01(const QString& title, SaveDialog& saveDialog, grid::DBGrid* grid);
-bool exportGridToExcel(const QString& title, grid::DBGrid* grid);
+[[nodiscard]] bool exportGridToExcel(const QString& title, grid::DBGrid* grid);
 // The writing alone, for a known path; note (when given) says what the user should know
 // of a written file (continued sheets, cut texts), empty when nothing.
-bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid& grid, QString* error = nullptr,
-                   QString* note = nullptr);
+[[nodiscard]] bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid& grid,
+                                 QString* error = nullptr, QString* note = nullptr);
 
 } // namespace office

@@ -12,7 +12,7 @@ namespace office {
 // booleans and errors, and formulas as their result last saved by the office program. False
 // (with a Chinese reason, and an empty sheet) when the structure cannot be followed, when a
 // formula's result cannot be read, or when the sheet grows past the sheet's limits.
-bool readXlsSheet(const QByteArray& file, Sheet& sheet, QString& reason);
+[[nodiscard]] bool readXlsSheet(const QByteArray& file, Sheet& sheet, QString& reason);
 
 // "C12" for row 11, column 2 (both 0-based).
 QString cellName(int row, int col);

@@ -45,7 +45,7 @@ public slots:
     void deleteColumn(); // the data column under the selected object
     void addBand();      // the type chosen in the band box
     void deleteBand();   // the selected band
-    bool save();
+    [[nodiscard]] bool save();
     void reject() override;
 
 private:

@@ -30,14 +30,14 @@ public:
     // layout (its columns then come from the master dataset). A file that exists but cannot
     // be read shows why and returns false; the current layout stays, and the designer asks
     // before saving it over that file.
-    bool loadFromFile(const QString& path);
+    [[nodiscard]] bool loadFromFile(const QString& path);
     // The memos (company line, operator and the like) of that empty list layout.
     // Whether path, or the built-in layout of its name, is there to load.
     static bool layoutAvailable(const QString& path);
     static void setFallbackMemos(const QList<LayoutMemo>& memos);
     static QList<LayoutMemo> fallbackMemos();
     // Written atomically; false with a message when it cannot be written.
-    bool saveToFile(const QString& path);
+    [[nodiscard]] bool saveToFile(const QString& path);
     // Where the designer saves: the loaded path, else report/<name>.frf.
     QString fileName() const;
 
@@ -59,14 +59,14 @@ public:
     void setDataSet(const QString& band, db::DataSet* ds);
     db::DataSet* dataSet(const QString& band) const;
 
-    bool prepare();
+    [[nodiscard]] bool prepare();
     int pageCount() const { return int(m_pages.size()); }
     const QList<PreparedPage>& pages() const { return m_pages; }
     // 0-based page; a null image when out of range.
     QImage renderPage(int page, int dpi = 96);
     // Paints the prepared pages on a printer set up by the caller (page size is set here).
-    bool print(QPrinter& printer);
-    bool exportPdf(const QString& path);
+    [[nodiscard]] bool print(QPrinter& printer);
+    [[nodiscard]] bool exportPdf(const QString& path);
 
     // Through ui::execModal, so tests drive them.
     void showReport(QWidget* parent = nullptr);

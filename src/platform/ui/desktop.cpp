@@ -2,6 +2,7 @@
 
 #include "platform/ui/apppaths.h"
 #include "platform/ui/inifile.h"
+#include "platform/ui/settings.h"
 #include "platform/ui/seam.h"
 
 #include <QFileInfo>
@@ -11,8 +12,8 @@
 namespace ui {
 namespace {
 
-bool startConfigured(const QString& key, const QStringList& candidates) {
-    const QString configured = IniFile(AppPaths::iniFile()).readString(QStringLiteral("程序"), key).trimmed();
+bool startConfigured(const IniSetting& setting, const QStringList& candidates) {
+    const QString configured = IniFile(AppPaths::iniFile()).read(setting).trimmed();
     QString program;
     if (!configured.isEmpty()) program = Desktop::findProgram({configured});
     if (program.isEmpty()) program = Desktop::findProgram(candidates);
@@ -65,8 +66,8 @@ QStringList Desktop::notepadCandidates() {
             QStringLiteral("leafpad")};
 }
 
-bool Desktop::startCalculator() { return startConfigured(QStringLiteral("计算器"), calculatorCandidates()); }
+bool Desktop::startCalculator() { return startConfigured(settings::kCalculator, calculatorCandidates()); }
 
-bool Desktop::startNotepad() { return startConfigured(QStringLiteral("记事本"), notepadCandidates()); }
+bool Desktop::startNotepad() { return startConfigured(settings::kNotepad, notepadCandidates()); }
 
 } // namespace ui

@@ -182,6 +182,13 @@ bool IniFile::writeInteger(const QString& section, const QString& key, int value
     return writeString(section, key, QString::number(value));
 }
 
+bool IniFile::read(const IniFlag& flag) const {
+    return readString(flag.section, flag.key, flag.on ? QStringLiteral("1") : QStringLiteral("0")) ==
+           QLatin1String("1");
+}
+
+bool IniFile::write(const IniFlag& flag, bool on) { return writeBool(flag.section, flag.key, on); }
+
 bool IniFile::writeBool(const QString& section, const QString& key, bool value) {
     return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }

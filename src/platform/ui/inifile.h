@@ -8,6 +8,19 @@
 
 namespace ui {
 
+// A value of the file: where it is and what it reads as while the key is missing.
+struct IniSetting {
+    QString section;
+    QString key;
+    QString value; // the default
+};
+// A switch of the file, stored as "1" (on) or "0".
+struct IniFlag {
+    QString section;
+    QString key;
+    bool on = false; // the default
+};
+
 // A plain ini file: [section] and key=value lines, read with a default and written back at once
 // (atomically). UTF-8, or GB18030 when the file is not valid UTF-8 (older setups write that); a
 // write changes only the key's own line and keeps the file's encoding and every other byte.
@@ -19,10 +32,16 @@ public:
     QString readString(const QString& section, const QString& key, const QString& def = {}) const;
     int readInteger(const QString& section, const QString& key, int def = 0) const;
     bool readBool(const QString& section, const QString& key, bool def = false) const;
-    bool writeString(const QString& section, const QString& key, const QString& value);
-    bool writeInteger(const QString& section, const QString& key, int value);
-    bool writeBool(const QString& section, const QString& key, bool value);
+    [[nodiscard]] bool writeString(const QString& section, const QString& key, const QString& value);
+    [[nodiscard]] bool writeInteger(const QString& section, const QString& key, int value);
+    [[nodiscard]] bool writeBool(const QString& section, const QString& key, bool value);
     bool valueExists(const QString& section, const QString& key) const;
+    QString read(const IniSetting& setting) const {
+        return readString(setting.section, setting.key, setting.value);
+    }
+    // "1" is on, any other stored text off, a missing key (or file) the default.
+    bool read(const IniFlag& flag) const;
+    [[nodiscard]] bool write(const IniFlag& flag, bool on);
     QStringList sections() const;
     QStringList keys(const QString& section) const;
     const QString& path() const { return m_path; }
@@ -39,7 +58,7 @@ private:
         qsizetype lastLine; // where a new key of this section goes after
     };
     void load();
-    bool save() const;
+    [[nodiscard]] bool save() const;
     const Section* find(const QString& section) const;
     QByteArray encode(const QString& text) const;
 

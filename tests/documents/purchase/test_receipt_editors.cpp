@@ -752,8 +752,10 @@ TEST_F(StockEditorTest, Screenshot) {
         QApplication::processEvents();
         e->grab().save(dir + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
         const QString saved = save(*e);
-        if (e->preparePrint())
-            e->frReport1->exportPdf(dir + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".pdf"));
+        if (e->preparePrint()) {
+            EXPECT_TRUE(e->frReport1->exportPdf(dir + QLatin1Char('/') + QString::fromLatin1(name) +
+                                                QStringLiteral(".pdf")));
+        }
         const char* modify = e->Edit77 ? "Tsp_cghhglupdate_frm" : "Tsp_cgzhglupdate_frm";
         DocumentEditorFrame* m = editor(modify, saved);
         m->showNormal();

@@ -76,7 +76,9 @@ TEST_F(BarChartTest, SavesBmpAndPngByTheExtension) {
     EXPECT_GT(red, 500);
     EXPECT_GT(white, img.width() * img.height() / 8);
     const QByteArray dir = qgetenv("REPORT_SHOTS");
-    if (!dir.isEmpty()) c.savePicture(QString::fromLocal8Bit(dir) + QStringLiteral("/chart.png"));
+    if (!dir.isEmpty()) {
+        EXPECT_TRUE(c.savePicture(QString::fromLocal8Bit(dir) + QStringLiteral("/chart.png")));
+    }
 }
 
 TEST_F(BarChartTest, SeriesFromADataSetWithNullsAsZero) {

@@ -24,8 +24,8 @@ TEST_F(Desktop, ProgramFromIniWinsAndMissingOnesDoNothing) {
 
     EXPECT_FALSE(ui::Desktop::startCalculator()); // none of the common ones on this PATH
     EXPECT_TRUE(rec->launches().isEmpty());
-    ui::IniFile(ui::AppPaths::iniFile())
-        .writeString(QStringLiteral("程序"), QStringLiteral("计算器"), QStringLiteral("mycalc"));
+    EXPECT_TRUE(ui::IniFile(ui::AppPaths::iniFile())
+                    .writeString(QStringLiteral("程序"), QStringLiteral("计算器"), QStringLiteral("mycalc")));
     EXPECT_TRUE(ui::Desktop::startCalculator());
     ASSERT_EQ(rec->launches().size(), 1);
     EXPECT_EQ(rec->launches()[0].first, bin + QStringLiteral("/mycalc"));

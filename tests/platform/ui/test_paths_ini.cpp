@@ -94,8 +94,8 @@ TEST_F(Paths, IniReadsDefaultsWritesAndKeepsOtherKeys) {
     // A second writer that loaded before the first wrote must not lose the first one's keys.
     ui::IniFile other(path);
     ui::IniFile stale(path);
-    other.writeBool(QStringLiteral("系统"), QStringLiteral("开关"), true);
-    stale.writeString(QStringLiteral("系统"), QStringLiteral("名称"), QStringLiteral("多行\n文本"));
+    EXPECT_TRUE(other.writeBool(QStringLiteral("系统"), QStringLiteral("开关"), true));
+    EXPECT_TRUE(stale.writeString(QStringLiteral("系统"), QStringLiteral("名称"), QStringLiteral("多行\n文本")));
     ui::IniFile again(path);
     EXPECT_EQ(again.readString(QStringLiteral("连续选择"), QStringLiteral("SP_SPKCSELECT")), QStringLiteral("Y"));
     EXPECT_EQ(again.readInteger(QStringLiteral("系统"), QStringLiteral("次数")), 3);
