@@ -3,6 +3,7 @@
 // stepped through on the raw SQLite C API.
 #include "support/bench_db.h"
 #include "support/bench_rows.h"
+#include "support/raw_steps.h"
 #include "support/time_collector.h"
 
 #include "frames/query_dialog.h"
@@ -76,28 +77,13 @@ void BM_Receivables_Report(benchmark::State& state) {
     }
 }
 
-// The statement the dialog ran, every column read as it is stored and the open amount summed.
+// The statement the dialog ran, every column read and the open amount summed.
 void BM_Receivables_Raw(benchmark::State& state) {
     sqlite3* h = g_db->conn.handle();
     for (auto _ : state) {
         sqlite3_stmt* st = nullptr;
         check(sqlite3_prepare_v2(h, g_sql.constData(), -1, &st, nullptr), h);
-        const int columns = sqlite3_column_count(st);
-        int rows = 0;
-        double sum = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            ++rows;
-            for (int i = 0; i < columns; ++i) {
-                if (sqlite3_column_type(st, i) == SQLITE_TEXT)
-                    benchmark::DoNotOptimize(sqlite3_column_text(st, i));
-                else
-                    benchmark::DoNotOptimize(sqlite3_column_double(st, i));
-            }
-            sum += sqlite3_column_double(st, columns - 1);
-        }
-        sqlite3_finalize(st);
-        benchmark::DoNotOptimize(sum);
-        state.counters["rows"] = rows;
+        stepRows(state, st, sqlite3_column_count(st) - 1);
     }
 }
 

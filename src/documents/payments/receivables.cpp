@@ -15,14 +15,30 @@ struct SideWords {
     frames::DocumentType type; // the documents settled
     QString money;             // "收"
     QString listStem, analysisStem;
-    QString listRights, analysisRights; // the four codes are these with "1z" … "4z"
+    frames::ReportRights listRights, analysisRights;
 };
 
 const SideWords& words(Side side) {
-    static const SideWords received{frames::DocumentType::Xsch, QStringLiteral("收"),    QStringLiteral("ysklb"),
-                                    QStringLiteral("chskfxb"),  QStringLiteral("07a3f"), QStringLiteral("07a9f")};
-    static const SideWords paid{frames::DocumentType::Cgzh, QStringLiteral("付"),    QStringLiteral("yfklb"),
-                                QStringLiteral("jhfkfxb"),  QStringLiteral("07a4f"), QStringLiteral("07b1f")};
+    static const SideWords received{
+        frames::DocumentType::Xsch,
+        QStringLiteral("收"),
+        QStringLiteral("ysklb"),
+        QStringLiteral("chskfxb"),
+        {QStringLiteral("07a3f1z"), QStringLiteral("07a3f2z"), QStringLiteral("07a3f3z"),
+         QStringLiteral("07a3f4z")},
+        {QStringLiteral("07a9f1z"), QStringLiteral("07a9f2z"), QStringLiteral("07a9f3z"),
+         QStringLiteral("07a9f4z")},
+    };
+    static const SideWords paid{
+        frames::DocumentType::Cgzh,
+        QStringLiteral("付"),
+        QStringLiteral("yfklb"),
+        QStringLiteral("jhfkfxb"),
+        {QStringLiteral("07a4f1z"), QStringLiteral("07a4f2z"), QStringLiteral("07a4f3z"),
+         QStringLiteral("07a4f4z")},
+        {QStringLiteral("07b1f1z"), QStringLiteral("07b1f2z"), QStringLiteral("07b1f3z"),
+         QStringLiteral("07b1f4z")},
+    };
     return side == Side::Received ? received : paid;
 }
 
@@ -90,7 +106,6 @@ QList<Column> columns(Side side, bool analysis) {
 
 frames::ReportSpec openAmountsSpec(Side side, bool analysis) {
     const QString name = stem(side, analysis), title = caption(side, analysis);
-    const QString rights = analysis ? words(side).analysisRights : words(side).listRights;
     frames::ReportSpec s;
     s.className = QStringLiteral("Tsp_%1_frm").arg(name);
     s.caption = title;
@@ -102,8 +117,7 @@ frames::ReportSpec openAmountsSpec(Side side, bool analysis) {
     s.printLayout = QStringLiteral("report/sp_%1.frf").arg(name);
     s.printCaption = title + QStringLiteral("打印");
     s.designCaption = title + QStringLiteral("设计");
-    s.rights = {rights + QStringLiteral("1z"), rights + QStringLiteral("2z"), rights + QStringLiteral("3z"),
-                rights + QStringLiteral("4z")};
+    s.rights = analysis ? words(side).analysisRights : words(side).listRights;
     s.queryDialog = QStringLiteral("Tsp_%1find_frm").arg(name);
     s.statusColours = true; // voided rows are never listed, so approved ones are the coloured ones
     s.chooserWidth = 180;

@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -439,14 +438,7 @@ TEST_P(OpenAmounts, TheMainWindowsHandlerOpensItAndItPrints) {
     ASSERT_NE(w->frReport1->findObject(QStringLiteral("Memo100")), nullptr);
     ASSERT_NE(w->frReport1->findObject(QStringLiteral("Memo18")), nullptr);
     EXPECT_EQ(w->frReport1->findObject(QStringLiteral("Memo18"))->memoText(), u("管理员"));
-    const QString shots = qEnvironmentVariable("INVFREE_SHOTS");
-    if (!shots.isEmpty()) {
-        const QString name = shots + QLatin1Char('/') + QString::fromLatin1(GetParam().report);
-        w->resize(1280, 420);
-        w->grab().save(name + QStringLiteral(".png"));
-        d->grab().save(shots + QLatin1Char('/') + QString::fromLatin1(GetParam().dialog) + QStringLiteral(".png"));
-        w->frReport1->renderPage(0, 60).save(name + QStringLiteral("_page.png"));
-    }
+    saveShots(w, d.get(), QSize(1280, 420));
     d.reset();
     main.reset();
     for (int i = 0; i < 3; ++i)
