@@ -95,6 +95,8 @@ ReportWindowFrame::ReportWindowFrame(ReportSpec descriptor, QWidget* parent)
     if (m_spec.columnChooser) {
         SpeedButton4 = button("SpeedButton4", "网格列&T");
         SpeedButton5 = button("SpeedButton5", "退出&Q");
+    } else if (m_spec.exitKeepsFifth) {
+        SpeedButton5 = button("SpeedButton5", "退出&Q");
     } else {
         SpeedButton4 = button("SpeedButton4", "退出&Q");
     }
@@ -139,12 +141,10 @@ ReportWindowFrame::ReportWindowFrame(ReportSpec descriptor, QWidget* parent)
     connect(SpeedButton1, &QPushButton::clicked, this, &ReportWindowFrame::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &ReportWindowFrame::SpeedButton2Click);
     connect(SpeedButton3, &QPushButton::clicked, this, &ReportWindowFrame::SpeedButton3Click);
-    if (SpeedButton5) {
+    if (m_spec.columnChooser)
         connect(SpeedButton4, &QPushButton::clicked, this, &ReportWindowFrame::SpeedButton4Click);
-        connect(SpeedButton5, &QPushButton::clicked, this, &ReportWindowFrame::SpeedButton5Click);
-    } else {
-        connect(SpeedButton4, &QPushButton::clicked, this, &ReportWindowFrame::SpeedButton5Click);
-    }
+    connect(SpeedButton5 ? SpeedButton5 : SpeedButton4, &QPushButton::clicked, this,
+            &ReportWindowFrame::SpeedButton5Click);
     if (SpeedButton6) connect(SpeedButton6, &QPushButton::clicked, this, &ReportWindowFrame::SpeedButton6Click);
     connect(N1, &QAction::triggered, this, &ReportWindowFrame::N1Click);
     connect(N3, &QAction::triggered, this, &ReportWindowFrame::N3Click);

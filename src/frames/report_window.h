@@ -117,15 +117,16 @@ struct ReportSpec {
     QString printLayout; // "report/sp_cgzhmx.frf"
     QString printCaption, designCaption;
     ReportRights rights;
-    QString queryDialog;        // class name of the query dialog
-    bool statusColours = false; // audited rows blue, voided rows red
-    int chooserWidth = 0;       // check column of the column chooser; 0: the chooser's own
-    bool columnChooser = true;  // false: no "网格列&T" button, and the exit button is SpeedButton4
-    bool exportMenu = false;    // "导出&C" pops up PopupMenu2, whose items the member adds; the
-                                // export right guards those items instead of the button
-    QString allSql;             // non-empty: "全部&A" (SpeedButton6) first in the bar lists it
-    bool printAndExport = true; // false: no "打印&P" and "导出&C" buttons
-    bool exportButton = true;   // false: no "导出&C" button, the print button stays
+    QString queryDialog;         // class name of the query dialog
+    bool statusColours = false;  // audited rows blue, voided rows red
+    int chooserWidth = 0;        // check column of the column chooser; 0: the chooser's own
+    bool columnChooser = true;   // false: no "网格列&T" button, and the exit button is SpeedButton4
+    bool exitKeepsFifth = false; // without the chooser the exit button stays SpeedButton5, no SpeedButton4
+    bool exportMenu = false;     // "导出&C" pops up PopupMenu2, whose items the member adds; the
+                                 // export right guards those items instead of the button
+    QString allSql;              // non-empty: "全部&A" (SpeedButton6) first in the bar lists it
+    bool printAndExport = true;  // false: no "打印&P" and "导出&C" buttons
+    bool exportButton = true;    // false: no "导出&C" button, the print button stays
     ReportVariant variant = ReportVariant::Grid;
     MonthChartSpec chart;       // with MonthChart (which has the export menu and no column chooser)
     YearMonthSpec months;       // with YearMonthMatrix

@@ -79,6 +79,38 @@ TEST_F(ReportVariantsTest, TheMonthChartShowsTheRowsAsBarsAndTheChosenYearInItsT
     EXPECT_EQ(w.frReport1->findObject(QStringLiteral("Memo40"))->text, "2023年赠品额表");
 }
 
+TEST_F(ReportVariantsTest, TheExitButtonIsNamedAsItsWindowHasIt) {
+    struct Case {
+        bool chooser, keepFifth;
+        const char* fourth; // caption of SpeedButton4, empty: none
+        const char* exitName;
+    };
+    const Case cases[] = {
+        {true, false, "网格列&T", "SpeedButton5"},
+        {false, false, "退出&Q", "SpeedButton4"},
+        {false, true, "", "SpeedButton5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exitName);
+        frames::ReportSpec s = base();
+        s.selectPrefix = QStringLiteral("select ym, amount from t_gifts ");
+        s.columns = {frames::reportColumn("ym", "月份", 40)};
+        s.columnChooser = c.chooser;
+        s.exitKeepsFifth = c.keepFifth;
+        auto* w = new frames::ReportWindowFrame(s);
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->show();
+        auto* fourth = w->findChild<QPushButton*>(QStringLiteral("SpeedButton4"));
+        EXPECT_EQ(fourth ? fourth->text() : QString(), QString::fromUtf8(c.fourth));
+        auto* exit = w->findChild<QPushButton*>(QString::fromLatin1(c.exitName));
+        ASSERT_NE(exit, nullptr);
+        EXPECT_EQ(exit->text(), QStringLiteral("退出&Q"));
+        exit->click();
+        EXPECT_FALSE(w->isVisible());
+        delete w;
+    }
+}
+
 TEST_F(ReportVariantsTest, TheYearMonthMatrixPutsTheYearAndTwelveMonthsUnderTwoLineTitles) {
     frames::ReportSpec s = base();
     s.selectPrefix = QStringLiteral(

@@ -82,15 +82,19 @@ frames::DocumentListSpec documentListSpec(Side side) {
     return s;
 }
 
-frames::ListQuerySpec listQuerySpec(Side side) {
-    const frames::DocumentTypeRow& row = typeRow(side);
+frames::DocumentBoxes queryBoxes(Side side) {
     frames::DocumentBoxes b;
     b.partner = QStringLiteral("往来单位");
     b.settlement = false;
     b.payment = true;
-    b.dateTitle = row.dateCaption;
+    b.dateTitle = typeRow(side).dateCaption;
+    return b;
+}
+
+frames::ListQuerySpec listQuerySpec(Side side) {
+    const frames::DocumentTypeRow& row = typeRow(side);
     frames::ListQuerySpec s = frames::documentListQuery(row.code + QStringLiteral("gl"), row.className(u"gl"),
-                                                        row.headerTable, b);
+                                                        row.headerTable, queryBoxes(side));
     s.warehouseMessage.clear();
     return s;
 }

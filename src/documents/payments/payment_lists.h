@@ -12,7 +12,11 @@ frames::DocumentListSpec documentListSpec(Side side);
 // A payment without lines prints its total alone: "Band500" 20 lower, "Memo500"–"Memo508" hidden.
 frames::NoLinesPrint noLinesPrint();
 
-// Its query dialog: the document boxes with payment method, account and source number.
+// The boxes of the payment query dialogs: the document boxes with payment method, account and
+// source number, partners named "往来单位", no settlement method.
+frames::DocumentBoxes queryBoxes(Side side);
+
+// Its query dialog over those boxes.
 frames::ListQuerySpec listQuerySpec(Side side);
 
 } // namespace payments

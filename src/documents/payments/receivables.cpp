@@ -11,17 +11,16 @@ using frames::Column;
 using frames::Footer;
 using frames::Mask;
 
-struct SideWords {
+// What each side's two windows are made of beside the side's words.
+struct OpenSide {
     frames::DocumentType type; // the documents settled
-    QString money;             // "收"
     QString listStem, analysisStem;
     frames::ReportRights listRights, analysisRights;
 };
 
-const SideWords& words(Side side) {
-    static const SideWords received{
+const OpenSide& openSide(Side side) {
+    static const OpenSide received{
         frames::DocumentType::Xsch,
-        QStringLiteral("收"),
         QStringLiteral("ysklb"),
         QStringLiteral("chskfxb"),
         {QStringLiteral("07a3f1z"), QStringLiteral("07a3f2z"), QStringLiteral("07a3f3z"),
@@ -29,9 +28,8 @@ const SideWords& words(Side side) {
         {QStringLiteral("07a9f1z"), QStringLiteral("07a9f2z"), QStringLiteral("07a9f3z"),
          QStringLiteral("07a9f4z")},
     };
-    static const SideWords paid{
+    static const OpenSide paid{
         frames::DocumentType::Cgzh,
-        QStringLiteral("付"),
         QStringLiteral("yfklb"),
         QStringLiteral("jhfkfxb"),
         {QStringLiteral("07a4f1z"), QStringLiteral("07a4f2z"), QStringLiteral("07a4f3z"),
@@ -42,13 +40,13 @@ const SideWords& words(Side side) {
     return side == Side::Received ? received : paid;
 }
 
-const frames::DocumentTypeRow& rowOf(Side side) { return frames::documentType(words(side).type); }
+const frames::DocumentTypeRow& rowOf(Side side) { return frames::documentType(openSide(side).type); }
 
-QString stem(Side side, bool analysis) { return analysis ? words(side).analysisStem : words(side).listStem; }
+QString stem(Side side, bool analysis) { return analysis ? openSide(side).analysisStem : openSide(side).listStem; }
 
 QString caption(Side side, bool analysis) {
     const QString money = words(side).money;
-    if (analysis) return rowOf(side).dateCaption.left(2) + money + QStringLiteral("款分析表"); // "出货收款分析表"
+    if (analysis) return words(side).settled + money + QStringLiteral("款分析表"); // "出货收款分析表"
     return QStringLiteral("应") + money + QStringLiteral("款列表");
 }
 
@@ -87,7 +85,7 @@ QList<Column> columns(Side side, bool analysis) {
         << frames::column(QStringLiteral("kdrq"), row.dateCaption, 70, Mask::Date);
     if (analysis) out << term;
     const int amountWidth = side == Side::Received ? 80 : 70;
-    for (const auto& [field, title] : {std::pair{"ze", row.dateCaption.left(2) + QStringLiteral("总额")},
+    for (const auto& [field, title] : {std::pair{"ze", words(side).settled + QStringLiteral("总额")},
                                        std::pair{"yje", QStringLiteral("已") + money + QStringLiteral("金额")},
                                        std::pair{"wje", QStringLiteral("未") + money + QStringLiteral("金额")}}) {
         out << frames::column(QString::fromLatin1(field), title, amountWidth, Mask::Amount, Footer::Sum,
@@ -117,7 +115,7 @@ frames::ReportSpec openAmountsSpec(Side side, bool analysis) {
     s.printLayout = QStringLiteral("report/sp_%1.frf").arg(name);
     s.printCaption = title + QStringLiteral("打印");
     s.designCaption = title + QStringLiteral("设计");
-    s.rights = analysis ? words(side).analysisRights : words(side).listRights;
+    s.rights = analysis ? openSide(side).analysisRights : openSide(side).listRights;
     s.queryDialog = QStringLiteral("Tsp_%1find_frm").arg(name);
     s.statusColours = true; // voided rows are never listed, so approved ones are the coloured ones
     s.chooserWidth = 180;

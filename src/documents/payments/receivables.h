@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/payments/payment_yearly.h"
+#include "documents/payments/payment_type.h"
 #include "frames/report_query.h"
 #include "frames/report_window.h"
 
