@@ -1,18 +1,24 @@
+// The category tree of 5,050 nodes: built from an open query, and read, built and expanded as
+// a window does on show; each beside raw SQLite and Qt building the same tree of the same
+// items (text and code) without the program's layers. The summary prints the ratios.
 #include "support/bench_db.h"
-#include "support/bench_main.h"
+#include "support/time_collector.h"
 
 #include "frames/codetree.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <array>
+#include <cstdio>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -51,32 +57,43 @@ Data& data() {
 
 const char* kSelect = "select * from sp_flb order by flbh";
 
-// Raw SQLite stepping through the same rows into strings: the yardstick.
-void rawRead(sqlite3* handle) {
+using RawRows = std::vector<std::pair<QString, QString>>;
+
+// Raw SQLite stepping through the same rows into the code and name texts.
+RawRows rawRead(sqlite3* handle) {
+    RawRows rows;
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(handle, kSelect, -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        QString c = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        QString m = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
-        benchmark::DoNotOptimize(c);
-        benchmark::DoNotOptimize(m);
-    }
+    while (sqlite3_step(st) == SQLITE_ROW)
+        rows.emplace_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                                            sqlite3_column_bytes(st, 0)),
+                          QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),
+                                            sqlite3_column_bytes(st, 1)));
     sqlite3_finalize(st);
+    return rows;
 }
 
-double rawReadMs(sqlite3* handle) {
-    QElapsedTimer t;
-    t.start();
-    constexpr int kRuns = 20;
-    for (int i = 0; i < kRuns; ++i)
-        rawRead(handle);
-    return t.nsecsElapsed() / 1e6 / kRuns;
-}
-
-// Time per iteration of the loop against the raw read of the rows.
-void setRatio(benchmark::State& state, const QElapsedTimer& loop, sqlite3* handle) {
-    const double perIteration = loop.nsecsElapsed() / 1e6 / double(state.iterations());
-    state.counters["x_raw_read"] = perIteration / rawReadMs(handle);
+// The same tree with Qt alone: under the root, each code below the last node one level up
+// whose code it starts with, every node keeping its code.
+void rawTree(QTreeWidget& tree, const RawRows& rows) {
+    tree.clear();
+    auto* root = new QTreeWidgetItem(QStringList{QStringLiteral("商品分类信息")});
+    root->setData(0, Qt::UserRole, QStringLiteral("0000"));
+    std::array<QTreeWidgetItem*, 20> last{};
+    std::array<QString, 20> lastCode{};
+    last[0] = root;
+    lastCode[0] = QStringLiteral("0000");
+    for (const auto& [code, name] : rows) {
+        const int depth = int(code.size()) / 4 - 1;
+        if (code.size() % 4 || depth < 1 || depth >= 20 || !last[depth - 1] ||
+            !code.startsWith(lastCode[depth - 1]))
+            continue;
+        auto* node = new QTreeWidgetItem(last[depth - 1], QStringList{name});
+        node->setData(0, Qt::UserRole, code);
+        last[depth] = node;
+        lastCode[depth] = code;
+    }
+    tree.addTopLevelItem(root);
 }
 
 // The tree from an open query: the routine's own work.
@@ -86,24 +103,30 @@ void BM_FillCodeTree(benchmark::State& state) {
     q.sql().add(QLatin1String(kSelect));
     q.open();
     QTreeWidget tree;
-    QElapsedTimer loop;
-    loop.start();
     for (auto _ : state) {
         frames::FillCodeTree(&tree, q, QStringLiteral("商品分类信息"), QStringLiteral("flbh"),
                              QStringLiteral("flmc"));
         benchmark::DoNotOptimize(tree.topLevelItemCount());
     }
-    setRatio(state, loop, d.conn.handle());
     state.counters["rows"] = d.rows;
 }
 BENCHMARK(BM_FillCodeTree)->Unit(benchmark::kMillisecond);
+
+// The same tree from rows already read.
+void BM_FillCodeTree_Raw(benchmark::State& state) {
+    const RawRows rows = rawRead(data().conn.handle());
+    QTreeWidget tree;
+    for (auto _ : state) {
+        rawTree(tree, rows);
+        benchmark::DoNotOptimize(tree.topLevelItemCount());
+    }
+}
+BENCHMARK(BM_FillCodeTree_Raw)->Unit(benchmark::kMillisecond);
 
 // What a window does on show: read the rows, build the tree, expand it.
 void BM_OpenFillExpand(benchmark::State& state) {
     auto& d = data();
     QTreeWidget tree;
-    QElapsedTimer loop;
-    loop.start();
     for (auto _ : state) {
         db::Query q(nullptr, &d.conn);
         q.sql().add(QLatin1String(kSelect));
@@ -112,18 +135,37 @@ void BM_OpenFillExpand(benchmark::State& state) {
                              QStringLiteral("flmc"));
         tree.expandAll();
     }
-    setRatio(state, loop, d.conn.handle());
     state.counters["rows"] = d.rows;
 }
 BENCHMARK(BM_OpenFillExpand)->Unit(benchmark::kMillisecond);
 
-void BM_RawSqliteRead(benchmark::State& state) {
-    auto& d = data();
-    for (auto _ : state)
-        rawRead(d.conn.handle());
+void BM_OpenFillExpand_Raw(benchmark::State& state) {
+    QTreeWidget tree;
+    for (auto _ : state) {
+        rawTree(tree, rawRead(data().conn.handle()));
+        tree.expandAll();
+    }
 }
-BENCHMARK(BM_RawSqliteRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFillExpand_Raw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchsupport::TimeCollector rep;
+    benchmark::RunSpecifiedBenchmarks(&rep);
+    benchmark::Shutdown();
+    auto line = [&rep](const char* what, const std::string& ours) {
+        const std::string raw = ours + "_Raw";
+        if (!rep.has(ours, raw)) return;
+        std::printf("%-22s program %7.2f ms  raw %7.2f ms  ratio %.2f  fastest %.2f  CPU %.2f\n", what,
+                    rep.t[ours], rep.t[raw], rep.t[ours] / rep.t[raw], rep.fastest[ours] / rep.fastest[raw],
+                    rep.cpu[ours] / rep.cpu[raw]);
+    };
+    std::printf("\n");
+    line("tree from open rows", "BM_FillCodeTree");
+    line("read, build, expand", "BM_OpenFillExpand");
+    return 0;
+}

@@ -18,11 +18,13 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <numeric>
 #include <string>
-#include <variant>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -90,37 +92,63 @@ void setUp() {
     }
 }
 
-using Cell = std::variant<std::monostate, sqlite3_int64, double, std::string>;
-using RawRows = std::vector<std::vector<Cell>>;
+// The tightest raw form of a result in memory: per column a kind and an 8-byte slot per row
+// (integer, double bits, or the text's place) and the column's texts end to end, as SQLite
+// gives them.
+struct RawColumn {
+    std::vector<unsigned char> kind; // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT or SQLITE_NULL
+    std::vector<sqlite3_int64> slot;
+    std::string chars;
+    std::string_view text(size_t row) const {
+        const auto s = std::uint64_t(slot[row]);
+        return {chars.data() + (s >> 24), size_t(s & 0xFFFFFF)};
+    }
+    double real(size_t row) const {
+        double x;
+        std::memcpy(&x, &slot[row], sizeof x);
+        return x;
+    }
+};
+using RawRows = std::vector<RawColumn>;
 
 RawRows rawOpen(const char* sql) {
     sqlite3* h = g_conn->handle();
     sqlite3_stmt* st = nullptr;
     check(sqlite3_prepare_v2(h, sql, -1, &st, nullptr), h);
     const int n = sqlite3_column_count(st);
-    RawRows rows;
+    RawRows cols(static_cast<size_t>(n));
     while (sqlite3_step(st) == SQLITE_ROW) {
-        std::vector<Cell> row(n);
         for (int c = 0; c < n; ++c) {
-            switch (sqlite3_column_type(st, c)) {
+            RawColumn& col = cols[size_t(c)];
+            // One call into the connection per cell, the value then read in place.
+            sqlite3_value* v = sqlite3_column_value(st, c);
+            const int type = sqlite3_value_type(v);
+            sqlite3_int64 slot = 0;
+            switch (type) {
             case SQLITE_INTEGER:
-                row[c] = sqlite3_column_int64(st, c);
+                slot = sqlite3_value_int64(v);
                 break;
-            case SQLITE_FLOAT:
-                row[c] = sqlite3_column_double(st, c);
+            case SQLITE_FLOAT: {
+                const double x = sqlite3_value_double(v);
+                std::memcpy(&slot, &x, sizeof x);
                 break;
-            case SQLITE_TEXT:
-                row[c] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
-                                     size_t(sqlite3_column_bytes(st, c)));
+            }
+            case SQLITE_TEXT: {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+                const int bytes = sqlite3_value_bytes(v);
+                slot = sqlite3_int64((std::uint64_t(col.chars.size()) << 24) | std::uint64_t(bytes));
+                col.chars.append(text, size_t(bytes));
                 break;
+            }
             default:
                 break;
             }
+            col.kind.push_back(static_cast<unsigned char>(type));
+            col.slot.push_back(slot);
         }
-        rows.push_back(std::move(row));
     }
     sqlite3_finalize(st);
-    return rows;
+    return cols;
 }
 
 void BM_Open_Query(benchmark::State& state) {
@@ -136,7 +164,7 @@ BENCHMARK(BM_Open_Query)->Unit(benchmark::kMillisecond);
 void BM_Open_Raw(benchmark::State& state) {
     for (auto _ : state) {
         RawRows rows = rawOpen("select * from bench_t");
-        benchmark::DoNotOptimize(rows.size());
+        benchmark::DoNotOptimize(rows[0].slot.size());
     }
 }
 BENCHMARK(BM_Open_Raw)->Unit(benchmark::kMillisecond);
@@ -202,18 +230,26 @@ void BM_Sort_Query(benchmark::State& state) {
 }
 BENCHMARK(BM_Sort_Query)->Unit(benchmark::kMillisecond);
 
-// The same two-column order over rows already in memory, with the C++ library.
+// The same two-column order over rows already in memory, with the C++ library: each row's
+// keys made once (the text without ASCII case, the amount), then a stable sort of the rows.
 void BM_Sort_Raw(benchmark::State& state) {
     const RawRows rows = rawOpen("select * from bench_t");
+    const size_t n = rows[0].slot.size();
     for (auto _ : state) {
-        std::vector<int> order(rows.size());
+        std::vector<std::string> text(n);
+        std::vector<double> amount(n);
+        for (size_t r = 0; r < n; ++r) {
+            text[r] = std::string(rows[2].text(r));
+            for (char& ch : text[r])
+                if (ch >= 'A' && ch <= 'Z') ch = char(ch - 'A' + 'a');
+            amount[r] = rows[7].real(r);
+        }
+        std::vector<int> order(n);
         std::iota(order.begin(), order.end(), 0);
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            const auto& sa = std::get<std::string>(rows[a][2]);
-            const auto& sb = std::get<std::string>(rows[b][2]);
-            int c = sqlite3_stricmp(sa.c_str(), sb.c_str());
+            const int c = text[size_t(a)].compare(text[size_t(b)]);
             if (c != 0) return c < 0;
-            return std::get<double>(rows[a][7]) > std::get<double>(rows[b][7]);
+            return amount[size_t(a)] > amount[size_t(b)];
         });
         benchmark::DoNotOptimize(order.data());
     }
@@ -314,7 +350,8 @@ std::vector<QVariant> amounts() {
 
 void BM_DisplayText_Mask(benchmark::State& state) {
     const std::vector<QVariant> values = amounts();
-    const QString mask = QStringLiteral("0.00");
+    // Parsed once, as a grid column or a report memo keeps it.
+    const db::DisplayMask mask = db::parseMask(QStringLiteral("0.00"));
     for (auto _ : state)
         for (const QVariant& v : values)
             benchmark::DoNotOptimize(db::displayText(v, db::FieldType::Float, mask));

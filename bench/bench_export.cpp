@@ -11,7 +11,6 @@
 #include "support/time_collector.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <xlsxwriter.h>
 
 #include <QApplication>
@@ -22,7 +21,9 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -36,14 +37,35 @@ constexpr int kReportRows = 10000;
 
 QTemporaryDir* g_dir = nullptr;
 
-long maxRssKb() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
+// A figure of /proc/self/status in KB ("VmRSS:" now, "VmHWM:" the peak since the last reset).
+long statusKb(const char* key) {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(qsizetype(std::strlen(key))).trimmed().split(' ').value(0).toLong();
+    return 0;
 }
 
-// Peak memory an export added, in MB: the first run of each kind is measured alone.
+// The peak a run adds to what the process holds when it starts: the kernel's peak is set back
+// to the memory held now first (a process's maximum only ever rises otherwise).
+struct PeakGrowth {
+    long before;
+    PeakGrowth() {
+        QFile f(QStringLiteral("/proc/self/clear_refs"));
+        if (f.open(QIODevice::WriteOnly)) f.write("5");
+        before = statusKb("VmRSS:");
+    }
+    double mb() const { return (statusKb("VmHWM:") - before) / 1024.0; }
+};
+
+// Peak memory an export added, in MB, the largest of its runs.
 std::map<std::string, double> g_growthMb;
+
+void keepGrowth(const char* what, const PeakGrowth& p) {
+    double& mb = g_growthMb[what];
+    mb = std::max(mb, p.mb());
+}
 
 db::MemTable& exportTable() {
     static std::unique_ptr<db::MemTable> t = [] {
@@ -87,9 +109,9 @@ void BM_Export_Grid(benchmark::State& state) {
     g.setDataSet(&t);
     const QString path = g_dir->filePath("grid.xlsx");
     for (auto _ : state) {
-        const long before = maxRssKb();
+        const PeakGrowth peak;
         if (!office::writeGridXlsx(path, QStringLiteral("商品列表"), g)) state.SkipWithError("export failed");
-        if (!g_growthMb.count("grid")) g_growthMb["grid"] = (maxRssKb() - before) / 1024.0;
+        keepGrowth("grid", peak);
     }
 }
 BENCHMARK(BM_Export_Grid)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -99,7 +121,7 @@ void BM_Export_Writer(benchmark::State& state) {
     auto& t = exportTable();
     const QByteArray path = QFile::encodeName(g_dir->filePath("raw.xlsx"));
     for (auto _ : state) {
-        const long before = maxRssKb();
+        const PeakGrowth peak;
         lxw_workbook_options o{};
         o.constant_memory = LXW_TRUE;
         lxw_workbook* wb = workbook_new_opt(path.constData(), &o);
@@ -121,7 +143,7 @@ void BM_Export_Writer(benchmark::State& state) {
             }
         }
         workbook_close(wb);
-        if (!g_growthMb.count("writer")) g_growthMb["writer"] = (maxRssKb() - before) / 1024.0;
+        keepGrowth("writer", peak);
     }
 }
 BENCHMARK(BM_Export_Writer)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -79,11 +79,15 @@ Data& data() {
     return *d;
 }
 
-// Raw SQLite doing the rows' work: the name, category and unit look-ups, the counter's read
-// and write and the insert, in one transaction (rolled back).
-double rawMs(sqlite3* h) {
+// Raw SQLite doing the rows' work on the workbook's values: the workbook read (the reader the
+// import uses, timed by bench_workbook against its own limit), then per row the name,
+// category and unit look-ups, the counter's read and write, the number's test and the insert
+// of the row's fifteen values, in one transaction (rolled back).
+double rawMs(sqlite3* h, const QString& workbook) {
     QElapsedTimer t;
     t.start();
+    bool ok = false;
+    const office::Sheet sheet = office::readWorkbook(workbook, &ok);
     sqlite3_exec(h, "begin", nullptr, nullptr, nullptr);
     const char* sqls[] = {
         "select spmc from sp_spb where spmc=?1",
@@ -93,24 +97,49 @@ double rawMs(sqlite3* h) {
         "update sp_lsh set lsh=?1 where dh='SPBH'",
         "select spbh from sp_spb where spbh=?1 limit 1",
         "insert into sp_spb (spbh,spmc,spgg,spflbh,spflmc,spdwmc,spkcxx,spkcsx,spcbj,spjj,spbj,spzdbj,"
-        "sppfj,spsj,sptxm,spbz,spty) values (?1,?2,'500ml','00000001','分类1','个',1,0,1,1,1,1,1,1,"
-        "'6901234500000','备注','N')"};
+        "sppfj,spsj,sptxm,spbz,spty) values (?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13,?14,?15,?16,'N')"};
     sqlite3_stmt* st[7] = {};
     for (int i = 0; i < 7; ++i)
         sqlite3_prepare_v2(h, sqls[i], -1, &st[i], nullptr);
-    for (int r = 1; r <= kRows; ++r) {
-        const QByteArray name = QStringLiteral("导入商品%1号").arg(r).toUtf8();
-        const QByteArray number = QStringLiteral("SP%1").arg(r, 6, 10, QLatin1Char('0')).toUtf8();
-        const QByteArray binds[7] = {
-            name, QByteArray("分类1"), QByteArray("个"), {}, QByteArray::number(r), number, number};
-        for (int i = 0; i < 7; ++i) {
-            sqlite3_reset(st[i]);
-            if (!binds[i].isEmpty())
-                sqlite3_bind_text(st[i], 1, binds[i].constData(), int(binds[i].size()), SQLITE_TRANSIENT);
-            if (i == 6) sqlite3_bind_text(st[i], 2, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-            while (sqlite3_step(st[i]) == SQLITE_ROW) {
-            }
+    auto text = [](sqlite3_stmt* s, int at, const QString& v) {
+        const QByteArray b = v.toUtf8();
+        sqlite3_bind_text(s, at, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    };
+    auto step = [](sqlite3_stmt* s) {
+        while (sqlite3_step(s) == SQLITE_ROW) {
         }
+        sqlite3_reset(s);
+    };
+    for (int r = 1; r < sheet.rowCount(); ++r) {
+        const QString name = sheet.value(r, 1).toString(), category = sheet.value(r, 3).toString(),
+                      unit = sheet.value(r, 4).toString();
+        text(st[0], 1, name);
+        step(st[0]);
+        text(st[1], 1, category);
+        QString flbh;
+        if (sqlite3_step(st[1]) == SQLITE_ROW)
+            flbh = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st[1], 0)));
+        sqlite3_reset(st[1]);
+        text(st[2], 1, unit);
+        step(st[2]);
+        step(st[3]);
+        sqlite3_bind_int(st[4], 1, r);
+        step(st[4]);
+        const QString number = QStringLiteral("SP%1").arg(r, 6, 10, QLatin1Char('0'));
+        text(st[5], 1, number);
+        step(st[5]);
+        sqlite3_stmt* ins = st[6];
+        text(ins, 1, number);
+        text(ins, 2, name);
+        text(ins, 3, sheet.value(r, 2).toString());
+        text(ins, 4, flbh);
+        text(ins, 5, category);
+        text(ins, 6, unit);
+        for (int c = 5; c < 13; ++c)
+            sqlite3_bind_double(ins, c + 2, sheet.value(r, c).toDouble());
+        text(ins, 15, QString::number(sheet.value(r, 13).toDouble(), 'f', 0));
+        text(ins, 16, sheet.value(r, 14).toString());
+        step(ins);
     }
     for (auto* s : st)
         sqlite3_finalize(s);
@@ -144,7 +173,7 @@ void BM_ImportWorkbook(benchmark::State& state) {
     double raw = 0;
     d.reset();
     for (int i = 0; i < 3; ++i)
-        raw += rawMs(d.conn.handle());
+        raw += rawMs(d.conn.handle(), d.workbook);
     const double per = total / double(state.iterations());
     state.counters["ms"] = per;
     state.counters["x_raw_sqlite"] = per / (raw / 3);

@@ -1,4 +1,8 @@
-#include "support/bench_main.h"
+// The products list over 50,000 products: opening it, a category's products and the quick query
+// on a part of the name; each beside Qt and raw SQLite doing the same: the same statements
+// read into a table model over a shown view, and for the opening the same kind of window
+// (tool buttons, the category tree, the stock pane) built and shown.
+#include "support/time_collector.h"
 
 #include "basedata/sp_sp.h"
 #include "platform/db/connection.h"
@@ -6,16 +10,26 @@
 #include "shell/schema/program_schema.h"
 #include "shell/sp_public_unit.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableView>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <array>
+#include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -67,49 +81,124 @@ Data& data() {
     return *d;
 }
 
-// Raw SQLite reading every column of the same rows: the yardstick.
-double rawMs(sqlite3* handle, const char* sql, const QString& bind) {
-    QElapsedTimer t;
-    t.start();
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(handle, sql, -1, &st, nullptr);
-    if (!bind.isEmpty()) {
-        const QByteArray b = bind.toUtf8();
-        sqlite3_bind_text(st, 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+// Rows as Qt holds them for a view: every cell's text, row by row.
+class RawModel : public QAbstractTableModel {
+public:
+    int columns = 0;
+    std::vector<QString> cells;
+    int rowCount(const QModelIndex& = {}) const override { return columns ? int(cells.size()) / columns : 0; }
+    int columnCount(const QModelIndex& = {}) const override { return columns; }
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (role != Qt::DisplayRole) return {};
+        return cells[size_t(i.row() * columns + i.column())];
     }
-    int rows = 0;
+    // The statement's rows in place of the ones shown.
+    void read(sqlite3* h, const char* sql, const QString& bind = {}) {
+        beginResetModel();
+        cells.clear();
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(h, sql, -1, &st, nullptr);
+        if (!bind.isEmpty()) {
+            const QByteArray b = bind.toUtf8();
+            sqlite3_bind_text(st, 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        }
+        columns = sqlite3_column_count(st);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            for (int c = 0; c < columns; ++c)
+                cells.push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                                  sqlite3_column_bytes(st, c)));
+        sqlite3_finalize(st);
+        endResetModel();
+    }
+};
+
+// A shown view over a model, as the list's grid is.
+struct RawGrid {
+    RawModel model;
+    QTableView view;
+    RawGrid() {
+        view.setModel(&model);
+        view.resize(900, 400);
+        view.show();
+    }
+};
+
+// The products window with Qt alone: as many tool buttons, the category tree, the products'
+// grid over the first 100 and the stock pane of the first product.
+void rawWindow(sqlite3* h, int buttons) {
+    QWidget w;
+    auto* layout = new QVBoxLayout(&w);
+    auto* tools = new QHBoxLayout;
+    for (int i = 0; i < buttons; ++i)
+        tools->addWidget(new QPushButton(QStringLiteral("按钮%1").arg(i)));
+    layout->addLayout(tools);
+    auto* split = new QSplitter;
+    auto* tree = new QTreeWidget;
+    auto* root = new QTreeWidgetItem(QStringList{QStringLiteral("商品分类信息")});
+    std::array<QTreeWidgetItem*, 20> last{};
+    last[0] = root;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h, "select * from sp_flb order by flbh", -1, &st, nullptr);
     while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(st); ++c)
-            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-        ++rows;
+        const QString code = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        const int depth = int(code.size()) / 4 - 1;
+        if (depth < 1 || depth >= 20 || !last[depth - 1]) continue;
+        last[depth] = new QTreeWidgetItem(
+            last[depth - 1],
+            QStringList{QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)))});
+        last[depth]->setData(0, Qt::UserRole, code);
     }
     sqlite3_finalize(st);
-    benchmark::DoNotOptimize(rows);
-    return t.nsecsElapsed() / 1e6;
-}
-
-void ratio(benchmark::State& state, const QElapsedTimer& loop, const char* sql, const QString& bind) {
-    const double per = loop.nsecsElapsed() / 1e6 / double(state.iterations());
-    double raw = 0;
-    for (int i = 0; i < 5; ++i)
-        raw += rawMs(data().conn.handle(), sql, bind);
-    state.counters["ms"] = per;
-    state.counters["x_raw_sqlite"] = per / (raw / 5);
+    tree->addTopLevelItem(root);
+    tree->expandAll();
+    auto* left = new QTabWidget;
+    left->addTab(tree, QStringLiteral("分类"));
+    split->addWidget(left);
+    auto* right = new QSplitter(Qt::Vertical);
+    auto* products = new RawModel;
+    products->setParent(&w);
+    products->read(h, "select * from sp_spb where spty<>'Y' limit 100");
+    auto* grid = new QTableView;
+    grid->setModel(products);
+    right->addWidget(grid);
+    auto* stock = new RawModel;
+    stock->setParent(&w);
+    stock->read(h,
+                "select a.ckmc, b.kcsl from sp_ckb a left join (select ckbh, kcsl from sp_spkcb where spbh=?1) b "
+                "on a.ckbh=b.ckbh order by b.kcsl desc",
+                products->cells.empty() ? QString() : products->cells[0]);
+    auto* stockGrid = new QTableView;
+    stockGrid->setModel(stock);
+    right->addWidget(stockGrid);
+    split->addWidget(right);
+    layout->addWidget(split, 1);
+    w.resize(900, 560);
+    w.show();
+    benchmark::DoNotOptimize(products->rowCount());
 }
 
 // Creating and showing the list: the first 100 products and the category tree.
 void BM_OpenList(benchmark::State& state) {
     data();
-    QElapsedTimer loop;
-    loop.start();
     for (auto _ : state) {
         Tsp_sp_frm w;
         w.show();
         benchmark::DoNotOptimize(w.ADOQuery1->recordCount());
     }
-    ratio(state, loop, "select * from sp_spb where spty<>'Y' limit 100", {});
 }
 BENCHMARK(BM_OpenList)->Unit(benchmark::kMillisecond);
+
+void BM_OpenList_Raw(benchmark::State& state) {
+    int buttons = 0;
+    {
+        Tsp_sp_frm w;
+        buttons = int(w.findChildren<QPushButton*>().size());
+    }
+    for (auto _ : state)
+        rawWindow(data().conn.handle(), buttons);
+    state.counters["buttons"] = buttons;
+}
+BENCHMARK(BM_OpenList_Raw)->Unit(benchmark::kMillisecond);
 
 // A double click on a first-level category: about a tenth of the products, disabled ones left out.
 void BM_FilterByCategory(benchmark::State& state) {
@@ -117,16 +206,22 @@ void BM_FilterByCategory(benchmark::State& state) {
     Tsp_sp_frm w;
     w.show();
     w.selectCategory(kCategory);
-    QElapsedTimer loop;
-    loop.start();
     for (auto _ : state) {
         w.RadioGroup1Click();
         benchmark::DoNotOptimize(w.ADOQuery1->recordCount());
     }
-    ratio(state, loop, "select * from sp_spb where spflbh like ?1 and spty<>'Y'", kCategory + QLatin1Char('%'));
     state.counters["rows"] = w.ADOQuery1->recordCount();
 }
 BENCHMARK(BM_FilterByCategory)->Unit(benchmark::kMillisecond);
+
+void BM_FilterByCategory_Raw(benchmark::State& state) {
+    RawGrid g;
+    for (auto _ : state)
+        g.model.read(data().conn.handle(), "select * from sp_spb where spflbh like ?1 and spty<>'Y'",
+                     kCategory + QLatin1Char('%'));
+    state.counters["rows"] = g.model.rowCount();
+}
+BENCHMARK(BM_FilterByCategory_Raw)->Unit(benchmark::kMillisecond);
 
 // The quick query on a part of the name, which no index serves.
 void BM_QuickQuery(benchmark::State& state) {
@@ -134,17 +229,41 @@ void BM_QuickQuery(benchmark::State& state) {
     Tsp_sp_frm w;
     w.show();
     w.Edit2->setText(QStringLiteral("99"));
-    QElapsedTimer loop;
-    loop.start();
     for (auto _ : state) {
         w.SpeedButton20Click();
         benchmark::DoNotOptimize(w.ADOQuery1->recordCount());
     }
-    ratio(state, loop, "select * from sp_spb where spmc like ?1", QStringLiteral("%99%"));
     state.counters["rows"] = w.ADOQuery1->recordCount();
 }
 BENCHMARK(BM_QuickQuery)->Unit(benchmark::kMillisecond);
 
+void BM_QuickQuery_Raw(benchmark::State& state) {
+    RawGrid g;
+    for (auto _ : state)
+        g.model.read(data().conn.handle(), "select * from sp_spb where spmc like ?1", QStringLiteral("%99%"));
+    state.counters["rows"] = g.model.rowCount();
+}
+BENCHMARK(BM_QuickQuery_Raw)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchsupport::TimeCollector rep;
+    benchmark::RunSpecifiedBenchmarks(&rep);
+    benchmark::Shutdown();
+    auto line = [&rep](const char* what, const std::string& ours) {
+        const std::string raw = ours + "_Raw";
+        if (!rep.has(ours, raw)) return;
+        std::printf("%-20s program %7.2f ms  raw %7.2f ms  ratio %.2f  fastest %.2f  CPU %.2f\n", what,
+                    rep.t[ours], rep.t[raw], rep.t[ours] / rep.t[raw], rep.fastest[ours] / rep.fastest[raw],
+                    rep.cpu[ours] / rep.cpu[raw]);
+    };
+    std::printf("\n");
+    line("open the list", "BM_OpenList");
+    line("a category", "BM_FilterByCategory");
+    line("quick query", "BM_QuickQuery");
+    return 0;
+}

@@ -62,6 +62,28 @@ DocumentListSpec documentListSpec(const DocumentTypeRow& type) {
 namespace {
 
 constexpr int kFrozen = 2;
+// The list opens on the newest documents only.
+constexpr int kFirstRows = 100;
+
+// A document number's place in " order by len(djbh) desc,djbh desc ", as SQLite sorts it:
+// characters counted, then the text without ASCII case, byte by byte.
+struct NumberOrder {
+    qsizetype length;
+    QByteArray folded;
+    explicit NumberOrder(const QString& djbh) : length(djbh.toUcs4().size()), folded(djbh.toUtf8().toLower()) {}
+    bool operator>(const NumberOrder& o) const {
+        return length != o.length ? length > o.length : folded > o.folded;
+    }
+};
+
+// True when the document numbered djbh comes before the stored row in the lists' order.
+db::Query::RowPlace before(const QString& djbh, int column) {
+    return [key = NumberOrder(djbh), column](const db::DataSet& ds, int storageRow) {
+        const QVariant v = ds.storageValue(storageRow, column);
+        // A row without a number sorts last.
+        return v.isNull() || key > NumberOrder(v.toString());
+    };
+}
 
 } // namespace
 
@@ -71,8 +93,9 @@ DocumentListFrame::DocumentListFrame(DocumentListSpec descriptor, QWidget* paren
     ui::keepMaximised(this);
     ADOQuery1 = new db::Query(this);
     ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
-    ADOQuery1->sql().add(QStringLiteral("select top 100 * from %1 ").arg(m_spec.headerTable));
+    ADOQuery1->sql().add(QStringLiteral("select top %1 * from %2 ").arg(kFirstRows).arg(m_spec.headerTable));
     ADOQuery1->sql().add(QStringLiteral("order by len(djbh) desc,djbh desc"));
+    m_firstRowsSql = ADOQuery1->sql().text();
     connect(&DocumentEvents::instance(), &DocumentEvents::documentSaved, this,
             &DocumentListFrame::showSavedDocument);
     ClientDataSet1 = new db::Query(this);
@@ -343,11 +366,23 @@ void DocumentListFrame::showSavedDocument(const QString& djbh, const QString& ty
             ADOQuery1->sql().add(QStringLiteral("select * from %1 where djbh=:djbh").arg(m_spec.headerTable));
             ADOQuery1->paramByName(QStringLiteral("djbh")).setValue(djbh);
             ADOQuery1->open();
-        } else {
-            ADOQuery1->requery();
+            // Moving there reloads the lines.
+            ADOQuery1->locate(QStringLiteral("djbh"), djbh);
+            return;
         }
-        // Moving there reloads the lines.
-        ADOQuery1->locate(QStringLiteral("djbh"), djbh);
+        // Only the saved row is read again; the list's own statement says whether it shows it.
+        const bool firstRows = ADOQuery1->sql().text() == m_firstRowsSql;
+        const QString linesWere = m_linesOf;
+        m_linesOf.clear();
+        const int row = ADOQuery1->refreshRow(
+            QStringLiteral("djbh"), djbh, before(djbh, ADOQuery1->fieldIndex("djbh")), firstRows ? kFirstRows : 0);
+        if (row < 0) {
+            if (m_linesOf.isEmpty()) m_linesOf = linesWere;
+            return;
+        }
+        // Moving there loads its lines; when it was the current document already they load again.
+        ADOQuery1->moveTo(row);
+        if (m_linesOf != djbh) DataSource1DataChange();
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "list not refreshed after save:" << m_spec.className << e.what();
     }

@@ -149,7 +149,8 @@ private:
     QString currentFlag(const char* field) const;
 
     DocumentListSpec m_spec;
-    QString m_linesOf; // the document whose lines were loaded last
+    QString m_firstRowsSql; // the statement of the newest documents the list opens on
+    QString m_linesOf;      // the document whose lines were loaded last
     bool m_linesAfterReset = false;
 };
 

@@ -330,4 +330,24 @@ void ColumnStore::removeRow(size_t row) {
     --m_rows;
 }
 
+void ColumnStore::moveLastRowTo(size_t row) {
+    for (auto& c : m_cols) {
+        std::rotate(c.kind.begin() + row, c.kind.end() - 1, c.kind.end());
+        std::rotate(c.slot.begin() + row, c.slot.end() - 1, c.slot.end());
+    }
+}
+
+void ColumnStore::replaceWithLastRow(size_t row) {
+    const size_t last = m_rows - 1;
+    if (row == last) return;
+    for (auto& c : m_cols) {
+        c.release(row);
+        c.kind[row] = c.kind[last];
+        c.slot[row] = c.slot[last];
+        c.kind.resize(last);
+        c.slot.resize(last);
+    }
+    --m_rows;
+}
+
 } // namespace db

@@ -107,6 +107,10 @@ public:
     void appendRow(const QVector<QVariant>& values);
     void appendNullRow();
     void removeRow(size_t row);
+    // The last row, pushed by a loader, moved to row (the rows from there move down one).
+    void moveLastRowTo(size_t row);
+    // The last row, pushed by a loader, put in the place of row.
+    void replaceWithLastRow(size_t row);
 
 private:
     std::vector<Column> m_cols;

@@ -88,11 +88,11 @@ inline char16_t foldedChar(char16_t u) {
 struct SortColumn {
     std::vector<std::uint8_t> kind; // 0 null, 1 number, 2 text
     std::vector<double> num;
-    std::vector<quint64> prefix;    // four characters after the column's common start
+    std::vector<quint64> prefix; // four characters after the column's common start
     std::vector<const char16_t*> text;
     std::vector<quint32> len;
-    std::vector<char16_t> folded;   // texts whose key differs from the text itself
-    size_t common = 0;              // characters every text key shares at its start
+    std::vector<char16_t> folded; // texts whose key differs from the text itself
+    size_t common = 0;            // characters every text key shares at its start
     bool desc = false;
     bool allText = true;
     bool allNumber = true;
@@ -257,10 +257,10 @@ void sortView(QVector<int>& view, const std::vector<SortColumn>& cols) {
 
 struct DataSet::Private {
     QVector<FieldDef> fields;
-    ColumnStore store;          // storage, load order
-    std::vector<Bookmark> ids;  // parallel to the stored rows, ascending
-    bool keepBuffers = false;   // a close on the way to a reopen keeps the storage's buffers
-    QVector<int> view;               // storage indices in view order
+    ColumnStore store;         // storage, load order
+    std::vector<Bookmark> ids; // parallel to the stored rows, ascending
+    bool keepBuffers = false;  // a close on the way to a reopen keeps the storage's buffers
+    QVector<int> view;         // storage indices in view order
     Bookmark nextId = 1;
     int cur = -1;
     bool eof = true;
@@ -627,6 +627,42 @@ QVariant DataSet::value(int row, int column) const {
     return d->store.value(size_t(d->view[row]), column);
 }
 
+QString DataSet::displayText(int row, int column, const DisplayMask& mask) const {
+    if (row < 0 || row >= d->view.size() || column < 0 || column >= d->fields.size()) return {};
+    const ColumnStore::Column& col = d->store.column(column);
+    const size_t s = size_t(d->view[row]);
+    const FieldType type = d->fields[column].type;
+    switch (col.kind[s]) {
+    case ColumnStore::Null:
+        return {};
+    case ColumnStore::Real:
+        if (isNumberType(type)) return formatNumber(col.real(s), mask);
+        break;
+    case ColumnStore::Int:
+        if (isNumberType(type))
+            return mask.isEmpty() ? QString::number(col.slot[s]) : formatNumber(double(col.slot[s]), mask);
+        break;
+    case ColumnStore::Text:
+        if (!isNumberType(type) && type != FieldType::DateTime)
+            return QString(reinterpret_cast<const QChar*>(col.text(col.slot[s])),
+                           ColumnStore::Column::textLength(col.slot[s]));
+        break;
+    default:
+        break;
+    }
+    return db::displayText(col.value(s), type, mask);
+}
+
+bool DataSet::holdsDate(int row, int column) const {
+    if (row < 0 || row >= d->view.size() || column < 0 || column >= d->fields.size()) return false;
+    const ColumnStore::Column& col = d->store.column(column);
+    const size_t s = size_t(d->view[row]);
+    if (col.kind[s] == ColumnStore::Date) return true;
+    if (col.kind[s] != ColumnStore::Other) return false;
+    const int id = col.others[size_t(col.slot[s])].typeId();
+    return id == QMetaType::QDateTime || id == QMetaType::QDate;
+}
+
 double DataSet::sum(const QString& field) const {
     int c = fieldIndex(field);
     if (c < 0) return 0;
@@ -687,21 +723,90 @@ void DataSet::addRow(bool atEnd) {
 }
 
 // Takes the current row out of storage and view; the next row becomes current.
-void DataSet::dropCurrentRow() {
-    const int s = d->storageOfCurrent();
-    const int row = d->cur;
-    d->view.remove(row);
+void DataSet::dropCurrentRow() { dropStorageRow(d->storageOfCurrent()); }
+
+void DataSet::dropStorageRow(int s) {
+    const int row = int(d->view.indexOf(s));
     d->store.removeRow(size_t(s));
     d->ids.erase(d->ids.begin() + s);
+    if (row >= 0) d->view.remove(row);
     for (int& v : d->view)
         if (v > s) --v;
-    d->cur = d->view.isEmpty() ? -1 : std::min(row, int(d->view.size()) - 1);
-    d->eof = d->bof = d->view.isEmpty();
+    if (row < 0) return;
+    const bool current = row == d->cur;
+    if (current) {
+        d->cur = d->view.isEmpty() ? -1 : std::min(row, int(d->view.size()) - 1);
+        d->eof = d->bof = d->view.isEmpty();
+    } else if (row < d->cur) {
+        --d->cur;
+    }
     if (!d->disabled) {
         emit rowRemoved(row);
-        emit currentChanged(d->cur);
+        if (current) emit currentChanged(d->cur);
     }
 }
+
+ColumnStore& DataSet::cells() { return d->store; }
+
+void DataSet::placeLastRow(int at) {
+    at = std::clamp(at, 0, storageCount());
+    d->store.moveLastRowTo(size_t(at));
+    // Numbered again in their stored order, so the numbers still ascend.
+    d->ids.push_back(0);
+    for (auto& id : d->ids)
+        id = d->nextId++;
+    for (int& v : d->view)
+        if (v >= at) ++v;
+    if (!d->sortText.isEmpty() || d->filter) {
+        setSort(d->sortText);
+        return;
+    }
+    int row = 0;
+    while (row < d->view.size() && d->view[row] < at)
+        ++row;
+    d->view.insert(row, at);
+    const bool first = d->cur < 0;
+    if (first) {
+        d->cur = 0;
+        d->eof = d->bof = false;
+    } else if (d->cur >= row) {
+        ++d->cur;
+    }
+    if (!d->disabled) {
+        emit rowInserted(row);
+        if (first) emit currentChanged(d->cur);
+    }
+}
+
+void DataSet::replaceByLastRow(int storageRow) {
+    d->store.replaceWithLastRow(size_t(storageRow));
+    if (!d->sortText.isEmpty() || d->filter) {
+        setSort(d->sortText);
+        return;
+    }
+    const int row = viewRowOf(storageRow);
+    if (row >= 0 && !d->disabled) emit rowChanged(row);
+}
+
+int DataSet::findStorageRow(int column, const QString& text) const {
+    if (column < 0 || column >= d->fields.size()) return -1;
+    const ColumnStore::Column& col = d->store.column(column);
+    const int n = storageCount();
+    const auto* want = reinterpret_cast<const char16_t*>(text.constData());
+    for (int r = 0; r < n; ++r) {
+        const auto kind = col.kind[size_t(r)];
+        if (kind == ColumnStore::Text) {
+            const qint64 slot = col.slot[size_t(r)];
+            const qsizetype len = ColumnStore::Column::textLength(slot);
+            if (len == text.size() && std::equal(col.text(slot), col.text(slot) + len, want)) return r;
+        } else if (kind != ColumnStore::Null && col.value(size_t(r)).toString() == text) {
+            return r;
+        }
+    }
+    return -1;
+}
+
+int DataSet::viewRowOf(int storageRow) const { return int(d->view.indexOf(storageRow)); }
 
 void DataSet::edit() {
     requireActive(d->active);

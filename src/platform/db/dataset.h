@@ -2,6 +2,7 @@
 
 #include "platform/db/error.h"
 #include "platform/db/field.h"
+#include "platform/db/format.h"
 
 #include <QObject>
 #include <QStringList>
@@ -71,6 +72,11 @@ public:
 
     // Direct cell access for grids and reports (no copies, no navigation).
     QVariant value(int row, int column) const;
+    // What db::displayText gives for the cell under the mask, read in place: numbers and
+    // texts make no QVariant on the way.
+    QString displayText(int row, int column, const DisplayMask& mask) const;
+    // Whether the cell holds a date (with or without a time), whatever its field's type.
+    bool holdsDate(int row, int column) const;
     // Rows of the view in order, for sums and reports.
     double sum(const QString& field) const;
 
@@ -146,6 +152,17 @@ protected:
     void endLoad();
     // While set, close() keeps the storage's buffers for the next load.
     void keepBuffersOnClose(bool keep);
+    // A re-read of one row: the loader pushes it onto the end of cells(), then it takes a
+    // place. placeLastRow puts it before stored row `at`, shown where the view puts it;
+    // replaceByLastRow puts it in the place of a stored row. The current row stays on its row.
+    ColumnStore& cells();
+    void placeLastRow(int at);
+    void replaceByLastRow(int storageRow);
+    // Takes a stored row out; when it was the current one, the next row becomes current.
+    void dropStorageRow(int storageRow);
+    // The first stored row whose column holds text; -1 when none.
+    int findStorageRow(int column, const QString& text) const;
+    int viewRowOf(int storageRow) const; // -1 when filtered out
 };
 
 } // namespace db

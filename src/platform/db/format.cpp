@@ -172,22 +172,23 @@ QString formatNumber(double v, const DisplayMask& m) {
     const bool negative = v < 0 && !isZeroText(buf, n);
     const int intEnd = int(std::find(buf, buf + n, '.') - buf);
     const int groups = m.thousands ? (intEnd - 1) / 3 : 0;
-    QString text;
-    text.reserve(int(negative) + m.prefix.size() + n + groups + m.suffix.size());
-    if (negative) text += QLatin1Char('-');
-    text += m.prefix;
-    if (groups == 0) {
-        text += QLatin1StringView(buf, n);
-    } else {
-        const int lead = intEnd - 3 * groups;
-        text += QLatin1StringView(buf, lead);
-        for (int i = lead; i < intEnd; i += 3) {
-            text += QLatin1Char(',');
-            text += QLatin1StringView(buf + i, 3);
-        }
-        text += QLatin1StringView(buf + intEnd, n - intEnd);
+    // One allocation, the digits written straight in.
+    QString text(qsizetype(negative) + m.prefix.size() + n + groups + m.suffix.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    if (negative) *out++ = QLatin1Char('-');
+    out = std::copy(m.prefix.cbegin(), m.prefix.cend(), out);
+    auto digitsFrom = [&](int from, int to) {
+        for (int i = from; i < to; ++i)
+            *out++ = QLatin1Char(buf[i]);
+    };
+    const int lead = intEnd - 3 * groups;
+    digitsFrom(0, lead);
+    for (int i = lead; i < intEnd; i += 3) {
+        *out++ = QLatin1Char(',');
+        digitsFrom(i, i + 3);
     }
-    text += m.suffix;
+    digitsFrom(intEnd, n);
+    std::copy(m.suffix.cbegin(), m.suffix.cend(), out);
     return text;
 }
 

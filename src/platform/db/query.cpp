@@ -112,6 +112,56 @@ QString singleTableOf(const QString& sql) {
     return m.captured(1);
 }
 
+// One result row onto the end of the columns, each cell read in place (one thread uses a
+// connection); seen gathers the storage classes met (1 integer, 2 float, 4 text).
+void pushCells(sqlite3_stmt* s, const std::vector<ColumnStore::Column*>& cols, const std::vector<char>& dateCol,
+               std::vector<int>& seen) {
+    const int ncol = int(cols.size());
+    for (int c = 0; c < ncol; ++c) {
+        ColumnStore::Column& col = *cols[size_t(c)];
+        sqlite3_value* v = sqlite3_column_value(s, c);
+        switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER:
+            col.pushInt(qint64(sqlite3_value_int64(v)));
+            seen[size_t(c)] |= 1;
+            break;
+        case SQLITE_FLOAT:
+            col.pushReal(sqlite3_value_double(v));
+            seen[size_t(c)] |= 2;
+            break;
+        case SQLITE_TEXT: {
+            const char* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            const int bytes = text ? sqlite3_value_bytes(v) : 0;
+            if (!text) text = "";
+            seen[size_t(c)] |= 4;
+            if (dateCol[size_t(c)]) {
+                qint64 ms = 0, slot = 0;
+                int offset = 0;
+                if (jet::readDateStamp(text, bytes, &ms, &offset) &&
+                    col.dateSlot(ms, offset == 0 ? Qt::UTC : Qt::OffsetFromUTC, offset, &slot)) {
+                    col.kind.push_back(ColumnStore::Date);
+                    col.slot.push_back(slot);
+                    break;
+                }
+                QString t = QString::fromUtf8(text, bytes);
+                QDateTime dt = parseDateTime(t);
+                col.push(dt.isValid() ? QVariant(dt) : QVariant(t));
+            } else {
+                col.pushUtf8(text, bytes);
+            }
+            break;
+        }
+        case SQLITE_BLOB:
+            col.push(QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)));
+            seen[size_t(c)] |= 4;
+            break;
+        default:
+            col.pushNull();
+            break;
+        }
+    }
+}
+
 } // namespace
 
 struct Query::Private {
@@ -296,51 +346,7 @@ void Query::open() {
         cols[size_t(c)] = &store.column(c);
     size_t count = 0;
     while (st.step()) {
-        for (int c = 0; c < ncol; ++c) {
-            ColumnStore::Column& col = *cols[size_t(c)];
-            // One call into the connection per cell; the value is read in place (one thread
-            // uses a connection).
-            sqlite3_value* v = sqlite3_column_value(s, c);
-            switch (sqlite3_value_type(v)) {
-            case SQLITE_INTEGER:
-                col.pushInt(qint64(sqlite3_value_int64(v)));
-                seen[size_t(c)] |= 1;
-                break;
-            case SQLITE_FLOAT:
-                col.pushReal(sqlite3_value_double(v));
-                seen[size_t(c)] |= 2;
-                break;
-            case SQLITE_TEXT: {
-                const char* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
-                const int bytes = text ? sqlite3_value_bytes(v) : 0;
-                if (!text) text = "";
-                seen[size_t(c)] |= 4;
-                if (dateCol[size_t(c)]) {
-                    qint64 ms = 0, slot = 0;
-                    int offset = 0;
-                    if (jet::readDateStamp(text, bytes, &ms, &offset) &&
-                        col.dateSlot(ms, offset == 0 ? Qt::UTC : Qt::OffsetFromUTC, offset, &slot)) {
-                        col.kind.push_back(ColumnStore::Date);
-                        col.slot.push_back(slot);
-                        break;
-                    }
-                    QString t = QString::fromUtf8(text, bytes);
-                    QDateTime dt = parseDateTime(t);
-                    col.push(dt.isValid() ? QVariant(dt) : QVariant(t));
-                } else {
-                    col.pushUtf8(text, bytes);
-                }
-                break;
-            }
-            case SQLITE_BLOB:
-                col.push(QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)));
-                seen[size_t(c)] |= 4;
-                break;
-            default:
-                col.pushNull();
-                break;
-            }
-        }
+        pushCells(s, cols, dateCol, seen);
         ++count;
     }
     store.rowsPushed(count);
@@ -475,6 +481,69 @@ void Query::requery() {
         throw;
     }
     enableControls();
+}
+
+int Query::refreshRow(const QString& field, const QString& key, const RowPlace& comesBefore, int limit) {
+    if (!active()) throw Error(QStringLiteral("数据集未打开"));
+    const int keyCol = fieldIndex(field);
+    if (keyCol < 0) throw Error(QStringLiteral("字段不存在: %1").arg(field));
+    if (state() == State::Edit || state() == State::Insert) cancel();
+    QString inner = q->readText.trimmed();
+    while (inner.endsWith(QLatin1Char(';')))
+        inner = inner.chopped(1).trimmed();
+    QString name = fieldDef(keyCol).name;
+    name.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    // The statement as it stands, narrowed to the one row: its condition, order and limit hold.
+    Statement st(q->handle(),
+                 QStringLiteral("select * from (%1\n) where \"%2\"=:invfree_row_key").arg(inner, name));
+    q->bindParams(st);
+    st.bind(sqlite3_bind_parameter_index(st.get(), ":invfree_row_key"), key);
+    const int ncol = sqlite3_column_count(st.get());
+    if (ncol != fieldCount()) throw Error(QStringLiteral("重读的记录与数据集的字段不符"));
+    jet::noticeZoneChange();
+    const bool found = st.step();
+    const int stored = findStorageRow(keyCol, key);
+    if (!found) {
+        if (stored >= 0) dropStorageRow(stored);
+        return -1;
+    }
+    ColumnStore& store = cells();
+    std::vector<ColumnStore::Column*> cols(static_cast<size_t>(ncol), nullptr);
+    std::vector<char> dateCol(static_cast<size_t>(ncol), 0);
+    std::vector<int> seen(static_cast<size_t>(ncol), 0);
+    for (int c = 0; c < ncol; ++c) {
+        cols[size_t(c)] = &store.column(c);
+        dateCol[size_t(c)] = fieldDef(c).type == FieldType::DateTime;
+    }
+    pushCells(st.get(), cols, dateCol, seen);
+    store.rowsPushed(1);
+    // Whole numbers in a column of fractions are fractions, as the opening made them.
+    for (int c = 0; c < ncol; ++c) {
+        ColumnStore::Column& col = *cols[size_t(c)];
+        const size_t last = col.kind.size() - 1;
+        if (fieldDef(c).type == FieldType::Float && col.kind[last] == ColumnStore::Int) {
+            const double x = double(col.slot[last]);
+            std::memcpy(&col.slot[last], &x, sizeof x);
+            col.kind[last] = ColumnStore::Real;
+        }
+    }
+    st.reset();
+    if (stored >= 0) {
+        replaceByLastRow(stored);
+        return viewRowOf(stored);
+    }
+    int at = 0;
+    try {
+        const int n = storageCount();
+        while (at < n && !comesBefore(*this, at))
+            ++at;
+    } catch (...) {
+        store.removeRow(store.rowCount() - 1);
+        throw;
+    }
+    placeLastRow(at);
+    if (limit > 0 && storageCount() > limit) dropStorageRow(storageCount() - 1);
+    return at < storageCount() ? viewRowOf(at) : -1;
 }
 
 namespace {

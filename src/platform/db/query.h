@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace db {
@@ -60,6 +61,13 @@ public:
     void close() override;
     int execSql();  // rows affected
     void requery(); // re-reads, keeping the current row where it can
+    // Re-reads only the row whose field holds key, as the statement gives it now: a shown row
+    // takes its new values, or goes when the statement no longer gives it; a row not shown
+    // yet is placed before the first stored row comesBefore names (the statement's order) and,
+    // when the statement gives at most limit rows, the last one goes. The current row stays on
+    // its row. Returns the row's place in the view, -1 when the statement does not give it.
+    using RowPlace = std::function<bool(const DataSet& ds, int storageRow)>;
+    int refreshRow(const QString& field, const QString& key, const RowPlace& comesBefore, int limit = 0);
 
     // For results that are not recognised as updatable, the table and key can be named.
     void setUpdateTable(const QString& table, const QString& keyField = QStringLiteral("id"));

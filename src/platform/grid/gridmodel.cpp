@@ -106,16 +106,28 @@ QVariant GridModel::rawValue(int row, int column) const {
 QString GridModel::displayText(int row, int column) const {
     const int f = fieldOf(column);
     if (!m_ds || f < 0) return {};
-    const QVariant v = m_ds->value(row, f);
     if (column >= m_grid->columns().size()) return {};
     const auto& def = m_ds->fieldDef(f);
     const auto& col = m_grid->columns()[column];
     const QString& format = col.displayFormat.isEmpty() ? def.displayFormat : col.displayFormat;
-    if (v.isNull() || !v.isValid()) {
-        if (col.zeroNull && !format.isEmpty()) return db::displayText(QVariant(0.0), db::FieldType::Float, format);
-        if (col.blankNull) return {};
+    const db::DisplayMask& mask = maskOf(column, format);
+    if (col.zeroNull || col.blankNull) {
+        const QVariant v = m_ds->value(row, f);
+        if (v.isNull() || !v.isValid()) {
+            if (col.zeroNull && !format.isEmpty())
+                return db::displayText(QVariant(0.0), db::FieldType::Float, mask);
+            if (col.blankNull) return {};
+        }
+        return db::displayText(v, def.type, mask);
     }
-    return db::displayText(v, def.type, format);
+    return m_ds->displayText(row, f, mask);
+}
+
+const db::DisplayMask& GridModel::maskOf(int column, const QString& format) const {
+    if (m_masks.size() <= column) m_masks.resize(column + 1);
+    db::DisplayMask& m = m_masks[column];
+    if (m.text != format) m = db::parseMask(format);
+    return m;
 }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {

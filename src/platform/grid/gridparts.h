@@ -2,6 +2,7 @@
 
 // Inner pieces of DBGrid; not for use outside the grid.
 
+#include "platform/db/format.h"
 #include "platform/grid/dbgrid.h"
 
 #include <QAbstractTableModel>
@@ -37,10 +38,13 @@ private:
     void onRowChanged(int row);
     void onRowInserted(int row);
     void onRowRemoved(int row);
+    // The column's mask as parsed, parsed again only when its text changes.
+    const db::DisplayMask& maskOf(int column, const QString& format) const;
 
     DBGrid* m_grid;
     db::DataSet* m_ds = nullptr;
     QVector<int> m_fields;
+    mutable QVector<db::DisplayMask> m_masks;
     int m_rows = 0;
     int m_current = -1;
     QList<QMetaObject::Connection> m_conns;

@@ -8,86 +8,158 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <deque>
 #include <optional>
+#include <vector>
 
 namespace report {
 
 namespace {
 
-// The memo's mask is a number format: a date takes only a mask written in its reference,
-// else the field's own.
-QString valueText(db::DataSet* ds, int row, int col, const QString& mask, bool inlineMask) {
-    const db::FieldDef& def = ds->fieldDef(col);
-    const QVariant v = ds->value(row, col);
-    const bool date = def.type == db::FieldType::DateTime || v.typeId() == QMetaType::QDateTime ||
-                      v.typeId() == QMetaType::QDate;
-    const bool own = !mask.isEmpty() && (inlineMask || !date);
-    return db::displayText(v, def.type, own ? mask : def.displayFormat);
-}
-
 bool isPageToken(QStringView t) { return t == u"PAGE#" || t == u"TOTALPAGES"; }
+
+// A memo's text read once for the band it prints on: fixed pieces, and references with their
+// columns and masks found, so that a row only reads its cells.
+class MemoText {
+public:
+    MemoText(const ReportObject& o, db::DataSet* ds, db::DataSet* master, db::DataSet* detail)
+        : m_ds(ds), m_master(master) {
+        const QString& text = o.text;
+        if (o.literal || !text.contains(QLatin1Char('['))) {
+            m_fixed = text;
+            return;
+        }
+        QString fixed;
+        auto addFixed = [&](QStringView t) { fixed += t; };
+        auto flush = [&] {
+            if (fixed.isEmpty()) return;
+            Piece p;
+            p.text = fixed;
+            m_pieces.push_back(std::move(p));
+            fixed.clear();
+        };
+        int i = 0;
+        while (i < text.size()) {
+            const int open = text.indexOf(QLatin1Char('['), i);
+            const int close = open < 0 ? -1 : text.indexOf(QLatin1Char(']'), open + 1);
+            if (close < 0) {
+                addFixed(QStringView(text).mid(i));
+                break;
+            }
+            addFixed(QStringView(text).mid(i, open - i));
+            const QString token = text.mid(open + 1, close - open - 1).trimmed();
+            const QString raw = text.mid(open, close - open + 1);
+            i = close + 1;
+            if (isPageToken(token)) {
+                addFixed(QString(QLatin1Char('[') + token + QLatin1Char(']')));
+                continue;
+            }
+            QString name = token;
+            QString mask = o.mask;
+            const int colon = token.indexOf(QLatin1Char(':'));
+            if (colon > 0) {
+                name = token.left(colon).trimmed();
+                mask = token.mid(colon + 1).trimmed();
+            }
+            if (name.startsWith(QLatin1String("SUM("), Qt::CaseInsensitive) && name.endsWith(QLatin1Char(')'))) {
+                // The rows do not change while a report prepares: a sum is fixed text.
+                const QString field = name.mid(4, name.size() - 5).trimmed();
+                db::DataSet* src = nullptr;
+                for (db::DataSet* c : {ds, master, detail})
+                    if (!src && c && c->active() && c->fieldIndex(field) >= 0) src = c;
+                if (!src) {
+                    addFixed(raw);
+                    continue;
+                }
+                QString m = mask;
+                if (m.isEmpty()) m = src->fieldDef(src->fieldIndex(field)).displayFormat;
+                addFixed(db::formatNumber(src->sum(field), m));
+                continue;
+            }
+            // A field of the band's dataset, else of the master's current row.
+            Piece p;
+            p.text = raw; // left visible so the layout's author sees the unknown name
+            p.inlineMask = colon > 0;
+            p.mask = db::parseMask(mask);
+            bool any = false;
+            db::DataSet* sources[2] = {ds, master};
+            for (int k = 0; k < 2; ++k) {
+                Source& s = p.sources[k];
+                s.col = sources[k] ? sources[k]->fieldIndex(name) : -1;
+                if (s.col < 0) continue;
+                const db::FieldDef& def = sources[k]->fieldDef(s.col);
+                s.fieldMask = db::parseMask(def.displayFormat);
+                s.dateType = def.type == db::FieldType::DateTime;
+                any = true;
+            }
+            if (!any) {
+                addFixed(raw);
+                continue;
+            }
+            flush();
+            p.field = true;
+            m_pieces.push_back(std::move(p));
+        }
+        if (m_pieces.empty()) {
+            m_fixed = fixed;
+            return;
+        }
+        flush();
+        m_constant = false;
+    }
+
+    QString resolve(int row) const {
+        if (m_constant) return m_fixed;
+        if (m_pieces.size() == 1) return pieceText(m_pieces.front(), row);
+        QString out;
+        for (const Piece& p : m_pieces)
+            out += pieceText(p, row);
+        return out;
+    }
+
+private:
+    struct Source {
+        int col = -1;
+        db::DisplayMask fieldMask;
+        bool dateType = false;
+    };
+    struct Piece {
+        QString text; // fixed text, or the reference as written when no row has the field
+        bool field = false;
+        bool inlineMask = false;
+        db::DisplayMask mask;
+        Source sources[2]; // the band's dataset at the row, the master at its current row
+    };
+
+    QString pieceText(const Piece& p, int row) const {
+        if (!p.field) return p.text;
+        db::DataSet* const sets[2] = {m_ds, m_master};
+        const int rows[2] = {row, m_master ? m_master->currentRow() : -1};
+        for (int k = 0; k < 2; ++k) {
+            db::DataSet* ds = sets[k];
+            const Source& s = p.sources[k];
+            const int r = rows[k];
+            if (s.col < 0 || !ds->active() || r < 0 || r >= ds->recordCount()) continue;
+            // The memo's mask is a number format: a date takes only a mask written in its
+            // reference, else the field's own.
+            bool own = !p.mask.isEmpty();
+            if (own && !p.inlineMask) own = !s.dateType && !ds->holdsDate(r, s.col);
+            return ds->displayText(r, s.col, own ? p.mask : s.fieldMask);
+        }
+        return p.text;
+    }
+
+    db::DataSet* m_ds;
+    db::DataSet* m_master;
+    bool m_constant = true;
+    QString m_fixed;
+    std::vector<Piece> m_pieces;
+};
 
 } // namespace
 
 QString resolveText(const ReportObject& o, db::DataSet* ds, int row, db::DataSet* master, db::DataSet* detail) {
-    const QString& text = o.text;
-    if (o.literal || !text.contains(QLatin1Char('['))) return text;
-    QString out;
-    out.reserve(text.size());
-    int i = 0;
-    while (i < text.size()) {
-        const int open = text.indexOf(QLatin1Char('['), i);
-        if (open < 0) {
-            out += QStringView(text).mid(i);
-            break;
-        }
-        const int close = text.indexOf(QLatin1Char(']'), open + 1);
-        if (close < 0) {
-            out += QStringView(text).mid(i);
-            break;
-        }
-        out += QStringView(text).mid(i, open - i);
-        const QString token = text.mid(open + 1, close - open - 1).trimmed();
-        const QString raw = text.mid(open, close - open + 1);
-        i = close + 1;
-        if (isPageToken(token)) {
-            out += QLatin1Char('[') + token + QLatin1Char(']');
-            continue;
-        }
-        QString name = token;
-        QString mask = o.mask;
-        const int colon = token.indexOf(QLatin1Char(':'));
-        if (colon > 0) {
-            name = token.left(colon).trimmed();
-            mask = token.mid(colon + 1).trimmed();
-        }
-        if (name.startsWith(QLatin1String("SUM("), Qt::CaseInsensitive) && name.endsWith(QLatin1Char(')'))) {
-            const QString field = name.mid(4, name.size() - 5).trimmed();
-            db::DataSet* src = nullptr;
-            for (db::DataSet* c : {ds, master, detail})
-                if (!src && c && c->active() && c->fieldIndex(field) >= 0) src = c;
-            if (!src) {
-                out += raw;
-                continue;
-            }
-            QString m = mask;
-            if (m.isEmpty()) m = src->fieldDef(src->fieldIndex(field)).displayFormat;
-            out += db::formatNumber(src->sum(field), m);
-            continue;
-        }
-        // A field of the band's dataset, else of the master's current row.
-        bool done = false;
-        for (auto [src, r] : {std::pair{ds, row}, std::pair{master, master ? master->currentRow() : -1}}) {
-            if (!src || !src->active() || r < 0 || r >= src->recordCount()) continue;
-            const int col = src->fieldIndex(name);
-            if (col < 0) continue;
-            out += valueText(src, r, col, mask, colon > 0);
-            done = true;
-            break;
-        }
-        if (!done) out += raw; // left visible so the layout's author sees the unknown name
-    }
-    return out;
+    return MemoText(o, ds, master, detail).resolve(row);
 }
 
 namespace {
@@ -135,6 +207,8 @@ private:
     void newPage(bool first) {
         if (!first) finishPage();
         m_pages.append(PreparedPage());
+        // Pages mostly hold as many items as the one before.
+        if (m_pages.size() > 1) m_pages.last().items.reserve(m_pages[m_pages.size() - 2].items.size());
         m_y = m_l.marginTop;
         if (first)
             if (const Band* t = m_l.band(Band::Type::ReportTitle)) put(*t, m_master, firstRow());
@@ -167,14 +241,36 @@ private:
 
     void append(const Band& b, db::DataSet* ds, int row, double y) {
         auto& items = m_pages.last().items;
-        for (const ReportObject& o : b.objects) {
+        const std::vector<std::optional<MemoText>>& texts = textsOf(b, ds);
+        for (qsizetype k = 0; k < b.objects.size(); ++k) {
+            const ReportObject& o = b.objects[k];
             if (!o.visible) continue;
-            ReportObject c = o;
+            ReportObject& c = items.emplace_back(o);
             c.geometry.translate(m_l.marginLeft, y);
-            if (c.kind == ReportObject::Kind::Memo) c.text = resolveText(o, ds, row, m_master, m_detail);
-            items.append(std::move(c));
+            if (texts[size_t(k)]) c.text = texts[size_t(k)]->resolve(row);
         }
     }
+
+    // The band's memo texts read once for the dataset it prints from.
+    const std::vector<std::optional<MemoText>>& textsOf(const Band& b, db::DataSet* ds) {
+        for (const BandTexts& t : m_texts)
+            if (t.band == &b && t.ds == ds) return t.texts;
+        BandTexts& t = m_texts.emplace_back();
+        t.band = &b;
+        t.ds = ds;
+        t.texts.resize(size_t(b.objects.size()));
+        for (qsizetype k = 0; k < b.objects.size(); ++k)
+            if (b.objects[k].kind == ReportObject::Kind::Memo)
+                t.texts[size_t(k)].emplace(b.objects[k], ds, m_master, m_detail);
+        return t.texts;
+    }
+
+    struct BandTexts {
+        const Band* band = nullptr;
+        db::DataSet* ds = nullptr;
+        std::vector<std::optional<MemoText>> texts;
+    };
+    std::deque<BandTexts> m_texts;
 
     const Layout& m_l;
     db::DataSet* m_master;

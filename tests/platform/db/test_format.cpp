@@ -1,6 +1,10 @@
 #include "support/format_cases.h"
 
 #include "platform/db/format.h"
+#include "platform/db/memtable.h"
+#include "platform/db/query.h"
+#include "sql_helpers.h"
+#include "support/dbfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +80,65 @@ TEST(DisplayMask, ManyDecimalsArePaddedNotCut) {
     EXPECT_EQ(big.size(), 1 + 309 + 1 + 500);
     EXPECT_EQ(db::roundToMask(2.25, db::parseMask(mask)), 2.25);
     EXPECT_EQ(db::formatNumber(0.5, QStringLiteral("0.") + QString(500, QLatin1Char('#'))), QStringLiteral("0.5"));
+}
+
+// Every cell of ds read in place shows what its value shows, under masks of each kind.
+void expectCellsShowTheirValues(const db::DataSet& ds) {
+    const char* masks[] = {"", "0.00", "#,##0.#", "yyyy年MM月"};
+    for (int c = 0; c < ds.fieldCount(); ++c) {
+        const db::FieldType type = ds.fieldDef(c).type;
+        for (int r = 0; r < ds.recordCount(); ++r) {
+            const QVariant stored = ds.value(r, c);
+            SCOPED_TRACE(ds.fieldDef(c).name.toStdString() + ": " + stored.toString().toStdString() + " / " +
+                         (stored.isValid() ? stored.typeName() : "null"));
+            for (const char* m : masks) {
+                const QString mask = QString::fromUtf8(m);
+                EXPECT_EQ(ds.displayText(r, c, db::parseMask(mask)), db::displayText(stored, type, mask)) << m;
+            }
+            const int id = stored.typeId();
+            EXPECT_EQ(ds.holdsDate(r, c), id == QMetaType::QDateTime || id == QMetaType::QDate);
+        }
+        EXPECT_EQ(ds.displayText(ds.recordCount(), c, {}), QString());
+        EXPECT_FALSE(ds.holdsDate(-1, c));
+    }
+}
+
+TEST(DisplayMask, CellReadInPlaceShowsWhatItsValueShows) {
+    using T = db::FieldType;
+    db::MemTable t;
+    for (T type : {T::Float, T::Integer, T::Text, T::DateTime})
+        t.addField(QStringLiteral("f%1").arg(int(type)), type);
+    t.createDataSet();
+    const QDateTime afternoon(QDate(2024, 3, 5), QTime(14, 7, 9));
+    const QVariantList rows[] = {
+        {1234.5, qint64(-1234), QStringLiteral("P001"), afternoon},
+        {qint64(7), 2.5, QStringLiteral(""), QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC)},
+        {QStringLiteral("12.5"), QStringLiteral("42"), 2.5, QDate(2024, 3, 5)},
+        {QVariant(), QVariant(), QString(), QVariant()},
+    };
+    for (const QVariantList& row : rows) {
+        t.append();
+        for (int c = 0; c < row.size(); ++c)
+            t.setCurrentValue(c, row[c]);
+        t.post();
+    }
+    expectCellsShowTheirValues(t);
+}
+
+// What a file holds need not match its column's type: texts in number columns, dates that
+// do not read as dates.
+TEST_F(DbTest, CellReadInPlaceShowsWhatAFileHolds) {
+    conn->exec("insert into sp_spb (spbh, spmc, spjj) values ('SP1', 'P001', 'abc'), ('SP2', '', '12.5'), "
+               "('SP3', null, 7), ('SP4', '螺丝', null), ('SP5', 'x', 2.675)");
+    conn->exec("insert into sp_czrzb (czrq, czybh, czyxm, nrms) values ('2024-03-05 14:07:09', '1', 'a', 'b'), "
+               "('P001', '2', 'c', 'd'), (null, '3', 'e', 'f')");
+    db::Query q;
+    openSql(q, "select spbh, spmc, spjj from sp_spb order by spbh");
+    ASSERT_EQ(q.recordCount(), 5);
+    expectCellsShowTheirValues(q);
+    openSql(q, "select czrq, czybh from sp_czrzb order by id");
+    ASSERT_EQ(q.recordCount(), 3);
+    expectCellsShowTheirValues(q);
 }
 
 } // namespace

@@ -40,4 +40,19 @@ TEST_P(GridFormat, FieldMask) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, GridFormat, ::testing::ValuesIn(formatCases()));
 
+// A column's mask is read once and read again when it changes, its own or its field's.
+TEST(GridFormatChange, ChangedMaskShowsAtTheNextRead) {
+    auto t = formatCaseTable({db::FieldType::Float, 1234.5, {}, {}}, QStringLiteral("0.00"));
+    grid::DBGrid g;
+    g.setColumns({column({})});
+    g.setDataSet(t.get());
+    EXPECT_EQ(shown(g), QStringLiteral("1234.50"));
+    t->fieldByName(QStringLiteral("v")).setDisplayFormat(QStringLiteral("#,##0.0"));
+    EXPECT_EQ(shown(g), QStringLiteral("1,234.5"));
+    g.setColumns({column(QStringLiteral("0"))});
+    EXPECT_EQ(shown(g), QStringLiteral("1235"));
+    g.setColumns({column({})});
+    EXPECT_EQ(shown(g), QStringLiteral("1,234.5"));
+}
+
 } // namespace

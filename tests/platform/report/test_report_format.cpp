@@ -70,4 +70,16 @@ TEST(ReportFormatDates, MemoNumberMaskLeavesDatesAlone) {
               QStringLiteral("2024年3月5日 1234.50"));
 }
 
+// Memo texts are read once per preparation: the next one shows changed rows and masks.
+TEST(ReportFormatDates, NextPreparationShowsChangedRowsAndMasks) {
+    auto t = documentDate();
+    const QString text = QStringLiteral("[je] [je:0] [SUM(je)]");
+    EXPECT_EQ(memoText(t.get(), text), QStringLiteral("1234.5 1235 1234.5"));
+    t->edit();
+    t->fieldByName(QStringLiteral("je")).setValue(99.125);
+    t->post();
+    t->fieldByName(QStringLiteral("je")).setDisplayFormat(QStringLiteral("#,##0.00"));
+    EXPECT_EQ(memoText(t.get(), text), QStringLiteral("99.13 99 99.13"));
+}
+
 } // namespace
