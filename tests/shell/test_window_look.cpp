@@ -6,6 +6,7 @@
 #include "platform/ui/icons.h"
 #include "platform/ui/toolbar.h"
 #include "shell/form_registry.h"
+#include "support/column_fit.h"
 #include "support/logintest.h"
 
 #include <QAbstractButton>
@@ -85,6 +86,49 @@ TEST_F(WindowLook, EveryGridShowsTheOneFooter) {
             ++grids;
             if (g->footerTextColor() != QColor(Qt::blue) || !g->footerFont().bold())
                 wrong << c + QLatin1Char(':') + g->objectName();
+        }
+    });
+    EXPECT_GT(grids, 150);
+    EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(QLatin1Char('\n')));
+}
+
+// A number or date field the program generates has one default width in every grid, the
+// times of entry, audit and void one of their own.
+TEST_F(WindowLook, AGeneratedFieldHasOneWidthInEveryGrid) {
+    static const QStringList numbers{"djbh", "spbh", "wldwbh", "rybh", "ckbh"};
+    static const QStringList stamps{"czrq", "shrq", "zfrq"};
+    QMap<QString, QMap<int, QString>> widths; // kind → width → a window showing it
+    forEveryWindow([&](const QString& c, QWidget* w) {
+        for (grid::DBGrid* g : w->findChildren<grid::DBGrid*>())
+            for (const grid::DBGrid::Column& col : g->columns()) {
+                const QString f = col.fieldName.toLower();
+                const QString kind = numbers.contains(f)               ? f
+                                     : stamps.contains(f)              ? QStringLiteral("czrq")
+                                     : f.endsWith(QLatin1String("rq")) ? QStringLiteral("rq")
+                                                                       : QString();
+                if (!kind.isEmpty() && col.visible && col.width > 0)
+                    widths[kind][col.width] = c + QLatin1Char(' ') + g->objectName();
+            }
+    });
+    EXPECT_GE(widths.size(), 6);
+    for (auto it = widths.cbegin(); it != widths.cend(); ++it) {
+        QStringList seen;
+        for (auto w = it->cbegin(); w != it->cend(); ++w)
+            seen << QStringLiteral("%1 in %2").arg(w.key()).arg(w.value());
+        EXPECT_EQ(it->size(), 1) << qPrintable(it.key() + QStringLiteral(": ") + seen.join(QStringLiteral(", ")));
+    }
+}
+
+// Measured in the font in use, every grid's default columns hold the whole values the program
+// generates for their fields.
+TEST_F(WindowLook, EveryGridHoldsTheValuesTheProgramGenerates) {
+    QStringList wrong;
+    int grids = 0;
+    forEveryWindow([&](const QString& c, QWidget* w) {
+        for (grid::DBGrid* g : w->findChildren<grid::DBGrid*>()) {
+            ++grids;
+            for (const QString& cut : testsupport::columnsCuttingGeneratedValues(*g))
+                wrong << c + QLatin1Char(' ') + g->objectName() + QStringLiteral(": ") + cut;
         }
     });
     EXPECT_GT(grids, 150);

@@ -60,12 +60,13 @@ QList<LineField> receiptLines() {
     return lines;
 }
 
-// An exchange's lines name the order and the receipt they came from. Its remarks column gives up
-// width so that the receipt numbers still show in a window 1000 pixels wide.
+// An exchange's lines name the order and the receipt they came from. Its remarks and unit
+// columns give up width so that the three whole numbers still show in a window 1000 pixels wide.
 QList<LineField> exchangeLines() {
     QList<LineField> lines;
     for (LineField f : orderLines()) {
-        if (f.name == QLatin1String("bz")) f.width = 86;
+        if (f.name == QLatin1String("bz")) f.width = 64;
+        if (f.name == QLatin1String("spdwmc")) f.width = 40;
         lines << f;
         if (f.name == QLatin1String("sqdh"))
             lines << sourceNumber("dddh", "订单单号") << sourceNumber("zhdh", "进货单号");

@@ -14,8 +14,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QSaveFile>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QScrollBar>
 #include <QTextStream>
 
@@ -32,20 +34,42 @@ QString widestGenerated(const QString& fieldName) {
     static const QStringList phones{QStringLiteral("dh"), QStringLiteral("lxdh"), QStringLiteral("wldwdh")};
     if (f.endsWith(QLatin1String("djbh")) || (f.endsWith(QLatin1String("dh")) && !phones.contains(f)))
         return QStringLiteral("WW0000000000"); // code, yymmdd and a four-digit counter
+    // The times of entry, audit and void carry the time of day; the other dates do not.
+    static const QStringList stamps{QStringLiteral("czrq"), QStringLiteral("shrq"), QStringLiteral("zfrq")};
+    if (stamps.contains(f)) return QStringLiteral("0000-00-00 00:00:00");
     if (f.endsWith(QLatin1String("rq"))) return QStringLiteral("0000-00-00");
-    if (f == QLatin1String("spbh") || f == QLatin1String("wldwbh") || f == QLatin1String("rybh") ||
-        f == QLatin1String("ckbh") || f == QLatin1String("czybh"))
-        return QStringLiteral("WW000000"); // prefix and a six-digit counter
+    // Base-data numbers: a prefix and a six-digit counter; operators are staff.
+    if (f == QLatin1String("spbh")) return QStringLiteral("SP000000");
+    if (f == QLatin1String("rybh") || f == QLatin1String("czybh")) return QStringLiteral("RY000000");
+    if (f == QLatin1String("ckbh")) return QStringLiteral("CK000000");
+    if (f == QLatin1String("wldwbh")) return QStringLiteral("WW000000");
     return {};
 }
 const QString kLayoutMagic = QStringLiteral("invfree-grid-layout 1");
-}
+
+// A text cell takes no more characters than its field holds, as the edit boxes do.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    explicit CellDelegate(DBGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
+        const int size = m_grid->textLimit(index.column());
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && size > 0) e->setMaxLength(size);
+        return w;
+    }
+
+private:
+    DBGrid* m_grid;
+};
+} // namespace
 
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
     m_model = new GridModel(this);
     m_header = new GridHeader(this, this);
     setHorizontalHeader(m_header);
     setModel(m_model);
+    setItemDelegate(new CellDelegate(this));
     setSelectionMode(QAbstractItemView::NoSelection);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -194,7 +218,9 @@ DBGrid::Column& DBGrid::addColumn(const QString& fieldName, const QString& title
     Column c;
     c.fieldName = fieldName;
     c.title = title.isEmpty() ? fieldName : title;
-    c.width = m_scaleWidths ? defaultColumnWidth(fieldName, width, QFontMetrics(font())) : width;
+    c.width = m_scaleWidths || !widestGenerated(fieldName).isEmpty()
+                  ? defaultColumnWidth(fieldName, width, QFontMetrics(font()))
+                  : width;
     if (m_autoColumns) {
         m_autoColumns = false;
         m_columns.clear();
@@ -213,16 +239,18 @@ int defaultColumnWidth(const QString& fieldName, int width, const QFontMetrics& 
     const int scaled = digit > 0 ? (width * digit + 6) / 7 : width;
     const QString widest = widestGenerated(fieldName);
     if (widest.isEmpty()) return scaled;
-    // The cell's text margins and its grid line.
+    // The cell's text margins and its grid line. A generated field has this one width in every
+    // grid, whatever width its window was drawn with.
     const int margin = 2 * (QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 1;
-    return std::max(scaled, fm.horizontalAdvance(widest) + margin);
+    return fm.horizontalAdvance(widest) + margin;
 }
 
 void DBGrid::scaleDefaultWidths() {
-    if (!m_scaleWidths) return;
     const QFontMetrics fm(font());
+    // Unscaled grids keep their widths but for the generated fields, whose width is one.
     for (auto& c : m_columns)
-        c.width = defaultColumnWidth(c.fieldName, c.width, fm);
+        if (m_scaleWidths || !widestGenerated(c.fieldName).isEmpty())
+            c.width = defaultColumnWidth(c.fieldName, c.width, fm);
 }
 
 void DBGrid::applyColumns() {
@@ -439,6 +467,13 @@ bool DBGrid::editCell(int row, int column, const QVariant& value) {
         return false;
     }
     return true;
+}
+
+int DBGrid::textLimit(int column) const {
+    const int f = m_model->fieldOf(column);
+    if (!m_ds || f < 0) return 0;
+    const db::FieldDef& d = m_ds->fieldDef(f);
+    return d.type == db::FieldType::Text ? std::max(d.size, 0) : 0;
 }
 
 void DBGrid::commitData(QWidget* editor) {

@@ -59,7 +59,8 @@ public:
     void setColumns(const QVector<Column>& columns);
     Column& addColumn(const QString& fieldName, const QString& title = {}, int width = 80);
     void updateColumns();
-    // Whether setColumns and addColumn take their widths through defaultColumnWidth (on by default).
+    // Whether setColumns and addColumn take their widths through defaultColumnWidth (on by
+    // default); the generated fields take their one width either way.
     void setScalesDefaultWidths(bool on) { m_scaleWidths = on; }
 
     // Leading visible columns that stay while the rest scrolls.
@@ -68,6 +69,8 @@ public:
 
     bool isReadOnly() const;
     void setReadOnly(bool readOnly);
+    // The most characters a cell of the column takes: its text field's size, 0 when open.
+    int textLimit(int column) const;
 
     // Column order, widths and visibility. A missing or damaged file changes nothing.
     [[nodiscard]] bool saveLayout(const QString& path) const;
@@ -182,8 +185,9 @@ private:
 };
 
 // A default column width given for a font with 7-pixel digits, in the font of `fm`: scaled by
-// the digit width, and never narrower than the values the program generates for the field
-// (document, product, partner, staff and warehouse numbers; dates). Saved widths stay as saved.
+// the digit width; a field whose values the program generates (document, product, partner,
+// staff and warehouse numbers; dates) has one width everywhere, that of its widest value.
+// Saved widths stay as saved.
 int defaultColumnWidth(const QString& fieldName, int width, const QFontMetrics& fm);
 
 } // namespace grid
