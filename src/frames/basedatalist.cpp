@@ -26,7 +26,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -186,16 +185,9 @@ void BaseDataListFrame::buildExtras(QHBoxLayout* bar, QVBoxLayout* layout) {
 
     int n = 0;
     for (const BaseDataField& f : m_spec.quickQuery) {
-        auto* label = new QLabel(f.label, Panel1);
-        label->setStyleSheet(QStringLiteral("color: blue;"));
         auto* edit = new QLineEdit(Panel1);
         edit->setObjectName(QStringLiteral("Edit%1").arg(++n));
-        edit->setFixedWidth(f.listWidth > 0 ? f.listWidth : 110);
-        auto* box = new QVBoxLayout;
-        box->setSpacing(1);
-        box->addWidget(label);
-        box->addWidget(edit);
-        bar->addLayout(box);
+        bar->addLayout(ui::searchBox(Panel1, f.label, edit, f.listWidth > 0 ? f.listWidth : 110));
         connect(edit, &QLineEdit::returnPressed, this, &BaseDataListFrame::SpeedButton20Click);
         edit->installEventFilter(this);
         quickEdits << edit;
