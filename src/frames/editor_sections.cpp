@@ -675,8 +675,7 @@ public:
     void build(HeaderGrid& g) override {
         f.Edit77 = g.edit("Edit77");
         g.limit(f.Edit77, "wldwdh");
-        // In the first row, after the warehouse or the clerk.
-        g.add(HeaderRow::First, g.label(nullptr, descriptor().partnerDocumentLabel), f.Edit77);
+        g.add(HeaderRow::Second, g.label(nullptr, descriptor().partnerDocumentLabel), f.Edit77);
     }
     void setEntering(bool on) override { f.Edit77->setEnabled(on); }
     void clear() override { f.Edit77->clear(); }

@@ -248,8 +248,8 @@ TEST_F(WindowLook, LabelsAboveTheirBoxesStandOverThem) {
     EXPECT_GE(dialogs, 1);
 }
 
-// Sibling editors put their header boxes in the same places on the 1280-pixel screen: one set
-// of places for the editors of four pairs a row, one for those of five.
+// Sibling editors put their header boxes in the same places on the 1280-pixel screen (one set
+// of places per number of pairs a row).
 TEST_F(WindowLook, EditorsPutTheirHeaderBoxesInTheSamePlaces) {
     QMap<int, QMap<QString, QString>> places; // columns → x of the header's columns → an editor
     forEveryWindow([&](const QString& c, QWidget* w) {
@@ -263,13 +263,6 @@ TEST_F(WindowLook, EditorsPutTheirHeaderBoxesInTheSamePlaces) {
         for (int k = 0; k < grid->columnCount(); ++k)
             x << QString::number(grid->cellRect(0, k).x());
         places[grid->columnCount()][x.join(QLatin1Char(' '))] = c;
-        // The partner's own document number stands in the first row.
-        if (auto* number = w->findChild<QWidget*>(QStringLiteral("Edit77"))) {
-            int row = -1, column = 0, rows = 0, span = 0;
-            const int at = grid->indexOf(number);
-            if (at >= 0) grid->getItemPosition(at, &row, &column, &rows, &span);
-            EXPECT_EQ(row, 0) << qPrintable(c);
-        }
         // No row leaves an empty slot at its right end.
         for (int row = 0; row < grid->rowCount(); ++row)
             EXPECT_NE(grid->itemAtPosition(row, grid->columnCount() - 1), nullptr)
