@@ -167,7 +167,7 @@ frames::BaseDataSpec productSpec(bool picker) {
     s.modifyCaption = QStringLiteral("修改商品信息");
     s.queryCaption = QStringLiteral("查询商品信息");
     s.table = QStringLiteral("sp_spb");
-    const QString q = QuantityMask(), p = PriceMask();
+    const frames::Mask q = frames::Mask::Quantity, p = frames::Mask::Price;
     s.fields = {{QStringLiteral("spbh"), QStringLiteral("商品编号"), 56},
                 {QStringLiteral("spmc"), QStringLiteral("商品名称"), 200},
                 {QStringLiteral("spgg"), QStringLiteral("商品规格"), 63},
@@ -185,6 +185,9 @@ frames::BaseDataSpec productSpec(bool picker) {
                 {QStringLiteral("spbj"), QStringLiteral("报价"), 0, false, p},
                 {QStringLiteral("spzdbj"), QStringLiteral("最低报价"), 0, false, p},
                 {QStringLiteral("sppfj"), QStringLiteral("批发价"), 0, false, p}};
+    // Prices and limits the import left empty read as 0, as everywhere else.
+    for (frames::BaseDataField& f : s.fields)
+        f.zeroWhenNull = f.mask != frames::Mask::Plain;
     s.listSql = QStringLiteral("select top 100 * from sp_spb where spty<>'Y' ");
     s.allSql = QStringLiteral("select * from sp_spb");
     s.rights = frames::BaseDataRights::of(QStringLiteral("03b6f1z"), QStringLiteral("03b6f2z"),
@@ -223,29 +226,19 @@ ProductsBrowser::ProductsBrowser(Mode mode, QWidget* parent)
     PageControl1 = named(new QTabWidget, "PageControl1");
     DBGridEh4 = named(new grid::DBGrid, "DBGridEh4");
     DBGridEh4->setReadOnly(true);
-    grid::DBGrid::Column ck, sl4;
-    ck.fieldName = QStringLiteral("ckmc");
-    ck.title = QStringLiteral("仓库名称");
-    ck.width = 80;
-    ck.footerKind = grid::DBGrid::Column::Text;
-    ck.footerText = QStringLiteral("总计");
-    sl4.fieldName = QStringLiteral("kcsl");
-    sl4.title = QStringLiteral("库存数量");
-    sl4.width = 55;
-    sl4.displayFormat = QuantityMask();
-    sl4.zeroNull = true;
-    sl4.footerKind = grid::DBGrid::Column::Sum;
-    sl4.footerFormat = QuantityMask();
-    DBGridEh4->setColumns({ck, sl4});
+    frames::Column stock = frames::column(QStringLiteral("kcsl"), QStringLiteral("库存数量"), 55,
+                                          frames::Mask::Quantity, frames::Footer::Sum);
+    stock.zeroWhenNull = true;
+    DBGridEh4->setColumns(
+        frames::gridColumns({frames::column(QStringLiteral("ckmc"), QStringLiteral("仓库名称"), 80,
+                                            frames::Mask::Plain, frames::Footer::None, QStringLiteral("总计")),
+                             stock},
+                            true));
     DBGridEh4->setDataSet(ADOQuery4);
     connect(DBGridEh4, &grid::DBGrid::titleClick, this, [this](int) { SortGridByTitle(*DBGridEh4); });
     PageControl1->addTab(DBGridEh4, QStringLiteral("库存信息"));
     addUnderTree(PageControl1, 2);
 
-    // Prices and limits the import left empty read as 0, as everywhere else.
-    for (const frames::BaseDataField& f : descriptor().fields)
-        if (!f.mask.isEmpty())
-            if (auto* c = DBGridEh1->columnByField(f.field)) c->zeroNull = true;
     if (mode == Mode::Picker) {
         if (auto* c = DBGridEh1->columnByField(QStringLiteral("spjj"))) c->visible = false;
         if (auto* c = DBGridEh1->columnByField(QStringLiteral("spdwmc"))) c->width = 54;

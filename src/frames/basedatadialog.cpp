@@ -154,7 +154,7 @@ void BaseDataDialog::buildBoxes() {
     }
     const bool single = lines.size() == 1 && !memo;
     auto makeLabel = [&](const BaseDataField& f, bool first) {
-        auto* l = new QLabel(f.label + (query && !single ? QStringLiteral("%") : QString()), this);
+        auto* l = new QLabel(f.title + (query && !single ? QStringLiteral("%") : QString()), this);
         l->setObjectName(QStringLiteral("Label%1").arg(labels.size() + 1));
         if (first) l->setStyleSheet(query ? QStringLiteral("color: blue;") : QStringLiteral("color: red;"));
         labels << l;

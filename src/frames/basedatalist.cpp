@@ -45,6 +45,9 @@
 
 namespace frames {
 
+BaseDataField::BaseDataField(const QString& name, const QString& label, int listWidth, bool isMemo, Mask kind)
+    : Column(column(name, label, listWidth, kind)), memo(isMemo) {}
+
 BaseDataRights BaseDataRights::of(const QString& add, const QString& modify, const QString& remove,
                                   const QString& query) {
     return {add, modify, remove, query, query};
@@ -131,22 +134,16 @@ BaseDataListFrame::BaseDataListFrame(BaseDataSpec descriptor, Mode mode, QWidget
     DBGridEh1->setFrameShape(QFrame::NoFrame);
     DBGridEh1->setTitleStyle(grid::DBGrid::skyBlue(), Qt::blue);
     DBGridEh1->setFindDialogEnabled(true);
-    QVector<grid::DBGrid::Column> columns;
+    QList<Column> columns;
     for (const BaseDataField& f : m_spec.fields) {
-        if (f.listWidth <= 0) continue;
-        grid::DBGrid::Column c;
-        c.fieldName = f.field;
-        c.title = f.label;
-        c.width = f.listWidth;
-        c.displayFormat = f.mask;
-        if (columns.isEmpty()) {
-            c.footerKind = grid::DBGrid::Column::Text;
-            c.footerText = kRecordCountFooter;
-            c.footerKind2 = grid::DBGrid::Column::Count;
+        if (f.width <= 0) continue;
+        columns << f;
+        if (columns.size() == 1) {
+            columns.first().footer = Footer::Count;
+            columns.first().footerLabel = kRecordCountFooter;
         }
-        columns << c;
     }
-    DBGridEh1->setColumns(columns);
+    DBGridEh1->setColumns(gridColumns(columns));
     DBGridEh1->setDataSet(ADOQuery1);
     connect(DBGridEh1, &QAbstractItemView::doubleClicked, this, &BaseDataListFrame::DBGridEh1DblClick);
     connect(DBGridEh1, &grid::DBGrid::titleClick, this, &BaseDataListFrame::DBGridEh1TitleClick);
@@ -187,7 +184,7 @@ void BaseDataListFrame::buildExtras(QHBoxLayout* bar, QVBoxLayout* layout) {
     for (const BaseDataField& f : m_spec.quickQuery) {
         auto* edit = new QLineEdit(Panel1);
         edit->setObjectName(QStringLiteral("Edit%1").arg(++n));
-        bar->addLayout(ui::searchBox(Panel1, f.label, edit, f.listWidth > 0 ? f.listWidth : 110));
+        bar->addLayout(ui::searchBox(Panel1, f.title, edit, f.width > 0 ? f.width : 110));
         connect(edit, &QLineEdit::returnPressed, this, &BaseDataListFrame::SpeedButton20Click);
         edit->installEventFilter(this);
         quickEdits << edit;

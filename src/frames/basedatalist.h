@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frames/column.h"
+
 #include <QDialog>
 #include <QList>
 #include <QSize>
@@ -45,13 +47,15 @@ QToolButton* listToolButton(QWidget* parent, const char* name, const QString& ca
 // operator sees which commands are his.
 void setBlueCaption(QWidget* button);
 
-// One column of a base-data table: its label, its width in the list (0: not shown) and
-// whether it takes several lines (the remarks, full width under the other boxes).
-struct BaseDataField {
-    QString field, label;
-    int listWidth = 0;
+// One column of a base-data table as the one column description: its label (title), its
+// width in the list (0: not shown), its mask kind, and whether it takes several lines (the
+// remarks, full width under the other boxes).
+struct BaseDataField : Column {
     bool memo = false;
-    QString mask; // display mask of a number column in the list
+
+    BaseDataField() { width = 0; }
+    BaseDataField(const QString& name, const QString& label, int listWidth = 0, bool isMemo = false,
+                  Mask kind = Mask::Plain);
 };
 
 // Right codes of the tool bar; an empty code leaves its command unrestricted.
@@ -103,7 +107,7 @@ struct BaseDataSpec {
     QList<BaseDataField> quickQuery; // boxes at the bar's end, each "contains" its column; the last has the focus
 
     const QString& nameField() const { return fields.first().field; }
-    const QString& nameLabel() const { return fields.first().label; }
+    const QString& nameLabel() const { return fields.first().title; }
 };
 
 // The list window of a base-data table: 全部, 添加, 修改, 删除, 查询 and 退出 over a read-only

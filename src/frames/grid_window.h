@@ -73,6 +73,10 @@ struct NoLinesPrint {
 // Shortens the band and hides the objects; missing ones are skipped.
 void applyNoLinesPrint(report::Report& report, const NoLinesPrint& rule);
 
+// printReport, designReport, exportGrid and openQuery tell the user of every failure
+// themselves, so they are not [[nodiscard]]: a click handler that ends with one has nothing
+// left to do either way, and a caller that goes on after one reads its result.
+
 // Print command: right, layout, then fill (false: nothing to print), then the preview.
 // Failures are told; true when the preview was shown.
 bool printReport(report::Report& report, const QString& file, const QString& right, QWidget* parent,

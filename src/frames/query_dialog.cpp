@@ -419,8 +419,9 @@ bool QueryDialogFrame::buildCondition(db::Condition& rows, db::Condition* outer,
         if (in.kind != InputKind::DateRange) continue;
         auto* from = findChild<DateTimePicker*>(in.widget);
         auto* to = findChild<DateTimePicker*>(in.widget2);
-        rows.dateRange(in.column, from && from->checked() ? from->date() : QDate(),
-                       to && to->checked() ? to->date() : QDate());
+        const bool fromOn = from && from->checked(), toOn = to && to->checked();
+        rows.dateRange(in.column, fromOn ? from->date() : QDate(), toOn ? to->date() : QDate());
+        if (!fromOn && !toOn && !in.whenUnticked.isEmpty()) rows.add(in.whenUnticked);
     }
     return true;
 }

@@ -83,16 +83,12 @@ LinkPickerFrame::LinkPickerFrame(LinkPickerSpec descriptor, QWidget* parent)
     DBGridEh4->setFindDialogEnabled(true);
     DBGridEh4->setTitleStyle(grid::DBGrid::skyBlue(), Qt::blue);
     DBGridEh4->setDataSet(ADOQuery4);
-    {
-        grid::DBGrid::Column name = listColumn(QStringLiteral("ckmc"), QStringLiteral("仓库名称"), 80);
-        name.footerKind = grid::DBGrid::Column::Text;
-        name.footerText = QStringLiteral("总计");
-        grid::DBGrid::Column stock = listColumn(QStringLiteral("kcsl"), QStringLiteral("库存数量"), 55,
-                                                QuantityMask());
-        stock.footerKind = grid::DBGrid::Column::Sum;
-        stock.footerFormat = QuantityMask();
-        DBGridEh4->setColumns({name, stock});
-    }
+    DBGridEh4->setColumns(
+        frames::gridColumns({frames::column(QStringLiteral("ckmc"), QStringLiteral("仓库名称"), 80,
+                                            frames::Mask::Plain, frames::Footer::None, QStringLiteral("总计")),
+                             frames::column(QStringLiteral("kcsl"), QStringLiteral("库存数量"), 55,
+                                            frames::Mask::Quantity, frames::Footer::Sum)},
+                            true));
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->addTab(DBGridEh4, QStringLiteral("库存信息"));
@@ -103,20 +99,21 @@ LinkPickerFrame::LinkPickerFrame(LinkPickerSpec descriptor, QWidget* parent)
     sideLayout()->addWidget(PageControl1, 2);
 
     // Prices keep the unit-price mask, the quantities the quantity mask.
-    const QString q = QuantityMask(), p = PriceMask();
+    using frames::column;
+    const frames::Mask q = frames::Mask::Quantity, p = frames::Mask::Price;
     setListColumns({
-        listColumn(QStringLiteral("spbh"), QStringLiteral("商品编号"), 56),
-        listColumn(QStringLiteral("spmc"), QStringLiteral("商品名称"), 106),
-        listColumn(QStringLiteral("spgg"), QStringLiteral("商品规格"), 63),
-        listColumn(QStringLiteral("spflmc"), QStringLiteral("分类名称"), 63),
-        listColumn(QStringLiteral("spdwmc"), QStringLiteral("单位"), 40),
-        listColumn(QStringLiteral("spdj"), QStringLiteral("单价"), 50, p),
-        listColumn(m_spec.partColumn, m_spec.partLabel, 100),
-        listColumn(QStringLiteral("spkcxx"), QStringLiteral("库存下限"), 56, q),
-        listColumn(QStringLiteral("spkcsx"), QStringLiteral("库存上限"), 57, q),
-        listColumn(QStringLiteral("sptxm"), QStringLiteral("条形码"), 120),
-        listColumn(QStringLiteral("spbz"), QStringLiteral("备注"), 200),
-        listColumn(QStringLiteral("spty"), QStringLiteral("停用"), 40),
+        column(QStringLiteral("spbh"), QStringLiteral("商品编号"), 56),
+        column(QStringLiteral("spmc"), QStringLiteral("商品名称"), 106),
+        column(QStringLiteral("spgg"), QStringLiteral("商品规格"), 63),
+        column(QStringLiteral("spflmc"), QStringLiteral("分类名称"), 63),
+        column(QStringLiteral("spdwmc"), QStringLiteral("单位"), 40),
+        column(QStringLiteral("spdj"), QStringLiteral("单价"), 50, p),
+        column(m_spec.partColumn, m_spec.partLabel, 100),
+        column(QStringLiteral("spkcxx"), QStringLiteral("库存下限"), 56, q),
+        column(QStringLiteral("spkcsx"), QStringLiteral("库存上限"), 57, q),
+        column(QStringLiteral("sptxm"), QStringLiteral("条形码"), 120),
+        column(QStringLiteral("spbz"), QStringLiteral("备注"), 200),
+        column(QStringLiteral("spty"), QStringLiteral("停用"), 40),
     });
 
     connect(SpeedButton1, &QToolButton::clicked, this, &LinkPickerFrame::SpeedButton1Click);

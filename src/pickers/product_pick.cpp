@@ -30,15 +30,6 @@
 
 namespace pickers {
 
-grid::DBGrid::Column listColumn(const QString& field, const QString& title, int width, const QString& mask) {
-    grid::DBGrid::Column c;
-    c.fieldName = field;
-    c.title = title;
-    c.width = width;
-    c.displayFormat = mask;
-    return c;
-}
-
 ProductPickDialog::ProductPickDialog(ProductPickSpec descriptor, QWidget* parent)
     : QDialog(parent), m_spec(std::move(descriptor)) {
     const ProductPickParts& names = m_spec.parts;
@@ -117,15 +108,13 @@ void ProductPickDialog::addContinuousBox() {
     m_bar->addSpacing(12);
 }
 
-void ProductPickDialog::setListColumns(const QVector<grid::DBGrid::Column>& columns) {
-    QVector<grid::DBGrid::Column> cs = columns;
-    if (!cs.isEmpty()) {
-        cs[0].footerKind = grid::DBGrid::Column::Text;
-        cs[0].footerText = QStringLiteral("记录数");
-        cs[0].footerKind2 = grid::DBGrid::Column::Count;
+void ProductPickDialog::setListColumns(QList<frames::Column> columns) {
+    if (!columns.isEmpty()) {
+        columns.first().footer = frames::Footer::Count;
+        columns.first().footerLabel = frames::kRecordCountFooter;
     }
     listGrid->setDataSet(listQuery);
-    listGrid->setColumns(cs);
+    listGrid->setColumns(frames::gridColumns(columns));
     listGrid->setFrozenCols(2);
 }
 

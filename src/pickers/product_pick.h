@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frames/column.h"
 #include "frames/line_target.h"
 #include "platform/grid/dbgrid.h"
 
@@ -83,7 +84,7 @@ protected:
     // The left panel (185 wide): the members put the tree and their own parts in it.
     QVBoxLayout* sideLayout() const { return m_side; }
     // The grid's columns; the first counts the rows under "记录数".
-    void setListColumns(const QVector<grid::DBGrid::Column>& columns);
+    void setListColumns(QList<frames::Column> columns);
     // "select * from sp_flb order by flbh" into the tree under the root "0000", expanded.
     void buildTree();
     // Esc in the grid closes the picker.
@@ -115,8 +116,5 @@ private:
     QVBoxLayout* m_main = nullptr;
     QWidget* m_content = nullptr;
 };
-
-// A grid column with a display mask.
-grid::DBGrid::Column listColumn(const QString& field, const QString& title, int width, const QString& mask = {});
 
 } // namespace pickers

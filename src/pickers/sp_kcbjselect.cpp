@@ -93,26 +93,22 @@ Tsp_kcbjselect_frm::Tsp_kcbjselect_frm(QWidget* parent)
     sideLayout()->addWidget(TreeView1);
     PageControl1 = putInPage(QStringLiteral("     库存数量小于库存下限     "));
 
-    const QString q = QuantityMask();
-    auto total = pickers::listColumn(QStringLiteral("sumkcsl"), QStringLiteral("库存数量"), 55, q);
-    total.footerKind = grid::DBGrid::Column::Text;
-    total.footerText = QStringLiteral("总计");
-    total.footerKind2 = grid::DBGrid::Column::Sum;
-    total.footerFormat2 = q;
+    using frames::column;
+    const frames::Mask q = frames::Mask::Quantity;
     setListColumns({
-        pickers::listColumn(QStringLiteral("spbh"), QStringLiteral("商品编号"), 60),
-        pickers::listColumn(QStringLiteral("spmc"), QStringLiteral("商品名称"), 100),
-        pickers::listColumn(QStringLiteral("spgg"), QStringLiteral("商品规格"), 71),
-        pickers::listColumn(QStringLiteral("spflmc"), QStringLiteral("分类名称"), 74),
-        pickers::listColumn(QStringLiteral("spdwmc"), QStringLiteral("单位"), 56),
-        total,
-        pickers::listColumn(QStringLiteral("spkcxx"), QStringLiteral("库存下限"), 55, q),
-        pickers::listColumn(QStringLiteral("spkcsx"), QStringLiteral("库存上限"), 56, q),
-        pickers::listColumn(QStringLiteral("sptxm"), QStringLiteral("条形码"), 96),
-        pickers::listColumn(QStringLiteral("spbz"), QStringLiteral("备注"), 150),
-        pickers::listColumn(QStringLiteral("spty"), QStringLiteral("停用"), 40),
+        column(QStringLiteral("spbh"), QStringLiteral("商品编号"), 60),
+        column(QStringLiteral("spmc"), QStringLiteral("商品名称"), 100),
+        column(QStringLiteral("spgg"), QStringLiteral("商品规格"), 71),
+        column(QStringLiteral("spflmc"), QStringLiteral("分类名称"), 74),
+        column(QStringLiteral("spdwmc"), QStringLiteral("单位"), 56),
+        column(QStringLiteral("sumkcsl"), QStringLiteral("库存数量"), 55, q, frames::Footer::Sum,
+               QStringLiteral("总计")),
+        column(QStringLiteral("spkcxx"), QStringLiteral("库存下限"), 55, q),
+        column(QStringLiteral("spkcsx"), QStringLiteral("库存上限"), 56, q),
+        column(QStringLiteral("sptxm"), QStringLiteral("条形码"), 96),
+        column(QStringLiteral("spbz"), QStringLiteral("备注"), 150),
+        column(QStringLiteral("spty"), QStringLiteral("停用"), 40),
     });
-
     connect(SpeedButton1, &QToolButton::clicked, this, &Tsp_kcbjselect_frm::SpeedButton1Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &Tsp_kcbjselect_frm::SpeedButton3Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &Tsp_kcbjselect_frm::SpeedButton2Click);

@@ -54,24 +54,25 @@ Tsp_spkcselect_frm::Tsp_spkcselect_frm(QWidget* parent) : ProductPickDialog(stoc
 
     DBGridEh2->setFrameShape(QFrame::NoFrame);
     DBGridEh2->setFooterStyle(Qt::blue, true);
-    using pickers::listColumn;
-    const QString q = sp_sz.sn;
-    auto code = listColumn(QStringLiteral("spbh"), QStringLiteral("商品编号"), 60);
-    code.alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    auto stock = listColumn(QStringLiteral("sumkcsl"), QStringLiteral("库存数量"), 60, q);
-    stock.zeroNull = true;
-    stock.bold = true;
+    using frames::column;
+    frames::Column stock = column(QStringLiteral("sumkcsl"), QStringLiteral("库存数量"), 60,
+                                  frames::Mask::Quantity);
+    stock.zeroWhenNull = true;
     setListColumns({
-        code,
-        listColumn(QStringLiteral("spmc"), QStringLiteral("商品名称"), 100),
-        listColumn(QStringLiteral("spgg"), QStringLiteral("商品规格"), 60),
-        listColumn(QStringLiteral("spflmc"), QStringLiteral("分类名称"), 60),
-        listColumn(QStringLiteral("spdwmc"), QStringLiteral("单位"), 60),
+        column(QStringLiteral("spbh"), QStringLiteral("商品编号"), 60),
+        column(QStringLiteral("spmc"), QStringLiteral("商品名称"), 100),
+        column(QStringLiteral("spgg"), QStringLiteral("商品规格"), 60),
+        column(QStringLiteral("spflmc"), QStringLiteral("分类名称"), 60),
+        column(QStringLiteral("spdwmc"), QStringLiteral("单位"), 60),
         stock,
-        listColumn(QStringLiteral("ckmc"), QStringLiteral("仓库名称"), 80),
-        listColumn(QStringLiteral("spbz"), QStringLiteral("备注"), 150),
-        listColumn(QStringLiteral("spty"), QStringLiteral("停用"), 40),
+        column(QStringLiteral("ckmc"), QStringLiteral("仓库名称"), 80),
+        column(QStringLiteral("spbz"), QStringLiteral("备注"), 150),
+        column(QStringLiteral("spty"), QStringLiteral("停用"), 40),
     });
+    // The look of this list: codes to the left, the stock in bold.
+    DBGridEh2->columns()[0].alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    DBGridEh2->columns()[5].bold = true;
+    DBGridEh2->updateColumns();
 
     connect(SpeedButton1, &QToolButton::clicked, this, &Tsp_spkcselect_frm::SpeedButton1Click);
     connect(SpeedButton6, &QToolButton::clicked, this, &Tsp_spkcselect_frm::SpeedButton6Click);

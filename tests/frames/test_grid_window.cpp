@@ -1,4 +1,5 @@
 #include "frames/basedatalist.h"
+#include "frames/document_editor.h"
 #include "frames/document_list.h"
 #include "frames/report_window.h"
 #include "frames/rights.h"
@@ -23,9 +24,11 @@ namespace {
 struct GridUser {
     const char* name;
     std::function<std::unique_ptr<QWidget>(const QString& layout, const QString& table)> open;
-    std::function<void(QWidget*)> print, design, exportGrid;
+    std::function<void(QWidget*)> print, design, exportGrid; // no design or export: the user has none
     std::function<grid::DBGrid*(QWidget*)> grid;
-    const char* gridLayout; // its layout file
+    const char* gridLayout; // its layout file; none: the user keeps no layout
+    bool printRight = true; // false: printing asks no right (the editor prints what it holds)
+    bool opensQuery = true; // its statement runs when it opens
 };
 
 const QString kPrintRight = QStringLiteral("09z9f2z"), kDesignRight = QStringLiteral("09z9f3z"),
@@ -36,7 +39,7 @@ frames::ReportSpec reportSpec(const QString& layout, const QString& table) {
     s.className = QStringLiteral("Tsp_gridtest_frm");
     s.caption = QStringLiteral("测试报表");
     s.exportTitle = s.caption;
-    s.selectPrefix = QStringLiteral("select djbh,je from %1 ").arg(table);
+    s.selectPrefix = QStringLiteral("select djbh,ze as je from %1 ").arg(table);
     s.initialCondition = QString();
     s.columns = {
         frames::reportColumn("djbh", "单据编号", 90, frames::Mask::Plain, frames::Footer::Count, "记录数"),
@@ -76,16 +79,29 @@ frames::BaseDataSpec baseDataSpec(const QString& layout, const QString& table) {
     frames::BaseDataSpec s;
     s.caption = QStringLiteral("测试资料");
     s.table = table;
-    frames::BaseDataField number;
-    number.field = QStringLiteral("djbh");
-    number.label = QStringLiteral("单据编号");
-    number.listWidth = 90;
-    s.fields = {number};
+    s.fields = {{QStringLiteral("djbh"), QStringLiteral("单据编号"), 90}};
     s.listSql = QStringLiteral("select * from %1 order by djbh").arg(table);
     s.allSql = s.listSql;
     s.layoutFile = QStringLiteral("table/gridtestxx");
     s.print = {layout, QStringLiteral("打印"), QStringLiteral("设计"), kPrintRight, kDesignRight};
     return s;
+}
+
+// An editor over the table's lines: it prints what it holds, under no right of its own.
+frames::DocumentEditorDescriptor editorType(const QString& layout, const QString& table) {
+    frames::DocumentEditorDescriptor d;
+    d.className = QStringLiteral("Tsp_gridtestgladd_frm");
+    d.caption = QStringLiteral("添加测试单");
+    d.headerTable = table;
+    d.lineTable = QStringLiteral("sp_cgzhjlb");
+    d.numberCode = QStringLiteral("TT");
+    d.numberName = QStringLiteral("测试单");
+    d.settingsPrefix = QStringLiteral("gridtest_");
+    d.dateLabel = QStringLiteral("日期");
+    d.header = {frames::HeaderPart::Staff, frames::HeaderPart::Remarks};
+    d.lines = frames::quantityLineFields();
+    d.reportFile = layout;
+    return d;
 }
 
 // A base-data list without dialogs of its own.
@@ -125,6 +141,10 @@ const GridUser kUsers[] = {
      [](QWidget* w) { as<frames::BaseDataListFrame>(w)->N1Click(); },
      [](QWidget* w) { as<frames::BaseDataListFrame>(w)->N3Click(); }, nullptr,
      [](QWidget* w) { return as<frames::BaseDataListFrame>(w)->DBGridEh1; }, "table/gridtestxx"},
+    {"EditorLines",
+     [](const QString& l, const QString& t) { return shown(new frames::DocumentEditorFrame(editorType(l, t))); },
+     [](QWidget* w) { as<frames::DocumentEditorFrame>(w)->SpeedButton3Click(); }, nullptr, nullptr,
+     [](QWidget* w) { return as<frames::DocumentEditorFrame>(w)->DBGridEh1; }, nullptr, false, false},
 };
 
 class GridWindowTest : public LoggedInTest, public ::testing::WithParamInterface<GridUser> {
@@ -171,12 +191,15 @@ TEST_P(GridWindowTest, PrintAndDesignOpenTheirWindowsOverAGoodLayout) {
     rec->clear();
     GetParam().print(w.get());
     EXPECT_EQ(rec->modalCount(), 1);
-    GetParam().design(w.get());
-    EXPECT_EQ(rec->modalCount(), 2);
+    if (GetParam().design) {
+        GetParam().design(w.get());
+        EXPECT_EQ(rec->modalCount(), 2);
+    }
     EXPECT_TRUE(rec->messages().isEmpty()) << rec->lastText().toStdString();
 }
 
 TEST_P(GridWindowTest, DesignOfAMissingLayoutStartsANewOne) {
+    if (!GetParam().design) GTEST_SKIP() << "no design";
     auto w = open(QStringLiteral("report/sp_nosuchlayout.frf"));
     rec->clear();
     GetParam().design(w.get());
@@ -185,6 +208,7 @@ TEST_P(GridWindowTest, DesignOfAMissingLayoutStartsANewOne) {
 }
 
 TEST_P(GridWindowTest, WithoutTheRightsNothingIsPrintedDesignedOrExported) {
+    if (!GetParam().printRight) GTEST_SKIP() << "no rights of its own";
     login(QStringLiteral("00007"), QStringLiteral("职员"), QString());
     auto w = open(QStringLiteral("report/sp_cgzhmx.frf"));
     rec->clear();
@@ -206,6 +230,7 @@ TEST_P(GridWindowTest, ExportWritesTheGridToTheChosenWorkbook) {
 }
 
 TEST_P(GridWindowTest, TheColumnLayoutIsSavedOnCloseAndReadAtOpening) {
+    if (!GetParam().gridLayout) GTEST_SKIP() << "keeps no layout";
     {
         auto w = open(QStringLiteral("report/sp_cgzhmx.frf"));
         GetParam().grid(w.get())->columns()[0].width = 177;
@@ -224,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(Users, GridWindowTest, ::testing::ValuesIn(kUsers),
 TEST_F(LoggedInTest, AQueryThatCannotOpenIsToldWithItsReason) {
     ui::Recorder messages;
     for (const auto& user : kUsers) {
-        if (QString::fromLatin1(user.name) == QLatin1String("BaseDataList")) continue;
+        if (QString::fromLatin1(user.name) == QLatin1String("BaseDataList") || !user.opensQuery) continue;
         messages.clear();
         auto w = user.open(QStringLiteral("report/sp_cgzhmx.frf"), QStringLiteral("sp_nosuchtable"));
         ASSERT_EQ(messages.messages().size(), 1) << user.name;

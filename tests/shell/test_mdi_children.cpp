@@ -6,6 +6,7 @@
 #include "support/logintest.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -29,7 +30,7 @@ void flushDeletes() {
     }
 }
 
-class MdiChildren : public LoggedInTest, public ::testing::WithParamInterface<Child> {
+class MainWindowChildren : public LoggedInTest {
 protected:
     void SetUp() override {
         LoggedInTest::SetUp();
@@ -50,6 +51,8 @@ protected:
     }
     std::unique_ptr<Tsp_main_frm> main;
 };
+
+class MdiChildren : public MainWindowChildren, public ::testing::WithParamInterface<Child> {};
 
 TEST_P(MdiChildren, FillTheClientAreaFirstAfterOthersAndAtEveryActivation) {
     const Child c = GetParam();
@@ -81,6 +84,27 @@ TEST_P(MdiChildren, FillTheClientAreaFirstAfterOthersAndAtEveryActivation) {
     main->MDIClient->setActiveSubWindow(plain);
     main->MDIClient->setActiveSubWindow(again);
     EXPECT_TRUE(again->isMaximized());
+}
+
+// Pictures of the main window with a list, then a report, as its first child, for a look by eye
+// where INVFREE_SHOTS points.
+using MdiChildShots = MainWindowChildren;
+TEST_F(MdiChildShots, AListAndAReportAsTheFirstChild) {
+    const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
+    if (dir.isEmpty()) GTEST_SKIP() << "INVFREE_SHOTS not set";
+    const struct {
+        const char* handler;
+        const char* file;
+    } shots[] = {{"N406Click", "main-first-list.png"}, {"N407Click", "main-first-report.png"}};
+    for (const auto& s : shots) {
+        main->closeAllChildren();
+        flushDeletes();
+        QMdiSubWindow* child = open(s.handler);
+        ASSERT_NE(child, nullptr);
+        EXPECT_TRUE(child->isMaximized());
+        QApplication::processEvents();
+        EXPECT_TRUE(main->grab().save(dir + QLatin1Char('/') + QLatin1String(s.file)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, MdiChildren, ::testing::ValuesIn(kChildren),

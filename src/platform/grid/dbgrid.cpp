@@ -14,8 +14,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QSaveFile>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QScrollBar>
 #include <QTextStream>
 
@@ -44,13 +46,30 @@ QString widestGenerated(const QString& fieldName) {
     return {};
 }
 const QString kLayoutMagic = QStringLiteral("invfree-grid-layout 1");
-}
+
+// A text cell takes no more characters than its field holds, as the edit boxes do.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    explicit CellDelegate(DBGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
+        const int size = m_grid->textLimit(index.column());
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && size > 0) e->setMaxLength(size);
+        return w;
+    }
+
+private:
+    DBGrid* m_grid;
+};
+} // namespace
 
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
     m_model = new GridModel(this);
     m_header = new GridHeader(this, this);
     setHorizontalHeader(m_header);
     setModel(m_model);
+    setItemDelegate(new CellDelegate(this));
     setSelectionMode(QAbstractItemView::NoSelection);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -448,6 +467,13 @@ bool DBGrid::editCell(int row, int column, const QVariant& value) {
         return false;
     }
     return true;
+}
+
+int DBGrid::textLimit(int column) const {
+    const int f = m_model->fieldOf(column);
+    if (!m_ds || f < 0) return 0;
+    const db::FieldDef& d = m_ds->fieldDef(f);
+    return d.type == db::FieldType::Text ? std::max(d.size, 0) : 0;
 }
 
 void DBGrid::commitData(QWidget* editor) {

@@ -69,6 +69,8 @@ public:
 
     bool isReadOnly() const;
     void setReadOnly(bool readOnly);
+    // The most characters a cell of the column takes: its text field's size, 0 when open.
+    int textLimit(int column) const;
 
     // Column order, widths and visibility. A missing or damaged file changes nothing.
     [[nodiscard]] bool saveLayout(const QString& path) const;

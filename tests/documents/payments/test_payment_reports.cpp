@@ -7,6 +7,7 @@
 #include "platform/report/report.h"
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
+#include "shell/sp_xslsz.h"
 #include "support/report_fixture.h"
 
 #include <QCoreApplication>
@@ -159,9 +160,37 @@ TEST_P(PaymentReport, OpensEmptyWithItsColumnsTitlesAndFiles) {
     for (const char* f : {"bckje", "ze", "yje", "wje", "hsje"})
         EXPECT_EQ(w->DBGridEh1->footerValue(w->DBGridEh1->columnIndex(QString::fromLatin1(f)), 0), u("总额")) << f;
     EXPECT_EQ(w->DBGridEh1->frozenCols(), 2);
-    EXPECT_EQ(s.chooserWidth, 180);
     EXPECT_EQ(w->SpeedButton4->text(), u("网格列&T"));
+    // The chooser over the report's grid, its check columns 180 apart.
+    int width = 0;
+    grid::DBGrid* chosen = nullptr;
+    rec->onModal([&](QDialog* dialog) {
+        if (auto* c = qobject_cast<Tsp_xslsz_frm*>(dialog)) width = c->ColumnChooserColumnWidth;
+        chosen = ColumnChooserGrid;
+        return int(QDialog::Rejected);
+    });
+    w->SpeedButton4->click();
+    rec->onModal({});
+    EXPECT_EQ(width, 180);
+    EXPECT_EQ(chosen, w->DBGridEh1);
     EXPECT_EQ(w->SpeedButton5->text(), u("退出&Q"));
+}
+
+TEST_P(PaymentReport, ItsLayoutIsKeptWhenItCloses) {
+    frames::ReportWindowFrame* w = open();
+    const QString path = w->layoutPath();
+    EXPECT_EQ(QFileInfo(path).fileName(), QString::fromLatin1(GetParam().report).mid(4).chopped(4));
+    const int last = w->DBGridEh1->columns().size() - 1;
+    w->DBGridEh1->columns()[last].width = 211;
+    w->DBGridEh1->columns()[1].visible = false;
+    w->DBGridEh1->updateColumns();
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(QFileInfo::exists(path));
+    frames::ReportWindowFrame* again = open();
+    EXPECT_EQ(again->DBGridEh1->columns()[last].width, 211);
+    EXPECT_FALSE(again->DBGridEh1->columns()[1].visible);
+    EXPECT_EQ(again->DBGridEh1->frozenCols(), GetParam().summary ? 0 : 2);
 }
 
 TEST_P(PaymentReport, DialogStartsOnThisMonthNotVoidedWithItsBoxes) {

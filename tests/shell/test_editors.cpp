@@ -1,0 +1,225 @@
+// What every document editor of the editor frame does alike: the focus after a refused figure,
+// and text boxes and cells that take no more than their columns hold.
+#include "frames/document_editor.h"
+#include "frames/document_types.h"
+#include "frames/text_limits.h"
+#include "platform/db/memtable.h"
+#include "platform/grid/dbgrid.h"
+#include "shell/form_registry.h"
+#include "support/logintest.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+using frames::DocumentEditorFrame;
+using frames::DocumentTypeRow;
+using frames::LineShape;
+
+// The figure a clerk types first in a line of the shape.
+const char* typedFigure(LineShape s) {
+    switch (s) {
+    case LineShape::Count:
+        return "pdsl";
+    case LineShape::Settlement:
+        return "bckje";
+    default:
+        return "sl";
+    }
+}
+
+class Editors : public LoggedInTest {
+protected:
+    void SetUp() override {
+        LoggedInTest::SetUp();
+        run(QStringLiteral("insert into sp_ckb (ckbh,ckmc) values ('C1','总仓')"), {});
+        // An editor that asks for its warehouse first gets this one.
+        rec->onModal([](QDialog* d) {
+            auto* name = d->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+            auto* ok = d->findChild<QAbstractButton*>(QStringLiteral("SpeedButton1"));
+            if (!name || !ok) return int(QDialog::Rejected);
+            name->setEditText(QStringLiteral("总仓"));
+            ok->click();
+            return d->result();
+        });
+    }
+    void TearDown() override {
+        delete editor.data();
+        rec->onModal({});
+        LoggedInTest::TearDown();
+    }
+    DocumentEditorFrame* open(const QString& cls) {
+        const shell::FormFactory* f = shell::findForm(cls);
+        EXPECT_NE(f, nullptr) << cls.toStdString();
+        delete editor.data();
+        editor = f ? qobject_cast<DocumentEditorFrame*>(f->create()) : nullptr;
+        EXPECT_NE(editor.data(), nullptr) << cls.toStdString();
+        if (!editor) return nullptr;
+        editor->show();
+        QApplication::setActiveWindow(editor);
+        QCoreApplication::processEvents();
+        return editor;
+    }
+    QPointer<DocumentEditorFrame> editor;
+};
+
+class EditorFocus : public Editors, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EditorFocus, ARefusedFigureKeepsTheUserInItsCellForEnterAndTab) {
+    const QString role = QString::fromLatin1(GetParam());
+    const bool isNew = role == u"gladd";
+    for (const DocumentTypeRow& t : frames::documentTypes()) {
+        const QString cls = t.className(role);
+        const shell::FormFactory* f = shell::findForm(cls);
+        ASSERT_NE(f, nullptr) << cls.toStdString();
+        const char* field = typedFigure(t.lines);
+        const QString key = t.lines == LineShape::Settlement ? QStringLiteral("dh") : QStringLiteral("spbh");
+        if (!isNew) {
+            run(QStringLiteral("insert into %1 (djbh,sfsh,sfzf) values ('T1','N','N')").arg(t.headerTable), {});
+            run(QStringLiteral("insert into %1 (djbh,%2,%3) values ('T1','P1',1)").arg(t.lineTable, key, field),
+                {});
+        }
+        for (const Qt::Key press : {Qt::Key_Return, Qt::Key_Tab}) {
+            SCOPED_TRACE(cls.toStdString() + (press == Qt::Key_Tab ? " Tab" : " Enter"));
+            delete editor.data();
+            editor = qobject_cast<DocumentEditorFrame*>(f->create());
+            ASSERT_NE(editor.data(), nullptr);
+            if (!isNew) editor->setDocument(QStringLiteral("T1"));
+            editor->show();
+            QApplication::setActiveWindow(editor);
+            QCoreApplication::processEvents();
+            grid::DBGrid* g = editor->DBGridEh1;
+            if (isNew && g->isReadOnly()) editor->SpeedButton1Click();
+            ASSERT_FALSE(g->isReadOnly());
+            db::MemTable* lines = editor->ClientDataSet1;
+            if (isNew) {
+                lines->append();
+                lines->fieldByName(key).setAsString(QStringLiteral("P1"));
+                lines->post();
+            }
+            ASSERT_GE(lines->recordCount(), 1);
+            const int col = g->columnIndex(QString::fromLatin1(field));
+            ASSERT_GE(col, 0) << field;
+            const QModelIndex cell = g->model()->index(0, col);
+            rec->clear();
+            g->setFocus();
+            g->setCurrentIndex(cell);
+            g->edit(cell);
+            auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(box, nullptr);
+            box->setText(QStringLiteral("abc"));
+            QTest::keyClick(box, press);
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(rec->messages().size(), 1) << rec->texts().join(u'|').toStdString();
+            EXPECT_EQ(g->currentIndex(), cell);
+            auto* again = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(again, nullptr);
+            EXPECT_EQ(again->parentWidget(), g->viewport()); // a cell editor, not a header box
+            // The next digit typed goes into the cell.
+            QTest::keyClick(again, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(again, QStringLiteral("3"));
+            QTest::keyClick(again, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            EXPECT_DOUBLE_EQ(lines->value(0, lines->fieldIndex(field)).toDouble(), 3.0);
+            EXPECT_EQ(rec->messages().size(), 1);
+        }
+    }
+}
+
+
+// The header boxes by the column they write; the rest of the header holds figures, dates and
+// the contact, a choice among the partner's own.
+const struct HeaderBox {
+    const char* box;
+    const char* column;
+} kHeaderBoxes[] = {{"Edit1", "jbrbh"},      {"Edit3", "wldwbh"},     {"Edit77", "wldwdh"},
+                    {"Edit10", "bz"},        {"ComboBox120", "ckmc"}, {"ComboBox1", "ckckmc"},
+                    {"ComboBox2", "rkckmc"}, {"ComboBox92", "jzfs"},  {"ComboBox67", "zffs"},
+                    {"ComboBox68", "zhmc"},  {"Edit69", "ysdh"}};
+const char* const kNoTextBoxes[] = {"Edit91", "Edit70", "ComboBox51"};
+
+QLineEdit* textBox(QWidget* w) {
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->lineEdit();
+    return qobject_cast<QLineEdit*>(w);
+}
+
+TEST_F(Editors, HeaderBoxesAndLineRemarksTakeNoMoreThanTheirColumnsHold) {
+    for (const DocumentTypeRow& t : frames::documentTypes()) {
+        DocumentEditorFrame* e = open(t.className(u"gladd"));
+        ASSERT_NE(e, nullptr);
+        SCOPED_TRACE(e->metaObject()->className());
+        if (e->DBGridEh1->isReadOnly()) e->SpeedButton1Click();
+        QWidget* panel = e->findChild<QWidget*>(QStringLiteral("Panel2"));
+        ASSERT_NE(panel, nullptr);
+        const QMap<QString, int> sizes = frames::textSizes(t.headerTable);
+        QStringList limited;
+        for (const HeaderBox& h : kHeaderBoxes) {
+            QLineEdit* box = textBox(panel->findChild<QWidget*>(QString::fromLatin1(h.box)));
+            if (!box) continue;
+            SCOPED_TRACE(h.box);
+            const int size = sizes.value(QString::fromLatin1(h.column));
+            ASSERT_GT(size, 0) << h.column;
+            EXPECT_EQ(box->maxLength(), size);
+            if (box->isEnabled()) { // a count's warehouse is fixed once chosen
+                box->clear();
+                QTest::keyClicks(box, QString(size + 20, QLatin1Char('x')));
+                EXPECT_EQ(box->text().size(), size);
+                box->clear();
+            }
+            limited << box->objectName();
+        }
+        // No other text box of the header is left open.
+        for (QLineEdit* box : panel->findChildren<QLineEdit*>()) {
+            if (qobject_cast<QAbstractSpinBox*>(box->parentWidget())) continue; // a date box
+            QWidget* owner = qobject_cast<QComboBox*>(box->parentWidget()) ? box->parentWidget() : box;
+            if (box->isReadOnly() || !owner->isVisibleTo(e) ||
+                std::find_if(std::begin(kNoTextBoxes), std::end(kNoTextBoxes), [&](const char* n) {
+                    return owner->objectName() == QLatin1String(n);
+                }) != std::end(kNoTextBoxes))
+                continue;
+            EXPECT_TRUE(limited.contains(owner->objectName()) || limited.contains(box->objectName()))
+                << owner->objectName().toStdString() << " takes " << box->maxLength();
+        }
+
+        // A line's remark cell.
+        grid::DBGrid* g = e->DBGridEh1;
+        const int col = g->columnIndex(QStringLiteral("bz"));
+        if (col < 0 || g->columns()[col].readOnly) continue;
+        const int size = frames::textSizes(t.lineTable).value(QStringLiteral("bz"));
+        ASSERT_GT(size, 0);
+        db::MemTable* lines = e->ClientDataSet1;
+        lines->append();
+        lines->fieldByName(t.lines == LineShape::Settlement ? QStringLiteral("dh") : QStringLiteral("spbh"))
+            .setAsString(QStringLiteral("P1"));
+        lines->post();
+        const QModelIndex cell = g->model()->index(0, col);
+        g->setFocus();
+        g->setCurrentIndex(cell);
+        g->edit(cell);
+        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(box, nullptr);
+        box->clear();
+        QTest::keyClicks(box, QString(size + 20, QLatin1Char('x')));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(lines->value(0, lines->fieldIndex("bz")).toString().size(), size);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editors, EditorFocus, ::testing::Values("gladd", "glupdate"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+} // namespace
