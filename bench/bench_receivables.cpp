@@ -77,13 +77,13 @@ void BM_Receivables_Report(benchmark::State& state) {
     }
 }
 
-// The statement the dialog ran, every column read and the open amount summed.
+// The statement the dialog ran, every value read as stored and the open amount summed.
 void BM_Receivables_Raw(benchmark::State& state) {
     sqlite3* h = g_db->conn.handle();
     for (auto _ : state) {
         sqlite3_stmt* st = nullptr;
         check(sqlite3_prepare_v2(h, g_sql.constData(), -1, &st, nullptr), h);
-        stepRows(state, st, sqlite3_column_count(st) - 1);
+        stepStoredRows(state, st, sqlite3_column_count(st) - 1);
     }
 }
 

@@ -209,4 +209,35 @@ TEST(ReportFormatRows, LineMemosMixTheirFieldsWithTheHeadersCurrentRow) {
     }
 }
 
+// Lines linked to their header row take the header's fields from that row, whichever is current.
+TEST(ReportFormatRows, LinkedLinesTakeTheHeaderRowTheyFollow) {
+    auto heads = std::make_unique<db::MemTable>();
+    heads->addField(QStringLiteral("djbh"), db::FieldType::Text);
+    heads->addField(QStringLiteral("wldwmc"), db::FieldType::Text);
+    heads->createDataSet();
+    for (const char* d : {"D0", "D1"}) {
+        heads->append();
+        heads->setCurrentValue(0, QString::fromLatin1(d));
+        heads->setCurrentValue(1, QString::fromUtf8(d[1] == '0' ? "甲公司" : "乙公司"));
+        heads->post();
+    }
+    auto lines = reportLines(4); // D0 D1 D2 D0
+    report::Layout l;
+    l.ensureBand(report::Band::Type::MasterData, 6).objects << memo("Head", "[djbh] [wldwmc]");
+    report::Band& d = l.ensureBand(report::Band::Type::DetailData, 6);
+    d.masterField = d.detailField = QStringLiteral("djbh");
+    d.objects << memo("Line", "[spbh] [djbh] [wldwmc]");
+    report::Report r;
+    r.setLayout(l);
+    r.setDataSet(QStringLiteral("master"), heads.get());
+    r.setDataSet(QStringLiteral("detail"), lines.get());
+    for (int current : {0, 1}) {
+        SCOPED_TRACE(current);
+        heads->moveTo(current);
+        ASSERT_TRUE(r.prepare());
+        EXPECT_EQ(pageTexts(r, 0), (QStringList{"D0 甲公司", "P0001 D0 甲公司", "P0004 D0 甲公司", "D1 乙公司",
+                                                "P0002 D1 乙公司"}));
+    }
+}
+
 } // namespace
