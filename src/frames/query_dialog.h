@@ -70,6 +70,8 @@ struct QueryInput {
     QString message;    // a warehouse box's own message for a bad list; empty: the dialog's
     QStringList radios; // a choice's radio buttons "RadioButton1", ...; the first is chosen at showing
     QStringList pieces; // a choice's fixed SQL piece per button; empty adds nothing
+    // A date range's fixed piece when neither of its boxes is ticked.
+    QString whenUnticked;
 };
 
 // A code-tree box (category, region, industry, department, partner category): a read-only name
