@@ -329,18 +329,13 @@ QString QueryDialogFrame::textOf(const QueryInput& in) const {
 }
 
 bool QueryDialogFrame::buildCondition(db::Condition& rows, db::Condition* outer, const QString& outerAlias) {
-    // Dates come last, as in the statement the user knows.
+    // Dates come after the boxes, as in the statement the user knows.
     for (const QueryInput& in : m_dialog.inputs) {
         db::Condition& c = outer && !outerAlias.isEmpty() && in.column.startsWith(outerAlias) ? *outer : rows;
         switch (in.kind) {
         case InputKind::DateRange:
         case InputKind::Year:
-            break;
         case InputKind::Choice:
-            for (int k = 0; k < in.radios.size(); ++k) {
-                auto* r = findChild<QRadioButton*>(in.radios[k]);
-                if (r && r->isChecked() && !in.pieces.value(k).isEmpty()) c.add(in.pieces[k]);
-            }
             break;
         case InputKind::Category:
             if (!code(in.widget).isEmpty()) c.like(in.column, code(in.widget), db::Condition::Like::Prefix);
@@ -371,7 +366,20 @@ bool QueryDialogFrame::buildCondition(db::Condition& rows, db::Condition* outer,
         auto* to = findChild<DateTimePicker*>(in.widget2);
         const bool fromOn = from && from->checked(), toOn = to && to->checked();
         rows.dateRange(in.column, fromOn ? from->date() : QDate(), toOn ? to->date() : QDate());
-        if (!fromOn && !toOn && !in.whenUnticked.isEmpty()) rows.add(in.whenUnticked);
+    }
+    // A state group follows the dates, and what an unticked range stands for comes last.
+    for (const QueryInput& in : m_dialog.inputs) {
+        if (in.kind != InputKind::Choice) continue;
+        for (int k = 0; k < in.radios.size(); ++k) {
+            auto* r = findChild<QRadioButton*>(in.radios[k]);
+            if (r && r->isChecked() && !in.pieces.value(k).isEmpty()) rows.add(in.pieces[k]);
+        }
+    }
+    for (const QueryInput& in : m_dialog.inputs) {
+        if (in.kind != InputKind::DateRange || in.whenUnticked.isEmpty()) continue;
+        const auto* from = findChild<DateTimePicker*>(in.widget);
+        const auto* to = findChild<DateTimePicker*>(in.widget2);
+        if (!(from && from->checked()) && !(to && to->checked())) rows.add(in.whenUnticked);
     }
     return true;
 }

@@ -4,6 +4,8 @@
 #include "frames/list_query.h"
 #include "shell/form_registry.h"
 
+#include <algorithm>
+
 namespace payments {
 namespace {
 
@@ -137,6 +139,14 @@ frames::ReportQuerySpec openAmountsQuery(Side side, bool analysis) {
     s.className = QStringLiteral("Tsp_%1find_frm").arg(stem(side, analysis));
     s.reportClass = QStringLiteral("Tsp_%1_frm").arg(stem(side, analysis));
     s.inputs = frames::documentQueryInputs(b);
+    // Here the approval condition goes before the settlement method's.
+    const auto at = [&s](const char* widget) {
+        return std::find_if(
+                   s.inputs.cbegin(), s.inputs.cend(),
+                   [widget](const frames::QueryInput& in) { return in.widget == QLatin1String(widget); }) -
+               s.inputs.cbegin();
+    };
+    s.inputs.move(at("ComboBox1"), at("ComboBox92"));
     for (frames::QueryInput& in : s.inputs) {
         if (in.kind != frames::InputKind::DateRange) continue;
         const bool term = in.column == QLatin1String("fkqx");

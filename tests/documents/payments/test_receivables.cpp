@@ -369,6 +369,49 @@ TEST_P(OpenAmounts, ConditionsOfTheBoxes) {
     }
 }
 
+TEST_P(OpenAmounts, TheConditionsReadInTheOrderOfTheDialog) {
+    frames::ReportWindowFrame* w = open();
+    auto d = dialog();
+    // The pieces of the statement, each after the one before it.
+    const auto inOrder = [w](const QStringList& pieces) {
+        const QString sql = w->ADOQuery1->sql().text();
+        qsizetype from = 0;
+        for (const QString& p : pieces) {
+            const qsizetype at = sql.indexOf(p, from);
+            if (at < 0) return p.toStdString() + " missing or early in " + sql.toStdString();
+            from = at + p.size();
+        }
+        return std::string();
+    };
+    choose(d.get(), "RadioButton3");
+    for (const char* box : {"DateTimePicker1", "DateTimePicker2", "DateTimePicker5", "DateTimePicker6"})
+        picker(d.get(), box)->setChecked(true);
+    runQuery(d.get(), {{"Edit1", u("D")},
+                       {"Edit3", u("W")},
+                       {"Edit4", u("O")},
+                       {"Edit5", u("R")},
+                       {"Edit6", u("张")},
+                       {"ComboBox1", u("N")},
+                       {"ComboBox92", u("月")},
+                       {"Edit77", u("K")},
+                       {"ComboBox120", u("/A/B/")}});
+    EXPECT_EQ(inOrder({"sfzf<>'Y'", "djbh=", "wldwbh=", "wldwmc like",
+                       "jbrbh=", "jbrxm=", "sfsh=", "jzfs=", "wldwdh like", "ckmc=", "ckmc=", "kdrq>=", "kdrq<",
+                       "fkqx>=", "fkqx<", "(ze>yje)", "order by"}),
+              "");
+    // With no range ticked a list's term condition follows the state.
+    for (const char* box : {"DateTimePicker1", "DateTimePicker2", "DateTimePicker5", "DateTimePicker6"})
+        picker(d.get(), box)->setChecked(false);
+    choose(d.get(), "RadioButton2");
+    runQuery(d.get());
+    EXPECT_EQ(inOrder(analysis() ? QStringList{"(ze<=yje) order by"}
+                                 : QStringList{"(ze<=yje) and (fkqx is not null) order by"}),
+              "");
+    if (analysis()) {
+        EXPECT_FALSE(w->ADOQuery1->sql().text().contains(u("fkqx is not null")));
+    }
+}
+
 TEST_P(OpenAmounts, ABadWarehouseListRunsNothing) {
     frames::ReportWindowFrame* w = open();
     auto d = dialog();
