@@ -1,5 +1,6 @@
 #include "support/bench_db.h"
 #include "support/bench_main.h"
+#include "support/product_import.h"
 
 #include "basedata/sp_sp.h"
 #include "basedata/sp_spdr.h"
@@ -19,7 +20,6 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <xlsxwriter.h>
 
 #include <memory>
 
@@ -27,8 +27,8 @@ namespace {
 
 constexpr int kRows = 5000;
 
-// A fresh database with one unit and ten categories, and a workbook of kRows products in the
-// template's fifteen columns, each row with a category, a unit, prices and a bar code.
+// A fresh database with one unit and ten categories, and a workbook of kRows products without
+// numbers (the import numbers them).
 struct Data : benchsupport::ProgramDatabase {
     QString workbook;
     Data() {
@@ -43,26 +43,7 @@ struct Data : benchsupport::ProgramDatabase {
             fl.execSql();
         }
         workbook = dir.filePath(QStringLiteral("商品.xlsx"));
-        lxw_workbook* wb = workbook_new(QFile::encodeName(workbook).constData());
-        lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
-        const char* titles[] = {"商品编号", "商品名称", "商品规格", "分类名称", "单位",
-                                "库存下限", "库存上限", "成本价",   "进价",     "报价",
-                                "最低报价", "批发价",   "零售价",   "条形码",   "备注"};
-        for (int c = 0; c < 15; ++c)
-            worksheet_write_string(ws, 0, lxw_col_t(c), titles[c], nullptr);
-        for (int r = 1; r <= kRows; ++r) {
-            worksheet_write_string(ws, lxw_row_t(r), 1, QStringLiteral("导入商品%1号").arg(r).toUtf8().constData(),
-                                   nullptr);
-            worksheet_write_string(ws, lxw_row_t(r), 2, "500ml", nullptr);
-            worksheet_write_string(ws, lxw_row_t(r), 3,
-                                   QStringLiteral("分类%1").arg(r % 10 + 1).toUtf8().constData(), nullptr);
-            worksheet_write_string(ws, lxw_row_t(r), 4, "个", nullptr);
-            for (int c = 5; c < 13; ++c)
-                worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(c), c == 6 ? 0 : r % 100 + c * 0.25, nullptr);
-            worksheet_write_number(ws, lxw_row_t(r), 13, 6901234500000.0 + r, nullptr);
-            worksheet_write_string(ws, lxw_row_t(r), 14, "备注", nullptr);
-        }
-        workbook_close(wb);
+        benchsupport::writeProductWorkbook(workbook, kRows, false);
     }
     void reset() {
         db::Query q(nullptr, &conn);
@@ -77,74 +58,6 @@ struct Data : benchsupport::ProgramDatabase {
 Data& data() {
     static std::unique_ptr<Data> d = std::make_unique<Data>();
     return *d;
-}
-
-// Raw SQLite doing the rows' work on the workbook's values: the workbook read (the reader the
-// import uses, timed by bench_workbook against its own limit), then per row the name,
-// category and unit look-ups, the counter's read and write, the number's test and the insert
-// of the row's fifteen values, in one transaction (rolled back).
-double rawMs(sqlite3* h, const QString& workbook) {
-    QElapsedTimer t;
-    t.start();
-    bool ok = false;
-    const office::Sheet sheet = office::readWorkbook(workbook, &ok);
-    sqlite3_exec(h, "begin", nullptr, nullptr, nullptr);
-    const char* sqls[] = {
-        "select spmc from sp_spb where spmc=?1",
-        "select flbh from sp_flb where flmc=?1 limit 1",
-        "select dwmc from sp_dwb where dwmc=?1",
-        "select lsh from sp_lsh where dh='SPBH'",
-        "update sp_lsh set lsh=?1 where dh='SPBH'",
-        "select spbh from sp_spb where spbh=?1 limit 1",
-        "insert into sp_spb (spbh,spmc,spgg,spflbh,spflmc,spdwmc,spkcxx,spkcsx,spcbj,spjj,spbj,spzdbj,"
-        "sppfj,spsj,sptxm,spbz,spty) values (?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13,?14,?15,?16,'N')"};
-    sqlite3_stmt* st[7] = {};
-    for (int i = 0; i < 7; ++i)
-        sqlite3_prepare_v2(h, sqls[i], -1, &st[i], nullptr);
-    auto text = [](sqlite3_stmt* s, int at, const QString& v) {
-        const QByteArray b = v.toUtf8();
-        sqlite3_bind_text(s, at, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-    };
-    auto step = [](sqlite3_stmt* s) {
-        while (sqlite3_step(s) == SQLITE_ROW) {
-        }
-        sqlite3_reset(s);
-    };
-    for (int r = 1; r < sheet.rowCount(); ++r) {
-        const QString name = sheet.value(r, 1).toString(), category = sheet.value(r, 3).toString(),
-                      unit = sheet.value(r, 4).toString();
-        text(st[0], 1, name);
-        step(st[0]);
-        text(st[1], 1, category);
-        QString flbh;
-        if (sqlite3_step(st[1]) == SQLITE_ROW)
-            flbh = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st[1], 0)));
-        sqlite3_reset(st[1]);
-        text(st[2], 1, unit);
-        step(st[2]);
-        step(st[3]);
-        sqlite3_bind_int(st[4], 1, r);
-        step(st[4]);
-        const QString number = QStringLiteral("SP%1").arg(r, 6, 10, QLatin1Char('0'));
-        text(st[5], 1, number);
-        step(st[5]);
-        sqlite3_stmt* ins = st[6];
-        text(ins, 1, number);
-        text(ins, 2, name);
-        text(ins, 3, sheet.value(r, 2).toString());
-        text(ins, 4, flbh);
-        text(ins, 5, category);
-        text(ins, 6, unit);
-        for (int c = 5; c < 13; ++c)
-            sqlite3_bind_double(ins, c + 2, sheet.value(r, c).toDouble());
-        text(ins, 15, QString::number(sheet.value(r, 13).toDouble(), 'f', 0));
-        text(ins, 16, sheet.value(r, 14).toString());
-        step(ins);
-    }
-    for (auto* s : st)
-        sqlite3_finalize(s);
-    sqlite3_exec(h, "rollback", nullptr, nullptr, nullptr);
-    return t.nsecsElapsed() / 1e6;
 }
 
 // The whole import of the workbook with generated numbers and the name test, as a user runs it.
@@ -173,7 +86,7 @@ void BM_ImportWorkbook(benchmark::State& state) {
     double raw = 0;
     d.reset();
     for (int i = 0; i < 3; ++i)
-        raw += rawMs(d.conn.handle(), d.workbook);
+        raw += benchsupport::rawImportMs(d.conn.handle(), d.workbook);
     const double per = total / double(state.iterations());
     state.counters["ms"] = per;
     state.counters["x_raw_sqlite"] = per / (raw / 3);

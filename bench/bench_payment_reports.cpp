@@ -1,7 +1,7 @@
 // The payment-received detail report over 1,000,000 lines of 100,000 payments, run by its query
 // dialog without conditions (作废 emptied, both dates unticked), beside the same statement
-// stepped through on the raw SQLite C API. Every hundredth payment has no lines and shows its
-// total as its one row.
+// stepped through on the raw SQLite C API, each value read as stored. Every hundredth payment
+// has no lines and shows its total as its one row.
 #include "support/bench_db.h"
 #include "support/bench_rows.h"
 #include "support/raw_steps.h"
@@ -93,7 +93,7 @@ void BM_PaymentDetail_Raw(benchmark::State& state) {
     for (auto _ : state) {
         sqlite3_stmt* st = nullptr;
         check(sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr), h);
-        stepRows(state, st, 21); // bckje
+        stepStoredRows(state, st, 21); // bckje
     }
 }
 

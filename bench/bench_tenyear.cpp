@@ -1,14 +1,20 @@
 // The program on a database of ten years (see support/ten_year_db.h): opening the file, each
-// built document list's first open and "全部&A", the audit of a 1,000-line receipt, and a
-// backup; each path beside the same statements on raw SQLite, printed with both times.
+// built document list's first open and "全部&A", the audit of a 1,000-line receipt, a backup,
+// the compaction of a copy of the file and the import of 10,000 products; each path beside
+// the same statements on raw SQLite, printed with both times.
 #include "support/bench_rows.h"
+#include "support/product_import.h"
 #include "support/ten_year_db.h"
 #include "support/time_collector.h"
+
+#include "basedata/sp_sp.h"
+#include "basedata/sp_spdr.h"
 
 #include "frames/document_list.h"
 #include "frames/stock_posting.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/ui/recorder.h"
 #include "shell/form_registry.h"
 #include "shell/sp_public_unit.h"
 
@@ -16,7 +22,10 @@
 #include <sqlite3.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QVariant>
 
@@ -227,6 +236,118 @@ void BM_Backup_Raw(benchmark::State& state) {
     }
 }
 
+// The compaction works on a copy of the file, made before each run and not timed.
+QString compactCopy() { return g_home->filePath(QStringLiteral("compact.pdb")); }
+
+void copyFile() {
+    QFile::remove(compactCopy());
+    if (!QFile::copy(tenYearPath(), compactCopy())) std::fprintf(stderr, "copy of the file failed\n");
+}
+
+void BM_Compact_Program(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        copyFile();
+        state.ResumeTiming();
+        db::compactDatabaseFile(compactCopy());
+    }
+    QFile::remove(compactCopy());
+}
+
+// VACUUM INTO a file beside it, the whole check of the copy, renamed over the original.
+void BM_Compact_Raw(benchmark::State& state) {
+    const QByteArray path = QFile::encodeName(compactCopy()), temp = path + ".part";
+    for (auto _ : state) {
+        state.PauseTiming();
+        copyFile();
+        QFile::remove(QFile::decodeName(temp));
+        state.ResumeTiming();
+        sqlite3* h = nullptr;
+        check(sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE, nullptr), h);
+        sqlite3_stmt* st = nullptr;
+        check(sqlite3_prepare_v2(h, "vacuum into ?", -1, &st, nullptr), h);
+        sqlite3_bind_text(st, 1, temp.constData(), -1, SQLITE_STATIC);
+        check(sqlite3_step(st), h);
+        sqlite3_finalize(st);
+        sqlite3_close(h);
+        check(sqlite3_open_v2(temp.constData(), &h, SQLITE_OPEN_READONLY, nullptr), h);
+        benchmark::DoNotOptimize(stepAll(h, "pragma integrity_check"));
+        sqlite3_close(h);
+        std::rename(temp.constData(), path.constData());
+    }
+    QFile::remove(compactCopy());
+}
+
+constexpr int kImportRows = 10000;
+
+QString importWorkbook() { return g_home->filePath(QStringLiteral("商品.xlsx")); }
+
+// What the import needs and the file may lack: the workbook's unit and categories. What this
+// adds goes again at the end, as do the imported products after each run.
+bool g_addedUnit = false;
+std::vector<std::string> g_addedCategories;
+
+int count(sqlite3* h, const std::string& sql) {
+    sqlite3_stmt* st = nullptr;
+    check(sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr), h);
+    const int n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
+    sqlite3_finalize(st);
+    return n;
+}
+
+void prepareImport() {
+    benchsupport::writeProductWorkbook(importWorkbook(), kImportRows, true);
+    sqlite3* h = g_conn->handle();
+    if (!count(h, "select count(*) from sp_dwb where dwmc='个'")) {
+        exec(h, "insert into sp_dwb (dwmc) values ('个')");
+        g_addedUnit = true;
+    }
+    for (int i = 1; i <= 10; ++i) {
+        char code[16];
+        std::snprintf(code, sizeof code, "9999%04d", i);
+        const std::string name = "分类" + std::to_string(i);
+        if (count(h, "select count(*) from sp_flb where flmc='" + name + "'")) continue;
+        exec(h, ("insert into sp_flb (flbh,flmc) values ('" + std::string(code) + "','" + name + "')").c_str());
+        g_addedCategories.emplace_back(code);
+    }
+}
+
+void dropImported() { exec(g_conn->handle(), "delete from sp_spb where spbh like 'DR%'"); }
+
+void finishImport() {
+    sqlite3* h = g_conn->handle();
+    dropImported();
+    if (g_addedUnit) exec(h, "delete from sp_dwb where dwmc='个'");
+    for (const std::string& code : g_addedCategories)
+        exec(h, ("delete from sp_flb where flbh='" + code + "'").c_str());
+    QFile::remove(importWorkbook());
+}
+
+// The import dialog over the products list, with the workbook's own numbers.
+void BM_Import10000_Program(benchmark::State& state) {
+    ui::Recorder rec;
+    Tsp_sp_frm list;
+    list.show();
+    Tsp_spdr_frm dialog(&list, &list);
+    dialog.Edit20->setText(importWorkbook());
+    dialog.CheckBox1->setChecked(false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        dropImported();
+        rec.clear();
+        state.ResumeTiming();
+        dialog.SpeedButton1Click();
+    }
+    if (rec.lastText() != QStringLiteral("数据导入成功!"))
+        state.SkipWithError(rec.lastText().toStdString().c_str());
+    dropImported();
+}
+
+void BM_Import10000_Raw(benchmark::State& state) {
+    for (auto _ : state)
+        benchsupport::rawImportMs(g_conn->handle(), importWorkbook());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -264,16 +385,30 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
     benchmark::RegisterBenchmark("BM_Backup_Raw", BM_Backup_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("BM_Compact_Program", BM_Compact_Program)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("BM_Compact_Raw", BM_Compact_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("BM_Import10000_Program", BM_Import10000_Program)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("BM_Import10000_Raw", BM_Import10000_Raw)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
     benchmark::Initialize(&argc, argv);
+    prepareImport();
     TimeCollector rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
+    finishImport();
 
     std::printf("\nten-year database %s (%s)\n", qPrintable(tenYearPath()), shape.key().c_str());
     auto line = [&rep](const std::string& what, const std::string& name) {
         const std::string p = name + "_Program", r = name + "_Raw";
         if (!rep.has(p, r)) return;
-        std::printf("  %-28s program %9.1f ms  raw SQLite %9.1f ms  ratio %.2f  (fastest ratio %.2f)\n",
-                    what.c_str(), rep.t[p], rep.t[r], rep.t[p] / rep.t[r], rep.fastest[p] / rep.fastest[r]);
+        std::printf("  %-28s program %9.1f ms  raw SQLite %9.1f ms  ratio %.2f  (fastest ratio %.2f, CPU ratio "
+                    "%.2f)\n",
+                    what.c_str(), rep.t[p], rep.t[r], rep.t[p] / rep.t[r], rep.fastest[p] / rep.fastest[r],
+                    rep.cpu[p] / rep.cpu[r]);
     };
     line("open the file", "BM_Open");
     for (const ListCase& c : g_lists) {
@@ -282,6 +417,8 @@ int main(int argc, char** argv) {
     }
     line("audit of 1,000 lines", "BM_Audit1000");
     line("backup", "BM_Backup");
+    line("compaction", "BM_Compact");
+    line("import of 10,000 products", "BM_Import10000");
     benchmark::Shutdown();
     db::Connection::setDefaultConnection(nullptr);
     g_conn.reset();

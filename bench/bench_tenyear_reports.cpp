@@ -1,7 +1,8 @@
 // The sales analysis reports on the database of ten years (see support/ten_year_db.h): each
-// member's query dialog run over this month, this year and all deliveries (the yearly members
-// over this year alone), the rows in the report's grid, beside the statement the dialog built
-// stepped through on raw SQLite with the same values; printed with both times.
+// member's query dialog run over the month and the year of the newest document and over all
+// deliveries (the yearly members over that year alone), the rows in the report's grid, beside
+// the statement the dialog built stepped through on raw SQLite with the same values; printed
+// with both times.
 #include "support/bench_rows.h"
 #include "support/ten_year_db.h"
 #include "support/time_collector.h"
@@ -20,6 +21,7 @@
 #include <sqlite3.h>
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -47,6 +49,17 @@ struct ReportCase {
     std::vector<std::pair<std::string, std::string>> params;
 };
 std::vector<ReportCase> g_cases;
+// The newest document's day: the file keeps the dates it was built with, so its last month
+// and year still hold documents when the calendar has moved on.
+QDate g_newest;
+
+QDate newestDay() {
+    db::Query q;
+    q.sql().add(QStringLiteral("select max(kdrq) as d from sp_cgzhb"));
+    q.open();
+    const QDate d = q.isEmpty() ? QDate() : q.fieldByName("d").asDateTime().date();
+    return d.isValid() ? d : QDate::currentDate();
+}
 
 frames::ReportWindowFrame* window(const analysis::Member& m) {
     const shell::FormFactory* f = shell::findForm(QStringLiteral("Tsp_%1_frm").arg(QLatin1String(m.name)));
@@ -58,7 +71,7 @@ frames::ReportWindowFrame* window(const analysis::Member& m) {
     return static_cast<frames::ReportWindowFrame*>(w);
 }
 
-// The dialog with the range set as a user sets it; the yearly members keep their year.
+// The dialog with the range set as a user sets it; the yearly members take the newest year.
 void runDialog(const ReportCase& c) {
     std::unique_ptr<QWidget> w(
         shell::findForm(QStringLiteral("Tsp_%1find_frm").arg(QLatin1String(c.member->name)))->create());
@@ -66,13 +79,18 @@ void runDialog(const ReportCase& c) {
     auto* from = d->findChild<frames::DateTimePicker*>(QStringLiteral("DateTimePicker1"));
     auto* to = d->findChild<frames::DateTimePicker*>(QStringLiteral("DateTimePicker2"));
     if (from && to) {
-        const QDate today = QDate::currentDate();
+        const QDate day = g_newest;
         if (c.range == Range::Year) {
-            from->setDate(QDate(today.year(), 1, 1));
-            to->setDate(QDate(today.year(), 12, 31));
+            from->setDate(QDate(day.year(), 1, 1));
+            to->setDate(QDate(day.year(), 12, 31));
+        } else if (c.range == Range::Month) {
+            from->setDate(QDate(day.year(), day.month(), 1));
+            to->setDate(QDate(day.year(), day.month(), day.daysInMonth()));
         }
         from->setChecked(c.range != Range::All);
         to->setChecked(c.range != Range::All);
+    } else if (auto* year = d->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))) {
+        year->setDate(g_newest);
     }
     d->SpeedButton1Click();
 }
@@ -135,6 +153,7 @@ int main(int argc, char** argv) {
     db::Connection::setDefaultConnection(g_conn.get());
     sp_user = {QStringLiteral("00000"), QStringLiteral("管理员"), QString()};
     sp_sz = {QStringLiteral("0.##"), QStringLiteral("0.##"), QStringLiteral("0.##"), 1};
+    g_newest = newestDay();
 
     for (const analysis::Member& m : analysis::members())
         for (const Range r : {Range::Month, Range::Year, Range::All})
@@ -153,14 +172,15 @@ int main(int argc, char** argv) {
     TimeCollector rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
 
-    std::printf("\nsales analysis on the ten-year database %s (%s)\n", qPrintable(tenYearPath()),
-                shape.key().c_str());
+    std::printf("\nsales analysis on the ten-year database %s (%s), month and year of %s\n",
+                qPrintable(tenYearPath()), shape.key().c_str(), qPrintable(g_newest.toString(Qt::ISODate)));
     for (const ReportCase& c : g_cases) {
         const std::string p = c.name + "_Program", r = c.name + "_Raw";
         if (!rep.has(p, r)) continue;
-        std::printf("  %-10s %-5s program %9.1f ms  raw SQLite %9.1f ms  ratio %.2f  (fastest ratio %.2f)\n",
+        std::printf("  %-10s %-5s program %9.1f ms  raw SQLite %9.1f ms  ratio %.2f  (fastest ratio %.2f, CPU "
+                    "ratio %.2f)\n",
                     c.member->name, kRangeNames[int(c.range)], rep.t[p], rep.t[r], rep.t[p] / rep.t[r],
-                    rep.fastest[p] / rep.fastest[r]);
+                    rep.fastest[p] / rep.fastest[r], rep.cpu[p] / rep.cpu[r]);
     }
     benchmark::Shutdown();
     for (const analysis::Member& m : analysis::members())

@@ -3,6 +3,7 @@
 // beside the same statement with the same bounds stepped through on the raw SQLite C API.
 #include "support/bench_db.h"
 #include "support/bench_rows.h"
+#include "support/raw_steps.h"
 #include "support/time_collector.h"
 
 #include "frames/report_query.h"
@@ -92,22 +93,8 @@ void BM_Partner_Raw(benchmark::State& state) {
             bindDay(st, from, QDate(kYear, m, 1));
             bindDay(st, to, QDate(kYear, m, 1).addMonths(1));
         }
-        int rows = 0;
-        double sum = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            ++rows;
-            // Each value as it is stored: the amounts as numbers, the names as text.
-            for (int i = 0; i < sqlite3_column_count(st); ++i) {
-                if (sqlite3_column_type(st, i) == SQLITE_TEXT)
-                    benchmark::DoNotOptimize(sqlite3_column_text(st, i));
-                else
-                    benchmark::DoNotOptimize(sqlite3_column_double(st, i));
-            }
-            sum += sqlite3_column_double(st, 4);
-        }
-        sqlite3_finalize(st);
-        benchmark::DoNotOptimize(sum);
-        state.counters["rows"] = rows;
+        // Each value as it is stored: the amounts as numbers, the names as text.
+        stepStoredRows(state, st, 4);
     }
 }
 

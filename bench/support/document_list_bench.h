@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QVariant>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -140,22 +141,6 @@ inline double rawOpenAllMs() {
     return t.nsecsElapsed() / 1e6;
 }
 
-inline double rawLinesMs(const char* djbh) {
-    sqlite3* h = g_db->conn.handle();
-    QElapsedTimer t;
-    t.start();
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(h, sql("select * from %s where djbh=? order by id", g_bench->lines).c_str(), -1, &st,
-                       nullptr);
-    sqlite3_bind_text(st, 1, djbh, -1, SQLITE_STATIC);
-    int rows = 0;
-    while (sqlite3_step(st) == SQLITE_ROW)
-        ++rows;
-    sqlite3_finalize(st);
-    benchmark::DoNotOptimize(rows);
-    return t.nsecsElapsed() / 1e6;
-}
-
 inline void BM_ListOpenAll(benchmark::State& state) {
     double ms = 0;
     for (auto _ : state) {
@@ -178,10 +163,32 @@ inline void BM_ListMoveToNextDocument(benchmark::State& state) {
         ms += t.nsecsElapsed() / 1e6;
         if (g_list->ADOQuery1->eof()) g_list->ADOQuery1->first();
     }
-    char middle[32];
-    std::snprintf(middle, sizeof middle, "%s%08d", g_bench->prefix, kDocuments / 2);
+    // The yardstick over as many documents as the moves went through, not one sample: the lines'
+    // statement prepared once, then per document bound, every value read, reset.
+    const int samples = int(std::min<benchmark::IterationCount>(state.iterations(), kDocuments));
+    sqlite3* h = g_db->conn.handle();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h, sql("select * from %s where djbh=? order by id", g_bench->lines).c_str(), -1, &st,
+                       nullptr);
+    const int n = sqlite3_column_count(st);
+    QElapsedTimer raw;
+    raw.start();
+    for (int i = 0; i < samples; ++i) {
+        char number[32];
+        std::snprintf(number, sizeof number, "%s%08d", g_bench->prefix, kDocuments - 1 - i);
+        sqlite3_bind_text(st, 1, number, -1, SQLITE_TRANSIENT);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            for (int c = 0; c < n; ++c) {
+                sqlite3_value* v = sqlite3_column_value(st, c);
+                benchmark::DoNotOptimize(sqlite3_value_type(v) == SQLITE_TEXT ? sqlite3_value_text(v) : nullptr);
+            }
+        sqlite3_reset(st);
+    }
+    const double rawMs = raw.nsecsElapsed() / 1e6;
+    sqlite3_finalize(st);
     state.counters["lines"] = g_list->ClientDataSet1->recordCount();
-    state.counters["x_raw"] = ms / state.iterations() / rawLinesMs(middle);
+    state.counters["raw_us"] = rawMs / samples * 1e3;
+    state.counters["x_raw"] = (ms / state.iterations()) / (rawMs / samples);
 }
 
 inline const frames::PostingRules& posting() {

@@ -26,6 +26,26 @@ inline void stepRows(benchmark::State& state, sqlite3_stmt* st, int sumColumn) {
     state.counters["rows"] = rows;
 }
 
+// The same, each value read as it is stored (numbers as numbers, text as text), as the
+// program's own query takes it.
+inline void stepStoredRows(benchmark::State& state, sqlite3_stmt* st, int sumColumn) {
+    int rows = 0;
+    double sum = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        ++rows;
+        for (int i = 0; i < sqlite3_column_count(st); ++i) {
+            if (sqlite3_column_type(st, i) == SQLITE_TEXT)
+                benchmark::DoNotOptimize(sqlite3_column_text(st, i));
+            else
+                benchmark::DoNotOptimize(sqlite3_column_double(st, i));
+        }
+        sum += sqlite3_column_double(st, sumColumn);
+    }
+    sqlite3_finalize(st);
+    benchmark::DoNotOptimize(sum);
+    state.counters["rows"] = rows;
+}
+
 // Binds a condition's values by name as the program stores them: dates as
 // "yyyy-MM-dd HH:mm:ss", the rest as text.
 inline void bindCondition(sqlite3_stmt* st, const db::Condition& c) {

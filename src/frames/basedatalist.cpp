@@ -26,7 +26,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -183,16 +182,9 @@ void BaseDataListFrame::buildExtras(QHBoxLayout* bar, QVBoxLayout* layout) {
 
     int n = 0;
     for (const BaseDataField& f : m_spec.quickQuery) {
-        auto* label = new QLabel(f.title, Panel1);
-        label->setStyleSheet(QStringLiteral("color: blue;"));
         auto* edit = new QLineEdit(Panel1);
         edit->setObjectName(QStringLiteral("Edit%1").arg(++n));
-        edit->setFixedWidth(f.width > 0 ? f.width : 110);
-        auto* box = new QVBoxLayout;
-        box->setSpacing(1);
-        box->addWidget(label);
-        box->addWidget(edit);
-        bar->addLayout(box);
+        bar->addLayout(ui::searchBox(Panel1, f.title, edit, f.width > 0 ? f.width : 110));
         connect(edit, &QLineEdit::returnPressed, this, &BaseDataListFrame::SpeedButton20Click);
         edit->installEventFilter(this);
         quickEdits << edit;

@@ -172,6 +172,15 @@ void HeaderGrid::add(HeaderRow row, QWidget* label, QWidget* box, int span, bool
 }
 
 QList<QWidget*> HeaderGrid::finish() {
+    // Four pairs a row, or as many as the longest row holds; the last box of a shorter row runs
+    // to the row's end, so no row leaves an empty slot.
+    int total = 8;
+    for (const QList<Cell>& cells : std::as_const(m_rows)) {
+        int used = 0;
+        for (const Cell& cell : cells)
+            used += 2 * cell.span;
+        total = std::max(total, used);
+    }
     QList<QWidget*> chain;
     int r = 0;
     for (const QList<Cell>& cells : std::as_const(m_rows)) {
@@ -179,11 +188,11 @@ QList<QWidget*> HeaderGrid::finish() {
         for (int i = 0; i < cells.size(); ++i) {
             const Cell& cell = cells[i];
             int columns = 2 * cell.span - 1;
-            if (cell.fill) {
+            if (cell.fill || i + 1 == cells.size()) {
                 int after = 0;
                 for (int j = i + 1; j < cells.size(); ++j)
                     after += 2 * cells[j].span;
-                columns = std::max(1, 8 - c - 1 - after);
+                columns = std::max(columns, total - c - 1 - after);
             }
             m_grid->addWidget(cell.label, r, c);
             m_grid->addWidget(cell.box, r, c + 1, 1, columns);
@@ -192,8 +201,13 @@ QList<QWidget*> HeaderGrid::finish() {
         }
         ++r;
     }
-    for (int col : {1, 3, 5, 7})
-        m_grid->setColumnStretch(col, 1);
+    // Label columns as wide as the longest label of any editor, so that sibling editors' boxes
+    // stand in the same places.
+    const int labels = m_panel->fontMetrics().horizontalAdvance(QStringLiteral("往来单位编号"));
+    for (int col = 0; col < total; col += 2) {
+        m_grid->setColumnMinimumWidth(col, labels);
+        m_grid->setColumnStretch(col + 1, 1);
+    }
     return chain;
 }
 

@@ -54,7 +54,7 @@ QList<QueryInput> documentQueryInputs(const DocumentBoxes& b) {
     };
 
     add(InputKind::Text, QStringLiteral("单据编号"), "Edit1", QStringLiteral("djbh")).upperCase = true;
-    add(InputKind::Text, QStringLiteral("备注%"), "Edit2", QStringLiteral("bz"), Match::Contains);
+    if (b.remarks) add(InputKind::Text, QStringLiteral("备注%"), "Edit2", QStringLiteral("bz"), Match::Contains);
     if (b.partnerBoxes) {
         QueryInput& p = add(InputKind::Text, b.partner + QStringLiteral("编号"), "Edit3",
                             QStringLiteral("wldwbh"));
@@ -86,6 +86,7 @@ QList<QueryInput> documentQueryInputs(const DocumentBoxes& b) {
     }
     for (const auto& [label, widget, column] :
          {std::tuple{"审核", "ComboBox1", "sfsh"}, std::tuple{"作废", "ComboBox2", "sfzf"}}) {
+        if (!b.voidedBox && QLatin1String(widget) == QLatin1String("ComboBox2")) continue;
         QueryInput& flag = add(InputKind::Combo, QString::fromUtf8(label), widget, QString::fromLatin1(column));
         flag.items = QStringList{QStringLiteral("Y"), QStringLiteral("N")};
         flag.upperCase = true;

@@ -14,6 +14,8 @@ namespace frames {
 struct DocumentBoxes {
     QString partner = QStringLiteral("供应商"); // "供应商编号", "供应商名称%", "供应商单号%"
     bool partnerBoxes = true;                   // Edit3 with its picker, and Edit4
+    bool remarks = true;                        // Edit2 "备注%"
+    bool voidedBox = true;                      // ComboBox2 "作废"
     bool settlement = true;                     // ComboBox92
     // After the handler: 支付方式 ComboBox67 (zffs), 账户名称 ComboBox68 (zhmc), 原始单号% Edit69 (ysdh).
     bool payment = false;

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -26,6 +27,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QtDebug>
+
+#include <algorithm>
 
 namespace frames {
 
@@ -67,6 +70,12 @@ Tsp_fl* treeChoice(Picker p) {
     }
 }
 
+void paintBlue(QLabel* label) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, Qt::blue);
+    label->setPalette(p);
+}
+
 void upperOnEdit(QLineEdit* e) {
     QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
         const QString up = t.toUpper();
@@ -106,7 +115,9 @@ QueryDialogFrame::QueryDialogFrame(QueryDialogSpec descriptor, QWidget* parent)
     auto* outer = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(6);
+    // Labels above their boxes stand close to them.
+    grid->setVerticalSpacing(m_dialog.labelsAbove ? 1 : 6);
+    if (m_dialog.labelsAbove) outer->setContentsMargins(8, 4, 8, 6);
     outer->addLayout(grid);
     QList<int> placed;
     for (const QString& w : m_dialog.tabOrder)
@@ -195,7 +206,7 @@ QueryDialogFrame::QueryDialogFrame(QueryDialogSpec descriptor, QWidget* parent)
         }
         if (box) {
             box->setObjectName(in.widget);
-            box->setMinimumWidth(150);
+            box->setMinimumWidth(m_dialog.labelsAbove ? 60 : 150);
             h->addWidget(box, 1);
             box->installEventFilter(this);
         }
@@ -212,17 +223,40 @@ QueryDialogFrame::QueryDialogFrame(QueryDialogSpec descriptor, QWidget* parent)
         }
         if (in.kind == InputKind::Choice) { // the group carries its own title
             if (cell % 2) ++cell;
-            grid->addWidget(pair, cell / 2, 0, 1, 4);
+            if (m_dialog.labelsAbove)
+                grid->addWidget(pair, cell / 2 * 2, 0, 2, 2);
+            else
+                grid->addWidget(pair, cell / 2, 0, 1, 4);
             cell += 2;
             continue;
         }
         auto* label = new QLabel(in.label, this);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (in.kind == InputKind::DateRange) {
+        paintBlue(label);
+        if (m_dialog.labelsAbove) {
+            // A label row above each row of boxes; a date range's two dates side by side.
+            label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+            if (in.kind == InputKind::DateRange && cell % 2) ++cell;
+            const int row = cell / 2 * 2;
+            grid->addWidget(label, row, cell % 2);
+            grid->addWidget(pair, row + 1, cell % 2);
+            ++cell;
+            if (in.kind == InputKind::DateRange) {
+                auto* toLabel = new QLabel(QStringLiteral("到"), this);
+                toLabel->setAlignment(label->alignment());
+                paintBlue(toLabel);
+                grid->addWidget(toLabel, row, 1);
+                grid->addWidget(dateTo, row + 1, 1);
+                ++cell;
+            } else if (cell % 2 && m_dialog.aloneOnRow.contains(in.widget)) {
+                ++cell;
+            }
+        } else if (in.kind == InputKind::DateRange) {
             // Both dates keep to the columns of the boxes above, so the right edges stay one.
             if (cell % 2) ++cell;
             auto* toLabel = new QLabel(QStringLiteral("到"), this);
             toLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            paintBlue(toLabel);
             grid->addWidget(label, cell / 2, 0);
             grid->addWidget(pair, cell / 2, 1);
             grid->addWidget(toLabel, cell / 2, 2);
@@ -234,6 +268,22 @@ QueryDialogFrame::QueryDialogFrame(QueryDialogSpec descriptor, QWidget* parent)
             ++cell;
             if (cell % 2 && m_dialog.aloneOnRow.contains(in.widget)) ++cell;
         }
+    }
+    if (m_dialog.labelsAbove) {
+        grid->setColumnStretch(0, 1);
+        grid->setColumnStretch(1, 1);
+    } else {
+        // One width for the whole family: labels of up to eight characters, the longest any dialog
+        // has; boxes as wide as the widest box, a box with the warehouse button or a long date.
+        const QFontMetrics fm(font());
+        const QPushButton warehouses(QStringLiteral("多仓库"));
+        DateTimePicker longDate;
+        longDate.edit->setDisplayFormat(QStringLiteral("yyyy年MM月dd日"));
+        const int boxes = std::max(150 + 2 + warehouses.sizeHint().width(), longDate.sizeHint().width());
+        for (int col : {0, 2})
+            grid->setColumnMinimumWidth(col, fm.horizontalAdvance(QString(8, QChar(0x5355))));
+        for (int col : {1, 3})
+            grid->setColumnMinimumWidth(col, boxes);
     }
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -249,7 +299,7 @@ QueryDialogFrame::QueryDialogFrame(QueryDialogSpec descriptor, QWidget* parent)
     connect(SpeedButton1, &QPushButton::clicked, this, &QueryDialogFrame::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &QueryDialogFrame::SpeedButton2Click);
 
-    setFixedSize(sizeHint());
+    setFixedSize(m_dialog.size.isValid() ? m_dialog.size : sizeHint());
     FormCreate();
     // Created for each use, so showing and creating are one moment.
     FormShow();
@@ -329,18 +379,13 @@ QString QueryDialogFrame::textOf(const QueryInput& in) const {
 }
 
 bool QueryDialogFrame::buildCondition(db::Condition& rows, db::Condition* outer, const QString& outerAlias) {
-    // Dates come last, as in the statement the user knows.
+    // Dates come after the boxes, as in the statement the user knows.
     for (const QueryInput& in : m_dialog.inputs) {
         db::Condition& c = outer && !outerAlias.isEmpty() && in.column.startsWith(outerAlias) ? *outer : rows;
         switch (in.kind) {
         case InputKind::DateRange:
         case InputKind::Year:
-            break;
         case InputKind::Choice:
-            for (int k = 0; k < in.radios.size(); ++k) {
-                auto* r = findChild<QRadioButton*>(in.radios[k]);
-                if (r && r->isChecked() && !in.pieces.value(k).isEmpty()) c.add(in.pieces[k]);
-            }
             break;
         case InputKind::Category:
             if (!code(in.widget).isEmpty()) c.like(in.column, code(in.widget), db::Condition::Like::Prefix);
@@ -369,8 +414,22 @@ bool QueryDialogFrame::buildCondition(db::Condition& rows, db::Condition* outer,
         if (in.kind != InputKind::DateRange) continue;
         auto* from = findChild<DateTimePicker*>(in.widget);
         auto* to = findChild<DateTimePicker*>(in.widget2);
-        rows.dateRange(in.column, from && from->checked() ? from->date() : QDate(),
-                       to && to->checked() ? to->date() : QDate());
+        const bool fromOn = from && from->checked(), toOn = to && to->checked();
+        rows.dateRange(in.column, fromOn ? from->date() : QDate(), toOn ? to->date() : QDate());
+    }
+    // A state group follows the dates, and what an unticked range stands for comes last.
+    for (const QueryInput& in : m_dialog.inputs) {
+        if (in.kind != InputKind::Choice) continue;
+        for (int k = 0; k < in.radios.size(); ++k) {
+            auto* r = findChild<QRadioButton*>(in.radios[k]);
+            if (r && r->isChecked() && !in.pieces.value(k).isEmpty()) rows.add(in.pieces[k]);
+        }
+    }
+    for (const QueryInput& in : m_dialog.inputs) {
+        if (in.kind != InputKind::DateRange || in.whenUnticked.isEmpty()) continue;
+        const auto* from = findChild<DateTimePicker*>(in.widget);
+        const auto* to = findChild<DateTimePicker*>(in.widget2);
+        if (!(from && from->checked()) && !(to && to->checked())) rows.add(in.whenUnticked);
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QList>
 #include <QMap>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -70,6 +71,8 @@ struct QueryInput {
     QString message;    // a warehouse box's own message for a bad list; empty: the dialog's
     QStringList radios; // a choice's radio buttons "RadioButton1", ...; the first is chosen at showing
     QStringList pieces; // a choice's fixed SQL piece per button; empty adds nothing
+    // A date range's fixed piece when neither of its boxes is ticked.
+    QString whenUnticked;
 };
 
 // A code-tree box (category, region, industry, department, partner category): a read-only name
@@ -90,9 +93,13 @@ struct QueryDialogSpec {
     QStringList aloneOnRow;
     // The drop-down boxes offer their matching items as soon as the user types.
     bool dropOnTyping = false;
+    // Each label stands above its box (two boxes to a row) instead of beside it.
+    bool labelsAbove = false;
+    // A fixed size for the dialog; empty: the size its boxes take.
+    QSize size;
 };
 
-// The shape shared by the report and list query dialogs: labelled boxes two to a row, date
+// The shape shared by the report and list query dialogs: blue labelled boxes two to a row, date
 // ranges on a row of their own, picker buttons beside their boxes, "确定&Y" and "退出&Q".
 // Enter in a box runs the query (in a drop-down only while its list is closed); the dialog
 // stays open for further runs and frees the pickers it used when it closes.

@@ -7,6 +7,7 @@
 #include "platform/db/query.h"
 #include "platform/log.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/toolbar.h"
 #include "shell/form_registry.h"
 #include "shell/sp_public_unit.h"
 
@@ -14,7 +15,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,7 +22,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 #include <QtDebug>
 
 #include <exception>
@@ -38,14 +37,9 @@ bool isKey(QEvent* event, int key) {
 bool isEnter(QEvent* event) { return isKey(event, Qt::Key_Return) || isKey(event, Qt::Key_Enter); }
 
 QLineEdit* labelledEdit(QWidget* parent, QHBoxLayout* bar, const char* name, const QString& label, int width) {
-    auto* box = new QVBoxLayout;
-    box->setSpacing(1);
-    box->addWidget(new QLabel(label, parent));
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
-    e->setFixedWidth(width);
-    box->addWidget(e);
-    bar->addLayout(box);
+    bar->addLayout(ui::searchBox(parent, label, e, width));
     bar->addSpacing(4);
     return e;
 }

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <QtDebug>
@@ -36,6 +37,8 @@ grid::DBGrid* nameGrid(QWidget* parent, const char* name, db::DataSet* rows) {
     g->setFindDialogEnabled(true);
     g->setTitleStyle(grid::DBGrid::skyBlue(), Qt::blue);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Wide enough for its column beside a vertical scroll bar: never a horizontal one.
+    g->setMinimumWidth(g->columnWidth(0) + 2 * g->frameWidth() + g->verticalScrollBar()->sizeHint().width());
     return g;
 }
 

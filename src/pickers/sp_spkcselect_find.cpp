@@ -61,6 +61,10 @@ frames::QueryDialogSpec stockQuerySpec() {
                 warehouse,
                 stopped,
                 box("Edit1", QStringLiteral("备注%"), "b.spbz", Match::Contains)};
+    s.tabOrder = {"Edit21", "Edit22", "Edit24", "Edit1", "Edit25", "ComboBox1", "ComboBox2", "ComboBox3"};
+    s.labelsAbove = true;
+    s.dropOnTyping = true;
+    s.size = QSize(289, 216);
     return s;
 }
 

@@ -208,4 +208,32 @@ TEST_F(ListSavedRowTest, OtherRowsAreNotReadAgain) {
     EXPECT_DOUBLE_EQ(list->ADOQuery1->fieldByName("ze").asFloat(), 77);
 }
 
+// An empty list takes its first document as the whole statement would give it, current with
+// its lines; a list opened on one saved document keeps to it when another is saved.
+TEST_F(ListSavedRowTest, AnEmptyListAndAListOfOneDocument) {
+    run(QStringLiteral("delete from sp_cgzhb"), {});
+    run(QStringLiteral("delete from sp_cgzhjlb"), {});
+    std::unique_ptr<DocumentListFrame> list = openList();
+    ASSERT_TRUE(list->ADOQuery1->active());
+    ASSERT_TRUE(list->ADOQuery1->isEmpty());
+    addDocument(number(10), "W1", 2);
+    saved(number(10));
+    Shown now = shown(*list);
+    EXPECT_EQ(now.rows.size(), 1);
+    EXPECT_EQ(now.current, number(10));
+    EXPECT_EQ(now.lines, 2);
+    EXPECT_EQ(now, afterRequery(*list, number(10)));
+
+    list->ADOQuery1->close();
+    addDocument(number(20), "W1", 1);
+    saved(number(20));
+    addDocument(number(30), "W1", 3);
+    saved(number(30));
+    now = shown(*list);
+    EXPECT_EQ(now.rows.size(), 1);
+    EXPECT_EQ(now.current, number(20));
+    EXPECT_EQ(now.lines, 1);
+    EXPECT_EQ(now, afterRequery(*list, number(20)));
+}
+
 } // namespace

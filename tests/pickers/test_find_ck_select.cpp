@@ -2,12 +2,15 @@
 #include "pickers/sp_find_ck_select.h"
 #include "platform/db/memtable.h"
 #include "platform/db/query.h"
+#include "platform/grid/dbgrid.h"
 #include "shell/sp_public_unit.h"
 #include "support/dbfixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QPushButton>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -57,6 +60,26 @@ protected:
         return out;
     }
 };
+
+// Both lists show their whole name column: no horizontal scroll bar, empty or beside a vertical one.
+TEST_F(WarehousePickerTest, BothListsShowTheirWholeColumn) {
+    for (int n = 4; n <= 40; ++n) {
+        db::Query q;
+        q.sql().add(QStringLiteral("insert into sp_ckb (ckbh, ckmc) values (:b, :m)"));
+        q.paramByName(QStringLiteral("b")).setValue(QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')));
+        q.paramByName(QStringLiteral("m")).setValue(QStringLiteral("第%1号仓库").arg(n));
+        q.execSql();
+    }
+    pick([](Tsp_find_ck_select_frm& p) {
+        QApplication::processEvents();
+        EXPECT_TRUE(p.DBGridEh1->verticalScrollBar()->isVisible());
+        for (grid::DBGrid* g : {p.DBGridEh1, p.DBGridEh2}) {
+            SCOPED_TRACE(g->objectName().toStdString());
+            EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+            EXPECT_LE(g->columnWidth(0), g->viewport()->width());
+        }
+    });
+}
 
 TEST_F(WarehousePickerTest, ListsComeInTheOrderOfChoosing) {
     struct Case {

@@ -29,16 +29,13 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
-// Windows the menu names that are not built yet. A window leaves this list in the commit
-// that registers it.
-const char16_t* const kStillToBuild[] = {
-    u"Tsp_chskfxb_frm",
-    u"Tsp_jhfkfxb_frm",
-    u"Tsp_yfklb_frm",
-    u"Tsp_ysklb_frm",
-};
+// Windows the menu names that are not built yet (none now). A window leaves this list in the
+// commit that registers it.
+constexpr std::array<const char16_t*, 0> kStillToBuild{};
 
 QSet<QString> stillToBuild() {
     QSet<QString> out;

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QPointer>
 #include <QRadioButton>
@@ -186,6 +187,115 @@ TEST_F(WindowLook, QueryDialogsKeepANumberAndItsNameOnOneRow) {
     });
     EXPECT_GT(pairs, 30);
     EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(QLatin1Char('\n')));
+}
+
+bool isBlue(const QLabel* l) { return l->palette().color(QPalette::WindowText) == QColor(Qt::blue); }
+
+// The two-column query dialogs are one family of one box width; the labels of every query
+// dialog are blue.
+TEST_F(WindowLook, QueryDialogsAreOneFamilyWithBlueLabels) {
+    QMap<int, QString> widths, boxes; // width → a dialog of that width
+    QStringList black;
+    forEveryWindow([&](const QString& c, QWidget* w) {
+        auto* dialog = qobject_cast<frames::QueryDialogFrame*>(w);
+        if (!dialog) return;
+        for (const QLabel* l : dialog->findChildren<QLabel*>())
+            if (!isBlue(l)) black << c + QLatin1Char(':') + l->text();
+        if (dialog->dialogDescriptor().labelsAbove) return;
+        widths[dialog->width()] = c;
+        for (QGridLayout* grid : dialog->findChildren<QGridLayout*>())
+            if (grid->parentWidget() == dialog) boxes[grid->cellRect(0, 1).width()] = c;
+    });
+    EXPECT_GT(widths.size(), 0);
+    const auto seen = [](const QMap<int, QString>& m) {
+        QStringList out;
+        for (auto it = m.cbegin(); it != m.cend(); ++it)
+            out << QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value());
+        return out.join(QStringLiteral(", "));
+    };
+    // The yearly dialogs are still a little narrower than the rest.
+    EXPECT_LE(widths.size(), 2) << qPrintable(seen(widths));
+    EXPECT_EQ(boxes.size(), 1) << qPrintable(seen(boxes));
+    EXPECT_TRUE(black.isEmpty()) << qPrintable(black.join(QLatin1Char('\n')));
+}
+
+// A dialog with its labels above its boxes: each label stands right over its box.
+TEST_F(WindowLook, LabelsAboveTheirBoxesStandOverThem) {
+    int dialogs = 0;
+    forEveryWindow([&](const QString& c, QWidget* w) {
+        auto* dialog = qobject_cast<frames::QueryDialogFrame*>(w);
+        if (!dialog || !dialog->dialogDescriptor().labelsAbove) return;
+        ++dialogs;
+        if (dialog->dialogDescriptor().size.isValid()) {
+            EXPECT_EQ(dialog->size(), dialog->dialogDescriptor().size) << qPrintable(c);
+        }
+        for (QGridLayout* grid : dialog->findChildren<QGridLayout*>()) {
+            if (grid->parentWidget() != dialog) continue;
+            for (int r = 0; r + 1 < grid->rowCount(); r += 2)
+                for (int k = 0; k < grid->columnCount(); ++k) {
+                    QLayoutItem* label = grid->itemAtPosition(r, k);
+                    QLayoutItem* box = grid->itemAtPosition(r + 1, k);
+                    if (!label || !box || !qobject_cast<QLabel*>(label->widget())) continue;
+                    const QRect l = label->widget()->geometry(), b = box->widget()->geometry();
+                    EXPECT_LE(l.bottom(), b.top())
+                        << qPrintable(c + QLatin1Char(' ') + label->widget()->objectName());
+                    EXPECT_EQ(l.left(), b.left()) << qPrintable(c);
+                    EXPECT_TRUE(b.right() < dialog->width()) << qPrintable(c);
+                }
+            EXPECT_LE(grid->geometry().bottom(), dialog->height()) << qPrintable(c);
+        }
+    });
+    EXPECT_GE(dialogs, 1);
+}
+
+// Sibling editors put their header boxes in the same places on the 1280-pixel screen (one set
+// of places per number of pairs a row).
+TEST_F(WindowLook, EditorsPutTheirHeaderBoxesInTheSamePlaces) {
+    QMap<int, QMap<QString, QString>> places; // columns → x of the header's columns → an editor
+    forEveryWindow([&](const QString& c, QWidget* w) {
+        auto* panel = w->findChild<QWidget*>(QStringLiteral("Panel2"));
+        auto* grid = panel ? qobject_cast<QGridLayout*>(panel->layout()) : nullptr;
+        if (!grid || !w->inherits("frames::DocumentEditorFrame")) return;
+        w->showNormal();
+        w->resize(1280, 760);
+        QApplication::processEvents();
+        QStringList x;
+        for (int k = 0; k < grid->columnCount(); ++k)
+            x << QString::number(grid->cellRect(0, k).x());
+        places[grid->columnCount()][x.join(QLatin1Char(' '))] = c;
+        // No row leaves an empty slot at its right end.
+        for (int row = 0; row < grid->rowCount(); ++row)
+            EXPECT_NE(grid->itemAtPosition(row, grid->columnCount() - 1), nullptr)
+                << qPrintable(c) << " row " << row;
+    });
+    EXPECT_GT(places.size(), 0);
+    for (const QMap<QString, QString>& columns : std::as_const(places)) {
+        QStringList seen;
+        for (auto it = columns.cbegin(); it != columns.cend(); ++it)
+            seen << it.key() + QStringLiteral(" (") + it.value() + QLatin1Char(')');
+        EXPECT_EQ(columns.size(), 1) << qPrintable(seen.join(QLatin1Char('\n')));
+    }
+}
+
+// The labels of the search boxes in tool bars are blue, as the bar's captions.
+TEST_F(WindowLook, SearchBoxLabelsAreBlue) {
+    QStringList black;
+    int labels = 0;
+    forEveryWindow([&](const QString& c, QWidget* w) {
+        for (const QLabel* l : w->findChildren<QLabel*>()) {
+            const QWidget* p = l->parentWidget();
+            if (!p || (p->objectName() != QLatin1String("Panel1") && p->objectName() != QLatin1String("ToolBar1")))
+                continue;
+            bool above = false; // a search label stands over its box
+            for (const QLineEdit* e : p->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+                above |= e->x() == l->x() && e->y() > l->y();
+            if (!above) continue;
+            ++labels;
+            if (!isBlue(l)) black << c + QLatin1Char(':') + l->text();
+        }
+    });
+    EXPECT_GT(labels, 10);
+    EXPECT_TRUE(black.isEmpty()) << qPrintable(black.join(QLatin1Char('\n')));
 }
 
 TEST_F(WindowLook, EveryPickerButtonIsTheOneFlatArrow) {

@@ -3,10 +3,12 @@
 #include "frames/report_query.h"
 #include "frames/report_window.h"
 #include "platform/db/query.h"
+#include "platform/report/report.h"
 #include "shell/form_registry.h"
 #include "support/logintest.h"
 
 #include <QComboBox>
+#include <QSize>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -71,6 +73,19 @@ protected:
         for (int r = 0; r < q->recordCount(); ++r)
             out << q->value(r, c).toString();
         return out;
+    }
+
+    // With INVFREE_SHOTS set: the window at size, its dialog and the first printed page as
+    // "<report>.png", "<dialog>.png" and "<report>_page.png"; without it nothing.
+    static void saveShots(frames::ReportWindowFrame* w, QWidget* dialog, const QSize& size) {
+        const QString shots = qEnvironmentVariable("INVFREE_SHOTS");
+        if (shots.isEmpty()) return;
+        const Member& m = ::testing::WithParamInterface<Member>::GetParam();
+        const QString report = shots + QLatin1Char('/') + QString::fromLatin1(m.report);
+        w->resize(size);
+        w->grab().save(report + QStringLiteral(".png"));
+        dialog->grab().save(shots + QLatin1Char('/') + QString::fromLatin1(m.dialog) + QStringLiteral(".png"));
+        w->frReport1->renderPage(0, 60).save(report + QStringLiteral("_page.png"));
     }
 
     static QPushButton* button(QWidget* d, const char* name) {

@@ -6,9 +6,6 @@
 namespace sales {
 
 using frames::LineField;
-using frames::lineField;
-using frames::lineFigure;
-using frames::Mask;
 
 void setCustomerHeader(frames::DocumentEditorDescriptor& d) {
     d.header << frames::HeaderPart::PartnerStaff << frames::HeaderPart::Contact << frames::HeaderPart::TaxRate
@@ -21,23 +18,10 @@ frames::OtherSource customerLinkSource(int callerCode) {
 }
 
 QList<LineField> orderLines() {
-    LineField spbh = lineField("spbh", "商品编号", 60);
-    spbh.footerLabel = QStringLiteral("记录数");
-    spbh.figure = LineField::Count;
-    LineField bz = lineField("bz", "备注", 150, 250);
-    bz.editable = true;
-    return {spbh,
-            lineField("spmc", "商品名称", 100),
-            lineField("spgg", "商品规格", 60),
-            lineField("spflmc", "分类名称", 60),
-            lineField("spdwmc", "单位", 60),
-            lineFigure("sl", Mask::Quantity, "数量", "总计", LineField::Sum),
-            lineFigure("dj", Mask::Price, "单价"),
-            bz,
-            lineFigure("je", Mask::Amount, "金额", "总额", LineField::Sum),
-            lineField("sptxm", "条形码", 100),
-            lineField("djbh", "单据编号"),
-            lineField("spflbh", "分类编号", 0, 250)};
+    QList<LineField> lines = frames::pricedLineFields();
+    for (LineField& f : lines)
+        if (f.name == QLatin1String("sptxm")) f.width = 100;
+    return lines;
 }
 
 frames::DocumentEditorDescriptor orderEditorDescriptor(SalesType type, frames::EditorMode mode) {

@@ -9,14 +9,6 @@ namespace sales {
 namespace {
 
 using frames::LineField;
-using frames::lineField;
-using frames::Mask;
-
-// The sales editors' figures are a little wider.
-LineField figure(const char* name, frames::Mask mask, const char* label, const char* footer = "",
-                 LineField::Figure sum = LineField::None) {
-    return frames::lineFigure(name, mask, label, footer, sum, 70);
-}
 
 QString listWord(SalesType type) {
     switch (type) {
@@ -95,24 +87,16 @@ frames::DocumentEditorDescriptor salesEditorBase(SalesType type, frames::EditorM
     return d;
 }
 
+// The priced lines with their siblings' widths; the document number comes before the bar code.
 QList<LineField> deliveryLines() {
-    LineField spbh = lineField("spbh", "商品编号", 90);
-    spbh.footerLabel = QStringLiteral("记录数");
-    spbh.figure = LineField::Count;
-    LineField bz = lineField("bz", "备注", 150, 250);
-    bz.editable = true;
-    return {spbh,
-            lineField("spmc", "商品名称", 140),
-            lineField("spgg", "商品规格", 80),
-            lineField("spflmc", "分类名称", 80),
-            lineField("spdwmc", "单位", 50),
-            figure("sl", Mask::Quantity, "数量", "总计", LineField::Sum),
-            figure("dj", Mask::Price, "单价"),
-            bz,
-            figure("je", Mask::Amount, "金额", "总额", LineField::Sum),
-            lineField("djbh", "单据编号"),
-            lineField("sptxm", "条形码"),
-            lineField("spflbh", "分类编号", 0, 250)};
+    QList<LineField> lines = frames::pricedLineFields();
+    int number = 0, barcode = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].name == QLatin1String("djbh")) number = i;
+        if (lines[i].name == QLatin1String("sptxm")) barcode = i;
+    }
+    lines.move(number, barcode);
+    return lines;
 }
 
 frames::DocumentEditorDescriptor deliveryEditorDescriptor(frames::EditorMode mode) {

@@ -14,9 +14,22 @@ GridHeader::GridHeader(DBGrid* grid, QWidget* parent) : QHeaderView(Qt::Horizont
 }
 
 QSize GridHeader::sizeHint() const {
+    QStringList titles;
+    if (QAbstractItemModel* m = model())
+        for (int i = 0; i < count(); ++i)
+            titles << (isSectionHidden(i) ? QString() : m->headerData(i, orientation()).toString());
+    if (m_hint.isValid() && titles == m_hintTitles && font() == m_hintFont) return m_hint;
     QSize s = QHeaderView::sizeHint();
     if (m_grid->twoLevelTitles()) s.setHeight(s.height() * 2 - 4);
+    m_hint = s;
+    m_hintTitles = titles;
+    m_hintFont = font();
     return s;
+}
+
+void GridHeader::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::StyleChange || e->type() == QEvent::FontChange) m_hint = QSize();
+    QHeaderView::changeEvent(e);
 }
 
 void GridHeader::mousePressEvent(QMouseEvent* e) {

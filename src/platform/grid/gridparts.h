@@ -63,10 +63,16 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    void changeEvent(QEvent* e) override;
 
 private:
     DBGrid* m_grid;
     Qt::KeyboardModifiers m_modifiers;
+    // The size measured for these titles in this font: a reset of the rows keeps the titles,
+    // so it is not measured again.
+    mutable QSize m_hint;
+    mutable QStringList m_hintTitles;
+    mutable QFont m_hintFont;
 };
 
 // The footer rows under the cells, following the columns' positions.

@@ -76,7 +76,8 @@ public:
                 addFixed(db::formatNumber(src->sum(field), m));
                 continue;
             }
-            // A field of the band's dataset, else of the master's current row.
+            // A field of the band's dataset, else of the master's row: the one linked lines follow, else its
+            // current row.
             Piece p;
             p.text = raw; // left visible so the layout's author sees the unknown name
             p.inlineMask = colon > 0;
@@ -108,12 +109,14 @@ public:
         m_constant = false;
     }
 
-    QString resolve(int row) const {
+    // masterRow: the master's row the band follows; -1 for its current row.
+    QString resolve(int row, int masterRow = -1) const {
         if (m_constant) return m_fixed;
-        if (m_pieces.size() == 1) return pieceText(m_pieces.front(), row);
+        if (m_master && masterRow < 0) masterRow = m_master->currentRow();
+        if (m_pieces.size() == 1) return pieceText(m_pieces.front(), row, masterRow);
         QString out;
         for (const Piece& p : m_pieces)
-            out += pieceText(p, row);
+            out += pieceText(p, row, masterRow);
         return out;
     }
 
@@ -131,10 +134,10 @@ private:
         Source sources[2]; // the band's dataset at the row, the master at its current row
     };
 
-    QString pieceText(const Piece& p, int row) const {
+    QString pieceText(const Piece& p, int row, int masterRow) const {
         if (!p.field) return p.text;
         db::DataSet* const sets[2] = {m_ds, m_master};
-        const int rows[2] = {row, m_master ? m_master->currentRow() : -1};
+        const int rows[2] = {row, masterRow};
         for (int k = 0; k < 2; ++k) {
             db::DataSet* ds = sets[k];
             const Source& s = p.sources[k];
@@ -190,8 +193,11 @@ public:
                 lastRow = r;
                 if (mcol >= 0 && dcol >= 0) {
                     const QVariant key = m_master->value(r, mcol);
+                    // A line's fields not its own are those of the master row it follows.
+                    m_masterRow = r;
                     for (int k = 0; k < m_detail->recordCount(); ++k)
                         if (m_detail->value(k, dcol) == key) place(*dd, m_detail, k);
+                    m_masterRow = -1;
                 }
             }
         }
@@ -247,7 +253,7 @@ private:
             if (!o.visible) continue;
             ReportObject& c = items.emplace_back(o);
             c.geometry.translate(m_l.marginLeft, y);
-            if (texts[size_t(k)]) c.text = texts[size_t(k)]->resolve(row);
+            if (texts[size_t(k)]) c.text = texts[size_t(k)]->resolve(row, m_masterRow);
         }
     }
 
@@ -276,6 +282,7 @@ private:
     db::DataSet* m_master;
     db::DataSet* m_detail;
     const Band* m_footer = nullptr;
+    int m_masterRow = -1; // the master row linked lines follow; -1 elsewhere
     double m_bottom = 0;
     double m_y = 0;
     double m_bodyStart = 0;

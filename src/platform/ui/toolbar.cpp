@@ -2,10 +2,13 @@
 
 #include "platform/ui/icons.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace ui {
 
@@ -101,6 +104,19 @@ bool isPickerButton(const QAbstractButton* b) {
     if (const auto* t = qobject_cast<const QToolButton*>(b)) return t->autoRaise();
     const auto* p = qobject_cast<const QPushButton*>(b);
     return p && p->isFlat();
+}
+
+QVBoxLayout* searchBox(QWidget* parent, const QString& caption, QLineEdit* edit, int width) {
+    auto* label = new QLabel(caption, parent);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, Qt::blue);
+    label->setPalette(p);
+    edit->setFixedWidth(width);
+    auto* box = new QVBoxLayout;
+    box->setSpacing(1);
+    box->addWidget(label);
+    box->addWidget(edit);
+    return box;
 }
 
 } // namespace ui

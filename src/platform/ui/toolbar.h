@@ -3,7 +3,9 @@
 #include <QPushButton>
 
 class QAbstractButton;
+class QLineEdit;
 class QToolButton;
+class QVBoxLayout;
 
 namespace ui {
 
@@ -33,5 +35,8 @@ constexpr int kBarButtonHeight = 45;
 // The "▼" button beside a box that opens a picker: flat, its thin arrow like the combo boxes'.
 void stylePickerButton(QAbstractButton* button);
 bool isPickerButton(const QAbstractButton* button);
+
+// A search box of a tool bar: its label, blue as the bar's captions, above the edit.
+QVBoxLayout* searchBox(QWidget* parent, const QString& caption, QLineEdit* edit, int width);
 
 } // namespace ui

@@ -413,14 +413,7 @@ TEST_P(PaymentReport, TheMainWindowsHandlerOpensItAndItPrintsThroughItsShippedLa
     EXPECT_EQ(w->frReport1->findObject(QStringLiteral("Memo18"))->memoText(), u("管理员"));
     const QString pdf = homeFile(QStringLiteral("report.pdf"));
     EXPECT_TRUE(w->frReport1->exportPdf(pdf));
-    const QString shots = qEnvironmentVariable("INVFREE_SHOTS");
-    if (!shots.isEmpty()) {
-        const QString name = shots + QLatin1Char('/') + QString::fromLatin1(GetParam().report);
-        w->resize(1280, 420);
-        w->grab().save(name + QStringLiteral(".png"));
-        d->grab().save(shots + QLatin1Char('/') + QString::fromLatin1(GetParam().dialog) + QStringLiteral(".png"));
-        w->frReport1->renderPage(0, 60).save(name + QStringLiteral("_page.png"));
-    }
+    saveShots(w, d.get(), QSize(1280, 420));
     d.reset();
     main.reset();
     for (int i = 0; i < 3; ++i)

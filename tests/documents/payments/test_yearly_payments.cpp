@@ -342,14 +342,7 @@ TEST_P(YearlyPayments, TheMainWindowsHandlerOpensItOnceAndItPrintsTheCompany) {
     ASSERT_NE(w->frReport1->findObject(QStringLiteral("Memo100")), nullptr);
     EXPECT_EQ(w->frReport1->findObject(QStringLiteral("Memo100"))->memoText(), u("华北贸易公司"));
     EXPECT_EQ(w->frReport1->findObject(QStringLiteral("Memo18"))->memoText(), u("管理员"));
-    const QString shots = qEnvironmentVariable("INVFREE_SHOTS");
-    if (!shots.isEmpty()) {
-        w->resize(1200, 480);
-        w->grab().save(shots + QLatin1Char('/') + QString::fromLatin1(GetParam().report) + QStringLiteral(".png"));
-        d->grab().save(shots + QLatin1Char('/') + QString::fromLatin1(GetParam().dialog) + QStringLiteral(".png"));
-        w->frReport1->renderPage(0, 60).save(shots + QLatin1Char('/') + QString::fromLatin1(GetParam().report) +
-                                             QStringLiteral("_page.png"));
-    }
+    saveShots(w, d.get(), QSize(1200, 480));
     d.reset();
     main.reset();
     for (int i = 0; i < 3; ++i)

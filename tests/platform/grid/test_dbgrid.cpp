@@ -580,6 +580,26 @@ TEST_F(GridTest, TwoLevelTitlesMakeATallerHeader) {
     EXPECT_GT(grid->horizontalHeader()->sizeHint().height(), flat);
 }
 
+// Reopening the rows keeps the header's size; other titles or another font measure it again.
+TEST_F(GridTest, TheHeaderSizeFollowsTitlesAndFontNotRows) {
+    QHeaderView* h = grid->horizontalHeader();
+    const QSize flat = h->sizeHint();
+    table->close();
+    table->open();
+    EXPECT_EQ(h->sizeHint(), flat);
+    const QString title = grid->columns()[2].title;
+    grid->columns()[2].title = QStringLiteral("本期|数量");
+    grid->updateColumns();
+    EXPECT_GT(h->sizeHint().height(), flat.height());
+    grid->columns()[2].title = title;
+    grid->updateColumns();
+    EXPECT_EQ(h->sizeHint(), flat);
+    QFont big = h->font();
+    big.setPointSize(big.pointSize() * 3);
+    h->setFont(big);
+    EXPECT_GT(h->sizeHint().height(), flat.height());
+}
+
 TEST_F(GridTest, TitleStyleColoursFrozenAndScrollingTitles) {
     grid->setFrozenCols(2);
     grid->setTitleStyle(grid::DBGrid::skyBlue(), Qt::blue);
