@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(Users, GridWindowTest, ::testing::ValuesIn(kUsers),
 TEST_F(LoggedInTest, AQueryThatCannotOpenIsToldWithItsReason) {
     ui::Recorder messages;
     for (const auto& user : kUsers) {
-        if (QString::fromLatin1(user.name) == QLatin1String("BaseDataList") || !user.opensQuery) continue;
+        if (!user.opensQuery) continue;
         messages.clear();
         auto w = user.open(QStringLiteral("report/sp_cgzhmx.frf"), QStringLiteral("sp_nosuchtable"));
         ASSERT_EQ(messages.messages().size(), 1) << user.name;
