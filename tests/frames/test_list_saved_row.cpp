@@ -78,11 +78,12 @@ public:
 
 protected:
     std::unique_ptr<DocumentListFrame> openList() {
-        frames::DocumentListSpec spec = frames::documentListSpec(frames::documentType(frames::DocumentType::Cgzh));
-        spec.headerColumns = {frames::reportColumn("djbh", "单据编号", 90),
-                              frames::reportColumn("ze", "总额", 70)};
-        spec.lineColumns = {frames::reportColumn("spbh", "商品编号", 90)};
-        auto list = std::make_unique<DocumentListFrame>(spec);
+        frames::DocumentListSpec descriptor = frames::documentListSpec(
+            frames::documentType(frames::DocumentType::Cgzh));
+        descriptor.headerColumns = {frames::reportColumn("djbh", "单据编号", 90),
+                                    frames::reportColumn("ze", "总额", 70)};
+        descriptor.lineColumns = {frames::reportColumn("spbh", "商品编号", 90)};
+        auto list = std::make_unique<DocumentListFrame>(descriptor);
         list->show();
         return list;
     }

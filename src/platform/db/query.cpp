@@ -538,6 +538,7 @@ int Query::refreshRow(const QString& field, const QString& key, const RowPlace& 
         while (at < n && !comesBefore(*this, at))
             ++at;
     } catch (...) {
+        // Not ours to tell: take back the row read for placing, and the caller shows the error.
         store.removeRow(store.rowCount() - 1);
         throw;
     }
