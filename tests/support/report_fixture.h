@@ -8,6 +8,7 @@
 #include "support/logintest.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QSize>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +23,10 @@
 template <class Member>
 class ReportWindowTest : public LoggedInTest, public ::testing::WithParamInterface<Member> {
 protected:
+    // The dialogs' default range: the current month.
+    static QDate firstOfMonth() { return {QDate::currentDate().year(), QDate::currentDate().month(), 1}; }
+    static QDate lastOfMonth() { return firstOfMonth().addMonths(1).addDays(-1); }
+
     void TearDown() override {
         if (auto* f = shell::findForm(QString::fromLatin1(this->GetParam().report))) delete f->current();
         LoggedInTest::TearDown();

@@ -60,8 +60,6 @@ const Member kMembers[] = {
      "06a2f3"},
 };
 
-QDate firstOfMonth() { return {QDate::currentDate().year(), QDate::currentDate().month(), 1}; }
-
 // Documents of this month unless told otherwise:
 //   D1 audited, warehouse A, department 00010001, handler O'Neil: P1 1 x 10 = 10, P1 2 x 15 = 30
 //   D2 entered, warehouse B, department 0002, no lines

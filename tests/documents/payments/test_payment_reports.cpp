@@ -48,8 +48,6 @@ const Member kMembers[] = {
 };
 
 QString u(const char* text) { return QString::fromUtf8(text); }
-QDate firstOfMonth() { return {QDate::currentDate().year(), QDate::currentDate().month(), 1}; }
-QDate lastOfMonth() { return firstOfMonth().addMonths(1).addDays(-1); }
 
 // Payments of this month unless told otherwise:
 //   P1 W1 approved, no lines, total 50

@@ -50,8 +50,6 @@ const Member kMembers[] = {
 };
 
 QString u(const char* text) { return QString::fromUtf8(text); }
-QDate firstOfMonth() { return {QDate::currentDate().year(), QDate::currentDate().month(), 1}; }
-QDate lastOfMonth() { return firstOfMonth().addMonths(1).addDays(-1); }
 
 // Documents of this month (by date and by term) unless told otherwise:
 //   D1 W1 warehouse A, 100 settled 100, approved, partner number KH-1
