@@ -6,24 +6,19 @@
 // with the same values, each value read as stored. Printed with both times and, for the
 // month, what the statement reads whole without an index.
 #include "support/bench_rows.h"
+#include "support/raw_steps.h"
+#include "support/report_runs.h"
 #include "support/ten_year_db.h"
 #include "support/time_collector.h"
 
-#include "frames/query_dialog.h"
-#include "frames/report_query.h"
-#include "frames/report_window.h"
 #include "platform/db/connection.h"
-#include "platform/db/jet.h"
 #include "platform/db/query.h"
-#include "shell/form_registry.h"
 #include "shell/sp_public_unit.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QApplication>
-#include <QDateEdit>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -38,22 +33,20 @@ using namespace benchsupport;
 std::unique_ptr<db::Connection> g_conn;
 std::unique_ptr<QTemporaryDir> g_home;
 
-enum class Range { Month, Year, All, AsOpened };
 const char* const kRangeNames[] = {"month", "year", "all", "opened"};
 
 struct ReportCase {
     QString dialogClass, reportClass;
-    Range range;
+    ReportRange range;
     std::string name; // "BM_cgzhmx_month", by the dialog's class
     // What the last program run put on the report's query, for the raw side.
-    std::string sql;
-    std::vector<std::pair<std::string, std::string>> params;
+    RawStatement statement;
     int rows = 0;
 };
 std::vector<ReportCase> g_cases;
 // The last whole month and year before the newest document: the file keeps the dates it was
 // built with, and the newest month may have begun only today.
-QDate g_monthFrom, g_monthTo, g_yearFrom, g_yearTo;
+ReportPeriods g_periods;
 
 QDate newestDay() {
     db::Query q;
@@ -63,117 +56,35 @@ QDate newestDay() {
     return d.isValid() ? d : QDate::currentDate();
 }
 
-std::unique_ptr<frames::ReportQueryFrame> dialog(const QString& className) {
-    std::unique_ptr<QWidget> w(shell::findForm(className)->create());
-    std::unique_ptr<frames::ReportQueryFrame> d(qobject_cast<frames::ReportQueryFrame*>(w.get()));
-    if (d) w.release();
-    return d;
-}
-
-// The first date range takes the case's range, the others are unticked; a year box takes the
-// year.
-void setRange(frames::ReportQueryFrame& d, Range range) {
-    bool first = true;
-    for (const frames::QueryInput& in : d.dialogDescriptor().inputs) {
-        if (in.kind == frames::InputKind::Year) {
-            if (auto* year = d.findChild<QDateEdit*>(in.widget)) year->setDate(g_yearFrom);
-            continue;
-        }
-        if (in.kind != frames::InputKind::DateRange) continue;
-        auto* from = d.findChild<frames::DateTimePicker*>(in.widget);
-        auto* to = d.findChild<frames::DateTimePicker*>(in.widget2);
-        if (!from || !to) continue;
-        const bool ranged = first && (range == Range::Month || range == Range::Year);
-        if (ranged) {
-            from->setDate(range == Range::Month ? g_monthFrom : g_yearFrom);
-            to->setDate(range == Range::Month ? g_monthTo : g_yearTo);
-        }
-        if (range != Range::AsOpened) {
-            from->setChecked(ranged);
-            to->setChecked(ranged);
-        }
-        first = false;
-    }
-}
-
-frames::ReportWindowFrame* openReport(const QString& className) {
-    const shell::FormFactory* f = shell::findForm(className);
-    QWidget* w = f->current ? f->current() : nullptr;
-    if (!w) {
-        w = f->create();
-        w->show();
-    }
-    return qobject_cast<frames::ReportWindowFrame*>(w);
-}
-
 void reportProgram(benchmark::State& state, ReportCase* c) {
     frames::ReportWindowFrame* w = openReport(c->reportClass);
+    const FilledQuery filled(*w);
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<frames::ReportQueryFrame> d = dialog(c->dialogClass);
-        setRange(*d, c->range);
+        std::unique_ptr<frames::ReportQueryFrame> d = reportDialog(c->dialogClass);
+        setReportRange(*d, c->range, g_periods);
         state.ResumeTiming();
         d->SpeedButton1Click();
         // The footers are what the user sees first.
         benchmark::DoNotOptimize(w->DBGridEh1->footerValue(0, 1));
     }
-    db::Query* q = w->ADOQuery1;
+    db::Query* q = filled.query() ? filled.query() : w->ADOQuery1;
     c->rows = q->active() ? q->recordCount() : -1;
     state.counters["rows"] = c->rows;
-    c->sql = db::jet::translate(q->sql().text()).toStdString();
-    c->params.clear();
-    static const QRegularExpression names(QStringLiteral(":([A-Za-z_][A-Za-z0-9_]*)"));
-    for (auto it = names.globalMatch(q->sql().text()); it.hasNext();) {
-        const QString n = it.next().captured(1);
-        c->params.emplace_back(":" + n.toStdString(),
-                               db::jet::bindable(q->paramByName(n).value()).toString().toStdString());
-    }
+    c->statement = RawStatement::of(*q);
     // The rows of the last run go with the window: the next report starts from nothing.
     delete w;
 }
 
-sqlite3_stmt* prepared(const ReportCase& c) {
-    sqlite3* h = g_conn->handle();
-    sqlite3_stmt* st = nullptr;
-    check(sqlite3_prepare_v2(h, c.sql.c_str(), -1, &st, nullptr), h);
-    for (const auto& [name, value] : c.params)
-        sqlite3_bind_text(st, sqlite3_bind_parameter_index(st, name.c_str()), value.c_str(), -1, SQLITE_TRANSIENT);
-    return st;
-}
-
 void reportRaw(benchmark::State& state, ReportCase* c) {
-    int rows = 0;
     for (auto _ : state) {
-        sqlite3_stmt* st = prepared(*c);
-        const int n = sqlite3_column_count(st);
-        rows = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int i = 0; i < n; ++i)
-                if (sqlite3_column_type(st, i) == SQLITE_TEXT)
-                    benchmark::DoNotOptimize(sqlite3_column_text(st, i));
-                else
-                    benchmark::DoNotOptimize(sqlite3_column_double(st, i));
-            ++rows;
+        sqlite3_stmt* st = c->statement.prepare(g_conn->handle());
+        if (!st) {
+            state.SkipWithError("the statement did not prepare");
+            return;
         }
-        sqlite3_finalize(st);
+        stepStoredRows(state, st, -1);
     }
-    state.counters["rows"] = rows;
-}
-
-// The tables the statement reads whole, as SQLite plans it.
-std::string scans(const ReportCase& c) {
-    if (c.sql.empty()) return {};
-    ReportCase plan = c;
-    plan.sql = "explain query plan " + c.sql;
-    sqlite3_stmt* st = prepared(plan);
-    std::string out;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        const std::string step = reinterpret_cast<const char*>(sqlite3_column_text(st, 3));
-        if (step.rfind("SCAN ", 0) == 0 && step.find(" USING ") == std::string::npos)
-            out += (out.empty() ? "" : ", ") + step.substr(5);
-    }
-    sqlite3_finalize(st);
-    return out;
 }
 
 // "Tsp_kcbj1_find_frm" → "kcbj1".
@@ -181,33 +92,6 @@ QString shortName(const QString& dialogClass) {
     QString s = dialogClass.mid(4, dialogClass.size() - 12);
     if (s.endsWith(QLatin1Char('_'))) s.chop(1);
     return s;
-}
-
-// The report dialogs built, by their dialog class, each with the window it fills.
-void findReports() {
-    QStringList names = shell::registeredForms();
-    names.sort();
-    for (const QString& name : names) {
-        if (!name.endsWith(QLatin1String("find_frm"))) continue;
-        std::unique_ptr<frames::ReportQueryFrame> d = dialog(name);
-        if (!d || !shell::findForm(d->descriptor().reportClass)) continue;
-        bool dated = false, yearly = false;
-        for (const frames::QueryInput& in : d->dialogDescriptor().inputs) {
-            dated = dated || in.kind == frames::InputKind::DateRange;
-            yearly = yearly || in.kind == frames::InputKind::Year;
-        }
-        std::vector<Range> ranges;
-        if (yearly)
-            ranges = {Range::Year};
-        else if (dated)
-            ranges = {Range::Month, Range::Year, Range::All};
-        else
-            ranges = {Range::AsOpened};
-        const std::string abbr = shortName(name).toStdString();
-        for (Range r : ranges)
-            g_cases.push_back(
-                {name, d->descriptor().reportClass, r, "BM_" + abbr + "_" + kRangeNames[int(r)], {}, {}, 0});
-    }
 }
 
 } // namespace
@@ -226,13 +110,15 @@ int main(int argc, char** argv) {
     db::Connection::setDefaultConnection(g_conn.get());
     sp_user = {QStringLiteral("00000"), QStringLiteral("管理员"), QString()};
     sp_sz = {QStringLiteral("0.##"), QStringLiteral("0.##"), QStringLiteral("0.##"), 1};
-    const QDate newest = newestDay();
-    g_monthFrom = QDate(newest.year(), newest.month(), 1).addMonths(-1);
-    g_monthTo = g_monthFrom.addMonths(1).addDays(-1);
-    g_yearFrom = QDate(newest.year() - 1, 1, 1);
-    g_yearTo = QDate(newest.year() - 1, 12, 31);
-
-    findReports();
+    g_periods = ReportPeriods::before(newestDay());
+    for (const BuiltReport& r : builtReports())
+        for (const ReportRange range : r.ranges)
+            g_cases.push_back({r.dialogClass,
+                               r.reportClass,
+                               range,
+                               "BM_" + shortName(r.dialogClass).toStdString() + "_" + kRangeNames[int(range)],
+                               {},
+                               0});
     // Each program run leaves its statement for the raw run after it.
     for (ReportCase& c : g_cases) {
         benchmark::RegisterBenchmark((c.name + "_Program").c_str(), reportProgram, &c)
@@ -247,8 +133,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&rep);
 
     std::printf("\nreports on the ten-year database %s (%s): month %s, year %d\n", qPrintable(tenYearPath()),
-                shape.key().c_str(), qPrintable(g_monthFrom.toString(QStringLiteral("yyyy-MM"))),
-                g_yearFrom.year());
+                shape.key().c_str(), qPrintable(g_periods.monthFrom.toString(QStringLiteral("yyyy-MM"))),
+                g_periods.yearFrom.year());
     for (const ReportCase& c : g_cases) {
         const std::string p = c.name + "_Program", r = c.name + "_Raw";
         if (!rep.has(p, r)) continue;
@@ -256,8 +142,8 @@ int main(int argc, char** argv) {
                     "CPU ratio %.2f)",
                     qPrintable(shortName(c.dialogClass)), kRangeNames[int(c.range)], c.rows, rep.t[p], rep.t[r],
                     rep.t[p] / rep.t[r], rep.fastest[p] / rep.fastest[r], rep.cpu[p] / rep.cpu[r]);
-        if (c.range == Range::Month || c.range == Range::AsOpened) {
-            const std::string whole = scans(c);
+        if (c.range == ReportRange::Month || c.range == ReportRange::AsOpened) {
+            const std::string whole = c.statement.tablesReadWhole(g_conn->handle());
             if (!whole.empty()) std::printf("  reads whole: %s", whole.c_str());
         }
         std::printf("\n");
