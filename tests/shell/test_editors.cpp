@@ -75,40 +75,79 @@ protected:
     QPointer<DocumentEditorFrame> editor;
 };
 
-class EditorFocus : public Editors, public ::testing::WithParamInterface<const char*> {};
+// An editor with lines, and what the user finds after a refused figure.
+class LineFocus : public Editors {
+protected:
+    // Writes document T1 of the type, unapproved, with lines P1, P2, … of figure 1.
+    void writeDocument(const DocumentTypeRow& t, int count) {
+        run(QStringLiteral("insert into %1 (djbh,sfsh,sfzf) values ('T1','N','N')").arg(t.headerTable), {});
+        for (int i = 1; i <= count; ++i)
+            run(QStringLiteral("insert into %1 (djbh,%2,%3) values ('T1',:k,1)")
+                    .arg(t.lineTable, lineKey(t), typedFigure(t.lines)),
+                {QStringLiteral("P%1").arg(i)});
+    }
+    // Opens the type's editor of the role ("gladd" or "glupdate", on T1), its line grid open for
+    // editing; a new editor gets lines P1, P2, … appended. Null on failure.
+    grid::DBGrid* openEditor(const DocumentTypeRow& t, const QString& role, int appended) {
+        const bool isNew = role == u"gladd";
+        const QString key = lineKey(t);
+        delete editor.data();
+        const shell::FormFactory* f = shell::findForm(t.className(role));
+        editor = f ? qobject_cast<DocumentEditorFrame*>(f->create()) : nullptr;
+        if (!editor) return nullptr;
+        if (!isNew) editor->setDocument(QStringLiteral("T1"));
+        editor->show();
+        QApplication::setActiveWindow(editor);
+        QCoreApplication::processEvents();
+        grid::DBGrid* g = editor->DBGridEh1;
+        if (isNew && g->isReadOnly()) editor->SpeedButton1Click();
+        if (g->isReadOnly()) return nullptr;
+        if (isNew) {
+            db::MemTable* lines = editor->ClientDataSet1;
+            for (int i = 1; i <= appended; ++i) {
+                lines->append();
+                lines->fieldByName(key).setAsString(QStringLiteral("P%1").arg(i));
+                lines->post();
+            }
+        }
+        return g;
+    }
+    static QString lineKey(const DocumentTypeRow& t) {
+        return t.lines == LineShape::Settlement ? QStringLiteral("dh") : QStringLiteral("spbh");
+    }
+    // The refused cell is open again, its editor holds the focus, and the next figure typed
+    // goes into it.
+    void expectOpenAgain(grid::DBGrid* g, const QModelIndex& cell, const char* field) {
+        EXPECT_EQ(rec->messages().size(), 1) << rec->texts().join(u'|').toStdString();
+        EXPECT_EQ(g->currentIndex(), cell);
+        auto* again = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->parentWidget(), g->viewport()); // a cell editor, not a header box
+        QTest::keyClick(again, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(again, QStringLiteral("3"));
+        QTest::keyClick(again, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        db::MemTable* lines = editor->ClientDataSet1;
+        EXPECT_DOUBLE_EQ(lines->value(cell.row(), lines->fieldIndex(field)).toDouble(), 3.0);
+        EXPECT_EQ(rec->messages().size(), 1);
+    }
+};
+
+class EditorFocus : public LineFocus, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(EditorFocus, ARefusedFigureKeepsTheUserInItsCellForEnterAndTab) {
     const QString role = QString::fromLatin1(GetParam());
-    const bool isNew = role == u"gladd";
     for (const DocumentTypeRow& t : frames::documentTypes()) {
         const QString cls = t.className(role);
-        const shell::FormFactory* f = shell::findForm(cls);
-        ASSERT_NE(f, nullptr) << cls.toStdString();
+        ASSERT_NE(shell::findForm(cls), nullptr) << cls.toStdString();
         const char* field = typedFigure(t.lines);
-        const QString key = t.lines == LineShape::Settlement ? QStringLiteral("dh") : QStringLiteral("spbh");
-        if (!isNew) {
-            run(QStringLiteral("insert into %1 (djbh,sfsh,sfzf) values ('T1','N','N')").arg(t.headerTable), {});
-            run(QStringLiteral("insert into %1 (djbh,%2,%3) values ('T1','P1',1)").arg(t.lineTable, key, field),
-                {});
-        }
+        const bool isNew = role == u"gladd";
+        if (!isNew) writeDocument(t, 1);
         for (const Qt::Key press : {Qt::Key_Return, Qt::Key_Tab}) {
             SCOPED_TRACE(cls.toStdString() + (press == Qt::Key_Tab ? " Tab" : " Enter"));
-            delete editor.data();
-            editor = qobject_cast<DocumentEditorFrame*>(f->create());
-            ASSERT_NE(editor.data(), nullptr);
-            if (!isNew) editor->setDocument(QStringLiteral("T1"));
-            editor->show();
-            QApplication::setActiveWindow(editor);
-            QCoreApplication::processEvents();
-            grid::DBGrid* g = editor->DBGridEh1;
-            if (isNew && g->isReadOnly()) editor->SpeedButton1Click();
-            ASSERT_FALSE(g->isReadOnly());
+            grid::DBGrid* g = openEditor(t, role, isNew ? 1 : 0);
+            ASSERT_NE(g, nullptr);
             db::MemTable* lines = editor->ClientDataSet1;
-            if (isNew) {
-                lines->append();
-                lines->fieldByName(key).setAsString(QStringLiteral("P1"));
-                lines->post();
-            }
             ASSERT_GE(lines->recordCount(), 1);
             const int col = g->columnIndex(QString::fromLatin1(field));
             ASSERT_GE(col, 0) << field;
@@ -123,22 +162,60 @@ TEST_P(EditorFocus, ARefusedFigureKeepsTheUserInItsCellForEnterAndTab) {
             QTest::keyClick(box, press);
             QCoreApplication::processEvents();
             QCoreApplication::processEvents();
-            EXPECT_EQ(rec->messages().size(), 1) << rec->texts().join(u'|').toStdString();
-            EXPECT_EQ(g->currentIndex(), cell);
-            auto* again = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-            ASSERT_NE(again, nullptr);
-            EXPECT_EQ(again->parentWidget(), g->viewport()); // a cell editor, not a header box
-            // The next digit typed goes into the cell.
-            QTest::keyClick(again, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(again, QStringLiteral("3"));
-            QTest::keyClick(again, Qt::Key_Return);
-            QCoreApplication::processEvents();
-            EXPECT_DOUBLE_EQ(lines->value(0, lines->fieldIndex(field)).toDouble(), 3.0);
-            EXPECT_EQ(rec->messages().size(), 1);
+            expectOpenAgain(g, cell, field);
         }
     }
 }
 
+// A click on another cell (of another line, or of the same line) after letters in a figure
+// leaves the user in the refused cell as Enter and Tab do; the other cell stays as it was.
+TEST_F(LineFocus, ARefusedFigureKeepsTheUserInItsCellWhenAnotherCellIsClicked) {
+    const struct {
+        frames::DocumentType type;
+        const char* role;
+    } cases[] = {{frames::DocumentType::Cgzh, "gladd"},   {frames::DocumentType::Xsch, "glupdate"},
+                 {frames::DocumentType::Spdb, "gladd"},   {frames::DocumentType::Sppd, "glupdate"},
+                 {frames::DocumentType::Fkd, "gladd"},    {frames::DocumentType::Lyd, "glupdate"},
+                 {frames::DocumentType::Xsbj, "glupdate"}};
+    for (const auto& c : cases) {
+        const DocumentTypeRow& t = frames::documentType(c.type);
+        const QString role = QString::fromLatin1(c.role);
+        const char* field = typedFigure(t.lines);
+        for (const bool otherLine : {true, false}) {
+            SCOPED_TRACE(t.className(role).toStdString() + (otherLine ? " another line" : " the same line"));
+            run(QStringLiteral("delete from %1").arg(t.lineTable), {});
+            run(QStringLiteral("delete from %1").arg(t.headerTable), {});
+            const bool isNew = role == u"gladd";
+            if (!isNew) writeDocument(t, 2);
+            grid::DBGrid* g = openEditor(t, role, isNew ? 2 : 0);
+            ASSERT_NE(g, nullptr);
+            db::MemTable* lines = editor->ClientDataSet1;
+            ASSERT_EQ(lines->recordCount(), 2);
+            const int col = g->columnIndex(QString::fromLatin1(field));
+            ASSERT_GE(col, 0) << field;
+            const QModelIndex cell = g->model()->index(0, col);
+            const QModelIndex other = otherLine ? g->model()->index(1, col)
+                                                : g->model()->index(0, g->columnIndex(lineKey(t)));
+            ASSERT_TRUE(other.isValid());
+            const QString before = g->displayText(other.row(), other.column());
+            rec->clear();
+            // Clicked, then typed into: the first letter opens the cell.
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(cell).center());
+            QCoreApplication::processEvents();
+            ASSERT_EQ(g->currentIndex(), cell);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+            auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(box, nullptr);
+            QTest::keyClicks(box, QStringLiteral("bc"));
+            ASSERT_EQ(box->text(), QStringLiteral("abc"));
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(other).center());
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            expectOpenAgain(g, cell, field);
+            EXPECT_EQ(g->displayText(other.row(), other.column()), before);
+        }
+    }
+}
 
 // The header boxes by the column they write; the rest of the header holds figures, dates and
 // the contact, a choice among the partner's own.

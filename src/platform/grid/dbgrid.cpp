@@ -15,11 +15,13 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSaveFile>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QScrollBar>
 #include <QTextStream>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -500,6 +502,29 @@ void DBGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hin
     m_syncing = false;
     setFocus(Qt::OtherFocusReason);
     edit(cell);
+    // A click on another cell refuses the value as its focus change closes the editor, before
+    // the press itself arrives; that press must not move the user off the cell again.
+    m_heldAfterRefusal = true;
+    QTimer::singleShot(0, this, [this] { m_heldAfterRefusal = false; });
+}
+
+void DBGrid::mousePressEvent(QMouseEvent* e) {
+    if (m_heldAfterRefusal) {
+        m_heldAfterRefusal = false;
+        m_pressSwallowed = true;
+        e->accept();
+        return;
+    }
+    QTableView::mousePressEvent(e);
+}
+
+void DBGrid::mouseReleaseEvent(QMouseEvent* e) {
+    if (m_pressSwallowed) {
+        m_pressSwallowed = false;
+        e->accept();
+        return;
+    }
+    QTableView::mouseReleaseEvent(e);
 }
 
 bool DBGrid::commitEditing() {
