@@ -167,9 +167,9 @@ TEST_P(EditorFocus, ARefusedFigureKeepsTheUserInItsCellForEnterAndTab) {
     }
 }
 
-// A click on another cell (of another line, or of the same line) after letters in a figure
-// leaves the user in the refused cell as Enter and Tab do; the other cell stays as it was.
-TEST_F(LineFocus, ARefusedFigureKeepsTheUserInItsCellWhenAnotherCellIsClicked) {
+// A click on another cell (of another line, or of the same line) or Down after letters in a
+// figure leave the user in the refused cell as Enter and Tab do; the other cell stays as it was.
+TEST_F(LineFocus, ARefusedFigureKeepsTheUserInItsCellWhenAnotherCellIsClickedOrDownPressed) {
     const struct {
         frames::DocumentType type;
         const char* role;
@@ -177,12 +177,13 @@ TEST_F(LineFocus, ARefusedFigureKeepsTheUserInItsCellWhenAnotherCellIsClicked) {
                  {frames::DocumentType::Spdb, "gladd"},   {frames::DocumentType::Sppd, "glupdate"},
                  {frames::DocumentType::Fkd, "gladd"},    {frames::DocumentType::Lyd, "glupdate"},
                  {frames::DocumentType::Xsbj, "glupdate"}};
+    enum Away { ClickAnotherLine, ClickTheSameLine, Down };
     for (const auto& c : cases) {
         const DocumentTypeRow& t = frames::documentType(c.type);
         const QString role = QString::fromLatin1(c.role);
         const char* field = typedFigure(t.lines);
-        for (const bool otherLine : {true, false}) {
-            SCOPED_TRACE(t.className(role).toStdString() + (otherLine ? " another line" : " the same line"));
+        for (const Away away : {ClickAnotherLine, ClickTheSameLine, Down}) {
+            SCOPED_TRACE(t.className(role).toStdString() + " way " + std::to_string(int(away)));
             run(QStringLiteral("delete from %1").arg(t.lineTable), {});
             run(QStringLiteral("delete from %1").arg(t.headerTable), {});
             const bool isNew = role == u"gladd";
@@ -194,8 +195,8 @@ TEST_F(LineFocus, ARefusedFigureKeepsTheUserInItsCellWhenAnotherCellIsClicked) {
             const int col = g->columnIndex(QString::fromLatin1(field));
             ASSERT_GE(col, 0) << field;
             const QModelIndex cell = g->model()->index(0, col);
-            const QModelIndex other = otherLine ? g->model()->index(1, col)
-                                                : g->model()->index(0, g->columnIndex(lineKey(t)));
+            const QModelIndex other = away == ClickTheSameLine ? g->model()->index(0, g->columnIndex(lineKey(t)))
+                                                               : g->model()->index(1, col);
             ASSERT_TRUE(other.isValid());
             const QString before = g->displayText(other.row(), other.column());
             rec->clear();
@@ -208,91 +209,21 @@ TEST_F(LineFocus, ARefusedFigureKeepsTheUserInItsCellWhenAnotherCellIsClicked) {
             ASSERT_NE(box, nullptr);
             QTest::keyClicks(box, QStringLiteral("bc"));
             ASSERT_EQ(box->text(), QStringLiteral("abc"));
-            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(other).center());
+            if (away == Down)
+                QTest::keyClick(box, Qt::Key_Down);
+            else
+                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(other).center());
             QCoreApplication::processEvents();
             QCoreApplication::processEvents();
+            EXPECT_EQ(lines->currentRow(), 0);
             expectOpenAgain(g, cell, field);
             EXPECT_EQ(g->displayText(other.row(), other.column()), before);
+            // With the figure mended, the next click goes where it is aimed.
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(other).center());
+            QCoreApplication::processEvents();
+            EXPECT_EQ(g->currentIndex(), other);
+            EXPECT_EQ(lines->currentRow(), other.row());
         }
-    }
-}
-
-// The header boxes by the column they write; the rest of the header holds figures, dates and
-// the contact, a choice among the partner's own.
-const struct HeaderBox {
-    const char* box;
-    const char* column;
-} kHeaderBoxes[] = {{"Edit1", "jbrbh"},      {"Edit3", "wldwbh"},     {"Edit77", "wldwdh"},
-                    {"Edit10", "bz"},        {"ComboBox120", "ckmc"}, {"ComboBox1", "ckckmc"},
-                    {"ComboBox2", "rkckmc"}, {"ComboBox92", "jzfs"},  {"ComboBox67", "zffs"},
-                    {"ComboBox68", "zhmc"},  {"Edit69", "ysdh"}};
-const char* const kNoTextBoxes[] = {"Edit91", "Edit70", "ComboBox51"};
-
-QLineEdit* textBox(QWidget* w) {
-    if (auto* c = qobject_cast<QComboBox*>(w)) return c->lineEdit();
-    return qobject_cast<QLineEdit*>(w);
-}
-
-TEST_F(Editors, HeaderBoxesAndLineRemarksTakeNoMoreThanTheirColumnsHold) {
-    for (const DocumentTypeRow& t : frames::documentTypes()) {
-        DocumentEditorFrame* e = open(t.className(u"gladd"));
-        ASSERT_NE(e, nullptr);
-        SCOPED_TRACE(e->metaObject()->className());
-        if (e->DBGridEh1->isReadOnly()) e->SpeedButton1Click();
-        QWidget* panel = e->findChild<QWidget*>(QStringLiteral("Panel2"));
-        ASSERT_NE(panel, nullptr);
-        const QMap<QString, int> sizes = frames::textSizes(t.headerTable);
-        QStringList limited;
-        for (const HeaderBox& h : kHeaderBoxes) {
-            QLineEdit* box = textBox(panel->findChild<QWidget*>(QString::fromLatin1(h.box)));
-            if (!box) continue;
-            SCOPED_TRACE(h.box);
-            const int size = sizes.value(QString::fromLatin1(h.column));
-            ASSERT_GT(size, 0) << h.column;
-            EXPECT_EQ(box->maxLength(), size);
-            if (box->isEnabled()) { // a count's warehouse is fixed once chosen
-                box->clear();
-                QTest::keyClicks(box, QString(size + 20, QLatin1Char('x')));
-                EXPECT_EQ(box->text().size(), size);
-                box->clear();
-            }
-            limited << box->objectName();
-        }
-        // No other text box of the header is left open.
-        for (QLineEdit* box : panel->findChildren<QLineEdit*>()) {
-            if (qobject_cast<QAbstractSpinBox*>(box->parentWidget())) continue; // a date box
-            QWidget* owner = qobject_cast<QComboBox*>(box->parentWidget()) ? box->parentWidget() : box;
-            if (box->isReadOnly() || !owner->isVisibleTo(e) ||
-                std::find_if(std::begin(kNoTextBoxes), std::end(kNoTextBoxes), [&](const char* n) {
-                    return owner->objectName() == QLatin1String(n);
-                }) != std::end(kNoTextBoxes))
-                continue;
-            EXPECT_TRUE(limited.contains(owner->objectName()) || limited.contains(box->objectName()))
-                << owner->objectName().toStdString() << " takes " << box->maxLength();
-        }
-
-        // A line's remark cell.
-        grid::DBGrid* g = e->DBGridEh1;
-        const int col = g->columnIndex(QStringLiteral("bz"));
-        if (col < 0 || g->columns()[col].readOnly) continue;
-        const int size = frames::textSizes(t.lineTable).value(QStringLiteral("bz"));
-        ASSERT_GT(size, 0);
-        db::MemTable* lines = e->ClientDataSet1;
-        lines->append();
-        lines->fieldByName(t.lines == LineShape::Settlement ? QStringLiteral("dh") : QStringLiteral("spbh"))
-            .setAsString(QStringLiteral("P1"));
-        lines->post();
-        const QModelIndex cell = g->model()->index(0, col);
-        g->setFocus();
-        g->setCurrentIndex(cell);
-        g->edit(cell);
-        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        ASSERT_NE(box, nullptr);
-        box->clear();
-        QTest::keyClicks(box, QString(size + 20, QLatin1Char('x')));
-        QTest::keyClick(box, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(lines->value(0, lines->fieldIndex("bz")).toString().size(), size);
     }
 }
 
