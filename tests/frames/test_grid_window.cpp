@@ -242,6 +242,38 @@ TEST_P(GridWindowTest, TheColumnLayoutIsSavedOnCloseAndReadAtOpening) {
     EXPECT_EQ(GetParam().grid(again.get())->columns()[0].width, 177);
 }
 
+// A layout file that cannot be read keeps the design columns, one that cannot be written keeps
+// nothing: both are told.
+TEST_P(GridWindowTest, ALayoutThatCannotBeReadOrSavedIsTold) {
+    if (!GetParam().gridLayout) GTEST_SKIP() << "keeps no layout";
+    const QString path = ui::AppPaths::file(QString::fromLatin1(GetParam().gridLayout));
+    int designWidth = 0;
+    {
+        auto first = open(QStringLiteral("report/sp_cgzhmx.frf"));
+        designWidth = GetParam().grid(first.get())->columns()[0].width;
+        first->close();
+    }
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("\x01\x02 not a layout");
+    }
+    rec->clear();
+    auto w = open(QStringLiteral("report/sp_cgzhmx.frf"));
+    ASSERT_FALSE(rec->messages().isEmpty());
+    EXPECT_EQ(rec->messages().first().text, QStringLiteral("读取网格列设置时出现错误!"));
+    EXPECT_EQ(GetParam().grid(w.get())->columns()[0].width, designWidth);
+
+    // The file's place taken by a folder: nothing can be written there.
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkpath(path));
+    rec->clear();
+    w->close();
+    ASSERT_FALSE(rec->messages().isEmpty());
+    EXPECT_EQ(rec->messages().last().text, QStringLiteral("保存网格列设置时出现错误!"));
+    EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
 INSTANTIATE_TEST_SUITE_P(Users, GridWindowTest, ::testing::ValuesIn(kUsers),
                          [](const auto& info) { return std::string(info.param.name); });
 
