@@ -95,10 +95,18 @@ void BM_Open_Program(benchmark::State& state) {
     }
 }
 
+// The statements the program's open runs on an up-to-date file: the schema read, the file's
+// own table looked for, the journal, sync and sorter settings, the schema mark; then the
+// same first read.
 void BM_Open_Raw(benchmark::State& state) {
     for (auto _ : state) {
         sqlite3* h = nullptr;
         check(sqlite3_open_v2(tenYearPath().toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr), h);
+        for (const char* sql :
+             {"select count(*) from sqlite_master",
+              "select 1 from sqlite_master where type='table' and name='sp_xtqxb'", "pragma journal_mode=DELETE",
+              "pragma synchronous=FULL", "pragma threads=4", "pragma user_version"})
+            benchmark::DoNotOptimize(stepAll(h, sql));
         benchmark::DoNotOptimize(stepAll(h, "select count(*) from sp_xtqxb"));
         sqlite3_close(h);
     }
