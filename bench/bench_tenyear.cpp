@@ -120,12 +120,17 @@ struct ListCase {
 std::vector<ListCase> g_lists;
 
 // The list window with Qt alone: as many tool buttons, the headers over a shown view and the
-// lines of the first of them over another below, in a splitter, as the list lays them out.
+// lines of the first of them over another below, in a splitter, as the list lays them out;
+// each view with its first two columns kept in place by a second view over the same model and
+// selection, as the list's grids freeze them.
 struct RawListWindow {
+    static constexpr int kFrozen = 2;
     QWidget window;
     RawModel headers, lines;
     QTableView* headerView = nullptr;
     QTableView* lineView = nullptr;
+    QTableView* frozenHeaders = nullptr;
+    QTableView* frozenLines = nullptr;
     explicit RawListWindow(int buttons) {
         auto* layout = new QVBoxLayout(&window);
         auto* tools = new QHBoxLayout;
@@ -135,22 +140,39 @@ struct RawListWindow {
         auto* split = new QSplitter(Qt::Vertical);
         headerView = new QTableView;
         lineView = new QTableView;
-        for (QTableView* v : {headerView, lineView}) {
-            v->verticalHeader()->hide();
-            v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-            split->addWidget(v);
-        }
         headerView->setModel(&headers);
         lineView->setModel(&lines);
+        frozenHeaders = frozenOver(headerView);
+        frozenLines = frozenOver(lineView);
+        for (QTableView* v : {headerView, lineView})
+            split->addWidget(v);
         layout->addWidget(split, 1);
         window.resize(1000, 640);
+    }
+    // Rows of one height and no row numbers, as the list's grids have them.
+    static QTableView* frozenOver(QTableView* v) {
+        v->verticalHeader()->hide();
+        v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        auto* f = new QTableView(v);
+        f->setModel(v->model());
+        f->setSelectionModel(v->selectionModel());
+        f->verticalHeader()->hide();
+        f->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        f->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        return f;
+    }
+    static void freeze(QTableView* f, int columns) {
+        for (int c = kFrozen; c < columns; ++c)
+            f->setColumnHidden(c, true);
     }
     // The headers the statement reads, then the lines of the first of them.
     void fill(sqlite3* h, const ListCase& c, const std::string& headerSql) {
         headers.read(h, headerSql.c_str());
+        freeze(frozenHeaders, headers.columnCount());
         const QString first = headers.rowCount() ? headers.text(size_t(c.numberColumn)) : QString();
         lines.read(h, ("select * from " + c.type->lineTable.toStdString() + " where djbh=?1 order by id").c_str(),
                    first);
+        freeze(frozenLines, lines.columnCount());
     }
 };
 
