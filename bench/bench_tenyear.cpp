@@ -1,7 +1,8 @@
 // The program on a database of ten years (see support/ten_year_db.h): opening the file, each
 // built document list's first open and "全部&A", the audit of a 1,000-line receipt, a backup,
 // the compaction of a copy of the file and the import of 10,000 products; each path beside
-// the same statements on raw SQLite, printed with both times.
+// the same statements on raw SQLite (a list beside a window of the same rows in Qt alone),
+// printed with both times.
 #include "support/bench_rows.h"
 #include "support/product_import.h"
 #include "support/raw_grid.h"
@@ -487,7 +488,7 @@ int main(int argc, char** argv) {
     auto line = [&rep](const std::string& what, const std::string& name) {
         const std::string p = name + "_Program", r = name + "_Raw";
         if (!rep.has(p, r)) return;
-        std::printf("  %-28s program %9.1f ms  raw SQLite %9.1f ms  ratio %.2f  (fastest ratio %.2f, CPU ratio "
+        std::printf("  %-28s program %9.1f ms  raw %9.1f ms  ratio %.2f  (fastest ratio %.2f, CPU ratio "
                     "%.2f)\n",
                     what.c_str(), rep.t[p], rep.t[r], rep.t[p] / rep.t[r], rep.fastest[p] / rep.fastest[r],
                     rep.cpu[p] / rep.cpu[r]);
