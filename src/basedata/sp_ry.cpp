@@ -53,7 +53,6 @@ void Tsp_ry_frm::addDialogs(frames::BaseDataSpec& s) {
     using frames::Box;
     using frames::dialogBox;
     using frames::Match;
-    s.dialogLayout = frames::DialogLayout::OneARow;
     const frames::BaseDataField number = dialogBox(QStringLiteral("rybh"), QStringLiteral("人员编号"),
                                                    QStringLiteral("Edit20"), Box::Line, Match::Equals, true);
     const frames::BaseDataField name = dialogBox(QStringLiteral("ryxm"), QStringLiteral("人员姓名"),
@@ -84,15 +83,8 @@ void Tsp_ry_frm::addDialogs(frames::BaseDataSpec& s) {
                 QStringLiteral("SpeedButton4"),
                 QStringLiteral("select top 1 * from sp_bmb where bmbh ="),
                 QStringLiteral("没有这个所在部门!")};
-    s.number.field = QStringLiteral("rybh");
-    s.number.name = QStringLiteral("ryxm");
-    s.number.stopField = QStringLiteral("ryty");
-    s.number.serialKey = QStringLiteral("RYBH");
-    s.number.serialPrefix = QStringLiteral("RY");
-    s.number.serialName = QStringLiteral("人员编号");
-    s.number.emptyMessage = QStringLiteral("人员编号不能为空!");
-    s.number.duplicateMessage = QStringLiteral("已经存在这个人员编号,请输入另外一个!");
-    s.number.serialFailed = QStringLiteral("生成人员编号时出现错误!");
+    frames::numberedRecord(s, QStringLiteral("rybh"), QStringLiteral("ryxm"), QStringLiteral("人员编号"),
+                           QStringLiteral("RYBH"), QStringLiteral("RY"), QStringLiteral("ryty"));
     s.number.reserved = QStringLiteral("00000");
     s.number.reservedMessage = QStringLiteral("管理员的编号为00000,为了不重复,人员编号不能为00000!");
     s.number.lookupWidth = 101;
@@ -100,9 +92,6 @@ void Tsp_ry_frm::addDialogs(frames::BaseDataSpec& s) {
     s.suggestWidth = 117;
     s.dialogSize = QSize(380, 300);
     s.queryDialogSize = QSize(380, 300);
-    s.modifyWritesUnchanged = true;
-    s.queryByName = false;
-    s.queryFailedMessage = QStringLiteral("查询过程中出现错误!");
 }
 
 Tsp_ry_frm::Tsp_ry_frm(Mode mode, QWidget* parent) : BaseDataListFrame(descriptor(mode), mode, parent) {

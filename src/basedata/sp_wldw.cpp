@@ -62,7 +62,6 @@ void Tsp_wldw_frm::addDialogs(frames::BaseDataSpec& s) {
     using frames::Box;
     using frames::dialogBox;
     using frames::Match;
-    s.dialogLayout = frames::DialogLayout::OneARow;
     const frames::BaseDataField number = dialogBox(QStringLiteral("wldwbh"), QStringLiteral("往来单位编号"),
                                                    QStringLiteral("Edit50"), Box::Line, Match::Equals, true);
     const frames::BaseDataField name = dialogBox(QStringLiteral("wldwmc"), QStringLiteral("往来单位名称"),
@@ -106,15 +105,8 @@ void Tsp_wldw_frm::addDialogs(frames::BaseDataSpec& s) {
                 QStringLiteral("SpeedButton15"),
                 QStringLiteral("select top 1 * from sp_wldwflb where flbh ="),
                 QStringLiteral("没有这个分类名称!")};
-    s.number.field = QStringLiteral("wldwbh");
-    s.number.name = QStringLiteral("wldwmc");
-    s.number.stopField = QStringLiteral("ty");
-    s.number.serialKey = QStringLiteral("WLDWBH");
-    s.number.serialPrefix = QStringLiteral("DW");
-    s.number.serialName = QStringLiteral("往来单位编号");
-    s.number.emptyMessage = QStringLiteral("往来单位编号不能为空!");
-    s.number.duplicateMessage = QStringLiteral("已经存在这个往来单位编号,请输入另外一个!");
-    s.number.serialFailed = QStringLiteral("生成往来单位编号时出现错误!");
+    frames::numberedRecord(s, QStringLiteral("wldwbh"), QStringLiteral("wldwmc"), QStringLiteral("往来单位编号"),
+                           QStringLiteral("WLDWBH"), QStringLiteral("DW"), QStringLiteral("ty"));
     s.number.lookupWidth = 78;
     s.emptyMessage = QStringLiteral("往来单位名称不能为空!");
     s.suggestWidth = 154;
@@ -122,9 +114,6 @@ void Tsp_wldw_frm::addDialogs(frames::BaseDataSpec& s) {
     s.queryDialogSize = QSize(440, 420);
     s.lineBeforeMemos = true;
     s.lookupQueryName = QStringLiteral("ADOQuery3");
-    s.modifyWritesUnchanged = true;
-    s.queryByName = false;
-    s.queryFailedMessage = QStringLiteral("查询过程中出现错误!");
 }
 
 Tsp_wldw_frm::Tsp_wldw_frm(Mode mode, QWidget* parent) : BaseDataListFrame(descriptor(mode), mode, parent) {

@@ -58,6 +58,25 @@ BaseDataField dialogBox(const QString& field, const QString& label, const QStrin
     return f;
 }
 
+void numberedRecord(BaseDataSpec& s, const QString& numberField, const QString& nameField,
+                    const QString& numberLabel, const QString& serialKey, const QString& serialPrefix,
+                    const QString& stopField) {
+    s.dialogLayout = DialogLayout::OneARow;
+    BaseDataNumber& n = s.number;
+    n.field = numberField;
+    n.name = nameField;
+    n.stopField = stopField;
+    n.serialKey = serialKey;
+    n.serialPrefix = serialPrefix;
+    n.serialName = numberLabel;
+    n.emptyMessage = numberLabel + QStringLiteral("不能为空!");
+    n.duplicateMessage = QStringLiteral("已经存在这个%1,请输入另外一个!").arg(numberLabel);
+    n.serialFailed = QStringLiteral("生成%1时出现错误!").arg(numberLabel);
+    s.modifyWritesUnchanged = true;
+    s.queryByName = false;
+    s.queryFailedMessage = QStringLiteral("查询过程中出现错误!");
+}
+
 const QList<BaseDataField>& BaseDataSpec::boxes(BaseDataDialogKind kind) const {
     const QList<BaseDataField>& own = kind == BaseDataDialogKind::Add      ? addBoxes
                                       : kind == BaseDataDialogKind::Modify ? modifyBoxes

@@ -129,6 +129,15 @@ struct BaseDataPickerBox {
     QString missingMessage;
 };
 
+struct BaseDataSpec;
+// The dialogs of a numbered record: one box a row; the number `numberLabel` ("人员编号") in
+// numberField, typed or taken from the counter serialKey with its prefix, its messages named
+// after it; a new row not stopped in stopField; every modify written; the query's rows as the
+// table gives them and a failed query told in the usual words.
+void numberedRecord(BaseDataSpec& s, const QString& numberField, const QString& nameField,
+                    const QString& numberLabel, const QString& serialKey, const QString& serialPrefix,
+                    const QString& stopField);
+
 // Everything a base-data list and its add, modify and query dialogs need to know of a table.
 struct BaseDataSpec {
     QString caption, addCaption, modifyCaption, queryCaption;

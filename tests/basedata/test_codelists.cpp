@@ -14,6 +14,7 @@
 #include "shell/sp_public_unit.h"
 
 #include "support/logintest.h"
+#include "support/modal_dialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -72,16 +73,7 @@ protected:
     }
     // Runs the dialog a button opens; `drive` works it as a user would.
     void withDialog(QToolButton* button, const std::function<void(frames::BaseDataDialog&)>& drive) {
-        rec->onModal([&](QDialog* d) {
-            auto* dialog = qobject_cast<frames::BaseDataDialog*>(d);
-            EXPECT_NE(dialog, nullptr);
-            if (!dialog) return int(QDialog::Rejected);
-            dialog->show();
-            drive(*dialog);
-            return dialog->result();
-        });
-        button->click();
-        rec->onModal({});
+        withModalDialog(*rec, button, drive);
     }
     void type(QLineEdit* edit, const QString& text) {
         edit->setFocus();

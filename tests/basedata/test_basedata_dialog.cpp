@@ -1,7 +1,9 @@
+#include "basedata/sp_zhxx.h"
 #include "frames/basedatadialog.h"
 #include "frames/basedatalist.h"
 #include "platform/db/query.h"
 #include "support/logintest.h"
+#include "support/modal_dialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -25,22 +27,10 @@ protected:
     }
 };
 
+// The accounts' descriptor in the layout under test.
 frames::BaseDataSpec accounts(frames::DialogLayout layout) {
-    frames::BaseDataSpec s;
-    s.caption = QStringLiteral("账户信息");
-    s.addCaption = QStringLiteral("添加账户信息");
-    s.modifyCaption = QStringLiteral("修改账户信息");
-    s.queryCaption = QStringLiteral("查询账户信息");
-    s.table = QStringLiteral("sp_zhxxb");
-    s.fields = {{QStringLiteral("zhmc"), QStringLiteral("账户名称"), 120},
-                {QStringLiteral("zh"), QStringLiteral("账号"), 180},
-                {QStringLiteral("khr"), QStringLiteral("开户人"), 60},
-                {QStringLiteral("bz"), QStringLiteral("备注"), 150, true}};
+    frames::BaseDataSpec s = Tsp_zhxx_frm::descriptor();
     s.fields[0].red = true;
-    s.listSql = QStringLiteral("select * from sp_zhxxb order by zhmc");
-    s.allSql = s.listSql;
-    s.emptyMessage = QStringLiteral("账户名称不能为空!");
-    s.duplicateMessage = QStringLiteral("已经存在这个账户名称,请输入另外一个!");
     s.dialogLayout = layout;
     s.dialogSize = s.queryDialogSize = QSize(436, 300);
     return s;
@@ -64,16 +54,7 @@ protected:
         LoggedInTest::TearDown();
     }
     void withDialog(QToolButton* button, const std::function<void(frames::BaseDataDialog&)>& drive) {
-        rec->onModal([&](QDialog* d) {
-            auto* dialog = qobject_cast<frames::BaseDataDialog*>(d);
-            EXPECT_NE(dialog, nullptr);
-            if (!dialog) return int(QDialog::Rejected);
-            dialog->show();
-            drive(*dialog);
-            return dialog->result();
-        });
-        button->click();
-        rec->onModal({});
+        withModalDialog(*rec, button, drive);
     }
     QStringList rows() {
         db::Query q;
