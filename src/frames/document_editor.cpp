@@ -365,6 +365,8 @@ void DocumentEditorFrame::buildLines() {
         d.type = f.type;
         d.size = f.size;
         d.displayLabel = f.title;
+        // A print layout object without a mask of its own shows the column's.
+        d.displayFormat = maskText(f.mask);
         d.invalidText = m_shape->invalidText(f.field);
         defs << d;
         if (f.width <= 0) continue;

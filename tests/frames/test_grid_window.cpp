@@ -302,6 +302,7 @@ struct ColumnLookUser {
     const char* shown; // the figure 1234.5678 under the mask: quantities take three places, amounts two
     std::function<std::unique_ptr<QWidget>(const frames::Column& code, const frames::Column& figure)> open;
     std::function<grid::DBGrid*(QWidget*)> grid;
+    bool printedWithTheMask = false; // its print reads the grid's own buffer, which keeps the mask (three places)
 };
 
 frames::LineField lineOf(const frames::Column& c, db::FieldType type) {
@@ -342,7 +343,7 @@ const ColumnLookUser kLookUsers[] = {
          e->ClientDataSet1->post();
          return w;
      },
-     [](QWidget* w) { return as<frames::DocumentEditorFrame>(w)->DBGridEh1; }},
+     [](QWidget* w) { return as<frames::DocumentEditorFrame>(w)->DBGridEh1; }, true},
     {"SourcePicker", "djbh", "ze", frames::Mask::Amount, "1234.57",
      [](const frames::Column& code, const frames::Column& figure) {
          frames::SourcePickerSpec s;
@@ -398,6 +399,9 @@ TEST_P(ColumnLookTest, AlignmentBoldMaskAndFootersReachTheGrid) {
     EXPECT_TRUE(Qt::Alignment(cell(f, Qt::TextAlignmentRole).toInt()) & Qt::AlignRight);
     EXPECT_FALSE(cell(f, Qt::FontRole).value<QFont>().bold());
     EXPECT_EQ(g.displayText(0, f), QString::fromLatin1(u.shown));
+    if (u.printedWithTheMask) {
+        EXPECT_EQ(g.dataSet()->fieldByName(figure.field).displayFormat(), QStringLiteral("0.###"));
+    }
     EXPECT_TRUE(footers(g, f).contains(QString::fromLatin1(u.shown)))
         << footers(g, f).join(QLatin1Char('|')).toStdString();
 }
