@@ -157,4 +157,18 @@ private:
     QString m_code; // the picker box's code
 };
 
+// A member's own three dialog classes, each made over its list: the one for `kind`.
+template <class Add, class Modify, class Query>
+BaseDataDialog* dialogOf(BaseDataListFrame* list, BaseDataDialogKind kind) {
+    switch (kind) {
+    case BaseDataDialogKind::Add:
+        return new Add(list);
+    case BaseDataDialogKind::Modify:
+        return new Modify(list);
+    case BaseDataDialogKind::Query:
+        return new Query(list);
+    }
+    return nullptr;
+}
+
 } // namespace frames
