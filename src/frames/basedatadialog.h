@@ -94,7 +94,8 @@ public:
     BaseDataListFrame* list() const { return m_list; }
     const BaseDataSpec& descriptor() const;
 
-    // The one-line boxes in the order of the fields (Edit1 the first), the first memo.
+    // The one-line boxes in the order of the fields (Edit1 the first: two to a row, the name's;
+    // one a row, the boxes also go by the names the member gives them, see box()), the first memo.
     QList<QLineEdit*> edits;
     QLineEdit* Edit1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
