@@ -158,9 +158,9 @@ private:
     QString m_code; // the picker box's code
 };
 
-// A member's own three dialog classes, each made over its list: the one for `kind`.
-template <class Add, class Modify, class Query>
-BaseDataDialog* dialogOf(BaseDataListFrame* list, BaseDataDialogKind kind) {
+// A member's own three dialog classes, each made over its list: the one for `kind`, as a Base.
+template <class Add, class Modify, class Query, class Base = BaseDataDialog, class List>
+Base* dialogOf(List* list, BaseDataDialogKind kind) {
     switch (kind) {
     case BaseDataDialogKind::Add:
         return new Add(list);
