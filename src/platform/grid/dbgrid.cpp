@@ -514,6 +514,8 @@ void DBGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hin
 }
 
 void DBGrid::mousePressEvent(QMouseEvent* e) {
+    // A message box may have taken the release of the press last swallowed.
+    m_pressSwallowed = false;
     if (m_heldAfterRefusal) {
         m_heldAfterRefusal = false;
         m_pressSwallowed = true;
