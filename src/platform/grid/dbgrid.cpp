@@ -418,9 +418,6 @@ void DBGrid::syncCurrent(int row) {
 
 void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
-    // Leaving the cell refused its value and took the user back to it (a key such as Down, or a
-    // click in the frozen columns): the row stays where it was.
-    if (current.isValid() && currentIndex() != current) return;
     if (m_syncing || !current.isValid() || !m_ds) return;
     if (current.row() == previous.row() && previous.isValid()) return;
     const int old = m_ds->currentRow();
