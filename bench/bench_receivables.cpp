@@ -9,6 +9,7 @@
 #include "frames/query_dialog.h"
 #include "frames/report_query.h"
 #include "frames/report_window.h"
+#include "platform/db/jet.h"
 #include "platform/db/query.h"
 #include "shell/form_registry.h"
 
@@ -77,14 +78,20 @@ void BM_Receivables_Report(benchmark::State& state) {
     }
 }
 
-// The statement the dialog ran, every value read as stored and the open amount summed.
+// The statement the dialog ran, every value read as stored and the open amount summed. The
+// program keeps its prepared statement for the next open of the same text, so this side
+// prepares once too and only resets it between runs.
 void BM_Receivables_Raw(benchmark::State& state) {
     sqlite3* h = g_db->conn.handle();
+    sqlite3_stmt* st = nullptr;
+    check(sqlite3_prepare_v3(h, db::jet::translate(QString::fromUtf8(g_sql)).toUtf8().constData(), -1,
+                             SQLITE_PREPARE_PERSISTENT, &st, nullptr),
+          h);
     for (auto _ : state) {
-        sqlite3_stmt* st = nullptr;
-        check(sqlite3_prepare_v2(h, g_sql.constData(), -1, &st, nullptr), h);
-        stepStoredRows(state, st, sqlite3_column_count(st) - 1);
+        sqlite3_reset(st);
+        stepStoredRows(state, st, sqlite3_column_count(st) - 1, false);
     }
+    sqlite3_finalize(st);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // dialog, on an empty database and on a large one. The benchmark runs itself as the child:
 // "--child-program" starts the program and ends once its login window is up,
 // "--child-dialog" shows a dialog and ends.
+#include "support/ten_year_db.h"
 #include "support/time_collector.h"
 
 #include "shell/login.h"
@@ -119,6 +120,21 @@ std::string homeWith(int megabytes) {
     return dir.toStdString();
 }
 
+// A program folder over the ten-year file (support/ten_year_db.h, built by bench_tenyear),
+// linked in rather than copied; empty when that file has not been built.
+std::string homeWithTenYear() {
+    const QString file = benchsupport::tenYearPath();
+    if (!QFileInfo::exists(file)) return {};
+    const QString dir = QDir::temp().filePath(QStringLiteral("invfree-bench-startup-tenyear"));
+    const QString db = dir + QStringLiteral("/sp_data.pdb");
+    QDir().mkpath(dir);
+    if (QFileInfo(db).symLinkTarget() != QFileInfo(file).absoluteFilePath()) {
+        QFile::remove(db);
+        if (!QFile::link(file, db)) std::abort();
+    }
+    return dir.toStdString();
+}
+
 int largeMegabytes() {
     bool ok = false;
     const int mb = qEnvironmentVariableIntValue("INVFREE_BENCH_STARTUP_MB", &ok);
@@ -153,6 +169,8 @@ void BM_Startup_LargeDatabaseAfterUncleanEnd(benchmark::State& state) {
     runRole(state, "--child-program", homeWith(largeMegabytes()), true);
 }
 
+void BM_Startup_TenYear(benchmark::State& state) { runRole(state, "--child-program", homeWithTenYear()); }
+
 BENCHMARK(BM_Startup_BareDialog)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_Startup_EmptyDatabase)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_Startup_LargeDatabase)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
@@ -163,6 +181,11 @@ BENCHMARK(BM_Startup_LargeDatabaseAfterUncleanEnd)->Unit(benchmark::kMillisecond
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--child-program") == 0) return childProgram(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "--child-dialog") == 0) return childDialog(argc, argv);
+    if (!homeWithTenYear().empty())
+        benchmark::RegisterBenchmark("BM_Startup_TenYear", BM_Startup_TenYear)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MinTime(1.0);
     benchmark::Initialize(&argc, argv);
     benchsupport::TimeCollector rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
@@ -177,6 +200,10 @@ int main(int argc, char** argv) {
     std::printf("\n");
     ratio("to the login, empty database", "BM_Startup_EmptyDatabase", "BM_Startup_BareDialog", 1.5);
     ratio("to the login, large database", "BM_Startup_LargeDatabase", "BM_Startup_BareDialog", 1.5);
+    if (rep.t.count("BM_Startup_TenYear"))
+        std::printf("(the ten-year file: %.1f GB)\n",
+                    double(QFileInfo(benchsupport::tenYearPath()).size()) / (1024.0 * 1024 * 1024));
+    ratio("to the login, ten-year file", "BM_Startup_TenYear", "BM_Startup_BareDialog", 1.5);
     ratio("after an unclean end, large", "BM_Startup_LargeDatabaseAfterUncleanEnd", "BM_Startup_BareDialog", 0);
     std::printf("(after an unclean end the whole file is read once: that grows with the file)\n");
     benchmark::Shutdown();

@@ -4,6 +4,7 @@
 // the same statements on raw SQLite, printed with both times.
 #include "support/bench_rows.h"
 #include "support/product_import.h"
+#include "support/raw_grid.h"
 #include "support/ten_year_db.h"
 #include "support/time_collector.h"
 
@@ -25,10 +26,17 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -51,6 +59,11 @@ void openProgram() {
 }
 
 // Steps through a statement, every value read as the grids read it.
+int columnIndex(sqlite3* h, const std::string& table, const std::string& column) {
+    const std::vector<std::string> names = tenyear::columnsOf(h, table);
+    return int(std::find(names.begin(), names.end(), column) - names.begin());
+}
+
 int stepAll(sqlite3* h, const std::string& sql, const char* bound = nullptr) {
     sqlite3_stmt* st = nullptr;
     check(sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr), h);
@@ -94,8 +107,53 @@ void BM_Open_Raw(benchmark::State& state) {
 struct ListCase {
     const frames::DocumentTypeRow* type;
     std::string openName, allName;
+    int numberColumn = 0; // of djbh in the header table
 };
 std::vector<ListCase> g_lists;
+
+// The list window with Qt alone: as many tool buttons, the headers over a shown view and the
+// lines of the first of them over another below, in a splitter, as the list lays them out.
+struct RawListWindow {
+    QWidget window;
+    RawModel headers, lines;
+    QTableView* headerView = nullptr;
+    QTableView* lineView = nullptr;
+    explicit RawListWindow(int buttons) {
+        auto* layout = new QVBoxLayout(&window);
+        auto* tools = new QHBoxLayout;
+        for (int i = 0; i < buttons; ++i)
+            tools->addWidget(new QPushButton(QStringLiteral("按钮%1").arg(i)));
+        layout->addLayout(tools);
+        auto* split = new QSplitter(Qt::Vertical);
+        headerView = new QTableView;
+        lineView = new QTableView;
+        for (QTableView* v : {headerView, lineView}) {
+            v->verticalHeader()->hide();
+            v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+            split->addWidget(v);
+        }
+        headerView->setModel(&headers);
+        lineView->setModel(&lines);
+        layout->addWidget(split, 1);
+        window.resize(1000, 640);
+    }
+    // The headers the statement reads, then the lines of the first of them.
+    void fill(sqlite3* h, const ListCase& c, const std::string& headerSql) {
+        headers.read(h, headerSql.c_str());
+        const QString first = headers.rowCount() ? headers.text(size_t(c.numberColumn)) : QString();
+        lines.read(h, ("select * from " + c.type->lineTable.toStdString() + " where djbh=?1 order by id").c_str(),
+                   first);
+    }
+};
+
+int listButtons(const ListCase& c) {
+    std::unique_ptr<QWidget> w(shell::findForm(c.type->className(u"gl"))->create());
+    return int(w->findChildren<QPushButton*>().size());
+}
+
+std::string newestFirst(const ListCase& c, const char* limit) {
+    return "select * from " + c.type->headerTable.toStdString() + " order by length(djbh) desc,djbh desc" + limit;
+}
 
 // The window as a user opens it: the first hundred headers and the first document's lines.
 void listFirstOpen(benchmark::State& state, const ListCase& c) {
@@ -109,22 +167,13 @@ void listFirstOpen(benchmark::State& state, const ListCase& c) {
 
 void listFirstOpenRaw(benchmark::State& state, const ListCase& c) {
     sqlite3* h = g_conn->handle();
-    const std::string header = c.type->headerTable.toStdString(), lines = c.type->lineTable.toStdString();
+    const int buttons = listButtons(c);
+    const std::string sql = newestFirst(c, " limit 100");
     for (auto _ : state) {
-        // The newest number comes first: the longest, then the greatest.
-        sqlite3_stmt* st = nullptr;
-        check(sqlite3_prepare_v2(
-                  h, ("select djbh from " + header + " order by length(djbh) desc,djbh desc limit 1").c_str(), -1,
-                  &st, nullptr),
-              h);
-        std::string first = sqlite3_step(st) == SQLITE_ROW
-                                ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0))
-                                : "";
-        sqlite3_finalize(st);
-        benchmark::DoNotOptimize(
-            stepAll(h, "select * from " + header + " order by length(djbh) desc,djbh desc limit 100"));
-        benchmark::DoNotOptimize(
-            stepAll(h, "select * from " + lines + " where djbh=? order by id", first.c_str()));
+        RawListWindow w(buttons);
+        w.fill(h, c, sql);
+        w.window.show();
+        benchmark::DoNotOptimize(w.headers.rowCount());
     }
 }
 
@@ -140,12 +189,12 @@ void listAll(benchmark::State& state, const ListCase& c) {
 }
 
 void listAllRaw(benchmark::State& state, const ListCase& c) {
-    sqlite3* h = g_conn->handle();
-    const std::string header = c.type->headerTable.toStdString();
-    int rows = 0;
+    RawListWindow w(listButtons(c));
+    w.window.show();
+    const std::string sql = newestFirst(c, "");
     for (auto _ : state)
-        rows = stepAll(h, "select * from " + header + " order by length(djbh) desc,djbh desc");
-    state.counters["headers"] = rows;
+        w.fill(g_conn->handle(), c, sql);
+    state.counters["headers"] = w.headers.rowCount();
 }
 
 frames::PostingRules receiptRules() {
@@ -223,16 +272,18 @@ void BM_Backup_Program(benchmark::State& state) {
         db::backupDatabase(*g_conn, backupTarget());
 }
 
+// As the program does it: into a fresh file beside the backup, one step, renamed over it.
 void BM_Backup_Raw(benchmark::State& state) {
+    const QByteArray to = QFile::encodeName(backupTarget()), temp = to + ".part";
     for (auto _ : state) {
-        sqlite3* to = nullptr;
-        check(sqlite3_open_v2(backupTarget().toUtf8().constData(), &to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                              nullptr),
-              to);
-        sqlite3_backup* b = sqlite3_backup_init(to, "main", g_conn->handle(), "main");
-        sqlite3_backup_step(b, -1);
+        std::remove(temp.constData());
+        sqlite3* dest = nullptr;
+        check(sqlite3_open_v2(temp.constData(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), dest);
+        sqlite3_backup* b = sqlite3_backup_init(dest, "main", g_conn->handle(), "main");
+        check(sqlite3_backup_step(b, -1), dest);
         sqlite3_backup_finish(b);
-        sqlite3_close(to);
+        sqlite3_close(dest);
+        if (std::rename(temp.constData(), to.constData()) != 0) std::fprintf(stderr, "rename failed\n");
     }
 }
 
@@ -365,8 +416,9 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_Open_Raw", BM_Open_Raw)->Unit(benchmark::kMillisecond);
     for (const frames::DocumentTypeRow& t : frames::documentTypes())
         if (shell::findForm(t.className(u"gl")))
-            g_lists.push_back(
-                {&t, "BM_ListFirstOpen_" + t.code.toStdString(), "BM_ListAll_" + t.code.toStdString()});
+            g_lists.push_back({&t, "BM_ListFirstOpen_" + t.code.toStdString(),
+                               "BM_ListAll_" + t.code.toStdString(),
+                               columnIndex(g_conn->handle(), t.headerTable.toStdString(), "djbh")});
     for (const ListCase& c : g_lists) {
         benchmark::RegisterBenchmark((c.openName + "_Program").c_str(), listFirstOpen, c)
             ->Unit(benchmark::kMillisecond);

@@ -27,21 +27,26 @@ inline void stepRows(benchmark::State& state, sqlite3_stmt* st, int sumColumn) {
 }
 
 // The same, each value read as it is stored (numbers as numbers, text as text), as the
-// program's own query takes it.
-inline void stepStoredRows(benchmark::State& state, sqlite3_stmt* st, int sumColumn) {
+// program's own query takes it: one call a cell for its value, as the program makes, where
+// asking for the type and then the value calls into SQLite twice. A statement kept for
+// another run is left unfinalized; a sum column of -1 sums nothing.
+inline void stepStoredRows(benchmark::State& state, sqlite3_stmt* st, int sumColumn, bool finalize = true) {
     int rows = 0;
     double sum = 0;
+    const int n = sqlite3_column_count(st);
     while (sqlite3_step(st) == SQLITE_ROW) {
         ++rows;
-        for (int i = 0; i < sqlite3_column_count(st); ++i) {
-            if (sqlite3_column_type(st, i) == SQLITE_TEXT)
-                benchmark::DoNotOptimize(sqlite3_column_text(st, i));
+        for (int i = 0; i < n; ++i) {
+            sqlite3_value* v = sqlite3_column_value(st, i);
+            if (sqlite3_value_type(v) == SQLITE_TEXT)
+                benchmark::DoNotOptimize(sqlite3_value_text(v));
+            else if (i == sumColumn)
+                sum += sqlite3_value_double(v);
             else
-                benchmark::DoNotOptimize(sqlite3_column_double(st, i));
+                benchmark::DoNotOptimize(sqlite3_value_double(v));
         }
-        sum += sqlite3_column_double(st, sumColumn);
     }
-    sqlite3_finalize(st);
+    if (finalize) sqlite3_finalize(st);
     benchmark::DoNotOptimize(sum);
     state.counters["rows"] = rows;
 }

@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -50,8 +51,8 @@ struct TenYearShape {
     }
     std::string key() const {
         char text[128];
-        // "c": the sales documents carry their credits.
-        std::snprintf(text, sizeof text, "%d/%d/%d/%d/%d/%d/c", documents, linesPerDocument, products, partners,
+        // "c": the sales documents carry their credits; "t": payment terms and the operation log.
+        std::snprintf(text, sizeof text, "%d/%d/%d/%d/%d/%d/c/t", documents, linesPerDocument, products, partners,
                       warehouses, years);
         return text;
     }
@@ -132,6 +133,14 @@ inline void fillType(sqlite3* h, const TenYearShape& s, const frames::DocumentTy
         {"bmmc", [](Row& r, int d) { r.text(numbered("部门%d", 1 + d % 5)); }},
         {"czybh", [](Row& r, int) { r.text("00000"); }},
         {"czyxm", [](Row& r, int) { r.text("管理员"); }},
+        // Paid within a month; every tenth document carries no term.
+        {"fkqx",
+         [&](Row& r, int d) {
+             if (d % 10)
+                 r.text(stamp(day(d).addDays(30)));
+             else
+                 r.null();
+         }},
         {"ze", [&](Row& r, int d) { r.number(lines * (10 + d % 90)); }},
         {"yje", [](Row& r, int) { r.number(0); }},
         {"sfsh", [&](Row& r, int d) { r.text(approved(d)); }},
@@ -185,6 +194,21 @@ inline void fillBaseData(sqlite3* h, const TenYearShape& s) {
     insertRows(h, "insert into sp_spkcb (spbh,ckbh,kcsl,qcsl,rksl,cksl) values (?,?,100,0,100,0)",
                s.products * s.warehouses, [&s](Row& r, int i) {
                    r.text(code("SP", i / s.warehouses, 6)).text(code("CK", 1 + i % s.warehouses, 1));
+               });
+}
+
+// The operation log as the program keeps it: its newest 2,000 entries at most (the sign-in
+// trims it), here one every six hours up to today.
+constexpr int kLogRows = 2000;
+
+inline void fillLog(sqlite3* h) {
+    const QDateTime last = QDate::currentDate().startOfDay();
+    insertRows(h,
+               "insert into sp_czrzb (czrq,czybh,czyxm,nrms,jsjmc,ipdz) values "
+               "(?,'00000','管理员','登录系统','PC1','192.168.0.2')",
+               kLogRows, [&last](Row& r, int i) {
+                   const QDateTime at = last.addSecs(-qint64(kLogRows - i) * 6 * 3600);
+                   r.text(at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString());
                });
 }
 
@@ -246,6 +270,7 @@ inline void ensureTenYearDatabase(const TenYearShape& s) {
     for (const frames::DocumentTypeRow& t : types)
         tenyear::fillType(h, s, t, s.documents / int(types.size()));
     tenyear::fillBigReceipt(h, s);
+    tenyear::fillLog(h);
     exec(h, "create table bench_shape (shape text)");
     exec(h, ("insert into bench_shape values ('" + s.key() + "')").c_str());
     exec(h, "commit");

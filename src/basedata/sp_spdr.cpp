@@ -7,7 +7,9 @@
 #include "frames/rights.h"
 #include "platform/db/connection.h"
 #include "platform/db/format.h"
+#include "platform/db/jet.h"
 #include "platform/db/query.h"
+#include "platform/db/statement.h"
 #include "platform/log.h"
 #include "platform/office/cellformat.h"
 #include "platform/office/workbook.h"
@@ -37,6 +39,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -342,25 +345,34 @@ void Tsp_spdr_frm::importRows(const office::Sheet& rows, ListDisplayPause& pause
     QHash<QString, std::optional<QString>> categories;
     QHash<QString, bool> units;
 
-    // The first column of the first row a lookup finds; nothing when it finds none.
-    auto lookup = [](db::Query* q, const QString& sql, const QString& value) -> std::optional<QString> {
-        q->close();
-        if (q->sql().text() != sql) {
-            q->sql().clear();
-            q->sql().add(sql);
-        }
-        q->paramByName(QStringLiteral("v")).setValue(value);
-        q->open();
+    // The first column of the first row a look-up finds; nothing when it finds none. Each
+    // look-up's statement is prepared once for the whole file.
+    std::map<QString, db::Statement> lookups;
+    auto lookup = [&](const QString& sql, const QString& value) -> std::optional<QString> {
+        auto it = lookups.find(sql);
+        if (it == lookups.end())
+            it = lookups.emplace(sql, db::Statement(conn->handle(), db::jet::translate(sql), true)).first;
+        db::Statement& st = it->second;
+        st.reset();
+        st.bind(1, value);
         std::optional<QString> found;
-        if (!q->isEmpty()) found = q->field(0).asString();
-        q->close();
+        if (st.step()) found = st.column(0).toString();
+        st.reset();
         return found;
     };
 
     // TakeSerialNumber's statements, kept for the whole file.
     std::unique_ptr<SerialNumberTaker> numbering;
-    // Units and categories are looked up once each; numbers and names once a row.
-    db::Query codeLookup;
+    // The bar shows whole steps of a thousandth: repainting it for each of thousands of rows
+    // would cost more than the rows.
+    const int steps = last - cols.headerRow;
+    int shown = -1;
+    auto advance = [&](int done) {
+        const int at = int(qint64(done) * 1000 / std::max(1, steps));
+        if (at == shown && done != steps) return;
+        shown = at;
+        progress->ProgressBar1->setValue(done);
+    };
     QString stop;
     bool appending = false;
     try {
@@ -373,12 +385,19 @@ void Tsp_spdr_frm::importRows(const office::Sheet& rows, ListDisplayPause& pause
                 const int c = cols.column[f];
                 return c >= 0 && c < row.size() ? office::cellText(row[c]).trimmed() : QString();
             };
+            // A number cell is read as the number its text shows, without making the text.
+            auto amount = [&](F::Field f) -> std::optional<double> {
+                const int c = cols.column[f];
+                if (c >= 0 && c < row.size())
+                    if (const auto n = office::cellNumber(row[c])) return n;
+                return decimal(cell(f));
+            };
             QString number = cell(F::Number);
             const QString name = cell(F::Name);
             // The footers the list's export writes below its rows.
             if (name.isEmpty() && number == frames::kRecordCountFooter) break;
             if (number.isEmpty() && name.isEmpty()) {
-                progress->ProgressBar1->setValue(r - cols.headerRow);
+                advance(r - cols.headerRow);
                 continue;
             }
             if (!autoNumber) {
@@ -386,7 +405,7 @@ void Tsp_spdr_frm::importRows(const office::Sheet& rows, ListDisplayPause& pause
                     stop = QStringLiteral("商品名称为:") + name + QStringLiteral("的商品编号不能为空!");
                     break;
                 }
-                if (lookup(ADOQuery1, QStringLiteral("select spbh from sp_spb where spbh=:v"), number)) {
+                if (lookup(QStringLiteral("select spbh from sp_spb where spbh=:v"), number)) {
                     stop = QStringLiteral("系统已经存在一个商品编号为:") + number + QStringLiteral("的信息了!");
                     break;
                 }
@@ -395,11 +414,11 @@ void Tsp_spdr_frm::importRows(const office::Sheet& rows, ListDisplayPause& pause
                 stop = QStringLiteral("商品编号为:") + number + QStringLiteral("的商品名称不能为空!");
                 break;
             }
-            if (askNames && lookup(ADOQuery3, QStringLiteral("select spmc from sp_spb where spmc=:v"), name) &&
+            if (askNames && lookup(QStringLiteral("select spmc from sp_spb where spmc=:v"), name) &&
                 ui::ask(QStringLiteral("系统已经存在一个商品名称为:") + name +
                             QStringLiteral("的信息了,系统将省略这条商品信息,确定吗?"),
                         this)) {
-                progress->ProgressBar1->setValue(r - cols.headerRow);
+                advance(r - cols.headerRow);
                 continue;
             }
             if (autoNumber) {
@@ -420,10 +439,9 @@ void Tsp_spdr_frm::importRows(const office::Sheet& rows, ListDisplayPause& pause
             if (!categoryName.isEmpty()) {
                 auto known = categories.constFind(categoryName);
                 if (known == categories.cend())
-                    known = categories.insert(categoryName,
-                                              lookup(&codeLookup,
-                                                     QStringLiteral("select top 1 flbh from sp_flb where flmc=:v"),
-                                                     categoryName));
+                    known = categories.insert(
+                        categoryName,
+                        lookup(QStringLiteral("select top 1 flbh from sp_flb where flmc=:v"), categoryName));
                 if (!*known) {
                     stop = QStringLiteral("商品名称为:") + name + QStringLiteral("的分类名称:") + categoryName +
                            QStringLiteral("不存在,请先将此分类名称加到商品分类信息界面中去!");
@@ -438,8 +456,7 @@ void Tsp_spdr_frm::importRows(const office::Sheet& rows, ListDisplayPause& pause
             }
             if (!units.contains(unit))
                 units.insert(unit,
-                             lookup(&codeLookup, QStringLiteral("select dwmc from sp_dwb where dwmc=:v"), unit)
-                                 .has_value());
+                             lookup(QStringLiteral("select dwmc from sp_dwb where dwmc=:v"), unit).has_value());
             if (!units.value(unit)) {
                 stop = QStringLiteral("商品名称为:") + name + QStringLiteral("的单位:") + unit +
                        QStringLiteral("不存在,请先将此单位加到商品单位信息界面中去!");
@@ -448,7 +465,7 @@ void Tsp_spdr_frm::importRows(const office::Sheet& rows, ListDisplayPause& pause
             double values[8] = {};
             for (int i = 0; i < 8 && stop.isEmpty(); ++i) {
                 const QString field = QString::fromUtf8(numberNames[i]);
-                const auto v = decimal(cell(numbers[i]));
+                const auto v = amount(numbers[i]);
                 if (!v || (i >= 2 && std::fabs(*v) >= priceLimit))
                     stop = QStringLiteral("商品名称为:") + name + QStringLiteral("的") + field +
                            QStringLiteral("不是小数类型!");
@@ -478,7 +495,7 @@ void Tsp_spdr_frm::importRows(const office::Sheet& rows, ListDisplayPause& pause
             list->fieldByName("spty").setValue(QStringLiteral("N"));
             list->post();
             appending = false;
-            progress->ProgressBar1->setValue(r - cols.headerRow);
+            advance(r - cols.headerRow);
         }
         if (stop.isEmpty()) conn->commitTrans();
     } catch (const std::exception& e) {

@@ -157,7 +157,7 @@ BaseDataListFrame::BaseDataListFrame(BaseDataSpec descriptor, Mode mode, QWidget
     buildExtras(bar, layout);
 
     // FormCreate: the saved column layout, when the member keeps one.
-    loadGridLayout(*DBGridEh1, m_spec.layoutFile, m_spec.frozenCols);
+    loadGridLayout(*DBGridEh1, m_spec.layoutFile, m_spec.frozenCols, this);
     if (m_spec.frozenCols > 0) DBGridEh1->setFrozenCols(m_spec.frozenCols);
 }
 
@@ -491,8 +491,8 @@ QVariantMap BaseDataListFrame::currentValues() const {
 }
 
 void BaseDataListFrame::closeEvent(QCloseEvent* e) {
-    // FormClose: the layout is saved at every closing; a failure only costs the layout.
-    saveGridLayout(*DBGridEh1, m_spec.layoutFile);
+    // FormClose: the layout is saved at every closing; a failure is told and only costs the layout.
+    saveGridLayout(*DBGridEh1, m_spec.layoutFile, this);
     QWidget::closeEvent(e);
 }
 

@@ -45,6 +45,8 @@ grid::DBGrid::Column gridColumn(const Column& c, bool upper) {
     g.width = c.width;
     g.displayFormat = maskText(c.mask);
     g.readOnly = !c.editable;
+    g.alignment = c.alignment;
+    g.bold = c.bold;
     // A document without lines, or an average over no quantity, has no number to show.
     g.blankNull = true;
     g.zeroNull = c.zeroWhenNull;

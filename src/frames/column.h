@@ -22,6 +22,8 @@ struct Column {
     QString footerLabel;       // "记录数", "总计", "总额"
     bool zeroWhenNull = false; // an amount with nothing to sum shows the mask's zero
     bool editable = false;
+    Qt::Alignment alignment = {}; // none: numbers right, everything else left
+    bool bold = false;            // the list's main figure
 };
 using ReportColumn = Column;
 

@@ -73,7 +73,7 @@ QString text(QLineEdit* e) { return e ? e->text() : QString(); }
 QMap<QString, QString> lineLabels(const QList<LineField>& lines) {
     QMap<QString, QString> out;
     for (const LineField& f : lines)
-        out.insert(f.name, f.label);
+        out.insert(f.field, f.title);
     return out;
 }
 
@@ -129,7 +129,7 @@ PartnerTexts anyPartnerTexts() {
 QList<LineField> pricedLineFields() {
     LineField spbh = lineField("spbh", "商品编号", 60);
     spbh.footerLabel = QStringLiteral("记录数");
-    spbh.figure = LineField::Count;
+    spbh.footer = Footer::Count;
     LineField bz = lineField("bz", "备注", 150, 250);
     bz.editable = true;
     return {spbh,
@@ -137,10 +137,10 @@ QList<LineField> pricedLineFields() {
             lineField("spgg", "商品规格", 60),
             lineField("spflmc", "分类名称", 60),
             lineField("spdwmc", "单位", 60),
-            lineFigure("sl", Mask::Quantity, "数量", "总计", LineField::Sum),
+            lineFigure("sl", Mask::Quantity, "数量", "总计", Footer::Sum),
             lineFigure("dj", Mask::Price, "单价"),
             bz,
-            lineFigure("je", Mask::Amount, "金额", "总额", LineField::Sum),
+            lineFigure("je", Mask::Amount, "金额", "总额", Footer::Sum),
             lineField("sptxm", "条形码"),
             lineField("djbh", "单据编号"),
             lineField("spflbh", "分类编号", 0, 250)};
@@ -149,8 +149,8 @@ QList<LineField> pricedLineFields() {
 QList<LineField> quantityLineFields() {
     QList<LineField> out;
     for (LineField f : pricedLineFields()) {
-        if (f.name == QLatin1String("dj") || f.name == QLatin1String("je")) continue;
-        if (f.name == QLatin1String("sptxm")) f.width = 100;
+        if (f.field == QLatin1String("dj") || f.field == QLatin1String("je")) continue;
+        if (f.field == QLatin1String("sptxm")) f.width = 100;
         out << f;
     }
     return out;
@@ -354,14 +354,6 @@ void DocumentEditorFrame::runSource(const OtherSource& s) {
     runPicker(s.dialogClass, unused);
 }
 
-Column LineField::column() const {
-    Column c = frames::column(name, label, width, mask, Footer::None, footerLabel);
-    c.footer = figure == Count ? Footer::Count : figure == Sum ? Footer::Sum : Footer::None;
-    c.editable = editable;
-    c.zeroWhenNull = db::isNumberType(type);
-    return c;
-}
-
 void DocumentEditorFrame::buildLines() {
     ClientDataSet1 = new db::MemTable(this);
     ClientDataSet1->setObjectName(QStringLiteral("ClientDataSet1"));
@@ -369,21 +361,18 @@ void DocumentEditorFrame::buildLines() {
     QVector<grid::DBGrid::Column> columns;
     for (const LineField& f : m_spec.lines) {
         db::FieldDef d;
-        d.name = f.name;
+        d.name = f.field;
         d.type = f.type;
         d.size = f.size;
-        d.displayLabel = f.label;
-        d.invalidText = m_shape->invalidText(f.name);
+        d.displayLabel = f.title;
+        // A print layout object without a mask of its own shows the column's.
+        d.displayFormat = maskText(f.mask);
+        d.invalidText = m_shape->invalidText(f.field);
         defs << d;
         if (f.width <= 0) continue;
-        grid::DBGrid::Column c = gridColumn(f.column());
+        grid::DBGrid::Column c = gridColumn(f);
         c.blankNull = false;
         if (f.editable) c.background = QColor(250, 252, 203);
-        // A column without a mask kind shows its line shape's mask.
-        if (f.mask == Mask::Plain) {
-            c.displayFormat = m_shape->mask(f.name);
-            if (f.figure == LineField::Sum) c.footerFormat2 = c.displayFormat;
-        }
         columns << c;
     }
     // Lines keep their table key so that a modified line is written back to its own row.
@@ -830,8 +819,8 @@ bool DocumentEditorFrame::saveNew() {
         QVector<int> fields;
         for (const LineField& f : m_spec.lines) {
             if (!f.newSave) continue;
-            lineCols << f.name;
-            fields << ClientDataSet1->fieldIndex(f.name);
+            lineCols << f.field;
+            fields << ClientDataSet1->fieldIndex(f.field);
         }
         db::Statement l(conn->handle(), QStringLiteral("insert into %1 (%2) values (?%3)")
                                             .arg(m_spec.lineTable, lineCols.join(QLatin1Char(',')),

@@ -44,46 +44,37 @@ class LineShapeRule;
 
 enum class EditorMode { New, Modify };
 
-// One field of the editor's lines, in the order of the line buffer; a positive width shows it.
-struct LineField {
-    QString name, label;
+// One field of the editor's lines, in the order of the line buffer: the grid column it shows
+// as (a positive width shows it; its footer is the second footer row) and what the line buffer
+// and the save need beside it.
+struct LineField : Column {
+    LineField() { width = 0; }
     db::FieldType type = db::FieldType::Text;
     int size = 100;
-    int width = 0;
-    bool editable = false;
-    Mask mask = Mask::Plain;
-    QString footerLabel;                            // first footer row
-    enum Figure { None, Count, Sum } figure = None; // second footer row
     bool newSave = true; // false: a new document's save leaves the column empty (the modify save writes it)
-
-    // The grid column it shows as.
-    Column column() const;
 };
 
 // A read-only line column, and an editable figure column, as the descriptors write them.
 inline LineField lineField(const char* name, const char* label, int width = 0, int size = 100) {
     LineField f;
-    f.name = QString::fromLatin1(name);
-    f.label = QString::fromUtf8(label);
+    f.field = QString::fromLatin1(name);
+    f.title = QString::fromUtf8(label);
     f.width = width;
     f.size = size;
     return f;
 }
 
+// A figure shows the mask's zero when it has no value.
 inline LineField lineFigure(const char* name, Mask mask, const char* label, const char* footer = "",
-                            LineField::Figure sum = LineField::None, int width = 60) {
+                            Footer sum = Footer::None, int width = 60) {
     LineField f = lineField(name, label, width);
     f.type = db::FieldType::Float;
     f.editable = true;
     f.mask = mask;
     f.footerLabel = QString::fromUtf8(footer);
-    f.figure = sum;
+    f.footer = sum;
+    f.zeroWhenNull = true;
     return f;
-}
-// A figure whose mask and refusal the line shape gives.
-inline LineField lineFigure(const char* name, const char* label, const char* footer = "",
-                            LineField::Figure sum = LineField::None, int width = 60) {
-    return lineFigure(name, Mask::Plain, label, footer, sum, width);
 }
 
 // The lines of a priced document in their field order: the grid shows spbh spmc spgg spflmc

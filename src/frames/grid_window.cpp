@@ -79,21 +79,26 @@ QColor documentStatusColour(const db::DataSet& ds, int row) {
 
 bool allowed(const QString& code) { return code.isEmpty() || HasRight(code); }
 
-void loadGridLayout(grid::DBGrid& grid, const QString& file, int frozenCols) {
+void loadGridLayout(grid::DBGrid& grid, const QString& file, int frozenCols, QWidget* parent) {
     if (file.isEmpty()) return;
     const QString path = ui::AppPaths::file(file);
     if (!QFileInfo::exists(path)) return;
     // Loading with frozen columns would freeze the columns of the old order.
     grid.setFrozenCols(0);
-    if (!grid.loadLayout(path)) qCWarning(lcApp) << "grid layout not loaded, design columns kept:" << path;
+    const bool loaded = grid.loadLayout(path);
     grid.setFrozenCols(frozenCols);
+    if (!loaded) {
+        qCWarning(lcApp) << "grid layout not loaded, design columns kept:" << path;
+        ui::info(QStringLiteral("读取网格列设置时出现错误!"), parent);
+    }
 }
 
-void saveGridLayout(grid::DBGrid& grid, const QString& file) {
+void saveGridLayout(grid::DBGrid& grid, const QString& file, QWidget* parent) {
     if (file.isEmpty()) return;
     const QString path = ui::AppPaths::file(file);
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !grid.saveLayout(path))
-        qCWarning(lcApp) << "grid layout not saved:" << path;
+    if (QDir().mkpath(QFileInfo(path).absolutePath()) && grid.saveLayout(path)) return;
+    qCWarning(lcApp) << "grid layout not saved:" << path;
+    ui::info(QStringLiteral("保存网格列设置时出现错误!"), parent);
 }
 
 bool loadPrintLayout(report::Report& report, const QString& file, QWidget* parent) {

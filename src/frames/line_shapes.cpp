@@ -107,11 +107,6 @@ public:
                QStringLiteral("的盘点数量不能为负数,请将盘点数量为负数的清零后再保存!");
     }
     QString totalField() const override { return QStringLiteral("pdje"); }
-    QString mask(const QString& field) const override {
-        if (field.endsWith(QLatin1String("sl"))) return QuantityMask();
-        if (field.endsWith(QLatin1String("je"))) return AmountMask();
-        return LineShapeRule::mask(field);
-    }
     QString invalidText(const QString& field) const override {
         return field == QLatin1String("pdsl") ? kCountError : LineShapeRule::invalidText(field);
     }
@@ -135,11 +130,6 @@ public:
         set(ds, "hsje", notBelowZero(QString::number(open - now, 'g', 15).toDouble(), mask));
     }
     QString totalField() const override { return QStringLiteral("bckje"); }
-    QString mask(const QString& field) const override {
-        for (const char* f : {"ze", "yje", "wje", "bckje", "hsje"})
-            if (field == QLatin1String(f)) return AmountMask();
-        return {};
-    }
     QString invalidText(const QString& field) const override {
         return field == QLatin1String("bckje") ? m_error : QString();
     }
@@ -158,13 +148,6 @@ private:
 } // namespace
 
 QString LineShapeRule::refusal(db::DataSet&, int) const { return {}; }
-
-QString LineShapeRule::mask(const QString& field) const {
-    if (field == QLatin1String("sl")) return QuantityMask();
-    if (field == QLatin1String("dj")) return PriceMask();
-    if (field == QLatin1String("je")) return AmountMask();
-    return {};
-}
 
 QString LineShapeRule::invalidText(const QString& field) const {
     if (field == QLatin1String("sl") || field == QLatin1String("pdsl")) return kQuantityError;

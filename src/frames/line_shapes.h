@@ -29,8 +29,7 @@ public:
     virtual QString refusal(db::DataSet& lines, int row) const;
     // The column whose sum is the header's ze; "" when the header has no total.
     virtual QString totalField() const = 0;
-    // The display mask and the refusal text of a figure column ("" for other columns).
-    virtual QString mask(const QString& field) const;
+    // The refusal text of a typed figure column ("" for other columns); its display mask is the column's.
     virtual QString invalidText(const QString& field) const;
 };
 

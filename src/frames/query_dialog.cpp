@@ -284,6 +284,17 @@ QueryDialogFrame::QueryDialogFrame(QueryDialogSpec descriptor, QWidget* parent)
             grid->setColumnMinimumWidth(col, fm.horizontalAdvance(QString(8, QChar(0x5355))));
         for (int col : {1, 3})
             grid->setColumnMinimumWidth(col, boxes);
+        // A dialog with boxes in the left column only keeps the family's width: the layout
+        // leaves out the spacing of columns that hold nothing.
+        for (int col : {2, 3}) {
+            bool used = false;
+            for (int i = 0; i < grid->count() && !used; ++i) {
+                int row = 0, column = 0, rows = 0, columns = 0;
+                grid->getItemPosition(i, &row, &column, &rows, &columns);
+                used = column == col;
+            }
+            if (!used) grid->addWidget(new QWidget(this), 0, col);
+        }
     }
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

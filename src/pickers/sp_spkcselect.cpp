@@ -55,11 +55,15 @@ Tsp_spkcselect_frm::Tsp_spkcselect_frm(QWidget* parent) : ProductPickDialog(stoc
     DBGridEh2->setFrameShape(QFrame::NoFrame);
     DBGridEh2->setFooterStyle(Qt::blue, true);
     using frames::column;
+    // The look of this list: codes to the left, the stock in bold.
+    frames::Column code = column(QStringLiteral("spbh"), QStringLiteral("商品编号"), 60);
+    code.alignment = Qt::AlignLeft | Qt::AlignVCenter;
     frames::Column stock = column(QStringLiteral("sumkcsl"), QStringLiteral("库存数量"), 60,
                                   frames::Mask::Quantity);
     stock.zeroWhenNull = true;
+    stock.bold = true;
     setListColumns({
-        column(QStringLiteral("spbh"), QStringLiteral("商品编号"), 60),
+        code,
         column(QStringLiteral("spmc"), QStringLiteral("商品名称"), 100),
         column(QStringLiteral("spgg"), QStringLiteral("商品规格"), 60),
         column(QStringLiteral("spflmc"), QStringLiteral("分类名称"), 60),
@@ -69,10 +73,6 @@ Tsp_spkcselect_frm::Tsp_spkcselect_frm(QWidget* parent) : ProductPickDialog(stoc
         column(QStringLiteral("spbz"), QStringLiteral("备注"), 150),
         column(QStringLiteral("spty"), QStringLiteral("停用"), 40),
     });
-    // The look of this list: codes to the left, the stock in bold.
-    DBGridEh2->columnByField(QStringLiteral("spbh"))->alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    DBGridEh2->columnByField(QStringLiteral("sumkcsl"))->bold = true;
-    DBGridEh2->updateColumns();
 
     connect(SpeedButton1, &QToolButton::clicked, this, &Tsp_spkcselect_frm::SpeedButton1Click);
     connect(SpeedButton6, &QToolButton::clicked, this, &Tsp_spkcselect_frm::SpeedButton6Click);

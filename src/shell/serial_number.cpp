@@ -1,6 +1,8 @@
 #include "shell/serial_number.h"
 
-#include "platform/db/query.h"
+#include "platform/db/connection.h"
+#include "platform/db/jet.h"
+#include "platform/db/statement.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -14,35 +16,6 @@ namespace {
 
 using NextStep = SerialNumberTaker::NextStep;
 
-QString nextCandidate(db::Query& q, const QString& key, const QString& displayName, const NextStep& step) {
-    try {
-        q.close();
-        q.sql().clear();
-        q.sql().add(QStringLiteral("select * from sp_lsh where dh=:dh"));
-        q.paramByName(QStringLiteral("dh")).setValue(key);
-        q.open();
-        if (q.isEmpty()) {
-            q.append();
-            q.fieldByName("dh").setValue(key);
-            q.fieldByName("lsh").setValue(QStringLiteral("0"));
-            q.fieldByName("mc").setValue(displayName);
-            q.post();
-        }
-        const auto [n, candidate] = step(q.fieldByName("lsh").asString(), q.fieldByName("zhdh").asString());
-        if (n <= 0) throw SerialNumberError("the counter of " + key.toStdString() + " is not a number");
-        q.edit();
-        q.fieldByName("lsh").setValue(QString::number(n));
-        q.fieldByName("zhdh").setValue(candidate);
-        q.post();
-        q.close();
-        return candidate;
-    } catch (const SerialNumberError&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw SerialNumberError(e.what());
-    }
-}
-
 qlonglong counterAfter(const QString& lsh) {
     bool ok = false;
     const qlonglong n = lsh.trimmed().toLongLong(&ok);
@@ -51,6 +24,13 @@ qlonglong counterAfter(const QString& lsh) {
 
 } // namespace
 
+// The counter row's statements and the owner's test, prepared once on the connection they
+// were made for: an import takes thousands of numbers on them.
+struct SerialNumberTaker::Statements {
+    sqlite3* handle = nullptr;
+    db::Statement find, add, write, owner;
+};
+
 SerialNumberTaker::SerialNumberTaker(const QString& key, const QString& displayName, const QString& ownerTable,
                                      const QString& ownerColumn, NextStep step)
     : m_key(key), m_displayName(displayName), m_step(std::move(step)) {
@@ -58,9 +38,8 @@ SerialNumberTaker::SerialNumberTaker(const QString& key, const QString& displayN
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     if (!identifier.match(ownerTable).hasMatch() || !identifier.match(ownerColumn).hasMatch())
         throw SerialNumberError("owner table or column is not a plain name");
-    m_counter = std::make_unique<db::Query>();
-    m_owner = std::make_unique<db::Query>();
-    m_owner->sql().add(QStringLiteral("select top 1 %1 from %2 where %1=:bh").arg(ownerColumn, ownerTable));
+    m_ownerSql = db::jet::translate(
+        QStringLiteral("select top 1 %1 from %2 where %1=:bh").arg(ownerColumn, ownerTable));
 }
 
 SerialNumberTaker::SerialNumberTaker(const QString& key, const QString& prefix, const QString& displayName,
@@ -72,14 +51,70 @@ SerialNumberTaker::SerialNumberTaker(const QString& key, const QString& prefix, 
 
 SerialNumberTaker::~SerialNumberTaker() = default;
 
+sqlite3* SerialNumberTaker::prepared() {
+    db::Connection* conn = db::Connection::defaultConnection();
+    if (!conn || !conn->connected()) throw db::Error(QStringLiteral("数据库未连接"));
+    sqlite3* h = conn->handle();
+    if (!m_st || m_st->handle != h) {
+        auto st = std::make_unique<Statements>();
+        st->handle = h;
+        st->find = db::Statement(h, QStringLiteral("select rowid,lsh,zhdh from sp_lsh where dh=?1"), true);
+        st->add = db::Statement(h, QStringLiteral("insert into sp_lsh (dh,lsh,mc) values (?1,'0',?2)"), true);
+        st->write = db::Statement(h, QStringLiteral("update sp_lsh set lsh=?1,zhdh=?2 where rowid=?3"), true);
+        m_st = std::move(st);
+    }
+    return h;
+}
+
+// The first counter row of the key (made when there is none) steps on and keeps the number.
+QString SerialNumberTaker::nextCandidate() {
+    try {
+        prepared();
+        db::Statement& find = m_st->find;
+        auto read = [&] {
+            find.reset();
+            find.bind(1, m_key);
+            return find.step();
+        };
+        if (!read()) {
+            db::Statement& add = m_st->add;
+            add.reset();
+            add.bind(1, m_key);
+            add.bind(2, m_displayName);
+            add.run();
+            if (!read()) throw SerialNumberError("the counter row of " + m_key.toStdString() + " was not written");
+        }
+        const QVariant row = find.column(0);
+        const QString lsh = find.column(1).toString(), zhdh = find.column(2).toString();
+        find.reset();
+        const auto [n, candidate] = m_step(lsh, zhdh);
+        if (n <= 0) throw SerialNumberError("the counter of " + m_key.toStdString() + " is not a number");
+        db::Statement& write = m_st->write;
+        write.reset();
+        write.bind(1, QString::number(n));
+        write.bind(2, candidate);
+        write.bind(3, row);
+        if (write.run() == 0) throw SerialNumberError("the counter row of " + m_key.toStdString() + " is gone");
+        write.reset();
+        return candidate;
+    } catch (const SerialNumberError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw SerialNumberError(e.what());
+    }
+}
+
 QString SerialNumberTaker::take() {
     for (;;) {
-        const QString candidate = nextCandidate(*m_counter, m_key, m_displayName, m_step);
-        m_owner->close();
-        m_owner->paramByName(QStringLiteral("bh")).setValue(candidate);
-        m_owner->open();
-        const bool taken = !m_owner->isEmpty();
-        m_owner->close();
+        const QString candidate = nextCandidate();
+        // Not the counter's failure: a broken owner test throws as the database's error.
+        prepared();
+        db::Statement& owner = m_st->owner;
+        if (!owner.valid()) owner = db::Statement(m_st->handle, m_ownerSql, true);
+        owner.reset();
+        owner.bind(1, candidate);
+        const bool taken = owner.step();
+        owner.reset();
         if (!taken) return candidate;
     }
 }
@@ -98,8 +133,8 @@ QString NextDocumentNumber(const QString& code, const QString& typeName, const Q
                                  if (zhdh.mid(code.size(), 4) != day.left(4))
                                      return std::make_pair(qlonglong(1), code + day + QStringLiteral("0001"));
                                  const qlonglong n = counterAfter(lsh);
-                                 return std::make_pair(n, code + day +
-                                                              QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')));
+                                 return std::make_pair(
+                                     n, code + day + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')));
                              })
         .take();
 }

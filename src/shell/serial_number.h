@@ -8,9 +8,7 @@
 #include <utility>
 #include <stdexcept>
 
-namespace db {
-class Query;
-}
+struct sqlite3;
 
 // Taking a number of the row `key` of sp_lsh failed (its counter is unreadable or the row
 // could not be written); the caller shows its generation message.
@@ -49,7 +47,11 @@ public:
     QString take();
 
 private:
-    QString m_key, m_displayName;
+    struct Statements;
+    sqlite3* prepared();
+    QString nextCandidate();
+
+    QString m_key, m_displayName, m_ownerSql;
     NextStep m_step;
-    std::unique_ptr<db::Query> m_counter, m_owner;
+    std::unique_ptr<Statements> m_st;
 };

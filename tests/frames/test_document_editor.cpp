@@ -50,10 +50,10 @@ DocumentEditorDescriptor fixtureType() {
                frames::lineField("spgg", "商品规格", 60),
                frames::lineField("spflmc", "分类名称", 60),
                frames::lineField("spdwmc", "单位", 60),
-               frames::lineFigure("sl", frames::Mask::Quantity, "数量", "总计", LineField::Sum),
+               frames::lineFigure("sl", frames::Mask::Quantity, "数量", "总计", frames::Footer::Sum),
                frames::lineFigure("dj", frames::Mask::Price, "单价"),
                bz,
-               frames::lineFigure("je", frames::Mask::Amount, "金额", "总额", LineField::Sum),
+               frames::lineFigure("je", frames::Mask::Amount, "金额", "总额", frames::Footer::Sum),
                frames::lineField("djbh", "单据编号"),
                frames::lineField("spflbh", "分类编号", 0, 250)};
     return d;
@@ -198,7 +198,8 @@ TEST_F(EditorFrameTest, EachLineShapeDerivesItsFiguresAndTotal) {
     {
         DocumentEditorFrame& e = open(
             shapedType(LineShape::QuantityOnly, "sp_lydb", "sp_lydjlb",
-                       product + QList<LineField>{frames::lineFigure("sl", "数量", "总计", LineField::Sum)}));
+                       product + QList<LineField>{frames::lineFigure("sl", frames::Mask::Quantity, "数量", "总计",
+                                                                     frames::Footer::Sum)}));
         db::MemTable& l = *e.ClientDataSet1;
         l.append();
         l.fieldByName("spbh").setAsString(QStringLiteral("P1"));
@@ -215,13 +216,15 @@ TEST_F(EditorFrameTest, EachLineShapeDerivesItsFiguresAndTotal) {
     }
     // Count: the book quantity stays; difference and amounts follow the counted one.
     {
-        DocumentEditorFrame& e = open(shapedType(
-            LineShape::Count, "sp_sppdb", "sp_sppdjlb",
-            product +
-                QList<LineField>{frames::lineFigure("kcsl", "库存数量"), frames::lineFigure("pdsl", "盘点数量"),
-                                 frames::lineFigure("sysl", "损溢数量"), frames::lineFigure("dj", "单价"),
-                                 frames::lineFigure("kcje", "库存金额"), frames::lineFigure("pdje", "盘点金额"),
-                                 frames::lineFigure("syje", "损溢金额")}));
+        DocumentEditorFrame& e = open(
+            shapedType(LineShape::Count, "sp_sppdb", "sp_sppdjlb",
+                       product + QList<LineField>{frames::lineFigure("kcsl", frames::Mask::Quantity, "库存数量"),
+                                                  frames::lineFigure("pdsl", frames::Mask::Quantity, "盘点数量"),
+                                                  frames::lineFigure("sysl", frames::Mask::Quantity, "损溢数量"),
+                                                  frames::lineFigure("dj", frames::Mask::Price, "单价"),
+                                                  frames::lineFigure("kcje", frames::Mask::Amount, "库存金额"),
+                                                  frames::lineFigure("pdje", frames::Mask::Amount, "盘点金额"),
+                                                  frames::lineFigure("syje", frames::Mask::Amount, "损溢金额")}));
         db::MemTable& l = *e.ClientDataSet1;
         l.append();
         l.fieldByName("spbh").setAsString(QStringLiteral("P1"));
@@ -254,11 +257,13 @@ TEST_F(EditorFrameTest, EachLineShapeDerivesItsFiguresAndTotal) {
     }
     // Settlement: what this document pays of each named one, and what stays open.
     {
-        DocumentEditorFrame& e = open(
-            shapedType(LineShape::Settlement, "sp_skdb", "sp_skdjlb",
-                       {frames::lineField("dh", "出货单号", 90), frames::lineFigure("ze", "出货总额"),
-                        frames::lineFigure("yje", "已收金额"), frames::lineFigure("wje", "未收金额"),
-                        frames::lineFigure("bckje", "本次收款金额"), frames::lineFigure("hsje", "还剩金额")}));
+        DocumentEditorFrame& e = open(shapedType(
+            LineShape::Settlement, "sp_skdb", "sp_skdjlb",
+            {frames::lineField("dh", "出货单号", 90), frames::lineFigure("ze", frames::Mask::Amount, "出货总额"),
+             frames::lineFigure("yje", frames::Mask::Amount, "已收金额"),
+             frames::lineFigure("wje", frames::Mask::Amount, "未收金额"),
+             frames::lineFigure("bckje", frames::Mask::Amount, "本次收款金额"),
+             frames::lineFigure("hsje", frames::Mask::Amount, "还剩金额")}));
         db::MemTable& l = *e.ClientDataSet1;
         for (const auto& [dh, now] : {std::pair{"XC1", "30"}, std::pair{"XC2", "12.345"}}) {
             l.append();
@@ -288,9 +293,9 @@ TEST_F(EditorFrameTest, EachLineShapeDerivesItsFiguresAndTotal) {
 TEST_F(EditorFrameTest, DepartmentHeaderTakesItsDefaultAndIsRequiredBySettings) {
     run(QStringLiteral("insert into sp_bmb (bmbh,bmmc) values ('0001','仓管部')"), {});
     run(QStringLiteral("insert into sp_kdszb (gjz,bt,sz) values ('fixture_sqbm','Y','0001')"), {});
-    QList<LineField> fields = {frames::lineField("spbh", "商品编号", 60),
-                               frames::lineField("spmc", "商品名称", 100),
-                               frames::lineFigure("sl", "数量", "总计", LineField::Sum)};
+    QList<LineField> fields = {
+        frames::lineField("spbh", "商品编号", 60), frames::lineField("spmc", "商品名称", 100),
+        frames::lineFigure("sl", frames::Mask::Quantity, "数量", "总计", frames::Footer::Sum)};
     for (const char* f : {"sptxm", "spgg", "spdwmc", "spflbh", "spflmc"})
         fields << frames::lineField(f, "");
     DocumentEditorDescriptor d = shapedType(frames::LineShape::QuantityOnly, "sp_lydb", "sp_lydjlb", fields);
@@ -341,7 +346,7 @@ TEST(EditorDescriptorOfARow, TakesWordsShapeAndLinesFromTheRow) {
     auto names = [](const QList<LineField>& lines, bool shown) {
         QStringList out;
         for (const LineField& f : lines)
-            if (!shown || f.width > 0) out << f.name;
+            if (!shown || f.width > 0) out << f.field;
         return out;
     };
     const DocumentEditorDescriptor jrd = frames::documentEditorDescriptor(frames::documentType(DocumentType::Jrd),

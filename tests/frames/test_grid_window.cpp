@@ -3,11 +3,15 @@
 #include "frames/document_list.h"
 #include "frames/report_window.h"
 #include "frames/rights.h"
+#include "frames/source_picker.h"
+#include "platform/db/memtable.h"
 #include "platform/grid/dbgrid.h"
 #include "platform/ui/apppaths.h"
 #include "support/logintest.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
+#include <QFont>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -242,6 +246,38 @@ TEST_P(GridWindowTest, TheColumnLayoutIsSavedOnCloseAndReadAtOpening) {
     EXPECT_EQ(GetParam().grid(again.get())->columns()[0].width, 177);
 }
 
+// A layout file that cannot be read keeps the design columns, one that cannot be written keeps
+// nothing: both are told.
+TEST_P(GridWindowTest, ALayoutThatCannotBeReadOrSavedIsTold) {
+    if (!GetParam().gridLayout) GTEST_SKIP() << "keeps no layout";
+    const QString path = ui::AppPaths::file(QString::fromLatin1(GetParam().gridLayout));
+    int designWidth = 0;
+    {
+        auto first = open(QStringLiteral("report/sp_cgzhmx.frf"));
+        designWidth = GetParam().grid(first.get())->columns()[0].width;
+        first->close();
+    }
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("\x01\x02 not a layout");
+    }
+    rec->clear();
+    auto w = open(QStringLiteral("report/sp_cgzhmx.frf"));
+    ASSERT_FALSE(rec->messages().isEmpty());
+    EXPECT_EQ(rec->messages().first().text, QStringLiteral("读取网格列设置时出现错误!"));
+    EXPECT_EQ(GetParam().grid(w.get())->columns()[0].width, designWidth);
+
+    // The file's place taken by a folder: nothing can be written there.
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkpath(path));
+    rec->clear();
+    w->close();
+    ASSERT_FALSE(rec->messages().isEmpty());
+    EXPECT_EQ(rec->messages().last().text, QStringLiteral("保存网格列设置时出现错误!"));
+    EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
 INSTANTIATE_TEST_SUITE_P(Users, GridWindowTest, ::testing::ValuesIn(kUsers),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -256,5 +292,121 @@ TEST_F(LoggedInTest, AQueryThatCannotOpenIsToldWithItsReason) {
         EXPECT_TRUE(messages.lastText().contains(QStringLiteral("sp_nosuchtable"))) << user.name;
     }
 }
+
+// A column's look as each grid window takes it from its description: the code column aligned
+// right and bold over the row count, the figure under its mask over its sum.
+struct ColumnLookUser {
+    const char* name;
+    const char *code, *figure; // the fields of the row each shows
+    frames::Mask mask;
+    const char* shown; // the figure 1234.5678 under the mask: quantities take three places, amounts two
+    std::function<std::unique_ptr<QWidget>(const frames::Column& code, const frames::Column& figure)> open;
+    std::function<grid::DBGrid*(QWidget*)> grid;
+    bool printedWithTheMask = false; // its print reads the grid's own buffer, which keeps the mask (three places)
+};
+
+frames::LineField lineOf(const frames::Column& c, db::FieldType type) {
+    frames::LineField f;
+    static_cast<frames::Column&>(f) = c;
+    f.type = type;
+    return f;
+}
+
+const ColumnLookUser kLookUsers[] = {
+    {"DocumentList", "djbh", "ze", frames::Mask::Amount, "1234.57",
+     [](const frames::Column& code, const frames::Column& figure) {
+         frames::DocumentListSpec s = listSpec(QStringLiteral("report/sp_cgzhmx.frf"), QStringLiteral("sp_cgzhb"));
+         s.headerColumns = {code, figure};
+         return shown(new frames::DocumentListFrame(s));
+     },
+     [](QWidget* w) { return as<frames::DocumentListFrame>(w)->DBGridEh1; }},
+    {"ReportWindow", "djbh", "je", frames::Mask::Amount, "1234.57",
+     [](const frames::Column& code, const frames::Column& figure) {
+         frames::ReportSpec s = reportSpec(QStringLiteral("report/sp_cgzhmx.frf"), QStringLiteral("sp_cgzhb"));
+         s.columns = {code, figure};
+         return shown(new frames::ReportWindowFrame(s));
+     },
+     [](QWidget* w) { return as<frames::ReportWindowFrame>(w)->DBGridEh1; }},
+    {"EditorLines", "spbh", "sl", frames::Mask::Quantity, "1234.568",
+     [](const frames::Column& code, const frames::Column& figure) {
+         frames::DocumentEditorDescriptor d = editorType(QStringLiteral("report/sp_cgzhmx.frf"),
+                                                         QStringLiteral("sp_cgzhb"));
+         d.shape = frames::LineShape::QuantityOnly;
+         frames::LineField sl = lineOf(figure, db::FieldType::Float);
+         sl.editable = true;
+         d.lines = {lineOf(code, db::FieldType::Text), sl, frames::lineField("djbh", "单据编号")};
+         auto w = shown(new frames::DocumentEditorFrame(d));
+         auto* e = as<frames::DocumentEditorFrame>(w.get());
+         e->ClientDataSet1->append();
+         e->ClientDataSet1->fieldByName(QStringLiteral("spbh")).setAsString(QStringLiteral("P1"));
+         e->ClientDataSet1->fieldByName(QStringLiteral("sl")).setAsString(QStringLiteral("1234.5678"));
+         e->ClientDataSet1->post();
+         return w;
+     },
+     [](QWidget* w) { return as<frames::DocumentEditorFrame>(w)->DBGridEh1; }, true},
+    {"SourcePicker", "djbh", "ze", frames::Mask::Amount, "1234.57",
+     [](const frames::Column& code, const frames::Column& figure) {
+         frames::SourcePickerSpec s;
+         s.className = QStringLiteral("Tsp_gridtestselect_frm");
+         s.caption = QStringLiteral("测试单据列表");
+         s.lineTable = QStringLiteral("sp_cgzhjlb");
+         s.initialSql = {QStringLiteral("select djbh,ze,sfsh,sfzf from sp_cgzhb")};
+         s.headerColumns = {code, figure};
+         return shown(new frames::SourcePickerFrame(s));
+     },
+     [](QWidget* w) { return as<frames::SourcePickerFrame>(w)->DBGridEh1; }},
+};
+
+class ColumnLookTest : public LoggedInTest, public ::testing::WithParamInterface<ColumnLookUser> {
+protected:
+    void SetUp() override {
+        LoggedInTest::SetUp();
+        run(QStringLiteral("insert into sp_cgzhb (djbh,ze,sfsh,sfzf) values ('CGZH0001',1234.5678,'N','N')"), {});
+        sp_sz.sn = DecimalMask(3);
+    }
+    // What the footer rows of the column show, top to bottom.
+    static QStringList footers(const grid::DBGrid& g, int column) {
+        QStringList out;
+        for (int r = 0; r < g.footerRowCount(); ++r)
+            out << g.footerValue(column, r);
+        return out;
+    }
+};
+
+TEST_P(ColumnLookTest, AlignmentBoldMaskAndFootersReachTheGrid) {
+    const ColumnLookUser& u = GetParam();
+    frames::Column code = frames::column(QString::fromLatin1(u.code), QStringLiteral("编号"), 90,
+                                         frames::Mask::Plain, frames::Footer::Count, QStringLiteral("记录数"));
+    code.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    code.bold = true;
+    const frames::Column figure = frames::column(QString::fromLatin1(u.figure), QStringLiteral("数"), 70, u.mask,
+                                                 frames::Footer::Sum);
+    auto w = u.open(code, figure);
+    ASSERT_TRUE(rec->messages().isEmpty()) << rec->lastText().toStdString();
+    grid::DBGrid& g = *u.grid(w.get());
+    const int c = g.columnIndex(code.field), f = g.columnIndex(figure.field);
+    ASSERT_GE(c, 0);
+    ASSERT_GE(f, 0);
+    ASSERT_EQ(g.model()->rowCount(), 1);
+    const auto cell = [&g](int column, int role) { return g.model()->data(g.model()->index(0, column), role); };
+
+    EXPECT_EQ(Qt::Alignment(cell(c, Qt::TextAlignmentRole).toInt()), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_TRUE(cell(c, Qt::FontRole).value<QFont>().bold());
+    EXPECT_TRUE(footers(g, c).contains(QStringLiteral("记录数")))
+        << footers(g, c).join(QLatin1Char('|')).toStdString();
+
+    // The figure keeps the look of a number: right, not bold, its mask in the cell and the sum.
+    EXPECT_TRUE(Qt::Alignment(cell(f, Qt::TextAlignmentRole).toInt()) & Qt::AlignRight);
+    EXPECT_FALSE(cell(f, Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(g.displayText(0, f), QString::fromLatin1(u.shown));
+    if (u.printedWithTheMask) {
+        EXPECT_EQ(g.dataSet()->fieldByName(figure.field).displayFormat(), QStringLiteral("0.###"));
+    }
+    EXPECT_TRUE(footers(g, f).contains(QString::fromLatin1(u.shown)))
+        << footers(g, f).join(QLatin1Char('|')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Users, ColumnLookTest, ::testing::ValuesIn(kLookUsers),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -350,6 +351,20 @@ TEST_F(ContinuousSetting, SupplierPickerRemembersTheBox) {
     EXPECT_TRUE(k->CheckBox1->isChecked());
     k->close();
     EXPECT_FALSE(ui::IniFile(ui::AppPaths::iniFile()).sections().contains(QStringLiteral("KH_SPGL")));
+}
+
+TEST_F(ContinuousSetting, ABoxThatCannotBeSavedIsTold) {
+    // The settings file's place taken by a folder: nothing can be written there.
+    QFile::remove(ui::AppPaths::iniFile());
+    ASSERT_TRUE(QDir().mkpath(ui::AppPaths::iniFile()));
+    auto* p = qobject_cast<pickers::LinkPickerFrame*>(
+        shell::findForm(QStringLiteral("Tsp_gys_spglselect_frm"))->create());
+    p->show();
+    EXPECT_TRUE(p->CheckBox1->isChecked());
+    rec->clear();
+    p->close();
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("保存连续选择设置时出现错误!")});
+    ASSERT_TRUE(QDir(ui::AppPaths::iniFile()).removeRecursively());
 }
 
 } // namespace

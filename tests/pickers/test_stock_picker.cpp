@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QLineEdit>
@@ -327,6 +328,21 @@ TEST_F(PickerTest, ProductPickerRemembersContinuousForTheEditorsOnly) {
     box->setChecked(false);
     products->close();
     EXPECT_EQ(ui::IniFile(ui::AppPaths::iniFile()).readString("SP", "BS"), QStringLiteral("1"));
+}
+
+TEST_F(PickerTest, AContinuousBoxThatCannotBeSavedIsTold) {
+    std::unique_ptr<TestLineEditor> editor(openTestEditor(QStringLiteral("Tsp_cgddgladd_frm")));
+    // The settings file's place taken by a folder: nothing can be written there.
+    ASSERT_TRUE(QDir().mkpath(ui::AppPaths::iniFile()));
+    handProducts(11);
+    products = std::make_unique<Tsp_spselect_frm>();
+    handProducts(productCode);
+    products->show();
+    ASSERT_TRUE(products->browser->CheckBox1->isVisible());
+    rec->clear();
+    products->close();
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("保存连续选择设置时出现错误!")});
+    ASSERT_TRUE(QDir(ui::AppPaths::iniFile()).removeRecursively());
 }
 
 TEST_F(PickerTest, ProductPickerRefusesADisabledProductForLinesOnly) {

@@ -75,40 +75,79 @@ protected:
     QPointer<DocumentEditorFrame> editor;
 };
 
-class EditorFocus : public Editors, public ::testing::WithParamInterface<const char*> {};
+// An editor with lines, and what the user finds after a refused figure.
+class LineFocus : public Editors {
+protected:
+    // Writes document T1 of the type, unapproved, with lines P1, P2, … of figure 1.
+    void writeDocument(const DocumentTypeRow& t, int count) {
+        run(QStringLiteral("insert into %1 (djbh,sfsh,sfzf) values ('T1','N','N')").arg(t.headerTable), {});
+        for (int i = 1; i <= count; ++i)
+            run(QStringLiteral("insert into %1 (djbh,%2,%3) values ('T1',:k,1)")
+                    .arg(t.lineTable, lineKey(t), typedFigure(t.lines)),
+                {QStringLiteral("P%1").arg(i)});
+    }
+    // Opens the type's editor of the role ("gladd" or "glupdate", on T1), its line grid open for
+    // editing; a new editor gets lines P1, P2, … appended. Null on failure.
+    grid::DBGrid* openEditor(const DocumentTypeRow& t, const QString& role, int appended) {
+        const bool isNew = role == u"gladd";
+        const QString key = lineKey(t);
+        delete editor.data();
+        const shell::FormFactory* f = shell::findForm(t.className(role));
+        editor = f ? qobject_cast<DocumentEditorFrame*>(f->create()) : nullptr;
+        if (!editor) return nullptr;
+        if (!isNew) editor->setDocument(QStringLiteral("T1"));
+        editor->show();
+        QApplication::setActiveWindow(editor);
+        QCoreApplication::processEvents();
+        grid::DBGrid* g = editor->DBGridEh1;
+        if (isNew && g->isReadOnly()) editor->SpeedButton1Click();
+        if (g->isReadOnly()) return nullptr;
+        if (isNew) {
+            db::MemTable* lines = editor->ClientDataSet1;
+            for (int i = 1; i <= appended; ++i) {
+                lines->append();
+                lines->fieldByName(key).setAsString(QStringLiteral("P%1").arg(i));
+                lines->post();
+            }
+        }
+        return g;
+    }
+    static QString lineKey(const DocumentTypeRow& t) {
+        return t.lines == LineShape::Settlement ? QStringLiteral("dh") : QStringLiteral("spbh");
+    }
+    // The refused cell is open again, its editor holds the focus, and the next figure typed
+    // goes into it.
+    void expectOpenAgain(grid::DBGrid* g, const QModelIndex& cell, const char* field) {
+        EXPECT_EQ(rec->messages().size(), 1) << rec->texts().join(u'|').toStdString();
+        EXPECT_EQ(g->currentIndex(), cell);
+        auto* again = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->parentWidget(), g->viewport()); // a cell editor, not a header box
+        QTest::keyClick(again, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(again, QStringLiteral("3"));
+        QTest::keyClick(again, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        db::MemTable* lines = editor->ClientDataSet1;
+        EXPECT_DOUBLE_EQ(lines->value(cell.row(), lines->fieldIndex(field)).toDouble(), 3.0);
+        EXPECT_EQ(rec->messages().size(), 1);
+    }
+};
+
+class EditorFocus : public LineFocus, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(EditorFocus, ARefusedFigureKeepsTheUserInItsCellForEnterAndTab) {
     const QString role = QString::fromLatin1(GetParam());
-    const bool isNew = role == u"gladd";
     for (const DocumentTypeRow& t : frames::documentTypes()) {
         const QString cls = t.className(role);
-        const shell::FormFactory* f = shell::findForm(cls);
-        ASSERT_NE(f, nullptr) << cls.toStdString();
+        ASSERT_NE(shell::findForm(cls), nullptr) << cls.toStdString();
         const char* field = typedFigure(t.lines);
-        const QString key = t.lines == LineShape::Settlement ? QStringLiteral("dh") : QStringLiteral("spbh");
-        if (!isNew) {
-            run(QStringLiteral("insert into %1 (djbh,sfsh,sfzf) values ('T1','N','N')").arg(t.headerTable), {});
-            run(QStringLiteral("insert into %1 (djbh,%2,%3) values ('T1','P1',1)").arg(t.lineTable, key, field),
-                {});
-        }
+        const bool isNew = role == u"gladd";
+        if (!isNew) writeDocument(t, 1);
         for (const Qt::Key press : {Qt::Key_Return, Qt::Key_Tab}) {
             SCOPED_TRACE(cls.toStdString() + (press == Qt::Key_Tab ? " Tab" : " Enter"));
-            delete editor.data();
-            editor = qobject_cast<DocumentEditorFrame*>(f->create());
-            ASSERT_NE(editor.data(), nullptr);
-            if (!isNew) editor->setDocument(QStringLiteral("T1"));
-            editor->show();
-            QApplication::setActiveWindow(editor);
-            QCoreApplication::processEvents();
-            grid::DBGrid* g = editor->DBGridEh1;
-            if (isNew && g->isReadOnly()) editor->SpeedButton1Click();
-            ASSERT_FALSE(g->isReadOnly());
+            grid::DBGrid* g = openEditor(t, role, isNew ? 1 : 0);
+            ASSERT_NE(g, nullptr);
             db::MemTable* lines = editor->ClientDataSet1;
-            if (isNew) {
-                lines->append();
-                lines->fieldByName(key).setAsString(QStringLiteral("P1"));
-                lines->post();
-            }
             ASSERT_GE(lines->recordCount(), 1);
             const int col = g->columnIndex(QString::fromLatin1(field));
             ASSERT_GE(col, 0) << field;
@@ -123,99 +162,68 @@ TEST_P(EditorFocus, ARefusedFigureKeepsTheUserInItsCellForEnterAndTab) {
             QTest::keyClick(box, press);
             QCoreApplication::processEvents();
             QCoreApplication::processEvents();
-            EXPECT_EQ(rec->messages().size(), 1) << rec->texts().join(u'|').toStdString();
-            EXPECT_EQ(g->currentIndex(), cell);
-            auto* again = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-            ASSERT_NE(again, nullptr);
-            EXPECT_EQ(again->parentWidget(), g->viewport()); // a cell editor, not a header box
-            // The next digit typed goes into the cell.
-            QTest::keyClick(again, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(again, QStringLiteral("3"));
-            QTest::keyClick(again, Qt::Key_Return);
-            QCoreApplication::processEvents();
-            EXPECT_DOUBLE_EQ(lines->value(0, lines->fieldIndex(field)).toDouble(), 3.0);
-            EXPECT_EQ(rec->messages().size(), 1);
+            expectOpenAgain(g, cell, field);
         }
     }
 }
 
-
-// The header boxes by the column they write; the rest of the header holds figures, dates and
-// the contact, a choice among the partner's own.
-const struct HeaderBox {
-    const char* box;
-    const char* column;
-} kHeaderBoxes[] = {{"Edit1", "jbrbh"},      {"Edit3", "wldwbh"},     {"Edit77", "wldwdh"},
-                    {"Edit10", "bz"},        {"ComboBox120", "ckmc"}, {"ComboBox1", "ckckmc"},
-                    {"ComboBox2", "rkckmc"}, {"ComboBox92", "jzfs"},  {"ComboBox67", "zffs"},
-                    {"ComboBox68", "zhmc"},  {"Edit69", "ysdh"}};
-const char* const kNoTextBoxes[] = {"Edit91", "Edit70", "ComboBox51"};
-
-QLineEdit* textBox(QWidget* w) {
-    if (auto* c = qobject_cast<QComboBox*>(w)) return c->lineEdit();
-    return qobject_cast<QLineEdit*>(w);
-}
-
-TEST_F(Editors, HeaderBoxesAndLineRemarksTakeNoMoreThanTheirColumnsHold) {
-    for (const DocumentTypeRow& t : frames::documentTypes()) {
-        DocumentEditorFrame* e = open(t.className(u"gladd"));
-        ASSERT_NE(e, nullptr);
-        SCOPED_TRACE(e->metaObject()->className());
-        if (e->DBGridEh1->isReadOnly()) e->SpeedButton1Click();
-        QWidget* panel = e->findChild<QWidget*>(QStringLiteral("Panel2"));
-        ASSERT_NE(panel, nullptr);
-        const QMap<QString, int> sizes = frames::textSizes(t.headerTable);
-        QStringList limited;
-        for (const HeaderBox& h : kHeaderBoxes) {
-            QLineEdit* box = textBox(panel->findChild<QWidget*>(QString::fromLatin1(h.box)));
-            if (!box) continue;
-            SCOPED_TRACE(h.box);
-            const int size = sizes.value(QString::fromLatin1(h.column));
-            ASSERT_GT(size, 0) << h.column;
-            EXPECT_EQ(box->maxLength(), size);
-            if (box->isEnabled()) { // a count's warehouse is fixed once chosen
-                box->clear();
-                QTest::keyClicks(box, QString(size + 20, QLatin1Char('x')));
-                EXPECT_EQ(box->text().size(), size);
-                box->clear();
-            }
-            limited << box->objectName();
+// A click on another cell (of another line, or of the same line) or Down after letters in a
+// figure leave the user in the refused cell as Enter and Tab do; the other cell stays as it was.
+TEST_F(LineFocus, ARefusedFigureKeepsTheUserInItsCellWhenAnotherCellIsClickedOrDownPressed) {
+    const struct {
+        frames::DocumentType type;
+        const char* role;
+    } cases[] = {{frames::DocumentType::Cgzh, "gladd"},   {frames::DocumentType::Xsch, "glupdate"},
+                 {frames::DocumentType::Spdb, "gladd"},   {frames::DocumentType::Sppd, "glupdate"},
+                 {frames::DocumentType::Fkd, "gladd"},    {frames::DocumentType::Lyd, "glupdate"},
+                 {frames::DocumentType::Xsbj, "glupdate"}};
+    enum Away { ClickAnotherLine, ClickTheSameLine, Down };
+    for (const auto& c : cases) {
+        const DocumentTypeRow& t = frames::documentType(c.type);
+        const QString role = QString::fromLatin1(c.role);
+        const char* field = typedFigure(t.lines);
+        for (const Away away : {ClickAnotherLine, ClickTheSameLine, Down}) {
+            SCOPED_TRACE(t.className(role).toStdString() + " way " + std::to_string(int(away)));
+            run(QStringLiteral("delete from %1").arg(t.lineTable), {});
+            run(QStringLiteral("delete from %1").arg(t.headerTable), {});
+            const bool isNew = role == u"gladd";
+            if (!isNew) writeDocument(t, 2);
+            grid::DBGrid* g = openEditor(t, role, isNew ? 2 : 0);
+            ASSERT_NE(g, nullptr);
+            db::MemTable* lines = editor->ClientDataSet1;
+            ASSERT_EQ(lines->recordCount(), 2);
+            const int col = g->columnIndex(QString::fromLatin1(field));
+            ASSERT_GE(col, 0) << field;
+            const QModelIndex cell = g->model()->index(0, col);
+            const QModelIndex other = away == ClickTheSameLine ? g->model()->index(0, g->columnIndex(lineKey(t)))
+                                                               : g->model()->index(1, col);
+            ASSERT_TRUE(other.isValid());
+            const QString before = g->displayText(other.row(), other.column());
+            rec->clear();
+            // Clicked, then typed into: the first letter opens the cell.
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(cell).center());
+            QCoreApplication::processEvents();
+            ASSERT_EQ(g->currentIndex(), cell);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+            auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(box, nullptr);
+            QTest::keyClicks(box, QStringLiteral("bc"));
+            ASSERT_EQ(box->text(), QStringLiteral("abc"));
+            if (away == Down)
+                QTest::keyClick(box, Qt::Key_Down);
+            else
+                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(other).center());
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(lines->currentRow(), 0);
+            expectOpenAgain(g, cell, field);
+            EXPECT_EQ(g->displayText(other.row(), other.column()), before);
+            // With the figure mended, the next click goes where it is aimed.
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(other).center());
+            QCoreApplication::processEvents();
+            EXPECT_EQ(g->currentIndex(), other);
+            EXPECT_EQ(lines->currentRow(), other.row());
         }
-        // No other text box of the header is left open.
-        for (QLineEdit* box : panel->findChildren<QLineEdit*>()) {
-            if (qobject_cast<QAbstractSpinBox*>(box->parentWidget())) continue; // a date box
-            QWidget* owner = qobject_cast<QComboBox*>(box->parentWidget()) ? box->parentWidget() : box;
-            if (box->isReadOnly() || !owner->isVisibleTo(e) ||
-                std::find_if(std::begin(kNoTextBoxes), std::end(kNoTextBoxes), [&](const char* n) {
-                    return owner->objectName() == QLatin1String(n);
-                }) != std::end(kNoTextBoxes))
-                continue;
-            EXPECT_TRUE(limited.contains(owner->objectName()) || limited.contains(box->objectName()))
-                << owner->objectName().toStdString() << " takes " << box->maxLength();
-        }
-
-        // A line's remark cell.
-        grid::DBGrid* g = e->DBGridEh1;
-        const int col = g->columnIndex(QStringLiteral("bz"));
-        if (col < 0 || g->columns()[col].readOnly) continue;
-        const int size = frames::textSizes(t.lineTable).value(QStringLiteral("bz"));
-        ASSERT_GT(size, 0);
-        db::MemTable* lines = e->ClientDataSet1;
-        lines->append();
-        lines->fieldByName(t.lines == LineShape::Settlement ? QStringLiteral("dh") : QStringLiteral("spbh"))
-            .setAsString(QStringLiteral("P1"));
-        lines->post();
-        const QModelIndex cell = g->model()->index(0, col);
-        g->setFocus();
-        g->setCurrentIndex(cell);
-        g->edit(cell);
-        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        ASSERT_NE(box, nullptr);
-        box->clear();
-        QTest::keyClicks(box, QString(size + 20, QLatin1Char('x')));
-        QTest::keyClick(box, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(lines->value(0, lines->fieldIndex("bz")).toString().size(), size);
     }
 }
 

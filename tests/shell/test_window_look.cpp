@@ -191,7 +191,7 @@ TEST_F(WindowLook, QueryDialogsKeepANumberAndItsNameOnOneRow) {
 
 bool isBlue(const QLabel* l) { return l->palette().color(QPalette::WindowText) == QColor(Qt::blue); }
 
-// The two-column query dialogs are one family of one box width; the labels of every query
+// The two-column query dialogs are one family of one width and one box width; the labels of every query
 // dialog are blue.
 TEST_F(WindowLook, QueryDialogsAreOneFamilyWithBlueLabels) {
     QMap<int, QString> widths, boxes; // width → a dialog of that width
@@ -213,8 +213,7 @@ TEST_F(WindowLook, QueryDialogsAreOneFamilyWithBlueLabels) {
             out << QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value());
         return out.join(QStringLiteral(", "));
     };
-    // The yearly dialogs are still a little narrower than the rest.
-    EXPECT_LE(widths.size(), 2) << qPrintable(seen(widths));
+    EXPECT_EQ(widths.size(), 1) << qPrintable(seen(widths));
     EXPECT_EQ(boxes.size(), 1) << qPrintable(seen(boxes));
     EXPECT_TRUE(black.isEmpty()) << qPrintable(black.join(QLatin1Char('\n')));
 }

@@ -84,30 +84,30 @@ frames::DocumentEditorDescriptor countEditorDescriptor(frames::EditorMode mode) 
     d.barcode = false;
     d.importButton = false;
     d.shape = frames::LineShape::Count;
-    const auto shown = [](LineField f, const char* footer = "", LineField::Figure sum = LineField::None) {
+    const auto shown = [](LineField f, const char* footer = "", Footer sum = Footer::None) {
         f.editable = false;
         f.footerLabel = QString::fromUtf8(footer);
-        f.figure = sum;
+        f.footer = sum;
         return f;
     };
-    const auto figure = [&](const char* name, const char* label, const char* footer) {
-        return shown(frames::lineFigure(name, label), footer, LineField::Sum);
+    const auto figure = [&](const char* name, Mask mask, const char* label, const char* footer) {
+        return shown(frames::lineFigure(name, mask, label), footer, Footer::Sum);
     };
-    d.lines = {shown(frames::lineField("spbh", "商品编号", 60), "记录数", LineField::Count),
+    d.lines = {shown(frames::lineField("spbh", "商品编号", 60), "记录数", Footer::Count),
                frames::lineField("spmc", "商品名称", 100),
                frames::lineField("spgg", "商品规格", 60),
                frames::lineField("spflmc", "分类名称", 60),
                frames::lineField("spdwmc", "单位", 60),
-               figure("kcsl", "库存数量", "总计"),
-               frames::lineFigure("pdsl", "盘点数量", "总计", LineField::Sum),
-               frames::lineFigure("dj", "单价"),
+               figure("kcsl", Mask::Quantity, "库存数量", "总计"),
+               frames::lineFigure("pdsl", Mask::Quantity, "盘点数量", "总计", Footer::Sum),
+               frames::lineFigure("dj", Mask::Price, "单价"),
                frames::lineField("bz", "备注", 100, 250),
-               figure("qcsl", "期初数量", "总计"),
-               figure("sysl", "损溢数量", "总计"),
-               figure("qcje", "期初金额", "总额"),
-               figure("kcje", "库存金额", "总额"),
-               figure("pdje", "盘点金额", "总额"),
-               figure("syje", "损溢金额", "总额"),
+               figure("qcsl", Mask::Quantity, "期初数量", "总计"),
+               figure("sysl", Mask::Quantity, "损溢数量", "总计"),
+               figure("qcje", Mask::Amount, "期初金额", "总额"),
+               figure("kcje", Mask::Amount, "库存金额", "总额"),
+               figure("pdje", Mask::Amount, "盘点金额", "总额"),
+               figure("syje", Mask::Amount, "损溢金额", "总额"),
                frames::lineField("djbh", "单据编号"),
                frames::lineField("sptxm", "条形码"),
                frames::lineField("spflbh", "商品分类编号", 0, 250)};

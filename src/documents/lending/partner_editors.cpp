@@ -11,7 +11,7 @@ frames::DocumentEditorDescriptor partnerEditorDescriptor(frames::DocumentType ty
     d.header = {frames::HeaderPart::Staff,   frames::HeaderPart::Warehouse, frames::HeaderPart::Partner,
                 frames::HeaderPart::Contact, frames::HeaderPart::TaxRate,   frames::HeaderPart::Remarks};
     for (frames::LineField& f : d.lines)
-        if (f.name == QLatin1String("sptxm")) f.width = 100;
+        if (f.field == QLatin1String("sptxm")) f.width = 100;
     d.defaultPriceKind = codes.retail ? QStringLiteral("6") : QStringLiteral("2");
     d.priceFallback = codes.retail ? QStringLiteral("spsj") : QStringLiteral("spjj");
     d.pickerCaller = codes.product;

@@ -19,8 +19,8 @@ using frames::lineField;
 using frames::Mask;
 
 LineField amount(const char* name, const QString& label, bool editable = false) {
-    LineField f = frames::lineFigure(name, Mask::Amount, "", "总额", LineField::Sum, 80);
-    f.label = label;
+    LineField f = frames::lineFigure(name, Mask::Amount, "", "总额", frames::Footer::Sum, 80);
+    f.title = label;
     f.editable = editable;
     return f;
 }
@@ -28,11 +28,11 @@ LineField amount(const char* name, const QString& label, bool editable = false) 
 // The line buffer in the grid's order; djbh is kept but not shown.
 QList<LineField> lines(const SideWords& w) {
     LineField dh = lineField("dh", "", 88, 250);
-    dh.label = w.settled + QStringLiteral("单号");
+    dh.title = w.settled + QStringLiteral("单号");
     dh.footerLabel = QStringLiteral("记录数");
-    dh.figure = LineField::Count;
+    dh.footer = frames::Footer::Count;
     LineField rq = lineField("rq", "", 80);
-    rq.label = w.settled + QStringLiteral("日期");
+    rq.title = w.settled + QStringLiteral("日期");
     rq.type = db::FieldType::DateTime;
     rq.mask = Mask::Date;
     LineField bz = lineField("bz", "备注", 150, 250);

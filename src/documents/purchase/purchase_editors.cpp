@@ -42,9 +42,9 @@ LineField sourceNumber(const char* name, const char* label) { return lineField(n
 QList<LineField> orderLines() {
     QList<LineField> lines;
     for (LineField f : frames::pricedLineFields()) {
-        if (f.name == QLatin1String("sptxm")) f.width = 100;
+        if (f.field == QLatin1String("sptxm")) f.width = 100;
         lines << f;
-        if (f.name == QLatin1String("sptxm")) lines << sourceNumber("sqdh", "申请单号");
+        if (f.field == QLatin1String("sptxm")) lines << sourceNumber("sqdh", "申请单号");
     }
     return lines;
 }
@@ -53,8 +53,8 @@ QList<LineField> orderLines() {
 QList<LineField> receiptLines() {
     QList<LineField> lines;
     for (LineField f : orderLines()) {
-        if (f.name == QLatin1String("sqdh")) continue;
-        if (f.name == QLatin1String("sptxm")) f.width = 0;
+        if (f.field == QLatin1String("sqdh")) continue;
+        if (f.field == QLatin1String("sptxm")) f.width = 0;
         lines << f;
     }
     return lines;
@@ -65,10 +65,10 @@ QList<LineField> receiptLines() {
 QList<LineField> exchangeLines() {
     QList<LineField> lines;
     for (LineField f : orderLines()) {
-        if (f.name == QLatin1String("bz")) f.width = 64;
-        if (f.name == QLatin1String("spdwmc")) f.width = 40;
+        if (f.field == QLatin1String("bz")) f.width = 64;
+        if (f.field == QLatin1String("spdwmc")) f.width = 40;
         lines << f;
-        if (f.name == QLatin1String("sqdh"))
+        if (f.field == QLatin1String("sqdh"))
             lines << sourceNumber("dddh", "订单单号") << sourceNumber("zhdh", "进货单号");
     }
     return lines;

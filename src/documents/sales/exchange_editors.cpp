@@ -7,13 +7,7 @@
 namespace sales {
 namespace {
 
-frames::LineField numberColumn(const char* name, const char* label) {
-    frames::LineField f;
-    f.name = QString::fromLatin1(name);
-    f.label = QString::fromUtf8(label);
-    f.width = 88;
-    return f;
-}
+frames::LineField numberColumn(const char* name, const char* label) { return frames::lineField(name, label, 88); }
 
 frames::OtherSource deliverySource(int callerCode) {
     frames::OtherSource s;
@@ -64,7 +58,7 @@ frames::DocumentEditorDescriptor returnOrExchange(SalesType type, frames::Editor
 QList<frames::LineField> exchangeLines() {
     QList<frames::LineField> lines = orderLines();
     int at = 0;
-    while (at < lines.size() && lines[at].name != QLatin1String("sptxm"))
+    while (at < lines.size() && lines[at].field != QLatin1String("sptxm"))
         ++at;
     lines.insert(at + 1, numberColumn("dddh", "订单单号"));
     lines.insert(at + 2, numberColumn("chdh", "出货单号"));

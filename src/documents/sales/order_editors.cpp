@@ -20,7 +20,7 @@ frames::OtherSource customerLinkSource(int callerCode) {
 QList<LineField> orderLines() {
     QList<LineField> lines = frames::pricedLineFields();
     for (LineField& f : lines)
-        if (f.name == QLatin1String("sptxm")) f.width = 100;
+        if (f.field == QLatin1String("sptxm")) f.width = 100;
     return lines;
 }
 

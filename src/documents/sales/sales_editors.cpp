@@ -92,8 +92,8 @@ QList<LineField> deliveryLines() {
     QList<LineField> lines = frames::pricedLineFields();
     int number = 0, barcode = 0;
     for (int i = 0; i < lines.size(); ++i) {
-        if (lines[i].name == QLatin1String("djbh")) number = i;
-        if (lines[i].name == QLatin1String("sptxm")) barcode = i;
+        if (lines[i].field == QLatin1String("djbh")) number = i;
+        if (lines[i].field == QLatin1String("sptxm")) barcode = i;
     }
     lines.move(number, barcode);
     return lines;

@@ -13,7 +13,7 @@ const QString kPartner = QStringLiteral("往来单位");
 QList<LineField> otherLines() {
     QList<LineField> lines = frames::pricedLineFields();
     for (LineField& f : lines)
-        if (f.name == QLatin1String("sptxm")) f.newSave = false;
+        if (f.field == QLatin1String("sptxm")) f.newSave = false;
     return lines;
 }
 

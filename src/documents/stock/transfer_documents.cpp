@@ -6,8 +6,6 @@ namespace {
 using frames::DocumentType;
 using frames::Footer;
 using frames::LineField;
-using frames::lineField;
-using frames::lineFigure;
 using frames::Mask;
 using frames::reportColumn;
 
@@ -79,25 +77,12 @@ QList<QPair<QString, QString>> memos(DocumentType t) {
     return m;
 }
 
-// The line buffer in its field order; the grid shows the columns with a width.
+// The priced lines in their field order, the bar code shown.
 QList<LineField> editorLines() {
-    LineField spbh = lineField("spbh", "商品编号", 60);
-    spbh.footerLabel = QStringLiteral("记录数");
-    spbh.figure = LineField::Count;
-    LineField bz = lineField("bz", "备注", 150, 250);
-    bz.editable = true;
-    return {spbh,
-            lineField("spmc", "商品名称", 100),
-            lineField("spgg", "商品规格", 60),
-            lineField("spflmc", "分类名称", 60),
-            lineField("spdwmc", "单位", 60),
-            lineFigure("sl", Mask::Quantity, "数量", "总计", LineField::Sum),
-            lineFigure("dj", Mask::Price, "单价"),
-            bz,
-            lineFigure("je", Mask::Amount, "金额", "总额", LineField::Sum),
-            lineField("sptxm", "条形码", 100),
-            lineField("djbh", "单据编号"),
-            lineField("spflbh", "分类编号", 0, 250)};
+    QList<LineField> lines = frames::pricedLineFields();
+    for (LineField& f : lines)
+        if (f.field == QLatin1String("sptxm")) f.width = 100;
+    return lines;
 }
 
 frames::WarehouseTexts warehouseTexts(const QString& label) {

@@ -15,11 +15,13 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSaveFile>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QScrollBar>
 #include <QTextStream>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -449,6 +451,9 @@ bool DBGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) 
 
 void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
+    // Leaving the cell refused its value and took the user back to it (a key such as Down, or a
+    // click in the frozen columns): the row stays where it was.
+    if (current.isValid() && currentIndex() != current) return;
     if (m_syncing || !current.isValid() || !m_ds) return;
     if (current.row() == previous.row() && previous.isValid()) return;
     const int old = m_ds->currentRow();
@@ -510,7 +515,9 @@ int DBGrid::textLimit(int column) const {
 }
 
 void DBGrid::commitData(QWidget* editor) {
-    const QModelIndex cell = currentIndex();
+    // The editor's own cell: a key such as Down has already made the next one current.
+    QModelIndex cell = editor ? indexAt(editor->geometry().center()) : QModelIndex();
+    if (!cell.isValid()) cell = currentIndex();
     const bool refusedBefore = m_editRefused;
     m_editRefused = false;
     QTableView::commitData(editor);
@@ -533,6 +540,29 @@ void DBGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hin
     m_syncing = false;
     setFocus(Qt::OtherFocusReason);
     edit(cell);
+    // A click on another cell refuses the value as its focus change closes the editor, before
+    // the press itself arrives; that press must not move the user off the cell again.
+    m_heldAfterRefusal = true;
+    QTimer::singleShot(0, this, [this] { m_heldAfterRefusal = false; });
+}
+
+void DBGrid::mousePressEvent(QMouseEvent* e) {
+    if (m_heldAfterRefusal) {
+        m_heldAfterRefusal = false;
+        m_pressSwallowed = true;
+        e->accept();
+        return;
+    }
+    QTableView::mousePressEvent(e);
+}
+
+void DBGrid::mouseReleaseEvent(QMouseEvent* e) {
+    if (m_pressSwallowed) {
+        m_pressSwallowed = false;
+        e->accept();
+        return;
+    }
+    QTableView::mouseReleaseEvent(e);
 }
 
 bool DBGrid::commitEditing() {
@@ -728,6 +758,11 @@ void DBGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
 }
 
 void DBGrid::keyPressEvent(QKeyEvent* e) {
+    // A key that leaves the open cell for another line hands in its value first: refused, the
+    // user stays in the cell (the view would take the focus from the editor and then move on).
+    const bool leavesLine = e->key() == Qt::Key_Up || e->key() == Qt::Key_Down || e->key() == Qt::Key_PageUp ||
+                            e->key() == Qt::Key_PageDown;
+    if (leavesLine && state() == EditingState && !commitEditing()) return;
     // A window may close itself on Esc from this signal.
     const QPointer<DBGrid> alive(this);
     emit keyDown(e->key(), e->modifiers());

@@ -137,9 +137,12 @@ protected:
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
-    // A cell value the row refused keeps the user in that cell, editing, for Enter and Tab alike.
+    // A cell value the row refused keeps the user in that cell, editing, for Enter, Tab and a
+    // click on another cell alike.
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     friend class GridModel;
@@ -171,6 +174,9 @@ private:
     QTableView* m_frozen = nullptr;
     bool m_editRefused = false;     // the last cell edit was refused by the row
     QPersistentModelIndex m_reopen; // the refused cell, edited again once its editor has closed
+    // The refused cell was just opened again: the click whose focus change refused it goes nowhere.
+    bool m_heldAfterRefusal = false;
+    bool m_pressSwallowed = false; // its release goes nowhere either
     GridHeader* m_frozenHeader = nullptr;
     FooterBar* m_footer = nullptr;
     QPointer<db::DataSet> m_ds;

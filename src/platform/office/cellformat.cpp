@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 
+#include <charconv>
 #include <cmath>
 
 namespace office {
@@ -18,6 +19,27 @@ NumberKind builtInKind(int id) {
         return NumberKind::Time;
     if (id == 22) return NumberKind::DateTime;
     return NumberKind::Number;
+}
+
+bool isNumberCell(int typeId) {
+    return typeId == QMetaType::Double || typeId == QMetaType::Float || typeId == QMetaType::Int ||
+           typeId == QMetaType::LongLong;
+}
+
+// v to the 15 significant digits a spreadsheet shows, read back: the same correctly rounded
+// digits QString::number(v, 'g', 15) writes, without the string. False where reading them back
+// is not plain (past the largest double).
+bool shownNumber(double v, double& shown) {
+    char buf[40];
+    const auto written = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+    if (written.ec != std::errc()) return false;
+    const auto read = std::from_chars(buf, written.ptr, shown);
+    return read.ec == std::errc() && read.ptr == written.ptr;
+}
+
+double shownNumber(double v) {
+    double shown = 0;
+    return shownNumber(v, shown) ? shown : QString::number(v, 'g', 15).toDouble();
 }
 
 } // namespace
@@ -124,7 +146,7 @@ QString cellText(const QVariant& value) {
         const double v = value.toDouble();
         if (!std::isfinite(v)) return value.toString();
         // A spreadsheet shows 15 significant digits: what it shows is what the user typed.
-        const double shown = QString::number(v, 'g', 15).toDouble();
+        const double shown = shownNumber(v);
         // Up to 20 digits a whole number is a code (a long bar code, an id): its 15 digits
         // padded with zeros, as the cell shows it when widened, not an exponent.
         if (std::fabs(shown) >= 1e15 && std::fabs(shown) < 1e20) {
@@ -133,7 +155,8 @@ QString cellText(const QVariant& value) {
             const QString digits = (e.left(1) + e.mid(2, 14)).leftJustified(exponent + 1, u'0');
             return shown < 0 ? QLatin1Char('-') + digits : digits;
         }
-        return db::formatNumber(shown == 0 ? 0.0 : shown, QString());
+        static const db::DisplayMask plain;
+        return db::formatNumber(shown == 0 ? 0.0 : shown, plain);
     }
     case QMetaType::QDate:
         return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
@@ -144,6 +167,17 @@ QString cellText(const QVariant& value) {
     default:
         return value.toString();
     }
+}
+
+std::optional<double> cellNumber(const QVariant& value) {
+    if (!isNumberCell(value.typeId())) return std::nullopt;
+    const double v = value.toDouble();
+    double shown = 0;
+    if (!std::isfinite(v) || !shownNumber(v, shown) || !std::isfinite(shown)) return std::nullopt;
+    // cellText writes a code of 15 to 20 digits out whole and reads the same; below that a
+    // number within 1e-9 of a whole one is written whole.
+    if (std::fabs(shown) < 1e15 && std::fabs(shown - std::round(shown)) < 1e-9) return double(std::llround(shown));
+    return shown == 0 ? 0.0 : shown;
 }
 
 } // namespace office

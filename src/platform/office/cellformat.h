@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 namespace office {
 
 // What a cell's number format makes of its number.
@@ -19,5 +21,9 @@ QVariant serialToValue(double serial, NumberKind kind, bool date1904 = false);
 // one number formatter (a 13-digit bar code stays whole, 0.1*3 reads 0.3), dates as
 // "yyyy-MM-dd", times as "HH:mm:ss", booleans as "TRUE"/"FALSE", texts as they are.
 QString cellText(const QVariant& value);
+
+// The number cellText's text of a number cell reads as, without making the text; nothing for
+// a cell that holds no number or one whose text reads as no finite number.
+std::optional<double> cellNumber(const QVariant& value);
 
 } // namespace office

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -475,6 +476,20 @@ TEST_F(DeliveryPickers, WithoutTheCallersEditorOpenChoosingAddsNothing) {
         });
     }
     EXPECT_TRUE(rec->texts().isEmpty());
+}
+
+TEST_F(DeliveryPickers, AContinuousBoxThatCannotBeSavedIsTold) {
+    delivery({.djbh = "XC1"});
+    line("XC1", "A", 1, 1);
+    openEditor("Tsp_xsthgladd_frm", returnEditor);
+    // The settings file's place taken by a folder: nothing can be written there.
+    ASSERT_TRUE(QDir().mkpath(ui::AppPaths::iniFile()));
+    withReturnPicker(1, [&](SourcePickerFrame& p) {
+        rec->clear();
+        p.close();
+        EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("保存连续选择设置时出现错误!")});
+    });
+    ASSERT_TRUE(QDir(ui::AppPaths::iniFile()).removeRecursively());
 }
 
 TEST_F(DeliveryPickers, ContinuousChoiceClosesWhenUntickedAndBothPickersShareIt) {

@@ -14,7 +14,12 @@
 
 #include <sys/resource.h>
 
+#include <bit>
+#include <cmath>
 #include <cstring>
+#include <limits>
+#include <optional>
+#include <random>
 #include <new>
 
 namespace {
@@ -305,6 +310,59 @@ TEST_F(WorkbookTest, CellTextIsWhatASpreadsheetShows) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(office::cellText(c.value), QString::fromUtf8(c.text)) << c.text;
+}
+
+// The number read from a number cell is the number its shown text reads as.
+TEST_F(WorkbookTest, CellNumberIsWhatItsTextReads) {
+    auto viaText = [](const QVariant& v) -> std::optional<double> {
+        bool ok = false;
+        const double x = office::cellText(v).toDouble(&ok);
+        if (!ok || !std::isfinite(x)) return std::nullopt;
+        return x;
+    };
+    QVector<QVariant> values{0.1 * 3,
+                             6901234567890.0,
+                             1.5,
+                             -0.0,
+                             -2.25,
+                             1e20,
+                             1.0 / 3,
+                             3.0000000001,
+                             2.9999999999,
+                             -7.0000000004,
+                             1e15,
+                             123456789012345678.0,
+                             -1e19,
+                             9.87654321e-300,
+                             1.7976931348623157e308,
+                             5e-324,
+                             0.000123456789012345678,
+                             12.5,
+                             qint64(42),
+                             int(-7),
+                             float(0.1f),
+                             999999999999999.4,
+                             99999999999999.95};
+    std::mt19937_64 random(46);
+    for (int i = 0; i < 2000; ++i) {
+        double x = 0;
+        const quint64 bits = random();
+        std::memcpy(&x, &bits, sizeof x);
+        values << x << double(std::int64_t(random() % 2000000) - 1000000) / 100.0
+               << double(random() % 100000) * 0.25;
+    }
+    for (const QVariant& v : values) {
+        const std::optional<double> want = viaText(v), got = office::cellNumber(v);
+        ASSERT_EQ(got.has_value(), want.has_value()) << v.toDouble();
+        if (want) {
+            EXPECT_EQ(std::bit_cast<quint64>(*got), std::bit_cast<quint64>(*want)) << v.toDouble();
+        }
+    }
+    // Cells that hold no number give none.
+    for (const QVariant& v :
+         {QVariant(), QVariant(QStringLiteral("12")), QVariant(true), QVariant(QDate(2024, 1, 5)),
+          QVariant(std::numeric_limits<double>::infinity()), QVariant(std::nan(""))})
+        EXPECT_FALSE(office::cellNumber(v).has_value()) << v.toString().toStdString();
 }
 
 TEST_F(WorkbookTest, SerialDaysFollowTheSpreadsheetCalendar) {
