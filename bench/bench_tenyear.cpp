@@ -1,7 +1,8 @@
 // The program on a database of ten years (see support/ten_year_db.h): opening the file, each
 // built document list's first open and "全部&A", the audit of a 1,000-line receipt, a backup,
 // the compaction of a copy of the file and the import of 10,000 products; each path beside
-// the same statements on raw SQLite, printed with both times.
+// the same statements on raw SQLite (a list beside a window of the same rows in Qt alone),
+// printed with both times.
 #include "support/bench_rows.h"
 #include "support/product_import.h"
 #include "support/raw_grid.h"
@@ -95,10 +96,18 @@ void BM_Open_Program(benchmark::State& state) {
     }
 }
 
+// The statements the program's open runs on an up-to-date file: the schema read, the file's
+// own table looked for, the journal, sync and sorter settings, the schema mark; then the
+// same first read.
 void BM_Open_Raw(benchmark::State& state) {
     for (auto _ : state) {
         sqlite3* h = nullptr;
         check(sqlite3_open_v2(tenYearPath().toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr), h);
+        for (const char* sql :
+             {"select count(*) from sqlite_master",
+              "select 1 from sqlite_master where type='table' and name='sp_xtqxb'", "pragma journal_mode=DELETE",
+              "pragma synchronous=FULL", "pragma threads=4", "pragma user_version"})
+            benchmark::DoNotOptimize(stepAll(h, sql));
         benchmark::DoNotOptimize(stepAll(h, "select count(*) from sp_xtqxb"));
         sqlite3_close(h);
     }
@@ -112,12 +121,17 @@ struct ListCase {
 std::vector<ListCase> g_lists;
 
 // The list window with Qt alone: as many tool buttons, the headers over a shown view and the
-// lines of the first of them over another below, in a splitter, as the list lays them out.
+// lines of the first of them over another below, in a splitter, as the list lays them out;
+// each view with its first two columns kept in place by a second view over the same model and
+// selection, as the list's grids freeze them.
 struct RawListWindow {
+    static constexpr int kFrozen = 2;
     QWidget window;
     RawModel headers, lines;
     QTableView* headerView = nullptr;
     QTableView* lineView = nullptr;
+    QTableView* frozenHeaders = nullptr;
+    QTableView* frozenLines = nullptr;
     explicit RawListWindow(int buttons) {
         auto* layout = new QVBoxLayout(&window);
         auto* tools = new QHBoxLayout;
@@ -127,22 +141,39 @@ struct RawListWindow {
         auto* split = new QSplitter(Qt::Vertical);
         headerView = new QTableView;
         lineView = new QTableView;
-        for (QTableView* v : {headerView, lineView}) {
-            v->verticalHeader()->hide();
-            v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-            split->addWidget(v);
-        }
         headerView->setModel(&headers);
         lineView->setModel(&lines);
+        frozenHeaders = frozenOver(headerView);
+        frozenLines = frozenOver(lineView);
+        for (QTableView* v : {headerView, lineView})
+            split->addWidget(v);
         layout->addWidget(split, 1);
         window.resize(1000, 640);
+    }
+    // Rows of one height and no row numbers, as the list's grids have them.
+    static QTableView* frozenOver(QTableView* v) {
+        v->verticalHeader()->hide();
+        v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        auto* f = new QTableView(v);
+        f->setModel(v->model());
+        f->setSelectionModel(v->selectionModel());
+        f->verticalHeader()->hide();
+        f->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        f->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        return f;
+    }
+    static void freeze(QTableView* f, int columns) {
+        for (int c = kFrozen; c < columns; ++c)
+            f->setColumnHidden(c, true);
     }
     // The headers the statement reads, then the lines of the first of them.
     void fill(sqlite3* h, const ListCase& c, const std::string& headerSql) {
         headers.read(h, headerSql.c_str());
+        freeze(frozenHeaders, headers.columnCount());
         const QString first = headers.rowCount() ? headers.text(size_t(c.numberColumn)) : QString();
         lines.read(h, ("select * from " + c.type->lineTable.toStdString() + " where djbh=?1 order by id").c_str(),
                    first);
+        freeze(frozenLines, lines.columnCount());
     }
 };
 
@@ -457,7 +488,7 @@ int main(int argc, char** argv) {
     auto line = [&rep](const std::string& what, const std::string& name) {
         const std::string p = name + "_Program", r = name + "_Raw";
         if (!rep.has(p, r)) return;
-        std::printf("  %-28s program %9.1f ms  raw SQLite %9.1f ms  ratio %.2f  (fastest ratio %.2f, CPU ratio "
+        std::printf("  %-28s program %9.1f ms  raw %9.1f ms  ratio %.2f  (fastest ratio %.2f, CPU ratio "
                     "%.2f)\n",
                     what.c_str(), rep.t[p], rep.t[r], rep.t[p] / rep.t[r], rep.fastest[p] / rep.fastest[r],
                     rep.cpu[p] / rep.cpu[r]);

@@ -72,6 +72,8 @@ public:
 
     // Direct cell access for grids and reports (no copies, no navigation).
     QVariant value(int row, int column) const;
+    // value(row, column).toString(), a text cell read in place without the QVariant.
+    QString text(int row, int column) const;
     // What db::displayText gives for the cell under the mask, read in place: numbers and
     // texts make no QVariant on the way.
     QString displayText(int row, int column, const DisplayMask& mask) const;
