@@ -565,6 +565,18 @@ TEST_F(ProductsTest, Screenshot) {
         Tsp_spfind_frm d(list.get());
         grab(&d, "spfind");
     }
+    {
+        Tsp_spselectfind_frm d(list.get());
+        grab(&d, "spselectfind");
+    }
+    {
+        Tsp_spselectadd_frm d(list.get());
+        grab(&d, "spselectadd");
+    }
+    {
+        Tsp_spselectupdate_frm d(list.get());
+        grab(&d, "spselectupdate");
+    }
     Tsp_spselect_frm picker;
     grab(&picker, "spselect");
 }
