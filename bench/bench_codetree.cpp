@@ -1,6 +1,7 @@
 // The category tree of 5,050 nodes: built from an open query, and read, built and expanded as
 // a window does on show; each beside raw SQLite and Qt building the same tree of the same
-// items (text and code) without the program's layers. The summary prints the ratios.
+// items (text and code) without the program's layers. The summary prints the ratios; the tree
+// from open rows also beside rows that are strings already (no string made for a node).
 #include "support/bench_db.h"
 #include "support/time_collector.h"
 
@@ -73,9 +74,36 @@ RawRows rawRead(sqlite3* handle) {
     return rows;
 }
 
+// The same rows as the dataset holds them: every text in one UTF-16 pool, each row the
+// start and length of its code and name. A tree from them makes each node's strings, as the
+// program's tree does from its open rows.
+struct RawPool {
+    std::vector<char16_t> chars;
+    std::vector<std::array<size_t, 4>> rows; // code start, length, name start, length
+};
+
+RawPool rawPool(sqlite3* handle) {
+    RawPool pool;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(handle, kSelect, -1, &st, nullptr);
+    auto keep = [&](int c) {
+        const auto* p = static_cast<const char16_t*>(sqlite3_column_text16(st, c));
+        const size_t n = size_t(sqlite3_column_bytes16(st, c)) / 2, at = pool.chars.size();
+        pool.chars.insert(pool.chars.end(), p, p + n);
+        return std::pair{at, n};
+    };
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const auto code = keep(0), name = keep(1);
+        pool.rows.push_back({code.first, code.second, name.first, name.second});
+    }
+    sqlite3_finalize(st);
+    return pool;
+}
+
 // The same tree with Qt alone: under the root, each code below the last node one level up
-// whose code it starts with, every node keeping its code.
-void rawTree(QTreeWidget& tree, const RawRows& rows) {
+// whose code it starts with, every node keeping its code. row(i) gives the code and name.
+template <class Row>
+void rawTree(QTreeWidget& tree, size_t count, const Row& row) {
     tree.clear();
     auto* root = new QTreeWidgetItem(QStringList{QStringLiteral("商品分类信息")});
     root->setData(0, Qt::UserRole, QStringLiteral("0000"));
@@ -83,7 +111,8 @@ void rawTree(QTreeWidget& tree, const RawRows& rows) {
     std::array<QString, 20> lastCode{};
     last[0] = root;
     lastCode[0] = QStringLiteral("0000");
-    for (const auto& [code, name] : rows) {
+    for (size_t i = 0; i < count; ++i) {
+        const auto [code, name] = row(i);
         const int depth = int(code.size()) / 4 - 1;
         if (code.size() % 4 || depth < 1 || depth >= 20 || !last[depth - 1] ||
             !code.startsWith(lastCode[depth - 1]))
@@ -94,6 +123,20 @@ void rawTree(QTreeWidget& tree, const RawRows& rows) {
         lastCode[depth] = code;
     }
     tree.addTopLevelItem(root);
+}
+
+void rawTree(QTreeWidget& tree, const RawRows& rows) {
+    rawTree(tree, rows.size(), [&](size_t i) -> const std::pair<QString, QString>& { return rows[i]; });
+}
+
+void rawTree(QTreeWidget& tree, const RawPool& pool) {
+    rawTree(tree, pool.rows.size(), [&](size_t i) {
+        const auto& r = pool.rows[i];
+        auto text = [&](size_t at, size_t n) {
+            return QString(reinterpret_cast<const QChar*>(pool.chars.data() + at), qsizetype(n));
+        };
+        return std::pair{text(r[0], r[1]), text(r[2], r[3])};
+    });
 }
 
 // The tree from an open query: the routine's own work.
@@ -112,8 +155,19 @@ void BM_FillCodeTree(benchmark::State& state) {
 }
 BENCHMARK(BM_FillCodeTree)->Unit(benchmark::kMillisecond);
 
-// The same tree from rows already read.
+// The same tree from rows already read into one pool of texts, as the dataset holds them.
 void BM_FillCodeTree_Raw(benchmark::State& state) {
+    const RawPool pool = rawPool(data().conn.handle());
+    QTreeWidget tree;
+    for (auto _ : state) {
+        rawTree(tree, pool);
+        benchmark::DoNotOptimize(tree.topLevelItemCount());
+    }
+}
+BENCHMARK(BM_FillCodeTree_Raw)->Unit(benchmark::kMillisecond);
+
+// The same tree from rows already made strings: no string is made for a node.
+void BM_FillCodeTreeFromStrings_Raw(benchmark::State& state) {
     const RawRows rows = rawRead(data().conn.handle());
     QTreeWidget tree;
     for (auto _ : state) {
@@ -121,7 +175,7 @@ void BM_FillCodeTree_Raw(benchmark::State& state) {
         benchmark::DoNotOptimize(tree.topLevelItemCount());
     }
 }
-BENCHMARK(BM_FillCodeTree_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillCodeTreeFromStrings_Raw)->Unit(benchmark::kMillisecond);
 
 // What a window does on show: read the rows, build the tree, expand it.
 void BM_OpenFillExpand(benchmark::State& state) {
@@ -157,8 +211,8 @@ int main(int argc, char** argv) {
     benchsupport::TimeCollector rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
     benchmark::Shutdown();
-    auto line = [&rep](const char* what, const std::string& ours) {
-        const std::string raw = ours + "_Raw";
+    auto line = [&rep](const char* what, const std::string& ours, std::string raw = {}) {
+        if (raw.empty()) raw = ours + "_Raw";
         if (!rep.has(ours, raw)) return;
         std::printf("%-22s program %7.2f ms  raw %7.2f ms  ratio %.2f  fastest %.2f  CPU %.2f\n", what,
                     rep.t[ours], rep.t[raw], rep.t[ours] / rep.t[raw], rep.fastest[ours] / rep.fastest[raw],
@@ -166,6 +220,7 @@ int main(int argc, char** argv) {
     };
     std::printf("\n");
     line("tree from open rows", "BM_FillCodeTree");
+    line("  vs rows as strings", "BM_FillCodeTree", "BM_FillCodeTreeFromStrings_Raw");
     line("read, build, expand", "BM_OpenFillExpand");
     return 0;
 }

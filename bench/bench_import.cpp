@@ -1,5 +1,5 @@
 #include "support/bench_db.h"
-#include "support/bench_main.h"
+#include "support/time_collector.h"
 #include "support/product_import.h"
 
 #include "basedata/sp_sp.h"
@@ -21,7 +21,9 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -84,15 +86,32 @@ void BM_ImportWorkbook(benchmark::State& state) {
     if (rec.lastText() != QStringLiteral("数据导入成功!"))
         state.SkipWithError(rec.lastText().toStdString().c_str());
     double raw = 0;
+    for (int i = 0; i < 3; ++i) {
+        d.reset();
+        raw += benchsupport::rawImportMs(d.conn.handle(), d.workbook, true);
+    }
     d.reset();
-    for (int i = 0; i < 3; ++i)
-        raw += benchsupport::rawImportMs(d.conn.handle(), d.workbook);
     const double per = total / double(state.iterations());
     state.counters["ms"] = per;
     state.counters["x_raw_sqlite"] = per / (raw / 3);
     state.counters["rows"] = kRows;
 }
 BENCHMARK(BM_ImportWorkbook)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Raw SQLite doing the same work and committing it, as its own benchmark so the summary can
+// set its median and fastest repetition beside the import's.
+void BM_ImportWorkbook_Raw(benchmark::State& state) {
+    Data& d = data();
+    for (auto _ : state) {
+        state.PauseTiming();
+        d.reset();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(benchsupport::rawImportMs(d.conn.handle(), d.workbook, true));
+    }
+    d.reset();
+    state.counters["rows"] = kRows;
+}
+BENCHMARK(BM_ImportWorkbook_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Reading the workbook alone.
 void BM_ReadWorkbook(benchmark::State& state) {
@@ -106,4 +125,18 @@ BENCHMARK(BM_ReadWorkbook)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchsupport::TimeCollector rep;
+    benchmark::RunSpecifiedBenchmarks(&rep);
+    benchmark::Shutdown();
+    const std::string ours = "BM_ImportWorkbook", raw = "BM_ImportWorkbook_Raw";
+    if (rep.has(ours, raw))
+        std::printf(
+            "\nimport of %d products  program %7.2f ms  raw %7.2f ms  ratio %.2f  fastest %.2f  CPU %.2f\n", kRows,
+            rep.t[ours], rep.t[raw], rep.t[ours] / rep.t[raw], rep.fastest[ours] / rep.fastest[raw],
+            rep.cpu[ours] / rep.cpu[raw]);
+    return 0;
+}

@@ -46,9 +46,10 @@ inline void writeProductWorkbook(const QString& path, int rows, bool numbered) {
 // Raw SQLite doing the import's work on the workbook's values: the workbook read (the reader
 // the import uses, timed by bench_workbook against its own limit), then per row the name,
 // category and unit look-ups, the number (the counter read and written when the workbook has
-// none) and its test, and the insert of the row's values, in one transaction, rolled back so
-// the database stays as it was.
-inline double rawImportMs(sqlite3* h, const QString& workbook) {
+// none) and its test, and the insert of the row's values, in one transaction: committed, as
+// the import does, when commit is set (the caller removes the rows), else rolled back so the
+// database stays as it was.
+inline double rawImportMs(sqlite3* h, const QString& workbook, bool commit = false) {
     QElapsedTimer t;
     t.start();
     bool ok = false;
@@ -111,7 +112,7 @@ inline double rawImportMs(sqlite3* h, const QString& workbook) {
     }
     for (auto* s : st)
         sqlite3_finalize(s);
-    sqlite3_exec(h, "rollback", nullptr, nullptr, nullptr);
+    sqlite3_exec(h, commit ? "commit" : "rollback", nullptr, nullptr, nullptr);
     return t.nsecsElapsed() / 1e6;
 }
 

@@ -29,7 +29,9 @@ frames::BaseDataSpec Tsp_gsxxsz_frm::descriptor() {
     s.duplicateMessage = QStringLiteral("已经存在这个公司名称,请输入另外一个!");
     s.suggestWidth = 180;
     s.duplicateQueryName = QStringLiteral("ADOQuery_temp");
-    s.query = frames::BaseDataQuery::ContainsEach;
+    // The query dialog asks each box as a part of its column.
+    for (frames::BaseDataField& f : s.fields)
+        f.match = frames::Match::Contains;
     s.modifyInTransaction = false;
     s.modifyWritesUnchanged = true;
     s.dialogSize = QSize(436, 303);

@@ -45,71 +45,60 @@ frames::BaseDataSpec Tsp_ry_frm::descriptor(Mode mode) {
         s.rights.modify = QStringLiteral("03a2f2z");
         s.rights.remove = QStringLiteral("03a2f3z");
     }
+    addDialogs(s);
     return s;
 }
 
-frames::RecordDialogSpec Tsp_ry_frm::dialogSpec() {
-    using frames::RecordBox;
-    using frames::RecordField;
-    using frames::RecordMatch;
-    frames::RecordDialogSpec d;
-    d.addCaption = QStringLiteral("添加人员信息");
-    d.modifyCaption = QStringLiteral("修改人员信息");
-    d.queryCaption = QStringLiteral("查询人员信息");
-    d.numberField = QStringLiteral("rybh");
-    d.nameField = QStringLiteral("ryxm");
-    d.stopField = QStringLiteral("ryty");
-    const RecordField number{QStringLiteral("rybh"), QStringLiteral("人员编号"), QStringLiteral("Edit20"),
-                             RecordBox::Line,        RecordMatch::Equals,        true};
-    const RecordField name{QStringLiteral("ryxm"), QStringLiteral("人员姓名"), QStringLiteral("Edit21"),
-                           RecordBox::Line,        RecordMatch::Equals,        true};
-    const RecordField dept{QStringLiteral("rybm"), QStringLiteral("所在部门"), QStringLiteral("Edit25"),
-                           RecordBox::Picker};
-    const RecordField post{QStringLiteral("ryzw"), QStringLiteral("职位名称"), QStringLiteral("Edit26")};
-    const RecordField stop{QStringLiteral("ryty"), QStringLiteral("停用"), QStringLiteral("CheckBox1"),
-                           RecordBox::Check};
-    const RecordField memo{QStringLiteral("rybz"), QStringLiteral("备注"), QStringLiteral("Memo1"),
-                           RecordBox::Memo};
-    d.addFields = {number, name, dept, post, memo};
-    d.modifyFields = {number, name, dept, post, stop, memo};
-    d.queryFields = {
-        {QStringLiteral("rybh"), QStringLiteral("人员编号"), QStringLiteral("Edit20")},
-        {QStringLiteral("ryxm"), QStringLiteral("人员姓名%"), QStringLiteral("Edit21"), RecordBox::Line,
-         RecordMatch::Contains},
-        {QStringLiteral("rybm"), QStringLiteral("所在部门"), QStringLiteral("Edit25"), RecordBox::Picker},
-        {QStringLiteral("ryzw"), QStringLiteral("职位名称%"), QStringLiteral("Edit26"), RecordBox::Line,
-         RecordMatch::Contains},
-        {QStringLiteral("ryty"), QStringLiteral("停用"), QStringLiteral("ComboBox3"), RecordBox::Combo},
-        {QStringLiteral("rybz"), QStringLiteral("备注%"), QStringLiteral("Edit1"), RecordBox::Line,
-         RecordMatch::Contains}};
-    d.picker = {QStringLiteral("bmbh"),
+void Tsp_ry_frm::addDialogs(frames::BaseDataSpec& s) {
+    using frames::Box;
+    using frames::dialogBox;
+    using frames::Match;
+    const frames::BaseDataField number = dialogBox(QStringLiteral("rybh"), QStringLiteral("人员编号"),
+                                                   QStringLiteral("Edit20"), Box::Line, Match::Equals, true);
+    const frames::BaseDataField name = dialogBox(QStringLiteral("ryxm"), QStringLiteral("人员姓名"),
+                                                 QStringLiteral("Edit21"), Box::Line, Match::Equals, true);
+    const frames::BaseDataField dept = dialogBox(QStringLiteral("rybm"), QStringLiteral("所在部门"),
+                                                 QStringLiteral("Edit25"), Box::Picker);
+    const frames::BaseDataField post = dialogBox(QStringLiteral("ryzw"), QStringLiteral("职位名称"),
+                                                 QStringLiteral("Edit26"));
+    const frames::BaseDataField stop = dialogBox(QStringLiteral("ryty"), QStringLiteral("停用"),
+                                                 QStringLiteral("CheckBox1"), Box::Check);
+    const frames::BaseDataField memo = dialogBox(QStringLiteral("rybz"), QStringLiteral("备注"),
+                                                 QStringLiteral("Memo1"), Box::Memo);
+    s.addBoxes = {number, name, dept, post, memo};
+    s.modifyBoxes = {number, name, dept, post, stop, memo};
+    s.queryBoxes = {
+        dialogBox(QStringLiteral("rybh"), QStringLiteral("人员编号"), QStringLiteral("Edit20")),
+        dialogBox(QStringLiteral("ryxm"), QStringLiteral("人员姓名%"), QStringLiteral("Edit21"), Box::Line,
+                  Match::Contains),
+        dept,
+        dialogBox(QStringLiteral("ryzw"), QStringLiteral("职位名称%"), QStringLiteral("Edit26"), Box::Line,
+                  Match::Contains),
+        dialogBox(QStringLiteral("ryty"), QStringLiteral("停用"), QStringLiteral("ComboBox3"), Box::Combo),
+        dialogBox(QStringLiteral("rybz"), QStringLiteral("备注%"), QStringLiteral("Edit1"), Box::Line,
+                  Match::Contains)};
+    s.picker = {QStringLiteral("bmbh"),
                 QStringLiteral("Tsp_bmselect_frm"),
                 &bm_select,
                 QStringLiteral("SpeedButton4"),
                 QStringLiteral("select top 1 * from sp_bmb where bmbh ="),
                 QStringLiteral("没有这个所在部门!")};
-    d.serialKey = QStringLiteral("RYBH");
-    d.serialPrefix = QStringLiteral("RY");
-    d.serialName = QStringLiteral("人员编号");
-    d.emptyNumber = QStringLiteral("人员编号不能为空!");
-    d.duplicateNumber = QStringLiteral("已经存在这个人员编号,请输入另外一个!");
-    d.emptyName = QStringLiteral("人员名称不能为空!");
-    d.serialFailed = QStringLiteral("生成人员编号时出现错误!");
-    d.reservedNumber = QStringLiteral("00000");
-    d.reservedMessage = QStringLiteral("管理员的编号为00000,为了不重复,人员编号不能为00000!");
-    d.size = QSize(380, 300);
-    d.lookupQueryName = QStringLiteral("ADOQuery2");
-    d.lookupNameWidth = 117;
-    d.lookupNumberWidth = 101;
-    d.querySize = QSize(380, 300);
-    return d;
+    frames::numberedRecord(s, QStringLiteral("rybh"), QStringLiteral("ryxm"), QStringLiteral("人员编号"),
+                           QStringLiteral("RYBH"), QStringLiteral("RY"), QStringLiteral("ryty"));
+    s.number.reserved = QStringLiteral("00000");
+    s.number.reservedMessage = QStringLiteral("管理员的编号为00000,为了不重复,人员编号不能为00000!");
+    s.number.lookupWidth = 101;
+    s.emptyMessage = QStringLiteral("人员名称不能为空!");
+    s.suggestWidth = 117;
+    s.dialogSize = QSize(380, 300);
+    s.queryDialogSize = QSize(380, 300);
 }
 
 Tsp_ry_frm::Tsp_ry_frm(Mode mode, QWidget* parent) : BaseDataListFrame(descriptor(mode), mode, parent) {
     setObjectName(mode == Mode::List ? QStringLiteral("sp_ry_frm") : QStringLiteral("sp_ryselect_list"));
 }
 
-QDialog* Tsp_ry_frm::makeDialog(DialogKind kind) {
+frames::BaseDataDialog* Tsp_ry_frm::createDialog(DialogKind kind) {
     const bool picker = mode() == Mode::Picker;
     switch (kind) {
     case DialogKind::Add:
@@ -122,13 +111,11 @@ QDialog* Tsp_ry_frm::makeDialog(DialogKind kind) {
     return nullptr;
 }
 
-Tsp_ryadd_frm::Tsp_ryadd_frm(frames::BaseDataListFrame* list)
-    : RecordDialog(list, Kind::Add, Tsp_ry_frm::dialogSpec()) {
+Tsp_ryadd_frm::Tsp_ryadd_frm(frames::BaseDataListFrame* list) : BaseDataDialog(list, Kind::Add) {
     setObjectName(QStringLiteral("sp_ryadd_frm"));
 }
 
-Tsp_ryupdate_frm::Tsp_ryupdate_frm(frames::BaseDataListFrame* list)
-    : RecordDialog(list, Kind::Modify, Tsp_ry_frm::dialogSpec()) {
+Tsp_ryupdate_frm::Tsp_ryupdate_frm(frames::BaseDataListFrame* list) : BaseDataDialog(list, Kind::Modify) {
     setObjectName(QStringLiteral("sp_ryupdate_frm"));
 }
 
@@ -145,7 +132,6 @@ void Tsp_ryupdate_frm::beforeModifyPost(const QVariantMap& oldRow, const QVarian
     q.execSql();
 }
 
-Tsp_ryfind_frm::Tsp_ryfind_frm(frames::BaseDataListFrame* list)
-    : RecordDialog(list, Kind::Query, Tsp_ry_frm::dialogSpec()) {
+Tsp_ryfind_frm::Tsp_ryfind_frm(frames::BaseDataListFrame* list) : BaseDataDialog(list, Kind::Query) {
     setObjectName(QStringLiteral("sp_ryfind_frm"));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frames/basedatalist.h"
-#include "frames/recorddialog.h"
+#include "frames/basedatadialog.h"
 
 // Staff by department: the list window, and in picker mode the list inside the staff picker.
 class Tsp_ry_frm : public frames::BaseDataListFrame {
@@ -9,21 +9,22 @@ class Tsp_ry_frm : public frames::BaseDataListFrame {
 public:
     explicit Tsp_ry_frm(Mode mode = Mode::List, QWidget* parent = nullptr);
     static frames::BaseDataSpec descriptor(Mode mode = Mode::List);
-    static frames::RecordDialogSpec dialogSpec();
 
 protected:
-    frames::BaseDataDialog* createDialog(DialogKind) override { return nullptr; }
-    // The dialogs are of the numbered-record shape, not the name-list one.
-    QDialog* makeDialog(DialogKind kind) override;
+    frames::BaseDataDialog* createDialog(DialogKind kind) override;
+
+private:
+    // The dialogs of a numbered record: one box a row, the department picked in its tree.
+    static void addDialogs(frames::BaseDataSpec& s);
 };
 
-class Tsp_ryadd_frm : public frames::RecordDialog {
+class Tsp_ryadd_frm : public frames::BaseDataDialog {
     Q_OBJECT
 public:
     explicit Tsp_ryadd_frm(frames::BaseDataListFrame* list);
 };
 
-class Tsp_ryupdate_frm : public frames::RecordDialog {
+class Tsp_ryupdate_frm : public frames::BaseDataDialog {
     Q_OBJECT
 public:
     explicit Tsp_ryupdate_frm(frames::BaseDataListFrame* list);
@@ -33,7 +34,7 @@ protected:
     void beforeModifyPost(const QVariantMap& oldRow, const QVariantMap& newRow) override;
 };
 
-class Tsp_ryfind_frm : public frames::RecordDialog {
+class Tsp_ryfind_frm : public frames::BaseDataDialog {
     Q_OBJECT
 public:
     explicit Tsp_ryfind_frm(frames::BaseDataListFrame* list);

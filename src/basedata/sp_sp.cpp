@@ -226,6 +226,7 @@ ProductsBrowser::ProductsBrowser(Mode mode, QWidget* parent)
     PageControl1 = named(new QTabWidget, "PageControl1");
     DBGridEh4 = named(new grid::DBGrid, "DBGridEh4");
     DBGridEh4->setReadOnly(true);
+    DBGridEh4->setTitleStyle(grid::DBGrid::skyBlue(), Qt::blue);
     frames::Column stock = frames::column(QStringLiteral("kcsl"), QStringLiteral("库存数量"), 55,
                                           frames::Mask::Quantity, frames::Footer::Sum);
     stock.zeroWhenNull = true;

@@ -339,8 +339,12 @@ void Tsp_spdr_frm::importRows(const office::Sheet& rows, ListDisplayPause& pause
                                        F::QuotedPrice, F::LowestQuotedPrice, F::WholesalePrice, F::RetailPrice};
     static const char* const numberNames[] = {"库存下限", "库存上限", "成本价", "进价",
                                               "报价",     "最低报价", "批发价", "零售价"};
-    static const char* const numberColumns[] = {"spkcxx", "spkcsx", "spcbj", "spjj",
-                                                "spbj",   "spzdbj", "sppfj", "spsj"};
+    // The list's fields each row fills, found when the first row is written: the texts, the
+    // eight numbers, the remark and the in-use flag.
+    static const char* const outNames[] = {"spbh",   "spmc",   "sptxm",  "spgg",  "spdwmc", "spflbh",
+                                           "spflmc", "spkcxx", "spkcsx", "spcbj", "spjj",   "spbj",
+                                           "spzdbj", "sppfj",  "spsj",   "spbz",  "spty"};
+    std::vector<db::Field> out;
     // Categories and units do not change while a file is imported.
     QHash<QString, std::optional<QString>> categories;
     QHash<QString, bool> units;
@@ -464,14 +468,13 @@ void Tsp_spdr_frm::importRows(const office::Sheet& rows, ListDisplayPause& pause
             }
             double values[8] = {};
             for (int i = 0; i < 8 && stop.isEmpty(); ++i) {
-                const QString field = QString::fromUtf8(numberNames[i]);
                 const auto v = amount(numbers[i]);
                 if (!v || (i >= 2 && std::fabs(*v) >= priceLimit))
-                    stop = QStringLiteral("商品名称为:") + name + QStringLiteral("的") + field +
-                           QStringLiteral("不是小数类型!");
+                    stop = QStringLiteral("商品名称为:") + name + QStringLiteral("的") +
+                           QString::fromUtf8(numberNames[i]) + QStringLiteral("不是小数类型!");
                 else if (*v < 0)
-                    stop = QStringLiteral("商品名称为:") + name + QStringLiteral("的") + field +
-                           QStringLiteral("不能小于零!");
+                    stop = QStringLiteral("商品名称为:") + name + QStringLiteral("的") +
+                           QString::fromUtf8(numberNames[i]) + QStringLiteral("不能小于零!");
                 else
                     values[i] = *v;
                 // 0 as the upper limit means there is none.
@@ -480,19 +483,19 @@ void Tsp_spdr_frm::importRows(const office::Sheet& rows, ListDisplayPause& pause
             }
             if (!stop.isEmpty()) break;
 
+            if (out.empty())
+                for (const char* f : outNames)
+                    out.push_back(list->fieldByName(f));
             list->append();
             appending = true;
-            list->fieldByName("spbh").setValue(number);
-            list->fieldByName("spmc").setValue(name);
-            list->fieldByName("sptxm").setValue(cell(F::Barcode));
-            list->fieldByName("spgg").setValue(cell(F::Spec));
-            list->fieldByName("spdwmc").setValue(unit);
-            list->fieldByName("spflbh").setValue(categoryCode);
-            list->fieldByName("spflmc").setValue(categoryName);
+            const QString texts[] = {number, name,         cell(F::Barcode), cell(F::Spec),
+                                     unit,   categoryCode, categoryName};
+            for (int i = 0; i < 7; ++i)
+                out[i].setValue(texts[i]);
             for (int i = 0; i < 8; ++i)
-                list->fieldByName(numberColumns[i]).setValue(db::roundToMask(values[i], i < 2 ? quantity : price));
-            list->fieldByName("spbz").setValue(cell(F::Remark));
-            list->fieldByName("spty").setValue(QStringLiteral("N"));
+                out[7 + i].setValue(db::roundToMask(values[i], i < 2 ? quantity : price));
+            out[15].setValue(cell(F::Remark));
+            out[16].setValue(QStringLiteral("N"));
             list->post();
             appending = false;
             advance(r - cols.headerRow);

@@ -54,75 +54,66 @@ frames::BaseDataSpec Tsp_wldw_frm::descriptor(Mode mode) {
         s.rights.modify = QStringLiteral("03b3f2z");
         s.rights.remove = QStringLiteral("03b3f3z");
     }
+    addDialogs(s);
     return s;
 }
 
-frames::RecordDialogSpec Tsp_wldw_frm::dialogSpec() {
-    using frames::RecordBox;
-    using frames::RecordField;
-    using frames::RecordMatch;
-    frames::RecordDialogSpec d;
-    d.addCaption = QStringLiteral("添加往来单位信息");
-    d.modifyCaption = QStringLiteral("修改往来单位信息");
-    d.queryCaption = QStringLiteral("查询往来单位信息");
-    d.numberField = QStringLiteral("wldwbh");
-    d.nameField = QStringLiteral("wldwmc");
-    d.stopField = QStringLiteral("ty");
-    const RecordField number{QStringLiteral("wldwbh"), QStringLiteral("往来单位编号"),
-                             QStringLiteral("Edit50"), RecordBox::Line,
-                             RecordMatch::Equals,      true};
-    const RecordField name{QStringLiteral("wldwmc"), QStringLiteral("往来单位名称"),
-                           QStringLiteral("Edit51"), RecordBox::Line,
-                           RecordMatch::Equals,      true};
-    const RecordField category{QStringLiteral("flmc"), QStringLiteral("分类名称"), QStringLiteral("Edit3"),
-                               RecordBox::Picker};
-    const RecordField address{QStringLiteral("dz"), QStringLiteral("地址"), QStringLiteral("Edit52")};
-    const RecordField phone{QStringLiteral("dh"), QStringLiteral("电话"), QStringLiteral("Edit53")};
-    const RecordField fax{QStringLiteral("cz"), QStringLiteral("传真"), QStringLiteral("Edit54")};
-    const RecordField post{QStringLiteral("yb"), QStringLiteral("邮编"), QStringLiteral("Edit55")};
-    const RecordField stop{QStringLiteral("ty"), QStringLiteral("停用"), QStringLiteral("CheckBox1"),
-                           RecordBox::Check};
-    const RecordField products{QStringLiteral("jycp"), QStringLiteral("经营产品"), QStringLiteral("Memo1"),
-                               RecordBox::Memo};
-    const RecordField remark{QStringLiteral("bz"), QStringLiteral("备注"), QStringLiteral("Memo2"),
-                             RecordBox::Memo};
-    d.addFields = {number, name, category, address, phone, fax, post, products, remark};
-    d.modifyFields = {number, name, category, address, phone, fax, post, stop, products, remark};
+void Tsp_wldw_frm::addDialogs(frames::BaseDataSpec& s) {
+    using frames::Box;
+    using frames::dialogBox;
+    using frames::Match;
+    const frames::BaseDataField number = dialogBox(QStringLiteral("wldwbh"), QStringLiteral("往来单位编号"),
+                                                   QStringLiteral("Edit50"), Box::Line, Match::Equals, true);
+    const frames::BaseDataField name = dialogBox(QStringLiteral("wldwmc"), QStringLiteral("往来单位名称"),
+                                                 QStringLiteral("Edit51"), Box::Line, Match::Equals, true);
+    const frames::BaseDataField category = dialogBox(QStringLiteral("flmc"), QStringLiteral("分类名称"),
+                                                     QStringLiteral("Edit3"), Box::Picker);
+    const frames::BaseDataField address = dialogBox(QStringLiteral("dz"), QStringLiteral("地址"),
+                                                    QStringLiteral("Edit52"));
+    const frames::BaseDataField phone = dialogBox(QStringLiteral("dh"), QStringLiteral("电话"),
+                                                  QStringLiteral("Edit53"));
+    const frames::BaseDataField fax = dialogBox(QStringLiteral("cz"), QStringLiteral("传真"),
+                                                QStringLiteral("Edit54"));
+    const frames::BaseDataField post = dialogBox(QStringLiteral("yb"), QStringLiteral("邮编"),
+                                                 QStringLiteral("Edit55"));
+    const frames::BaseDataField stop = dialogBox(QStringLiteral("ty"), QStringLiteral("停用"),
+                                                 QStringLiteral("CheckBox1"), Box::Check);
+    const frames::BaseDataField products = dialogBox(QStringLiteral("jycp"), QStringLiteral("经营产品"),
+                                                     QStringLiteral("Memo1"), Box::Memo);
+    const frames::BaseDataField remark = dialogBox(QStringLiteral("bz"), QStringLiteral("备注"),
+                                                   QStringLiteral("Memo2"), Box::Memo);
+    s.addBoxes = {number, name, category, address, phone, fax, post, products, remark};
+    s.modifyBoxes = {number, name, category, address, phone, fax, post, stop, products, remark};
     const auto contains = [](const char16_t* field, const char16_t* label, const char16_t* widget) {
-        return RecordField{QString::fromUtf16(field), QString::fromUtf16(label), QString::fromUtf16(widget),
-                           RecordBox::Line, RecordMatch::Contains};
+        return dialogBox(QString::fromUtf16(field), QString::fromUtf16(label), QString::fromUtf16(widget),
+                         Box::Line, Match::Contains);
     };
-    d.queryFields = {
-        {QStringLiteral("wldwbh"), QStringLiteral("往来单位编号"), QStringLiteral("Edit50")},
+    s.queryBoxes = {
+        dialogBox(QStringLiteral("wldwbh"), QStringLiteral("往来单位编号"), QStringLiteral("Edit50")),
         contains(u"wldwmc", u"往来单位名称%", u"Edit51"),
         category,
         contains(u"yb", u"邮编%", u"Edit55"),
         contains(u"dh", u"电话%", u"Edit53"),
         contains(u"cz", u"传真%", u"Edit54"),
         contains(u"dz", u"地址%", u"Edit52"),
-        {QStringLiteral("ty"), QStringLiteral("停用"), QStringLiteral("ComboBox56"), RecordBox::Combo},
+        dialogBox(QStringLiteral("ty"), QStringLiteral("停用"), QStringLiteral("ComboBox56"), Box::Combo),
         contains(u"jycp", u"经营产品%", u"Edit80"),
         contains(u"bz", u"备注%", u"Edit81")};
-    d.picker = {QStringLiteral("flbh"),
+    s.picker = {QStringLiteral("flbh"),
                 QStringLiteral("Tsp_wldwflselect_frm"),
                 &wldwfl_select,
                 QStringLiteral("SpeedButton15"),
                 QStringLiteral("select top 1 * from sp_wldwflb where flbh ="),
                 QStringLiteral("没有这个分类名称!")};
-    d.serialKey = QStringLiteral("WLDWBH");
-    d.serialPrefix = QStringLiteral("DW");
-    d.serialName = QStringLiteral("往来单位编号");
-    d.emptyNumber = QStringLiteral("往来单位编号不能为空!");
-    d.duplicateNumber = QStringLiteral("已经存在这个往来单位编号,请输入另外一个!");
-    d.emptyName = QStringLiteral("往来单位名称不能为空!");
-    d.serialFailed = QStringLiteral("生成往来单位编号时出现错误!");
-    d.size = QSize(440, 480);
-    d.lineBeforeMemos = true;
-    d.lookupQueryName = QStringLiteral("ADOQuery3");
-    d.lookupNameWidth = 154;
-    d.lookupNumberWidth = 78;
-    d.querySize = QSize(440, 420);
-    return d;
+    frames::numberedRecord(s, QStringLiteral("wldwbh"), QStringLiteral("wldwmc"), QStringLiteral("往来单位编号"),
+                           QStringLiteral("WLDWBH"), QStringLiteral("DW"), QStringLiteral("ty"));
+    s.number.lookupWidth = 78;
+    s.emptyMessage = QStringLiteral("往来单位名称不能为空!");
+    s.suggestWidth = 154;
+    s.dialogSize = QSize(440, 480);
+    s.queryDialogSize = QSize(440, 420);
+    s.lineBeforeMemos = true;
+    s.lookupQueryName = QStringLiteral("ADOQuery3");
 }
 
 Tsp_wldw_frm::Tsp_wldw_frm(Mode mode, QWidget* parent) : BaseDataListFrame(descriptor(mode), mode, parent) {
@@ -141,7 +132,7 @@ Tsp_wldw_frm::Tsp_wldw_frm(Mode mode, QWidget* parent) : BaseDataListFrame(descr
     });
 }
 
-QDialog* Tsp_wldw_frm::makeDialog(DialogKind kind) {
+frames::BaseDataDialog* Tsp_wldw_frm::createDialog(DialogKind kind) {
     const bool picker = mode() == Mode::Picker;
     switch (kind) {
     case DialogKind::Add:
@@ -191,17 +182,14 @@ void Tsp_wldw_frm::removeCurrent() {
     }
 }
 
-Tsp_wldwadd_frm::Tsp_wldwadd_frm(frames::BaseDataListFrame* list)
-    : RecordDialog(list, Kind::Add, Tsp_wldw_frm::dialogSpec()) {
+Tsp_wldwadd_frm::Tsp_wldwadd_frm(frames::BaseDataListFrame* list) : BaseDataDialog(list, Kind::Add) {
     setObjectName(QStringLiteral("sp_wldwadd_frm"));
 }
 
-Tsp_wldwupdate_frm::Tsp_wldwupdate_frm(frames::BaseDataListFrame* list)
-    : RecordDialog(list, Kind::Modify, Tsp_wldw_frm::dialogSpec()) {
+Tsp_wldwupdate_frm::Tsp_wldwupdate_frm(frames::BaseDataListFrame* list) : BaseDataDialog(list, Kind::Modify) {
     setObjectName(QStringLiteral("sp_wldwupdate_frm"));
 }
 
-Tsp_wldwfind_frm::Tsp_wldwfind_frm(frames::BaseDataListFrame* list)
-    : RecordDialog(list, Kind::Query, Tsp_wldw_frm::dialogSpec()) {
+Tsp_wldwfind_frm::Tsp_wldwfind_frm(frames::BaseDataListFrame* list) : BaseDataDialog(list, Kind::Query) {
     setObjectName(QStringLiteral("sp_wldwfind_frm"));
 }

@@ -26,7 +26,9 @@ frames::BaseDataSpec Tsp_zhxx_frm::descriptor() {
     s.duplicateMessage = QStringLiteral("已经存在这个账户名称,请输入另外一个!");
     s.suggestWidth = 103;
     s.layoutFile = QStringLiteral("table\\zhxx");
-    s.query = frames::BaseDataQuery::ContainsEach;
+    // The query dialog asks each box as a part of its column.
+    for (frames::BaseDataField& f : s.fields)
+        f.match = frames::Match::Contains;
     s.modifyInTransaction = false;
     s.modifyWritesUnchanged = true;
     s.queryMemoAsLine = true;

@@ -4,8 +4,10 @@
 
 #include <QDialog>
 #include <QList>
+#include <QMap>
 #include <QVariantMap>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -79,9 +81,10 @@ private:
     NameLookup* m_lookup = nullptr;
 };
 
-// The layout of a name list (units, warehouses, accounts): the fields two to a row under the
-// name, the remarks across the foot. They work on the list's dataset: add appends to it,
-// modify edits its current row, query replaces its statement.
+// The add, modify and query dialogs of a base-data list, all from its descriptor: a name list
+// (units, warehouses, accounts) with its fields two to a row, or a numbered record (staff,
+// partners) one box a row with a picker box and a stop flag. They work on the list's dataset:
+// add appends to it, modify edits its current row, query replaces its statement.
 class BaseDataDialog : public ListDialog {
     Q_OBJECT
 public:
@@ -89,22 +92,28 @@ public:
     ~BaseDataDialog() override;
 
     BaseDataListFrame* list() const { return m_list; }
+    const BaseDataSpec& descriptor() const;
 
-    // Edit1, Edit2, … for the one-line boxes in the order of the fields; Memo1 for remarks.
+    // The one-line boxes in the order of the fields (Edit1 the first), the first memo.
     QList<QLineEdit*> edits;
     QLineEdit* Edit1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QList<QLabel*> labels;
-    db::Query* ADOQuery1 = nullptr; // duplicate test (objectName from the descriptor)
-    db::Query* ADOQuery2 = nullptr; // suggestions
+    QToolButton* pickerButton = nullptr; // ▼ of the picker box
+    QCheckBox* CheckBox1 = nullptr;      // 停用 (modify)
+    db::Query* ADOQuery1 = nullptr;      // duplicate test (objectName from the descriptor)
+    db::Query* ADOQuery2 = nullptr;      // the name lookup's rows (objectName from the descriptor)
 
-    // The text a field's box holds.
+    // The box of a column (null when this dialog has none).
+    QWidget* box(const QString& field) const;
+    // The text a field's box holds; a check box holds "Y" or "N".
     QString text(const QString& field) const;
     void setText(const QString& field, const QString& value);
+    QString chosenCode() const { return m_code; }
 
 public slots:
     void FormShow() override;
-    void Edit1Exit();
+    void PickerClick();
 
 protected:
     // The member's rule on a name, after the empty test; false refuses it (with its message).
@@ -112,23 +121,40 @@ protected:
     // Values the member adds to a new row before the typed ones (a generated code);
     // false stops the save (with its message).
     virtual bool newRowValues(QVariantMap& values);
+    // Writes that belong to the modify transaction besides the row (the operator's name).
+    virtual void beforeModifyPost(const QVariantMap& oldRow, const QVariantMap& newRow);
 
+    void placeLookup() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildBoxes();
-    bool Edit1KeyDown(QKeyEvent* e);
-    bool fieldKeyDown(QKeyEvent* e, bool memo);
+    const QList<BaseDataField>& fields() const;
+    bool oneARow() const;
+    QWidget* makeBox(const BaseDataField& f);
+    QLabel* makeLabel(const BaseDataField& f, const QString& caption);
+    void buildTwoToARow();
+    void buildOneARow();
+    void buildLookup();
+    int lookupNameWidth() const;
+    QLineEdit* nameBox() const;
+    void focusField(const QString& field);
+    bool autoNumber() const;
+    bool numberValid();
+    bool numberExists(const QString& number);
     bool refuseName();
     bool nameTaken(const QString& name);
-    void focusName();
+    bool checkPicked();
+    bool reservedNumber(const QString& number);
     void add() override;
     void modify() override;
     void query() override;
     void clearBoxes();
 
     BaseDataListFrame* m_list;
+    QMap<QString, QWidget*> m_boxes; // by field
+    QMap<QString, QLabel*> m_labels;
     QString m_oldName;
+    QString m_code; // the picker box's code
 };
 
 } // namespace frames

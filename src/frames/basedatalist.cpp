@@ -46,7 +46,43 @@
 namespace frames {
 
 BaseDataField::BaseDataField(const QString& name, const QString& label, int listWidth, bool isMemo, Mask kind)
-    : Column(column(name, label, listWidth, kind)), memo(isMemo) {}
+    : Column(column(name, label, listWidth, kind)), box(isMemo ? Box::Memo : Box::Line) {}
+
+BaseDataField dialogBox(const QString& field, const QString& label, const QString& widget, Box box, Match match,
+                        bool red) {
+    BaseDataField f(field, label);
+    f.box = box;
+    f.match = match;
+    f.widget = widget;
+    f.red = red;
+    return f;
+}
+
+void numberedRecord(BaseDataSpec& s, const QString& numberField, const QString& nameField,
+                    const QString& numberLabel, const QString& serialKey, const QString& serialPrefix,
+                    const QString& stopField) {
+    s.dialogLayout = DialogLayout::OneARow;
+    BaseDataNumber& n = s.number;
+    n.field = numberField;
+    n.name = nameField;
+    n.stopField = stopField;
+    n.serialKey = serialKey;
+    n.serialPrefix = serialPrefix;
+    n.serialName = numberLabel;
+    n.emptyMessage = numberLabel + QStringLiteral("不能为空!");
+    n.duplicateMessage = QStringLiteral("已经存在这个%1,请输入另外一个!").arg(numberLabel);
+    n.serialFailed = QStringLiteral("生成%1时出现错误!").arg(numberLabel);
+    s.modifyWritesUnchanged = true;
+    s.queryByName = false;
+    s.queryFailedMessage = QStringLiteral("查询过程中出现错误!");
+}
+
+const QList<BaseDataField>& BaseDataSpec::boxes(BaseDataDialogKind kind) const {
+    const QList<BaseDataField>& own = kind == BaseDataDialogKind::Add      ? addBoxes
+                                      : kind == BaseDataDialogKind::Modify ? modifyBoxes
+                                                                           : queryBoxes;
+    return own.isEmpty() ? fields : own;
+}
 
 BaseDataRights BaseDataRights::of(const QString& add, const QString& modify, const QString& remove,
                                   const QString& query) {
@@ -258,10 +294,11 @@ void BaseDataListFrame::buildExtras(QHBoxLayout* bar, QVBoxLayout* layout) {
     layout->addLayout(body, 1);
 }
 
-void BaseDataListFrame::requery(const QString& sql, const db::Condition& condition) {
+void BaseDataListFrame::requery(const QString& sql, const db::Condition& condition, const QString& orderBy) {
     ADOQuery1->close();
     ADOQuery1->sql().clear();
-    ADOQuery1->sql().add(sql + condition.where());
+    ADOQuery1->sql().add(sql + condition.where() +
+                         (orderBy.isEmpty() ? QString() : QStringLiteral(" order by ") + orderBy));
     condition.bind(*ADOQuery1);
     ADOQuery1->open();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frames/column.h"
+#include "frames/match.h"
 
 #include <QDialog>
 #include <QList>
@@ -22,6 +23,8 @@ class QMenu;
 class QToolButton;
 class QTreeWidget;
 class QWidget;
+
+struct Tsp_fl;
 
 namespace db {
 class Condition;
@@ -47,16 +50,33 @@ QToolButton* listToolButton(QWidget* parent, const char* name, const QString& ca
 // operator sees which commands are his.
 void setBlueCaption(QWidget* button);
 
+// The box a field takes in the add, modify and query dialogs.
+enum class Box {
+    Line,
+    Memo,   // several lines, full width under the one-line boxes
+    Picker, // the name of a code picked in a tree (BaseDataPickerBox); read-only
+    Check,  // the stop flag: checked is "Y"
+    Combo,  // the stop flag asked as "Y" or "N"
+};
+
 // One column of a base-data table as the one column description: its label (title), its
-// width in the list (0: not shown), its mask kind, and whether it takes several lines (the
-// remarks, full width under the other boxes).
+// width in the list (0: not shown), its mask kind, and the box the dialogs give it.
 struct BaseDataField : Column {
-    bool memo = false;
+    Box box = Box::Line;
+    Match match = Match::Equals; // one a row: the query dialog's test of a filled box
+    QString widget;              // the box's objectName ("Edit20"); empty: numbered in order
+    bool red = false;            // one a row: a required box, its label red in add and modify
 
     BaseDataField() { width = 0; }
     BaseDataField(const QString& name, const QString& label, int listWidth = 0, bool isMemo = false,
                   Mask kind = Mask::Plain);
+
+    bool memo() const { return box == Box::Memo; }
 };
+
+// A box of a dialog that names its own widget: "Edit20" over the column "rybh".
+BaseDataField dialogBox(const QString& field, const QString& label, const QString& widget, Box box = Box::Line,
+                        Match match = Match::Equals, bool red = false);
 
 // Right codes of the tool bar; an empty code leaves its command unrestricted.
 struct BaseDataRights {
@@ -66,9 +86,6 @@ struct BaseDataRights {
     static BaseDataRights of(const QString& add, const QString& modify, const QString& remove,
                              const QString& query);
 };
-
-// What the query dialog asks: the whole name, or every box as a part of its column.
-enum class BaseDataQuery { ExactName, ContainsEach };
 
 // A code tree beside the grid (departments, partner categories): a double click lists the
 // rows whose filter field begins with the node's code. Empty sql: no tree.
@@ -82,6 +99,45 @@ struct BaseDataPrint {
     QString printCaption, designCaption, printRight, designRight;
 };
 
+enum class BaseDataDialogKind { Add, Modify, Query };
+
+// How the add, modify and query dialogs place their boxes.
+enum class DialogLayout {
+    TwoToARow, // a name list: the fields two to a row under the name, the remarks across the foot
+    OneARow,   // a numbered record: one box a row with its label beside it, the memos across
+};
+
+// A record with a number before its name (staff, partners): the number is typed, or taken from
+// an sp_lsh counter while the settings say so (sp_sz.bh), and no row may reuse it.
+struct BaseDataNumber {
+    QString field; // "rybh"; empty: the record has no number
+    QString name;  // the name column ("ryxm")
+    QString emptyMessage, duplicateMessage;
+    QString serialKey, serialPrefix, serialName, serialFailed;
+    QString reserved, reservedMessage; // a number no row may have (empty: none)
+    QString stopField;                 // a new row is not stopped: "N"
+    int lookupWidth = 101;             // its column in the name lookup
+};
+
+// The one code-tree picker box: its code lives in the dialog, the box shows only the name.
+struct BaseDataPickerBox {
+    QString codeField;   // "bmbh"
+    QString pickerClass; // the tree picker's class, from the member
+    Tsp_fl* result = nullptr;
+    QString button;   // "SpeedButton4"
+    QString checkSql; // "select top 1 * from sp_bmb where bmbh =" (the code is bound after it)
+    QString missingMessage;
+};
+
+struct BaseDataSpec;
+// The dialogs of a numbered record: one box a row; the number `numberLabel` ("人员编号") in
+// numberField, typed or taken from the counter serialKey with its prefix, its messages named
+// after it; a new row not stopped in stopField; every modify written; the query's rows as the
+// table gives them and a failed query told in the usual words.
+void numberedRecord(BaseDataSpec& s, const QString& numberField, const QString& nameField,
+                    const QString& numberLabel, const QString& serialKey, const QString& serialPrefix,
+                    const QString& stopField);
+
 // Everything a base-data list and its add, modify and query dialogs need to know of a table.
 struct BaseDataSpec {
     QString caption, addCaption, modifyCaption, queryCaption;
@@ -94,7 +150,6 @@ struct BaseDataSpec {
     int modifySuggestWidth = 0; // 0: as in the add dialog
     QString layoutFile;         // "table\\zhxx"; empty: the list keeps its design columns
     QString duplicateQueryName = QStringLiteral("ADOQuery1"); // the dialogs' duplicate-test query
-    BaseDataQuery query = BaseDataQuery::ExactName;
     bool modifyInTransaction = true;
     bool modifyWritesUnchanged = false; // false: an unchanged name closes without writing
     bool queryMemoAsLine = false;       // the query dialog asks the remarks in a one-line box
@@ -106,8 +161,19 @@ struct BaseDataSpec {
     int frozenCols = 0;
     QList<BaseDataField> quickQuery; // boxes at the bar's end, each "contains" its column; the last has the focus
 
-    const QString& nameField() const { return fields.first().field; }
-    const QString& nameLabel() const { return fields.first().title; }
+    // The dialogs.
+    DialogLayout dialogLayout = DialogLayout::TwoToARow;
+    // One a row: the boxes of each dialog in order; empty: the fields.
+    QList<BaseDataField> addBoxes, modifyBoxes, queryBoxes;
+    BaseDataNumber number;
+    BaseDataPickerBox picker;
+    bool lineBeforeMemos = false; // add and modify: a rule between the one-line boxes and the memos
+    bool queryByName = true;      // the query dialog's rows in the order of the name
+    QString queryFailedMessage;   // empty: the reason itself, in an error box
+    QString lookupQueryName = QStringLiteral("ADOQuery2"); // the name lookup's query; empty: none
+
+    const QString& nameField() const { return number.name.isEmpty() ? fields.first().field : number.name; }
+    const QList<BaseDataField>& boxes(BaseDataDialogKind kind) const;
 };
 
 // The list window of a base-data table: 全部, 添加, 修改, 删除, 查询 and 退出 over a read-only
@@ -116,7 +182,7 @@ class BaseDataListFrame : public QWidget {
     Q_OBJECT
 public:
     enum class Mode { List, Picker };
-    enum class DialogKind { Add, Modify, Query };
+    using DialogKind = BaseDataDialogKind;
 
     explicit BaseDataListFrame(BaseDataSpec descriptor, Mode mode = Mode::List, QWidget* parent = nullptr);
     ~BaseDataListFrame() override;
@@ -147,8 +213,9 @@ public:
     grid::DBGrid* DBGridEh1 = nullptr;
     db::Query* ADOQuery1 = nullptr;
 
-    // Replaces the list's statement by sql and the condition's where, its values bound.
-    void requery(const QString& sql, const db::Condition& condition);
+    // Replaces the list's statement by sql and the condition's where, its values bound, in the
+    // order of orderBy (empty: as the table gives them).
+    void requery(const QString& sql, const db::Condition& condition, const QString& orderBy = QString());
 
     // The values of the current row, by field name (empty when the list is empty).
     QVariantMap currentValues() const;

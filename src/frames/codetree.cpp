@@ -71,12 +71,12 @@ void FillCodeTree(QTreeWidget* tree, db::DataSet& rows, const QString& rootCapti
 
     const int count = rows.recordCount();
     for (int row = 0; row < count; ++row) {
-        const QString code = rows.value(row, codeColumn).toString();
+        const QString code = rows.text(row, codeColumn);
         const int depth = codeDepth(code);
         if (depth < 1) continue;
         QTreeWidgetItem* parent = last[depth - 1];
         if (!parent || !code.startsWith(lastCode[depth - 1])) continue;
-        auto* node = new QTreeWidgetItem(parent, QStringList{rows.value(row, nameColumn).toString()});
+        auto* node = new QTreeWidgetItem(parent, QStringList{rows.text(row, nameColumn)});
         setNodeCode(node, code);
         if (depth < kMaxCodeDepth) {
             last[depth] = node;

@@ -148,6 +148,7 @@ CodeTreeFrame::CodeTreeFrame(CodeTreeSpec descriptor, Tsp_fl* pickerResult, QWid
     DBGridEh1->setReadOnly(true);
     DBGridEh1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridEh1->setDataSet(ADOQuery2);
+    DBGridEh1->setTitleStyle(grid::DBGrid::skyBlue(), Qt::blue);
     DBGridEh1->addColumn(m_spec.nameField, m_spec.nameLabel, 120);
     DBGridEh1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DBGridEh1->hide();

@@ -30,6 +30,7 @@ NameLookup::NameLookup(QDialog* dialog, QLineEdit* name, QString table, QList<gr
     m_grid = new grid::DBGrid(dialog);
     m_grid->setObjectName(QStringLiteral("DBGridEh1"));
     m_grid->setReadOnly(true);
+    m_grid->setTitleStyle(grid::DBGrid::skyBlue(), Qt::blue);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setColumns(m_columns);
     m_grid->setDataSet(m_query);

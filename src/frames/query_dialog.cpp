@@ -70,12 +70,6 @@ Tsp_fl* treeChoice(Picker p) {
     }
 }
 
-void paintBlue(QLabel* label) {
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, Qt::blue);
-    label->setPalette(p);
-}
-
 void upperOnEdit(QLineEdit* e) {
     QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
         const QString up = t.toUpper();
@@ -179,9 +173,15 @@ QueryDialogFrame::QueryDialogFrame(QueryDialogSpec descriptor, QWidget* parent)
         case InputKind::Choice: {
             auto* group = new QGroupBox(in.label, pair);
             group->setObjectName(in.widget);
+            // The title is a label of the dialog; the choices keep the text colour of every
+            // radio button.
+            QPalette plain = group->palette();
+            plain.setColor(QPalette::WindowText, plain.color(QPalette::WindowText)); // set, not inherited
+            ui::paintBlue(group);
             auto* row = new QHBoxLayout(group);
             for (int k = 0; k < in.radios.size(); ++k) {
                 auto* radio = new QRadioButton(in.items.value(k), group);
+                radio->setPalette(plain);
                 radio->setObjectName(in.radios[k]);
                 radio->installEventFilter(this);
                 row->addWidget(radio);
@@ -232,7 +232,7 @@ QueryDialogFrame::QueryDialogFrame(QueryDialogSpec descriptor, QWidget* parent)
         }
         auto* label = new QLabel(in.label, this);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        paintBlue(label);
+        ui::paintBlue(label);
         if (m_dialog.labelsAbove) {
             // A label row above each row of boxes; a date range's two dates side by side.
             label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
@@ -244,7 +244,7 @@ QueryDialogFrame::QueryDialogFrame(QueryDialogSpec descriptor, QWidget* parent)
             if (in.kind == InputKind::DateRange) {
                 auto* toLabel = new QLabel(QStringLiteral("到"), this);
                 toLabel->setAlignment(label->alignment());
-                paintBlue(toLabel);
+                ui::paintBlue(toLabel);
                 grid->addWidget(toLabel, row, 1);
                 grid->addWidget(dateTo, row + 1, 1);
                 ++cell;
@@ -256,7 +256,7 @@ QueryDialogFrame::QueryDialogFrame(QueryDialogSpec descriptor, QWidget* parent)
             if (cell % 2) ++cell;
             auto* toLabel = new QLabel(QStringLiteral("到"), this);
             toLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            paintBlue(toLabel);
+            ui::paintBlue(toLabel);
             grid->addWidget(label, cell / 2, 0);
             grid->addWidget(pair, cell / 2, 1);
             grid->addWidget(toLabel, cell / 2, 2);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frames/match.h"
 #include "shell/picker_windows.h"
 
 #include <QDate>
@@ -45,7 +46,6 @@ enum class InputKind {
     Year,      // a year box ("yyyy年", up-down) at the current year; makes no condition
     Choice     // a group of radio buttons, each adding its own fixed piece (or none)
 };
-enum class Match { Equals, Contains, Prefix };
 // The code-tree pickers are product category, region, industry, department and partner category.
 using Picker = shell::Picker;
 enum class Fill { Never, OnCreate, OnShow };

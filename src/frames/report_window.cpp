@@ -17,6 +17,7 @@
 #include "platform/ui/apppaths.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/toolbar.h"
 #include "shell/form_registry.h"
 #include "shell/report_memos.h"
 #include "shell/sp_public_unit.h"
@@ -417,12 +418,14 @@ StockViewPage::StockViewPage(StockPageSpec descriptor, int index, const ReportRi
     if (m_spec.quantityFilter) {
         auto* label = new QLabel(QStringLiteral("库存数量"), bar);
         label->setObjectName(first ? QStringLiteral("Label3") : QStringLiteral("Label1"));
+        ui::paintBlue(label);
         filter = new QComboBox(bar);
         filter->setObjectName(QStringLiteral("ComboBox%1").arg(index + 1));
         for (const char* f : kQuantityFilters)
             filter->addItem(QString::fromLatin1(f));
         row->addSpacing(12);
         row->addWidget(label);
+        row->addSpacing(4);
         row->addWidget(filter);
         connect(filter, &QComboBox::currentIndexChanged, this, &StockViewPage::filterChange);
     }

@@ -95,7 +95,6 @@ QString SerialNumberTaker::nextCandidate() {
         write.bind(2, candidate);
         write.bind(3, row);
         if (write.run() == 0) throw SerialNumberError("the counter row of " + m_key.toStdString() + " is gone");
-        write.reset();
         return candidate;
     } catch (const SerialNumberError&) {
         throw;

@@ -14,7 +14,9 @@
 #include "shell/sp_public_unit.h"
 
 #include "support/logintest.h"
+#include "support/modal_dialog.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -71,16 +73,7 @@ protected:
     }
     // Runs the dialog a button opens; `drive` works it as a user would.
     void withDialog(QToolButton* button, const std::function<void(frames::BaseDataDialog&)>& drive) {
-        rec->onModal([&](QDialog* d) {
-            auto* dialog = qobject_cast<frames::BaseDataDialog*>(d);
-            EXPECT_NE(dialog, nullptr);
-            if (!dialog) return int(QDialog::Rejected);
-            dialog->show();
-            drive(*dialog);
-            return dialog->result();
-        });
-        button->click();
-        rec->onModal({});
+        withModalDialog(*rec, button, drive);
     }
     void type(QLineEdit* edit, const QString& text) {
         edit->setFocus();
@@ -687,6 +680,42 @@ TEST_F(ListTest, EveryActivationMaximisesTheList) {
     EXPECT_TRUE(units->isMaximized());
     main.reset();
     flushDeletes();
+}
+
+// The add, modify and query dialogs of a unit, a warehouse and an account, with the name
+// lookup open in the add dialog.
+TEST_F(ListTest, Screenshot) {
+    const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
+    if (dir.isEmpty()) GTEST_SKIP();
+    exec("insert into sp_dwb(dwmc) values ('箱')");
+    exec("insert into sp_dwb(dwmc) values ('箱子')");
+    exec("insert into sp_ckb(ckbh,ckmc) values ('CK0001','总仓')");
+    exec("insert into sp_zhxxb(zhmc,zh,khr,khh,bz) values ('基本户','6222','张三','工行','主账户')");
+    const auto grab = [&dir](QWidget* w, const QString& name) {
+        w->show();
+        QApplication::processEvents();
+        w->grab().save(QStringLiteral("%1/%2.png").arg(dir, name));
+    };
+    for (const int i : {0, 1, 5}) {
+        const Member& m = members()[i];
+        open(m);
+        const QString id = QString::fromLatin1(m.id);
+        withDialog(list->SpeedButton2, [&](frames::BaseDataDialog& d) {
+            grab(&d, id + QStringLiteral("add"));
+            type(d.Edit1, QStringLiteral("箱"));
+            QTest::keyClick(d.Edit1, Qt::Key_F1);
+            grab(&d, id + QStringLiteral("add_lookup"));
+            d.reject();
+        });
+        withDialog(list->SpeedButton3, [&](frames::BaseDataDialog& d) {
+            grab(&d, id + QStringLiteral("update"));
+            d.reject();
+        });
+        withDialog(list->SpeedButton5, [&](frames::BaseDataDialog& d) {
+            grab(&d, id + QStringLiteral("find"));
+            d.reject();
+        });
+    }
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 #include "frames/picker.h"
 #include "frames/report_query.h"
-#include "frames/recorddialog.h"
+#include "frames/basedatadialog.h"
 #include "platform/db/query.h"
 #include "platform/grid/dbgrid.h"
 #include "platform/office/password.h"

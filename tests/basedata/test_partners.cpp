@@ -4,7 +4,7 @@
 #include "basedata/sp_wldwselect.h"
 
 #include "frames/picker.h"
-#include "frames/recorddialog.h"
+#include "frames/basedatadialog.h"
 #include "platform/db/query.h"
 #include "platform/grid/dbgrid.h"
 #include "platform/report/engine.h"
@@ -63,9 +63,9 @@ protected:
         list->show();
     }
     // Runs the next modal dialog through `work` on the typed record dialog.
-    void onDialog(std::function<void(frames::RecordDialog*)> work) {
+    void onDialog(std::function<void(frames::BaseDataDialog*)> work) {
         rec->onModal([work](QDialog* d) {
-            auto* dialog = qobject_cast<frames::RecordDialog*>(d);
+            auto* dialog = qobject_cast<frames::BaseDataDialog*>(d);
             if (!dialog) return int(QDialog::Rejected);
             dialog->show();
             work(dialog);
@@ -88,7 +88,7 @@ class SharedCases : public PartnersTest, public ::testing::WithParamInterface<Me
 TEST_P(SharedCases, AddWithAutomaticNumbersStartsTheCounter) {
     const Member& m = GetParam();
     open(m);
-    onDialog([&](frames::RecordDialog* d) {
+    onDialog([&](frames::BaseDataDialog* d) {
         type(d, m.nameBox, QStringLiteral("甲"));
         rec->answerNo();
         d->SpeedButton1->click();
@@ -107,7 +107,7 @@ TEST_P(SharedCases, TextsAreCutToTheirColumnSizes) {
     open(m);
     const QString tooLong(300, QChar(u'长'));
     int boxes = 0;
-    onDialog([&](frames::RecordDialog* d) {
+    onDialog([&](frames::BaseDataDialog* d) {
         for (auto* e : d->findChildren<QLineEdit*>())
             if (!e->isReadOnly() && e->isEnabled() && e->isVisible()) {
                 e->setText(tooLong);
@@ -134,7 +134,7 @@ TEST_P(SharedCases, TabSkipsReadOnlyBoxesAndPickerButtons) {
     open(m);
     for (QToolButton* button : {list->SpeedButton2, list->SpeedButton5}) {
         QStringList stops, skipped;
-        onDialog([&](frames::RecordDialog* d) {
+        onDialog([&](frames::BaseDataDialog* d) {
             const QList<QWidget*> round = tabRound(d);
             for (QWidget* w : round)
                 stops << w->objectName();
@@ -160,7 +160,7 @@ TEST_P(SharedCases, AutomaticNumbersSkipOnesTypedByHand) {
     run(QStringLiteral("insert into %1 (%2,%3,%4) values (:a,'手工','N')").arg(m.table, m.number, m.name, m.stop),
         {m.prefix + QStringLiteral("000007")});
     open(m);
-    onDialog([&](frames::RecordDialog* d) {
+    onDialog([&](frames::BaseDataDialog* d) {
         type(d, m.nameBox, QStringLiteral("乙"));
         rec->answerNo();
         d->SpeedButton1->click();
@@ -188,7 +188,7 @@ TEST_P(SharedCases, AddByHandRefusesEmptyAndExistingNumbersAndEmptyNames) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
         rec->clear();
-        onDialog([&](frames::RecordDialog* d) {
+        onDialog([&](frames::BaseDataDialog* d) {
             type(d, m.numberBox, c.number);
             type(d, m.nameBox, c.name);
             d->SpeedButton1->click();
@@ -205,7 +205,7 @@ TEST_P(SharedCases, ModifyWritesTheBoxesAndTheStopFlag) {
     run(QStringLiteral("insert into %1 (%2,%3,%4) values ('A1','甲','N')").arg(m.table, m.number, m.name, m.stop),
         {});
     open(m);
-    onDialog([&](frames::RecordDialog* d) {
+    onDialog([&](frames::BaseDataDialog* d) {
         EXPECT_FALSE(d->findChild<QLineEdit*>(m.numberBox)->isEnabled());
         EXPECT_EQ(d->findChild<QLineEdit*>(m.nameBox)->text(), QStringLiteral("甲"));
         type(d, m.nameBox, QStringLiteral("甲改"));
@@ -249,7 +249,7 @@ TEST_P(SharedCases, QueryMatchesPartsAndBindsTheText) {
     const QList<Case> cases = {{"张", "", 2}, {"", "A2", 1},  {"", "", 3},   {"' or 1=1 --", "", 0},
                                {"%", "", 3},  {"_四", "", 1}, {"张_", "", 2}};
     for (const Case& c : cases) {
-        onDialog([&](frames::RecordDialog* d) {
+        onDialog([&](frames::BaseDataDialog* d) {
             type(d, m.nameBox, c.name);
             type(d, m.numberBox, c.number);
             d->SpeedButton1->click();
@@ -268,7 +268,7 @@ TEST_P(SharedCases, QueryTextTooLongForAPatternIsToldAndKeepsTheRows) {
         {});
     open(m);
     ASSERT_EQ(list->ADOQuery1->recordCount(), 1);
-    onDialog([&](frames::RecordDialog* d) {
+    onDialog([&](frames::BaseDataDialog* d) {
         // At most 32,767 characters fit a box: in Chinese that is past the 50,000 bytes of a pattern.
         type(d, m.nameBox, QString(20000, QChar(0x4E2D)));
         d->SpeedButton1->click();
@@ -380,7 +380,7 @@ TEST_P(SharedCases, NameLookupListsUpToFiveAndTakesTheChosenName) {
         run(QStringLiteral("insert into %1 (%2,%3,%4) values (:a,:b,'N')").arg(m.table, m.number, m.name, m.stop),
             {QStringLiteral("A%1").arg(i), QStringLiteral("北方%1号").arg(i)});
     open(m);
-    onDialog([&](frames::RecordDialog* d) {
+    onDialog([&](frames::BaseDataDialog* d) {
         auto* name = d->findChild<QLineEdit*>(m.nameBox);
         name->setFocus();
         name->setText(QStringLiteral("南"));
@@ -389,7 +389,7 @@ TEST_P(SharedCases, NameLookupListsUpToFiveAndTakesTheChosenName) {
         name->setText(QStringLiteral("方"));
         QTest::keyClick(name, Qt::Key_F1);
         ASSERT_TRUE(d->DBGridEh1->isVisible());
-        EXPECT_EQ(d->lookup->recordCount(), 5);
+        EXPECT_EQ(d->ADOQuery2->recordCount(), 5);
         QTest::keyClick(name, Qt::Key_Down);
         QTest::keyClick(name, Qt::Key_Return);
         EXPECT_FALSE(d->DBGridEh1->isVisible());
@@ -438,7 +438,7 @@ TEST_F(PartnersTest, StaffRenameRenamesItsOperatorInTheSameSave) {
     run(QStringLiteral("insert into sp_ryb (rybh,ryxm,ryty) values ('RY000001','张三','N')"), {});
     run(QStringLiteral("insert into sp_czyb (czybh,czyxm) values ('RY000001','张三')"), {});
     open(kStaff);
-    onDialog([&](frames::RecordDialog* d) {
+    onDialog([&](frames::BaseDataDialog* d) {
         type(d, QStringLiteral("Edit21"), QStringLiteral("张三丰"));
         d->SpeedButton1->click();
     });
@@ -449,7 +449,7 @@ TEST_F(PartnersTest, StaffRenameRenamesItsOperatorInTheSameSave) {
 TEST_F(PartnersTest, StaffNumberOfTheAdministratorIsRefusedAndNothingWritten) {
     sp_sz.bh = 0;
     open(kStaff);
-    onDialog([&](frames::RecordDialog* d) {
+    onDialog([&](frames::BaseDataDialog* d) {
         type(d, QStringLiteral("Edit20"), QStringLiteral("00000"));
         type(d, QStringLiteral("Edit21"), QStringLiteral("某"));
         d->SpeedButton1->click();
@@ -461,7 +461,7 @@ TEST_F(PartnersTest, StaffNumberOfTheAdministratorIsRefusedAndNothingWritten) {
 
 TEST_F(PartnersTest, PartnerAddStoresProductsAndRemarksAsTyped) {
     open(kPartner);
-    onDialog([&](frames::RecordDialog* d) {
+    onDialog([&](frames::BaseDataDialog* d) {
         type(d, QStringLiteral("Edit51"), QStringLiteral("北方商行"));
         type(d, QStringLiteral("Memo1"), QStringLiteral("文具\n纸张"));
         type(d, QStringLiteral("Memo2"), QStringLiteral("老客户"));
@@ -476,7 +476,7 @@ TEST_F(PartnersTest, PartnerAddStoresProductsAndRemarksAsTyped) {
 
 TEST_F(PartnersTest, PartnerCategoryMustExist) {
     open(kPartner);
-    onDialog([&](frames::RecordDialog* d) {
+    onDialog([&](frames::BaseDataDialog* d) {
         type(d, QStringLiteral("Edit51"), QStringLiteral("甲"));
         d->findChild<QLineEdit*>(QStringLiteral("Edit3"))->setText(QStringLiteral("消失的分类"));
         d->SpeedButton1->click();

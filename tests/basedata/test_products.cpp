@@ -7,6 +7,7 @@
 #include "shell/serial_number.h"
 #include "shell/sp_public_unit.h"
 
+#include "support/modal_dialog.h"
 #include "support/column_fit.h"
 #include "support/logintest.h"
 #include "support/tabround.h"
@@ -45,16 +46,7 @@ protected:
     }
     template <class D>
     void withDialog(QToolButton* button, const std::function<void(D&)>& drive) {
-        rec->onModal([&](QDialog* d) {
-            auto* dialog = qobject_cast<D*>(d);
-            EXPECT_NE(dialog, nullptr);
-            if (!dialog) return int(QDialog::Rejected);
-            dialog->show();
-            drive(*dialog);
-            return dialog->result();
-        });
-        button->click();
-        rec->onModal({});
+        withModalDialog(*rec, button, drive);
     }
     void SetUp() override {
         LoggedInTest::SetUp();

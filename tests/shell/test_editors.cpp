@@ -230,4 +230,61 @@ TEST_F(LineFocus, ARefusedFigureKeepsTheUserInItsCellWhenAnotherCellIsClickedOrD
 INSTANTIATE_TEST_SUITE_P(Editors, EditorFocus, ::testing::Values("gladd", "glupdate"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
+// Each figure of every editor's lines shows the mask of its kind (three quantity, four price
+// and two amount places here, so that no kind passes for another): in its cell, in the sum
+// under it and in the line buffer a print layout object without a mask of its own reads.
+TEST_F(Editors, EveryLineFigureShowsTheMaskOfItsKind) {
+    sp_sz.sn = DecimalMask(3);
+    sp_sz.dj = DecimalMask(4);
+    sp_sz.ze = DecimalMask(2);
+    const QString quantity = QStringLiteral("0.###"), price = QStringLiteral("0.####"),
+                  amount = QStringLiteral("0.##");
+    const auto figures = [&](LineShape s) -> QList<std::pair<const char*, QString>> {
+        switch (s) {
+        case LineShape::Priced:
+            return {{"sl", quantity}, {"dj", price}, {"je", amount}};
+        case LineShape::QuantityOnly:
+            return {{"sl", quantity}};
+        case LineShape::Count:
+            return {{"kcsl", quantity}, {"pdsl", quantity}, {"dj", price},
+                    {"qcsl", quantity}, {"sysl", quantity}, {"qcje", amount},
+                    {"kcje", amount},   {"pdje", amount},   {"syje", amount}};
+        case LineShape::Settlement:
+            return {{"ze", amount}, {"yje", amount}, {"wje", amount}, {"bckje", amount}, {"hsje", amount}};
+        }
+        return {};
+    };
+    for (const DocumentTypeRow& t : frames::documentTypes()) {
+        for (const char* role : {"gladd", "glupdate"}) {
+            const QString cls = t.className(QString::fromLatin1(role));
+            SCOPED_TRACE(cls.toStdString());
+            DocumentEditorFrame* e = open(cls);
+            ASSERT_NE(e, nullptr);
+            const grid::DBGrid& g = *e->DBGridEh1;
+            const db::MemTable& lines = *e->ClientDataSet1;
+            QStringList masked;
+            for (const auto& [name, mask] : figures(t.lines)) {
+                const QString field = QString::fromLatin1(name);
+                masked << field;
+                const int c = g.columnIndex(field);
+                ASSERT_GE(c, 0) << name;
+                const grid::DBGrid::Column& col = g.columns()[c];
+                EXPECT_EQ(col.displayFormat.toStdString(), mask.toStdString()) << name;
+                if (col.footerKind2 == grid::DBGrid::Column::Sum) {
+                    EXPECT_EQ(col.footerFormat2.toStdString(), mask.toStdString()) << name;
+                }
+                EXPECT_EQ(lines.fieldDef(lines.fieldIndex(field)).displayFormat.toStdString(), mask.toStdString())
+                    << name;
+            }
+            // No other shown column is a number without a mask.
+            for (const grid::DBGrid::Column& col : g.columns()) {
+                const int f = lines.fieldIndex(col.fieldName);
+                if (f >= 0 && db::isNumberType(lines.fieldDef(f).type)) {
+                    EXPECT_TRUE(masked.contains(col.fieldName)) << col.fieldName.toStdString();
+                }
+            }
+        }
+    }
+}
+
 } // namespace

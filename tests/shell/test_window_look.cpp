@@ -12,8 +12,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -86,6 +89,23 @@ TEST_F(WindowLook, EveryGridShowsTheOneFooter) {
         for (grid::DBGrid* g : w->findChildren<grid::DBGrid*>()) {
             ++grids;
             if (g->footerTextColor() != QColor(Qt::blue) || !g->footerFont().bold())
+                wrong << c + QLatin1Char(':') + g->objectName();
+        }
+    });
+    EXPECT_GT(grids, 150);
+    EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(QLatin1Char('\n')));
+}
+
+// Every grid's titles are blue on the sky-blue band, as its footers are one style.
+TEST_F(WindowLook, EveryGridShowsTheOneTitleBand) {
+    QStringList wrong;
+    int grids = 0;
+    forEveryWindow([&](const QString& c, QWidget* w) {
+        for (grid::DBGrid* g : w->findChildren<grid::DBGrid*>()) {
+            ++grids;
+            const QPalette p = g->horizontalHeader()->palette();
+            if (p.color(QPalette::Button) != grid::DBGrid::skyBlue() ||
+                p.color(QPalette::ButtonText) != QColor(Qt::blue))
                 wrong << c + QLatin1Char(':') + g->objectName();
         }
     });
@@ -201,6 +221,15 @@ TEST_F(WindowLook, QueryDialogsAreOneFamilyWithBlueLabels) {
         if (!dialog) return;
         for (const QLabel* l : dialog->findChildren<QLabel*>())
             if (!isBlue(l)) black << c + QLatin1Char(':') + l->text();
+        // A group of choices carries its title in blue, its choices as every radio button.
+        for (const QGroupBox* g : dialog->findChildren<QGroupBox*>()) {
+            if (g->palette().color(QPalette::WindowText) != QColor(Qt::blue))
+                black << c + QLatin1Char(':') + g->title();
+            for (const QRadioButton* r : g->findChildren<QRadioButton*>())
+                if (r->palette().color(QPalette::WindowText) !=
+                    QApplication::palette().color(QPalette::WindowText))
+                    black << c + QLatin1Char(':') + r->text() + QStringLiteral(" coloured");
+        }
         if (dialog->dialogDescriptor().labelsAbove) return;
         widths[dialog->width()] = c;
         for (QGridLayout* grid : dialog->findChildren<QGridLayout*>())
@@ -276,24 +305,40 @@ TEST_F(WindowLook, EditorsPutTheirHeaderBoxesInTheSamePlaces) {
     }
 }
 
-// The labels of the search boxes in tool bars are blue, as the bar's captions.
+// The labels of the search boxes in tool bars are blue, as the bar's captions; so is a label
+// beside a box in a tool bar (the stock views' quantity filter), a little apart from its box.
 TEST_F(WindowLook, SearchBoxLabelsAreBlue) {
     QStringList black;
-    int labels = 0;
+    int labels = 0, beside = 0;
     forEveryWindow([&](const QString& c, QWidget* w) {
         for (const QLabel* l : w->findChildren<QLabel*>()) {
             const QWidget* p = l->parentWidget();
-            if (!p || (p->objectName() != QLatin1String("Panel1") && p->objectName() != QLatin1String("ToolBar1")))
-                continue;
-            bool above = false; // a search label stands over its box
-            for (const QLineEdit* e : p->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+            if (!p) continue;
+            bool bar = p->objectName() == QLatin1String("Panel1") || p->objectName() == QLatin1String("ToolBar1");
+            for (const QAbstractButton* b : p->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+                bar |= ui::isBarButton(b);
+            if (!bar) continue;
+            bool above = false;            // a search label stands over its box
+            const QWidget* next = nullptr; // or beside it, on its right
+            for (const QWidget* e : p->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!qobject_cast<const QLineEdit*>(e) && !qobject_cast<const QComboBox*>(e)) continue;
                 above |= e->x() == l->x() && e->y() > l->y();
-            if (!above) continue;
+                if (e->x() > l->x() && e->geometry().intersects(QRect(0, l->y(), p->width(), l->height())) &&
+                    (!next || e->x() < next->x()))
+                    next = e;
+            }
+            if (!above && !next) continue;
             ++labels;
             if (!isBlue(l)) black << c + QLatin1Char(':') + l->text();
+            if (!above) {
+                ++beside;
+                if (next->x() - l->geometry().right() < 4)
+                    black << c + QLatin1Char(':') + l->text() + QStringLiteral(" touches its box");
+            }
         }
     });
     EXPECT_GT(labels, 10);
+    EXPECT_GT(beside, 0);
     EXPECT_TRUE(black.isEmpty()) << qPrintable(black.join(QLatin1Char('\n')));
 }
 

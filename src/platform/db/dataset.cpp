@@ -341,6 +341,17 @@ void DataSet::close() {
     emit afterClose();
 }
 
+void DataSet::closeForReopen() {
+    ++d->disabled;
+    try {
+        close();
+    } catch (...) {
+        --d->disabled;
+        throw;
+    }
+    --d->disabled;
+}
+
 bool DataSet::active() const { return d->active; }
 DataSet::State DataSet::state() const { return d->state; }
 
@@ -651,6 +662,15 @@ QString DataSet::displayText(int row, int column, const DisplayMask& mask) const
         break;
     }
     return db::displayText(col.value(s), type, mask);
+}
+
+QString DataSet::text(int row, int column) const {
+    if (row < 0 || row >= d->view.size() || column < 0 || column >= d->fields.size()) return {};
+    const ColumnStore::Column& col = d->store.column(column);
+    const size_t s = size_t(d->view[row]);
+    if (col.kind[s] != ColumnStore::Text) return col.value(s).toString();
+    const qsizetype n = ColumnStore::Column::textLength(col.slot[s]);
+    return n ? QString(reinterpret_cast<const QChar*>(col.text(col.slot[s])), n) : QStringLiteral("");
 }
 
 bool DataSet::holdsDate(int row, int column) const {

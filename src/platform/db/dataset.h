@@ -72,6 +72,8 @@ public:
 
     // Direct cell access for grids and reports (no copies, no navigation).
     QVariant value(int row, int column) const;
+    // value(row, column).toString(), a text cell read in place without the QVariant.
+    QString text(int row, int column) const;
     // What db::displayText gives for the cell under the mask, read in place: numbers and
     // texts make no QVariant on the way.
     QString displayText(int row, int column, const DisplayMask& mask) const;
@@ -152,6 +154,9 @@ protected:
     void endLoad();
     // While set, close() keeps the storage's buffers for the next load.
     void keepBuffersOnClose(bool keep);
+    // A close that an open follows at once: the controls are told once, by the open (the
+    // loader tells them itself if it fails).
+    void closeForReopen();
     // A re-read of one row: the loader pushes it onto the end of cells(), then it takes a
     // place. placeLastRow puts it before stored row `at`, shown where the view puts it;
     // replaceByLastRow puts it in the place of a stored row. The current row stays on its row.

@@ -31,6 +31,17 @@ bool isNumberCell(int typeId) {
 // is not plain (past the largest double).
 bool shownNumber(double v, double& shown) {
     char buf[40];
+    // Most numbers need 15 digits or fewer to read back exactly: they show as they are.
+    const auto shortest = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    if (shortest.ec == std::errc()) {
+        int digits = 0;
+        for (const char* p = buf; p != shortest.ptr && *p != 'e'; ++p)
+            digits += *p >= '0' && *p <= '9';
+        if (digits <= 15) {
+            shown = v;
+            return true;
+        }
+    }
     const auto written = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
     if (written.ec != std::errc()) return false;
     const auto read = std::from_chars(buf, written.ptr, shown);

@@ -106,11 +106,15 @@ bool isPickerButton(const QAbstractButton* b) {
     return p && p->isFlat();
 }
 
+void paintBlue(QWidget* caption) {
+    QPalette p = caption->palette();
+    p.setColor(QPalette::WindowText, Qt::blue);
+    caption->setPalette(p);
+}
+
 QVBoxLayout* searchBox(QWidget* parent, const QString& caption, QLineEdit* edit, int width) {
     auto* label = new QLabel(caption, parent);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, Qt::blue);
-    label->setPalette(p);
+    paintBlue(label);
     edit->setFixedWidth(width);
     auto* box = new QVBoxLayout;
     box->setSpacing(1);

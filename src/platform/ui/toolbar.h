@@ -36,6 +36,9 @@ constexpr int kBarButtonHeight = 45;
 void stylePickerButton(QAbstractButton* button);
 bool isPickerButton(const QAbstractButton* button);
 
+// A caption (a label, a group's title) in the blue of the bar captions and the query labels.
+void paintBlue(QWidget* caption);
+
 // A search box of a tool bar: its label, blue as the bar's captions, above the edit.
 QVBoxLayout* searchBox(QWidget* parent, const QString& caption, QLineEdit* edit, int width);
 

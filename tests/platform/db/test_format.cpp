@@ -82,7 +82,8 @@ TEST(DisplayMask, ManyDecimalsArePaddedNotCut) {
     EXPECT_EQ(db::formatNumber(0.5, QStringLiteral("0.") + QString(500, QLatin1Char('#'))), QStringLiteral("0.5"));
 }
 
-// Every cell of ds read in place shows what its value shows, under masks of each kind.
+// Every cell of ds read in place shows what its value shows, under masks of each kind, and
+// reads as its value's text.
 void expectCellsShowTheirValues(const db::DataSet& ds) {
     const char* masks[] = {"", "0.00", "#,##0.#", "yyyy年MM月"};
     for (int c = 0; c < ds.fieldCount(); ++c) {
@@ -97,8 +98,13 @@ void expectCellsShowTheirValues(const db::DataSet& ds) {
             }
             const int id = stored.typeId();
             EXPECT_EQ(ds.holdsDate(r, c), id == QMetaType::QDateTime || id == QMetaType::QDate);
+            // The plain text of the cell is its value's, null or empty alike.
+            const QString text = ds.text(r, c);
+            EXPECT_EQ(text, stored.toString());
+            EXPECT_EQ(text.isNull(), stored.toString().isNull());
         }
         EXPECT_EQ(ds.displayText(ds.recordCount(), c, {}), QString());
+        EXPECT_TRUE(ds.text(ds.recordCount(), c).isNull());
         EXPECT_FALSE(ds.holdsDate(-1, c));
     }
 }
