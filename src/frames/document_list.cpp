@@ -269,11 +269,14 @@ QString DocumentListFrame::currentFlag(const char* field) const {
 void DocumentListFrame::DataSource1DataChange() {
     m_linesOf = currentNumber();
     try {
-        ClientDataSet1->close();
-        ClientDataSet1->sql().clear();
-        ClientDataSet1->sql().add(
-            QStringLiteral("select * from %1 where djbh=:djbh order by id ").arg(m_spec.lineTable));
-        ClientDataSet1->paramByName(QStringLiteral("djbh")).setValue(currentNumber());
+        // The same statement each time: the next document only binds its number and re-reads.
+        const QString lines =
+            QStringLiteral("select * from %1 where djbh=:djbh order by id ").arg(m_spec.lineTable);
+        if (ClientDataSet1->sql().text() != lines) {
+            ClientDataSet1->close();
+            ClientDataSet1->sql().setText(lines);
+        }
+        ClientDataSet1->paramByName(QStringLiteral("djbh")).setValue(m_linesOf);
         ClientDataSet1->open();
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "document lines did not load:" << m_spec.lineTable << e.what();

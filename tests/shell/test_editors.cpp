@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -177,12 +178,13 @@ TEST_F(LineFocus, ARefusedFigureKeepsTheUserInItsCellWhenAnotherCellIsClickedOrD
                  {frames::DocumentType::Spdb, "gladd"},   {frames::DocumentType::Sppd, "glupdate"},
                  {frames::DocumentType::Fkd, "gladd"},    {frames::DocumentType::Lyd, "glupdate"},
                  {frames::DocumentType::Xsbj, "glupdate"}};
-    enum Away { ClickAnotherLine, ClickTheSameLine, Down };
+    // PressOnly: the button goes up over the message box, which takes the release.
+    enum Away { ClickAnotherLine, ClickTheSameLine, PressOnly, Down };
     for (const auto& c : cases) {
         const DocumentTypeRow& t = frames::documentType(c.type);
         const QString role = QString::fromLatin1(c.role);
         const char* field = typedFigure(t.lines);
-        for (const Away away : {ClickAnotherLine, ClickTheSameLine, Down}) {
+        for (const Away away : {ClickAnotherLine, ClickTheSameLine, PressOnly, Down}) {
             SCOPED_TRACE(t.className(role).toStdString() + " way " + std::to_string(int(away)));
             run(QStringLiteral("delete from %1").arg(t.lineTable), {});
             run(QStringLiteral("delete from %1").arg(t.headerTable), {});
@@ -211,6 +213,8 @@ TEST_F(LineFocus, ARefusedFigureKeepsTheUserInItsCellWhenAnotherCellIsClickedOrD
             ASSERT_EQ(box->text(), QStringLiteral("abc"));
             if (away == Down)
                 QTest::keyClick(box, Qt::Key_Down);
+            else if (away == PressOnly)
+                QTest::mousePress(g->viewport(), Qt::LeftButton, {}, g->visualRect(other).center());
             else
                 QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(other).center());
             QCoreApplication::processEvents();
@@ -218,10 +222,12 @@ TEST_F(LineFocus, ARefusedFigureKeepsTheUserInItsCellWhenAnotherCellIsClickedOrD
             EXPECT_EQ(lines->currentRow(), 0);
             expectOpenAgain(g, cell, field);
             EXPECT_EQ(g->displayText(other.row(), other.column()), before);
-            // With the figure mended, the next click goes where it is aimed.
+            // With the figure mended, the next click goes where it is aimed, and is a click.
+            QSignalSpy clicked(g, &QAbstractItemView::clicked);
             QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(other).center());
             QCoreApplication::processEvents();
             EXPECT_EQ(g->currentIndex(), other);
+            EXPECT_EQ(clicked.count(), 1);
             EXPECT_EQ(lines->currentRow(), other.row());
         }
     }
@@ -229,5 +235,62 @@ TEST_F(LineFocus, ARefusedFigureKeepsTheUserInItsCellWhenAnotherCellIsClickedOrD
 
 INSTANTIATE_TEST_SUITE_P(Editors, EditorFocus, ::testing::Values("gladd", "glupdate"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// Each figure of every editor's lines shows the mask of its kind (three quantity, four price
+// and two amount places here, so that no kind passes for another): in its cell, in the sum
+// under it and in the line buffer a print layout object without a mask of its own reads.
+TEST_F(Editors, EveryLineFigureShowsTheMaskOfItsKind) {
+    sp_sz.sn = DecimalMask(3);
+    sp_sz.dj = DecimalMask(4);
+    sp_sz.ze = DecimalMask(2);
+    const QString quantity = QStringLiteral("0.###"), price = QStringLiteral("0.####"),
+                  amount = QStringLiteral("0.##");
+    const auto figures = [&](LineShape s) -> QList<std::pair<const char*, QString>> {
+        switch (s) {
+        case LineShape::Priced:
+            return {{"sl", quantity}, {"dj", price}, {"je", amount}};
+        case LineShape::QuantityOnly:
+            return {{"sl", quantity}};
+        case LineShape::Count:
+            return {{"kcsl", quantity}, {"pdsl", quantity}, {"dj", price},
+                    {"qcsl", quantity}, {"sysl", quantity}, {"qcje", amount},
+                    {"kcje", amount},   {"pdje", amount},   {"syje", amount}};
+        case LineShape::Settlement:
+            return {{"ze", amount}, {"yje", amount}, {"wje", amount}, {"bckje", amount}, {"hsje", amount}};
+        }
+        return {};
+    };
+    for (const DocumentTypeRow& t : frames::documentTypes()) {
+        for (const char* role : {"gladd", "glupdate"}) {
+            const QString cls = t.className(QString::fromLatin1(role));
+            SCOPED_TRACE(cls.toStdString());
+            DocumentEditorFrame* e = open(cls);
+            ASSERT_NE(e, nullptr);
+            const grid::DBGrid& g = *e->DBGridEh1;
+            const db::MemTable& lines = *e->ClientDataSet1;
+            QStringList masked;
+            for (const auto& [name, mask] : figures(t.lines)) {
+                const QString field = QString::fromLatin1(name);
+                masked << field;
+                const int c = g.columnIndex(field);
+                ASSERT_GE(c, 0) << name;
+                const grid::DBGrid::Column& col = g.columns()[c];
+                EXPECT_EQ(col.displayFormat.toStdString(), mask.toStdString()) << name;
+                if (col.footerKind2 == grid::DBGrid::Column::Sum) {
+                    EXPECT_EQ(col.footerFormat2.toStdString(), mask.toStdString()) << name;
+                }
+                EXPECT_EQ(lines.fieldDef(lines.fieldIndex(field)).displayFormat.toStdString(), mask.toStdString())
+                    << name;
+            }
+            // No other shown column is a number without a mask.
+            for (const grid::DBGrid::Column& col : g.columns()) {
+                const int f = lines.fieldIndex(col.fieldName);
+                if (f >= 0 && db::isNumberType(lines.fieldDef(f).type)) {
+                    EXPECT_TRUE(masked.contains(col.fieldName)) << col.fieldName.toStdString();
+                }
+            }
+        }
+    }
+}
 
 } // namespace

@@ -341,6 +341,17 @@ void DataSet::close() {
     emit afterClose();
 }
 
+void DataSet::closeForReopen() {
+    ++d->disabled;
+    try {
+        close();
+    } catch (...) {
+        --d->disabled;
+        throw;
+    }
+    --d->disabled;
+}
+
 bool DataSet::active() const { return d->active; }
 DataSet::State DataSet::state() const { return d->state; }
 

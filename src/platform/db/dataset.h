@@ -154,6 +154,9 @@ protected:
     void endLoad();
     // While set, close() keeps the storage's buffers for the next load.
     void keepBuffersOnClose(bool keep);
+    // A close that an open follows at once: the controls are told once, by the open (the
+    // loader tells them itself if it fails).
+    void closeForReopen();
     // A re-read of one row: the loader pushes it onto the end of cells(), then it takes a
     // place. placeLastRow puts it before stored row `at`, shown where the view puts it;
     // replaceByLastRow puts it in the place of a stored row. The current row stays on its row.

@@ -162,6 +162,18 @@ void pushCells(sqlite3_stmt* s, const std::vector<ColumnStore::Column*>& cols, c
     }
 }
 
+// A default the table declares as a constant: its value does not change between opens.
+bool constantDefault(const QString& expr) {
+    const QString t = expr.trimmed();
+    if (t.size() >= 2 && t.startsWith(QLatin1Char('\'')) && t.endsWith(QLatin1Char('\'')) &&
+        !t.mid(1, t.size() - 2).contains(QLatin1Char('\'')))
+        return true;
+    if (t.compare(QLatin1String("null"), Qt::CaseInsensitive) == 0) return true;
+    bool number = false;
+    t.toDouble(&number);
+    return number;
+}
+
 } // namespace
 
 struct Query::Private {
@@ -187,11 +199,10 @@ struct Query::Private {
         lastPlan = nullptr;
     }
     // The last read statement, kept for the next open of the same text (a look-up run once a
-    // row); its columns hold only while the schema does.
+    // row); SQLite prepares it again when the schema changes.
     std::unique_ptr<Statement> read;
     QString readSource, readText;
     sqlite3* readHandle = nullptr;
-    qint64 readSchema = -1;
     // The columns of the table it writes back to, read again when the schema changes.
     QString infoTable;
     TableInfo info;
@@ -201,6 +212,7 @@ struct Query::Private {
         dropStatements();
         read.reset();
         readHandle = nullptr;
+        opened = {};
         infoTable.clear();
     }
     const TableInfo& tableInfo(sqlite3* h, const QString& table, qint64 schema) {
@@ -212,6 +224,78 @@ struct Query::Private {
             infoSchema = schema;
         }
         return info;
+    }
+
+    // What an open works out from the statement's columns, kept with the statement while SQLite
+    // has not prepared it again.
+    struct Shape {
+        QVector<FieldDef> fields;
+        QVector<bool> declared;
+        Target target;
+        int reprepared = 0;
+        bool constantDefaults = true;
+        bool known = false;
+    };
+    Shape opened;
+    // Where the rows of an opened statement write back to.
+    Target writeTarget(sqlite3* h, const QString& text, sqlite3_stmt* s, const QVector<FieldDef>& fields) {
+        const int ncol = int(fields.size());
+        Target t;
+        QString table = updateTable.isEmpty() ? singleTableOf(text) : updateTable;
+        if (!table.isEmpty()) {
+            const TableInfo& info = tableInfo(h, table, conn->schemaVersion());
+            if (!info.names.isEmpty()) {
+                t.table = info.names.isEmpty() ? QString() : table;
+                t.cols.resize(ncol);
+                t.defaults.resize(ncol);
+                t.dates.resize(ncol);
+                for (int c = 0; c < ncol; ++c)
+                    t.dates[c] = fields[c].type == FieldType::DateTime;
+                bool any = false;
+                for (int c = 0; c < ncol; ++c) {
+                    QString origin;
+                    if (updateTable.isEmpty()) {
+                        const char* tn = sqlite3_column_table_name(s, c);
+                        const char* on = sqlite3_column_origin_name(s, c);
+                        if (tn && on && table.compare(QString::fromUtf8(tn), Qt::CaseInsensitive) == 0 &&
+                            fields[c].name.compare(QString::fromUtf8(on), Qt::CaseInsensitive) == 0)
+                            origin = QString::fromUtf8(on);
+                    } else if (indexOfName(info.names, fields[c].name) >= 0) {
+                        origin = fields[c].name;
+                    }
+                    const int tc = origin.isEmpty() ? -1 : indexOfName(info.names, origin);
+                    if (tc < 0) continue;
+                    // A column listed twice is written once.
+                    if (t.cols.contains(info.names[tc], Qt::CaseInsensitive)) continue;
+                    t.cols[c] = info.names[tc];
+                    any = true;
+                    if (!info.defaults[tc].isEmpty()) {
+                        if (!constantDefault(info.defaults[tc])) opened.constantDefaults = false;
+                        Statement ds(h, QStringLiteral("select ") + info.defaults[tc]);
+                        if (ds.step()) t.defaults[c] = typed(ds.column(0), fields[c].type);
+                    }
+                    if (info.pk.size() == 1 && info.pk[0] == tc &&
+                        info.types[tc].compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
+                        t.rowidCol = c;
+                }
+                QStringList keyNames;
+                if (!updateTable.isEmpty() && !updateKey.isEmpty())
+                    keyNames = updateKey.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+                else
+                    for (int k : info.pk)
+                        keyNames << info.names[k];
+                for (const QString& k : keyNames) {
+                    int c = indexOfName(t.cols, k.trimmed());
+                    if (c < 0) {
+                        t.keyCols.clear();
+                        break;
+                    }
+                    t.keyCols << c;
+                }
+                if (!any) t = Target();
+            }
+        }
+        return t;
     }
 
     Query* owner = nullptr;
@@ -280,31 +364,43 @@ Param& Query::paramByName(const QString& name) {
 void Query::setUpdateTable(const QString& table, const QString& keyField) {
     q->updateTable = table;
     q->updateKey = keyField;
+    q->opened.known = false;
 }
 
 bool Query::updatable() const { return q->target.valid(); }
 
 void Query::open() {
     if (active()) {
-        // A requery refills the buffers it had.
+        // A requery refills the buffers it had; the controls hear of it once, when it is open.
         keepBuffersOnClose(true);
-        close();
+        closeForReopen();
         keepBuffersOnClose(false);
     }
+    try {
+        load();
+    } catch (...) {
+        // Closed now: the controls must not show the rows they had.
+        if (!controlsDisabled()) emit reset();
+        throw;
+    }
+}
+
+void Query::load() {
     sqlite3* h = q->handle();
     const QString source = q->sql.text();
-    const qint64 schema = q->conn->schemaVersion();
     // Held here while it runs, so a handler that reopens this query meanwhile cannot free it.
     std::unique_ptr<Statement> owned;
-    if (q->read && q->readHandle == h && q->readSchema == schema && q->readSource == source) {
+    const bool reused = q->read && q->readHandle == h && q->readSource == source;
+    if (reused) {
+        // SQLite prepares it again by itself when the schema changed since.
         owned = std::move(q->read);
         owned->reset();
     } else {
         q->read.reset();
+        q->opened = {};
         q->readText = jet::translate(source);
         owned = std::make_unique<Statement>(h, q->readText, true);
         q->readHandle = h;
-        q->readSchema = schema;
         q->readSource = source;
     }
     const QString text = q->readText;
@@ -312,18 +408,28 @@ void Query::open() {
     q->bindParams(st);
 
     sqlite3_stmt* s = st.get();
-    const int ncol = sqlite3_column_count(s);
     // Opening runs the statement; one that returns no rows belongs to execSql.
-    if (ncol == 0) throw Error(QStringLiteral("此语句不返回记录, 不能打开:\n") + q->sql.text());
-    QVector<FieldDef> fields(ncol);
-    QVector<bool> declared(ncol, false);
-    for (int c = 0; c < ncol; ++c) {
-        fields[c].name = QString::fromUtf8(sqlite3_column_name(s, c));
-        if (const char* decl = sqlite3_column_decltype(s, c)) {
-            fields[c].type = typeOfDecl(QString::fromLatin1(decl), &fields[c].size);
-            declared[c] = true;
+    if (sqlite3_column_count(s) == 0) throw Error(QStringLiteral("此语句不返回记录, 不能打开:\n") + q->sql.text());
+    // The first step prepares it again if the schema changed: its columns are read after it.
+    bool row = st.step();
+    const int reprepared = sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0);
+    Private::Shape& kept = q->opened;
+    const bool known = reused && kept.known && kept.reprepared == reprepared;
+    const int ncol = sqlite3_column_count(s);
+    if (!known) {
+        kept = {};
+        kept.fields = QVector<FieldDef>(ncol);
+        kept.declared = QVector<bool>(ncol, false);
+        for (int c = 0; c < ncol; ++c) {
+            kept.fields[c].name = QString::fromUtf8(sqlite3_column_name(s, c));
+            if (const char* decl = sqlite3_column_decltype(s, c)) {
+                kept.fields[c].type = typeOfDecl(QString::fromLatin1(decl), &kept.fields[c].size);
+                kept.declared[c] = true;
+            }
         }
     }
+    QVector<FieldDef> fields = kept.fields;
+    const QVector<bool>& declared = kept.declared;
     // Captions and masks that a window set on a field outlive a reopen.
     for (int c = 0; c < ncol; ++c) {
         int old = fieldIndex(fields[c].name);
@@ -345,7 +451,7 @@ void Query::open() {
     for (int c = 0; c < ncol; ++c)
         cols[size_t(c)] = &store.column(c);
     size_t count = 0;
-    while (st.step()) {
+    for (; row; row = st.step()) {
         pushCells(s, cols, dateCol, seen);
         ++count;
     }
@@ -374,62 +480,16 @@ void Query::open() {
         }
     }
 
-    // Write-back target.
-    Target t;
-    QString table = q->updateTable.isEmpty() ? singleTableOf(text) : q->updateTable;
-    if (!table.isEmpty()) {
-        const TableInfo& info = q->tableInfo(h, table, schema);
-        if (!info.names.isEmpty()) {
-            t.table = info.names.isEmpty() ? QString() : table;
-            t.cols.resize(ncol);
-            t.defaults.resize(ncol);
-            t.dates.resize(ncol);
-            for (int c = 0; c < ncol; ++c)
-                t.dates[c] = fields[c].type == FieldType::DateTime;
-            bool any = false;
-            for (int c = 0; c < ncol; ++c) {
-                QString origin;
-                if (q->updateTable.isEmpty()) {
-                    const char* tn = sqlite3_column_table_name(s, c);
-                    const char* on = sqlite3_column_origin_name(s, c);
-                    if (tn && on && table.compare(QString::fromUtf8(tn), Qt::CaseInsensitive) == 0 &&
-                        fields[c].name.compare(QString::fromUtf8(on), Qt::CaseInsensitive) == 0)
-                        origin = QString::fromUtf8(on);
-                } else if (indexOfName(info.names, fields[c].name) >= 0) {
-                    origin = fields[c].name;
-                }
-                const int tc = origin.isEmpty() ? -1 : indexOfName(info.names, origin);
-                if (tc < 0) continue;
-                // A column listed twice is written once.
-                if (t.cols.contains(info.names[tc], Qt::CaseInsensitive)) continue;
-                t.cols[c] = info.names[tc];
-                any = true;
-                if (!info.defaults[tc].isEmpty()) {
-                    Statement ds(h, QStringLiteral("select ") + info.defaults[tc]);
-                    if (ds.step()) t.defaults[c] = typed(ds.column(0), fields[c].type);
-                }
-                if (info.pk.size() == 1 && info.pk[0] == tc &&
-                    info.types[tc].compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
-                    t.rowidCol = c;
-            }
-            QStringList keyNames;
-            if (!q->updateTable.isEmpty() && !q->updateKey.isEmpty())
-                keyNames = q->updateKey.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-            else
-                for (int k : info.pk)
-                    keyNames << info.names[k];
-            for (const QString& k : keyNames) {
-                int c = indexOfName(t.cols, k.trimmed());
-                if (c < 0) {
-                    t.keyCols.clear();
-                    break;
-                }
-                t.keyCols << c;
-            }
-            if (!any) t = Target();
-        }
+    // Write-back target: worked out again only when the statement or the schema changed.
+    if (known) {
+        q->target = kept.target;
+    } else {
+        q->target = q->writeTarget(h, text, s, fields);
+        // Kept when nothing in it depends on the rows read or on the moment of the open.
+        kept.target = q->target;
+        kept.reprepared = reprepared;
+        kept.known = !declared.contains(false) && kept.constantDefaults;
     }
-    q->target = t;
     q->dropStatements();
 
     setFields(fields);

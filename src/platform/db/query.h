@@ -79,6 +79,7 @@ protected:
     void writeDelete(const QVector<QVariant>& values) override;
 
 private:
+    void load();
     struct Private;
     std::unique_ptr<Private> q;
 };

@@ -64,6 +64,24 @@ public:
 private:
     DBGrid* m_grid;
 };
+
+// Moving the current cell opens no editor in these grids; Qt would still prepare a cell's
+// look to ask the delegate, on every move.
+bool opensOnMove(const QAbstractItemView& view, QAbstractItemView::EditTrigger trigger) {
+    return trigger != QAbstractItemView::CurrentChanged || (view.editTriggers() & trigger);
+}
+
+// The frozen columns' view; the grid asks it whether a cell is being edited there.
+class FrozenView : public QTableView {
+public:
+    using QTableView::QTableView;
+    bool editing() const { return state() == EditingState; }
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
+        return opensOnMove(*this, trigger) && QTableView::edit(index, trigger, event);
+    }
+};
 } // namespace
 
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
@@ -83,12 +101,14 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
     m_header->setSectionsMovable(true);
     m_header->setMinimumSectionSize(8);
 
-    m_frozen = new QTableView(this);
+    m_frozen = new FrozenView(this);
     m_frozenHeader = new GridHeader(this, m_frozen);
     m_frozen->setHorizontalHeader(m_frozenHeader);
     m_frozen->setModel(m_model);
     m_frozen->setSelectionModel(selectionModel());
     m_frozen->setFocusPolicy(Qt::NoFocus);
+    // The grid scrolls to the current row and the frozen part follows its scroll bar.
+    m_frozen->setAutoScroll(false);
     m_frozen->setSelectionMode(QAbstractItemView::NoSelection);
     m_frozen->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_frozen->setWordWrap(false);
@@ -302,6 +322,15 @@ void DBGrid::applyFrozen() {
     if (m_ds && m_ds->currentRow() >= 0 && !m_syncing) syncCurrent(m_ds->currentRow());
 }
 
+bool DBGrid::refillsInPlace() const {
+    return state() != EditingState && !static_cast<const FrozenView*>(m_frozen)->editing() && !m_applying;
+}
+
+void DBGrid::refilled() {
+    m_footer->update();
+    if (m_ds && m_ds->currentRow() >= 0 && !m_syncing) syncCurrent(m_ds->currentRow());
+}
+
 int DBGrid::lastFrozenColumn() const {
     if (m_frozenCols <= 0) return -1;
     int seen = 0;
@@ -416,11 +445,12 @@ void DBGrid::syncCurrent(int row) {
     m_syncing = false;
 }
 
+bool DBGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    return opensOnMove(*this, trigger) && QTableView::edit(index, trigger, event);
+}
+
 void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
-    // Leaving the cell refused its value and took the user back to it (a key such as Down, or a
-    // click in the frozen columns): the row stays where it was.
-    if (current.isValid() && currentIndex() != current) return;
     if (m_syncing || !current.isValid() || !m_ds) return;
     if (current.row() == previous.row() && previous.isValid()) return;
     const int old = m_ds->currentRow();
@@ -514,6 +544,8 @@ void DBGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hin
 }
 
 void DBGrid::mousePressEvent(QMouseEvent* e) {
+    // A message box may have taken the release of the press last swallowed.
+    m_pressSwallowed = false;
     if (m_heldAfterRefusal) {
         m_heldAfterRefusal = false;
         m_pressSwallowed = true;

@@ -46,6 +46,7 @@ public:
 
     explicit DBGrid(QWidget* parent = nullptr);
     ~DBGrid() override;
+    using QTableView::edit; // beside the override of the protected one below
 
     void setDataSet(db::DataSet* ds);
     db::DataSet* dataSet() const;
@@ -135,6 +136,7 @@ protected:
     void updateGeometries() override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     // A cell value the row refused keeps the user in that cell, editing, for Enter, Tab and a
     // click on another cell alike.
     void commitData(QWidget* editor) override;
@@ -149,6 +151,10 @@ private:
     void applyColumns();
     void scaleDefaultWidths(); // the widths just given are defaults
     void applyFrozen();
+    // Rows refilled under the same columns: false while a cell is being edited (a reset
+    // closes the editor); refilled() then puts the current cell on the dataset's row.
+    bool refillsInPlace() const;
+    void refilled();
     void updateFrozenGeometry();
     int frozenWidth() const;
     int lastFrozenColumn() const; // model column of the last frozen one, -1 when none

@@ -16,7 +16,7 @@ void GridModel::setDataSet(db::DataSet* ds) {
     beginResetModel();
     m_ds = ds;
     if (ds) {
-        m_conns << connect(ds, &db::DataSet::reset, this, [this] { resetAll(); });
+        m_conns << connect(ds, &db::DataSet::reset, this, [this] { refill(); });
         m_conns << connect(ds, &db::DataSet::rowChanged, this, [this](int r) { onRowChanged(r); });
         m_conns << connect(ds, &db::DataSet::rowInserted, this, [this](int r) { onRowInserted(r); });
         m_conns << connect(ds, &db::DataSet::rowRemoved, this, [this](int r) { onRowRemoved(r); });
@@ -35,6 +35,7 @@ void GridModel::setDataSet(db::DataSet* ds) {
 }
 
 void GridModel::refreshFields() {
+    m_names = m_ds ? m_ds->fieldNames() : QStringList();
     m_fields.clear();
     for (const auto& c : m_grid->columns())
         m_fields << (m_ds ? m_ds->fieldIndex(c.fieldName) : -1);
@@ -47,6 +48,31 @@ void GridModel::resetAll() {
     m_current = m_ds ? m_ds->currentRow() : -1;
     endResetModel();
     m_grid->footerDirty();
+}
+
+void GridModel::refill() {
+    if (!m_ds || m_fields.size() != m_grid->columns().size() || !m_grid->refillsInPlace() ||
+        m_ds->fieldNames() != m_names) {
+        resetAll();
+        return;
+    }
+    const int rows = m_ds->active() ? m_ds->recordCount() : 0;
+    // The current cell goes as a reset would take it; the grid puts it on the dataset's row.
+    m_grid->selectionModel()->clearCurrentIndex();
+    m_grid->selectionModel()->clearSelection();
+    if (rows < m_rows) {
+        beginRemoveRows({}, rows, m_rows - 1);
+        m_rows = rows;
+        endRemoveRows();
+    } else if (rows > m_rows) {
+        beginInsertRows({}, m_rows, rows - 1);
+        m_rows = rows;
+        endInsertRows();
+    }
+    m_current = m_ds->currentRow();
+    if (rows > 0 && !m_fields.isEmpty()) emit dataChanged(index(0, 0), index(rows - 1, int(m_fields.size()) - 1));
+    m_grid->footerDirty();
+    m_grid->refilled();
 }
 
 void GridModel::onRowChanged(int row) {

@@ -20,6 +20,9 @@ public:
     db::DataSet* dataSet() const { return m_ds; }
     // Re-reads the column list (field positions) and the row count.
     void resetAll();
+    // The dataset was opened again: with the same fields the rows are refilled and the
+    // columns' sections stay as they are; otherwise as resetAll.
+    void refill();
     int fieldOf(int column) const { return column >= 0 && column < m_fields.size() ? m_fields[column] : -1; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -44,6 +47,7 @@ private:
     DBGrid* m_grid;
     db::DataSet* m_ds = nullptr;
     QVector<int> m_fields;
+    QStringList m_names; // the dataset's fields at the last reset
     mutable QVector<db::DisplayMask> m_masks;
     int m_rows = 0;
     int m_current = -1;

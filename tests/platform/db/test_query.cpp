@@ -183,6 +183,30 @@ TEST_F(DbTest, ASortedResultOpensWithOneResetAndOneMove) {
     EXPECT_EQ(q.fieldByName("spbh").asString(), "SP3");
 }
 
+// Reopening an open query tells its controls once, as an opening does; a reopen that fails
+// leaves it closed and tells them so.
+TEST_F(DbTest, AReopenTellsTheControlsOnceAndAFailedOneLeavesThemClosed) {
+    conn->exec("insert into sp_ckb (ckbh, ckmc) values ('CK0001', '主仓'), ('CK0002', '分仓')");
+    Query q;
+    q.sql().add("select * from sp_ckb where ckbh=:b");
+    q.paramByName("b").setValue(QStringLiteral("CK0001"));
+    q.open();
+    QSignalSpy reset(&q, &db::DataSet::reset);
+    QSignalSpy moved(&q, &db::DataSet::currentChanged);
+    q.paramByName("b").setValue(QStringLiteral("CK0002"));
+    q.open();
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(moved.count(), 1);
+    EXPECT_EQ(q.fieldByName("ckmc").asString(), "分仓");
+    EXPECT_TRUE(q.updatable());
+
+    reset.clear();
+    q.sql().setText("select * from no_such_table");
+    EXPECT_THROW(q.open(), db::Error);
+    EXPECT_FALSE(q.active());
+    EXPECT_EQ(reset.count(), 1);
+}
+
 TEST_F(DbTest, LocateInAQueryResult) {
     conn->exec("insert into sp_spb (spbh, spmc) values ('SP000001', 'Bolt M6'), ('SP000002', '螺母')");
     Query q;

@@ -4,6 +4,9 @@
 #include "platform/db/query.h"
 #include "platform/grid/dbgrid.h"
 
+#include <QLineEdit>
+#include <QSignalSpy>
+
 namespace {
 
 // The grid over a statement of the database, as list and report windows use it.
@@ -102,6 +105,83 @@ TEST_F(GridQueryTest, GridWithoutColumnsTakesTheFieldsOnceTheQueryOpens) {
     q.open();
     ASSERT_EQ(fixed.model()->columnCount(), 1);
     EXPECT_EQ(fixed.columns()[0].title, QStringLiteral("金额"));
+}
+
+// A list's lower grid re-reads its statement for each document: with the same fields the rows
+// are refilled under the columns as they stand (widths, hidden and frozen columns kept, the
+// headers not reset), footers follow, and the current cell goes to the first shown column of
+// the new first row, as after a reset. Other fields, or a cell being edited, reset the grid.
+TEST_F(GridQueryTest, ReopeningWithTheSameFieldsRefillsTheRowsUnderTheSameColumns) {
+    for (const char* extra : {"D", "D", "E", "F"}) {
+        db::Query ins(nullptr, conn.get());
+        ins.sql().add(QStringLiteral("insert into grid_demo (spbh, je) values (:a, 1)"));
+        ins.paramByName(QStringLiteral("a")).setValue(QString::fromLatin1(extra));
+        ins.execSql();
+    }
+    db::Query q(nullptr, conn.get());
+    q.sql().add(QStringLiteral("select * from grid_demo where spbh >= :from and spbh <= :to order by id"));
+    grid::DBGrid g;
+    g.addColumn(QStringLiteral("id"), QStringLiteral("序号")).visible = false;
+    g.addColumn(QStringLiteral("spbh"), QStringLiteral("编号")).footerKind = grid::DBGrid::Column::Count;
+    g.addColumn(QStringLiteral("je"), QStringLiteral("金额"), 90).footerKind = grid::DBGrid::Column::Sum;
+    g.setFrozenCols(1);
+    g.setDataSet(&q);
+    g.resize(400, 200);
+    g.show();
+    const auto openRange = [&](const char* from, const char* to) {
+        q.paramByName(QStringLiteral("from")).setValue(QString::fromLatin1(from));
+        q.paramByName(QStringLiteral("to")).setValue(QString::fromLatin1(to));
+        q.open();
+    };
+    openRange("A", "C");
+    ASSERT_EQ(g.model()->rowCount(), 3);
+    const int width = g.columnWidth(2);
+    QSignalSpy resets(g.model(), &QAbstractItemModel::modelReset);
+    const struct {
+        const char *from, *to, *cells, *count, *sum;
+    } cases[] = {
+        {"D", "D", "D;D", "2", "2"},               // fewer rows
+        {"Z", "Z", "", "0", "0"},                  // none
+        {"A", "F", "B;A;C;D;D;E;F", "7", "16.75"}, // more
+        {"E", "F", "E;F", "2", "2"},
+    };
+    for (const auto& c : cases) {
+        g.setCurrentIndex(g.model()->index(std::max(0, g.model()->rowCount() - 1), 2));
+        openRange(c.from, c.to);
+        QStringList cells;
+        for (int r = 0; r < g.model()->rowCount(); ++r)
+            cells << g.model()->index(r, 1).data().toString();
+        EXPECT_EQ(cells.join(QLatin1Char(';')), QString::fromLatin1(c.cells)) << c.from;
+        EXPECT_EQ(g.footerValue(1), QString::fromLatin1(c.count)) << c.from;
+        EXPECT_EQ(g.footerValue(2), QString::fromLatin1(c.sum)) << c.from;
+        EXPECT_TRUE(g.isColumnHidden(0)) << c.from;
+        EXPECT_EQ(g.columnWidth(2), width) << c.from;
+        EXPECT_EQ(g.frozenCols(), 1) << c.from;
+        if (g.model()->rowCount() > 0) {
+            EXPECT_EQ(g.currentIndex().row(), 0) << c.from;
+            EXPECT_EQ(g.currentIndex().column(), 1) << c.from;
+        } else {
+            EXPECT_FALSE(g.currentIndex().isValid()) << c.from;
+        }
+    }
+    EXPECT_EQ(resets.count(), 0);
+
+    // A cell being edited is closed by a reset.
+    g.setReadOnly(false);
+    g.edit(g.model()->index(0, 2));
+    ASSERT_NE(g.findChild<QLineEdit*>(), nullptr);
+    openRange("A", "C");
+    EXPECT_EQ(resets.count(), 1);
+    const QLineEdit* editor = g.findChild<QLineEdit*>();
+    EXPECT_TRUE(editor == nullptr || !editor->isVisible());
+    EXPECT_EQ(g.model()->index(0, 1).data().toString(), QStringLiteral("B"));
+
+    // Other fields make the columns find their fields again.
+    q.sql().setText(QStringLiteral("select spbh, je from grid_demo where spbh >= :from and spbh <= :to"));
+    openRange("A", "B");
+    EXPECT_EQ(resets.count(), 2);
+    EXPECT_EQ(g.model()->index(0, 2).data().toString(), QStringLiteral("2.5"));
+    EXPECT_TRUE(g.model()->index(0, 0).data().toString().isEmpty());
 }
 
 } // namespace
