@@ -769,15 +769,7 @@ Tsp_sp_frm::Tsp_sp_frm(QWidget* parent) : ProductsBrowser(Mode::List, parent) {
 Tsp_sp_frm::~Tsp_sp_frm() = default;
 
 QDialog* Tsp_sp_frm::productDialog(DialogKind kind) {
-    switch (kind) {
-    case DialogKind::Add:
-        return new Tsp_spadd_frm(this);
-    case DialogKind::Modify:
-        return new Tsp_spupdate_frm(this);
-    case DialogKind::Query:
-        return new Tsp_spfind_frm(this);
-    }
-    return nullptr;
+    return frames::dialogOf<Tsp_spadd_frm, Tsp_spupdate_frm, Tsp_spfind_frm, QDialog>(this, kind);
 }
 
 void Tsp_sp_frm::SpeedButtonImportClick() {
@@ -808,15 +800,8 @@ ProductPickerList::ProductPickerList(QWidget* parent) : ProductsBrowser(Mode::Pi
 }
 
 QDialog* ProductPickerList::productDialog(DialogKind kind) {
-    switch (kind) {
-    case DialogKind::Add:
-        return new Tsp_spselectadd_frm(this);
-    case DialogKind::Modify:
-        return new Tsp_spselectupdate_frm(this);
-    case DialogKind::Query:
-        return new Tsp_spselectfind_frm(this);
-    }
-    return nullptr;
+    return frames::dialogOf<Tsp_spselectadd_frm, Tsp_spselectupdate_frm, Tsp_spselectfind_frm, QDialog>(this,
+                                                                                                        kind);
 }
 
 namespace {
