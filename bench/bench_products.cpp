@@ -11,6 +11,7 @@
 #include "shell/schema/program_schema.h"
 #include "shell/sp_public_unit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -152,8 +153,9 @@ BENCHMARK(BM_OpenList)->Unit(benchmark::kMillisecond);
 void BM_OpenList_Raw(benchmark::State& state) {
     int buttons = 0;
     {
+        // Its bar holds tool buttons: each counts as one push button of the raw window.
         Tsp_sp_frm w;
-        buttons = int(w.findChildren<QPushButton*>().size());
+        buttons = int(w.findChildren<QAbstractButton*>().size());
     }
     for (auto _ : state)
         rawWindow(data().conn.handle(), buttons);

@@ -43,15 +43,7 @@ Tsp_ck_frm::Tsp_ck_frm(QWidget* parent) : BaseDataListFrame(descriptor(), Mode::
 }
 
 frames::BaseDataDialog* Tsp_ck_frm::createDialog(DialogKind kind) {
-    switch (kind) {
-    case DialogKind::Add:
-        return new Tsp_ckadd_frm(this);
-    case DialogKind::Modify:
-        return new Tsp_ckupdate_frm(this);
-    case DialogKind::Query:
-        return new Tsp_ckfind_frm(this);
-    }
-    return nullptr;
+    return frames::dialogOf<Tsp_ckadd_frm, Tsp_ckupdate_frm, Tsp_ckfind_frm>(this, kind);
 }
 
 bool Tsp_ck_frm::canDelete() {

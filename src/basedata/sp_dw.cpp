@@ -20,13 +20,5 @@ Tsp_dw_frm::Tsp_dw_frm(QWidget* parent) : BaseDataListFrame(descriptor(), Mode::
 }
 
 frames::BaseDataDialog* Tsp_dw_frm::createDialog(DialogKind kind) {
-    switch (kind) {
-    case DialogKind::Add:
-        return new Tsp_dwadd_frm(this);
-    case DialogKind::Modify:
-        return new Tsp_dwupdate_frm(this);
-    case DialogKind::Query:
-        return new Tsp_dwfind_frm(this);
-    }
-    return nullptr;
+    return frames::dialogOf<Tsp_dwadd_frm, Tsp_dwupdate_frm, Tsp_dwfind_frm>(this, kind);
 }

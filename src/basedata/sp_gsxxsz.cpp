@@ -44,13 +44,5 @@ Tsp_gsxxsz_frm::Tsp_gsxxsz_frm(QWidget* parent) : BaseDataListFrame(descriptor()
 }
 
 frames::BaseDataDialog* Tsp_gsxxsz_frm::createDialog(DialogKind kind) {
-    switch (kind) {
-    case DialogKind::Add:
-        return new Tsp_gsxxszadd_frm(this);
-    case DialogKind::Modify:
-        return new Tsp_gsxxszupdate_frm(this);
-    case DialogKind::Query:
-        return new Tsp_gsxxszfind_frm(this);
-    }
-    return nullptr;
+    return frames::dialogOf<Tsp_gsxxszadd_frm, Tsp_gsxxszupdate_frm, Tsp_gsxxszfind_frm>(this, kind);
 }

@@ -20,13 +20,5 @@ Tsp_jzfs_frm::Tsp_jzfs_frm(QWidget* parent) : BaseDataListFrame(descriptor(), Mo
 }
 
 frames::BaseDataDialog* Tsp_jzfs_frm::createDialog(DialogKind kind) {
-    switch (kind) {
-    case DialogKind::Add:
-        return new Tsp_jzfsadd_frm(this);
-    case DialogKind::Modify:
-        return new Tsp_jzfsupdate_frm(this);
-    case DialogKind::Query:
-        return new Tsp_jzfsfind_frm(this);
-    }
-    return nullptr;
+    return frames::dialogOf<Tsp_jzfsadd_frm, Tsp_jzfsupdate_frm, Tsp_jzfsfind_frm>(this, kind);
 }

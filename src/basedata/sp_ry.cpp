@@ -99,16 +99,10 @@ Tsp_ry_frm::Tsp_ry_frm(Mode mode, QWidget* parent) : BaseDataListFrame(descripto
 }
 
 frames::BaseDataDialog* Tsp_ry_frm::createDialog(DialogKind kind) {
-    const bool picker = mode() == Mode::Picker;
-    switch (kind) {
-    case DialogKind::Add:
-        return picker ? new Tsp_ryselectadd_frm(this) : new Tsp_ryadd_frm(this);
-    case DialogKind::Modify:
-        return picker ? new Tsp_ryselectupdate_frm(this) : new Tsp_ryupdate_frm(this);
-    case DialogKind::Query:
-        return picker ? new Tsp_ryselectfind_frm(this) : new Tsp_ryfind_frm(this);
-    }
-    return nullptr;
+    // The picker's dialogs work on the picker's list.
+    if (mode() == Mode::Picker)
+        return frames::dialogOf<Tsp_ryselectadd_frm, Tsp_ryselectupdate_frm, Tsp_ryselectfind_frm>(this, kind);
+    return frames::dialogOf<Tsp_ryadd_frm, Tsp_ryupdate_frm, Tsp_ryfind_frm>(this, kind);
 }
 
 Tsp_ryadd_frm::Tsp_ryadd_frm(frames::BaseDataListFrame* list) : BaseDataDialog(list, Kind::Add) {

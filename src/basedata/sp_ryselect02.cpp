@@ -25,16 +25,9 @@ public:
     StaffList() : Tsp_ry_frm(Mode::Picker) { setObjectName(QStringLiteral("sp_ryselect02_list")); }
 
 protected:
-    QDialog* makeDialog(DialogKind kind) override {
-        switch (kind) {
-        case DialogKind::Add:
-            return new Tsp_ryselect02add_frm(this);
-        case DialogKind::Modify:
-            return new Tsp_ryselect02update_frm(this);
-        case DialogKind::Query:
-            return new Tsp_ryselect02find_frm(this);
-        }
-        return nullptr;
+    frames::BaseDataDialog* createDialog(DialogKind kind) override {
+        return frames::dialogOf<Tsp_ryselect02add_frm, Tsp_ryselect02update_frm, Tsp_ryselect02find_frm>(this,
+                                                                                                         kind);
     }
 };
 

@@ -133,16 +133,11 @@ Tsp_wldw_frm::Tsp_wldw_frm(Mode mode, QWidget* parent) : BaseDataListFrame(descr
 }
 
 frames::BaseDataDialog* Tsp_wldw_frm::createDialog(DialogKind kind) {
-    const bool picker = mode() == Mode::Picker;
-    switch (kind) {
-    case DialogKind::Add:
-        return picker ? new Tsp_wldwselectadd_frm(this) : new Tsp_wldwadd_frm(this);
-    case DialogKind::Modify:
-        return picker ? new Tsp_wldwselectupdate_frm(this) : new Tsp_wldwupdate_frm(this);
-    case DialogKind::Query:
-        return picker ? new Tsp_wldwselectfind_frm(this) : new Tsp_wldwfind_frm(this);
-    }
-    return nullptr;
+    // The picker's dialogs work on the picker's list.
+    if (mode() == Mode::Picker)
+        return frames::dialogOf<Tsp_wldwselectadd_frm, Tsp_wldwselectupdate_frm, Tsp_wldwselectfind_frm>(this,
+                                                                                                         kind);
+    return frames::dialogOf<Tsp_wldwadd_frm, Tsp_wldwupdate_frm, Tsp_wldwfind_frm>(this, kind);
 }
 
 bool Tsp_wldw_frm::canDelete() {

@@ -20,13 +20,5 @@ Tsp_wldwly_frm::Tsp_wldwly_frm(QWidget* parent) : BaseDataListFrame(descriptor()
 }
 
 frames::BaseDataDialog* Tsp_wldwly_frm::createDialog(DialogKind kind) {
-    switch (kind) {
-    case DialogKind::Add:
-        return new Tsp_wldwlyadd_frm(this);
-    case DialogKind::Modify:
-        return new Tsp_wldwlyupdate_frm(this);
-    case DialogKind::Query:
-        return new Tsp_wldwlyfind_frm(this);
-    }
-    return nullptr;
+    return frames::dialogOf<Tsp_wldwlyadd_frm, Tsp_wldwlyupdate_frm, Tsp_wldwlyfind_frm>(this, kind);
 }

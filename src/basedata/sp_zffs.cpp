@@ -20,13 +20,5 @@ Tsp_zffs_frm::Tsp_zffs_frm(QWidget* parent) : BaseDataListFrame(descriptor(), Mo
 }
 
 frames::BaseDataDialog* Tsp_zffs_frm::createDialog(DialogKind kind) {
-    switch (kind) {
-    case DialogKind::Add:
-        return new Tsp_zffsadd_frm(this);
-    case DialogKind::Modify:
-        return new Tsp_zffsupdate_frm(this);
-    case DialogKind::Query:
-        return new Tsp_zffsfind_frm(this);
-    }
-    return nullptr;
+    return frames::dialogOf<Tsp_zffsadd_frm, Tsp_zffsupdate_frm, Tsp_zffsfind_frm>(this, kind);
 }

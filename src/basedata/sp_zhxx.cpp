@@ -41,13 +41,5 @@ Tsp_zhxx_frm::Tsp_zhxx_frm(QWidget* parent) : BaseDataListFrame(descriptor(), Mo
 }
 
 frames::BaseDataDialog* Tsp_zhxx_frm::createDialog(DialogKind kind) {
-    switch (kind) {
-    case DialogKind::Add:
-        return new Tsp_zhxxadd_frm(this);
-    case DialogKind::Modify:
-        return new Tsp_zhxxupdate_frm(this);
-    case DialogKind::Query:
-        return new Tsp_zhxxfind_frm(this);
-    }
-    return nullptr;
+    return frames::dialogOf<Tsp_zhxxadd_frm, Tsp_zhxxupdate_frm, Tsp_zhxxfind_frm>(this, kind);
 }

@@ -94,7 +94,8 @@ public:
     BaseDataListFrame* list() const { return m_list; }
     const BaseDataSpec& descriptor() const;
 
-    // The one-line boxes in the order of the fields (Edit1 the first), the first memo.
+    // The one-line boxes in the order of the fields (Edit1 the first: two to a row, the name's;
+    // one a row, the boxes also go by the names the member gives them, see box()), the first memo.
     QList<QLineEdit*> edits;
     QLineEdit* Edit1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
@@ -134,6 +135,7 @@ private:
     QLabel* makeLabel(const BaseDataField& f, const QString& caption);
     void buildTwoToARow();
     void buildOneARow();
+    void buildPairsToARow();
     void buildLookup();
     int lookupNameWidth() const;
     QLineEdit* nameBox() const;
@@ -156,5 +158,19 @@ private:
     QString m_oldName;
     QString m_code; // the picker box's code
 };
+
+// A member's own three dialog classes, each made over its list: the one for `kind`, as a Base.
+template <class Add, class Modify, class Query, class Base = BaseDataDialog, class List>
+Base* dialogOf(List* list, BaseDataDialogKind kind) {
+    switch (kind) {
+    case BaseDataDialogKind::Add:
+        return new Add(list);
+    case BaseDataDialogKind::Modify:
+        return new Modify(list);
+    case BaseDataDialogKind::Query:
+        return new Query(list);
+    }
+    return nullptr;
+}
 
 } // namespace frames

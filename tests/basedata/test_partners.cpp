@@ -278,6 +278,7 @@ TEST_P(SharedCases, QueryTextTooLongForAPatternIsToldAndKeepsTheRows) {
     const QStringList told = rec->texts();
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told.first().startsWith(QStringLiteral("查询文字太长"))) << told.first().toStdString();
+    EXPECT_EQ(rec->messages().first().icon, QMessageBox::Information);
     EXPECT_EQ(list->ADOQuery1->recordCount(), 1);
 }
 

@@ -312,6 +312,12 @@ frames::LineField lineOf(const frames::Column& c, db::FieldType type) {
     return f;
 }
 
+frames::BaseDataField baseDataOf(const frames::Column& c) {
+    frames::BaseDataField f;
+    static_cast<frames::Column&>(f) = c;
+    return f;
+}
+
 const ColumnLookUser kLookUsers[] = {
     {"DocumentList", "djbh", "ze", frames::Mask::Amount, "1234.57",
      [](const frames::Column& code, const frames::Column& figure) {
@@ -327,6 +333,13 @@ const ColumnLookUser kLookUsers[] = {
          return shown(new frames::ReportWindowFrame(s));
      },
      [](QWidget* w) { return as<frames::ReportWindowFrame>(w)->DBGridEh1; }},
+    {"BaseDataList", "djbh", "ze", frames::Mask::Amount, "1234.57",
+     [](const frames::Column& code, const frames::Column& figure) {
+         frames::BaseDataSpec s = baseDataSpec(QStringLiteral("report/sp_cgzhmx.frf"), QStringLiteral("sp_cgzhb"));
+         s.fields = {baseDataOf(code), baseDataOf(figure)};
+         return shown(new PlainBaseDataList(s));
+     },
+     [](QWidget* w) { return as<frames::BaseDataListFrame>(w)->DBGridEh1; }},
     {"EditorLines", "spbh", "sl", frames::Mask::Quantity, "1234.568",
      [](const frames::Column& code, const frames::Column& figure) {
          frames::DocumentEditorDescriptor d = editorType(QStringLiteral("report/sp_cgzhmx.frf"),

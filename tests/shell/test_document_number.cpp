@@ -84,4 +84,26 @@ TEST_F(DocumentNumberTest, UnreadableCounterInTheSameMonthFails) {
     EXPECT_EQ(next(QDate(2026, 1, 2)), QStringLiteral("CD2601020001"));
 }
 
+// A taker keeps its statements for many numbers: numbers follow one another, a number the
+// owner holds is skipped, and a reopened database is taken up again.
+TEST_F(DocumentNumberTest, TakerGoesOnOverManyNumbersAndAReopenedDatabase) {
+    SerialNumberTaker taker(QStringLiteral("SPBH"), QStringLiteral("SP"), QStringLiteral("商品编号"),
+                            QStringLiteral("sp_spb"), QStringLiteral("spbh"));
+    conn->exec("insert into sp_spb (spbh, spmc) values ('SP000003', 'x')");
+    QStringList taken;
+    for (int i = 0; i < 4; ++i)
+        taken << taker.take();
+    EXPECT_EQ(taken, (QStringList{"SP000001", "SP000002", "SP000004", "SP000005"}));
+    const QString path = conn->path();
+    conn->close();
+    conn->open(path);
+    EXPECT_EQ(taker.take(), QStringLiteral("SP000006"));
+    db::Query q;
+    q.sql().add(QStringLiteral("select count(*), max(lsh), max(zhdh) from sp_lsh where dh='SPBH'"));
+    q.open();
+    EXPECT_EQ(q.field(0).asString(), QStringLiteral("1"));
+    EXPECT_EQ(q.field(1).asString(), QStringLiteral("6"));
+    EXPECT_EQ(q.field(2).asString(), QStringLiteral("SP000006"));
+}
+
 } // namespace

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -177,12 +178,13 @@ TEST_F(LineFocus, ARefusedFigureKeepsTheUserInItsCellWhenAnotherCellIsClickedOrD
                  {frames::DocumentType::Spdb, "gladd"},   {frames::DocumentType::Sppd, "glupdate"},
                  {frames::DocumentType::Fkd, "gladd"},    {frames::DocumentType::Lyd, "glupdate"},
                  {frames::DocumentType::Xsbj, "glupdate"}};
-    enum Away { ClickAnotherLine, ClickTheSameLine, Down };
+    // PressOnly: the button goes up over the message box, which takes the release.
+    enum Away { ClickAnotherLine, ClickTheSameLine, PressOnly, Down };
     for (const auto& c : cases) {
         const DocumentTypeRow& t = frames::documentType(c.type);
         const QString role = QString::fromLatin1(c.role);
         const char* field = typedFigure(t.lines);
-        for (const Away away : {ClickAnotherLine, ClickTheSameLine, Down}) {
+        for (const Away away : {ClickAnotherLine, ClickTheSameLine, PressOnly, Down}) {
             SCOPED_TRACE(t.className(role).toStdString() + " way " + std::to_string(int(away)));
             run(QStringLiteral("delete from %1").arg(t.lineTable), {});
             run(QStringLiteral("delete from %1").arg(t.headerTable), {});
@@ -211,6 +213,8 @@ TEST_F(LineFocus, ARefusedFigureKeepsTheUserInItsCellWhenAnotherCellIsClickedOrD
             ASSERT_EQ(box->text(), QStringLiteral("abc"));
             if (away == Down)
                 QTest::keyClick(box, Qt::Key_Down);
+            else if (away == PressOnly)
+                QTest::mousePress(g->viewport(), Qt::LeftButton, {}, g->visualRect(other).center());
             else
                 QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(other).center());
             QCoreApplication::processEvents();
@@ -218,10 +222,12 @@ TEST_F(LineFocus, ARefusedFigureKeepsTheUserInItsCellWhenAnotherCellIsClickedOrD
             EXPECT_EQ(lines->currentRow(), 0);
             expectOpenAgain(g, cell, field);
             EXPECT_EQ(g->displayText(other.row(), other.column()), before);
-            // With the figure mended, the next click goes where it is aimed.
+            // With the figure mended, the next click goes where it is aimed, and is a click.
+            QSignalSpy clicked(g, &QAbstractItemView::clicked);
             QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(other).center());
             QCoreApplication::processEvents();
             EXPECT_EQ(g->currentIndex(), other);
+            EXPECT_EQ(clicked.count(), 1);
             EXPECT_EQ(lines->currentRow(), other.row());
         }
     }

@@ -458,9 +458,6 @@ bool DBGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) 
 
 void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
-    // Leaving the cell refused its value and took the user back to it (a key such as Down, or a
-    // click in the frozen columns): the row stays where it was.
-    if (current.isValid() && currentIndex() != current) return;
     if (m_syncing || !current.isValid() || !m_ds) return;
     if (current.row() == previous.row() && previous.isValid()) return;
     const int old = m_ds->currentRow();
@@ -554,6 +551,8 @@ void DBGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hin
 }
 
 void DBGrid::mousePressEvent(QMouseEvent* e) {
+    // A message box may have taken the release of the press last swallowed.
+    m_pressSwallowed = false;
     if (m_heldAfterRefusal) {
         m_heldAfterRefusal = false;
         m_pressSwallowed = true;
