@@ -327,9 +327,20 @@ bool DBGrid::refillsInPlace() const {
     return state() != EditingState && !static_cast<const FrozenView*>(m_frozen)->editing() && !m_applying;
 }
 
-void DBGrid::refilled() {
+void DBGrid::refilled(bool currentStays) {
     m_footer->update();
+    if (currentStays) {
+        if (hasAutoScroll()) scrollTo(currentIndex());
+        return;
+    }
     if (m_ds && m_ds->currentRow() >= 0 && !m_syncing) syncCurrent(m_ds->currentRow());
+}
+
+int DBGrid::firstShownColumn() const {
+    int col = 0;
+    while (col < m_columns.size() && isColumnHidden(col))
+        ++col;
+    return col;
 }
 
 int DBGrid::lastFrozenColumn() const {
@@ -435,11 +446,7 @@ void DBGrid::syncCurrent(int row) {
     m_model->currentMoved(row);
     if (row >= 0 && row < m_model->rowCount()) {
         int col = currentIndex().isValid() ? currentIndex().column() : -1;
-        if (col < 0 || isColumnHidden(col)) {
-            col = 0;
-            while (col < m_columns.size() && isColumnHidden(col))
-                ++col;
-        }
+        if (col < 0 || isColumnHidden(col)) col = firstShownColumn();
         if (col < m_model->columnCount())
             selectionModel()->setCurrentIndex(m_model->index(row, col), QItemSelectionModel::NoUpdate);
     }

@@ -157,7 +157,8 @@ private:
     // Rows refilled under the same columns: false while a cell is being edited (a reset
     // closes the editor); refilled() then puts the current cell on the dataset's row.
     bool refillsInPlace() const;
-    void refilled();
+    void refilled(bool currentStays);
+    int firstShownColumn() const;
     void updateFrozenGeometry();
     int frozenWidth() const;
     int lastFrozenColumn() const; // model column of the last frozen one, -1 when none
