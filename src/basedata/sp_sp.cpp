@@ -72,15 +72,6 @@ using frames::dialogButton;
 
 bool isEnter(int key) { return frames::isEnterKey(key); }
 
-void reopenWith(db::Query& q, const QString& sql, const QVector<QPair<QString, QVariant>>& params) {
-    q.close();
-    q.sql().clear();
-    q.sql().add(sql);
-    for (const auto& p : params)
-        q.paramByName(p.first).setValue(p.second);
-    q.open();
-}
-
 QLabel* fieldLabel(QWidget* parent, const char* name, const QString& text, bool required) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
@@ -208,6 +199,37 @@ frames::BaseDataSpec productSpec(bool picker) {
         s.columnChooser = true;
     }
     s.listSize = QSize(900, 560);
+
+    // The query dialog: labels beside the boxes, two to a row.
+    using frames::Box;
+    using frames::Match;
+    s.dialogLayout = frames::DialogLayout::PairsToARow;
+    frames::BaseDataField unit = frames::dialogBox(QStringLiteral("spdwmc"), QStringLiteral("单位"),
+                                                   QStringLiteral("ComboBox1"), Box::Combo);
+    unit.itemsSql = QStringLiteral("select dwmc from sp_dwb order by dwmc");
+    s.queryBoxes = {
+        frames::dialogBox(QStringLiteral("spbh"), QStringLiteral("商品编号"), QStringLiteral("Edit1")),
+        frames::dialogBox(QStringLiteral("spmc"), QStringLiteral("商品名称"), QStringLiteral("Edit2"), Box::Line,
+                          Match::Contains),
+        frames::dialogBox(QStringLiteral("spgg"), QStringLiteral("商品规格"), QStringLiteral("Edit4"), Box::Line,
+                          Match::Contains),
+        unit,
+        frames::dialogBox(QStringLiteral("spflmc"), QStringLiteral("分类名称"), QStringLiteral("Edit12"),
+                          Box::Picker),
+        frames::dialogBox(QStringLiteral("spty"), QStringLiteral("停用"), QStringLiteral("ComboBox2"), Box::Combo),
+        frames::dialogBox(QStringLiteral("spbz"), QStringLiteral("备注"), QStringLiteral("Edit13"), Box::Memo,
+                          Match::Contains),
+    };
+    s.queryMemoAsLine = true;
+    s.queryDialogSize = QSize(470, 250);
+    s.queryByName = false;
+    s.queryFailedMessage = kQueryFailed;
+    s.picker.codeField = QStringLiteral("spflbh");
+    s.picker.pickerClass = QStringLiteral("Tsp_flselect_frm");
+    s.picker.result = &fl_select;
+    s.picker.button = QStringLiteral("SpeedButton4");
+    s.picker.rootCode = kRoot;
+    s.picker.background = QStringLiteral("#ffffe1");
     return s;
 }
 
@@ -638,50 +660,17 @@ void ProductDialog::closeEvent(QCloseEvent* e) {
 // ---------------------------------------------------------------------------------------
 
 ProductQueryDialog::ProductQueryDialog(ProductsBrowser* list, bool numberFirst, QWidget* parent)
-    : ListDialog(Kind::Query, parent), m_list(list) {
-    setWindowTitle(QStringLiteral("查询商品信息"));
-    setFixedSize(470, 250);
-    Edit1 = named(new QLineEdit(this), "Edit1");
-    Edit2 = named(new QLineEdit(this), "Edit2");
-    Edit4 = named(new QLineEdit(this), "Edit4");
-    ComboBox1 = named(new QComboBox(this), "ComboBox1");
-    ComboBox1->setEditable(true);
-    fillUnits(ComboBox1);
-    QHBoxLayout* category = categoryField(this, Edit12, SpeedButton4);
-    ComboBox2 = named(new QComboBox(this), "ComboBox2");
-    ComboBox2->setEditable(true);
-    ComboBox2->addItems({QStringLiteral("Y"), QStringLiteral("N")});
-    ComboBox2->setCurrentIndex(-1);
-    ComboBox2->setEditText(QString());
-    Edit13 = named(new QLineEdit(this), "Edit13");
-
-    auto* g = new QGridLayout(this);
-    g->setContentsMargins(16, 14, 16, 10);
-    g->setVerticalSpacing(8);
-    auto label = [this](const QString& t) {
-        auto* l = new QLabel(t, this);
-        l->setStyleSheet(QStringLiteral("color: blue;"));
-        return l;
-    };
-    g->addWidget(label(QStringLiteral("商品编号")), 0, 0);
-    g->addWidget(Edit1, 0, 1);
-    g->addWidget(label(QStringLiteral("商品名称%")), 0, 2);
-    g->addWidget(Edit2, 0, 3);
-    g->addWidget(label(QStringLiteral("商品规格%")), 1, 0);
-    g->addWidget(Edit4, 1, 1);
-    g->addWidget(label(QStringLiteral("单位")), 1, 2);
-    g->addWidget(ComboBox1, 1, 3);
-    g->addWidget(label(QStringLiteral("分类名称")), 2, 0);
-    g->addLayout(category, 2, 1);
-    g->addWidget(label(QStringLiteral("停用")), 2, 2);
-    g->addWidget(ComboBox2, 2, 3);
-    g->addWidget(label(QStringLiteral("备注%")), 3, 0);
-    g->addWidget(Edit13, 3, 1, 1, 3);
-    QHBoxLayout* buttons = okExitRow(this, SpeedButton1, SpeedButton2);
-    g->addLayout(buttons, 4, 0, 1, 4);
-    connect(SpeedButton1, &QToolButton::clicked, this, &ProductQueryDialog::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &ProductQueryDialog::SpeedButton2Click);
-    connect(SpeedButton4, &QToolButton::clicked, this, &ProductQueryDialog::SpeedButton4Click);
+    : BaseDataDialog(list, Kind::Query, parent), m_numberFirst(numberFirst) {
+    const auto line = [this](const char* field) { return qobject_cast<QLineEdit*>(box(QLatin1String(field))); };
+    const auto combo = [this](const char* field) { return qobject_cast<QComboBox*>(box(QLatin1String(field))); };
+    Edit2 = line("spmc");
+    Edit4 = line("spgg");
+    Edit12 = line("spflmc");
+    Edit13 = line("spbz");
+    ComboBox1 = combo("spdwmc");
+    ComboBox2 = combo("spty");
+    SpeedButton4 = pickerButton;
+    // The product picker's query starts at the number, the list's at the size.
     if (numberFirst) {
         setTabOrder(Edit1, Edit2);
         setTabOrder(Edit2, Edit4);
@@ -690,69 +679,15 @@ ProductQueryDialog::ProductQueryDialog(ProductsBrowser* list, bool numberFirst, 
         setTabOrder(Edit1, Edit2);
     }
     setTabOrder(numberFirst ? Edit4 : Edit2, ComboBox1);
-    setTabOrder(ComboBox1, Edit12);
-    setTabOrder(Edit12, ComboBox2);
+    setTabOrder(ComboBox1, ComboBox2);
     setTabOrder(ComboBox2, Edit13);
-    for (QWidget* w : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Edit4),
-                       static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(Edit12),
-                       static_cast<QWidget*>(ComboBox2), static_cast<QWidget*>(Edit13)})
-        w->installEventFilter(this);
-    m_numberFirst = numberFirst;
 }
 
 ProductQueryDialog::~ProductQueryDialog() = default;
 
 void ProductQueryDialog::FormShow() {
-    categoryCode.clear();
+    BaseDataDialog::FormShow();
     (m_numberFirst ? Edit1 : Edit4)->setFocus();
-}
-
-QString ProductQueryDialog::statement(QVector<QPair<QString, QVariant>>* params) const {
-    // Partial matches take the typed text as a like pattern of its own: % and _ stay wildcards.
-    auto contains = [](const QString& t) { return QVariant(QLatin1Char('%') + t + QLatin1Char('%')); };
-    db::Condition c;
-    if (!Edit1->text().isEmpty()) c.add(QStringLiteral("spbh=?"), {Edit1->text()});
-    if (!Edit2->text().isEmpty()) c.add(QStringLiteral("spmc like ?"), {contains(Edit2->text())});
-    if (!Edit4->text().isEmpty()) c.add(QStringLiteral("spgg like ?"), {contains(Edit4->text())});
-    if (!ComboBox1->currentText().isEmpty()) c.add(QStringLiteral("spdwmc=?"), {ComboBox1->currentText()});
-    if (!Edit12->text().isEmpty()) c.add(QStringLiteral("spflbh like ?"), {categoryCode + QLatin1Char('%')});
-    if (!ComboBox2->currentText().isEmpty()) c.add(QStringLiteral("spty=?"), {ComboBox2->currentText()});
-    if (!Edit13->text().isEmpty()) c.add(QStringLiteral("spbz like ?"), {contains(Edit13->text())});
-    if (params) *params = c.params();
-    return QStringLiteral("select * from sp_spb") + c.where();
-}
-
-void ProductQueryDialog::query() {
-    QVector<QPair<QString, QVariant>> params;
-    const QString sql = statement(&params);
-    try {
-        reopenWith(*m_list->ADOQuery1, sql, params);
-    } catch (const std::exception& e) {
-        qCWarning(lcApp, "product query failed: %s", e.what());
-        ui::info(kQueryFailed, this);
-    }
-}
-
-void ProductQueryDialog::SpeedButton4Click() { chooseCategory(categoryCode, Edit12); }
-
-bool ProductQueryDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Escape) {
-        reject();
-        return true;
-    }
-    if (auto* box = qobject_cast<QComboBox*>(watched); box && box->view()->isVisible()) return false;
-    if (isEnter(key)) {
-        SpeedButton1Click();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void ProductQueryDialog::closeEvent(QCloseEvent* e) {
-    frames::freePickers({QStringLiteral("Tsp_flselect_frm")});
-    QDialog::closeEvent(e);
 }
 
 } // namespace basedata

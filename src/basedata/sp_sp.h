@@ -112,35 +112,22 @@ private:
     ProductsBrowser* m_list;
 };
 
-// The multi-field product query over a products list or picker.
-class ProductQueryDialog : public frames::ListDialog {
+// The multi-field product query over a products list or picker, on the base-data dialog.
+class ProductQueryDialog : public frames::BaseDataDialog {
     Q_OBJECT
 public:
     ProductQueryDialog(ProductsBrowser* list, bool numberFirst, QWidget* parent = nullptr);
     ~ProductQueryDialog() override;
 
-    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit4 = nullptr, *Edit12 = nullptr, *Edit13 = nullptr;
+    // The frame's boxes under their form names (Edit1 is the frame's).
+    QLineEdit *Edit2 = nullptr, *Edit4 = nullptr, *Edit12 = nullptr, *Edit13 = nullptr;
     QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr;
     QToolButton* SpeedButton4 = nullptr;
-    QString categoryCode;
-
-    // The statement and parameters the boxes make.
-    QString statement(QVector<QPair<QString, QVariant>>* params) const;
 
 public slots:
     void FormShow() override;
-    void SpeedButton4Click();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
-    void add() override {}
-    void modify() override {}
-    void query() override;
-
-    ProductsBrowser* m_list;
     bool m_numberFirst = false;
 };
 

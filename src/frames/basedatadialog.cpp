@@ -69,6 +69,19 @@ QToolButton* recordButton(QWidget* parent, const char* name, const QString& capt
     return b;
 }
 
+// The first column of each row of sql; a list that cannot be read stays empty.
+void addItemsOf(QComboBox* box, const QString& sql) {
+    try {
+        db::Query q;
+        q.sql().add(sql);
+        q.open();
+        for (q.first(); !q.eof(); q.next())
+            box->addItem(q.field(0).asString());
+    } catch (const std::exception& e) {
+        qCWarning(lcApp, "combo values not read: %s", e.what());
+    }
+}
+
 } // namespace
 
 ListDialog::ListDialog(Kind kind, QWidget* parent) : QDialog(parent), m_kind(kind) {}
@@ -135,7 +148,9 @@ BaseDataDialog::BaseDataDialog(BaseDataListFrame* list, Kind kind, QWidget* pare
         ADOQuery1 = new db::Query(this);
         ADOQuery1->setObjectName(s.duplicateQueryName);
     }
-    if (oneARow())
+    if (s.dialogLayout == DialogLayout::PairsToARow)
+        buildPairsToARow();
+    else if (oneARow())
         buildOneARow();
     else
         buildTwoToARow();
@@ -183,7 +198,7 @@ QWidget* BaseDataDialog::makeBox(const BaseDataField& f) {
         if (shape == Box::Picker) {
             e->setReadOnly(true);
             e->setFocusPolicy(Qt::NoFocus); // read-only boxes and their buttons are no tab stops
-            e->setStyleSheet(QLatin1String(kAqua));
+            e->setStyleSheet(QStringLiteral("background: %1;").arg(descriptor().picker.background));
             pickerButton = new QToolButton(this);
             pickerButton->setObjectName(descriptor().picker.button);
             ui::stylePickerButton(pickerButton);
@@ -210,7 +225,10 @@ QWidget* BaseDataDialog::makeBox(const BaseDataField& f) {
     case Box::Combo: {
         auto* c = new QComboBox(this);
         c->setEditable(true);
-        c->addItems({QStringLiteral("Y"), QStringLiteral("N")});
+        if (f.itemsSql.isEmpty())
+            c->addItems({QStringLiteral("Y"), QStringLiteral("N")});
+        else
+            addItemsOf(c, f.itemsSql);
         c->setCurrentIndex(-1);
         c->setMaxVisibleItems(20);
         c->completer()->setCompletionMode(QCompleter::PopupCompletion);
@@ -334,6 +352,54 @@ void BaseDataDialog::buildOneARow() {
     connect(SpeedButton2, &QToolButton::clicked, this, &BaseDataDialog::SpeedButton2Click);
 }
 
+void BaseDataDialog::buildPairsToARow() {
+    const BaseDataSpec& s = descriptor();
+    const bool query = kind() == Kind::Query;
+    setFixedSize(query ? s.queryDialogSize : s.dialogSize);
+    auto* g = new QGridLayout(this);
+    g->setContentsMargins(16, 14, 16, 10);
+    g->setVerticalSpacing(8);
+    int row = 0, column = 0;
+    for (const BaseDataField& f : fields()) {
+        // Blue labels, a "contains" box marked with %; the required ones red in add and modify.
+        QLabel* label = makeLabel(f, f.title +
+                                         (query && f.match == Match::Contains ? QStringLiteral("%") : QString()));
+        label->setStyleSheet(f.red && !query ? QStringLiteral("color: red;") : QStringLiteral("color: blue;"));
+        QWidget* w = makeBox(f);
+        if (f.memo()) {
+            if (column) ++row, column = 0;
+            g->addWidget(label, row, 0);
+            g->addWidget(w, row++, 1, 1, 3);
+            continue;
+        }
+        g->addWidget(label, row, column);
+        if (f.box == Box::Picker) {
+            auto* pair = new QHBoxLayout;
+            pair->setSpacing(0);
+            pair->addWidget(w);
+            pair->addWidget(pickerButton);
+            g->addLayout(pair, row, column + 1);
+        } else {
+            g->addWidget(w, row, column + 1);
+        }
+        column = column ? 0 : 2;
+        if (!column) ++row;
+    }
+    if (column) ++row;
+    if (!edits.isEmpty()) Edit1 = edits.first();
+    SpeedButton1 = dialogButton(this, "SpeedButton1", QStringLiteral("确定&Y"));
+    SpeedButton2 = dialogButton(this, "SpeedButton2", QStringLiteral("退出&Q"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(SpeedButton1);
+    buttons->addSpacing(30);
+    buttons->addWidget(SpeedButton2);
+    buttons->addStretch();
+    g->addLayout(buttons, row, 0, 1, 4);
+    connect(SpeedButton1, &QToolButton::clicked, this, &BaseDataDialog::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &BaseDataDialog::SpeedButton2Click);
+}
+
 void BaseDataDialog::buildLookup() {
     const BaseDataSpec& s = descriptor();
     QLineEdit* name = nameBox();
@@ -443,9 +509,10 @@ void BaseDataDialog::PickerClick() {
     if (!p.result) return;
     try {
         if (runPicker(p.pickerClass, p.result->close_count)) {
-            m_code = p.result->code;
+            const bool root = !p.rootCode.isEmpty() && p.result->code == p.rootCode;
+            m_code = root ? QString() : p.result->code;
             for (const BaseDataField& f : fields())
-                if (f.box == Box::Picker) setText(f.field, p.result->name);
+                if (f.box == Box::Picker) setText(f.field, root ? QString() : p.result->name);
         }
     } catch (const std::exception& e) {
         qCWarning(lcApp, "%s: picker failed: %s", qPrintable(windowTitle()), e.what());
@@ -577,9 +644,11 @@ void BaseDataDialog::add() {
 
     db::Query& ds = *m_list->ADOQuery1;
     db::Connection* con = ds.connection();
+    // A numbered record takes its counter's number and its row together or not at all; a name
+    // list appends its row as it stands, without a transaction.
+    const bool tx = !s.number.field.isEmpty() && con;
     try {
-        // The counter's number and the row are taken together or not at all.
-        con->beginTrans();
+        if (tx) con->beginTrans();
         if (automatic) {
             try {
                 setText(s.number.field, ::TakeSerialNumber(s.number.serialKey, s.number.serialPrefix,
@@ -605,12 +674,12 @@ void BaseDataDialog::add() {
         if (!s.picker.codeField.isEmpty()) ds.fieldByName(s.picker.codeField).setValue(m_code);
         if (!s.number.stopField.isEmpty()) ds.fieldByName(s.number.stopField).setValue(QStringLiteral("N"));
         ds.post();
-        con->commitTrans();
+        if (tx) con->commitTrans();
     } catch (const std::exception& e) {
         qCWarning(lcApp, "%s: append failed: %s", qPrintable(windowTitle()), e.what());
         if (ds.state() != db::DataSet::State::Browse) ds.cancel();
         try {
-            if (con->inTransaction()) con->rollbackTrans();
+            if (tx && con->inTransaction()) con->rollbackTrans();
         } catch (const std::exception& again) {
             qCWarning(lcApp, "%s: rollback failed: %s", qPrintable(windowTitle()), again.what());
         }
@@ -698,7 +767,11 @@ void BaseDataDialog::query() {
         }
     } catch (const std::exception& e) {
         qCWarning(lcApp, "%s: query refused: %s", qPrintable(windowTitle()), e.what());
-        ui::info(QString::fromUtf8(e.what()), this);
+        // A name list tells it as it tells a query the database refused: in an error box.
+        if (s.queryFailedMessage.isEmpty())
+            ui::error(QString::fromUtf8(e.what()), this);
+        else
+            ui::info(QString::fromUtf8(e.what()), this);
         return;
     }
     try {

@@ -135,6 +135,7 @@ private:
     QLabel* makeLabel(const BaseDataField& f, const QString& caption);
     void buildTwoToARow();
     void buildOneARow();
+    void buildPairsToARow();
     void buildLookup();
     int lookupNameWidth() const;
     QLineEdit* nameBox() const;

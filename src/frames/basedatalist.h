@@ -56,7 +56,7 @@ enum class Box {
     Memo,   // several lines, full width under the one-line boxes
     Picker, // the name of a code picked in a tree (BaseDataPickerBox); read-only
     Check,  // the stop flag: checked is "Y"
-    Combo,  // the stop flag asked as "Y" or "N"
+    Combo,  // the stop flag asked as "Y" or "N", or the values of a statement (itemsSql)
 };
 
 // One column of a base-data table as the one column description: its label (title), its
@@ -66,6 +66,7 @@ struct BaseDataField : Column {
     Match match = Match::Equals; // one a row: the query dialog's test of a filled box
     QString widget;              // the box's objectName ("Edit20"); empty: numbered in order
     bool red = false;            // one a row: a required box, its label red in add and modify
+    QString itemsSql;            // a combo's values: the first column of this statement; empty: Y and N
 
     BaseDataField() { width = 0; }
     BaseDataField(const QString& name, const QString& label, int listWidth = 0, bool isMemo = false,
@@ -103,8 +104,9 @@ enum class BaseDataDialogKind { Add, Modify, Query };
 
 // How the add, modify and query dialogs place their boxes.
 enum class DialogLayout {
-    TwoToARow, // a name list: the fields two to a row under the name, the remarks across the foot
-    OneARow,   // a numbered record: one box a row with its label beside it, the memos across
+    TwoToARow,   // a name list: the fields two to a row under the name, the remarks across the foot
+    OneARow,     // a numbered record: one box a row with its label beside it, the memos across
+    PairsToARow, // labels beside their boxes, two pairs to a row, the memos across the rest of a row
 };
 
 // A record with a number before its name (staff, partners): the number is typed, or taken from
@@ -127,6 +129,8 @@ struct BaseDataPickerBox {
     QString button;   // "SpeedButton4"
     QString checkSql; // "select top 1 * from sp_bmb where bmbh =" (the code is bound after it)
     QString missingMessage;
+    QString rootCode;                            // the tree's root: choosing it empties the box
+    QString background = QStringLiteral("aqua"); // of the read-only name box
 };
 
 struct BaseDataSpec;

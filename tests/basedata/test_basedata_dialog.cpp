@@ -145,7 +145,8 @@ TEST_P(BaseDataDialogTest, ModifyAndQueryWorkOnTheListsRows) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, BaseDataDialogTest,
                          ::testing::Values(Layout{"TwoToARow", frames::DialogLayout::TwoToARow, true},
-                                           Layout{"OneARow", frames::DialogLayout::OneARow, false}),
+                                           Layout{"OneARow", frames::DialogLayout::OneARow, false},
+                                           Layout{"PairsToARow", frames::DialogLayout::PairsToARow, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -331,6 +331,48 @@ TEST_F(ProductsTest, QuickQueryAndQueryDialogTakeQuotesLiterallyAndWildcardsAsTy
     });
 }
 
+// The query dialog's unit box lists the units; its category box takes a picked node's code as a
+// prefix, and the tree's root empties it.
+TEST_F(ProductsTest, QueryDialogListsTheUnitsAndTakesTheCategoryPicked) {
+    exec(QStringLiteral("insert into sp_flb (flbh,flmc) values ('00000001','五金')"));
+    product(QStringLiteral("A1"), QStringLiteral("螺丝"), QStringLiteral("000000010001"));
+    product(QStringLiteral("A2"), QStringLiteral("毛巾"), QStringLiteral("00000002"));
+    openList();
+    Tsp_spfind_frm d(list.get());
+    d.show();
+    QStringList units;
+    for (int i = 0; i < d.ComboBox1->count(); ++i)
+        units << d.ComboBox1->itemText(i);
+    EXPECT_EQ(units, (QStringList{"Box", "个"}));
+    EXPECT_TRUE(d.ComboBox1->currentText().isEmpty());
+    EXPECT_EQ(d.ComboBox2->count(), 2);
+
+    struct Pick {
+        const char *code, *name;
+        QString box;
+        QStringList rows;
+    };
+    const QList<Pick> picks = {{"00000001", "五金", QStringLiteral("五金"), {"A1"}},
+                               {"0000", "商品分类信息", QString(), {"A1", "A2"}}};
+    for (const Pick& p : picks) {
+        SCOPED_TRACE(p.code);
+        rec->onModal([&p](QDialog*) {
+            fl_select.code = QLatin1String(p.code);
+            fl_select.name = QString::fromUtf8(p.name);
+            fl_select.close_count = 2;
+            return int(QDialog::Accepted);
+        });
+        d.SpeedButton4->click();
+        rec->onModal({});
+        EXPECT_EQ(d.Edit12->text(), p.box);
+        d.SpeedButton1->click();
+        EXPECT_EQ(listed(), p.rows);
+    }
+    d.ComboBox1->setEditText(QStringLiteral("Box"));
+    d.SpeedButton1->click();
+    EXPECT_TRUE(listed().isEmpty());
+}
+
 TEST_F(ProductsTest, RightsGuardTheCommands) {
     login(QStringLiteral("00001"), QStringLiteral("张三"), QStringLiteral("03b6f1z_0/03b6f2z_1/"));
     product(QStringLiteral("A"), QStringLiteral("a"));
@@ -564,6 +606,18 @@ TEST_F(ProductsTest, Screenshot) {
     {
         Tsp_spfind_frm d(list.get());
         grab(&d, "spfind");
+    }
+    {
+        Tsp_spselectfind_frm d(list.get());
+        grab(&d, "spselectfind");
+    }
+    {
+        Tsp_spselectadd_frm d(list.get());
+        grab(&d, "spselectadd");
+    }
+    {
+        Tsp_spselectupdate_frm d(list.get());
+        grab(&d, "spselectupdate");
     }
     Tsp_spselect_frm picker;
     grab(&picker, "spselect");

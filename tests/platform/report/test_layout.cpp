@@ -4,6 +4,8 @@
 #include "platform/report/layout.h"
 #include "platform/ui/apppaths.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSet>
 
 using namespace report;
@@ -158,7 +160,7 @@ TEST(ReportLayout, DefaultListLayoutHasTheMemosAndColumns) {
     // Every object lies within the printable width.
     for (const auto& b : l.bands)
         for (const auto& o : b.objects)
-            EXPECT_LE(o.geometry.right(), l.contentWidth() + 0.01) << o.name.toStdString();
+            EXPECT_LE(o.geometry.right(), l.contentWidth() + 0.1) << o.name.toStdString();
 }
 
 TEST(ReportLayout, WideListTurnsLandscapeAndFits) {
@@ -171,4 +173,24 @@ TEST(ReportLayout, WideListTurnsLandscapeAndFits) {
     for (const auto& o : l.band(Band::Type::MasterData)->objects)
         right = std::max(right, o.geometry.right());
     EXPECT_NEAR(right, l.contentWidth(), 0.01);
+}
+
+// Every built-in layout reads, and what it prints lies on its paper: no object runs past the
+// right margin, whichever way the page is turned (a tenth of a millimetre is the rounding of
+// widths shared out from grid columns).
+TEST(ReportLayout, BuiltInLayoutsFitTheirPaper) {
+    const QStringList files = QDir(QStringLiteral(":/reports")).entryList({QStringLiteral("*.frf")});
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        QFile f(QStringLiteral(":/reports/") + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QString error;
+        const Layout l = Layout::fromXml(f.readAll(), &error);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        for (const Band& b : l.bands)
+            for (const ReportObject& o : b.objects)
+                EXPECT_LE(o.geometry.right(), l.contentWidth() + 0.1)
+                    << o.name.toStdString() << " on a paper " << l.paperWidth() << " mm wide";
+    }
 }
