@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -261,6 +263,30 @@ TEST_P(SharedCases, QueryMatchesPartsAndBindsTheText) {
     }
 }
 
+// Enter in the closed 停用 list runs the query on the flag as typed, as Enter in a box does.
+TEST_P(SharedCases, EnterInTheStopListRunsTheQueryOnTheFlag) {
+    const Member& m = GetParam();
+    for (const char* row : {"'A1','张三','N'", "'A2','李四','Y'", "'A3','王五','Y'"})
+        run(QStringLiteral("insert into %1 (%2,%3,%4) values (%5)")
+                .arg(m.table, m.number, m.name, m.stop, QString::fromUtf8(row)),
+            {});
+    open(m);
+    const QString combo = m.id == QLatin1String("ry") ? QStringLiteral("ComboBox3") : QStringLiteral("ComboBox56");
+    for (const auto& [flag, rows] : {std::pair{"Y", 2}, std::pair{"N", 1}}) {
+        onDialog([&](frames::BaseDataDialog* d) {
+            auto* stop = d->findChild<QComboBox*>(combo);
+            ASSERT_NE(stop, nullptr);
+            stop->setFocus();
+            QTest::keyClicks(stop->lineEdit(), QLatin1String(flag));
+            if (QWidget* popup = stop->completer()->popup(); popup->isVisible()) popup->hide();
+            QTest::keyClick(stop->lineEdit(), Qt::Key_Return);
+            EXPECT_TRUE(d->isVisible());
+        });
+        list->SpeedButton5->click();
+        EXPECT_EQ(list->ADOQuery1->recordCount(), rows) << flag << list->ADOQuery1->sql().text().toStdString();
+    }
+}
+
 TEST_P(SharedCases, QueryTextTooLongForAPatternIsToldAndKeepsTheRows) {
     const Member& m = GetParam();
     run(QStringLiteral("insert into %1 (%2,%3,%4) values ('A1','张三','N')")
@@ -278,6 +304,7 @@ TEST_P(SharedCases, QueryTextTooLongForAPatternIsToldAndKeepsTheRows) {
     const QStringList told = rec->texts();
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told.first().startsWith(QStringLiteral("查询文字太长"))) << told.first().toStdString();
+    EXPECT_EQ(rec->messages().first().icon, QMessageBox::Information);
     EXPECT_EQ(list->ADOQuery1->recordCount(), 1);
 }
 
@@ -432,6 +459,44 @@ TEST_F(PartnersTest, MenuOpensOneListOfEachAndClosingFreesIt) {
     }
     main.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Tab goes through each dialog's boxes in the order of its form, past the read-only picker box
+// (and, in modify, the disabled number).
+TEST_F(PartnersTest, TabFollowsTheBoxesOfEachDialogInTheirOrder) {
+    sp_sz.bh = 0;
+    run(QStringLiteral("insert into sp_ryb (rybh,ryxm,ryty) values ('RY000001','张三','N')"), {});
+    run(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,ty) values ('DW000001','北方商行','N')"), {});
+    struct Case {
+        const Member& member;
+        const char* dialog;
+        QStringList stops;
+    };
+    const auto names = [](const char* list) { return QString::fromLatin1(list).split(u','); };
+    const QList<Case> cases = {
+        {kStaff, "add", names("Edit20,Edit21,Edit26,Memo1")},
+        {kStaff, "modify", names("Edit21,Edit26,CheckBox1,Memo1")},
+        {kStaff, "query", names("Edit20,Edit21,Edit26,ComboBox3,Edit1")},
+        {kPartner, "add", names("Edit50,Edit51,Edit52,Edit53,Edit54,Edit55,Memo1,Memo2")},
+        {kPartner, "modify", names("Edit51,Edit52,Edit53,Edit54,Edit55,CheckBox1,Memo1,Memo2")},
+        {kPartner, "query", names("Edit50,Edit51,Edit55,Edit53,Edit54,Edit52,ComboBox56,Edit80,Edit81")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.member.id) + " " + c.dialog);
+        open(c.member);
+        QToolButton* button = QLatin1String(c.dialog) == QLatin1String("add")      ? list->SpeedButton2
+                              : QLatin1String(c.dialog) == QLatin1String("modify") ? list->SpeedButton3
+                                                                                   : list->SpeedButton5;
+        QStringList stops;
+        onDialog([&](frames::BaseDataDialog* d) {
+            for (QWidget* w : tabRound(d))
+                if (!w->objectName().startsWith(QLatin1String("SpeedButton"))) stops << w->objectName();
+            d->reject();
+        });
+        button->click();
+        rec->onModal({});
+        EXPECT_EQ(stops, c.stops) << stops.join(u',').toStdString();
+    }
 }
 
 TEST_F(PartnersTest, StaffRenameRenamesItsOperatorInTheSameSave) {
