@@ -707,9 +707,11 @@ void BaseDataDialog::add() {
 
     db::Query& ds = *m_list->ADOQuery1;
     db::Connection* con = ds.connection();
+    // A numbered record takes its counter's number and its row together or not at all; a name
+    // list appends its row as it stands, without a transaction.
+    const bool tx = !s.number.field.isEmpty() && con;
     try {
-        // The counter's number and the row are taken together or not at all.
-        con->beginTrans();
+        if (tx) con->beginTrans();
         if (automatic) {
             try {
                 setText(s.number.field, ::TakeSerialNumber(s.number.serialKey, s.number.serialPrefix,
@@ -738,12 +740,12 @@ void BaseDataDialog::add() {
         if (!s.picker.codeField.isEmpty()) ds.fieldByName(s.picker.codeField).setValue(m_code);
         if (!s.number.stopField.isEmpty()) ds.fieldByName(s.number.stopField).setValue(QStringLiteral("N"));
         ds.post();
-        con->commitTrans();
+        if (tx) con->commitTrans();
     } catch (const std::exception& e) {
         qCWarning(lcApp, "%s: append failed: %s", qPrintable(windowTitle()), e.what());
         if (ds.state() != db::DataSet::State::Browse) ds.cancel();
         try {
-            if (con->inTransaction()) con->rollbackTrans();
+            if (tx && con->inTransaction()) con->rollbackTrans();
         } catch (const std::exception& again) {
             qCWarning(lcApp, "%s: rollback failed: %s", qPrintable(windowTitle()), again.what());
         }
@@ -833,7 +835,11 @@ void BaseDataDialog::query() {
         }
     } catch (const std::exception& e) {
         qCWarning(lcApp, "%s: query refused: %s", qPrintable(windowTitle()), e.what());
-        ui::info(QString::fromUtf8(e.what()), this);
+        // A name list tells it as it tells a query the database refused: in an error box.
+        if (s.queryFailedMessage.isEmpty())
+            ui::error(QString::fromUtf8(e.what()), this);
+        else
+            ui::info(QString::fromUtf8(e.what()), this);
         return;
     }
     try {

@@ -213,6 +213,20 @@ QList<QWidget*> HeaderGrid::finish() {
 
 // ---- the base ----------------------------------------------------------------------
 
+HeaderSection::HeaderSection(DocumentEditorFrame& frame) : f(frame) {}
+
+HeaderSection::~HeaderSection() = default;
+
+db::Query& HeaderSection::lookUpRow(const QString& sql, const QString& key) {
+    if (!m_row || m_row->sql().text() != sql) {
+        m_row = std::make_unique<db::Query>();
+        m_row->sql().setText(sql);
+    }
+    m_row->paramByName(QStringLiteral("v")).setValue(key);
+    m_row->open();
+    return *m_row;
+}
+
 bool HeaderSection::refuse(const QString& message, QWidget* focus) {
     ui::info(message, &f);
     if (focus) focus->setFocus();
@@ -304,10 +318,7 @@ bool StaffSection::check() {
         f.Edit2->clear();
         return true;
     }
-    db::Query q;
-    q.sql().add(QStringLiteral("select top 1 * from sp_ryb where rybh =:v"));
-    q.paramByName(QStringLiteral("v")).setValue(f.Edit1->text());
-    q.open();
+    db::Query& q = lookUpRow(QStringLiteral("select top 1 * from sp_ryb where rybh =:v"), f.Edit1->text());
     if (q.isEmpty()) return refuse(QStringLiteral("人员信息中没有这个人员编号!"), f.Edit1);
     if (q.fieldByName("ryty").asString() == QLatin1String("Y"))
         return refuse(QStringLiteral("这个人员信息已经被停用,不能再用!"), f.Edit1);
@@ -333,10 +344,7 @@ void StaffSection::lookUp() {
         return;
     }
     try {
-        db::Query q;
-        q.sql().add(QStringLiteral("select top 1 * from sp_ryb where rybh =:v"));
-        q.paramByName(QStringLiteral("v")).setValue(f.Edit1->text());
-        q.open();
+        db::Query& q = lookUpRow(QStringLiteral("select top 1 * from sp_ryb where rybh =:v"), f.Edit1->text());
         f.Edit2->setText(q.isEmpty() ? QString() : q.fieldByName("ryxm").asString());
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "staff look-up failed:" << e.what();
@@ -578,10 +586,7 @@ bool PartnerSection::check() {
         f.partnerShown(PartnerRow{});
         return true;
     }
-    db::Query q;
-    q.sql().add(QStringLiteral("select top 1 * from sp_wldwb where wldwbh =:v"));
-    q.paramByName(QStringLiteral("v")).setValue(f.Edit3->text());
-    q.open();
+    db::Query& q = lookUpRow(QStringLiteral("select top 1 * from sp_wldwb where wldwbh =:v"), f.Edit3->text());
     if (q.isEmpty()) return refuse(descriptor().partner.notFound, f.Edit3);
     if (q.fieldByName("ty").asString() == QLatin1String("Y"))
         return refuse(descriptor().partner.disabled, f.Edit3);
@@ -632,10 +637,8 @@ void PartnerSection::lookUp() {
     try {
         PartnerRow p;
         if (!f.Edit3->text().isEmpty()) {
-            db::Query q;
-            q.sql().add(QStringLiteral("select top 1 * from sp_wldwb where wldwbh =:v"));
-            q.paramByName(QStringLiteral("v")).setValue(f.Edit3->text());
-            q.open();
+            db::Query& q = lookUpRow(QStringLiteral("select top 1 * from sp_wldwb where wldwbh =:v"),
+                                     f.Edit3->text());
             if (!q.isEmpty()) p = readPartner(q);
         }
         f.partnerApplied(p);

@@ -19,6 +19,7 @@ class QPushButton;
 class QWidget;
 namespace db {
 class DataSet;
+class Query;
 }
 
 namespace frames {
@@ -97,8 +98,8 @@ private:
 // entry-settings keys and the header fields it hands to pickers.
 class HeaderSection {
 public:
-    explicit HeaderSection(DocumentEditorFrame& frame) : f(frame) {}
-    virtual ~HeaderSection() = default;
+    explicit HeaderSection(DocumentEditorFrame& frame);
+    virtual ~HeaderSection();
 
     virtual void build(HeaderGrid& grid) = 0;
     virtual void setEntering(bool on) = 0;
@@ -125,8 +126,14 @@ protected:
     void setRequired(QLabel* label, bool required);
     bool isRequired(const QLabel* label) const;
     const DocumentEditorDescriptor& descriptor() const;
+    // The row of a base-data table the section checks by its key ("… where key =:v"), opened;
+    // the statement is kept for the next check.
+    db::Query& lookUpRow(const QString& sql, const QString& key);
 
     DocumentEditorFrame& f;
+
+private:
+    std::unique_ptr<db::Query> m_row;
 };
 
 // The sections a descriptor lists, in building order.

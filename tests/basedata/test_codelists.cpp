@@ -8,6 +8,7 @@
 
 #include "frames/basedatadialog.h"
 #include "frames/basedatalist.h"
+#include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/grid/dbgrid.h"
 #include "shell/sp_main.h"
@@ -15,6 +16,7 @@
 
 #include "support/logintest.h"
 #include "support/modal_dialog.h"
+#include "support/tabround.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,6 +27,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
+
+#include <sqlite3.h>
 
 #include <functional>
 #include <memory>
@@ -84,6 +88,75 @@ protected:
 };
 
 class MemberTest : public ListTest, public ::testing::WithParamInterface<Member> {};
+
+// The transactions and savepoints the connection opens while `work` runs.
+int transactionsDuring(const std::function<void()>& work) {
+    int opened = 0;
+    sqlite3* handle = db::Connection::defaultConnection()->handle();
+    sqlite3_trace_v2(
+        handle, SQLITE_TRACE_STMT,
+        [](unsigned, void* count, void* statement, void*) {
+            const QByteArray sql =
+                QByteArray(sqlite3_sql(static_cast<sqlite3_stmt*>(statement))).trimmed().toLower();
+            if (sql.startsWith("begin") || sql.startsWith("savepoint")) ++*static_cast<int*>(count);
+            return 0;
+        },
+        &opened);
+    work();
+    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+    return opened;
+}
+
+// Tab goes through the boxes of the add, modify and query dialogs in the order of their form.
+TEST_P(MemberTest, TabFollowsTheBoxesInTheirOrder) {
+    const Member& m = GetParam();
+    exec("insert into " + m.table + "(" + m.field + ") values ('甲')");
+    open(m);
+    const QString id = QString::fromLatin1(m.id);
+    const QStringList form = id == QLatin1String("zhxx") ? QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Memo1"}
+                             : id == QLatin1String("gsxx") ? QStringList{"Edit1", "Edit2", "Edit3", "Edit4",
+                                                                         "Edit5", "Edit6", "Edit7", "Memo1"}
+                                                           : QStringList{"Edit1"};
+    // The accounts' query asks the remarks in a fifth one-line box.
+    const QStringList query = id == QLatin1String("zhxx")
+                                  ? QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"}
+                                  : form;
+    for (QToolButton* button : {list->SpeedButton2, list->SpeedButton3, list->SpeedButton5}) {
+        QStringList stops;
+        withDialog(button, [&](frames::BaseDataDialog& d) {
+            for (QWidget* w : tabRound(&d))
+                if (!w->objectName().startsWith(QLatin1String("SpeedButton"))) stops << w->objectName();
+            d.reject();
+        });
+        EXPECT_EQ(stops, button == list->SpeedButton5 ? query : form) << button->objectName().toStdString();
+    }
+}
+
+// The add dialog appends its row as it stands; the modify dialogs write in a transaction but
+// for the accounts and the companies.
+TEST_P(MemberTest, OnlyTheModifyDialogsOfTheShortListsWriteInATransaction) {
+    const Member& m = GetParam();
+    open(m);
+    const int onAdd = transactionsDuring([&] {
+        withDialog(list->SpeedButton2, [&](frames::BaseDataDialog& d) {
+            type(d.Edit1, QStringLiteral("甲"));
+            rec->answerNo();
+            d.SpeedButton1->click();
+        });
+    });
+    EXPECT_EQ(onAdd, 0);
+    ASSERT_EQ(column("select " + m.field + " from " + m.table), QStringList{QStringLiteral("甲")});
+    const int onModify = transactionsDuring([&] {
+        withDialog(list->SpeedButton3, [&](frames::BaseDataDialog& d) {
+            type(d.Edit1, QStringLiteral("乙"));
+            d.SpeedButton1->click();
+        });
+    });
+    const bool plain = m.table == QLatin1String("sp_zhxxb") || m.table == QLatin1String("sp_gsxxb");
+    EXPECT_EQ(onModify, plain ? 0 : 1);
+    EXPECT_EQ(column("select " + m.field + " from " + m.table), QStringList{QStringLiteral("乙")});
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("还要添加数据吗?")});
+}
 
 TEST_P(MemberTest, AddsThenRefusesTheSameName) {
     const Member& m = GetParam();
@@ -515,6 +588,8 @@ TEST_P(WideTest, QueryTextTooLongForAPatternIsTold) {
         d.SpeedButton1->click();
         ASSERT_EQ(rec->texts().size(), 1);
         EXPECT_TRUE(rec->texts()[0].contains(QStringLiteral("太长"))) << rec->texts()[0].toStdString();
+        // As a query the database refuses: in an error box.
+        EXPECT_EQ(rec->messages()[0].icon, QMessageBox::Critical);
         EXPECT_TRUE(d.isVisible());
     });
 }

@@ -154,6 +154,7 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
         frozen->setValue(value);
     });
     connect(m_frozen, &QAbstractItemView::doubleClicked, this, &QAbstractItemView::doubleClicked);
+    m_frozen->viewport()->installEventFilter(this);
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { applyFrozen(); });
 }
 
@@ -326,9 +327,20 @@ bool DBGrid::refillsInPlace() const {
     return state() != EditingState && !static_cast<const FrozenView*>(m_frozen)->editing() && !m_applying;
 }
 
-void DBGrid::refilled() {
+void DBGrid::refilled(bool currentStays) {
     m_footer->update();
+    if (currentStays) {
+        if (hasAutoScroll()) scrollTo(currentIndex());
+        return;
+    }
     if (m_ds && m_ds->currentRow() >= 0 && !m_syncing) syncCurrent(m_ds->currentRow());
+}
+
+int DBGrid::firstShownColumn() const {
+    int col = 0;
+    while (col < m_columns.size() && isColumnHidden(col))
+        ++col;
+    return col;
 }
 
 int DBGrid::lastFrozenColumn() const {
@@ -434,11 +446,7 @@ void DBGrid::syncCurrent(int row) {
     m_model->currentMoved(row);
     if (row >= 0 && row < m_model->rowCount()) {
         int col = currentIndex().isValid() ? currentIndex().column() : -1;
-        if (col < 0 || isColumnHidden(col)) {
-            col = 0;
-            while (col < m_columns.size() && isColumnHidden(col))
-                ++col;
-        }
+        if (col < 0 || isColumnHidden(col)) col = firstShownColumn();
         if (col < m_model->columnCount())
             selectionModel()->setCurrentIndex(m_model->index(row, col), QItemSelectionModel::NoUpdate);
     }
@@ -543,25 +551,34 @@ void DBGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hin
     QTimer::singleShot(0, this, [this] { m_heldAfterRefusal = false; });
 }
 
-void DBGrid::mousePressEvent(QMouseEvent* e) {
-    // A message box may have taken the release of the press last swallowed.
-    m_pressSwallowed = false;
-    if (m_heldAfterRefusal) {
+bool DBGrid::holdsPress(QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress) {
+        // A message box may have taken the release of the press last swallowed.
+        m_pressSwallowed = false;
+        if (!m_heldAfterRefusal) return false;
         m_heldAfterRefusal = false;
         m_pressSwallowed = true;
-        e->accept();
-        return;
+    } else if (e->type() == QEvent::MouseButtonRelease) {
+        if (!m_pressSwallowed) return false;
+        m_pressSwallowed = false;
+    } else {
+        return false;
     }
-    QTableView::mousePressEvent(e);
+    e->accept();
+    return true;
+}
+
+void DBGrid::mousePressEvent(QMouseEvent* e) {
+    if (!holdsPress(e)) QTableView::mousePressEvent(e);
 }
 
 void DBGrid::mouseReleaseEvent(QMouseEvent* e) {
-    if (m_pressSwallowed) {
-        m_pressSwallowed = false;
-        e->accept();
-        return;
-    }
-    QTableView::mouseReleaseEvent(e);
+    if (!holdsPress(e)) QTableView::mouseReleaseEvent(e);
+}
+
+bool DBGrid::eventFilter(QObject* watched, QEvent* e) {
+    if (m_frozen && watched == m_frozen->viewport() && holdsPress(e)) return true;
+    return QTableView::eventFilter(watched, e);
 }
 
 bool DBGrid::commitEditing() {

@@ -57,8 +57,13 @@ void GridModel::refill() {
         return;
     }
     const int rows = m_ds->active() ? m_ds->recordCount() : 0;
-    // The current cell goes as a reset would take it; the grid puts it on the dataset's row.
-    m_grid->selectionModel()->clearCurrentIndex();
+    // The current cell goes where a reset would take it: the dataset's row, the first shown
+    // column. Already there, it only scrolls into view as a new current cell would.
+    const QModelIndex was = m_grid->currentIndex();
+    const int row = m_ds->currentRow();
+    const bool stays = was.isValid() && was.row() == row && row < rows &&
+                       was.column() == m_grid->firstShownColumn();
+    if (!stays) m_grid->selectionModel()->clearCurrentIndex();
     m_grid->selectionModel()->clearSelection();
     if (rows < m_rows) {
         beginRemoveRows({}, rows, m_rows - 1);
@@ -72,7 +77,7 @@ void GridModel::refill() {
     m_current = m_ds->currentRow();
     if (rows > 0 && !m_fields.isEmpty()) emit dataChanged(index(0, 0), index(rows - 1, int(m_fields.size()) - 1));
     m_grid->footerDirty();
-    m_grid->refilled();
+    m_grid->refilled(stays);
 }
 
 void GridModel::onRowChanged(int row) {

@@ -145,8 +145,11 @@ TEST_F(GridQueryTest, ReopeningWithTheSameFieldsRefillsTheRowsUnderTheSameColumn
         {"A", "F", "B;A;C;D;D;E;F", "7", "16.75"}, // more
         {"E", "F", "E;F", "2", "2"},
     };
+    bool fromFirstCell = false; // in turn from the cell a reset would go to and from another
     for (const auto& c : cases) {
-        g.setCurrentIndex(g.model()->index(std::max(0, g.model()->rowCount() - 1), 2));
+        fromFirstCell = !fromFirstCell;
+        g.setCurrentIndex(fromFirstCell ? g.model()->index(0, 1)
+                                        : g.model()->index(std::max(0, g.model()->rowCount() - 1), 2));
         openRange(c.from, c.to);
         QStringList cells;
         for (int r = 0; r < g.model()->rowCount(); ++r)
