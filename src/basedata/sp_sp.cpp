@@ -446,10 +446,8 @@ void Tsp_spselect_frm::listBarcodeMatches(const QString& fragment) {
 void Tsp_spselect_frm::done(int r) {
     if (!browser->CheckBox1->isHidden() &&
         !ui::IniFile(ui::AppPaths::iniFile())
-             .write(ui::settings::continuousChoice(kPickerIniSection), browser->CheckBox1->isChecked())) {
+             .write(ui::settings::continuousChoice(kPickerIniSection), browser->CheckBox1->isChecked()))
         qCWarning(lcApp, "product picker: 连续选择 not saved");
-        ui::info(ui::settings::continuousChoiceNotSaved(), this);
-    }
     BaseDataPicker::done(r);
 }
 

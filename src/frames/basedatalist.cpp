@@ -193,7 +193,7 @@ BaseDataListFrame::BaseDataListFrame(BaseDataSpec descriptor, Mode mode, QWidget
     buildExtras(bar, layout);
 
     // FormCreate: the saved column layout, when the member keeps one.
-    loadGridLayout(*DBGridEh1, m_spec.layoutFile, m_spec.frozenCols, this);
+    loadGridLayout(*DBGridEh1, m_spec.layoutFile, m_spec.frozenCols);
     if (m_spec.frozenCols > 0) DBGridEh1->setFrozenCols(m_spec.frozenCols);
 }
 
@@ -528,8 +528,8 @@ QVariantMap BaseDataListFrame::currentValues() const {
 }
 
 void BaseDataListFrame::closeEvent(QCloseEvent* e) {
-    // FormClose: the layout is saved at every closing; a failure is told and only costs the layout.
-    saveGridLayout(*DBGridEh1, m_spec.layoutFile, this);
+    // FormClose: the layout is saved at every closing; a failure only costs the layout.
+    saveGridLayout(*DBGridEh1, m_spec.layoutFile);
     QWidget::closeEvent(e);
 }
 

@@ -212,8 +212,8 @@ DocumentListFrame::DocumentListFrame(DocumentListSpec descriptor, QWidget* paren
     connect(N9, &QAction::triggered, this, &DocumentListFrame::N9Click);
 
     resize(1000, 640);
-    loadGridLayout(*DBGridEh1, m_spec.headerLayout, kFrozen, this);
-    loadGridLayout(*DBGridEh2, m_spec.lineLayout, kFrozen, this);
+    loadGridLayout(*DBGridEh1, m_spec.headerLayout, kFrozen);
+    loadGridLayout(*DBGridEh2, m_spec.lineLayout, kFrozen);
 }
 
 DocumentListFrame::~DocumentListFrame() = default;
@@ -230,8 +230,8 @@ void DocumentListFrame::FormActivate() {
 }
 
 void DocumentListFrame::FormClose() {
-    saveGridLayout(*DBGridEh1, m_spec.headerLayout, this);
-    saveGridLayout(*DBGridEh2, m_spec.lineLayout, this);
+    saveGridLayout(*DBGridEh1, m_spec.headerLayout);
+    saveGridLayout(*DBGridEh2, m_spec.lineLayout);
 }
 
 void DocumentListFrame::applyRights() {

@@ -79,7 +79,7 @@ QColor documentStatusColour(const db::DataSet& ds, int row) {
 
 bool allowed(const QString& code) { return code.isEmpty() || HasRight(code); }
 
-void loadGridLayout(grid::DBGrid& grid, const QString& file, int frozenCols, QWidget* parent) {
+void loadGridLayout(grid::DBGrid& grid, const QString& file, int frozenCols) {
     if (file.isEmpty()) return;
     const QString path = ui::AppPaths::file(file);
     if (!QFileInfo::exists(path)) return;
@@ -87,18 +87,15 @@ void loadGridLayout(grid::DBGrid& grid, const QString& file, int frozenCols, QWi
     grid.setFrozenCols(0);
     const bool loaded = grid.loadLayout(path);
     grid.setFrozenCols(frozenCols);
-    if (!loaded) {
-        qCWarning(lcApp) << "grid layout not loaded, design columns kept:" << path;
-        ui::info(QStringLiteral("读取网格列设置时出现错误!"), parent);
-    }
+    // As the form does, a layout that cannot be read or written costs only the layout: no message.
+    if (!loaded) qCWarning(lcApp) << "grid layout not loaded, design columns kept:" << path;
 }
 
-void saveGridLayout(grid::DBGrid& grid, const QString& file, QWidget* parent) {
+void saveGridLayout(grid::DBGrid& grid, const QString& file) {
     if (file.isEmpty()) return;
     const QString path = ui::AppPaths::file(file);
     if (QDir().mkpath(QFileInfo(path).absolutePath()) && grid.saveLayout(path)) return;
     qCWarning(lcApp) << "grid layout not saved:" << path;
-    ui::info(QStringLiteral("保存网格列设置时出现错误!"), parent);
 }
 
 bool loadPrintLayout(report::Report& report, const QString& file, QWidget* parent) {

@@ -50,9 +50,9 @@ QColor documentStatusColour(const db::DataSet& ds, int row);
 bool allowed(const QString& code);
 
 // The column layout saved under file ("table/cgzhmx"), when there is one; frozenCols are kept.
-// A layout that cannot be read or written is told over parent: the grid keeps its columns.
-void loadGridLayout(grid::DBGrid& grid, const QString& file, int frozenCols, QWidget* parent);
-void saveGridLayout(grid::DBGrid& grid, const QString& file, QWidget* parent);
+// A layout that cannot be read or written is logged, not told: the grid keeps its columns.
+void loadGridLayout(grid::DBGrid& grid, const QString& file, int frozenCols);
+void saveGridLayout(grid::DBGrid& grid, const QString& file);
 
 // The company memos of a printed document: the main form's company text (or the company's
 // name without a main form), then the memos filled from the company chosen at login.

@@ -211,7 +211,7 @@ ReportWindowFrame::~ReportWindowFrame() = default;
 QString ReportWindowFrame::layoutPath() const { return ui::AppPaths::file(m_spec.layoutFile); }
 QString ReportWindowFrame::printLayoutPath() const { return ui::AppPaths::file(m_spec.printLayout); }
 
-void ReportWindowFrame::FormCreate() { loadGridLayout(*DBGridEh1, m_spec.layoutFile, m_spec.frozenCols, this); }
+void ReportWindowFrame::FormCreate() { loadGridLayout(*DBGridEh1, m_spec.layoutFile, m_spec.frozenCols); }
 
 void ReportWindowFrame::FormShow() {
     if (!m_pages.isEmpty()) {
@@ -243,7 +243,7 @@ void ReportWindowFrame::FormClose() {
             p->saveLayout();
         return;
     }
-    saveGridLayout(*DBGridEh1, m_spec.layoutFile, this);
+    saveGridLayout(*DBGridEh1, m_spec.layoutFile);
 }
 
 void ReportWindowFrame::applyRights() {
@@ -449,7 +449,7 @@ StockViewPage::StockViewPage(StockPageSpec descriptor, int index, const ReportRi
     grid->setFrozenCols(2);
     grid->setFindDialogEnabled(true);
     if (m_spec.rowColour) grid->setRowColorHook(m_spec.rowColour);
-    loadGridLayout(*grid, m_spec.layoutFile, 2, this);
+    loadGridLayout(*grid, m_spec.layoutFile, 2);
 
     menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("PopupMenu%1").arg(index + 1));
@@ -497,7 +497,7 @@ void StockViewPage::applyRights() {
     if (exportButton) exportButton->setEnabled(allowed(m_rights.exportGrid));
 }
 
-void StockViewPage::saveLayout() { saveGridLayout(*grid, m_spec.layoutFile, this); }
+void StockViewPage::saveLayout() { saveGridLayout(*grid, m_spec.layoutFile); }
 
 void StockViewPage::run(const QString& sql, const QVector<QPair<QString, QVariant>>& params) {
     query->close();

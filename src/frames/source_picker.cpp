@@ -194,10 +194,8 @@ void SourcePickerFrame::FormShow() {
 void SourcePickerFrame::done(int r) {
     if (!m_spec.iniSection.isEmpty() &&
         !ui::IniFile(ui::AppPaths::iniFile())
-             .write(ui::settings::continuousChoice(m_spec.iniSection), CheckBox1->isChecked())) {
+             .write(ui::settings::continuousChoice(m_spec.iniSection), CheckBox1->isChecked()))
         qCWarning(lcApp) << "连续选择 not saved:" << m_spec.className << ui::AppPaths::iniFile();
-        ui::info(ui::settings::continuousChoiceNotSaved(), this);
-    }
     QDialog::done(r);
 }
 

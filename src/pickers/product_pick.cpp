@@ -205,10 +205,8 @@ void ProductPickDialog::restoreContinuous() {
 void ProductPickDialog::storeContinuous() {
     if (m_spec.iniSection.isEmpty()) return;
     ui::IniFile ini(ui::AppPaths::iniFile());
-    if (!ini.write(ui::settings::continuousChoice(m_spec.iniSection), CheckBox1->isChecked())) {
+    if (!ini.write(ui::settings::continuousChoice(m_spec.iniSection), CheckBox1->isChecked()))
         qCWarning(lcApp) << windowTitle() << "连续选择 not stored in" << ui::AppPaths::iniFile();
-        ui::info(ui::settings::continuousChoiceNotSaved(), this);
-    }
 }
 
 void ProductPickDialog::sizeToScreen() {

@@ -247,8 +247,8 @@ TEST_P(GridWindowTest, TheColumnLayoutIsSavedOnCloseAndReadAtOpening) {
 }
 
 // A layout file that cannot be read keeps the design columns, one that cannot be written keeps
-// nothing: both are told.
-TEST_P(GridWindowTest, ALayoutThatCannotBeReadOrSavedIsTold) {
+// nothing: as the forms do, both cost only the layout and are logged, not told.
+TEST_P(GridWindowTest, ALayoutThatCannotBeReadOrSavedCostsOnlyTheLayout) {
     if (!GetParam().gridLayout) GTEST_SKIP() << "keeps no layout";
     const QString path = ui::AppPaths::file(QString::fromLatin1(GetParam().gridLayout));
     int designWidth = 0;
@@ -264,8 +264,7 @@ TEST_P(GridWindowTest, ALayoutThatCannotBeReadOrSavedIsTold) {
     }
     rec->clear();
     auto w = open(QStringLiteral("report/sp_cgzhmx.frf"));
-    ASSERT_FALSE(rec->messages().isEmpty());
-    EXPECT_EQ(rec->messages().first().text, QStringLiteral("读取网格列设置时出现错误!"));
+    EXPECT_TRUE(rec->messages().isEmpty());
     EXPECT_EQ(GetParam().grid(w.get())->columns()[0].width, designWidth);
 
     // The file's place taken by a folder: nothing can be written there.
@@ -273,8 +272,7 @@ TEST_P(GridWindowTest, ALayoutThatCannotBeReadOrSavedIsTold) {
     ASSERT_TRUE(QDir().mkpath(path));
     rec->clear();
     w->close();
-    ASSERT_FALSE(rec->messages().isEmpty());
-    EXPECT_EQ(rec->messages().last().text, QStringLiteral("保存网格列设置时出现错误!"));
+    EXPECT_TRUE(rec->messages().isEmpty());
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
 

@@ -353,7 +353,7 @@ TEST_F(ContinuousSetting, SupplierPickerRemembersTheBox) {
     EXPECT_FALSE(ui::IniFile(ui::AppPaths::iniFile()).sections().contains(QStringLiteral("KH_SPGL")));
 }
 
-TEST_F(ContinuousSetting, ABoxThatCannotBeSavedIsTold) {
+TEST_F(ContinuousSetting, ABoxThatCannotBeSavedCostsOnlyTheBox) {
     // The settings file's place taken by a folder: nothing can be written there.
     QFile::remove(ui::AppPaths::iniFile());
     ASSERT_TRUE(QDir().mkpath(ui::AppPaths::iniFile()));
@@ -363,7 +363,8 @@ TEST_F(ContinuousSetting, ABoxThatCannotBeSavedIsTold) {
     EXPECT_TRUE(p->CheckBox1->isChecked());
     rec->clear();
     p->close();
-    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("保存连续选择设置时出现错误!")});
+    // As the form does, the failure is logged, not told; the picker still closes.
+    EXPECT_TRUE(rec->texts().isEmpty());
     ASSERT_TRUE(QDir(ui::AppPaths::iniFile()).removeRecursively());
 }
 

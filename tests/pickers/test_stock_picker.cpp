@@ -330,7 +330,7 @@ TEST_F(PickerTest, ProductPickerRemembersContinuousForTheEditorsOnly) {
     EXPECT_EQ(ui::IniFile(ui::AppPaths::iniFile()).readString("SP", "BS"), QStringLiteral("1"));
 }
 
-TEST_F(PickerTest, AContinuousBoxThatCannotBeSavedIsTold) {
+TEST_F(PickerTest, AContinuousBoxThatCannotBeSavedCostsOnlyTheBox) {
     std::unique_ptr<TestLineEditor> editor(openTestEditor(QStringLiteral("Tsp_cgddgladd_frm")));
     // The settings file's place taken by a folder: nothing can be written there.
     ASSERT_TRUE(QDir().mkpath(ui::AppPaths::iniFile()));
@@ -341,7 +341,8 @@ TEST_F(PickerTest, AContinuousBoxThatCannotBeSavedIsTold) {
     ASSERT_TRUE(products->browser->CheckBox1->isVisible());
     rec->clear();
     products->close();
-    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("保存连续选择设置时出现错误!")});
+    // As the form does, the failure is logged, not told; the picker still closes.
+    EXPECT_TRUE(rec->texts().isEmpty());
     ASSERT_TRUE(QDir(ui::AppPaths::iniFile()).removeRecursively());
 }
 

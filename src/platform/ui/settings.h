@@ -21,7 +21,5 @@ inline const QList<IniSetting> kAll{kDatabasePassword, kWebsite, kInitialAdminis
 
 // 连续选择 of a picker, kept in the picker's own section; on until the user turns it off.
 inline IniFlag continuousChoice(const QString& section) { return {section, QStringLiteral("BS"), true}; }
-// What the user is told when the picker cannot write it back.
-inline QString continuousChoiceNotSaved() { return QStringLiteral("保存连续选择设置时出现错误!"); }
 
 } // namespace ui::settings

@@ -478,7 +478,7 @@ TEST_F(DeliveryPickers, WithoutTheCallersEditorOpenChoosingAddsNothing) {
     EXPECT_TRUE(rec->texts().isEmpty());
 }
 
-TEST_F(DeliveryPickers, AContinuousBoxThatCannotBeSavedIsTold) {
+TEST_F(DeliveryPickers, AContinuousBoxThatCannotBeSavedCostsOnlyTheBox) {
     delivery({.djbh = "XC1"});
     line("XC1", "A", 1, 1);
     openEditor("Tsp_xsthgladd_frm", returnEditor);
@@ -487,7 +487,8 @@ TEST_F(DeliveryPickers, AContinuousBoxThatCannotBeSavedIsTold) {
     withReturnPicker(1, [&](SourcePickerFrame& p) {
         rec->clear();
         p.close();
-        EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("保存连续选择设置时出现错误!")});
+        // As the form does, the failure is logged, not told; the picker still closes.
+        EXPECT_TRUE(rec->texts().isEmpty());
     });
     ASSERT_TRUE(QDir(ui::AppPaths::iniFile()).removeRecursively());
 }
