@@ -16,6 +16,7 @@
 
 #include "support/logintest.h"
 #include "support/modal_dialog.h"
+#include "support/tabround.h"
 
 #include <QApplication>
 #include <QDir>
@@ -104,6 +105,31 @@ int transactionsDuring(const std::function<void()>& work) {
     work();
     sqlite3_trace_v2(handle, 0, nullptr, nullptr);
     return opened;
+}
+
+// Tab goes through the boxes of the add, modify and query dialogs in the order of their form.
+TEST_P(MemberTest, TabFollowsTheBoxesInTheirOrder) {
+    const Member& m = GetParam();
+    exec("insert into " + m.table + "(" + m.field + ") values ('甲')");
+    open(m);
+    const QString id = QString::fromLatin1(m.id);
+    const QStringList form = id == QLatin1String("zhxx") ? QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Memo1"}
+                             : id == QLatin1String("gsxx") ? QStringList{"Edit1", "Edit2", "Edit3", "Edit4",
+                                                                         "Edit5", "Edit6", "Edit7", "Memo1"}
+                                                           : QStringList{"Edit1"};
+    // The accounts' query asks the remarks in a fifth one-line box.
+    const QStringList query = id == QLatin1String("zhxx")
+                                  ? QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"}
+                                  : form;
+    for (QToolButton* button : {list->SpeedButton2, list->SpeedButton3, list->SpeedButton5}) {
+        QStringList stops;
+        withDialog(button, [&](frames::BaseDataDialog& d) {
+            for (QWidget* w : tabRound(&d))
+                if (!w->objectName().startsWith(QLatin1String("SpeedButton"))) stops << w->objectName();
+            d.reject();
+        });
+        EXPECT_EQ(stops, button == list->SpeedButton5 ? query : form) << button->objectName().toStdString();
+    }
 }
 
 // The add dialog appends its row as it stands; the modify dialogs write in a transaction but

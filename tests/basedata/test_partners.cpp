@@ -435,6 +435,44 @@ TEST_F(PartnersTest, MenuOpensOneListOfEachAndClosingFreesIt) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Tab goes through each dialog's boxes in the order of its form, past the read-only picker box
+// (and, in modify, the disabled number).
+TEST_F(PartnersTest, TabFollowsTheBoxesOfEachDialogInTheirOrder) {
+    sp_sz.bh = 0;
+    run(QStringLiteral("insert into sp_ryb (rybh,ryxm,ryty) values ('RY000001','张三','N')"), {});
+    run(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,ty) values ('DW000001','北方商行','N')"), {});
+    struct Case {
+        const Member& member;
+        const char* dialog;
+        QStringList stops;
+    };
+    const auto names = [](const char* list) { return QString::fromLatin1(list).split(u','); };
+    const QList<Case> cases = {
+        {kStaff, "add", names("Edit20,Edit21,Edit26,Memo1")},
+        {kStaff, "modify", names("Edit21,Edit26,CheckBox1,Memo1")},
+        {kStaff, "query", names("Edit20,Edit21,Edit26,ComboBox3,Edit1")},
+        {kPartner, "add", names("Edit50,Edit51,Edit52,Edit53,Edit54,Edit55,Memo1,Memo2")},
+        {kPartner, "modify", names("Edit51,Edit52,Edit53,Edit54,Edit55,CheckBox1,Memo1,Memo2")},
+        {kPartner, "query", names("Edit50,Edit51,Edit55,Edit53,Edit54,Edit52,ComboBox56,Edit80,Edit81")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.member.id) + " " + c.dialog);
+        open(c.member);
+        QToolButton* button = QLatin1String(c.dialog) == QLatin1String("add")      ? list->SpeedButton2
+                              : QLatin1String(c.dialog) == QLatin1String("modify") ? list->SpeedButton3
+                                                                                   : list->SpeedButton5;
+        QStringList stops;
+        onDialog([&](frames::BaseDataDialog* d) {
+            for (QWidget* w : tabRound(d))
+                if (!w->objectName().startsWith(QLatin1String("SpeedButton"))) stops << w->objectName();
+            d->reject();
+        });
+        button->click();
+        rec->onModal({});
+        EXPECT_EQ(stops, c.stops) << stops.join(u',').toStdString();
+    }
+}
+
 TEST_F(PartnersTest, StaffRenameRenamesItsOperatorInTheSameSave) {
     run(QStringLiteral("insert into sp_ryb (rybh,ryxm,ryty) values ('RY000001','张三','N')"), {});
     run(QStringLiteral("insert into sp_czyb (czybh,czyxm) values ('RY000001','张三')"), {});

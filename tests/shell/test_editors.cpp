@@ -113,6 +113,17 @@ protected:
         }
         return g;
     }
+    // Clicks (or only presses) the cell where the mouse would: on whatever lies over it there,
+    // the frozen columns' own view for the product number.
+    static void clickCell(grid::DBGrid* g, const QModelIndex& cell, bool release = true) {
+        const QPoint at = g->viewport()->mapToGlobal(g->visualRect(cell).center());
+        QWidget* under = QApplication::widgetAt(at);
+        ASSERT_NE(under, nullptr);
+        if (release)
+            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFromGlobal(at));
+        else
+            QTest::mousePress(under, Qt::LeftButton, {}, under->mapFromGlobal(at));
+    }
     static QString lineKey(const DocumentTypeRow& t) {
         return t.lines == LineShape::Settlement ? QStringLiteral("dh") : QStringLiteral("spbh");
     }
@@ -201,9 +212,13 @@ TEST_F(LineFocus, ARefusedFigureKeepsTheUserInItsCellWhenAnotherCellIsClickedOrD
                                                                : g->model()->index(1, col);
             ASSERT_TRUE(other.isValid());
             const QString before = g->displayText(other.row(), other.column());
+            if (away == ClickTheSameLine) { // the product number stands in the frozen columns
+                EXPECT_EQ(QApplication::widgetAt(g->viewport()->mapToGlobal(g->visualRect(other).center())),
+                          g->frozenView()->viewport());
+            }
             rec->clear();
             // Clicked, then typed into: the first letter opens the cell.
-            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(cell).center());
+            clickCell(g, cell);
             QCoreApplication::processEvents();
             ASSERT_EQ(g->currentIndex(), cell);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
@@ -214,20 +229,21 @@ TEST_F(LineFocus, ARefusedFigureKeepsTheUserInItsCellWhenAnotherCellIsClickedOrD
             if (away == Down)
                 QTest::keyClick(box, Qt::Key_Down);
             else if (away == PressOnly)
-                QTest::mousePress(g->viewport(), Qt::LeftButton, {}, g->visualRect(other).center());
+                clickCell(g, other, false);
             else
-                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(other).center());
+                clickCell(g, other);
             QCoreApplication::processEvents();
             QCoreApplication::processEvents();
             EXPECT_EQ(lines->currentRow(), 0);
             expectOpenAgain(g, cell, field);
             EXPECT_EQ(g->displayText(other.row(), other.column()), before);
             // With the figure mended, the next click goes where it is aimed, and is a click.
-            QSignalSpy clicked(g, &QAbstractItemView::clicked);
-            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(other).center());
+            QSignalSpy clicked(g, &QAbstractItemView::clicked),
+                frozenClicked(g->frozenView(), &QAbstractItemView::clicked);
+            clickCell(g, other);
             QCoreApplication::processEvents();
             EXPECT_EQ(g->currentIndex(), other);
-            EXPECT_EQ(clicked.count(), 1);
+            EXPECT_EQ(clicked.count() + frozenClicked.count(), 1);
             EXPECT_EQ(lines->currentRow(), other.row());
         }
     }

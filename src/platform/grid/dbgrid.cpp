@@ -154,6 +154,7 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
         frozen->setValue(value);
     });
     connect(m_frozen, &QAbstractItemView::doubleClicked, this, &QAbstractItemView::doubleClicked);
+    m_frozen->viewport()->installEventFilter(this);
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { applyFrozen(); });
 }
 
@@ -550,25 +551,34 @@ void DBGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hin
     QTimer::singleShot(0, this, [this] { m_heldAfterRefusal = false; });
 }
 
-void DBGrid::mousePressEvent(QMouseEvent* e) {
-    // A message box may have taken the release of the press last swallowed.
-    m_pressSwallowed = false;
-    if (m_heldAfterRefusal) {
+bool DBGrid::holdsPress(QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress) {
+        // A message box may have taken the release of the press last swallowed.
+        m_pressSwallowed = false;
+        if (!m_heldAfterRefusal) return false;
         m_heldAfterRefusal = false;
         m_pressSwallowed = true;
-        e->accept();
-        return;
+    } else if (e->type() == QEvent::MouseButtonRelease) {
+        if (!m_pressSwallowed) return false;
+        m_pressSwallowed = false;
+    } else {
+        return false;
     }
-    QTableView::mousePressEvent(e);
+    e->accept();
+    return true;
+}
+
+void DBGrid::mousePressEvent(QMouseEvent* e) {
+    if (!holdsPress(e)) QTableView::mousePressEvent(e);
 }
 
 void DBGrid::mouseReleaseEvent(QMouseEvent* e) {
-    if (m_pressSwallowed) {
-        m_pressSwallowed = false;
-        e->accept();
-        return;
-    }
-    QTableView::mouseReleaseEvent(e);
+    if (!holdsPress(e)) QTableView::mouseReleaseEvent(e);
+}
+
+bool DBGrid::eventFilter(QObject* watched, QEvent* e) {
+    if (m_frozen && watched == m_frozen->viewport() && holdsPress(e)) return true;
+    return QTableView::eventFilter(watched, e);
 }
 
 bool DBGrid::commitEditing() {

@@ -143,13 +143,16 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    // The frozen columns' clicks are held as the grid's own.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     friend class GridModel;
     friend class GridHeader;
     friend class FooterBar;
     void applyColumns();
-    void scaleDefaultWidths(); // the widths just given are defaults
+    bool holdsPress(QEvent* e); // true: a press or release the refused cell keeps from moving on
+    void scaleDefaultWidths();  // the widths just given are defaults
     void applyFrozen();
     // Rows refilled under the same columns: false while a cell is being edited (a reset
     // closes the editor); refilled() then puts the current cell on the dataset's row.
