@@ -11,7 +11,6 @@
 #include "shell/schema/program_schema.h"
 #include "shell/sp_public_unit.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -155,7 +154,7 @@ void BM_OpenList_Raw(benchmark::State& state) {
     {
         // Its bar holds tool buttons: each counts as one push button of the raw window.
         Tsp_sp_frm w;
-        buttons = int(w.findChildren<QAbstractButton*>().size());
+        buttons = benchsupport::ownButtons(w);
     }
     for (auto _ : state)
         rawWindow(data().conn.handle(), buttons);

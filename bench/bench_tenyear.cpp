@@ -23,7 +23,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -180,7 +179,7 @@ struct RawListWindow {
 
 int listButtons(const ListCase& c) {
     std::unique_ptr<QWidget> w(shell::findForm(c.type->className(u"gl"))->create());
-    return int(w->findChildren<QAbstractButton*>().size());
+    return ownButtons(*w);
 }
 
 std::string newestFirst(const ListCase& c, const char* limit) {

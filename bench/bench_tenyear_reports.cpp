@@ -56,6 +56,13 @@ QDate newestDay() {
     return d.isValid() ? d : QDate::currentDate();
 }
 
+// Keeps what the window's last run put on its query, for the raw side, and its rows.
+void keepStatement(ReportCase* c, frames::ReportWindowFrame* w, const FilledQuery& filled) {
+    db::Query* q = filled.query() ? filled.query() : w->ADOQuery1;
+    c->rows = q->active() ? q->recordCount() : -1;
+    c->statement = RawStatement::of(*q);
+}
+
 void reportProgram(benchmark::State& state, ReportCase* c) {
     frames::ReportWindowFrame* w = openReport(c->reportClass);
     const FilledQuery filled(*w);
@@ -68,23 +75,40 @@ void reportProgram(benchmark::State& state, ReportCase* c) {
         // The footers are what the user sees first.
         benchmark::DoNotOptimize(w->DBGridEh1->footerValue(0, 1));
     }
-    db::Query* q = filled.query() ? filled.query() : w->ADOQuery1;
-    c->rows = q->active() ? q->recordCount() : -1;
+    keepStatement(c, w, filled);
     state.counters["rows"] = c->rows;
-    c->statement = RawStatement::of(*q);
     // The rows of the last run go with the window: the next report starts from nothing.
     delete w;
 }
 
-void reportRaw(benchmark::State& state, ReportCase* c) {
-    for (auto _ : state) {
-        sqlite3_stmt* st = c->statement.prepare(g_conn->handle());
-        if (!st) {
-            state.SkipWithError("the statement did not prepare");
-            return;
-        }
-        stepStoredRows(state, st, -1);
+// The report run once, untimed, when the raw side comes first (runs interleaved at random, or
+// the raw side alone by a filter): it is what gives the raw side its statement.
+void runReportOnce(ReportCase* c) {
+    frames::ReportWindowFrame* w = openReport(c->reportClass);
+    {
+        const FilledQuery filled(*w);
+        std::unique_ptr<frames::ReportQueryFrame> d = reportDialog(c->dialogClass);
+        setReportRange(*d, c->range, g_periods);
+        d->SpeedButton1Click();
+        keepStatement(c, w, filled);
     }
+    delete w;
+}
+
+// The window keeps its query's prepared statement from one run to the next, so this side
+// prepares once and resets between runs.
+void reportRaw(benchmark::State& state, ReportCase* c) {
+    if (c->statement.sql.empty()) runReportOnce(c);
+    sqlite3_stmt* st = c->statement.prepare(g_conn->handle());
+    if (!st) {
+        state.SkipWithError("the statement did not prepare");
+        return;
+    }
+    for (auto _ : state) {
+        sqlite3_reset(st);
+        stepStoredRows(state, st, -1, false);
+    }
+    sqlite3_finalize(st);
 }
 
 // "Tsp_kcbj1_find_frm" → "kcbj1".

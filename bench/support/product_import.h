@@ -10,6 +10,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
+#include <QSet>
 #include <QString>
 
 namespace benchsupport {
@@ -44,11 +46,12 @@ inline void writeProductWorkbook(const QString& path, int rows, bool numbered) {
 }
 
 // Raw SQLite doing the import's work on the workbook's values: the workbook read (the reader
-// the import uses, timed by bench_workbook against its own limit), then per row the name,
-// category and unit look-ups, the number (the counter read and written when the workbook has
-// none) and its test, and the insert of the row's values, in one transaction: committed, as
-// the import does, when commit is set (the caller removes the rows), else rolled back so the
-// database stays as it was.
+// the import uses, timed by bench_workbook against its own limit), then per row the name
+// look-up, the category and unit looked up once each per file (as the import keeps them), the
+// number (when the workbook has none, the counter row read, made when missing, and written
+// with its counter and last number) and its test, and the insert of the row's values, in one
+// transaction: committed, as the import does, when commit is set (the caller removes the rows),
+// else rolled back so the database stays as it was.
 inline double rawImportMs(sqlite3* h, const QString& workbook, bool commit = false) {
     QElapsedTimer t;
     t.start();
@@ -59,14 +62,18 @@ inline double rawImportMs(sqlite3* h, const QString& workbook, bool commit = fal
         "select spmc from sp_spb where spmc=?1",
         "select flbh from sp_flb where flmc=?1 limit 1",
         "select dwmc from sp_dwb where dwmc=?1",
-        "select lsh from sp_lsh where dh='SPBH'",
-        "update sp_lsh set lsh=?1 where dh='SPBH'",
+        "select rowid,lsh from sp_lsh where dh='SPBH'",
+        "update sp_lsh set lsh=?1,zhdh=?2 where rowid=?3",
         "select spbh from sp_spb where spbh=?1 limit 1",
         "insert into sp_spb (spbh,spmc,spgg,spflbh,spflmc,spdwmc,spkcxx,spkcsx,spcbj,spjj,spbj,spzdbj,"
-        "sppfj,spsj,sptxm,spbz,spty) values (?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13,?14,?15,?16,'N')"};
-    sqlite3_stmt* st[7] = {};
-    for (int i = 0; i < 7; ++i)
+        "sppfj,spsj,sptxm,spbz,spty) values (?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13,?14,?15,?16,'N')",
+        "insert into sp_lsh (dh,lsh,mc) values ('SPBH','0','商品编号')"};
+    constexpr int kStatements = 8;
+    sqlite3_stmt* st[kStatements] = {};
+    for (int i = 0; i < kStatements; ++i)
         sqlite3_prepare_v2(h, sqls[i], -1, &st[i], nullptr);
+    QHash<QString, QString> categories;
+    QSet<QString> units;
     auto text = [](sqlite3_stmt* s, int at, const QString& v) {
         const QByteArray b = v.toUtf8();
         sqlite3_bind_text(s, at, b.constData(), int(b.size()), SQLITE_TRANSIENT);
@@ -81,19 +88,37 @@ inline double rawImportMs(sqlite3* h, const QString& workbook, bool commit = fal
                       unit = sheet.value(r, 4).toString();
         text(st[0], 1, name);
         step(st[0]);
-        text(st[1], 1, category);
-        QString flbh;
-        if (sqlite3_step(st[1]) == SQLITE_ROW)
-            flbh = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st[1], 0)));
-        sqlite3_reset(st[1]);
-        text(st[2], 1, unit);
-        step(st[2]);
+        auto known = categories.constFind(category);
+        if (known == categories.cend()) {
+            text(st[1], 1, category);
+            QString flbh;
+            if (sqlite3_step(st[1]) == SQLITE_ROW)
+                flbh = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st[1], 0)));
+            sqlite3_reset(st[1]);
+            known = categories.insert(category, flbh);
+        }
+        const QString flbh = *known;
+        if (!units.contains(unit)) {
+            text(st[2], 1, unit);
+            step(st[2]);
+            units.insert(unit);
+        }
         QString number = sheet.value(r, 0).toString();
         if (number.isEmpty()) {
-            step(st[3]);
-            sqlite3_bind_int(st[4], 1, r);
+            if (sqlite3_step(st[3]) != SQLITE_ROW) {
+                sqlite3_reset(st[3]);
+                step(st[7]);
+                sqlite3_step(st[3]);
+            }
+            const sqlite3_int64 row = sqlite3_column_int64(st[3], 0);
+            const qlonglong n = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st[3], 1)))
+                                    .toLongLong() + 1;
+            sqlite3_reset(st[3]);
+            number = QStringLiteral("SP%1").arg(n, 6, 10, QLatin1Char('0'));
+            text(st[4], 1, QString::number(n));
+            text(st[4], 2, number);
+            sqlite3_bind_int64(st[4], 3, row);
             step(st[4]);
-            number = QStringLiteral("SP%1").arg(r, 6, 10, QLatin1Char('0'));
         }
         text(st[5], 1, number);
         step(st[5]);

@@ -3,9 +3,12 @@
 // window benchmarks build their windows from it.
 #pragma once
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QString>
+#include <QTabBar>
 #include <QTableView>
 
 #include <sqlite3.h>
@@ -99,5 +102,17 @@ struct RawGrid {
         view.show();
     }
 };
+
+// The buttons a program window holds of its own, the ones its raw window makes as many push
+// buttons for: tool, push, radio and check buttons; not a grid's corner button or a tab bar's
+// scroll buttons, which the raw window's own views and tabs bring with them.
+inline int ownButtons(const QWidget& window) {
+    int n = 0;
+    for (const QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
+        const QObject* p = b->parent();
+        if (!qobject_cast<const QAbstractItemView*>(p) && !qobject_cast<const QTabBar*>(p)) ++n;
+    }
+    return n;
+}
 
 } // namespace benchsupport

@@ -168,12 +168,14 @@ struct RawStatement {
     }
 
     // The tables of the database the statement reads whole, as SQLite plans it (the rows of
-    // its own subqueries not counted), joined by ", ".
+    // its own subqueries not counted), joined by ", ". A scan through an index reads every
+    // row too, only in the index's order: it counts as well, and is always of a table (a
+    // subquery's rows have no index to scan), whatever its alias.
     std::string tablesReadWhole(sqlite3* h) const {
         sqlite3_stmt* st = prepare(h, "explain query plan ");
         if (!st) return "(not prepared)";
         std::set<std::string> subqueries;
-        std::vector<std::string> scanned;
+        std::vector<std::string> scanned, indexScans;
         auto nameAfter = [](const std::string& step, size_t at) {
             const size_t end = step.find(' ', at);
             return step.substr(at, end == std::string::npos ? std::string::npos : end - at);
@@ -182,13 +184,18 @@ struct RawStatement {
             const std::string step = reinterpret_cast<const char*>(sqlite3_column_text(st, 3));
             for (const char* made : {"CO-ROUTINE ", "MATERIALIZE "})
                 if (step.rfind(made, 0) == 0) subqueries.insert(nameAfter(step, std::string(made).size()));
-            if (step.rfind("SCAN ", 0) == 0 && step.find(" USING ") == std::string::npos)
+            if (step.rfind("SCAN ", 0) != 0) continue;
+            if (step.find(" USING ") != std::string::npos)
+                indexScans.push_back(nameAfter(step, 5));
+            else
                 scanned.push_back(nameAfter(step, 5));
         }
         sqlite3_finalize(st);
         std::string out;
         for (const std::string& t : scanned)
             if (!subqueries.count(t)) out += (out.empty() ? "" : ", ") + t;
+        for (const std::string& t : indexScans)
+            out += (out.empty() ? "" : ", ") + t;
         return out;
     }
 };

@@ -67,49 +67,20 @@ protected:
     QHBoxLayout* toolBar() const;
 };
 
-// The add and modify dialog of a product; the four product forms differ only in caption
-// and the dataset they write.
-class ProductDialog : public frames::ListDialog {
+// The add and modify dialog of a product on the base-data dialog; the four product forms differ
+// only in caption and the dataset they write.
+class ProductDialog : public frames::BaseDataDialog {
     Q_OBJECT
 public:
     ProductDialog(ProductsBrowser* list, Kind kind, QWidget* parent = nullptr);
     ~ProductDialog() override;
 
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;
-    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit4 = nullptr;
+    // The frame's boxes under their form names (Edit1, CheckBox1 and Memo1 are the frame's).
+    QLineEdit *Edit2 = nullptr, *Edit4 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit12 = nullptr;
     QComboBox* ComboBox1 = nullptr;
-    QLineEdit* Edit12 = nullptr;
     QToolButton* SpeedButton4 = nullptr;
-    QLineEdit *Edit8 = nullptr, *Edit9 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    db::Query* ADOQuery1 = nullptr; // checks
-    db::Query* ADOQuery2 = nullptr; // suggestions
-
     // The chosen category code behind Edit12.
-    QString categoryCode;
-
-public slots:
-    void FormShow() override;
-    void SpeedButton4Click();
-
-protected:
-    void placeLookup() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* e) override;
-
-private:
-    void add() override { save(); }
-    void modify() override { save(); }
-    void query() override {}
-    void save();
-    bool refuse(const QString& message, QWidget* focus);
-    bool validPrice(QLineEdit* edit, const QString& notDecimal, const QString& negative, double& value);
-    bool exists(const QString& sql, const QString& value);
-    void clearForNext();
-    bool autoNumber() const;
-
-    ProductsBrowser* m_list;
+    QString& categoryCode;
 };
 
 // The multi-field product query over a products list or picker, on the base-data dialog.

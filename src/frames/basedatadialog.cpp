@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/db/condition.h"
 #include "platform/db/connection.h"
+#include "platform/db/format.h"
 #include "platform/db/query.h"
 #include "platform/grid/dbgrid.h"
 #include "platform/ui/icons.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -191,6 +193,7 @@ QWidget* BaseDataDialog::makeBox(const BaseDataField& f) {
     QString name;
     switch (shape) {
     case Box::Line:
+    case Box::Decimal:
     case Box::Picker: {
         auto* e = new QLineEdit(this);
         edits << e;
@@ -231,6 +234,7 @@ QWidget* BaseDataDialog::makeBox(const BaseDataField& f) {
             addItemsOf(c, f.itemsSql);
         c->setCurrentIndex(-1);
         c->setMaxVisibleItems(20);
+        c->setInsertPolicy(QComboBox::NoInsert);
         c->completer()->setCompletionMode(QCompleter::PopupCompletion);
         c->lineEdit()->installEventFilter(this);
         w = c;
@@ -359,20 +363,28 @@ void BaseDataDialog::buildPairsToARow() {
     auto* g = new QGridLayout(this);
     g->setContentsMargins(16, 14, 16, 10);
     g->setVerticalSpacing(8);
+    if (!query) g->setHorizontalSpacing(8);
     int row = 0, column = 0;
     for (const BaseDataField& f : fields()) {
         // Blue labels, a "contains" box marked with %; the required ones red in add and modify.
-        QLabel* label = makeLabel(f, f.title +
-                                         (query && f.match == Match::Contains ? QStringLiteral("%") : QString()));
-        label->setStyleSheet(f.red && !query ? QStringLiteral("color: red;") : QStringLiteral("color: blue;"));
+        QLabel* label = nullptr;
+        if (f.box != Box::Check) {
+            label = makeLabel(f,
+                              f.title + (query && f.match == Match::Contains ? QStringLiteral("%") : QString()));
+            label->setStyleSheet(f.red && !query ? QStringLiteral("color: red;") : QStringLiteral("color: blue;"));
+        }
         QWidget* w = makeBox(f);
+        // A new row is not stopped: add keeps the flag's place, hidden.
+        if (f.box == Box::Check && kind() == Kind::Add) w->hide();
         if (f.memo()) {
             if (column) ++row, column = 0;
-            g->addWidget(label, row, 0);
+            const bool lines = qobject_cast<QPlainTextEdit*>(w);
+            if (lines) w->setFixedHeight(60);
+            g->addWidget(label, row, 0, lines ? Qt::AlignTop : Qt::Alignment());
             g->addWidget(w, row++, 1, 1, 3);
             continue;
         }
-        g->addWidget(label, row, column);
+        if (label) g->addWidget(label, row, column);
         if (f.box == Box::Picker) {
             auto* pair = new QHBoxLayout;
             pair->setSpacing(0);
@@ -396,6 +408,7 @@ void BaseDataDialog::buildPairsToARow() {
     buttons->addWidget(SpeedButton2);
     buttons->addStretch();
     g->addLayout(buttons, row, 0, 1, 4);
+    if (!query) g->setRowStretch(row + 1, 1);
     connect(SpeedButton1, &QToolButton::clicked, this, &BaseDataDialog::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &BaseDataDialog::SpeedButton2Click);
 }
@@ -437,7 +450,9 @@ void BaseDataDialog::placeLookup() {
     const BaseDataSpec& s = descriptor();
     int w = lookupNameWidth() + 2 * DBGridEh1->frameWidth();
     if (!s.number.field.isEmpty()) w += s.number.lookupWidth + 4; // and the line between the columns
-    DBGridEh1->setGeometry(at.x(), at.y(), w, nameLookup()->gridHeight());
+    if (s.lookupWidth > 0) w = s.lookupWidth;
+    // Moved left as far as needed to show its columns inside the dialog.
+    DBGridEh1->setGeometry(qMax(0, qMin(at.x(), width() - w - 4)), at.y(), w, nameLookup()->gridHeight());
 }
 
 QWidget* BaseDataDialog::box(const QString& field) const {
@@ -487,7 +502,9 @@ void BaseDataDialog::FormShow() {
     if (kind() == Kind::Modify) {
         const QVariantMap row = m_list->currentValues();
         for (const BaseDataField& f : fields())
-            setText(f.field, row.value(f.field).toString());
+            setText(f.field, f.box == Box::Decimal
+                                 ? db::formatNumber(row.value(f.field).toDouble(), maskText(f.mask))
+                                 : row.value(f.field).toString());
         if (!s.picker.codeField.isEmpty()) m_code = row.value(s.picker.codeField).toString();
         m_oldName = row.value(s.nameField()).toString();
         focusField(s.nameField());
@@ -613,6 +630,50 @@ bool BaseDataDialog::checkPicked() {
     return false;
 }
 
+bool BaseDataDialog::checkCombos() {
+    for (const BaseDataField& f : fields()) {
+        auto* c = qobject_cast<QComboBox*>(box(f.field));
+        if (!c || f.itemsSql.isEmpty() || !f.red) continue;
+        const QString t = c->currentText();
+        const QString message = t.isEmpty() ? f.title + QStringLiteral("不能为空!")
+                                : c->findText(t, Qt::MatchFixedString) < 0
+                                    ? QStringLiteral("没有这个%1,请从下拉框中选择!").arg(f.title)
+                                    : QString();
+        if (message.isEmpty()) continue;
+        ui::info(message, this);
+        c->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool BaseDataDialog::readDecimals(QVariantMap& values) {
+    // Digits with at most one point: the number reader alone would also take "inf", "nan" and
+    // exponents, and store them as infinite or empty values.
+    static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    for (const BaseDataField& f : fields()) {
+        if (f.box != Box::Decimal) continue;
+        auto* e = qobject_cast<QLineEdit*>(box(f.field));
+        if (e->text().trimmed().isEmpty()) e->setText(QStringLiteral("0"));
+        const QString t = e->text().trimmed();
+        bool ok = plain.match(t).hasMatch();
+        double v = ok ? t.toDouble(&ok) : 0;
+        const QString message = !ok     ? QStringLiteral("您输入的不是小数类型的%1!").arg(f.title)
+                                : v < 0 ? f.title + QStringLiteral("不能小于零!")
+                                        : QString();
+        if (!message.isEmpty()) {
+            ui::info(message, this);
+            e->setFocus();
+            return false;
+        }
+        // Stored as its mask shows it.
+        const QString mask = maskText(f.mask);
+        if (!mask.isEmpty()) v = db::formatNumber(v, mask).remove(QLatin1Char(',')).toDouble();
+        values.insert(f.field, v);
+    }
+    return true;
+}
+
 bool BaseDataDialog::reservedNumber(const QString& number) {
     const BaseDataNumber& n = descriptor().number;
     if (n.reserved.isEmpty() || number != n.reserved) return false;
@@ -638,7 +699,9 @@ void BaseDataDialog::add() {
             return;
         }
     }
-    if (!checkPicked()) return;
+    if (!checkCombos() || !checkPicked()) return;
+    QVariantMap decimals;
+    if (!readDecimals(decimals)) return;
     QVariantMap values;
     if (!newRowValues(values)) return;
 
@@ -668,8 +731,11 @@ void BaseDataDialog::add() {
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             ds.fieldByName(it.key()).setValue(it.value());
         for (const BaseDataField& f : fields()) {
-            if (f.box == Box::Check || f.box == Box::Combo) continue;
-            ds.fieldByName(f.field).setAsString(text(f.field));
+            if (f.box == Box::Check || (f.box == Box::Combo && f.itemsSql.isEmpty())) continue;
+            if (f.box == Box::Decimal)
+                ds.fieldByName(f.field).setValue(decimals.value(f.field));
+            else
+                ds.fieldByName(f.field).setAsString(text(f.field));
         }
         if (!s.picker.codeField.isEmpty()) ds.fieldByName(s.picker.codeField).setValue(m_code);
         if (!s.number.stopField.isEmpty()) ds.fieldByName(s.number.stopField).setValue(QStringLiteral("N"));
@@ -697,7 +763,9 @@ void BaseDataDialog::add() {
 
 void BaseDataDialog::modify() {
     const BaseDataSpec& s = descriptor();
-    if (refuseName() || !checkPicked()) return;
+    if (refuseName() || !checkCombos() || !checkPicked()) return;
+    QVariantMap decimals;
+    if (!readDecimals(decimals)) return;
     const QString name = text(s.nameField());
     const bool changed = name != m_oldName;
     if (!changed && !s.modifyWritesUnchanged) {
@@ -707,7 +775,7 @@ void BaseDataDialog::modify() {
     const QVariantMap oldRow = m_list->currentValues();
     QVariantMap newRow;
     for (const BaseDataField& f : fields())
-        newRow.insert(f.field, text(f.field));
+        newRow.insert(f.field, f.box == Box::Decimal ? decimals.value(f.field) : QVariant(text(f.field)));
     if (!s.picker.codeField.isEmpty()) newRow.insert(s.picker.codeField, m_code);
     if (!s.number.field.isEmpty() && reservedNumber(newRow.value(s.number.field).toString())) return;
 

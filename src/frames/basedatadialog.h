@@ -111,6 +111,7 @@ public:
     QString text(const QString& field) const;
     void setText(const QString& field, const QString& value);
     QString chosenCode() const { return m_code; }
+    QString& pickedCode() { return m_code; }
 
 public slots:
     void FormShow() override;
@@ -146,6 +147,8 @@ private:
     bool refuseName();
     bool nameTaken(const QString& name);
     bool checkPicked();
+    bool checkCombos();
+    bool readDecimals(QVariantMap& values);
     bool reservedNumber(const QString& number);
     void add() override;
     void modify() override;

@@ -53,10 +53,11 @@ void setBlueCaption(QWidget* button);
 // The box a field takes in the add, modify and query dialogs.
 enum class Box {
     Line,
-    Memo,   // several lines, full width under the one-line boxes
-    Picker, // the name of a code picked in a tree (BaseDataPickerBox); read-only
-    Check,  // the stop flag: checked is "Y"
-    Combo,  // the stop flag asked as "Y" or "N", or the values of a statement (itemsSql)
+    Memo,    // several lines, full width under the one-line boxes
+    Picker,  // the name of a code picked in a tree (BaseDataPickerBox); read-only
+    Check,   // the stop flag: checked is "Y"
+    Combo,   // the stop flag asked as "Y" or "N", or the values of a statement (itemsSql)
+    Decimal, // a plain decimal not under zero, empty is 0, shown and stored as its mask
 };
 
 // One column of a base-data table as the one column description: its label (title), its
@@ -66,7 +67,8 @@ struct BaseDataField : Column {
     Match match = Match::Equals; // one a row: the query dialog's test of a filled box
     QString widget;              // the box's objectName ("Edit20"); empty: numbered in order
     bool red = false;            // one a row: a required box, its label red in add and modify
-    QString itemsSql;            // a combo's values: the first column of this statement; empty: Y and N
+    QString itemsSql;            // a combo's values: the first column of this statement; empty: Y and N.
+                                 // Red in add and modify, it must hold one of them.
 
     BaseDataField() { width = 0; }
     BaseDataField(const QString& name, const QString& label, int listWidth = 0, bool isMemo = false,
@@ -152,6 +154,7 @@ struct BaseDataSpec {
     QString emptyMessage, duplicateMessage;
     int suggestWidth = 120;     // the name column of the suggestion list
     int modifySuggestWidth = 0; // 0: as in the add dialog
+    int lookupWidth = 0;        // the whole name lookup list; 0: as wide as its columns
     QString layoutFile;         // "table\\zhxx"; empty: the list keeps its design columns
     QString duplicateQueryName = QStringLiteral("ADOQuery1"); // the dialogs' duplicate-test query
     bool modifyInTransaction = true;

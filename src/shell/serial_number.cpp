@@ -5,6 +5,7 @@
 #include "platform/db/statement.h"
 
 #include <QDate>
+#include <QObject>
 #include <QRegularExpression>
 
 #include <functional>
@@ -25,10 +26,13 @@ qlonglong counterAfter(const QString& lsh) {
 } // namespace
 
 // The counter row's statements and the owner's test, prepared once on the connection they
-// were made for: an import takes thousands of numbers on them.
+// were made for: an import takes thousands of numbers on them. They go when it closes: SQLite
+// keeps a closed connection with statements left, and its file, open until they are finalized.
 struct SerialNumberTaker::Statements {
     sqlite3* handle = nullptr;
     db::Statement find, add, write, owner;
+    QMetaObject::Connection closing;
+    ~Statements() { QObject::disconnect(closing); }
 };
 
 SerialNumberTaker::SerialNumberTaker(const QString& key, const QString& displayName, const QString& ownerTable,
@@ -61,6 +65,7 @@ sqlite3* SerialNumberTaker::prepared() {
         st->find = db::Statement(h, QStringLiteral("select rowid,lsh,zhdh from sp_lsh where dh=?1"), true);
         st->add = db::Statement(h, QStringLiteral("insert into sp_lsh (dh,lsh,mc) values (?1,'0',?2)"), true);
         st->write = db::Statement(h, QStringLiteral("update sp_lsh set lsh=?1,zhdh=?2 where rowid=?3"), true);
+        st->closing = QObject::connect(conn, &db::Connection::closed, [this] { m_st.reset(); });
         m_st = std::move(st);
     }
     return h;

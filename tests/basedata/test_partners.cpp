@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -258,6 +260,30 @@ TEST_P(SharedCases, QueryMatchesPartsAndBindsTheText) {
         list->SpeedButton5->click();
         EXPECT_EQ(list->ADOQuery1->recordCount(), c.rows)
             << c.name.toStdString() << c.number.toStdString() << list->ADOQuery1->sql().text().toStdString();
+    }
+}
+
+// Enter in the closed 停用 list runs the query on the flag as typed, as Enter in a box does.
+TEST_P(SharedCases, EnterInTheStopListRunsTheQueryOnTheFlag) {
+    const Member& m = GetParam();
+    for (const char* row : {"'A1','张三','N'", "'A2','李四','Y'", "'A3','王五','Y'"})
+        run(QStringLiteral("insert into %1 (%2,%3,%4) values (%5)")
+                .arg(m.table, m.number, m.name, m.stop, QString::fromUtf8(row)),
+            {});
+    open(m);
+    const QString combo = m.id == QLatin1String("ry") ? QStringLiteral("ComboBox3") : QStringLiteral("ComboBox56");
+    for (const auto& [flag, rows] : {std::pair{"Y", 2}, std::pair{"N", 1}}) {
+        onDialog([&](frames::BaseDataDialog* d) {
+            auto* stop = d->findChild<QComboBox*>(combo);
+            ASSERT_NE(stop, nullptr);
+            stop->setFocus();
+            QTest::keyClicks(stop->lineEdit(), QLatin1String(flag));
+            if (QWidget* popup = stop->completer()->popup(); popup->isVisible()) popup->hide();
+            QTest::keyClick(stop->lineEdit(), Qt::Key_Return);
+            EXPECT_TRUE(d->isVisible());
+        });
+        list->SpeedButton5->click();
+        EXPECT_EQ(list->ADOQuery1->recordCount(), rows) << flag << list->ADOQuery1->sql().text().toStdString();
     }
 }
 

@@ -3,10 +3,23 @@
 #include "support/dbfixture.h"
 
 #include <QDate>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
+
+// The descriptors this process holds open on the file at path.
+int openDescriptorsOn(const QString& path) {
+    const QString file = QFileInfo(path).canonicalFilePath();
+    int n = 0;
+    std::error_code ec;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd", ec))
+        n += QString::fromStdString(std::filesystem::read_symlink(fd.path(), ec).string()) == file;
+    return n;
+}
 
 class DocumentNumberTest : public DbTest {
 protected:
@@ -104,6 +117,28 @@ TEST_F(DocumentNumberTest, TakerGoesOnOverManyNumbersAndAReopenedDatabase) {
     EXPECT_EQ(q.field(0).asString(), QStringLiteral("1"));
     EXPECT_EQ(q.field(1).asString(), QStringLiteral("6"));
     EXPECT_EQ(q.field(2).asString(), QStringLiteral("SP000006"));
+}
+
+// A taker's statements go with their connection: a closed database is let go at once (a
+// compaction or a restore replaces the file), and the file opened next, here another one,
+// gives its own numbers.
+TEST_F(DocumentNumberTest, TakerLetsAClosedDatabaseGo) {
+    SerialNumberTaker taker(QStringLiteral("SPBH"), QStringLiteral("SP"), QStringLiteral("商品编号"),
+                            QStringLiteral("sp_spb"), QStringLiteral("spbh"));
+    EXPECT_EQ(taker.take(), QStringLiteral("SP000001"));
+    const QString path = conn->path();
+    ASSERT_EQ(openDescriptorsOn(path), 1);
+    conn->close();
+    EXPECT_EQ(openDescriptorsOn(path), 0);
+    EXPECT_THROW(taker.take(), SerialNumberError);
+    const QString other = QFileInfo(path).absolutePath() + QStringLiteral("/other.mdb");
+    conn->open(other);
+    conn->exec("insert into sp_spb (spbh, spmc) values ('SP000001', 'x')");
+    EXPECT_EQ(taker.take(), QStringLiteral("SP000002"));
+    conn->close();
+    conn->open(path);
+    EXPECT_EQ(taker.take(), QStringLiteral("SP000002"));
+    EXPECT_EQ(openDescriptorsOn(other), 0);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QtEndian>
 
@@ -206,7 +208,9 @@ void applyScript(sqlite3* handle, const QString& script) {
     }
 }
 
-int filesMark(const QString& directory) {
+namespace {
+
+int markOfFiles(const QString& directory) {
     QDir dir(directory);
     const QStringList names = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     if (names.isEmpty()) throw Error(QStringLiteral("找不到数据库结构文件: %1").arg(directory));
@@ -224,6 +228,21 @@ int filesMark(const QString& directory) {
     // user_version holds 32 bits; 0 is what a file that was never brought up to date has.
     const int mark = int(qFromBigEndian<quint32>(hash.resultView().data()) & 0x7fffffffu);
     return mark == 0 ? 1 : mark;
+}
+
+} // namespace
+
+int filesMark(const QString& directory) {
+    // Resource folders are compiled into the program and cannot change while it runs: their
+    // files are read and hashed once a process, not at every open. Folders on disk are read
+    // each time, since their files may change between two opens.
+    if (!directory.startsWith(QLatin1Char(':'))) return markOfFiles(directory);
+    static QMutex lock;
+    static QHash<QString, int> marks;
+    const QMutexLocker held(&lock);
+    auto it = marks.constFind(directory);
+    if (it == marks.cend()) it = marks.insert(directory, markOfFiles(directory));
+    return *it;
 }
 
 int appliedMark(sqlite3* handle) {

@@ -25,7 +25,8 @@ namespace db::schema {
 // files are the same nothing runs and false is returned.
 bool upgrade(sqlite3* handle, bool created, const QString& directory);
 
-// The mark of the schema files in directory (names and contents), never 0.
+// The mark of the schema files in directory (names and contents), never 0; a resource
+// folder (":/...") is read once a process.
 int filesMark(const QString& directory);
 // The mark the database was last brought up to; 0 when never.
 int appliedMark(sqlite3* handle);

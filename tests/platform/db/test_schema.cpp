@@ -134,3 +134,27 @@ TEST_F(HomeTest, SchemaRunsOnlyWhenItsFilesChanged) {
     EXPECT_NE(db::schema::filesMark(dir), first);
     EXPECT_FALSE(db::schema::columns(c.handle(), "u").isEmpty());
 }
+
+// The program's schema files are compiled in: their mark is the mark of the same files on
+// disk, asked for again the same, and a file brought up to them is left alone on later opens.
+TEST_F(HomeTest, CompiledInSchemaKeepsTheMarkOfItsFiles) {
+    const QString source = shell::programSchema().directory;
+    const QString copy = homeFile("schema-copy");
+    ASSERT_TRUE(QDir().mkpath(copy));
+    for (const QString& n : QDir(source).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+        ASSERT_TRUE(QFile::copy(source + "/" + n, copy + "/" + n)) << n.toStdString();
+    const int mark = db::schema::filesMark(copy);
+    EXPECT_EQ(db::schema::filesMark(source), mark);
+    EXPECT_EQ(db::schema::filesMark(source), mark);
+
+    const QString path = homeFile("p.pdb");
+    Connection c;
+    c.setSchema(shell::programSchema());
+    c.open(path);
+    EXPECT_EQ(db::schema::appliedMark(c.handle()), mark);
+    c.exec("drop table sp_czrzb");
+    c.close();
+    c.open(path);
+    EXPECT_TRUE(db::schema::columns(c.handle(), "sp_czrzb").isEmpty());
+    EXPECT_EQ(db::schema::appliedMark(c.handle()), mark);
+}

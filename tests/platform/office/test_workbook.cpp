@@ -343,6 +343,13 @@ TEST_F(WorkbookTest, CellNumberIsWhatItsTextReads) {
                              float(0.1f),
                              999999999999999.4,
                              99999999999999.95};
+    // Whole numbers of more digits than a double keeps; the edge of what is written whole.
+    values << qint64(123456789012345678) << qint64(-9007199254740993) << std::numeric_limits<qint64>::max() << 1e-9
+           << -9.99999999e-10 << 2.0000000009999 << -1.5e-7 << -123.456e-12;
+    // A percent cell holds its fraction; a date format on a serial before the calendar leaves
+    // the number.
+    values << office::serialToValue(0.125, office::NumberKind::Number)
+           << office::serialToValue(0.5, office::NumberKind::Date);
     std::mt19937_64 random(46);
     for (int i = 0; i < 2000; ++i) {
         double x = 0;
@@ -360,8 +367,11 @@ TEST_F(WorkbookTest, CellNumberIsWhatItsTextReads) {
     }
     // Cells that hold no number give none.
     for (const QVariant& v :
-         {QVariant(), QVariant(QStringLiteral("12")), QVariant(true), QVariant(QDate(2024, 1, 5)),
-          QVariant(std::numeric_limits<double>::infinity()), QVariant(std::nan(""))})
+         {QVariant(), QVariant(QStringLiteral("12")), QVariant(QStringLiteral(" -1e3 ")), QVariant(true),
+          QVariant(QDate(2024, 1, 5)), office::serialToValue(45000, office::NumberKind::Date),
+          office::serialToValue(45000.5, office::NumberKind::DateTime),
+          office::serialToValue(0.25, office::NumberKind::Time), QVariant(std::numeric_limits<double>::infinity()),
+          QVariant(std::nan(""))})
         EXPECT_FALSE(office::cellNumber(v).has_value()) << v.toString().toStdString();
 }
 
