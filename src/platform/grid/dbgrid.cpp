@@ -162,6 +162,8 @@ DBGrid::~DBGrid() {
     // The model and the headers read the column list, which dies before the child widgets.
     if (m_ds) disconnect(m_ds, nullptr, this, nullptr);
     m_header->disconnect(this);
+    // Its viewport has events while it dies, when the frozen part is no longer a view.
+    m_frozen->viewport()->removeEventFilter(this);
     delete m_frozen;
     m_frozen = nullptr;
     delete m_footer;

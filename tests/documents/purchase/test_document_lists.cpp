@@ -11,10 +11,12 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
 
@@ -148,6 +150,56 @@ TEST_F(DocumentListTest, AuditOfReceiptRaisesStockByRoundedLinesAndReverseTakesI
     EXPECT_DOUBLE_EQ(stockOf("A")->rksl, 20);
     EXPECT_DOUBLE_EQ(stockOf("B")->kcsl, 0);
     EXPECT_EQ(scalar("select shrq from sp_cgzhb"), QString());
+}
+
+// The lines grid sorted by the user keeps that sort and its widened column while the user moves
+// from a document of three lines to one of none and back to one of two.
+TEST_F(DocumentListTest, TheLinesSortedByTheUserStaySortedFromDocumentToDocument) {
+    header(QStringLiteral("sp_cgzhb"), QStringLiteral("RK2"));
+    for (double sl : {1.0, 5.0, 3.0})
+        line(QStringLiteral("sp_cgzhjlb"), QStringLiteral("RK2"), QStringLiteral("S%1").arg(sl), sl, 2);
+    header(QStringLiteral("sp_cgzhb"), QStringLiteral("RK3"));
+    auto* w = receiptList();
+    ASSERT_TRUE(w);
+    w->resize(1100, 560);
+    w->show();
+    grid::DBGrid* g = w->DBGridEh2;
+    const int sl = g->columnIndex(QStringLiteral("sl"));
+    ASSERT_GE(sl, 0);
+    QHeaderView* titles = g->horizontalHeader();
+    QTest::mouseClick(
+        titles->viewport(), Qt::LeftButton, {},
+        QPoint(titles->sectionViewportPosition(sl) + titles->sectionSize(sl) / 2, titles->height() / 2));
+    ASSERT_EQ(g->sortMarkedColumns(), QList<int>{sl});
+    // The marker of a first click is the rising one.
+    const bool descending = g->columns().at(sl).sortMarker == grid::DBGrid::Column::Up;
+    titles->resizeSection(sl, 133);
+
+    const struct {
+        const char* djbh;
+        const char* up;   // the lines' sl in rising order
+        const char* down; // and falling
+        const char* count;
+    } cases[] = {
+        {"RK2", "1;3;5", "5;3;1", "3"},
+        {"RK3", "", "", "0"},
+        {"RK1", "2.35;3", "3;2.35", "2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.djbh);
+        ASSERT_TRUE(w->ADOQuery1->locate(QStringLiteral("djbh"), QString::fromLatin1(c.djbh)));
+        QStringList shown;
+        for (int r = 0; r < g->model()->rowCount(); ++r)
+            shown << g->model()->index(r, sl).data().toString();
+        EXPECT_EQ(shown.join(QLatin1Char(';')), QString::fromLatin1(descending ? c.down : c.up));
+        EXPECT_EQ(g->footerValue(0, 1), QString::fromLatin1(c.count));
+        EXPECT_EQ(g->sortMarkedColumns(), QList<int>{sl});
+        EXPECT_EQ(g->columnWidth(sl), 133);
+        if (g->model()->rowCount() > 0) {
+            EXPECT_EQ(g->currentIndex().row(), 0);
+            EXPECT_EQ(w->ClientDataSet1->recNo(), 1);
+        }
+    }
 }
 
 TEST_F(DocumentListTest, VoidIsFinal) {

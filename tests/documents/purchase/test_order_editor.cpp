@@ -417,6 +417,46 @@ TEST_F(OrderEditorTest, HeaderChecksRefuseBeforeAnyNumberIsTaken) {
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select hsl from sp_cgddb")).toDouble(), 1000);
 }
 
+// One editor checks its staff and supplier again and again: each check sees the rows as they
+// are then, renamed, disabled or added meanwhile in another window.
+TEST_F(OrderEditorTest, HeaderChecksSeeStaffAndSuppliersChangedMeanwhile) {
+    DocumentEditorFrame* e = editor();
+    e->Edit3->setText(QStringLiteral("G1"));
+    e->Edit3Exit();
+    e->Edit1->setText(QStringLiteral("R1"));
+    e->Edit1Exit();
+    EXPECT_EQ(e->Edit2->text(), QStringLiteral("张三"));
+    addLine(*e, QStringLiteral("P1"));
+    type(*e, 0, "sl", 1);
+
+    run(QStringLiteral("update sp_ryb set ryxm='张三丰' where rybh='R1'"), {});
+    e->Edit1Exit();
+    EXPECT_EQ(e->Edit2->text(), QStringLiteral("张三丰"));
+
+    run(QStringLiteral("update sp_ryb set ryty='Y' where rybh='R1'"), {});
+    rec->clear();
+    EXPECT_FALSE(e->SpeedButton2Click());
+    EXPECT_EQ(rec->lastText(), QStringLiteral("这个人员信息已经被停用,不能再用!"));
+
+    e->Edit1->setText(QStringLiteral("R5"));
+    rec->clear();
+    EXPECT_FALSE(e->SpeedButton2Click());
+    EXPECT_EQ(rec->lastText(), QStringLiteral("人员信息中没有这个人员编号!"));
+    run(QStringLiteral("insert into sp_ryb (rybh,ryxm,ryty) values ('R5','王五','N')"), {});
+    e->Edit1Exit();
+    EXPECT_EQ(e->Edit2->text(), QStringLiteral("王五"));
+
+    run(QStringLiteral("update sp_wldwb set ty='Y' where wldwbh='G1'"), {});
+    rec->clear();
+    EXPECT_FALSE(e->SpeedButton2Click());
+    EXPECT_EQ(rec->lastText(), QStringLiteral("这个供应商编号已经被停用,不能再用!"));
+    run(QStringLiteral("update sp_wldwb set ty='N' where wldwbh='G1'"), {});
+    EXPECT_EQ(count(QStringLiteral("select count(*) from sp_cgddb")), 0);
+
+    EXPECT_TRUE(e->SpeedButton2Click());
+    EXPECT_EQ(scalar(QStringLiteral("select jbrxm from sp_cgddb")).toString(), QStringLiteral("王五"));
+}
+
 TEST_F(OrderEditorTest, SaveFailingHalfwayLeavesNothing) {
     Tsp_cgddgl_frm* list = openList();
     run(QStringLiteral("create trigger refuse_p2 before insert on sp_cgddjlb when new.spbh='P2' "

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 
 using db::Query;
@@ -517,4 +518,127 @@ TEST_F(DbTest, ATemporaryTableHidingATableIsWrittenWithItsOwnColumns) {
     t.post();
     EXPECT_EQ(scalar("select tmp from temp.sp_ckb where ckbh='CK9'").toString(), "临时");
     conn->exec("drop table temp.sp_ckb");
+}
+
+// A query reopened after its table changed under it, by this connection or another one on the
+// same file, reads the table as it is now: its fields, their types, and where it writes back.
+TEST_F(DbTest, AReopenAfterTheTableChangedReadsTheTableAsItIsNow) {
+    conn->exec("create table rv_t (id integer primary key, a text, b integer default 0)");
+    conn->exec("insert into rv_t (id, a, b) values (1, 'x', 5)");
+    Query q;
+    q.sql().add("select * from rv_t where id=:id");
+    q.paramByName("id").setValue(1);
+    q.open();
+    q.open(); // kept now: the next reopens reuse what it worked out
+    ASSERT_EQ(q.fieldCount(), 3);
+
+    const auto names = [&q] {
+        QStringList out;
+        for (int c = 0; c < q.fieldCount(); ++c)
+            out << q.fieldDef(c).name;
+        return out.join(QLatin1Char(','));
+    };
+
+    // A column added: read, typed, and written back.
+    conn->exec("alter table rv_t add column c real default 1.5");
+    q.open();
+    EXPECT_EQ(names(), "id,a,b,c");
+    EXPECT_EQ(q.fieldByName("c").dataType(), db::FieldType::Float);
+    ASSERT_TRUE(q.updatable());
+    q.edit();
+    q.fieldByName("c").setAsFloat(2.25);
+    q.post();
+    EXPECT_EQ(scalar("select c from rv_t where id=1").toDouble(), 2.25);
+
+    // Dropped and made again with other columns, types, default and key.
+    conn->exec("drop table rv_t");
+    conn->exec("create table rv_t (k text primary key, id integer, a real, d text default 'y')");
+    conn->exec("insert into rv_t (k, id, a) values ('K1', 1, 3.5)");
+    q.open();
+    EXPECT_EQ(names(), "k,id,a,d");
+    EXPECT_EQ(q.fieldByName("a").dataType(), db::FieldType::Float);
+    EXPECT_EQ(q.fieldByName("a").asFloat(), 3.5);
+    ASSERT_TRUE(q.updatable());
+    q.edit();
+    q.fieldByName("d").setAsString("z");
+    q.post();
+    EXPECT_EQ(scalar("select d from rv_t where k='K1'").toString(), "z");
+    q.append();
+    q.fieldByName("k").setAsString("K2");
+    q.fieldByName("id").setAsInteger(1);
+    q.post();
+    EXPECT_EQ(q.fieldByName("d").asString(), "y");
+    EXPECT_EQ(scalar("select d from rv_t where k='K2'").toString(), "y");
+
+    // Changed by another connection on the same file.
+    {
+        auto other = programConnection();
+        other->open(ui::AppPaths::database());
+        other->exec("alter table rv_t add column e integer default 7");
+    }
+    q.open();
+    EXPECT_EQ(names(), "k,id,a,d,e");
+    EXPECT_EQ(q.fieldByName("e").dataType(), db::FieldType::Integer);
+    EXPECT_EQ(q.recordCount(), 2);
+    q.first();
+    q.edit();
+    q.fieldByName("e").setAsInteger(8);
+    q.post();
+    EXPECT_EQ(scalar("select count(*) from rv_t where e=8").toInt(), 1);
+}
+
+// A query whose write-back table is named by the window follows that table's changes too.
+TEST_F(DbTest, AReopenAfterTheWriteBackTableChangedWritesTheTableAsItIsNow) {
+    conn->exec("create table rv_w (id integer primary key, a text)");
+    conn->exec("insert into rv_w (id, a) values (1, 'x')");
+    Query q;
+    q.sql().add("select id, a from (select * from rv_w) where id=:id");
+    q.paramByName("id").setValue(1);
+    q.setUpdateTable("rv_w", "id");
+    q.open();
+    q.open();
+    ASSERT_TRUE(q.updatable());
+    conn->exec("drop table rv_w");
+    conn->exec("create table rv_w (id integer primary key, b text)");
+    conn->exec("insert into rv_w (id, b) values (1, 'x')");
+    // The statement names a; the table has no a any more.
+    EXPECT_THROW(q.open(), db::Error);
+    conn->exec("alter table rv_w add column a text");
+    q.open();
+    ASSERT_TRUE(q.updatable());
+    q.edit();
+    q.fieldByName("a").setAsString("new");
+    q.post();
+    EXPECT_EQ(scalar("select a from rv_w where id=1").toString(), "new");
+}
+
+// A database opened again on the connection, say a restored backup, never reuses a statement
+// of the file closed.
+TEST_F(DbTest, AQueryOnADatabaseOpenedAgainReadsTheNewFile) {
+    const QString other = QDir(QFileInfo(ui::AppPaths::database()).absolutePath()).filePath("other.mdb");
+    {
+        auto c = programConnection();
+        c->open(other);
+        c->exec("create table rv_r (id integer primary key, a real, z text)");
+        c->exec("insert into rv_r (id, a, z) values (1, 2.5, 'other')");
+    }
+    conn->exec("create table rv_r (id integer primary key, a text)");
+    conn->exec("insert into rv_r (id, a) values (1, 'first')");
+    Query q;
+    q.sql().add("select * from rv_r where id=:id");
+    q.paramByName("id").setValue(1);
+    q.open();
+    q.open();
+    EXPECT_EQ(q.fieldCount(), 2);
+
+    conn->close();
+    conn->open(other);
+    q.open();
+    ASSERT_EQ(q.fieldCount(), 3);
+    EXPECT_EQ(q.fieldByName("a").dataType(), db::FieldType::Float);
+    EXPECT_EQ(q.fieldByName("z").asString(), "other");
+    q.edit();
+    q.fieldByName("z").setAsString("written");
+    q.post();
+    EXPECT_EQ(scalar("select z from rv_r where id=1").toString(), "written");
 }

@@ -4,7 +4,10 @@
 #include "platform/db/query.h"
 #include "platform/grid/dbgrid.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
 #include <QSignalSpy>
 
 namespace {
@@ -185,6 +188,114 @@ TEST_F(GridQueryTest, ReopeningWithTheSameFieldsRefillsTheRowsUnderTheSameColumn
     EXPECT_EQ(resets.count(), 2);
     EXPECT_EQ(g.model()->index(0, 2).data().toString(), QStringLiteral("2.5"));
     EXPECT_TRUE(g.model()->index(0, 0).data().toString().isEmpty());
+}
+
+
+// The user's own choices over a list's lower grid outlive the next document as they did a
+// reset: the sort chosen by a title click, a column widened by hand, the grid scrolled down;
+// the lines counts go from many to none to a few.
+TEST_F(GridQueryTest, TheUsersSortWidthAndScrollOutliveARefill) {
+    {
+        db::Query make(nullptr, conn.get());
+        make.sql().add(
+            QStringLiteral("create table grid_lines (id integer primary key, djbh text, spbh text, je real)"));
+        make.execSql();
+    }
+    const auto addLines = [&](const char* doc, int count) {
+        for (int i = 1; i <= count; ++i) {
+            db::Query ins(nullptr, conn.get());
+            ins.sql().add(QStringLiteral("insert into grid_lines (djbh, spbh, je) values (:d, :s, :j)"));
+            ins.paramByName(QStringLiteral("d")).setValue(QString::fromLatin1(doc));
+            ins.paramByName(QStringLiteral("s"))
+                .setValue(QStringLiteral("%1%2").arg(QLatin1String(doc)).arg(i, 2, 10, QLatin1Char('0')));
+            ins.paramByName(QStringLiteral("j")).setValue(double(i));
+            ins.execSql();
+        }
+    };
+    addLines("M", 30);
+    addLines("T", 3);
+    db::Query q(nullptr, conn.get());
+    q.sql().add(QStringLiteral("select * from grid_lines where djbh=:djbh order by id"));
+    grid::DBGrid g;
+    g.addColumn(QStringLiteral("id"), QStringLiteral("序号")).visible = false;
+    g.addColumn(QStringLiteral("spbh"), QStringLiteral("编号"), 80).footerKind = grid::DBGrid::Column::Count;
+    g.addColumn(QStringLiteral("je"), QStringLiteral("金额"), 90).footerKind = grid::DBGrid::Column::Sum;
+    g.setFrozenCols(1);
+    g.setDataSet(&q);
+    g.resize(400, 200);
+    g.show();
+    // As the list windows sort on a title click.
+    QObject::connect(&g, &grid::DBGrid::titleClick, &g, [&](int c) {
+        const auto& col = g.columns().at(c);
+        q.setSort(col.fieldName +
+                  (col.sortMarker == grid::DBGrid::Column::Up ? QString() : QStringLiteral(" desc")));
+    });
+    const auto openDoc = [&](const char* doc) {
+        q.paramByName(QStringLiteral("djbh")).setValue(QString::fromLatin1(doc));
+        q.open();
+    };
+    openDoc("M");
+    ASSERT_EQ(g.model()->rowCount(), 30);
+    QHeaderView* header = g.horizontalHeader();
+    const auto clickTitle = [&](int column) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                                 header->height() / 2));
+    };
+    clickTitle(2);
+    ASSERT_FALSE(g.sortMarkedColumns().isEmpty());
+    const bool descending = g.columns().at(2).sortMarker == grid::DBGrid::Column::Down;
+    header->resizeSection(2, 150);
+    ASSERT_EQ(g.columnWidth(2), 150);
+    // A frozen column is widened on the frozen part's titles.
+    g.frozenView()->horizontalHeader()->resizeSection(1, 120);
+    ASSERT_EQ(g.columnWidth(1), 120);
+    QSignalSpy resets(g.model(), &QAbstractItemModel::modelReset);
+
+    const struct {
+        const char* doc;
+        int rows;
+        const char* first;
+        const char* count;
+        const char* sum;
+    } cases[] = {
+        {"M", 30, descending ? "M30" : "M01", "30", "465"},
+        {"none", 0, "", "0", "0"},
+        {"T", 3, descending ? "T03" : "T01", "3", "6"},
+        {"M", 30, descending ? "M30" : "M01", "30", "465"},
+    };
+    for (const auto& c : cases) {
+        // Scrolled down by the user, the current cell left where it was.
+        g.verticalScrollBar()->setValue(g.verticalScrollBar()->maximum());
+        openDoc(c.doc);
+        ASSERT_EQ(g.model()->rowCount(), c.rows) << c.doc;
+        EXPECT_EQ(g.model()->index(0, 1).data().toString(), QString::fromLatin1(c.first)) << c.doc;
+        if (c.rows > 1) {
+            const double a = g.model()->index(0, 2).data(Qt::EditRole).toDouble();
+            const double b = g.model()->index(1, 2).data(Qt::EditRole).toDouble();
+            EXPECT_EQ(descending, a > b) << c.doc;
+        }
+        EXPECT_EQ(g.footerValue(1), QString::fromLatin1(c.count)) << c.doc;
+        EXPECT_EQ(g.footerValue(2), QString::fromLatin1(c.sum)) << c.doc;
+        EXPECT_EQ(g.sortMarkedColumns(), QList<int>{2}) << c.doc;
+        EXPECT_EQ(g.columnWidth(2), 150) << c.doc;
+        EXPECT_EQ(g.columnWidth(1), 120) << c.doc;
+        EXPECT_EQ(g.frozenView()->columnWidth(1), 120) << c.doc;
+        EXPECT_TRUE(g.isColumnHidden(0)) << c.doc;
+        if (c.rows > 0) {
+            EXPECT_EQ(g.currentIndex().row(), 0) << c.doc;
+            EXPECT_EQ(g.currentIndex().column(), 1) << c.doc;
+            EXPECT_EQ(q.recNo(), 1) << c.doc;
+            EXPECT_EQ(g.verticalScrollBar()->value(), 0) << c.doc;
+            EXPECT_EQ(g.frozenView()->verticalScrollBar()->value(), 0) << c.doc;
+        } else {
+            EXPECT_FALSE(g.currentIndex().isValid()) << c.doc;
+        }
+        EXPECT_TRUE(g.selectionModel()->selectedIndexes().isEmpty() ||
+                    g.selectionModel()->selectedIndexes().front().row() == 0)
+            << c.doc;
+    }
+    EXPECT_EQ(resets.count(), 0);
 }
 
 } // namespace
