@@ -313,6 +313,11 @@ ProductDialog::ProductDialog(ProductsBrowser* list, Kind kind, QWidget* parent)
     Edit12 = line("spflmc");
     ComboBox1 = qobject_cast<QComboBox*>(box(QStringLiteral("spdwmc")));
     SpeedButton4 = pickerButton;
+    // The stop flag sits beside the category but is asked after the prices.
+    if (CheckBox1 && Edit9 && Memo1) {
+        setTabOrder(Edit9, CheckBox1);
+        setTabOrder(CheckBox1, Memo1);
+    }
 }
 
 ProductDialog::~ProductDialog() = default;

@@ -624,3 +624,54 @@ TEST_F(ProductsTest, Screenshot) {
 }
 
 } // namespace
+
+namespace {
+
+// Tab goes through the boxes of the add and modify dialogs as their form lists them: the prices
+// before the stop flag.
+TEST_F(ProductsTest, TabFollowsTheFormOrderInAddAndModify) {
+    sp_sz.bh = 0;
+    product(QStringLiteral("P1"), QStringLiteral("甲"));
+    openList();
+    const QList<std::pair<QToolButton*, QStringList>> cases = {
+        {list->SpeedButton2, {"Edit1", "Edit2", "Edit4", "ComboBox1", "Edit8", "Edit9", "Memo1"}},
+        {list->SpeedButton3, {"Edit2", "Edit4", "ComboBox1", "Edit8", "Edit9", "CheckBox1", "Memo1"}}};
+    for (const auto& [button, expected] : cases) {
+        QStringList stops;
+        withDialog<basedata::ProductDialog>(button, [&](basedata::ProductDialog& d) {
+            for (QWidget* w : tabRound(&d))
+                if (!w->objectName().startsWith(QLatin1String("SpeedButton"))) stops << w->objectName();
+            d.reject();
+        });
+        EXPECT_EQ(stops, expected) << button->objectName().toStdString();
+    }
+}
+
+// The columns the dialogs do not write stay empty on insert and as they were on modify.
+TEST_F(ProductsTest, ColumnsTheDialogsDoNotWriteAreLeftAlone) {
+    sp_sz.bh = 0;
+    openList();
+    withDialog<basedata::ProductDialog>(list->SpeedButton2, [&](basedata::ProductDialog& d) {
+        d.Edit1->setText(QStringLiteral("P9"));
+        d.Edit2->setText(QStringLiteral("甲"));
+        d.ComboBox1->setEditText(QStringLiteral("个"));
+        rec->answerNo();
+        d.SpeedButton1->click();
+    });
+    const QString untouched = QStringLiteral(
+        "select coalesce(sptxm,'-')||'/'||coalesce(spkcxx,'-')||'/'||coalesce(spkcsx,'-')||'/'||"
+        "coalesce(spcbj,'-')||'/'||coalesce(spbj,'-')||'/'||coalesce(spzdbj,'-')||'/'||coalesce(sppfj,'-') "
+        "from sp_spb");
+    EXPECT_EQ(column(untouched), QStringList{QStringLiteral("-/-/-/-/-/-/-")});
+    exec(QStringLiteral("update sp_spb set sptxm='690',spkcxx=1,spkcsx=9,spcbj=2,spbj=3,spzdbj=4,sppfj=5"));
+    list->ADOQuery1->close();
+    list->ADOQuery1->open();
+    withDialog<basedata::ProductDialog>(list->SpeedButton3, [&](basedata::ProductDialog& d) {
+        d.Edit2->setText(QStringLiteral("乙"));
+        d.SpeedButton1->click();
+    });
+    EXPECT_EQ(column(untouched), QStringList{QStringLiteral("690/1.0/9.0/2.0/3.0/4.0/5.0")});
+    EXPECT_EQ(column(QStringLiteral("select spmc from sp_spb")), QStringList{QStringLiteral("乙")});
+}
+
+} // namespace
