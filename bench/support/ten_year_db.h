@@ -227,6 +227,21 @@ inline void fillBigReceipt(sqlite3* h, const TenYearShape& s) {
         });
 }
 
+// The ten-year shape in small (1,000 products, 100 partners, 300 documents of each type and the
+// log), analysed: enough for the planner to choose as it does on the large file.
+inline void fillSmall(sqlite3* h) {
+    TenYearShape shape;
+    shape.products = 1000;
+    shape.partners = 100;
+    exec(h, "begin");
+    fillBaseData(h, shape);
+    for (const frames::DocumentTypeRow& t : frames::documentTypes())
+        fillType(h, shape, t, 300);
+    fillLog(h);
+    exec(h, "commit");
+    exec(h, "analyze");
+}
+
 } // namespace tenyear
 
 // Where the ten-year file lives.

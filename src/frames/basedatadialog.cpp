@@ -1,5 +1,7 @@
 #include "frames/basedatadialog.h"
 
+#include "frames/combo_items.h"
+
 #include "frames/namelookup.h"
 #include "frames/picker.h"
 #include "frames/text_limits.h"
@@ -71,18 +73,6 @@ QToolButton* recordButton(QWidget* parent, const char* name, const QString& capt
     return b;
 }
 
-// The first column of each row of sql; a list that cannot be read stays empty.
-void addItemsOf(QComboBox* box, const QString& sql) {
-    try {
-        db::Query q;
-        q.sql().add(sql);
-        q.open();
-        for (q.first(); !q.eof(); q.next())
-            box->addItem(q.field(0).asString());
-    } catch (const std::exception& e) {
-        qCWarning(lcApp, "combo values not read: %s", e.what());
-    }
-}
 
 } // namespace
 
@@ -231,7 +221,7 @@ QWidget* BaseDataDialog::makeBox(const BaseDataField& f) {
         if (f.itemsSql.isEmpty())
             c->addItems({QStringLiteral("Y"), QStringLiteral("N")});
         else
-            addItemsOf(c, f.itemsSql);
+            addItemsOf(c, f.itemsSql, "combo values");
         c->setCurrentIndex(-1);
         c->setMaxVisibleItems(20);
         c->setInsertPolicy(QComboBox::NoInsert);

@@ -1,5 +1,6 @@
 #include "frames/editor_sections.h"
 
+#include "frames/combo_items.h"
 #include "frames/document_editor.h"
 #include "frames/entry_settings.h"
 #include "frames/picker.h"
@@ -46,15 +47,7 @@ void enable(bool on, std::initializer_list<QWidget*> widgets) {
 }
 
 void fillCombo(QComboBox* box, const QString& sql, const char* what) {
-    try {
-        db::Query q;
-        q.sql().add(sql);
-        q.open();
-        for (q.first(); !q.eof(); q.next())
-            box->addItem(q.field(0).asString());
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << what << "not listed:" << e.what();
-    }
+    addItemsOf(box, sql, what);
     box->setCurrentIndex(-1);
     box->setEditText(QString());
 }

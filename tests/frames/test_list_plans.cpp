@@ -28,16 +28,8 @@ protected:
 };
 
 TEST_F(ListPlans, NewestHeadersAndTheirLinesSeekByIndex) {
-    benchsupport::TenYearShape shape;
-    shape.products = 1000;
-    shape.partners = 100;
     sqlite3* h = conn->handle();
-    benchsupport::exec(h, "begin");
-    benchsupport::tenyear::fillBaseData(h, shape);
-    for (const frames::DocumentTypeRow& t : frames::documentTypes())
-        benchsupport::tenyear::fillType(h, shape, t, 300);
-    benchsupport::exec(h, "commit");
-    benchsupport::exec(h, "analyze");
+    benchsupport::tenyear::fillSmall(h);
 
     for (const frames::DocumentTypeRow& t : frames::documentTypes()) {
         SCOPED_TRACE(t.code.toStdString());

@@ -15,17 +15,8 @@ namespace {
 class ReportPlans : public LoggedInTest {};
 
 TEST_F(ReportPlans, AMonthOfEveryReportSeeksItsDocuments) {
-    benchsupport::TenYearShape shape;
-    shape.products = 1000;
-    shape.partners = 100;
     sqlite3* h = conn->handle();
-    benchsupport::exec(h, "begin");
-    benchsupport::tenyear::fillBaseData(h, shape);
-    for (const frames::DocumentTypeRow& t : frames::documentTypes())
-        benchsupport::tenyear::fillType(h, shape, t, 300);
-    benchsupport::tenyear::fillLog(h);
-    benchsupport::exec(h, "commit");
-    benchsupport::exec(h, "analyze");
+    benchsupport::tenyear::fillSmall(h);
 
     ui::Recorder rec;
     const auto periods = benchsupport::ReportPeriods::before(QDate::currentDate());
