@@ -249,6 +249,69 @@ TEST_F(LineFocus, ARefusedFigureKeepsTheUserInItsCellWhenAnotherCellIsClickedOrD
     }
 }
 
+// Up, PageUp and PageDown after letters in a figure keep the user in the cell as Down does;
+// Esc then gives the cell its old figure back, and the keys move on again; a window closed with
+// the refused cell open asks its one question and tells the refusal no second time.
+TEST_F(LineFocus, AfterARefusedFigureEscGivesTheOldOneBackAndClosingAsksOnce) {
+    for (const frames::DocumentType type : {frames::DocumentType::Cgzh, frames::DocumentType::Xsch}) {
+        const DocumentTypeRow& t = frames::documentType(type);
+        const char* field = typedFigure(t.lines);
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_PageUp, Qt::Key_PageDown}) {
+            SCOPED_TRACE(t.className(QStringLiteral("glupdate")).toStdString() + " key " +
+                         std::to_string(int(key)));
+            run(QStringLiteral("delete from %1").arg(t.lineTable), {});
+            run(QStringLiteral("delete from %1").arg(t.headerTable), {});
+            writeDocument(t, 3);
+            grid::DBGrid* g = openEditor(t, QStringLiteral("glupdate"), 0);
+            ASSERT_NE(g, nullptr);
+            db::MemTable* lines = editor->ClientDataSet1;
+            ASSERT_EQ(lines->recordCount(), 3);
+            const int col = g->columnIndex(QString::fromLatin1(field));
+            ASSERT_GE(col, 0);
+            const QModelIndex cell = g->model()->index(1, col);
+            const QString before = g->displayText(1, col);
+            const auto refuse = [&] {
+                rec->clear();
+                clickCell(g, cell);
+                QCoreApplication::processEvents();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+                auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                ASSERT_NE(box, nullptr);
+                QTest::keyClicks(box, QStringLiteral("bc"));
+                QTest::keyClick(box, key);
+                QCoreApplication::processEvents();
+                QCoreApplication::processEvents();
+                EXPECT_EQ(rec->messages().size(), 1) << rec->texts().join(u'|').toStdString();
+                EXPECT_EQ(g->currentIndex(), cell);
+                EXPECT_EQ(lines->currentRow(), 1);
+            };
+            refuse();
+            auto* again = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(again, nullptr);
+            ASSERT_EQ(again->parentWidget(), g->viewport());
+            QTest::keyClick(again, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(rec->messages().size(), 1) << rec->texts().join(u'|').toStdString();
+            for (const QLineEdit* open : g->viewport()->findChildren<QLineEdit*>())
+                EXPECT_FALSE(open->isVisible()); // closed, not yet deleted
+            EXPECT_EQ(QApplication::focusWidget(), g);
+            EXPECT_DOUBLE_EQ(lines->value(1, lines->fieldIndex(QString::fromLatin1(field))).toDouble(), 1.0);
+            EXPECT_EQ(g->displayText(1, col), before);
+            QTest::keyClick(g, Qt::Key_Down);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(lines->currentRow(), 2);
+            // Refused again and the window closed: only its own question is asked.
+            refuse();
+            rec->clear();
+            rec->answerYes();
+            editor->close();
+            QCoreApplication::processEvents();
+            EXPECT_LE(rec->messages().size(), 1) << rec->texts().join(u'|').toStdString();
+            EXPECT_EQ(rec->texts().count(QStringLiteral("数据没有保存,真的要退出吗?")), rec->messages().size());
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Editors, EditorFocus, ::testing::Values("gladd", "glupdate"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
