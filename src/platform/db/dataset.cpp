@@ -346,6 +346,7 @@ void DataSet::closeForReopen() {
     try {
         close();
     } catch (...) {
+        // Only the count is ours to mend; the caller tells the failure.
         --d->disabled;
         throw;
     }
