@@ -5,9 +5,12 @@
 #include "platform/db/query.h"
 #include "platform/report/report.h"
 #include "shell/form_registry.h"
+#include "shell/sp_main.h"
 #include "support/logintest.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QMdiSubWindow>
 #include <QDate>
 #include <QSize>
 #include <QLineEdit>
@@ -30,6 +33,30 @@ protected:
     void TearDown() override {
         if (auto* f = shell::findForm(QString::fromLatin1(this->GetParam().report))) delete f->current();
         LoggedInTest::TearDown();
+    }
+
+    // Opens the window through the main window's menu handler, as an MDI child; the handler run
+    // again brings the same window back. Null (with a failure) when it does not open.
+    frames::ReportWindowFrame* openFromMenu(Tsp_main_frm& main) {
+        EXPECT_TRUE(main.invokeHandler(QString::fromLatin1(this->GetParam().menu)));
+        const shell::FormFactory* f = shell::findForm(QString::fromLatin1(this->GetParam().report));
+        EXPECT_NE(f, nullptr);
+        if (!f) return nullptr;
+        auto* w = qobject_cast<frames::ReportWindowFrame*>(f->current());
+        EXPECT_NE(w, nullptr);
+        if (!w) return nullptr;
+        EXPECT_NE(qobject_cast<QMdiSubWindow*>(w->parentWidget()), nullptr);
+        main.invokeHandler(QString::fromLatin1(this->GetParam().menu));
+        EXPECT_EQ(f->current(), w);
+        return w;
+    }
+
+    // Closing the main window frees the report window with it.
+    void closeMainAndExpectFreed(std::unique_ptr<Tsp_main_frm>& main) {
+        main.reset();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(shell::findForm(QString::fromLatin1(this->GetParam().report))->current(), nullptr);
     }
 
     frames::ReportWindowFrame* open() {

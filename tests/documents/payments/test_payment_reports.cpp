@@ -384,14 +384,8 @@ TEST_P(PaymentReport, TheMainWindowsHandlerOpensItAndItPrintsThroughItsShippedLa
     sp_gsxx.gsmc = u("华北贸易公司");
     auto main = std::make_unique<Tsp_main_frm>();
     main->show();
-    ASSERT_TRUE(main->invokeHandler(QString::fromLatin1(GetParam().menu)));
-    const shell::FormFactory* f = shell::findForm(QString::fromLatin1(GetParam().report));
-    ASSERT_NE(f, nullptr);
-    auto* w = qobject_cast<frames::ReportWindowFrame*>(f->current());
+    auto* w = openFromMenu(*main);
     ASSERT_NE(w, nullptr);
-    EXPECT_NE(qobject_cast<QMdiSubWindow*>(w->parentWidget()), nullptr);
-    main->invokeHandler(QString::fromLatin1(GetParam().menu));
-    EXPECT_EQ(f->current(), w);
     // 查询&F shows the dialog.
     rec->clear();
     w->SpeedButton1Click();
@@ -413,10 +407,7 @@ TEST_P(PaymentReport, TheMainWindowsHandlerOpensItAndItPrintsThroughItsShippedLa
     EXPECT_TRUE(w->frReport1->exportPdf(pdf));
     saveShots(w, d.get(), QSize(1280, 420));
     d.reset();
-    main.reset();
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(f->current(), nullptr);
+    closeMainAndExpectFreed(main);
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, PaymentReport, ::testing::ValuesIn(kMembers),

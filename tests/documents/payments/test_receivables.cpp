@@ -459,14 +459,8 @@ TEST_P(OpenAmounts, RightsOfItsFourCommands) {
 TEST_P(OpenAmounts, TheMainWindowsHandlerOpensItAndItPrints) {
     auto main = std::make_unique<Tsp_main_frm>();
     main->show();
-    ASSERT_TRUE(main->invokeHandler(QString::fromLatin1(GetParam().menu)));
-    const shell::FormFactory* f = shell::findForm(QString::fromLatin1(GetParam().report));
-    ASSERT_NE(f, nullptr);
-    auto* w = qobject_cast<frames::ReportWindowFrame*>(f->current());
+    auto* w = openFromMenu(*main);
     ASSERT_NE(w, nullptr);
-    EXPECT_NE(qobject_cast<QMdiSubWindow*>(w->parentWidget()), nullptr);
-    main->invokeHandler(QString::fromLatin1(GetParam().menu));
-    EXPECT_EQ(f->current(), w);
     rec->clear();
     w->SpeedButton1Click();
     EXPECT_EQ(rec->modalCount(), 1);
@@ -481,10 +475,7 @@ TEST_P(OpenAmounts, TheMainWindowsHandlerOpensItAndItPrints) {
     EXPECT_EQ(w->frReport1->findObject(QStringLiteral("Memo18"))->memoText(), u("管理员"));
     saveShots(w, d.get(), QSize(1280, 420));
     d.reset();
-    main.reset();
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(f->current(), nullptr);
+    closeMainAndExpectFreed(main);
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, OpenAmounts, ::testing::ValuesIn(kMembers),

@@ -327,14 +327,8 @@ TEST_P(YearlyPayments, TheMainWindowsHandlerOpensItOnceAndItPrintsTheCompany) {
     payment("P1", "W1", "2024-03-05 00:00:00", 10);
     auto main = std::make_unique<Tsp_main_frm>();
     main->show();
-    ASSERT_TRUE(main->invokeHandler(QString::fromLatin1(GetParam().menu)));
-    const shell::FormFactory* f = shell::findForm(QString::fromLatin1(GetParam().report));
-    ASSERT_NE(f, nullptr);
-    auto* w = qobject_cast<frames::ReportWindowFrame*>(f->current());
+    auto* w = openFromMenu(*main);
     ASSERT_NE(w, nullptr);
-    EXPECT_NE(qobject_cast<QMdiSubWindow*>(w->parentWidget()), nullptr);
-    main->invokeHandler(QString::fromLatin1(GetParam().menu));
-    EXPECT_EQ(f->current(), w);
     auto d = dialog();
     EXPECT_EQ(d->windowTitle(), u("查询"));
     runYear(d.get(), 2024);
@@ -344,10 +338,7 @@ TEST_P(YearlyPayments, TheMainWindowsHandlerOpensItOnceAndItPrintsTheCompany) {
     EXPECT_EQ(w->frReport1->findObject(QStringLiteral("Memo18"))->memoText(), u("管理员"));
     saveShots(w, d.get(), QSize(1200, 480));
     d.reset();
-    main.reset();
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(f->current(), nullptr);
+    closeMainAndExpectFreed(main);
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, YearlyPayments, ::testing::ValuesIn(kMembers),
