@@ -154,7 +154,8 @@ int runProgram(QApplication& app) {
 
     Tsp_startup_frm::showFor(Tsp_startup_frm::durationMs());
 
-    auto main = std::make_unique<Tsp_main_frm>();
+    // The main window stays hidden until the login succeeds: its bars need not hold the login up.
+    auto main = std::make_unique<Tsp_main_frm>(nullptr, Tsp_main_frm::Bars::OnFirstUse);
     startLogin(*main);
     const int rc = app.exec();
     main.reset();
