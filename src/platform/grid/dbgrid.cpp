@@ -757,6 +757,25 @@ void DBGrid::sectionMoved(int, int oldVisual, int newVisual) {
 
 void DBGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
     if (!index.isValid()) return;
+    const int fh = footerHeight();
+    // A row that goes under the footer is put above it in one scroll, where the view would
+    // first scroll it to its bottom edge and the footer then move it on: each scroll repaints
+    // both parts. The place it lands is the same.
+    if (fh > 0 && hint == EnsureVisible && verticalScrollMode() == ScrollPerPixel) {
+        const QRect r = visualRect(index);
+        const int vh = viewport()->height();
+        const int limit = vh - fh;
+        const int rh = rowHeight(index.row()); // the view counts the grid line, the cell does not
+        if (r.isValid() && r.top() >= 0 && rh <= limit) {
+            QScrollBar* vsb = verticalScrollBar();
+            const int off = vsb->value();
+            int v = off;
+            if (r.top() + rh > vh) v = std::clamp(off + r.top() + rh - vh, vsb->minimum(), vsb->maximum());
+            const int bottom = r.bottom() + off - v;
+            if (bottom > limit) v = std::clamp(v + bottom - limit + 1, vsb->minimum(), vsb->maximum());
+            if (v != off) vsb->setValue(v);
+        }
+    }
     if (index.column() > lastFrozenColumn()) {
         QTableView::scrollTo(index, hint);
         // Not under the frozen columns either.
@@ -768,7 +787,6 @@ void DBGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
         QTableView::scrollTo(m_model->index(index.row(), std::max(0, columnAt(frozenWidth()))), hint);
     }
     // Keep the row clear of the footer.
-    const int fh = footerHeight();
     const QRect r = visualRect(index);
     const int limit = viewport()->height() - fh;
     if (fh > 0 && r.isValid() && r.bottom() > limit)
