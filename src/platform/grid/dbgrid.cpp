@@ -332,10 +332,26 @@ bool DBGrid::refillsInPlace() const {
 void DBGrid::refilled(bool currentStays) {
     m_footer->update();
     if (currentStays) {
-        if (hasAutoScroll()) scrollTo(currentIndex());
+        // The rows were all repainted; a cell already in full view would not move.
+        if (hasAutoScroll() && !inFullView(currentIndex())) scrollTo(currentIndex());
         return;
     }
     if (m_ds && m_ds->currentRow() >= 0 && !m_syncing) syncCurrent(m_ds->currentRow());
+}
+
+// Whole in the viewport, above the footer and, unless frozen, clear of the frozen columns;
+// for a frozen cell the column under the frozen part's edge counts, as scrollTo takes it.
+bool DBGrid::inFullView(const QModelIndex& index) const {
+    if (!index.isValid() || verticalScrollMode() != ScrollPerPixel || horizontalScrollMode() != ScrollPerPixel)
+        return false;
+    const bool frozen = index.column() <= lastFrozenColumn();
+    const int col = frozen ? std::max(0, columnAt(frozenWidth())) : index.column();
+    if (isRowHidden(index.row()) || isColumnHidden(col)) return false;
+    const int y = rowViewportPosition(index.row());
+    const int x = columnViewportPosition(col);
+    if (y < 0 || y + rowHeight(index.row()) > viewport()->height() - footerHeight()) return false;
+    if (x < (frozen ? 0 : frozenWidth()) || x + columnWidth(col) > viewport()->width()) return false;
+    return true;
 }
 
 int DBGrid::firstShownColumn() const {
@@ -453,6 +469,16 @@ void DBGrid::syncCurrent(int row) {
             selectionModel()->setCurrentIndex(m_model->index(row, col), QItemSelectionModel::NoUpdate);
     }
     m_syncing = false;
+}
+
+void DBGrid::repaintRow(int row) {
+    for (QTableView* v : {static_cast<QTableView*>(this), m_frozen}) {
+        if (!v->isVisible()) continue;
+        QWidget* vp = v->viewport();
+        const int y = v->rowViewportPosition(row);
+        const int h = v->rowHeight(row);
+        if (h > 0 && y + h > 0 && y < vp->height()) vp->update(0, y, vp->width(), h);
+    }
 }
 
 bool DBGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {

@@ -159,11 +159,13 @@ private:
     bool refillsInPlace() const;
     void refilled(bool currentStays);
     int firstShownColumn() const;
+    bool inFullView(const QModelIndex& index) const; // scrollTo would move nothing
     void updateFrozenGeometry();
     int frozenWidth() const;
     int lastFrozenColumn() const; // model column of the last frozen one, -1 when none
     int footerHeight() const;
     void datasetCurrentChanged(int row);
+    void repaintRow(int row); // in both parts, where it shows
     void datasetReset();
     void syncCurrent(int row);
     void fillColumnsFromFields();

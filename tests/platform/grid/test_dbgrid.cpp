@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 class GridTest : public SampleGridTest {
@@ -340,8 +342,8 @@ TEST_F(GridTest, MovingPastTheFooterScrollsOnceOntoIt) {
     const struct {
         int height, frozen, footerRows;
         bool byKey;
-    } cases[] = {{260, 2, 2, true}, {260, 0, 1, false}, {200, 1, 2, false}, {200, 2, 1, true},
-                 {140, 2, 1, false}, {140, 2, 2, true}, {110, 0, 1, true}};
+    } cases[] = {{260, 2, 2, true},  {260, 0, 1, false}, {200, 1, 2, false}, {200, 2, 1, true},
+                 {140, 2, 1, false}, {140, 2, 2, true},  {110, 0, 1, true}};
     grid->show();
     grid->setFocus();
     const int rh = grid->rowHeight(0);
@@ -402,6 +404,38 @@ TEST_F(GridTest, MovingPastTheFooterScrollsOnceOntoIt) {
             EXPECT_EQ(grid->frozenView()->verticalScrollBar()->value(), grid->verticalScrollBar()->value());
         }
         EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+    }
+}
+
+// After moves of the current row, by the dataset and by keys, with and without scrolling under
+// the frozen columns and the footer, the screen shows what a fresh paint of the grid shows.
+TEST_F(GridTest, TheScreenAfterMovesIsAFreshPaint) {
+    for (int i = 0; i < 30; ++i)
+        appendLine(QStringLiteral("X%1").arg(i), i, 2 * i);
+    grid->setFrozenCols(2);
+    grid->resize(420, 200);
+    grid->show();
+    grid->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    expectScreenIsAFreshPaint(*grid);
+    const std::function<void()> steps[] = {
+        [&] { table->next(); },
+        [&] {
+            for (int i = 0; i < 12; ++i)
+                table->next();
+        },
+        [&] { QTest::keyClick(grid.get(), Qt::Key_Down); },
+        [&] { QTest::keyClick(grid.get(), Qt::Key_End, Qt::ControlModifier); },
+        [&] { QTest::keyClick(grid.get(), Qt::Key_Up); },
+        [&] { table->moveTo(5); },
+        [&] { QTest::keyClick(grid.get(), Qt::Key_Right); },
+        [&] { table->first(); },
+    };
+    int step = 0;
+    for (const auto& move : steps) {
+        SCOPED_TRACE(step++);
+        move();
+        expectScreenIsAFreshPaint(*grid);
     }
 }
 
