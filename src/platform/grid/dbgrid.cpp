@@ -757,6 +757,48 @@ void DBGrid::updateFrozenGeometry() {
     m_frozen->verticalScrollBar()->setValue(verticalScrollBar()->value());
 }
 
+// With the frozen part or the footer over the cells, Qt cannot move the cells' pixels on a
+// scroll up or down: it repaints what the parts over them leave uncovered, working that out
+// from each of them at every scroll. Here that is one rectangle, right of the frozen part and
+// above the footer; anything else (a cell editor inside, another shape) scrolls as Qt does.
+void DBGrid::scrollContentsBy(int dx, int dy) {
+    QWidget* vp = viewport();
+    const bool frozenOver = m_frozen && m_frozen->isVisible() && m_frozen->width() > 0;
+    const bool footerOver = m_footer && m_footer->isVisible() && m_footer->height() > 0;
+    bool own = dx == 0 && dy != 0 && (frozenOver || footerOver) && verticalScrollMode() == ScrollPerPixel &&
+               vp->isVisible() && vp->updatesEnabled();
+    for (const QObject* o : vp->children())
+        own = own && !o->isWidgetType();
+    const QRect area = vp->rect();
+    QRect uncovered = area;
+    int frozenBottom = area.bottom();
+    if (own && frozenOver) {
+        // A strip down the left side from the top.
+        const QRect f = m_frozen->viewport()->geometry().translated(m_frozen->pos() - vp->pos());
+        own = f.left() <= area.left() && f.top() <= area.top() && f.right() < area.right();
+        uncovered.setLeft(f.right() + 1);
+        frozenBottom = f.bottom();
+    }
+    if (own && footerOver) {
+        // A strip across the bottom.
+        const QRect f = m_footer->geometry().translated(-vp->pos());
+        own = f.left() <= area.left() && f.right() >= area.right() && f.top() > area.top() &&
+              f.bottom() >= area.bottom();
+        uncovered.setBottom(f.top() - 1);
+    }
+    // The frozen strip reaches down to the footer, or to the bottom.
+    if (own && frozenOver) own = frozenBottom >= uncovered.bottom();
+    if (!own) {
+        QTableView::scrollContentsBy(dx, dy);
+        return;
+    }
+    QTableView::scrollContentsBy(0, 0); // what the view does on any scroll but moving pixels
+    verticalHeader()->setOffset(verticalScrollBar()->value());
+    vp->update(uncovered);
+    // The view's own: the top grid line is drawn with the cells when there are no titles.
+    if (showGrid() && dy > 0 && horizontalHeader()->isHidden()) vp->update(0, dy, vp->width(), dy);
+}
+
 void DBGrid::resizeEvent(QResizeEvent* e) {
     QTableView::resizeEvent(e);
     updateGeometries();

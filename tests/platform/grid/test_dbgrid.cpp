@@ -407,17 +407,17 @@ TEST_F(GridTest, MovingPastTheFooterScrollsOnceOntoIt) {
     }
 }
 
-// After moves of the current row, by the dataset and by keys, with and without scrolling under
-// the frozen columns and the footer, the screen shows what a fresh paint of the grid shows.
+// After moves of the current row, by the dataset and by keys, and scrolls by the scroll bar,
+// under frozen columns and a footer, either or neither, the screen shows what a fresh paint of
+// the grid shows.
 TEST_F(GridTest, TheScreenAfterMovesIsAFreshPaint) {
     for (int i = 0; i < 30; ++i)
         appendLine(QStringLiteral("X%1").arg(i), i, 2 * i);
-    grid->setFrozenCols(2);
-    grid->resize(420, 200);
-    grid->show();
-    grid->setFocus();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
-    expectScreenIsAFreshPaint(*grid);
+    const struct {
+        int frozen;
+        bool footer;
+    } cases[] = {{2, true}, {0, true}, {1, false}, {0, false}};
+    QScrollBar* bar = grid->verticalScrollBar();
     const std::function<void()> steps[] = {
         [&] { table->next(); },
         [&] {
@@ -429,13 +429,29 @@ TEST_F(GridTest, TheScreenAfterMovesIsAFreshPaint) {
         [&] { QTest::keyClick(grid.get(), Qt::Key_Up); },
         [&] { table->moveTo(5); },
         [&] { QTest::keyClick(grid.get(), Qt::Key_Right); },
+        [&] { bar->setValue(bar->value() + 7); },
+        [&] { bar->setValue(bar->maximum()); },
+        [&] { QTest::keyClick(grid.get(), Qt::Key_PageUp); },
+        [&] { bar->setValue(bar->value() - 13); },
         [&] { table->first(); },
     };
-    int step = 0;
-    for (const auto& move : steps) {
-        SCOPED_TRACE(step++);
-        move();
+    grid->resize(420, 200);
+    grid->show();
+    grid->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    for (const auto& c : cases) {
+        grid->setFrozenCols(c.frozen);
+        grid->setFooterVisible(c.footer);
+        table->first();
+        bar->setValue(0);
         expectScreenIsAFreshPaint(*grid);
+        int step = 0;
+        for (const auto& move : steps) {
+            SCOPED_TRACE(testing::Message()
+                         << "frozen " << c.frozen << " footer " << c.footer << " step " << step++);
+            move();
+            expectScreenIsAFreshPaint(*grid);
+        }
     }
 }
 
