@@ -759,8 +759,7 @@ bool DocumentEditorFrame::checkHeader() {
         return false;
     }
     // A date being typed counts as typed.
-    for (QDateEdit* d : findChildren<QDateEdit*>())
-        if (d->hasFocus()) d->interpretText();
+    if (auto* d = qobject_cast<QDateEdit*>(focusWidget()); d && d->hasFocus()) d->interpretText();
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <functional>
+#include <map>
 #include <utility>
 
 #include <exception>
@@ -25,14 +26,21 @@ qlonglong counterAfter(const QString& lsh) {
 
 } // namespace
 
-// The counter row's statements and the owner's test, prepared once on the connection they
-// were made for: an import takes thousands of numbers on them. They go when it closes: SQLite
-// keeps a closed connection with statements left, and its file, open until they are finalized.
+// The counter row's statements and each owner's test, prepared once on the connection they
+// were made for: an import takes thousands of numbers on them and every saved document one.
+// They go when it closes: SQLite keeps a closed connection with statements left, and its
+// file, open until they are finalized.
 struct SerialNumberTaker::Statements {
     sqlite3* handle = nullptr;
-    db::Statement find, add, write, owner;
+    db::Statement find, add, write;
+    std::map<QString, db::Statement> owners; // by the owner's test as the program writes it
     QMetaObject::Connection closing;
     ~Statements() { QObject::disconnect(closing); }
+
+    static std::unique_ptr<Statements>& kept() {
+        static std::unique_ptr<Statements> statements;
+        return statements;
+    }
 };
 
 SerialNumberTaker::SerialNumberTaker(const QString& key, const QString& displayName, const QString& ownerTable,
@@ -42,8 +50,7 @@ SerialNumberTaker::SerialNumberTaker(const QString& key, const QString& displayN
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     if (!identifier.match(ownerTable).hasMatch() || !identifier.match(ownerColumn).hasMatch())
         throw SerialNumberError("owner table or column is not a plain name");
-    m_ownerSql = db::jet::translate(
-        QStringLiteral("select top 1 %1 from %2 where %1=:bh").arg(ownerColumn, ownerTable));
+    m_ownerSql = QStringLiteral("select top 1 %1 from %2 where %1=:bh").arg(ownerColumn, ownerTable);
 }
 
 SerialNumberTaker::SerialNumberTaker(const QString& key, const QString& prefix, const QString& displayName,
@@ -55,34 +62,36 @@ SerialNumberTaker::SerialNumberTaker(const QString& key, const QString& prefix, 
 
 SerialNumberTaker::~SerialNumberTaker() = default;
 
-sqlite3* SerialNumberTaker::prepared() {
+SerialNumberTaker::Statements& SerialNumberTaker::prepared() {
     db::Connection* conn = db::Connection::defaultConnection();
     if (!conn || !conn->connected()) throw db::Error(QStringLiteral("数据库未连接"));
     sqlite3* h = conn->handle();
-    if (!m_st || m_st->handle != h) {
+    std::unique_ptr<Statements>& kept = Statements::kept();
+    if (!kept || kept->handle != h) {
+        kept.reset();
         auto st = std::make_unique<Statements>();
         st->handle = h;
         st->find = db::Statement(h, QStringLiteral("select rowid,lsh,zhdh from sp_lsh where dh=?1"), true);
         st->add = db::Statement(h, QStringLiteral("insert into sp_lsh (dh,lsh,mc) values (?1,'0',?2)"), true);
         st->write = db::Statement(h, QStringLiteral("update sp_lsh set lsh=?1,zhdh=?2 where rowid=?3"), true);
-        st->closing = QObject::connect(conn, &db::Connection::closed, [this] { m_st.reset(); });
-        m_st = std::move(st);
+        st->closing = QObject::connect(conn, &db::Connection::closed, [] { Statements::kept().reset(); });
+        kept = std::move(st);
     }
-    return h;
+    return *kept;
 }
 
 // The first counter row of the key (made when there is none) steps on and keeps the number.
 QString SerialNumberTaker::nextCandidate() {
     try {
-        prepared();
-        db::Statement& find = m_st->find;
+        Statements& st = prepared();
+        db::Statement& find = st.find;
         auto read = [&] {
             find.reset();
             find.bind(1, m_key);
             return find.step();
         };
         if (!read()) {
-            db::Statement& add = m_st->add;
+            db::Statement& add = st.add;
             add.reset();
             add.bind(1, m_key);
             add.bind(2, m_displayName);
@@ -94,7 +103,7 @@ QString SerialNumberTaker::nextCandidate() {
         find.reset();
         const auto [n, candidate] = m_step(lsh, zhdh);
         if (n <= 0) throw SerialNumberError("the counter of " + m_key.toStdString() + " is not a number");
-        db::Statement& write = m_st->write;
+        db::Statement& write = st.write;
         write.reset();
         write.bind(1, QString::number(n));
         write.bind(2, candidate);
@@ -112,9 +121,9 @@ QString SerialNumberTaker::take() {
     for (;;) {
         const QString candidate = nextCandidate();
         // Not the counter's failure: a broken owner test throws as the database's error.
-        prepared();
-        db::Statement& owner = m_st->owner;
-        if (!owner.valid()) owner = db::Statement(m_st->handle, m_ownerSql, true);
+        Statements& st = prepared();
+        db::Statement& owner = st.owners[m_ownerSql];
+        if (!owner.valid()) owner = db::Statement(st.handle, db::jet::translate(m_ownerSql), true);
         owner.reset();
         owner.bind(1, candidate);
         const bool taken = owner.step();

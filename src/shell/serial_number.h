@@ -8,8 +8,6 @@
 #include <utility>
 #include <stdexcept>
 
-struct sqlite3;
-
 // Taking a number of the row `key` of sp_lsh failed (its counter is unreadable or the row
 // could not be written); the caller shows its generation message.
 class SerialNumberError : public std::runtime_error {
@@ -32,7 +30,8 @@ QString NextDocumentNumber(const QString& code, const QString& typeName, const Q
                            const QDate& today);
 
 // Takes numbers of one sequence as TakeSerialNumber does, one after another on the same
-// statements: an import takes one for each of thousands of rows.
+// statements: an import takes one for each of thousands of rows. The statements are kept
+// for the program's connection until it closes, so a taker costs little to make.
 class SerialNumberTaker {
 public:
     // The counter and number that follow the row's last counter and last number.
@@ -48,10 +47,9 @@ public:
 
 private:
     struct Statements;
-    sqlite3* prepared();
+    static Statements& prepared();
     QString nextCandidate();
 
     QString m_key, m_displayName, m_ownerSql;
     NextStep m_step;
-    std::unique_ptr<Statements> m_st;
 };

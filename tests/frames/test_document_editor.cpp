@@ -2,6 +2,7 @@
 #include "frames/document_events.h"
 #include "platform/db/error.h"
 #include "platform/db/memtable.h"
+#include "platform/db/query.h"
 #include "platform/grid/dbgrid.h"
 #include "support/logintest.h"
 
@@ -187,6 +188,34 @@ TEST_F(EditorFrameTest, ASavedDocumentIsAnnouncedWithItsNumberAndType) {
     ASSERT_EQ(spy.size(), 1);
     EXPECT_EQ(spy[0][0].toString(), QStringLiteral("TT2512250001"));
     EXPECT_EQ(spy[0][1].toString(), QStringLiteral("cgzh"));
+}
+
+// A date still being typed in the focused date box is saved as typed, not as it was before.
+TEST_F(EditorFrameTest, ADateBeingTypedIsSavedAsTyped) {
+    DocumentEditorFrame& e = open();
+    e.ComboBox120->setEditText(QStringLiteral("主仓"));
+    addLine("P1");
+    e.DBGridEh1->model()->setData(e.DBGridEh1->model()->index(0, e.DBGridEh1->columnIndex(QStringLiteral("sl"))),
+                                  QStringLiteral("3"), Qt::EditRole);
+    QDateEdit* date = e.DateTimePicker1;
+    date->setKeyboardTracking(false);
+    date->setFocus();
+    ASSERT_TRUE(date->hasFocus());
+    const QDate typed(2026, 3, 5);
+    date->setSelectedSection(QDateTimeEdit::YearSection);
+    QTest::keyClicks(date, QStringLiteral("2026"));
+    date->setSelectedSection(QDateTimeEdit::MonthSection);
+    QTest::keyClicks(date, QStringLiteral("03"));
+    date->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(date, QStringLiteral("05"));
+    ASSERT_NE(date->date(), typed);
+    ASSERT_TRUE(e.SpeedButton2Click()) << rec->texts().join(QLatin1Char('|')).toStdString();
+    db::Query q;
+    q.sql().add(QStringLiteral("select kdrq from sp_cgzhb where djbh=:d"));
+    q.paramByName(QStringLiteral("d")).setValue(e.Edit6->text());
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(q.fieldByName("kdrq").asDateTime().date(), typed);
 }
 
 // Each shape's figures as the user types them, what follows, and what the save writes.

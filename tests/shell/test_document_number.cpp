@@ -7,19 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 namespace {
-
-// The descriptors this process holds open on the file at path.
-int openDescriptorsOn(const QString& path) {
-    const QString file = QFileInfo(path).canonicalFilePath();
-    int n = 0;
-    std::error_code ec;
-    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd", ec))
-        n += QString::fromStdString(std::filesystem::read_symlink(fd.path(), ec).string()) == file;
-    return n;
-}
 
 class DocumentNumberTest : public DbTest {
 protected:
@@ -139,6 +127,48 @@ TEST_F(DocumentNumberTest, TakerLetsAClosedDatabaseGo) {
     conn->open(path);
     EXPECT_EQ(taker.take(), QStringLiteral("SP000002"));
     EXPECT_EQ(openDescriptorsOn(other), 0);
+}
+
+// Numbers of several types, taken in turn, each skip what their own header table holds and
+// follow their own counter; a rolled-back number comes again.
+TEST_F(DocumentNumberTest, NumbersOfSeveralTypesTakenInTurnKeepToTheirOwnTables) {
+    order(QStringLiteral("CD2512250002"));
+    conn->exec("insert into sp_cgzhb (djbh,sfsh,sfzf) values ('CJ2512250001','N','N')");
+    const QDate day(2025, 12, 25);
+    auto returns = [&] {
+        return NextDocumentNumber(QStringLiteral("CJ"), QStringLiteral("采购进货"), QStringLiteral("sp_cgzhb"),
+                                  day);
+    };
+    QStringList taken;
+    for (int i = 0; i < 2; ++i) {
+        taken << next(day);
+        taken << returns();
+    }
+    EXPECT_EQ(taken, (QStringList{"CD2512250001", "CJ2512250002", "CD2512250003", "CJ2512250003"}));
+    conn->beginTrans();
+    EXPECT_EQ(returns(), QStringLiteral("CJ2512250004"));
+    conn->rollbackTrans();
+    EXPECT_EQ(next(day), QStringLiteral("CD2512250004"));
+    EXPECT_EQ(returns(), QStringLiteral("CJ2512250004"));
+}
+
+// The statements document numbers are taken on go with their connection, as a taker's do.
+TEST_F(DocumentNumberTest, DocumentNumbersLetAClosedDatabaseGo) {
+    const QDate day(2025, 12, 25);
+    EXPECT_EQ(next(day), QStringLiteral("CD2512250001"));
+    const QString path = conn->path();
+    ASSERT_EQ(openDescriptorsOn(path), 1);
+    conn->close();
+    EXPECT_EQ(openDescriptorsOn(path), 0);
+    EXPECT_THROW(next(day), SerialNumberError);
+    const QString other = QFileInfo(path).absolutePath() + QStringLiteral("/other.mdb");
+    conn->open(other);
+    order(QStringLiteral("CD2512250001"));
+    EXPECT_EQ(next(day), QStringLiteral("CD2512250002"));
+    conn->close();
+    EXPECT_EQ(openDescriptorsOn(other), 0);
+    conn->open(path);
+    EXPECT_EQ(next(day), QStringLiteral("CD2512250002"));
 }
 
 } // namespace

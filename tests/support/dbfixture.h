@@ -7,10 +7,22 @@
 #include "support/fixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QVariantList>
 
+#include <filesystem>
 #include <memory>
+
+// The descriptors this process holds open on the file at path.
+inline int openDescriptorsOn(const QString& path) {
+    const QString file = QFileInfo(path).canonicalFilePath();
+    int n = 0;
+    std::error_code ec;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd", ec))
+        n += QString::fromStdString(std::filesystem::read_symlink(fd.path(), ec).string()) == file;
+    return n;
+}
 
 // A connection that opens the program's database (schema, seeds, identity check).
 inline std::unique_ptr<db::Connection> programConnection() {

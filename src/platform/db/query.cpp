@@ -208,9 +208,15 @@ struct Query::Private {
     TableInfo info;
     sqlite3* infoHandle = nullptr;
     qint64 infoSchema = -1;
+    // The statement a save's refresh narrows the read one to, kept for the next save.
+    std::unique_ptr<Statement> refresh;
+    QString refreshText;
+    sqlite3* refreshHandle = nullptr;
     void dropAll() {
         dropStatements();
         read.reset();
+        refresh.reset();
+        refreshHandle = nullptr;
         readHandle = nullptr;
         opened = {};
         infoTable.clear();
@@ -565,16 +571,36 @@ int Query::refreshRow(const QString& field, const QString& key, const RowPlace& 
     QString name = fieldDef(keyCol).name;
     name.replace(QLatin1Char('"'), QLatin1String("\"\""));
     // The statement as it stands, narrowed to the one row: its condition, order and limit hold.
-    Statement st(q->handle(),
-                 QStringLiteral("select * from (%1\n) where \"%2\"=:invfree_row_key").arg(inner, name));
+    // Held here while it runs, so a handler that refreshes again meanwhile cannot free it;
+    // SQLite prepares it again by itself when the schema changed since.
+    sqlite3* h = q->handle();
+    const QString text = QStringLiteral("select * from (%1\n) where \"%2\"=:invfree_row_key").arg(inner, name);
+    std::unique_ptr<Statement> owned;
+    if (q->refresh && q->refreshHandle == h && q->refreshText == text) {
+        owned = std::move(q->refresh);
+        owned->reset();
+    } else {
+        q->refresh.reset();
+        owned = std::make_unique<Statement>(h, text, true);
+        q->refreshHandle = h;
+        q->refreshText = text;
+    }
+    Statement& st = *owned;
     q->bindParams(st);
     st.bind(sqlite3_bind_parameter_index(st.get(), ":invfree_row_key"), key);
     const int ncol = sqlite3_column_count(st.get());
     if (ncol != fieldCount()) throw Error(QStringLiteral("重读的记录与数据集的字段不符"));
     jet::noticeZoneChange();
     const bool found = st.step();
+    // A statement prepared again on that step may bring other columns.
+    if (sqlite3_column_count(st.get()) != ncol) throw Error(QStringLiteral("重读的记录与数据集的字段不符"));
     const int stored = findStorageRow(keyCol, key);
+    auto keep = [&] {
+        st.reset();
+        if (!q->refresh && q->refreshHandle == h) q->refresh = std::move(owned);
+    };
     if (!found) {
+        keep();
         if (stored >= 0) dropStorageRow(stored);
         return -1;
     }
@@ -598,7 +624,7 @@ int Query::refreshRow(const QString& field, const QString& key, const RowPlace& 
             col.kind[last] = ColumnStore::Real;
         }
     }
-    st.reset();
+    keep();
     if (stored >= 0) {
         replaceByLastRow(stored);
         return viewRowOf(stored);

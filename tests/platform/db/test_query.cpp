@@ -704,3 +704,47 @@ TEST_F(DbTest, AQueryOnADatabaseOpenedAgainReadsTheNewFile) {
     q.post();
     EXPECT_EQ(scalar("select z from rv_r where id=1").toString(), "written");
 }
+
+// A row read again by its key, one save after another: each refresh shows the table as it is
+// then (also after a change from another connection and after the database was opened again),
+// a row the statement no longer gives goes, a table that gained a column is refused with the
+// rows left as they were, and a closed database is not held.
+TEST_F(DbTest, RowsReadAgainOneAfterAnotherShowTheTableAsItIsThen) {
+    conn->exec("insert into sp_ckb (ckbh, ckmc) values ('CK0001', '主仓'), ('CK0003', '三仓')");
+    Query q;
+    openSql(q, "select * from sp_ckb where ckmc<>'停用' order by ckbh");
+    auto refresh = [&q](const QString& key) {
+        return q.refreshRow(QStringLiteral("ckbh"), key, [key](const db::DataSet& ds, int r) {
+            return ds.value(r, ds.fieldIndex("ckbh")).toString() > key;
+        });
+    };
+    const QStringList shown{"ckbh", "ckmc"};
+    conn->exec("insert into sp_ckb (ckbh, ckmc) values ('CK0002', '二仓')");
+    EXPECT_EQ(refresh("CK0002"), 1);
+    EXPECT_EQ(rowsText(q, shown), "CK0001|主仓;CK0002|二仓;CK0003|三仓");
+    conn->exec("update sp_ckb set ckmc='二号仓' where ckbh='CK0002'");
+    EXPECT_EQ(refresh("CK0002"), 1);
+    {
+        auto other = programConnection();
+        other->open(ui::AppPaths::database());
+        other->exec("update sp_ckb set ckmc='总仓' where ckbh='CK0001'");
+    }
+    EXPECT_EQ(refresh("CK0001"), 0);
+    EXPECT_EQ(rowsText(q, shown), "CK0001|总仓;CK0002|二号仓;CK0003|三仓");
+    conn->exec("update sp_ckb set ckmc='停用' where ckbh='CK0003'");
+    EXPECT_EQ(refresh("CK0003"), -1);
+    EXPECT_EQ(rowsText(q, shown), "CK0001|总仓;CK0002|二号仓");
+
+    const QString path = conn->path();
+    conn->close();
+    EXPECT_EQ(openDescriptorsOn(path), 0);
+    conn->open(path);
+    conn->exec("update sp_ckb set ckmc='三号仓' where ckbh='CK0003'");
+    EXPECT_EQ(refresh("CK0003"), 2);
+    EXPECT_EQ(rowsText(q, shown), "CK0001|总仓;CK0002|二号仓;CK0003|三号仓");
+
+    conn->exec("alter table sp_ckb add column extra TEXT");
+    conn->exec("update sp_ckb set ckmc='改' where ckbh='CK0001'");
+    EXPECT_THROW(refresh("CK0001"), db::Error);
+    EXPECT_EQ(rowsText(q, shown), "CK0001|总仓;CK0002|二号仓;CK0003|三号仓");
+}
