@@ -21,5 +21,9 @@ int main(int argc, char** argv) {
                        "spflbh) values (?,?,?,?,?,?,?,?,?,?,?,?,?)";
     bench.lineFields = {"spbh", "spmc", "spgg",  "spflmc", "spdwmc", "sl",    "dj",
                         "bz",   "je",   "sptxm", "sqdh",   "djbh",   "spflbh"};
+    bench.headerTable = "sp_cgddb";
+    bench.lineTable = "sp_cgddjlb";
+    bench.lookUps = {{"select * from sp_ryb where rybh=?1 limit 1", "R1"},
+                     {"select * from sp_wldwb where wldwbh=?1 limit 1", "G1"}};
     return benchsupport::runEditorSaveBench(argc, argv, bench);
 }

@@ -29,5 +29,10 @@ int main(int argc, char** argv) {
                        "values (?,?,?,?,?,?,?,?,?,?,?,?)";
     bench.lineFields = {"spbh", "spmc", "spgg", "spflmc", "spdwmc", "sl",
                         "dj",   "bz",   "je",   "djbh",   "sptxm",  "spflbh"};
+    bench.headerTable = "sp_xschb";
+    bench.lineTable = "sp_xschjlb";
+    bench.lookUps = {{"select * from sp_ryb where rybh=?1 limit 1", "R1"},
+                     {"select * from sp_ckb where ckmc=?1 limit 1", "总仓"},
+                     {"select * from sp_wldwb where wldwbh=?1 limit 1", "K1"}};
     return benchsupport::runEditorSaveBench(argc, argv, bench);
 }

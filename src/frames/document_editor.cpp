@@ -807,9 +807,10 @@ bool DocumentEditorFrame::saveNew() {
             values.insert(it.key(), it.value());
         values[QStringLiteral("djbh")] = number;
         const QStringList cols = values.keys();
-        db::Statement h(conn->handle(), QStringLiteral("insert into %1 (%2) values (?%3)")
-                                            .arg(m_spec.headerTable, cols.join(QLatin1Char(',')),
-                                                 QStringLiteral(",?").repeated(cols.size() - 1)));
+        // Kept for the next save: the texts change only with the document type.
+        db::Statement& h = conn->kept(QStringLiteral("insert into %1 (%2) values (?%3)")
+                                          .arg(m_spec.headerTable, cols.join(QLatin1Char(',')),
+                                               QStringLiteral(",?").repeated(cols.size() - 1)));
         for (int i = 0; i < cols.size(); ++i)
             h.bind(i + 1, values.value(cols[i]));
         h.run();
@@ -821,9 +822,9 @@ bool DocumentEditorFrame::saveNew() {
             lineCols << f.field;
             fields << ClientDataSet1->fieldIndex(f.field);
         }
-        db::Statement l(conn->handle(), QStringLiteral("insert into %1 (%2) values (?%3)")
-                                            .arg(m_spec.lineTable, lineCols.join(QLatin1Char(',')),
-                                                 QStringLiteral(",?").repeated(lineCols.size() - 1)));
+        db::Statement& l = conn->kept(QStringLiteral("insert into %1 (%2) values (?%3)")
+                                          .arg(m_spec.lineTable, lineCols.join(QLatin1Char(',')),
+                                               QStringLiteral(",?").repeated(lineCols.size() - 1)));
         const int djbh = ClientDataSet1->fieldIndex("djbh");
         const int key = ClientDataSet1->fieldIndex(m_spec.lineKey);
         for (int r = 0; r < ClientDataSet1->recordCount(); ++r) {

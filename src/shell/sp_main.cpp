@@ -71,7 +71,7 @@ const PanelDef kPanels[4] = {
 
 } // namespace
 
-Tsp_main_frm::Tsp_main_frm(QWidget* parent) : QMainWindow(parent) {
+Tsp_main_frm::Tsp_main_frm(QWidget* parent, Bars bars) : QMainWindow(parent) {
     setObjectName(QStringLiteral("sp_main_frm"));
     setWindowTitle(kCaption);
     sp_main_frm = this;
@@ -80,8 +80,10 @@ Tsp_main_frm::Tsp_main_frm(QWidget* parent) : QMainWindow(parent) {
     MDIClient->setObjectName(QStringLiteral("MDIClient"));
     setCentralWidget(MDIClient);
 
-    buildMenu();
-    buildStatusBar();
+    if (bars == Bars::WithTheWindow) {
+        buildMenu();
+        buildStatusBar();
+    }
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -97,10 +99,28 @@ Tsp_main_frm::Tsp_main_frm(QWidget* parent) : QMainWindow(parent) {
     ADOQ_temp = new db::Query(this, ADOConnection1);
     ADOQ_temp->setObjectName(QStringLiteral("ADOQ_temp"));
 
+    if (bars == Bars::WithTheWindow) placeWindow();
+    FormCreate();
+}
+
+void Tsp_main_frm::placeWindow() {
     resize(753, 432 + menuBar()->sizeHint().height() + StatusBar1->sizeHint().height());
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    FormCreate();
+}
+
+void Tsp_main_frm::ensureBars() {
+    if (MainMenu1) return;
+    buildMenu();
+    buildStatusBar();
+    // Placed as a window built with its bars is: sized and centred first, then maximised.
+    placeWindow();
+    if (m_maximiseWithBars) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void Tsp_main_frm::setVisible(bool visible) {
+    if (visible) ensureBars();
+    QMainWindow::setVisible(visible);
 }
 
 Tsp_main_frm::~Tsp_main_frm() {
@@ -194,10 +214,12 @@ void Tsp_main_frm::buildStatusBar() {
 }
 
 void Tsp_main_frm::setStatusPanel(int panel, const QString& text) {
+    ensureBars();
     if (panel >= 0 && panel < m_panels.size()) m_panels.at(panel)->setText(text);
 }
 
 QString Tsp_main_frm::statusPanel(int panel) const {
+    const_cast<Tsp_main_frm*>(this)->ensureBars();
     return panel >= 0 && panel < m_panels.size() ? m_panels.at(panel)->text() : QString();
 }
 
@@ -218,7 +240,10 @@ void Tsp_main_frm::FormCreate() {
         ui::error(e.text(), this);
         return;
     }
-    setWindowState(windowState() | Qt::WindowMaximized);
+    if (MainMenu1)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    else
+        m_maximiseWithBars = true; // once it is sized and placed
 }
 
 void Tsp_main_frm::Timer1Timer() { setStatusPanel(3, clockText(QDateTime::currentDateTime())); }
@@ -384,6 +409,7 @@ void Tsp_main_frm::openForm(const QString& className, shell::OpenMode mode) {
 }
 
 QAction* Tsp_main_frm::menuItem(const QString& name) const {
+    const_cast<Tsp_main_frm*>(this)->ensureBars();
     for (QAction* a : MainMenu1->findChildren<QAction*>(name))
         if (a->objectName() == name) return a;
     return nullptr;

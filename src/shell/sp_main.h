@@ -27,8 +27,16 @@ class Report;
 class Tsp_main_frm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Tsp_main_frm(QWidget* parent = nullptr);
+    // Whether the menu and the status bar are built with the window or on their first use (the
+    // window shown, a panel set or read, an item looked up): at the start the window stays
+    // hidden behind the login, which so comes up without waiting for them.
+    enum class Bars { WithTheWindow, OnFirstUse };
+    explicit Tsp_main_frm(QWidget* parent = nullptr, Bars bars = Bars::WithTheWindow);
     ~Tsp_main_frm() override;
+
+    // Builds the menu and the status bar unless they are there.
+    void ensureBars();
+    void setVisible(bool visible) override;
 
     // The program's one connection, the default of every query.
     db::Connection* ADOConnection1 = nullptr;
@@ -243,6 +251,8 @@ protected:
 private:
     void buildMenu();
     void buildStatusBar();
+    // The window's normal size and place on the screen, worked out from the bars.
+    void placeWindow();
     void fillWindowList();
     void runHandler(const QString& handler);
     void windowFailed(const QString& className, const QString& reason);
@@ -251,6 +261,7 @@ private:
     QMenu* m_windowMenu = nullptr;
     QAction* m_windowListStart = nullptr;
     bool m_leaving = false; // re-login: end without the exit question
+    bool m_maximiseWithBars = false;
 };
 
 extern Tsp_main_frm* sp_main_frm;

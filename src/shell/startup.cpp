@@ -9,51 +9,80 @@
 #include "platform/ui/inifile.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/runtimedir.h"
+#include "platform/ui/translations.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
-
-#include <memory>
+#include <QSysInfo>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace shell {
 namespace {
 
-std::unique_ptr<QLockFile>& lockFile() {
-    static std::unique_ptr<QLockFile> lock;
-    return lock;
-}
+// The held lock: the open lock file, locked with flock(). Qt's lock file flushes the file to
+// disk as it takes it, a disk flush at every start; here the lock is the open file's own, and
+// the file only names its owner, in Qt's form (process id, program, host), for whoever looks.
+struct HeldLock {
+    int fd = -1;
+    QByteArray path;
+};
+HeldLock g_lock;
 
 bool g_cleanBefore = false;
 
-// A live owner locks the file as it makes it, before it writes its name there: a copy
-// starting at the same moment must not take the still empty file for a dead one's.
-bool heldByAnother(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(fd);
-    return held;
-}
-
-// A lock that names no owner (empty, unreadable, not a file) was left by a crash or some
-// stray write: nobody can be holding it. Clears it, keeping what a folder of that name holds.
-bool clearDeadLock(const QString& path) {
-    const QFileInfo fi(path);
-    if (!fi.isDir() && heldByAnother(path)) return false;
+// A folder standing in the lock's place was left by some stray write: nobody can be holding
+// it. It goes, or is kept beside under another name when it holds anything.
+bool moveFolderAside(const QString& path) {
     qCWarning(lcApp) << "taking over a lock that names no running owner:" << path;
-    if (!fi.isDir()) return QFile::remove(path);
     if (QDir().rmdir(path)) return true;
     const QString aside = path + QStringLiteral(".") + QString::number(QDateTime::currentMSecsSinceEpoch());
     qCWarning(lcApp) << "a folder stood in the lock's place; it is kept as" << aside;
     return QDir().rename(path, aside);
+}
+
+enum class Taking { Taken, InUse, Failed, Folder, Again };
+
+// One try at the lock; on Taken, *fd holds it.
+Taking takeLock(const QByteArray& path, int* fd) {
+    const int f = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (f < 0) return errno == EISDIR ? Taking::Folder : Taking::Failed;
+    if (::flock(f, LOCK_EX | LOCK_NB) != 0) {
+        const bool busy = errno == EWOULDBLOCK;
+        ::close(f);
+        return busy ? Taking::InUse : Taking::Failed;
+    }
+    // An owner that ended removed the file between our open and our lock: what we hold is no
+    // longer the folder's lock.
+    struct stat held {
+    }, named{};
+    if (::fstat(f, &held) != 0 || ::stat(path.constData(), &named) != 0 || held.st_dev != named.st_dev ||
+        held.st_ino != named.st_ino) {
+        ::close(f);
+        return Taking::Again;
+    }
+    *fd = f;
+    return Taking::Taken;
+}
+
+void nameOwner(int fd) {
+    const QByteArray text = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                            QFile::encodeName(QFileInfo(QCoreApplication::applicationFilePath()).fileName()) +
+                            '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
+    // Only a file left behind is emptied first: the file system writes an emptied file out at
+    // once when it is closed, a new one not at all when it is gone by then.
+    struct stat st {};
+    const bool empty = ::fstat(fd, &st) == 0 && st.st_size == 0;
+    if ((!empty && ::ftruncate(fd, 0) != 0) || ::write(fd, text.constData(), size_t(text.size())) != text.size())
+        qCWarning(lcApp) << "the lock file does not name its owner:" << ::strerror(errno);
 }
 
 } // namespace
@@ -61,30 +90,28 @@ bool clearDeadLock(const QString& path) {
 bool ProgramLock::acquire(QString* why) {
     if (held()) return true;
     const QString path = ui::AppPaths::lockFile();
-    auto lock = std::make_unique<QLockFile>(path);
-    // A lock whose process died is taken over; a live one holds however long it runs.
-    lock->setStaleLockTime(0);
+    const QByteArray native = QFile::encodeName(path);
     // A clean end removes the file; one still there is the mark of a run that did not end.
-    const bool leftBehind = QFileInfo::exists(lock->fileName());
-    bool locked = lock->tryLock(0);
-    // A lock naming a process was judged by tryLock (a dead one is taken over there); one
-    // naming none is dead.
-    qint64 owner = 0;
-    QString host, program;
-    if (!locked && lock->error() == QLockFile::LockFailedError && !lock->getLockInfo(&owner, &host, &program) &&
-        clearDeadLock(path))
-        locked = lock->tryLock(0);
-    if (!locked) {
-        const bool inUse = lock->error() == QLockFile::LockFailedError;
-        qCWarning(lcApp) << (inUse ? "program folder in use:" : "program folder cannot be locked:")
-                         << lock->fileName() << "error" << int(lock->error());
+    const bool leftBehind = QFileInfo::exists(path);
+    int fd = -1;
+    Taking got = Taking::Again;
+    for (int tries = 0; tries < 5 && got != Taking::Taken && got != Taking::InUse && got != Taking::Failed;
+         ++tries) {
+        got = takeLock(native, &fd);
+        if (got == Taking::Folder) got = moveFolderAside(path) ? Taking::Again : Taking::Failed;
+    }
+    if (got != Taking::Taken) {
+        const bool inUse = got == Taking::InUse;
+        qCWarning(lcApp) << (inUse ? "program folder in use:" : "program folder cannot be locked:") << path
+                         << ::strerror(errno);
         const QString folder = QDir::toNativeSeparators(ui::AppPaths::home());
         if (why)
             *why = inUse ? QStringLiteral("本系统已经在运行, 同一程序文件夹(%1)不能同时运行两个!").arg(folder)
                          : QStringLiteral("无法在程序文件夹(%1)中建立锁文件, 请检查该文件夹能否写入!").arg(folder);
         return false;
     }
-    lockFile() = std::move(lock);
+    nameOwner(fd);
+    g_lock = {fd, native};
     g_cleanBefore = !leftBehind;
     return true;
 }
@@ -92,11 +119,16 @@ bool ProgramLock::acquire(QString* why) {
 bool ProgramLock::previousRunEndedCleanly() { return g_cleanBefore && held(); }
 
 void ProgramLock::release() {
-    lockFile().reset();
+    if (held()) {
+        // Removed while still locked, so that a copy starting now never locks a file that is gone.
+        ::unlink(g_lock.path.constData());
+        ::close(g_lock.fd);
+    }
+    g_lock = {};
     g_cleanBefore = false;
 }
 
-bool ProgramLock::held() { return lockFile() && lockFile()->isLocked(); }
+bool ProgramLock::held() { return g_lock.fd >= 0; }
 
 const QList<SettingDefault>& settingDefaults() { return ui::settings::kAll; }
 
@@ -124,12 +156,20 @@ int runProgram(QApplication& app) {
 
     Tsp_startup_frm::showFor(Tsp_startup_frm::durationMs());
 
-    auto main = std::make_unique<Tsp_main_frm>();
+    // The main window stays hidden until the login succeeds: its bars need not hold the login up.
+    auto main = std::make_unique<Tsp_main_frm>(nullptr, Tsp_main_frm::Bars::OnFirstUse);
     startLogin(*main);
     const int rc = app.exec();
     main.reset();
     ProgramLock::release();
     return rc;
+}
+
+int programMain(int argc, char** argv) {
+    ui::ensureRuntimeDir();
+    QApplication app(argc, argv);
+    ui::installToolkitTranslations(app);
+    return runProgram(app);
 }
 
 } // namespace shell

@@ -218,6 +218,46 @@ TEST_F(EditorFrameTest, ADateBeingTypedIsSavedAsTyped) {
     EXPECT_EQ(q.fieldByName("kdrq").asDateTime().date(), typed);
 }
 
+// Saves one after another on the statements kept for them: a save refused by a line leaves
+// nothing, the next writes the whole document, a second document follows, and after the
+// database was closed (and let go) and opened again a third is written in full.
+TEST_F(EditorFrameTest, SavesOneAfterAnotherWriteEachDocumentWhole) {
+    DocumentEditorFrame& e = open();
+    auto enter = [&](const QList<std::pair<const char*, int>>& lines) {
+        e.SpeedButton1Click();
+        e.ComboBox120->setEditText(QStringLiteral("主仓"));
+        for (int i = 0; i < lines.size(); ++i) {
+            addLine(lines[i].first);
+            e.DBGridEh1->model()->setData(
+                e.DBGridEh1->model()->index(i, e.DBGridEh1->columnIndex(QStringLiteral("sl"))),
+                QString::number(lines[i].second), Qt::EditRole);
+        }
+    };
+    auto written = [] {
+        return column(
+            QStringLiteral("select h.djbh||':'||group_concat(l.spbh||'x'||printf('%g',l.sl),',') from sp_cgzhb h "
+                           "join sp_cgzhjlb l on l.djbh=h.djbh group by h.djbh order by h.djbh"));
+    };
+    run(QStringLiteral("create trigger refuse_p2 before insert on sp_cgzhjlb when new.spbh='P2' begin "
+                       "select raise(fail,'full'); end"),
+        {});
+    enter({{"P1", 3}, {"P2", 4}});
+    EXPECT_FALSE(e.SpeedButton2Click());
+    EXPECT_EQ(rec->lastText(), QStringLiteral("保存商品编号P2时出现错误!"));
+    EXPECT_EQ(column(QStringLiteral("select count(*) from sp_cgzhb")), QStringList{"0"});
+    run(QStringLiteral("drop trigger refuse_p2"), {});
+    ASSERT_TRUE(e.SpeedButton2Click()) << rec->texts().join(QLatin1Char('|')).toStdString();
+    enter({{"P2", 5}});
+    ASSERT_TRUE(e.SpeedButton2Click()) << rec->texts().join(QLatin1Char('|')).toStdString();
+    const QString path = conn->path();
+    conn->close();
+    EXPECT_EQ(openDescriptorsOn(path), 0);
+    conn->open(path);
+    enter({{"P1", 1}, {"P2", 2}});
+    ASSERT_TRUE(e.SpeedButton2Click()) << rec->texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(written(), (QStringList{"TT2512250001:P1x3,P2x4", "TT2512250002:P2x5", "TT2512250003:P1x1,P2x2"}));
+}
+
 // Each shape's figures as the user types them, what follows, and what the save writes.
 TEST_F(EditorFrameTest, EachLineShapeDerivesItsFiguresAndTotal) {
     using frames::LineShape;

@@ -2,6 +2,7 @@
 #include "shell/menu_table.h"
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
+#include "shell/sp_userenter.h"
 #include "shell/startup.h"
 
 #include "platform/ui/apppaths.h"
@@ -18,10 +19,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -379,6 +382,92 @@ TEST_F(MainWindowTest, ReloginStartsTheProgramAgainWithoutAsking) {
     EXPECT_FALSE(shell::ProgramLock::held());
     QLockFile next(ui::AppPaths::lockFile());
     EXPECT_TRUE(next.tryLock(0));
+}
+
+// What the bars look like and where the window stands: a window whose bars are built on first
+// use shows the very same as one built with them.
+struct BarsPicture {
+    QStringList menu, panels;
+    QRect geometry, normal;
+    Qt::WindowStates state;
+    bool operator==(const BarsPicture&) const = default;
+};
+
+void listActions(const QList<QAction*>& actions, const QString& indent, QStringList& out) {
+    for (const QAction* a : actions) {
+        out << indent + QStringLiteral("%1|%2|%3%4%5%6|%7")
+                            .arg(a->objectName(), a->text())
+                            .arg(a->isVisible())
+                            .arg(a->isEnabled())
+                            .arg(a->isSeparator())
+                            .arg(a->isCheckable())
+                            .arg(a->shortcut().toString());
+        if (a->menu()) listActions(a->menu()->actions(), indent + a->menu()->objectName() + QLatin1Char('/'), out);
+    }
+}
+
+BarsPicture pictureOf(Tsp_main_frm& w) {
+    BarsPicture p;
+    listActions(w.MainMenu1->actions(), QString(), p.menu);
+    for (int i = 0; i < 4; ++i) {
+        const QLabel* l = w.StatusBar1->findChild<QLabel*>(QStringLiteral("StatusBar1Panel%1").arg(i));
+        p.panels << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                        .arg(l->text())
+                        .arg(l->minimumWidth())
+                        .arg(l->maximumWidth())
+                        .arg(int(l->alignment()))
+                        .arg(l->frameStyle())
+                        .arg(w.StatusBar1->isSizeGripEnabled());
+    }
+    p.geometry = w.geometry();
+    p.normal = w.normalGeometry();
+    p.state = w.windowState();
+    return p;
+}
+
+TEST_F(ShellTest, BarsBuiltOnFirstUseAreTheBarsBuiltWithTheWindow) {
+    const struct {
+        const char* use;
+        std::function<void(Tsp_main_frm&)> act;
+    } uses[] = {
+        {"shown", [](Tsp_main_frm& w) { w.show(); }},
+        {"the login's end", [](Tsp_main_frm& w) { w.loginSucceeded(); }},
+        {"the end of a login shown first",
+         [](Tsp_main_frm& w) {
+             {
+                 Tsp_userenter_frm login(w);
+                 login.show();
+                 QCoreApplication::processEvents();
+             }
+             w.loginSucceeded();
+         }},
+        {"a panel set", [](Tsp_main_frm& w) { w.setStatusPanel(2, QString()); }},
+        {"a panel read", [](Tsp_main_frm& w) { (void)w.statusPanel(1); }},
+        {"an item looked up", [](Tsp_main_frm& w) { EXPECT_NE(w.menuItem(QStringLiteral("N43")), nullptr); }},
+    };
+    for (const auto& u : uses) {
+        BarsPicture with, onUse;
+        {
+            Tsp_main_frm w;
+            u.act(w);
+            with = pictureOf(w);
+        }
+        {
+            Tsp_main_frm w(nullptr, Tsp_main_frm::Bars::OnFirstUse);
+            EXPECT_EQ(w.MainMenu1, nullptr) << u.use;
+            EXPECT_EQ(w.StatusBar1, nullptr) << u.use;
+            EXPECT_TRUE(w.ADOConnection1->connected()) << u.use;
+            u.act(w);
+            ASSERT_NE(w.MainMenu1, nullptr) << u.use;
+            onUse = pictureOf(w);
+        }
+        EXPECT_GT(with.menu.size(), 100) << u.use;
+        EXPECT_EQ(onUse.menu, with.menu) << u.use;
+        EXPECT_EQ(onUse.panels, with.panels) << u.use;
+        EXPECT_EQ(onUse.geometry, with.geometry) << u.use;
+        EXPECT_EQ(onUse.normal, with.normal) << u.use;
+        EXPECT_EQ(onUse.state, with.state) << u.use;
+    }
 }
 
 } // namespace

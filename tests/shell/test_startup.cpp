@@ -25,7 +25,12 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <functional>
 #include <limits>
+#include <memory>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -130,6 +135,64 @@ TEST_F(ProgramFolder, ASecondCopyOnTheSameFolderIsRefused) {
     EXPECT_TRUE(shell::ProgramLock::held());
     shell::ProgramLock::release();
     EXPECT_FALSE(QFileInfo::exists(ui::AppPaths::lockFile()));
+}
+
+// Whoever holds the folder's lock, Qt's lock file or a bare locked descriptor as another copy
+// of this program holds it, the start is refused until he lets go.
+TEST_F(ProgramFolder, AHeldLockRefusesTheStartWhoeverHoldsIt) {
+    const QString path = ui::AppPaths::lockFile();
+    const QByteArray native = QFile::encodeName(path);
+    struct Holder {
+        const char* name;
+        std::function<std::function<void()>()> hold; // returns the letting go
+    };
+    const Holder holders[] = {
+        {"Qt's lock file",
+         [&] {
+             auto lock = std::make_shared<QLockFile>(path);
+             EXPECT_TRUE(lock->tryLock(0));
+             return std::function<void()>([lock] { lock->unlock(); });
+         }},
+        {"a locked descriptor",
+         [&] {
+             const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+             EXPECT_GE(fd, 0);
+             EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+             return std::function<void()>([fd, native] {
+                 ::unlink(native.constData());
+                 ::close(fd);
+             });
+         }},
+    };
+    for (const Holder& h : holders) {
+        const std::function<void()> letGo = h.hold();
+        QString why;
+        EXPECT_FALSE(shell::ProgramLock::acquire(&why)) << h.name;
+        EXPECT_FALSE(shell::ProgramLock::held()) << h.name;
+        EXPECT_TRUE(why.startsWith(QStringLiteral("本系统已经在运行"))) << h.name;
+        EXPECT_TRUE(QFileInfo::exists(path)) << h.name;
+        letGo();
+        ASSERT_TRUE(shell::ProgramLock::acquire()) << h.name;
+        EXPECT_TRUE(shell::ProgramLock::previousRunEndedCleanly()) << h.name;
+        shell::ProgramLock::release();
+        EXPECT_FALSE(QFileInfo::exists(path)) << h.name;
+    }
+}
+
+// The lock file names its owner in Qt's form, so that Qt's lock and a reader of the file see
+// who holds the folder.
+TEST_F(ProgramFolder, TheLockNamesThisProcess) {
+    ASSERT_TRUE(shell::ProgramLock::acquire());
+    qint64 pid = 0;
+    QString host, program;
+    QLockFile reader(ui::AppPaths::lockFile());
+    EXPECT_TRUE(reader.getLockInfo(&pid, &host, &program));
+    EXPECT_EQ(pid, QCoreApplication::applicationPid());
+    EXPECT_EQ(host, QSysInfo::machineHostName());
+    EXPECT_EQ(program, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    EXPECT_FALSE(reader.tryLock(0));
+    shell::ProgramLock::release();
+    EXPECT_FALSE(shell::ProgramLock::held());
 }
 
 TEST_F(ProgramFolder, AFolderWhereNoLockCanBeMadeIsNotTakenForARunningCopy) {

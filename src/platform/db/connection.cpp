@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
 
 namespace db {
 
@@ -127,6 +128,7 @@ struct Connection::Private {
     SchemaSource schema;
     bool check = true;
     std::unique_ptr<Statement> fileVersion, tempVersion;
+    std::map<QString, std::unique_ptr<Statement>> kept; // by text
 };
 
 Connection::Connection(QObject* parent) : QObject(parent), d(std::make_unique<Private>()) {}
@@ -209,6 +211,7 @@ void Connection::close() {
     emit closed();
     d->fileVersion.reset();
     d->tempVersion.reset();
+    d->kept.clear();
     if (d->depth > 0) sqlite3_exec(d->handle, "rollback", nullptr, nullptr, nullptr);
     sqlite3_close_v2(d->handle);
     d->handle = nullptr;
@@ -217,6 +220,7 @@ void Connection::close() {
 }
 
 bool Connection::connected() const { return d->handle != nullptr; }
+
 QString Connection::path() const { return d->path; }
 
 namespace {
@@ -224,6 +228,14 @@ void requireOpen(sqlite3* h) {
     if (!h) throw Error(QStringLiteral("数据库未连接"));
 }
 } // namespace
+
+Statement& Connection::kept(const QString& sql) {
+    requireOpen(d->handle);
+    std::unique_ptr<Statement>& st = d->kept[sql];
+    if (!st) st = std::make_unique<Statement>(d->handle, sql, true);
+    st->reset();
+    return *st;
+}
 
 void Connection::beginTrans() {
     requireOpen(d->handle);

@@ -13,6 +13,8 @@ struct sqlite3;
 
 namespace db {
 
+class Statement;
+
 // Where a database's schema comes from (see schema.h for the files' rules).
 struct SchemaSource {
     QString directory;     // the folder of the *.sql files, e.g. a resource folder ":/schema"
@@ -49,6 +51,10 @@ public:
 
     // Runs a statement without parameters (schema, maintenance).
     void exec(const QString& sql);
+    // The statement of this text, prepared once while the file is open and handed out reset:
+    // for a statement of the program's own text that runs again and again (a save's inserts).
+    // It goes when the connection closes.
+    Statement& kept(const QString& sql);
     sqlite3* handle() const;
     // The schema versions of the file and of the temporary tables in one number: kept
     // statements and column lists hold while it stays. Read through statements kept open.

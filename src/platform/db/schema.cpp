@@ -210,39 +210,49 @@ void applyScript(sqlite3* handle, const QString& script) {
 
 namespace {
 
+// Each file by its name and the hash of its bytes, all hashed together: the build works the
+// same mark out for the compiled-in files (schema_mark.cmake), so that no start reads them.
 int markOfFiles(const QString& directory) {
     QDir dir(directory);
     const QStringList names = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     if (names.isEmpty()) throw Error(QStringLiteral("找不到数据库结构文件: %1").arg(directory));
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QByteArray all;
     for (const QString& n : names) {
-        hash.addData(n.toUtf8());
-        hash.addData(QByteArrayView("\0", 1));
         QFile f(dir.filePath(n));
         if (!f.open(QIODevice::ReadOnly))
             throw Error(QStringLiteral("无法读取数据库结构文件: %1").arg(dir.filePath(n)));
-        const QByteArray bytes = f.readAll();
-        hash.addData(QByteArray::number(bytes.size()));
-        hash.addData(bytes);
+        all += n.toUtf8() + '\n' + QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex() +
+               '\n';
     }
+    const QByteArray hash = QCryptographicHash::hash(all, QCryptographicHash::Sha256);
     // user_version holds 32 bits; 0 is what a file that was never brought up to date has.
-    const int mark = int(qFromBigEndian<quint32>(hash.resultView().data()) & 0x7fffffffu);
+    const int mark = int(qFromBigEndian<quint32>(hash.constData()) & 0x7fffffffu);
     return mark == 0 ? 1 : mark;
+}
+
+QMutex g_marksLock;
+QHash<QString, int>& knownMarks() {
+    static QHash<QString, int> marks;
+    return marks;
 }
 
 } // namespace
 
 int filesMark(const QString& directory) {
     // Resource folders are compiled into the program and cannot change while it runs: their
-    // files are read and hashed once a process, not at every open. Folders on disk are read
-    // each time, since their files may change between two opens.
+    // files are read and hashed once a process at most, not at every open. Folders on disk are
+    // read each time, since their files may change between two opens.
     if (!directory.startsWith(QLatin1Char(':'))) return markOfFiles(directory);
-    static QMutex lock;
-    static QHash<QString, int> marks;
-    const QMutexLocker held(&lock);
-    auto it = marks.constFind(directory);
-    if (it == marks.cend()) it = marks.insert(directory, markOfFiles(directory));
+    const QMutexLocker held(&g_marksLock);
+    auto it = knownMarks().constFind(directory);
+    if (it == knownMarks().cend()) it = knownMarks().insert(directory, markOfFiles(directory));
     return *it;
+}
+
+void rememberFilesMark(const QString& directory, int mark) {
+    if (!directory.startsWith(QLatin1Char(':')) || mark == 0) return;
+    const QMutexLocker held(&g_marksLock);
+    knownMarks().insert(directory, mark);
 }
 
 int appliedMark(sqlite3* handle) {

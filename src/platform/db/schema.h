@@ -26,8 +26,11 @@ namespace db::schema {
 bool upgrade(sqlite3* handle, bool created, const QString& directory);
 
 // The mark of the schema files in directory (names and contents), never 0; a resource
-// folder (":/...") is read once a process.
+// folder (":/...") is read once a process, or not at all once its mark is remembered.
 int filesMark(const QString& directory);
+// The mark of a resource folder as the build worked it out from the same files; folders on
+// disk and 0 are ignored.
+void rememberFilesMark(const QString& directory, int mark);
 // The mark the database was last brought up to; 0 when never.
 int appliedMark(sqlite3* handle);
 

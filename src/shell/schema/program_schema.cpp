@@ -1,11 +1,14 @@
 #include "shell/schema/program_schema.h"
 
 #include "platform/db/error.h"
+#include "platform/db/schema.h"
 #include "platform/db/query.h"
 #include "platform/log.h"
 
 #include <QSet>
 #include <QTemporaryDir>
+
+#include "schema_mark.h"
 
 namespace shell {
 namespace {
@@ -47,7 +50,14 @@ const Objects& reference() {
 
 } // namespace
 
-db::SchemaSource programSchema() { return {QStringLiteral(":/schema"), QStringLiteral("sp_xtbb")}; }
+db::SchemaSource programSchema() {
+    static const bool known = [] {
+        db::schema::rememberFilesMark(QStringLiteral(":/schema"), kBuiltSchemaMark);
+        return true;
+    }();
+    Q_UNUSED(known);
+    return {QStringLiteral(":/schema"), QStringLiteral("sp_xtbb")};
+}
 
 bool isProgramIdentity(const QString& name, const QString& version) {
     return name == kSystemName && version == kSystemVersion;

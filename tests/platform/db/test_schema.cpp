@@ -158,3 +158,28 @@ TEST_F(HomeTest, CompiledInSchemaKeepsTheMarkOfItsFiles) {
     EXPECT_TRUE(db::schema::columns(c.handle(), "sp_czrzb").isEmpty());
     EXPECT_EQ(db::schema::appliedMark(c.handle()), mark);
 }
+
+// A resource folder's remembered mark is its mark without a file being read (here there is
+// none to read); a folder on disk is read all the same, since its files may change.
+TEST_F(HomeTest, ARememberedMarkStandsOnlyForAResourceFolder) {
+    const QString disk = homeFile("disk-schema");
+    ASSERT_TRUE(QDir().mkpath(disk));
+    QFile f(disk + "/a.sql");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("create table if not exists t (a TEXT);");
+    f.close();
+    const int onDisk = db::schema::filesMark(disk);
+    const struct {
+        const char* what;
+        QString directory;
+        int remembered;
+        int expected;
+    } cases[] = {
+        {"resource folder", QStringLiteral(":/no-such-schema"), 12345, 12345},
+        {"folder on disk", disk, onDisk + 1, onDisk},
+    };
+    for (const auto& c : cases) {
+        db::schema::rememberFilesMark(c.directory, c.remembered);
+        EXPECT_EQ(db::schema::filesMark(c.directory), c.expected) << c.what;
+    }
+}
