@@ -41,13 +41,13 @@ void endSoon() {
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
 }
 
+// The program as main() starts it, ending once its login window is up.
 int childProgram(int argc, char** argv) {
-    QApplication app(argc, argv);
     shell::setLoginStarter([](Tsp_main_frm& main) {
         shell::windowLogin(main);
         endSoon();
     });
-    return shell::runProgram(app);
+    return shell::programMain(argc, argv);
 }
 
 int childDialog(int argc, char** argv) {

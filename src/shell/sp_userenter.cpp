@@ -39,18 +39,22 @@ namespace {
 constexpr int kWidth = 450;
 constexpr int kHeight = 245;
 
-QPixmap background() {
-    QPixmap pm(kWidth, kHeight);
-    QPainter p(&pm);
-    QLinearGradient bg(0, 0, 0, kHeight);
-    bg.setColorAt(0, QColor(0xf4, 0xf8, 0xfc));
-    bg.setColorAt(1, QColor(0xd5, 0xe3, 0xf1));
-    p.fillRect(pm.rect(), bg);
-    p.setPen(QPen(QColor(0x9c, 0xb8, 0xd6), 1));
-    p.drawLine(20, 58, kWidth - 20, 58);
-    p.end();
-    return pm;
-}
+// The window's picture, painted where it shows rather than kept as a pixmap of its own.
+class Background : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QLinearGradient bg(0, 0, 0, kHeight);
+        bg.setColorAt(0, QColor(0xf4, 0xf8, 0xfc));
+        bg.setColorAt(1, QColor(0xd5, 0xe3, 0xf1));
+        p.fillRect(QRect(0, 0, kWidth, kHeight), bg);
+        p.setPen(QPen(QColor(0x9c, 0xb8, 0xd6), 1));
+        p.drawLine(20, 58, kWidth - 20, 58);
+    }
+};
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, const QColor& colour, bool bold,
               const QRect& at) {
@@ -90,10 +94,9 @@ Tsp_userenter_frm::Tsp_userenter_frm(Tsp_main_frm& main)
     setWindowTitle(QStringLiteral("操作员登录"));
     setFixedSize(kWidth, kHeight);
 
-    Image2 = new QLabel(this);
+    Image2 = new Background(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(0, 0, kWidth, kHeight);
-    Image2->setPixmap(background());
 
     Label1 = label(this, "Label1", QStringLiteral("Norvale免费进销存"), QColor(0x00, 0x80, 0x00), true,
                    QRect(28, 14, 260, 36));

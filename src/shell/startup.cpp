@@ -9,6 +9,8 @@
 #include "platform/ui/inifile.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/runtimedir.h"
+#include "platform/ui/translations.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -161,6 +163,13 @@ int runProgram(QApplication& app) {
     main.reset();
     ProgramLock::release();
     return rc;
+}
+
+int programMain(int argc, char** argv) {
+    ui::ensureRuntimeDir();
+    QApplication app(argc, argv);
+    ui::installToolkitTranslations(app);
+    return runProgram(app);
 }
 
 } // namespace shell

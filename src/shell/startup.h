@@ -12,6 +12,9 @@ namespace shell {
 // The whole run: program-folder lock, settings file, splash, main window, login, event loop.
 // Returns 1 without starting when another copy runs on the same program folder.
 int runProgram(QApplication& app);
+// The program as it starts: the runtime folder, the application with the toolkit's Chinese
+// texts, then runProgram.
+int programMain(int argc, char** argv);
 
 // One running copy per program folder: two copies writing one database and one ini file
 // would overwrite each other's settings and layouts.
