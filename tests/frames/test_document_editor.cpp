@@ -163,7 +163,7 @@ TEST_F(EditorFrameTest, ARefusedCellValueKeepsTheFocusInThatCell) {
 // cell being typed in: nothing stale stays on screen and the current line is lit once.
 TEST_F(EditorFrameTest, MovingThroughTheLinesLeavesNoStalePixels) {
     DocumentEditorFrame& e = open();
-    for (int i = 3; i <= 30; ++i)
+    for (int i = 3; i <= 31; ++i)
         run(QStringLiteral("insert into sp_spb (spbh,spmc,spjj,spty) values (:a,:b,1,'N')"),
             {QStringLiteral("P%1").arg(i), QStringLiteral("商品%1").arg(i)});
     for (int i = 1; i <= 30; ++i)
@@ -215,6 +215,20 @@ TEST_F(EditorFrameTest, MovingThroughTheLinesLeavesNoStalePixels) {
         {"sideways", [&] { g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum()); }},
         {"up sideways", key(Qt::Key_Up, 4)},
         {"home", key(Qt::Key_Home, 1, Qt::ControlModifier)},
+        {"a line added at the end", [&] { addLine("P31"); }},
+        {"the line before the last deleted",
+         [&] {
+             key(Qt::Key_End, 1, Qt::ControlModifier)();
+             key(Qt::Key_Up)();
+             rec->answerYes();
+             e.SpeedButton10Click();
+         }},
+        {"the first deleted",
+         [&] {
+             key(Qt::Key_Home, 1, Qt::ControlModifier)();
+             rec->answerYes();
+             e.SpeedButton10Click();
+         }},
     };
     for (const auto& [name, step] : steps) {
         SCOPED_TRACE(name);
@@ -222,7 +236,9 @@ TEST_F(EditorFrameTest, MovingThroughTheLinesLeavesNoStalePixels) {
         expectScreenIsAFreshPaint(e);
         expectOneCurrentRowInView(shownOnScreen(e), e, *g);
     }
-    EXPECT_EQ(rec->messages().size(), 0);
+    EXPECT_EQ(g->model()->rowCount(), 29);
+    EXPECT_EQ(e.ClientDataSet1->currentRow(), g->currentIndex().row());
+    EXPECT_EQ(rec->messages().size(), 2); // the two questions
 }
 
 // Header boxes take no more text than their column holds.

@@ -114,6 +114,24 @@ TEST_F(ListScreenTest, MovingThroughTheListLeavesNoStalePixels) {
                  {"of three", keys(docs, Qt::Key_Down)},
                  {"lines back", sideways(lines, 0)},
                  {"of thirty from the top", keys(docs, Qt::Key_Home, 1, Qt::ControlModifier)},
+                 {"all again from the end, fewer",
+                  [&] {
+                      keys(docs, Qt::Key_End, 1, Qt::ControlModifier)();
+                      run(QStringLiteral("delete from sp_cgzhb where djbh>='RK012'"), {});
+                      w->SpeedButton1Click();
+                      ASSERT_EQ(docs->model()->rowCount(), 12);
+                  }},
+                 {"fewer, down", keys(docs, Qt::Key_Down, 5)},
+                 {"all again, more",
+                  [&] {
+                      for (int d = 12; d < 50; ++d)
+                          run(QStringLiteral("insert into sp_cgzhb (djbh,kdrq,wldwbh,wldwmc,sfsh,sfzf,ckbh,ckmc) "
+                                             "values (:a,'2026-03-01 00:00:00','G001','甲','N','N','CK1','主仓')"),
+                              {QStringLiteral("RK%1").arg(d, 3, 10, QLatin1Char('0'))});
+                      w->SpeedButton1Click();
+                      ASSERT_EQ(docs->model()->rowCount(), 50);
+                  }},
+                 {"more, to the end", keys(docs, Qt::Key_End, 1, Qt::ControlModifier)},
              });
 }
 
