@@ -369,6 +369,15 @@ int DataSet::fieldCount() const { return int(d->fields.size()); }
 
 const FieldDef& DataSet::fieldDef(int index) const { return d->fields.at(index); }
 
+// The field list may be shared with the statement that made it: a change is made on a copy.
+void DataSet::setFieldLabel(int index, const QString& label) {
+    if (index >= 0 && index < d->fields.size()) d->fields[index].displayLabel = label;
+}
+
+void DataSet::setFieldFormat(int index, const QString& mask) {
+    if (index >= 0 && index < d->fields.size()) d->fields[index].displayFormat = mask;
+}
+
 int DataSet::fieldIndex(const QString& name) const {
     // Windows nearly always spell a name as the table does: try that first.
     const qsizetype n = name.size();

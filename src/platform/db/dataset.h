@@ -43,6 +43,9 @@ public:
     // Structure
     int fieldCount() const;
     const FieldDef& fieldDef(int index) const;
+    // A field's caption and mask, as windows give them (Field::setDisplayLabel/Format).
+    void setFieldLabel(int index, const QString& label);
+    void setFieldFormat(int index, const QString& mask);
     int fieldIndex(const QString& name) const; // -1 when missing; names ignore case
     int fieldIndex(const char* name) const;    // a literal name, without making a QString
     QStringList fieldNames() const;

@@ -43,7 +43,7 @@ FieldType Field::dataType() const { return isValid() ? m_ds->fieldDef(m_index).t
 QString Field::displayFormat() const { return isValid() ? m_ds->fieldDef(m_index).displayFormat : QString(); }
 
 void Field::setDisplayFormat(const QString& mask) {
-    if (isValid()) const_cast<FieldDef&>(m_ds->fieldDef(m_index)).displayFormat = mask;
+    if (isValid()) m_ds->setFieldFormat(m_index, mask);
 }
 
 QString Field::displayLabel() const {
@@ -53,7 +53,7 @@ QString Field::displayLabel() const {
 }
 
 void Field::setDisplayLabel(const QString& label) {
-    if (isValid()) const_cast<FieldDef&>(m_ds->fieldDef(m_index)).displayLabel = label;
+    if (isValid()) m_ds->setFieldLabel(m_index, label);
 }
 
 QVariant Field::value() const { return isValid() ? m_ds->currentValue(m_index) : QVariant(); }

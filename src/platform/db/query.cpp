@@ -241,6 +241,7 @@ struct Query::Private {
         int reprepared = 0;
         bool constantDefaults = true;
         bool known = false;
+        bool uniqueNames = false; // no two fields named alike, case aside
     };
     Shape opened;
     // Where the rows of an opened statement write back to.
@@ -433,15 +434,25 @@ void Query::load() {
                 kept.declared[c] = true;
             }
         }
+        kept.uniqueNames = true;
+        for (int c = 0; c < ncol && kept.uniqueNames; ++c)
+            for (int o = 0; o < c && kept.uniqueNames; ++o)
+                kept.uniqueNames = kept.fields[c].name.compare(kept.fields[o].name, Qt::CaseInsensitive) != 0;
     }
     QVector<FieldDef> fields = kept.fields;
     const QVector<bool>& declared = kept.declared;
-    // Captions and masks that a window set on a field outlive a reopen.
+    // Captions and masks that a window set on a field outlive a reopen. Fields back in their
+    // places under unique names are their own old fields; the copy is made only for a change.
+    bool inPlace = kept.uniqueNames && fieldCount() == ncol;
+    for (int c = 0; c < ncol && inPlace; ++c)
+        inPlace = fieldDef(c).name == fields.at(c).name;
     for (int c = 0; c < ncol; ++c) {
-        int old = fieldIndex(fields[c].name);
-        if (old >= 0 && old < fieldCount()) {
-            fields[c].displayLabel = fieldDef(old).displayLabel;
-            fields[c].displayFormat = fieldDef(old).displayFormat;
+        const int old = inPlace ? c : fieldIndex(fields.at(c).name);
+        if (old < 0 || old >= fieldCount()) continue;
+        const FieldDef& was = fieldDef(old);
+        if (fields.at(c).displayLabel != was.displayLabel || fields.at(c).displayFormat != was.displayFormat) {
+            fields[c].displayLabel = was.displayLabel;
+            fields[c].displayFormat = was.displayFormat;
         }
     }
 

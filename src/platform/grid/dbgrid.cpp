@@ -332,10 +332,26 @@ bool DBGrid::refillsInPlace() const {
 void DBGrid::refilled(bool currentStays) {
     m_footer->update();
     if (currentStays) {
-        if (hasAutoScroll()) scrollTo(currentIndex());
+        // The rows were all repainted; a cell already in full view would not move.
+        if (hasAutoScroll() && !inFullView(currentIndex())) scrollTo(currentIndex());
         return;
     }
     if (m_ds && m_ds->currentRow() >= 0 && !m_syncing) syncCurrent(m_ds->currentRow());
+}
+
+// Whole in the viewport, above the footer and, unless frozen, clear of the frozen columns;
+// for a frozen cell the column under the frozen part's edge counts, as scrollTo takes it.
+bool DBGrid::inFullView(const QModelIndex& index) const {
+    if (!index.isValid() || verticalScrollMode() != ScrollPerPixel || horizontalScrollMode() != ScrollPerPixel)
+        return false;
+    const bool frozen = index.column() <= lastFrozenColumn();
+    const int col = frozen ? std::max(0, columnAt(frozenWidth())) : index.column();
+    if (isRowHidden(index.row()) || isColumnHidden(col)) return false;
+    const int y = rowViewportPosition(index.row());
+    const int x = columnViewportPosition(col);
+    if (y < 0 || y + rowHeight(index.row()) > viewport()->height() - footerHeight()) return false;
+    if (x < (frozen ? 0 : frozenWidth()) || x + columnWidth(col) > viewport()->width()) return false;
+    return true;
 }
 
 int DBGrid::firstShownColumn() const {
@@ -453,6 +469,16 @@ void DBGrid::syncCurrent(int row) {
             selectionModel()->setCurrentIndex(m_model->index(row, col), QItemSelectionModel::NoUpdate);
     }
     m_syncing = false;
+}
+
+void DBGrid::repaintRow(int row) {
+    for (QTableView* v : {static_cast<QTableView*>(this), m_frozen}) {
+        if (!v->isVisible()) continue;
+        QWidget* vp = v->viewport();
+        const int y = v->rowViewportPosition(row);
+        const int h = v->rowHeight(row);
+        if (h > 0 && y + h > 0 && y < vp->height()) vp->update(0, y, vp->width(), h);
+    }
 }
 
 bool DBGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
@@ -731,6 +757,48 @@ void DBGrid::updateFrozenGeometry() {
     m_frozen->verticalScrollBar()->setValue(verticalScrollBar()->value());
 }
 
+// With the frozen part or the footer over the cells, Qt cannot move the cells' pixels on a
+// scroll up or down: it repaints what the parts over them leave uncovered, working that out
+// from each of them at every scroll. Here that is one rectangle, right of the frozen part and
+// above the footer; anything else (a cell editor inside, another shape) scrolls as Qt does.
+void DBGrid::scrollContentsBy(int dx, int dy) {
+    QWidget* vp = viewport();
+    const bool frozenOver = m_frozen && m_frozen->isVisible() && m_frozen->width() > 0;
+    const bool footerOver = m_footer && m_footer->isVisible() && m_footer->height() > 0;
+    bool own = dx == 0 && dy != 0 && (frozenOver || footerOver) && verticalScrollMode() == ScrollPerPixel &&
+               vp->isVisible() && vp->updatesEnabled();
+    for (const QObject* o : vp->children())
+        own = own && !o->isWidgetType();
+    const QRect area = vp->rect();
+    QRect uncovered = area;
+    int frozenBottom = area.bottom();
+    if (own && frozenOver) {
+        // A strip down the left side from the top.
+        const QRect f = m_frozen->viewport()->geometry().translated(m_frozen->pos() - vp->pos());
+        own = f.left() <= area.left() && f.top() <= area.top() && f.right() < area.right();
+        uncovered.setLeft(f.right() + 1);
+        frozenBottom = f.bottom();
+    }
+    if (own && footerOver) {
+        // A strip across the bottom.
+        const QRect f = m_footer->geometry().translated(-vp->pos());
+        own = f.left() <= area.left() && f.right() >= area.right() && f.top() > area.top() &&
+              f.bottom() >= area.bottom();
+        uncovered.setBottom(f.top() - 1);
+    }
+    // The frozen strip reaches down to the footer, or to the bottom.
+    if (own && frozenOver) own = frozenBottom >= uncovered.bottom();
+    if (!own) {
+        QTableView::scrollContentsBy(dx, dy);
+        return;
+    }
+    QTableView::scrollContentsBy(0, 0); // what the view does on any scroll but moving pixels
+    verticalHeader()->setOffset(verticalScrollBar()->value());
+    vp->update(uncovered);
+    // The view's own: the top grid line is drawn with the cells when there are no titles.
+    if (showGrid() && dy > 0 && horizontalHeader()->isHidden()) vp->update(0, dy, vp->width(), dy);
+}
+
 void DBGrid::resizeEvent(QResizeEvent* e) {
     QTableView::resizeEvent(e);
     updateGeometries();
@@ -757,6 +825,25 @@ void DBGrid::sectionMoved(int, int oldVisual, int newVisual) {
 
 void DBGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
     if (!index.isValid()) return;
+    const int fh = footerHeight();
+    // A row that goes under the footer is put above it in one scroll, where the view would
+    // first scroll it to its bottom edge and the footer then move it on: each scroll repaints
+    // both parts. The place it lands is the same.
+    if (fh > 0 && hint == EnsureVisible && verticalScrollMode() == ScrollPerPixel) {
+        const QRect r = visualRect(index);
+        const int vh = viewport()->height();
+        const int limit = vh - fh;
+        const int rh = rowHeight(index.row()); // the view counts the grid line, the cell does not
+        if (r.isValid() && r.top() >= 0 && rh <= limit) {
+            QScrollBar* vsb = verticalScrollBar();
+            const int off = vsb->value();
+            int v = off;
+            if (r.top() + rh > vh) v = std::clamp(off + r.top() + rh - vh, vsb->minimum(), vsb->maximum());
+            const int bottom = r.bottom() + off - v;
+            if (bottom > limit) v = std::clamp(v + bottom - limit + 1, vsb->minimum(), vsb->maximum());
+            if (v != off) vsb->setValue(v);
+        }
+    }
     if (index.column() > lastFrozenColumn()) {
         QTableView::scrollTo(index, hint);
         // Not under the frozen columns either.
@@ -768,7 +855,6 @@ void DBGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
         QTableView::scrollTo(m_model->index(index.row(), std::max(0, columnAt(frozenWidth()))), hint);
     }
     // Keep the row clear of the footer.
-    const int fh = footerHeight();
     const QRect r = visualRect(index);
     const int limit = viewport()->height() - fh;
     if (fh > 0 && r.isValid() && r.bottom() > limit)

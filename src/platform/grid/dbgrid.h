@@ -134,6 +134,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -159,11 +160,13 @@ private:
     bool refillsInPlace() const;
     void refilled(bool currentStays);
     int firstShownColumn() const;
+    bool inFullView(const QModelIndex& index) const; // scrollTo would move nothing
     void updateFrozenGeometry();
     int frozenWidth() const;
     int lastFrozenColumn() const; // model column of the last frozen one, -1 when none
     int footerHeight() const;
     void datasetCurrentChanged(int row);
+    void repaintRow(int row); // in both parts, where it shows
     void datasetReset();
     void syncCurrent(int row);
     void fillColumnsFromFields();

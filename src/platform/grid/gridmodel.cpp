@@ -51,8 +51,7 @@ void GridModel::resetAll() {
 }
 
 void GridModel::refill() {
-    if (!m_ds || m_fields.size() != m_grid->columns().size() || !m_grid->refillsInPlace() ||
-        m_ds->fieldNames() != m_names) {
+    if (!m_ds || m_fields.size() != m_grid->columns().size() || !m_grid->refillsInPlace() || !sameFields()) {
         resetAll();
         return;
     }
@@ -78,6 +77,13 @@ void GridModel::refill() {
     if (rows > 0 && !m_fields.isEmpty()) emit dataChanged(index(0, 0), index(rows - 1, int(m_fields.size()) - 1));
     m_grid->footerDirty();
     m_grid->refilled(stays);
+}
+
+bool GridModel::sameFields() const {
+    if (m_ds->fieldCount() != m_names.size()) return false;
+    for (int i = 0; i < m_names.size(); ++i)
+        if (m_ds->fieldDef(i).name != m_names[i]) return false;
+    return true;
 }
 
 void GridModel::onRowChanged(int row) {
@@ -116,12 +122,12 @@ void GridModel::onRowRemoved(int row) {
 void GridModel::currentMoved(int to) {
     const int from = m_current;
     m_current = to;
-    const int last = int(m_fields.size()) - 1;
-    if (last < 0) return;
-    if (from >= 0 && from < m_rows && from != to)
-        emit dataChanged(index(from, 0), index(from, last), {Qt::ForegroundRole, Qt::BackgroundRole});
-    if (to >= 0 && to < m_rows)
-        emit dataChanged(index(to, 0), index(to, last), {Qt::ForegroundRole, Qt::BackgroundRole});
+    if (m_fields.isEmpty()) return;
+    // Only the two rows' colours change, which no text, size or editor depends on: they are
+    // repainted, as the views would on a change of those roles, without telling every view
+    // and header of the model.
+    if (from >= 0 && from < m_rows && from != to) m_grid->repaintRow(from);
+    if (to >= 0 && to < m_rows) m_grid->repaintRow(to);
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows; }

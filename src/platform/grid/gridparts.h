@@ -38,6 +38,7 @@ public:
 
 private:
     void refreshFields();
+    bool sameFields() const; // the dataset's fields are those of the last reset
     void onRowChanged(int row);
     void onRowInserted(int row);
     void onRowRemoved(int row);

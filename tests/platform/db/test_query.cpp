@@ -451,6 +451,68 @@ TEST_F(DbTest, ReopeningFollowsParametersRowsAndSchemaChanges) {
     EXPECT_EQ(scalar("select extra from sp_ckb where ckbh='CK0002'").toString(), "写回");
 }
 
+// Captions and masks a window gave the fields stay with them by name over reopens: with new
+// parameters, in another column order, beside a name alike but for case, and after a caption
+// changed between reopens.
+TEST_F(DbTest, CaptionsAndMasksStayWithTheirFieldsOverReopens) {
+    conn->exec("insert into sp_ckb (ckbh, ckmc) values ('CK0001', '主仓'), ('CK0002', '分仓')");
+    const QString byNumber = QStringLiteral("select ckbh, ckmc from sp_ckb where ckbh>=:b order by ckbh");
+    Query q;
+    q.sql().add(byNumber);
+    q.paramByName("b").setValue(QStringLiteral("CK0001"));
+    q.open();
+    q.fieldByName("ckbh").setDisplayLabel(QStringLiteral("编号"));
+    q.fieldByName("ckmc").setDisplayLabel(QStringLiteral("名称"));
+    q.fieldByName("ckmc").setDisplayFormat(QStringLiteral("@"));
+    const struct {
+        const char* sql; // empty: the same text again
+        const char* from;
+        const char* labels; // field=caption, in the result's order
+        const char* rows;
+    } cases[] = {
+        {"", "CK0002", "ckbh=编号;ckmc=名称", "CK0002|分仓"},
+        {"", "CK0001", "ckbh=编号;ckmc=名称", "CK0001|主仓;CK0002|分仓"},
+        {"select ckmc, ckbh from sp_ckb where ckbh>=:b order by ckbh", "CK0002", "ckmc=名称;ckbh=编号",
+         "分仓|CK0002"},
+        {"select ckbh, ckmc, ckbh as CKBH from sp_ckb where ckbh>=:b order by ckbh", "CK0002",
+         "ckbh=编号;ckmc=名称;CKBH=编号", "CK0002|分仓|CK0002"},
+        {"", "CK0001", "ckbh=编号;ckmc=名称;CKBH=编号", "CK0001|主仓|CK0001;CK0002|分仓|CK0002"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sql << " from " << c.from);
+        if (*c.sql) {
+            q.close();
+            q.sql().setText(QString::fromUtf8(c.sql));
+        }
+        q.paramByName("b").setValue(QString::fromLatin1(c.from));
+        q.open();
+        QStringList labels;
+        for (int f = 0; f < q.fieldCount(); ++f)
+            labels << q.fieldDef(f).name + QLatin1Char('=') + q.fieldDef(f).displayLabel;
+        EXPECT_EQ(labels.join(QLatin1Char(';')), QString::fromUtf8(c.labels));
+        EXPECT_EQ(q.fieldByName("ckmc").displayFormat(), QStringLiteral("@"));
+        EXPECT_EQ(rowsText(q), QString::fromUtf8(c.rows));
+    }
+    // A caption changed between reopens of one text is the one kept, and only by this query.
+    q.field(2).setDisplayLabel(QStringLiteral("大写"));
+    q.open();
+    EXPECT_EQ(q.fieldDef(2).displayLabel, QStringLiteral("大写"));
+    EXPECT_EQ(q.fieldDef(0).displayLabel, QStringLiteral("编号"));
+    Query other;
+    other.sql().add(byNumber);
+    other.paramByName("b").setValue(QStringLiteral("CK0001"));
+    other.open();
+    EXPECT_EQ(other.fieldDef(0).displayLabel, QString());
+    q.close();
+    q.sql().setText(byNumber);
+    q.open();
+    q.fieldByName("ckbh").setDisplayLabel(QString());
+    q.paramByName("b").setValue(QStringLiteral("CK0002"));
+    q.open();
+    EXPECT_EQ(q.fieldDef(0).displayLabel, QString());
+    EXPECT_EQ(q.fieldDef(1).displayLabel, QStringLiteral("名称"));
+}
+
 TEST_F(DbTest, KeptStatementsDoNotHoldTheDatabase) {
     conn->exec("insert into sp_ckb (ckbh, ckmc) values ('CK0001', '主仓')");
     Query q;

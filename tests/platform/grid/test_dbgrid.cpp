@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 class GridTest : public SampleGridTest {
@@ -328,6 +330,128 @@ TEST_F(GridTest, CtrlEndShowsTheLastRowAboveTheFooter) {
             EXPECT_GE(r.left(), grid->frozenView()->width() - 1);
         }
         EXPECT_EQ(grid->frozenView()->verticalScrollBar()->value(), grid->verticalScrollBar()->value());
+    }
+}
+
+// Row by row down past the footer (one row of it or two), by key or by the dataset, the current
+// row sits flush on the footer after one scroll of the grid; back up, it sits at the top edge.
+// The frozen part follows.
+TEST_F(GridTest, MovingPastTheFooterScrollsOnceOntoIt) {
+    for (int i = 0; i < 40; ++i)
+        appendLine(QStringLiteral("X%1").arg(i), 1, 1);
+    const struct {
+        int height, frozen, footerRows;
+        bool byKey;
+    } cases[] = {{260, 2, 2, true},  {260, 0, 1, false}, {200, 1, 2, false}, {200, 2, 1, true},
+                 {140, 2, 1, false}, {140, 2, 2, true},  {110, 0, 1, true}};
+    grid->show();
+    grid->setFocus();
+    const int rh = grid->rowHeight(0);
+    const QVector<grid::DBGrid::Column> twoRows = grid->columns();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.height << " frozen " << c.frozen << " footer rows " << c.footerRows
+                                        << (c.byKey ? " keys" : " dataset"));
+        grid->columns() = twoRows;
+        if (c.footerRows == 1)
+            for (auto& col : grid->columns())
+                col.footerKind2 = grid::DBGrid::Column::NoFooter;
+        grid->setFrozenCols(c.frozen);
+        ASSERT_EQ(grid->footerRowCount(), c.footerRows);
+        grid->resize(420, c.height);
+        QCoreApplication::processEvents();
+        table->first();
+        grid->setCurrentIndex(grid->model()->index(0, c.frozen));
+        grid->verticalScrollBar()->setValue(0);
+        const int footerTop = grid->viewport()->height() - c.footerRows * rh;
+        ASSERT_GE(footerTop, rh);
+        QSignalSpy scrolls(grid->verticalScrollBar(), &QScrollBar::valueChanged);
+        const int last = grid->model()->rowCount() - 1;
+        auto move = [&](bool down) {
+            if (c.byKey)
+                QTest::keyClick(grid.get(), down ? Qt::Key_Down : Qt::Key_Up);
+            else if (down)
+                table->next();
+            else
+                table->prior();
+        };
+        for (int row = 1; row <= last; ++row) {
+            scrolls.clear();
+            const int before = grid->verticalScrollBar()->value();
+            move(true);
+            ASSERT_EQ(grid->currentIndex().row(), row);
+            const QRect r = grid->visualRect(grid->currentIndex());
+            if (grid->verticalScrollBar()->value() == before) {
+                EXPECT_LE(r.bottom(), footerTop) << "row " << row;
+                EXPECT_EQ(scrolls.count(), 0) << "row " << row;
+            } else {
+                EXPECT_EQ(r.bottom(), footerTop - 1) << "row " << row;
+                EXPECT_EQ(scrolls.count(), 1) << "row " << row;
+            }
+            EXPECT_EQ(grid->frozenView()->verticalScrollBar()->value(), grid->verticalScrollBar()->value());
+        }
+        EXPECT_GT(grid->verticalScrollBar()->value(), 0);
+        for (int row = last - 1; row >= 0; --row) {
+            scrolls.clear();
+            const int before = grid->verticalScrollBar()->value();
+            move(false);
+            ASSERT_EQ(grid->currentIndex().row(), row);
+            const QRect r = grid->visualRect(grid->currentIndex());
+            if (grid->verticalScrollBar()->value() != before) {
+                EXPECT_EQ(r.top(), 0) << "row " << row;
+                EXPECT_EQ(scrolls.count(), 1) << "row " << row;
+            }
+            EXPECT_GE(r.top(), 0);
+            EXPECT_EQ(grid->frozenView()->verticalScrollBar()->value(), grid->verticalScrollBar()->value());
+        }
+        EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+    }
+}
+
+// After moves of the current row, by the dataset and by keys, and scrolls by the scroll bar,
+// under frozen columns and a footer, either or neither, the screen shows what a fresh paint of
+// the grid shows.
+TEST_F(GridTest, TheScreenAfterMovesIsAFreshPaint) {
+    for (int i = 0; i < 30; ++i)
+        appendLine(QStringLiteral("X%1").arg(i), i, 2 * i);
+    const struct {
+        int frozen;
+        bool footer;
+    } cases[] = {{2, true}, {0, true}, {1, false}, {0, false}};
+    QScrollBar* bar = grid->verticalScrollBar();
+    const std::function<void()> steps[] = {
+        [&] { table->next(); },
+        [&] {
+            for (int i = 0; i < 12; ++i)
+                table->next();
+        },
+        [&] { QTest::keyClick(grid.get(), Qt::Key_Down); },
+        [&] { QTest::keyClick(grid.get(), Qt::Key_End, Qt::ControlModifier); },
+        [&] { QTest::keyClick(grid.get(), Qt::Key_Up); },
+        [&] { table->moveTo(5); },
+        [&] { QTest::keyClick(grid.get(), Qt::Key_Right); },
+        [&] { bar->setValue(bar->value() + 7); },
+        [&] { bar->setValue(bar->maximum()); },
+        [&] { QTest::keyClick(grid.get(), Qt::Key_PageUp); },
+        [&] { bar->setValue(bar->value() - 13); },
+        [&] { table->first(); },
+    };
+    grid->resize(420, 200);
+    grid->show();
+    grid->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    for (const auto& c : cases) {
+        grid->setFrozenCols(c.frozen);
+        grid->setFooterVisible(c.footer);
+        table->first();
+        bar->setValue(0);
+        expectScreenIsAFreshPaint(*grid);
+        int step = 0;
+        for (const auto& move : steps) {
+            SCOPED_TRACE(testing::Message()
+                         << "frozen " << c.frozen << " footer " << c.footer << " step " << step++);
+            move();
+            expectScreenIsAFreshPaint(*grid);
+        }
     }
 }
 

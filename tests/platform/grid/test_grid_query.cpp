@@ -1,5 +1,7 @@
 #include "support/fixture.h"
 
+#include "gridsample.h"
+
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/grid/dbgrid.h"
@@ -296,6 +298,59 @@ TEST_F(GridQueryTest, TheUsersSortWidthAndScrollOutliveARefill) {
             << c.doc;
     }
     EXPECT_EQ(resets.count(), 0);
+}
+
+// Documents of many, few and no lines refilled into a grid on screen, with the current row in
+// view, scrolled half out of it and scrolled away: the screen shows what a fresh paint shows,
+// and the current row comes back into view.
+TEST_F(GridQueryTest, ARefilledGridOnScreenIsAFreshPaint) {
+    {
+        db::Query make(nullptr, conn.get());
+        make.sql().add(
+            QStringLiteral("create table grid_lines (id integer primary key, djbh text, spbh text, je real)"));
+        make.execSql();
+    }
+    for (const auto& [doc, count] : {std::pair{"M", 30}, std::pair{"T", 3}, std::pair{"U", 12}}) {
+        for (int i = 1; i <= count; ++i) {
+            db::Query ins(nullptr, conn.get());
+            ins.sql().add(QStringLiteral("insert into grid_lines (djbh, spbh, je) values (:d, :s, :j)"));
+            ins.paramByName(QStringLiteral("d")).setValue(QString::fromLatin1(doc));
+            ins.paramByName(QStringLiteral("s")).setValue(QStringLiteral("%1%2").arg(QLatin1String(doc)).arg(i));
+            ins.paramByName(QStringLiteral("j")).setValue(double(i));
+            ins.execSql();
+        }
+    }
+    db::Query q(nullptr, conn.get());
+    q.sql().add(QStringLiteral("select * from grid_lines where djbh=:djbh order by id"));
+    grid::DBGrid g;
+    g.addColumn(QStringLiteral("djbh"), QStringLiteral("单号"), 70);
+    g.addColumn(QStringLiteral("spbh"), QStringLiteral("编号"), 80).footerKind = grid::DBGrid::Column::Count;
+    g.addColumn(QStringLiteral("je"), QStringLiteral("金额"), 90).footerKind = grid::DBGrid::Column::Sum;
+    g.setFrozenCols(1);
+    g.setDataSet(&q);
+    g.resize(300, 200);
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    const int rh = g.rowHeight(0);
+    const struct {
+        const char* doc;
+        int scrolled; // the user's scroll before the next document: -1 to the end
+        int column;   // the current cell's column before it
+    } cases[] = {{"M", 0, 0},    {"U", 0, 1}, {"M", rh / 2, 1}, {"T", -1, 2},
+                 {"none", 0, 1}, {"M", 0, 2}, {"M", -1, 0},     {"U", rh + 3, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.doc << " scrolled " << c.scrolled << " column " << c.column);
+        if (g.model()->rowCount() > 0) g.setCurrentIndex(g.model()->index(0, c.column));
+        g.verticalScrollBar()->setValue(c.scrolled < 0 ? g.verticalScrollBar()->maximum() : c.scrolled);
+        expectScreenIsAFreshPaint(g);
+        q.paramByName(QStringLiteral("djbh")).setValue(QString::fromLatin1(c.doc));
+        q.open();
+        expectScreenIsAFreshPaint(g);
+        if (g.model()->rowCount() > 0) {
+            EXPECT_EQ(g.currentIndex().row(), 0);
+            EXPECT_EQ(g.verticalScrollBar()->value(), 0);
+        }
+    }
 }
 
 } // namespace
