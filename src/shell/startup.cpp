@@ -51,10 +51,8 @@ bool moveFolderAside(const QString& path) {
 
 enum class Taking { Taken, InUse, Failed, Folder, Again };
 
-// One try at the lock; on Taken, *fd holds it.
-Taking takeLock(const QByteArray& path, int* fd) {
-    const int f = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (f < 0) return errno == EISDIR ? Taking::Folder : Taking::Failed;
+// Locks the open file f; Taken when it is still the one the path names.
+Taking lockOpenFile(const QByteArray& path, int f) {
     if (::flock(f, LOCK_EX | LOCK_NB) != 0) {
         const bool busy = errno == EWOULDBLOCK;
         ::close(f);
@@ -69,8 +67,48 @@ Taking takeLock(const QByteArray& path, int* fd) {
         ::close(f);
         return Taking::Again;
     }
-    *fd = f;
     return Taking::Taken;
+}
+
+// A lock file left behind that this user may not write (another user's, or its mode changed):
+// a live owner holds it; a dead one's goes, removed while locked so that no other copy takes
+// it meanwhile. One that cannot even be read names no owner anybody could see.
+Taking clearUnwritable(const QByteArray& path) {
+    const int f = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (f >= 0) {
+        const Taking got = lockOpenFile(path, f);
+        if (got != Taking::Taken) return got;
+    }
+    qCWarning(lcApp) << "taking over a lock file that cannot be written:" << QFile::decodeName(path);
+    const bool gone = ::unlink(path.constData()) == 0;
+    const int failure = errno;
+    if (f >= 0) ::close(f);
+    errno = failure;
+    return gone ? Taking::Again : Taking::Failed;
+}
+
+// One try at the lock; on Taken, *fd holds it.
+Taking takeLock(const QByteArray& path, int* fd) {
+    const int f = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (f < 0) {
+        const int failure = errno;
+        if (failure == EISDIR) return Taking::Folder;
+        struct stat st {};
+        if ((failure == EACCES || failure == EPERM) && ::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode))
+            return clearUnwritable(path);
+        errno = failure;
+        return Taking::Failed;
+    }
+    const Taking got = lockOpenFile(path, f);
+    if (got == Taking::Taken) *fd = f;
+    return got;
+}
+
+// Whether this process may make and remove files in the lock's folder: a lock left behind in
+// a folder that cannot be written would stay there after every end.
+bool folderWritable(const QString& lockPath) {
+    return ::faccessat(AT_FDCWD, QFile::encodeName(QFileInfo(lockPath).absolutePath()).constData(), W_OK,
+                       AT_EACCESS) == 0;
 }
 
 void nameOwner(int fd) {
@@ -99,6 +137,13 @@ bool ProgramLock::acquire(QString* why) {
          ++tries) {
         got = takeLock(native, &fd);
         if (got == Taking::Folder) got = moveFolderAside(path) ? Taking::Again : Taking::Failed;
+    }
+    // A new lock file shows the folder can be written; one left behind does not.
+    if (got == Taking::Taken && leftBehind && !folderWritable(path)) {
+        const int failure = errno;
+        ::close(fd);
+        errno = failure;
+        got = Taking::Failed;
     }
     if (got != Taking::Taken) {
         const bool inUse = got == Taking::InUse;

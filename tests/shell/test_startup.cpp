@@ -28,8 +28,11 @@
 #include <fcntl.h>
 #include <functional>
 #include <limits>
+#include <linux/capability.h>
 #include <memory>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -318,6 +321,92 @@ TEST_F(LockLeftBehind, OneStillBeingWrittenByItsOwnerRefusesTheStart) {
     other.unlock();
     EXPECT_TRUE(shell::ProgramLock::acquire());
     shell::ProgramLock::release();
+}
+
+// While it lives, the file mode bits bind this thread also when it runs as root, as they bind
+// a user.
+class ModeBitsBind {
+public:
+    ModeBitsBind() {
+        if (::syscall(SYS_capget, &m_head, m_caps) != 0) return;
+        m_saved = m_caps[0].effective;
+        m_caps[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_dropped = ::syscall(SYS_capset, &m_head, m_caps) == 0;
+    }
+    ~ModeBitsBind() {
+        if (!m_dropped) return;
+        m_caps[0].effective = m_saved;
+        ::syscall(SYS_capset, &m_head, m_caps);
+    }
+    ModeBitsBind(const ModeBitsBind&) = delete;
+    ModeBitsBind& operator=(const ModeBitsBind&) = delete;
+
+private:
+    __user_cap_header_struct m_head{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_caps[2]{};
+    quint32 m_saved = 0;
+    bool m_dropped = false;
+};
+
+// A lock left behind that may not be written or read is a dead owner's unless a live one
+// holds it; in a folder that cannot be written the start is refused for the folder, also when
+// a lock was left there (it could never be removed again).
+TEST_F(LockLeftBehind, ThatMayNotBeWrittenOrInAFolderThatMayNotBe) {
+    const QString path = ui::AppPaths::lockFile();
+    const QByteArray native = QFile::encodeName(path);
+    const QByteArray folder = QFile::encodeName(home());
+    const struct {
+        const char* name;
+        int fileMode; // -1: no file left
+        bool heldByAnother;
+        int folderMode;
+        const char* refusal; // nullptr: taken
+    } cases[] = {
+        {"a file that may not be written", 0400, false, 0700, nullptr},
+        {"a file that may not be read", 0000, false, 0700, nullptr},
+        {"a file that may not be written, held", 0400, true, 0700, "本系统已经在运行"},
+        {"a folder that may not be written", -1, false, 0500, "无法在程序文件夹"},
+        {"a lock left in a folder that may not be written", 0600, false, 0500, "无法在程序文件夹"},
+        {"a file and a folder that may not be written", 0400, false, 0500, "无法在程序文件夹"},
+    };
+    for (const auto& c : cases) {
+        if (c.fileMode >= 0) {
+            leaveLockOfADeadCopy();
+            ASSERT_EQ(::chmod(native.constData(), mode_t(c.fileMode)), 0) << c.name;
+        }
+        int holder = -1;
+        if (c.heldByAnother) {
+            holder = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(holder, 0) << c.name;
+            ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0) << c.name;
+        }
+        ASSERT_EQ(::chmod(folder.constData(), mode_t(c.folderMode)), 0) << c.name;
+        QString why;
+        bool taken = false, clean = true;
+        {
+            const ModeBitsBind asAUser;
+            taken = shell::ProgramLock::acquire(&why);
+            clean = shell::ProgramLock::previousRunEndedCleanly();
+            if (taken) {
+                // The lock now names this process: a second copy is refused.
+                EXPECT_FALSE(QLockFile(path).tryLock(0)) << c.name;
+                shell::ProgramLock::release();
+            }
+        }
+        ASSERT_EQ(::chmod(folder.constData(), 0700), 0) << c.name;
+        if (holder >= 0) ::close(holder);
+        if (c.refusal) {
+            EXPECT_FALSE(taken) << c.name;
+            EXPECT_TRUE(why.startsWith(QString::fromUtf8(c.refusal))) << c.name << " " << why.toStdString();
+            EXPECT_FALSE(shell::ProgramLock::held()) << c.name;
+            EXPECT_EQ(QFileInfo::exists(path), c.fileMode >= 0) << c.name;
+        } else {
+            EXPECT_TRUE(taken) << c.name << " " << why.toStdString();
+            EXPECT_FALSE(clean) << c.name << ": the run before did not end";
+            EXPECT_FALSE(QFileInfo::exists(path)) << c.name;
+        }
+        QFile::remove(path);
+    }
 }
 
 } // namespace

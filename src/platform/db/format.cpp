@@ -196,6 +196,17 @@ QString formatNumber(double v, const QString& mask) { return formatNumber(v, par
 
 double roundToMask(double v, const DisplayMask& m) {
     if (m.isEmpty() || !std::isfinite(v)) return v;
+    if (v == 0) return 0.0;
+    // A value that is already the double nearest to a number of at most the mask's decimals
+    // shows as that number (its shortest digits have no more decimals) and reads back as itself.
+    const int decimals = m.required + m.optional;
+    if (decimals <= 15) {
+        static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const double a = std::fabs(v), p = kPow10[decimals];
+        const double k = std::nearbyint(a * p);
+        if (a < 1e15 && k < 9007199254740992.0 && k / p == a) return v;
+    }
     DigitBuffer digits(m);
     char* buf = digits.data();
     const int n = roundedDigits(v, m, buf);

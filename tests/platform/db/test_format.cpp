@@ -8,6 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
+
 namespace {
 
 class FieldFormat : public ::testing::TestWithParam<FormatCase> {};
@@ -67,6 +73,32 @@ TEST(DisplayMask, RoundedNumberIsTheOneShown) {
         const double r = db::roundToMask(c.v, db::parseMask(QString::fromUtf8(c.mask)));
         EXPECT_EQ(r, c.rounded) << c.v;
         EXPECT_FALSE(std::signbit(r) && r == 0) << c.v;
+    }
+}
+
+// The rounded number is the one the mask's text reads as, bit for bit: for numbers already of
+// the mask's decimals, their neighbours a bit apart, halves, negatives, zeros and large ones.
+TEST(DisplayMask, RoundedNumberReadsAsItsText) {
+    std::mt19937_64 random(46);
+    std::vector<double> values = {0.0,        -0.0, 0.5,   -0.5,  1e14 + 0.25, 999999999999999.0,
+                                  1e15 + 0.5, 1e-7, 2.675, 1.005, 0.29,        123456.785};
+    for (int i = 0; i < 2000; ++i) {
+        const int d = int(random() % 5);
+        const double p = std::pow(10.0, d);
+        const double exact = double(std::int64_t(random() % 100000000) - 50000000) / p;
+        values.push_back(exact);
+        values.push_back(std::nextafter(exact, 1e300));
+        values.push_back(std::nextafter(exact, -1e300));
+        values.push_back(exact + 0.5 / p);
+    }
+    for (const char* mask : {"0", "0.0", "0.00", "0.###", "0.0000", "0.00#"}) {
+        const db::DisplayMask m = db::parseMask(QString::fromUtf8(mask));
+        for (const double v : values) {
+            const double r = db::roundToMask(v, m);
+            const double shown = db::formatNumber(v, m).toDouble();
+            EXPECT_EQ(std::memcmp(&r, &shown, sizeof r), 0)
+                << mask << " " << v << " gives " << r << ", shown " << shown;
+        }
     }
 }
 
