@@ -96,6 +96,7 @@ DocumentListFrame::DocumentListFrame(DocumentListSpec descriptor, QWidget* paren
     ADOQuery1->sql().add(QStringLiteral("select top %1 * from %2 ").arg(kFirstRows).arg(m_spec.headerTable));
     ADOQuery1->sql().add(QStringLiteral("order by len(djbh) desc,djbh desc"));
     m_firstRowsSql = ADOQuery1->sql().text();
+    m_linesSql = QStringLiteral("select * from %1 where djbh=:djbh order by id ").arg(m_spec.lineTable);
     connect(&DocumentEvents::instance(), &DocumentEvents::documentSaved, this,
             &DocumentListFrame::showSavedDocument);
     ClientDataSet1 = new db::Query(this);
@@ -270,11 +271,9 @@ void DocumentListFrame::DataSource1DataChange() {
     m_linesOf = currentNumber();
     try {
         // The same statement each time: the next document only binds its number and re-reads.
-        const QString lines =
-            QStringLiteral("select * from %1 where djbh=:djbh order by id ").arg(m_spec.lineTable);
-        if (ClientDataSet1->sql().text() != lines) {
+        if (ClientDataSet1->sql().text() != m_linesSql) {
             ClientDataSet1->close();
-            ClientDataSet1->sql().setText(lines);
+            ClientDataSet1->sql().setText(m_linesSql);
         }
         ClientDataSet1->paramByName(QStringLiteral("djbh")).setValue(m_linesOf);
         ClientDataSet1->open();

@@ -151,6 +151,7 @@ private:
     DocumentListSpec m_spec;
     QString m_firstRowsSql; // the statement of the newest documents the list opens on
     QString m_linesOf;      // the document whose lines were loaded last
+    QString m_linesSql;     // the statement of a document's lines
     bool m_linesAfterReset = false;
 };
 

@@ -27,9 +27,11 @@
 #include <QLinearGradient>
 #include <QLocale>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QTextStream>
 
 Tsp_userenter_frm* sp_userenter_frm = nullptr;
@@ -82,6 +84,18 @@ QComboBox* dropDown(QWidget* parent, const char* name, const QRect& at) {
     return c;
 }
 
+// The application's style with "*" for each character of a password: a style sheet for the
+// one rule would draw the whole window through the style-sheet machinery, which costs the start.
+class StarMask : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_LineEdit_PasswordCharacter) return '*';
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
 bool listHas(const QComboBox* box, const QString& text) { return box->findText(text, Qt::MatchExactly) >= 0; }
 
 } // namespace
@@ -117,7 +131,9 @@ Tsp_userenter_frm::Tsp_userenter_frm(Tsp_main_frm& main)
     password_EDT->setObjectName(QStringLiteral("password_EDT"));
     password_EDT->setEchoMode(QLineEdit::Password);
     // Each typed character shows as "*", whatever the style's own mask is.
-    password_EDT->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    auto* mask = new StarMask(QStyleFactory::create(style()->name()));
+    mask->setParent(password_EDT);
+    password_EDT->setStyle(mask);
     password_EDT->setGeometry(150, 148, 230, 24);
 
     auto button = [this](QPushButton*& b, const char* name, const QString& caption, int left) {

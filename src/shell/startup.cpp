@@ -74,7 +74,7 @@ Taking lockOpenFile(const QByteArray& path, int f) {
 // a live owner holds it; a dead one's goes, removed while locked so that no other copy takes
 // it meanwhile. One that cannot even be read names no owner anybody could see.
 Taking clearUnwritable(const QByteArray& path) {
-    const int f = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    const int f = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (f >= 0) {
         const Taking got = lockOpenFile(path, f);
         if (got != Taking::Taken) return got;
@@ -89,11 +89,17 @@ Taking clearUnwritable(const QByteArray& path) {
 
 // One try at the lock; on Taken, *fd holds it.
 Taking takeLock(const QByteArray& path, int* fd) {
-    const int f = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // Never through a link: the lock is emptied and written, and what a link leads to is not ours.
+    const int f = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (f < 0) {
         const int failure = errno;
         if (failure == EISDIR) return Taking::Folder;
         struct stat st {};
+        if (failure == ELOOP && ::lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+            // A link standing in the lock's place names no owner: it goes, what it leads to stays.
+            qCWarning(lcApp) << "a link stood in the lock's place; it is removed:" << QFile::decodeName(path);
+            return ::unlink(path.constData()) == 0 ? Taking::Again : Taking::Failed;
+        }
         if ((failure == EACCES || failure == EPERM) && ::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode))
             return clearUnwritable(path);
         errno = failure;

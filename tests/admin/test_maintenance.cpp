@@ -2,10 +2,12 @@
 #include "admin/sp_jd.h"
 
 #include "shell/schema/program_schema.h"
+#include "shell/serial_number.h"
 #include "shell/sp_main.h"
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/db/statement.h"
 #include "platform/ui/apppaths.h"
 
 #include "support/shellfixture.h"
@@ -19,6 +21,7 @@
 #include <QProgressBar>
 #include <QTimer>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace {
@@ -628,6 +631,72 @@ TEST_F(MaintenanceTest, TheSafetyCopyStaysUntilTheRestoredFileHasPassed) {
     ASSERT_TRUE(main->ADOConnection1->connected());
     EXPECT_EQ(rowsNow(), 6);
     EXPECT_TRUE(shell::hasProgramIdentity(*main->ADOConnection1));
+}
+
+
+// Descriptors this process still holds on a file that stood at path and was replaced since.
+int descriptorsOnAReplacedFile(const QString& path) {
+    const QString gone = QFileInfo(path).canonicalFilePath() + QStringLiteral(" (deleted)");
+    int n = 0;
+    std::error_code ec;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd", ec))
+        n += QString::fromStdString(std::filesystem::read_symlink(fd.path(), ec).string()) == gone;
+    return n;
+}
+
+// What saves keep for the next one (the document number's statements, a save's insert, a
+// list's row read again) lets the file go when compaction or a restore replaces it, and works
+// on the new file afterwards.
+TEST_F(MaintenanceTest, WhatSavesKeepLetsAReplacedFileGo) {
+    const QDate day(2025, 12, 25);
+    auto number = [&] {
+        return NextDocumentNumber(QStringLiteral("CD"), QStringLiteral("采购订单"), QStringLiteral("sp_cgddb"),
+                                  day);
+    };
+    auto insert = [&](const QString& text) {
+        db::Statement& st = main->ADOConnection1->kept(
+            QStringLiteral("insert into sp_czrzb (czybh, nrms) values ('k', ?1)"));
+        st.bind(1, text);
+        st.run();
+    };
+    db::Query list(nullptr, main->ADOConnection1);
+    list.sql().add(QStringLiteral("select * from sp_czrzb where czybh='k' order by nrms"));
+    auto readAgain = [&](const QString& text) {
+        return list.refreshRow(QStringLiteral("nrms"), text, [&](const db::DataSet& ds, int r) {
+            return ds.value(r, ds.fieldIndex(QStringLiteral("nrms"))).toString() > text;
+        });
+    };
+    auto use = [&](const QString& text) {
+        insert(text);
+        if (!list.active()) list.open();
+        return readAgain(text);
+    };
+    const QString path = ui::AppPaths::database();
+    EXPECT_EQ(number(), QStringLiteral("CD2512250001"));
+    EXPECT_EQ(use(QStringLiteral("a")), 0);
+    const QString file = backupTo(QStringLiteral("b"));
+    EXPECT_EQ(number(), QStringLiteral("CD2512250002"));
+    EXPECT_EQ(use(QStringLiteral("b")), 1);
+
+    rec->answerYes();
+    main->N804Click();
+    ASSERT_TRUE(rec->saw(QStringLiteral("压缩数据库成功!"))) << rec->texts().join('|').toStdString();
+    EXPECT_EQ(descriptorsOnAReplacedFile(path), 0) << "after the compaction";
+    EXPECT_EQ(number(), QStringLiteral("CD2512250003"));
+    list.open();
+    EXPECT_EQ(use(QStringLiteral("c")), 2);
+
+    rec->clear();
+    rec->answerYes();
+    rec->chooseFile(file);
+    main->N806Click();
+    ASSERT_TRUE(rec->saw(QStringLiteral("恢复数据库成功!"))) << rec->texts().join('|').toStdString();
+    EXPECT_EQ(descriptorsOnAReplacedFile(path), 0) << "after the restore";
+    // The restored file's counter and rows: as they were at the backup.
+    EXPECT_EQ(number(), QStringLiteral("CD2512250002"));
+    list.open();
+    EXPECT_EQ(use(QStringLiteral("b")), 1);
+    EXPECT_EQ(list.recordCount(), 2);
 }
 
 } // namespace

@@ -105,6 +105,24 @@ protected:
         editor->Edit5->setText(QString::fromLatin1(spbh));
         editor->SpeedButton7Click();
     }
+    // A new document in the main warehouse of these products and quantities, not saved yet.
+    void enterNew(const QList<std::pair<const char*, int>>& lines) {
+        DocumentEditorFrame& e = *editor;
+        e.SpeedButton1Click();
+        e.ComboBox120->setEditText(QStringLiteral("主仓"));
+        for (int i = 0; i < lines.size(); ++i) {
+            addLine(lines[i].first);
+            e.DBGridEh1->model()->setData(
+                e.DBGridEh1->model()->index(i, e.DBGridEh1->columnIndex(QStringLiteral("sl"))),
+                QString::number(lines[i].second), Qt::EditRole);
+        }
+    }
+    // Each saved document as "number:P1x3,P2x4", its lines in the order they were written.
+    static QStringList savedDocuments() {
+        return column(QStringLiteral(
+            "select h.djbh||':'||(select group_concat(spbh||'x'||printf('%g',sl),',') from (select spbh,sl from "
+            "sp_cgzhjlb l where l.djbh=h.djbh order by l.id)) from sp_cgzhb h order by h.djbh"));
+    }
 
     std::unique_ptr<DocumentEditorFrame> editor;
 };
@@ -309,39 +327,56 @@ TEST_F(EditorFrameTest, ADateBeingTypedIsSavedAsTyped) {
 // database was closed (and let go) and opened again a third is written in full.
 TEST_F(EditorFrameTest, SavesOneAfterAnotherWriteEachDocumentWhole) {
     DocumentEditorFrame& e = open();
-    auto enter = [&](const QList<std::pair<const char*, int>>& lines) {
-        e.SpeedButton1Click();
-        e.ComboBox120->setEditText(QStringLiteral("主仓"));
-        for (int i = 0; i < lines.size(); ++i) {
-            addLine(lines[i].first);
-            e.DBGridEh1->model()->setData(
-                e.DBGridEh1->model()->index(i, e.DBGridEh1->columnIndex(QStringLiteral("sl"))),
-                QString::number(lines[i].second), Qt::EditRole);
-        }
-    };
-    auto written = [] {
-        return column(
-            QStringLiteral("select h.djbh||':'||group_concat(l.spbh||'x'||printf('%g',l.sl),',') from sp_cgzhb h "
-                           "join sp_cgzhjlb l on l.djbh=h.djbh group by h.djbh order by h.djbh"));
-    };
     run(QStringLiteral("create trigger refuse_p2 before insert on sp_cgzhjlb when new.spbh='P2' begin "
                        "select raise(fail,'full'); end"),
         {});
-    enter({{"P1", 3}, {"P2", 4}});
+    enterNew({{"P1", 3}, {"P2", 4}});
     EXPECT_FALSE(e.SpeedButton2Click());
     EXPECT_EQ(rec->lastText(), QStringLiteral("保存商品编号P2时出现错误!"));
     EXPECT_EQ(column(QStringLiteral("select count(*) from sp_cgzhb")), QStringList{"0"});
     run(QStringLiteral("drop trigger refuse_p2"), {});
     ASSERT_TRUE(e.SpeedButton2Click()) << rec->texts().join(QLatin1Char('|')).toStdString();
-    enter({{"P2", 5}});
+    enterNew({{"P2", 5}});
     ASSERT_TRUE(e.SpeedButton2Click()) << rec->texts().join(QLatin1Char('|')).toStdString();
     const QString path = conn->path();
     conn->close();
     EXPECT_EQ(openDescriptorsOn(path), 0);
     conn->open(path);
-    enter({{"P1", 1}, {"P2", 2}});
+    enterNew({{"P1", 1}, {"P2", 2}});
     ASSERT_TRUE(e.SpeedButton2Click()) << rec->texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(written(), (QStringList{"TT2512250001:P1x3,P2x4", "TT2512250002:P2x5", "TT2512250003:P1x1,P2x2"}));
+    EXPECT_EQ(savedDocuments(),
+              (QStringList{"TT2512250001:P1x3,P2x4", "TT2512250002:P2x5", "TT2512250003:P1x1,P2x2"}));
+}
+
+// The tables a save writes change under its kept statements, from this connection and from
+// another: later saves write whole documents on the tables as they are then; one whose line
+// table lost a column it writes is refused with nothing written, and its number comes again.
+TEST_F(EditorFrameTest, SavesAfterTheirTablesChangedWriteOnTheTablesAsTheyAre) {
+    DocumentEditorFrame& e = open();
+    auto save = [&](const QList<std::pair<const char*, int>>& lines) {
+        enterNew(lines);
+        return e.SpeedButton2Click();
+    };
+    ASSERT_TRUE(save({{"P1", 3}})) << rec->texts().join(QLatin1Char('|')).toStdString();
+    run(QStringLiteral("alter table sp_cgzhjlb add column zz_note TEXT default 'n'"), {});
+    {
+        auto other = programConnection();
+        other->open(ui::AppPaths::database());
+        other->exec(QStringLiteral("alter table sp_cgzhb add column zz_mark TEXT"));
+        other->exec(QStringLiteral("alter table sp_lsh add column zz_seen TEXT"));
+        other->exec(QStringLiteral("create index zz_lines_sl on sp_cgzhjlb (sl)"));
+    }
+    ASSERT_TRUE(save({{"P2", 4}, {"P1", 5}})) << rec->texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(column(QStringLiteral("select count(*) from sp_cgzhjlb where zz_note='n' and djbh='TT2512250002'")),
+              QStringList{"2"});
+
+    run(QStringLiteral("alter table sp_cgzhjlb drop column bz"), {});
+    EXPECT_FALSE(save({{"P2", 6}}));
+    EXPECT_EQ(rec->lastText(), QStringLiteral("保存商品编号P2时出现错误!"));
+    EXPECT_EQ(savedDocuments(), (QStringList{"TT2512250001:P1x3", "TT2512250002:P2x4,P1x5"}));
+    run(QStringLiteral("alter table sp_cgzhjlb add column bz TEXT"), {});
+    ASSERT_TRUE(save({{"P2", 7}})) << rec->texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(savedDocuments(), (QStringList{"TT2512250001:P1x3", "TT2512250002:P2x4,P1x5", "TT2512250003:P2x7"}));
 }
 
 // Each shape's figures as the user types them, what follows, and what the save writes.

@@ -11,6 +11,7 @@
 #include "support/shellfixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -382,6 +384,34 @@ TEST_F(MainWindowTest, ReloginStartsTheProgramAgainWithoutAsking) {
     EXPECT_FALSE(shell::ProgramLock::held());
     QLockFile next(ui::AppPaths::lockFile());
     EXPECT_TRUE(next.tryLock(0));
+}
+
+// Right after the login the menu answers the keyboard, whether the bars came with the window
+// or on their first use as at the start: Alt, then down the first menu to 人员信息 opens it.
+TEST_F(MainWindowTest, TheMenuAnswersTheKeyboardRightAfterTheLogin) {
+    main.reset();
+    flushDeletes();
+    for (const auto bars : {Tsp_main_frm::Bars::WithTheWindow, Tsp_main_frm::Bars::OnFirstUse}) {
+        const char* what = bars == Tsp_main_frm::Bars::OnFirstUse ? "bars on first use" : "bars with the window";
+        {
+            Tsp_main_frm w(nullptr, bars);
+            w.loginSucceeded();
+            QTest::keyClick(&w, Qt::Key_Alt);
+            ASSERT_NE(w.MainMenu1->activeAction(), nullptr) << what;
+            EXPECT_EQ(w.MainMenu1->activeAction()->text(), QStringLiteral("基础信息")) << what;
+            QTest::keyClick(w.MainMenu1, Qt::Key_Down);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr) << what;
+            QTest::keyClick(menu, Qt::Key_Down);
+            ASSERT_NE(menu->activeAction(), nullptr) << what;
+            EXPECT_EQ(menu->activeAction()->text(), QStringLiteral("人员信息")) << what;
+            QTest::keyClick(menu, Qt::Key_Return);
+            ASSERT_NE(sp_fakestaff_frm, nullptr) << what;
+            EXPECT_EQ(w.mdiChildren(), QList<QWidget*>{sp_fakestaff_frm}) << what;
+        }
+        flushDeletes();
+        EXPECT_EQ(sp_fakestaff_frm, nullptr) << what;
+    }
 }
 
 // What the bars look like and where the window stands: a window whose bars are built on first

@@ -323,6 +323,38 @@ TEST_F(LockLeftBehind, OneStillBeingWrittenByItsOwnerRefusesTheStart) {
     shell::ProgramLock::release();
 }
 
+// A link standing in the lock's place is removed and the lock made anew; what it leads to is
+// left as it was.
+TEST_F(LockLeftBehind, ALinkInItsPlaceGoesAndWhatItLeadsToStays) {
+    const QString path = ui::AppPaths::lockFile();
+    const QString file = homeFile(QStringLiteral("precious.txt")), folder = homeFile(QStringLiteral("folder"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("keep me\n");
+    }
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const struct {
+        const char* name;
+        QString target;
+    } cases[] = {
+        {"a link to a file", file}, {"a link to a folder", folder}, {"a link to nothing", homeFile("none")}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(QFile::link(c.target, path)) << c.name;
+        QString why;
+        ASSERT_TRUE(shell::ProgramLock::acquire(&why)) << c.name << " " << why.toStdString();
+        EXPECT_FALSE(QFileInfo(path).isSymLink()) << c.name;
+        EXPECT_FALSE(QLockFile(path).tryLock(0)) << c.name;
+        shell::ProgramLock::release();
+        EXPECT_FALSE(QFileInfo::exists(path)) << c.name;
+        EXPECT_FALSE(QFileInfo(path).isSymLink()) << c.name;
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_EQ(f.readAll(), QByteArray("keep me\n")) << c.name;
+        EXPECT_TRUE(QFileInfo(folder).isDir()) << c.name;
+    }
+}
+
 // While it lives, the file mode bits bind this thread also when it runs as root, as they bind
 // a user.
 class ModeBitsBind {

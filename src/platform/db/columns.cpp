@@ -256,7 +256,7 @@ void Column::clear(bool keepCapacity) {
         std::vector<QVariant>().swap(others);
     }
     zones.clear();
-    lastLocal = QVariant();
+    if (lastLocal.isValid()) lastLocal = QVariant();
     deadChars = 0;
     deadOthers = 0;
 }

@@ -242,6 +242,8 @@ struct Query::Private {
         bool constantDefaults = true;
         bool known = false;
         bool uniqueNames = false; // no two fields named alike, case aside
+        // The fields the last open of this shape gave, captions and masks carried over.
+        QVector<FieldDef> carried;
     };
     Shape opened;
     // Where the rows of an opened statement write back to.
@@ -439,13 +441,15 @@ void Query::load() {
             for (int o = 0; o < c && kept.uniqueNames; ++o)
                 kept.uniqueNames = kept.fields[c].name.compare(kept.fields[o].name, Qt::CaseInsensitive) != 0;
     }
-    QVector<FieldDef> fields = kept.fields;
     const QVector<bool>& declared = kept.declared;
     // Captions and masks that a window set on a field outlive a reopen. Fields back in their
-    // places under unique names are their own old fields; the copy is made only for a change.
+    // places under unique names are their own old fields; the copy is made only for a change,
+    // from what the last open of a known shape gave (each of its fields is set from its own).
     bool inPlace = kept.uniqueNames && fieldCount() == ncol;
     for (int c = 0; c < ncol && inPlace; ++c)
-        inPlace = fieldDef(c).name == fields.at(c).name;
+        inPlace = fieldDef(c).name == kept.fields.at(c).name;
+    const bool carry = known && inPlace && kept.carried.size() == ncol;
+    QVector<FieldDef> fields = carry ? kept.carried : kept.fields;
     for (int c = 0; c < ncol; ++c) {
         const int old = inPlace ? c : fieldIndex(fields.at(c).name);
         if (old < 0 || old >= fieldCount()) continue;
@@ -463,7 +467,7 @@ void Query::load() {
     std::vector<int> seen(static_cast<size_t>(ncol), 0);
     std::vector<char> dateCol(static_cast<size_t>(ncol), 0);
     for (int c = 0; c < ncol; ++c)
-        dateCol[size_t(c)] = declared[c] && fields[c].type == FieldType::DateTime;
+        dateCol[size_t(c)] = declared[c] && fields.at(c).type == FieldType::DateTime;
     std::vector<ColumnStore::Column*> cols(static_cast<size_t>(ncol), nullptr);
     for (int c = 0; c < ncol; ++c)
         cols[size_t(c)] = &store.column(c);
@@ -507,6 +511,7 @@ void Query::load() {
         kept.reprepared = reprepared;
         kept.known = !declared.contains(false) && kept.constantDefaults;
     }
+    kept.carried = kept.known && inPlace ? fields : QVector<FieldDef>();
     q->dropStatements();
 
     setFields(fields);

@@ -15,7 +15,7 @@ class SqlText {
 public:
     void clear() { m_lines.clear(); }
     void add(const QString& line) { m_lines << line; }
-    QString text() const { return m_lines.join(QLatin1Char('\n')); }
+    QString text() const { return m_lines.size() == 1 ? m_lines.front() : m_lines.join(QLatin1Char('\n')); }
     void setText(const QString& t) { m_lines = QStringList{t}; }
     const QStringList& lines() const { return m_lines; }
     int count() const { return int(m_lines.size()); }

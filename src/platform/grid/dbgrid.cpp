@@ -330,7 +330,7 @@ bool DBGrid::refillsInPlace() const {
 }
 
 void DBGrid::refilled(bool currentStays) {
-    m_footer->update();
+    // The footer was asked to repaint with the rows (footerDirty).
     if (currentStays) {
         // The rows were all repainted; a cell already in full view would not move.
         if (hasAutoScroll() && !inFullView(currentIndex())) scrollTo(currentIndex());

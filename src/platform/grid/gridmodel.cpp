@@ -126,7 +126,9 @@ void GridModel::currentMoved(int to) {
     // Only the two rows' colours change, which no text, size or editor depends on: they are
     // repainted, as the views would on a change of those roles, without telling every view
     // and header of the model.
-    if (from >= 0 && from < m_rows && from != to) m_grid->repaintRow(from);
+    // The same row again has the colours it was painted with.
+    if (from == to) return;
+    if (from >= 0 && from < m_rows) m_grid->repaintRow(from);
     if (to >= 0 && to < m_rows) m_grid->repaintRow(to);
 }
 

@@ -5,6 +5,9 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+#include <optional>
+
 namespace ui {
 
 namespace {
@@ -52,19 +55,29 @@ void IniFile::load() {
     // Many short GB18030 texts are valid UTF-8 too and the other way round, so the file is taken
     // as GB18030 when more lines are valid only in it than only in UTF-8. A line not valid in
     // the file's encoding (a stray value) is read in the other one and stays as it is on disk.
+    // A file all of whose lines are UTF-8 has none valid only in GB18030: it is read without
+    // opening the GB18030 converter, which costs more than reading a small file.
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QStringDecoder gb("GB18030", QStringConverter::Flag::Stateless);
-    qsizetype onlyUtf8 = 0, onlyGb = 0;
+    std::optional<QStringDecoder> gbMade;
+    const auto gb = [&gbMade]() -> QStringDecoder& {
+        if (!gbMade) gbMade.emplace("GB18030", QStringConverter::Flag::Stateless);
+        return *gbMade;
+    };
     QString scratch;
-    for (const QByteArray& l : std::as_const(m_lines)) {
-        if (isAscii(l)) continue;
-        const bool u = decodes(utf8, l, &scratch), g = decodes(gb, l, &scratch);
-        if (u && !g) ++onlyUtf8;
-        if (g && !u) ++onlyGb;
+    const bool allUtf8 = std::all_of(m_lines.cbegin(), m_lines.cend(), [&](const QByteArray& l) {
+        return isAscii(l) || decodes(utf8, l, &scratch);
+    });
+    qsizetype onlyUtf8 = 0, onlyGb = 0;
+    if (!allUtf8) {
+        for (const QByteArray& l : std::as_const(m_lines)) {
+            if (isAscii(l)) continue;
+            const bool u = decodes(utf8, l, &scratch), g = decodes(gb(), l, &scratch);
+            if (u && !g) ++onlyUtf8;
+            if (g && !u) ++onlyGb;
+        }
     }
     m_gb = onlyGb > onlyUtf8;
-    QStringDecoder& first = m_gb ? gb : utf8;
-    QStringDecoder& second = m_gb ? utf8 : gb;
+    QStringDecoder& first = m_gb ? gb() : utf8;
     qsizetype current = -1;
     auto sectionFor = [this](const QString& name, qsizetype line) {
         const QString key = fold(name);
@@ -79,7 +92,7 @@ void IniFile::load() {
         if (isAscii(m_lines[i]))
             line = QString::fromLatin1(m_lines[i]);
         else if (!decodes(first, m_lines[i], &line))
-            decodes(second, m_lines[i], &line);
+            decodes(m_gb ? utf8 : gb(), m_lines[i], &line);
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'))) continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {

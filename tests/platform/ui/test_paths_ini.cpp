@@ -139,6 +139,31 @@ TEST_F(Paths, IniReadsAndKeepsAGbFile) {
     EXPECT_EQ(again.readString(QStringLiteral("系统"), QStringLiteral("次数")), QStringLiteral("三"));
 }
 
+// The file's encoding decides how it is read and written back: plain ASCII and UTF-8 files are
+// written in UTF-8; a stray GB18030 value in a UTF-8 file is read in GB18030 and kept as it is.
+TEST_F(Paths, IniReadsEachFileInItsEncoding) {
+    const QString path = ui::AppPaths::iniFile();
+    const QByteArray gbOldValue = QByteArray::fromHex("b1b8d7a23dbec9d6b5"); // "备注=旧值" in GB18030
+    const struct {
+        const char* what;
+        QByteArray file;
+        QString key, value;
+    } cases[] = {
+        {"ascii", "[a]\nname=shop\n", QStringLiteral("name"), QStringLiteral("shop")},
+        {"utf-8", QStringLiteral("[a]\n名称=商店\n").toUtf8(), QStringLiteral("名称"), QStringLiteral("商店")},
+        {"utf-8 with a stray gb18030 value", QStringLiteral("[a]\n次数=三\n").toUtf8() + gbOldValue + "\n",
+         QStringLiteral("备注"), QStringLiteral("旧值")},
+    };
+    for (const auto& c : cases) {
+        writeAll(path, c.file);
+        ui::IniFile ini(path);
+        EXPECT_EQ(ini.readString(QStringLiteral("a"), c.key), c.value) << c.what;
+        ASSERT_TRUE(ini.writeString(QStringLiteral("a"), QStringLiteral("新"), QStringLiteral("值"))) << c.what;
+        EXPECT_EQ(readAll(path), c.file + QStringLiteral("新=值\n").toUtf8()) << c.what;
+        EXPECT_EQ(ui::IniFile(path).readString(QStringLiteral("a"), c.key), c.value) << c.what;
+    }
+}
+
 // A write changes only the key's own line: comments, keys before the first section, a value with
 // bytes that are not text, spacing and a missing last line end all stay byte for byte.
 TEST_F(Paths, IniWriteChangesOnlyTheKeysLine) {
