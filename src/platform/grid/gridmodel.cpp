@@ -5,6 +5,8 @@
 
 #include <QFont>
 
+#include <utility>
+
 namespace grid {
 
 GridModel::GridModel(DBGrid* grid) : QAbstractTableModel(grid), m_grid(grid) {}
@@ -109,6 +111,9 @@ void GridModel::onRowRemoved(int row) {
         resetAll();
         return;
     }
+    // The view puts its current cell on a neighbour of a removed current row; the dataset has
+    // chosen the row that follows and says so next, so the view's choice is not passed on.
+    const bool syncing = std::exchange(m_grid->m_syncing, true);
     beginRemoveRows({}, row, row);
     --m_rows;
     if (m_current == row)
@@ -116,6 +121,7 @@ void GridModel::onRowRemoved(int row) {
     else if (m_current > row)
         --m_current;
     endRemoveRows();
+    m_grid->m_syncing = syncing;
     m_grid->footerDirty();
 }
 

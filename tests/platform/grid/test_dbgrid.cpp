@@ -504,6 +504,44 @@ TEST_F(GridTest, TheScrollToTheEndOutlivesAGeometryUpdate) {
     }
 }
 
+// The current row deleted, at the top, in the middle, before the last and last, the grid at
+// the top or scrolled to the end: the row that follows becomes current as the dataset has it
+// (the last row when it was the last), in the grid too, lit once and in full view.
+TEST_F(GridTest, DeletingTheCurrentRowMakesTheNextOneCurrent) {
+    for (int i = 0; i < 30; ++i)
+        appendLine(QStringLiteral("X%1").arg(i), i, 2 * i);
+    grid->setFrozenCols(1);
+    grid->resize(420, 200);
+    grid->show();
+    grid->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    QSignalSpy told(grid.get(), &grid::DBGrid::currentRowChanged);
+    const struct {
+        int at; // from the end when negative
+        bool scrolledToEnd;
+    } cases[] = {{0, false}, {5, false}, {-2, true}, {-1, true}, {-2, false}, {-1, false}, {0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "at " << c.at << (c.scrolledToEnd ? " scrolled" : ""));
+        const int rows = table->recordCount();
+        const int at = c.at < 0 ? rows + c.at : c.at;
+        if (c.scrolledToEnd) QTest::keyClick(grid.get(), Qt::Key_End, Qt::ControlModifier);
+        table->moveTo(at);
+        const QString next = at + 1 < rows ? table->value(at + 1, 0).toString()
+                                           : table->value(at - 1, 0).toString();
+        told.clear();
+        table->remove();
+        ASSERT_EQ(table->recordCount(), rows - 1);
+        const int expected = std::min(at, rows - 2);
+        EXPECT_EQ(table->currentRow(), expected);
+        EXPECT_EQ(table->value(expected, 0).toString(), next);
+        EXPECT_EQ(grid->currentIndex().row(), expected);
+        ASSERT_FALSE(told.isEmpty());
+        EXPECT_EQ(told.last().at(0).toInt(), expected);
+        expectScreenIsAFreshPaint(*grid);
+        expectOneCurrentRowInView(shownOnScreen(*grid), *grid, *grid);
+    }
+}
+
 TEST_F(GridTest, CtrlClickBuildsATwoColumnSort) {
     QList<QList<int>> seen;
     QObject::connect(grid.get(), &grid::DBGrid::titleClick, [&](int) { seen << grid->sortMarkedColumns(); });
