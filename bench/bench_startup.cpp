@@ -165,6 +165,8 @@ void BM_Startup_LargeDatabase(benchmark::State& state) {
     runRole(state, "--child-program", homeWith(largeMegabytes()));
 }
 // After a run that did not end the whole file is checked once: it grows with the file.
+// It runs on its own after the others: reading the whole file pushes other files' pages
+// out of the cache, which a user's clean start would find where the system left them.
 void BM_Startup_LargeDatabaseAfterUncleanEnd(benchmark::State& state) {
     runRole(state, "--child-program", homeWith(largeMegabytes()), true);
 }
@@ -174,7 +176,6 @@ void BM_Startup_TenYear(benchmark::State& state) { runRole(state, "--child-progr
 BENCHMARK(BM_Startup_BareDialog)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_Startup_EmptyDatabase)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_Startup_LargeDatabase)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
-BENCHMARK(BM_Startup_LargeDatabaseAfterUncleanEnd)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace
 
@@ -188,6 +189,13 @@ int main(int argc, char** argv) {
             ->MinTime(1.0);
     benchmark::Initialize(&argc, argv);
     benchsupport::TimeCollector rep;
+    benchmark::RunSpecifiedBenchmarks(&rep);
+    benchmark::ClearRegisteredBenchmarks();
+    benchmark::RegisterBenchmark("BM_Startup_LargeDatabaseAfterUncleanEnd",
+                                 BM_Startup_LargeDatabaseAfterUncleanEnd)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(3);
     benchmark::RunSpecifiedBenchmarks(&rep);
     const auto ratio = [&](const char* what, const char* ours, const char* limit, double goal) {
         if (!rep.has(ours, limit)) return;

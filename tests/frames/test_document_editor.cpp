@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 #include "platform/grid/dbgrid.h"
 #include "support/logintest.h"
+#include "support/screen_checks.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -13,12 +14,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -171,6 +175,88 @@ TEST_F(EditorFrameTest, ARefusedCellValueKeepsTheFocusInThatCell) {
                      QApplication::focusWidget()->isVisible());
         EXPECT_DOUBLE_EQ(e.ClientDataSet1->value(0, e.ClientDataSet1->fieldIndex(c.field)).toDouble(), 2.0);
     }
+}
+
+// Moving through thirty lines by keys, a page at a time, to the ends and sideways, and with a
+// cell being typed in: nothing stale stays on screen and the current line is lit once.
+TEST_F(EditorFrameTest, MovingThroughTheLinesLeavesNoStalePixels) {
+    DocumentEditorFrame& e = open();
+    for (int i = 3; i <= 31; ++i)
+        run(QStringLiteral("insert into sp_spb (spbh,spmc,spjj,spty) values (:a,:b,1,'N')"),
+            {QStringLiteral("P%1").arg(i), QStringLiteral("商品%1").arg(i)});
+    for (int i = 1; i <= 30; ++i)
+        addLine(QStringLiteral("P%1").arg(i).toLatin1().constData());
+    grid::DBGrid* g = e.DBGridEh1;
+    ASSERT_EQ(g->model()->rowCount(), 30);
+    ASSERT_GT(g->footerRowCount(), 0);
+    ASSERT_GT(g->frozenCols(), 0);
+    e.resize(760, 560); // within the offscreen screen
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    const int bz = g->columnIndex(QStringLiteral("bz"));
+    ASSERT_GE(bz, 0);
+    auto key = [&](Qt::Key k, int times = 1, Qt::KeyboardModifiers mods = {}) {
+        return [=] {
+            QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : g;
+            for (int i = 0; i < times; ++i)
+                QTest::keyClick(to, k, mods);
+        };
+    };
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"to the top",
+         [&] {
+             g->setFocus();
+             g->setCurrentIndex(g->model()->index(0, 1));
+         }},
+        {"down", key(Qt::Key_Down)},
+        {"down fifteen", key(Qt::Key_Down, 15)},
+        {"page down", key(Qt::Key_PageDown)},
+        {"to the end", key(Qt::Key_End, 1, Qt::ControlModifier)},
+        {"up", key(Qt::Key_Up, 3)},
+        {"page up", key(Qt::Key_PageUp)},
+        {"a remark being typed",
+         [&] {
+             g->setCurrentIndex(g->model()->index(g->currentIndex().row(), bz));
+             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+             ASSERT_TRUE(QApplication::focusWidget());
+             EXPECT_EQ(QApplication::focusWidget()->parentWidget(), g->viewport()); // a cell editor
+         }},
+        {"down from it",
+         [&] {
+             const int typedIn = g->currentIndex().row();
+             key(Qt::Key_Down)();
+             EXPECT_EQ(e.ClientDataSet1->value(typedIn, e.ClientDataSet1->fieldIndex("bz")).toString(),
+                       QStringLiteral("x"));
+             EXPECT_EQ(g->currentIndex().row(), typedIn + 1);
+         }},
+        {"typed again", [&] { QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("y")); }},
+        {"a page down from it", key(Qt::Key_PageDown)},
+        {"sideways", [&] { g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum()); }},
+        {"up sideways", key(Qt::Key_Up, 4)},
+        {"home", key(Qt::Key_Home, 1, Qt::ControlModifier)},
+        {"a line added at the end", [&] { addLine("P31"); }},
+        {"the line before the last deleted",
+         [&] {
+             key(Qt::Key_End, 1, Qt::ControlModifier)();
+             key(Qt::Key_Up)();
+             rec->answerYes();
+             e.SpeedButton10Click();
+         }},
+        {"the first deleted",
+         [&] {
+             key(Qt::Key_Home, 1, Qt::ControlModifier)();
+             rec->answerYes();
+             e.SpeedButton10Click();
+         }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        step();
+        expectScreenIsAFreshPaint(e);
+        expectOneCurrentRowInView(shownOnScreen(e), e, *g);
+    }
+    EXPECT_EQ(g->model()->rowCount(), 29);
+    EXPECT_EQ(e.ClientDataSet1->currentRow(), g->currentIndex().row());
+    EXPECT_EQ(rec->messages().size(), 2); // the two questions
 }
 
 // Header boxes take no more text than their column holds.

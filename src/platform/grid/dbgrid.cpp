@@ -725,6 +725,7 @@ QVariant DBGrid::cellValue(int row, int column) const { return m_model->rawValue
 // ---- geometry ------------------------------------------------------------------
 
 void DBGrid::updateGeometries() {
+    const int scrolled = verticalScrollBar()->value();
     QTableView::updateGeometries();
     if (!m_footer || !m_frozen) return; // still being built
     verticalScrollBar()->setSingleStep(verticalHeader()->defaultSectionSize());
@@ -736,6 +737,9 @@ void DBGrid::updateGeometries() {
         const int content = m_model->rowCount() * verticalHeader()->defaultSectionSize();
         const int needed = std::max(0, content + fh - viewport()->height());
         if (vsb->maximum() < needed) vsb->setRange(0, needed);
+        // The view has cut the scroll to its own range, short of the footer's: a grid scrolled
+        // to its end would slip its last rows under the footer.
+        if (vsb->value() < scrolled) vsb->setValue(std::min(scrolled, vsb->maximum()));
     }
     if (m_footer) {
         const QRect vg = viewport()->geometry();

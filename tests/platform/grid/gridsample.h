@@ -3,30 +3,9 @@
 #include "platform/db/memtable.h"
 #include "platform/grid/dbgrid.h"
 #include "support/fixture.h"
-
-#include <QCoreApplication>
-#include <QImage>
-#include <QPixmap>
-#include <QScreen>
+#include "support/screen_checks.h"
 
 #include <memory>
-
-// What the screen shows of a shown top-level widget once its pending repaints are done (the
-// flushed backing store) against a fresh paint of it: the repaints asked for covered all that
-// changed.
-inline void expectScreenIsAFreshPaint(QWidget& w) {
-    // A delayed layout asks for its repaint when it runs.
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-    const QImage shown = w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage fresh = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(shown.size(), fresh.size());
-    int differing = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            differing += shown.pixel(x, y) != fresh.pixel(x, y);
-    EXPECT_EQ(differing, 0);
-}
 
 // A small line table: product code, name, quantity, amount, voided flag.
 inline std::unique_ptr<db::MemTable> sampleLines() {

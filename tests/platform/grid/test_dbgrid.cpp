@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -452,6 +453,54 @@ TEST_F(GridTest, TheScreenAfterMovesIsAFreshPaint) {
             move();
             expectScreenIsAFreshPaint(*grid);
         }
+    }
+}
+
+// Scrolled to the end under its footer, the grid stays where it is when its geometry is worked
+// out again: a column widened, the window made wider or taller, a row added or the current row
+// deleted at the end. The current row stays lit once, in full view, and nothing stale stays on screen.
+TEST_F(GridTest, TheScrollToTheEndOutlivesAGeometryUpdate) {
+    for (int i = 0; i < 30; ++i)
+        appendLine(QStringLiteral("X%1").arg(i), i, 2 * i);
+    grid->setFrozenCols(1);
+    grid->resize(420, 200);
+    grid->show();
+    grid->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    QScrollBar* bar = grid->verticalScrollBar();
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"a column widened", [&] { grid->setColumnWidth(2, grid->columnWidth(2) + 9); }},
+        {"the window wider", [&] { grid->resize(grid->width() + 30, grid->height()); }},
+        {"a row added at the end, current", [&] { appendLine(QStringLiteral("new"), 1, 1); }},
+        {"the one before the last deleted",
+         [&] {
+             table->moveTo(table->recordCount() - 2);
+             table->remove();
+         }},
+        {"the last deleted",
+         [&] {
+             table->last();
+             table->remove();
+         }},
+        {"the window taller", [&] { grid->resize(grid->width(), grid->height() + 25); }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        QTest::keyClick(grid.get(), Qt::Key_End, Qt::ControlModifier);
+        bar->setValue(bar->maximum());
+        expectScreenIsAFreshPaint(*grid);
+        const int end = bar->value();
+        step();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(table->currentRow(), grid->currentIndex().row());
+        // At most the rows gone shorten the way to the end; a new current row is scrolled to.
+        if (std::string_view(name).ends_with("current"))
+            EXPECT_GT(bar->value(), end);
+        else
+            EXPECT_EQ(bar->value(), std::min(end, bar->maximum()));
+        expectScreenIsAFreshPaint(*grid);
+        if (table->currentRow() >= table->recordCount() - 2)
+            expectOneCurrentRowInView(shownOnScreen(*grid), *grid, *grid);
     }
 }
 

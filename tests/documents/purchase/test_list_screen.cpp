@@ -1,0 +1,247 @@
+#include "windows.h"
+
+#include "frames/document_list.h"
+#include "support/screen_checks.h"
+
+#include <QFile>
+#include <QScrollBar>
+#include <QTest>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using frames::DocumentListFrame;
+
+// Receipts of many, no and few lines, shown in their list as a user moves through it.
+class ListScreenTest : public ReportWindowsTest {
+protected:
+    DocumentListFrame* receiptsOfManySizes(int documents) {
+        const int sizes[] = {30, 0, 3, 12, 1};
+        for (int d = 0; d < documents; ++d) {
+            const QString djbh = QStringLiteral("RK%1").arg(d, 3, 10, QLatin1Char('0'));
+            run(QStringLiteral(
+                    "insert into sp_cgzhb (djbh,kdrq,wldwbh,wldwmc,dz,czyxm,sfsh,sfzf,ckbh,ckmc) values "
+                    "(:a,'2026-03-01 00:00:00','G001','甲供应商','北京路1号','张三',:b,:c,'CK1','主仓')"),
+                {djbh, d % 7 == 3 ? QStringLiteral("Y") : QStringLiteral("N"),
+                 d % 11 == 5 ? QStringLiteral("Y") : QStringLiteral("N")});
+            for (int l = 0; l < sizes[d % 5]; ++l)
+                run(QStringLiteral("insert into sp_cgzhjlb (djbh,spbh,spmc,sl,dj,je) values (:a,:b,:c,:d,2,:e)"),
+                    {djbh, QStringLiteral("P%1").arg(l), QStringLiteral("商品%1").arg(l), double(l + 1),
+                     double(2 * (l + 1))});
+        }
+        return open<DocumentListFrame>("Tsp_cgzhgl_frm");
+    }
+
+    // After each step the window on screen is a fresh paint of it, and each grid shows its
+    // current row, and only that, in the current colours, in full view.
+    void walk(DocumentListFrame& w, const std::vector<std::pair<const char*, std::function<void()>>>& steps) {
+        for (const auto& [name, step] : steps) {
+            SCOPED_TRACE(name);
+            step();
+            expectScreenIsAFreshPaint(w);
+            const QImage shown = shownOnScreen(w);
+            for (grid::DBGrid* g : {w.DBGridEh1, w.DBGridEh2}) {
+                SCOPED_TRACE(g == w.DBGridEh1 ? "documents" : "lines");
+                expectOneCurrentRowInView(shown, w, *g);
+            }
+            // The lines are those of the current document.
+            const QString djbh = w.ADOQuery1->fieldByName("djbh").asString();
+            for (int r = 0; r < w.ClientDataSet1->recordCount(); ++r)
+                ASSERT_EQ(w.ClientDataSet1->value(r, w.ClientDataSet1->fieldIndex("djbh")).toString(), djbh);
+        }
+    }
+};
+
+// Moving by keys, a page at a time, to the ends, by the dataset and after scrolling sideways,
+// in the documents and in the lines, with the lines grid reopened under documents of other
+// sizes: nothing stale stays on screen and the current row is lit once.
+TEST_F(ListScreenTest, MovingThroughTheListLeavesNoStalePixels) {
+    auto* w = receiptsOfManySizes(40);
+    ASSERT_TRUE(w);
+    w->resize(900, 520);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    grid::DBGrid* docs = w->DBGridEh1;
+    grid::DBGrid* lines = w->DBGridEh2;
+    ASSERT_EQ(docs->model()->rowCount(), 40);
+    ASSERT_GT(docs->frozenCols(), 0);
+    ASSERT_GT(docs->footerRowCount(), 0);
+    ASSERT_GT(lines->footerRowCount(), 0);
+    auto keys = [](grid::DBGrid* g, Qt::Key key, int times = 1, Qt::KeyboardModifiers mods = {}) {
+        return [=] {
+            g->setFocus();
+            for (int i = 0; i < times; ++i)
+                QTest::keyClick(g, key, mods);
+        };
+    };
+    auto sideways = [](grid::DBGrid* g, int to) {
+        return [=] {
+            QScrollBar* bar = g->horizontalScrollBar();
+            bar->setValue(to < 0 ? bar->maximum() : to);
+        };
+    };
+    walk(*w, {
+                 {"first view", [] {}},
+                 {"down", keys(docs, Qt::Key_Down)},
+                 {"down ten", keys(docs, Qt::Key_Down, 10)},
+                 {"page down", keys(docs, Qt::Key_PageDown)},
+                 {"page down twice", keys(docs, Qt::Key_PageDown, 2)},
+                 {"to the end", keys(docs, Qt::Key_End, 1, Qt::ControlModifier)},
+                 {"up", keys(docs, Qt::Key_Up)},
+                 {"page up", keys(docs, Qt::Key_PageUp)},
+                 {"to the top", keys(docs, Qt::Key_Home, 1, Qt::ControlModifier)},
+                 {"documents sideways", sideways(docs, -1)},
+                 {"down three sideways", keys(docs, Qt::Key_Down, 3)},
+                 {"page down sideways", keys(docs, Qt::Key_PageDown)},
+                 {"up sideways", keys(docs, Qt::Key_Up, 2)},
+                 {"by the dataset", [&] { w->ADOQuery1->moveTo(20); }},
+                 {"back by the dataset", [&] { w->ADOQuery1->moveTo(15); }},
+                 {"documents back", sideways(docs, 0)},
+                 {"lines down", keys(lines, Qt::Key_Down, 15)},
+                 {"lines page down", keys(lines, Qt::Key_PageDown)},
+                 {"lines to the end", keys(lines, Qt::Key_End, 1, Qt::ControlModifier)},
+                 {"lines sideways", sideways(lines, -1)},
+                 {"lines page up", keys(lines, Qt::Key_PageUp)},
+                 {"lines up", keys(lines, Qt::Key_Up, 2)},
+                 {"next document", keys(docs, Qt::Key_Down)},
+                 {"document of three lines", [&] { w->ADOQuery1->moveTo(17); }},
+                 {"of one line", keys(docs, Qt::Key_Down, 2)},
+                 {"of thirty", keys(docs, Qt::Key_Down)},
+                 {"lines to the end again", keys(lines, Qt::Key_End, 1, Qt::ControlModifier)},
+                 {"of none", keys(docs, Qt::Key_Down)},
+                 {"of three", keys(docs, Qt::Key_Down)},
+                 {"lines back", sideways(lines, 0)},
+                 {"of thirty from the top", keys(docs, Qt::Key_Home, 1, Qt::ControlModifier)},
+                 {"all again from the end, fewer",
+                  [&] {
+                      keys(docs, Qt::Key_End, 1, Qt::ControlModifier)();
+                      run(QStringLiteral("delete from sp_cgzhb where djbh>='RK012'"), {});
+                      w->SpeedButton1Click();
+                      ASSERT_EQ(docs->model()->rowCount(), 12);
+                  }},
+                 {"fewer, down", keys(docs, Qt::Key_Down, 5)},
+                 {"all again, more",
+                  [&] {
+                      for (int d = 12; d < 50; ++d)
+                          run(QStringLiteral("insert into sp_cgzhb (djbh,kdrq,wldwbh,wldwmc,sfsh,sfzf,ckbh,ckmc) "
+                                             "values (:a,'2026-03-01 00:00:00','G001','甲','N','N','CK1','主仓')"),
+                              {QStringLiteral("RK%1").arg(d, 3, 10, QLatin1Char('0'))});
+                      w->SpeedButton1Click();
+                      ASSERT_EQ(docs->model()->rowCount(), 50);
+                  }},
+                 {"more, to the end", keys(docs, Qt::Key_End, 1, Qt::ControlModifier)},
+             });
+}
+
+// A report of many rows under its two footer rows and frozen columns, moved through by keys and
+// scrolled sideways, then asked again for fewer rows and for none.
+TEST_F(ListScreenTest, MovingThroughAReportLeavesNoStalePixels) {
+    const QDate day(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    product(QStringLiteral("P1"), QStringLiteral("螺丝"));
+    product(QStringLiteral("P2"), QStringLiteral("螺母"));
+    for (int d = 0; d < 45; ++d)
+        receipt(QStringLiteral("D%1").arg(d, 3, 10, QLatin1Char('0')),
+                day.toString(QStringLiteral("yyyy-MM-dd 00:00:00")), d % 2 ? "P1" : "P2", d + 1, 2);
+    auto* w = open<frames::ReportWindowFrame>("Tsp_cgzhmx_frm");
+    ASSERT_TRUE(w);
+    w->resize(760, 420);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    query(*w);
+    grid::DBGrid* g = w->DBGridEh1;
+    ASSERT_EQ(g->model()->rowCount(), 45);
+    ASSERT_EQ(g->footerRowCount(), 2);
+    const int frozen[] = {0, 2};
+    for (int cols : frozen) {
+        SCOPED_TRACE(cols);
+        g->setFrozenCols(cols);
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(0, cols));
+        const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+            {"down twelve",
+             [&] {
+                 for (int i = 0; i < 12; ++i)
+                     QTest::keyClick(g, Qt::Key_Down);
+             }},
+            {"page down", [&] { QTest::keyClick(g, Qt::Key_PageDown); }},
+            {"sideways", [&] { g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum()); }},
+            {"down sideways", [&] { QTest::keyClick(g, Qt::Key_Down); }},
+            {"to the end", [&] { QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier); }},
+            {"page up", [&] { QTest::keyClick(g, Qt::Key_PageUp); }},
+            {"by the bar", [&] { g->verticalScrollBar()->setValue(g->verticalScrollBar()->value() - 9); }},
+            {"up", [&] { QTest::keyClick(g, Qt::Key_Up); }},
+            {"back", [&] { g->horizontalScrollBar()->setValue(0); }},
+            {"to the top", [&] { QTest::keyClick(g, Qt::Key_Home, Qt::ControlModifier); }},
+        };
+        for (const auto& [name, step] : steps) {
+            SCOPED_TRACE(name);
+            step();
+            expectScreenIsAFreshPaint(*w);
+            expectOneCurrentRowInView(shownOnScreen(*w), *w, *g);
+        }
+    }
+    // Asked again from the end of the rows: fewer rows, then none.
+    QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier);
+    query(*w, [&](frames::ReportQueryFrame& d) { setText(d, "Edit50", QStringLiteral("P1")); });
+    EXPECT_EQ(g->model()->rowCount(), 22);
+    expectScreenIsAFreshPaint(*w);
+    expectOneCurrentRowInView(shownOnScreen(*w), *w, *g);
+    query(*w, [&](frames::ReportQueryFrame& d) { setText(d, "Edit50", QStringLiteral("none")); });
+    EXPECT_EQ(g->model()->rowCount(), 0);
+    expectScreenIsAFreshPaint(*w);
+    expectOneCurrentRowInView(shownOnScreen(*w), *w, *g);
+}
+
+// Columns the user hides, a title changed and a layout loaded between moves show as changed on
+// the documents that follow, in the frozen part too, and stay so.
+TEST_F(ListScreenTest, ColumnsChangedBetweenMovesShowOnTheNextDocuments) {
+    auto* w = receiptsOfManySizes(12);
+    ASSERT_TRUE(w);
+    w->resize(780, 520);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    grid::DBGrid* docs = w->DBGridEh1;
+    grid::DBGrid* lines = w->DBGridEh2;
+    docs->setFocus();
+    QTest::keyClick(docs, Qt::Key_Down);
+    QTest::keyClick(docs, Qt::Key_Down);
+    // As the column chooser does: unfrozen, one column hidden, frozen again.
+    const int hidden = 3; // past the frozen ones
+    ASSERT_GT(lines->columns().size(), hidden);
+    ASSERT_TRUE(lines->columns().at(hidden).visible);
+    lines->setFrozenCols(0);
+    lines->columns()[hidden].visible = false;
+    lines->setFrozenCols(2);
+    lines->columns()[0].title = QStringLiteral("改过的标题");
+    lines->updateColumns();
+    // A layout of the documents grid: the third column first and wider.
+    QList<grid::DBGrid::Column> order(docs->columns().begin(), docs->columns().end());
+    const QString third = order.at(2).fieldName;
+    const QString layout = homeFile(QStringLiteral("docs.layout"));
+    {
+        QFile f(layout);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Text));
+        f.write(QStringLiteral("invfree-grid-layout 1\n%1\t150\t1\n").arg(third).toUtf8());
+    }
+    docs->setFrozenCols(0);
+    ASSERT_TRUE(docs->loadLayout(layout));
+    docs->setFrozenCols(2);
+    for (int step = 0; step < 4; ++step) {
+        SCOPED_TRACE(step);
+        docs->setFocus();
+        QTest::keyClick(docs, Qt::Key_Down);
+        EXPECT_TRUE(lines->isColumnHidden(hidden));
+        EXPECT_EQ(lines->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("改过的标题"));
+        EXPECT_EQ(lines->frozenView()->model()->headerData(0, Qt::Horizontal).toString(),
+                  QStringLiteral("改过的标题"));
+        EXPECT_EQ(docs->columns().at(0).fieldName, third);
+        EXPECT_EQ(docs->columnWidth(0), 150);
+        EXPECT_EQ(docs->frozenView()->columnWidth(0), 150);
+        expectScreenIsAFreshPaint(*w);
+        const QImage shown = shownOnScreen(*w);
+        expectOneCurrentRowInView(shown, *w, *docs);
+        expectOneCurrentRowInView(shown, *w, *lines);
+    }
+}
+
+} // namespace
