@@ -262,6 +262,35 @@ TEST_F(ProgramFolder, TheFileIsCheckedAtStartOnlyAfterARunThatDidNotEnd) {
     }
 }
 
+// The whole run as the program makes it, on a damaged file that opens unless it is checked: a
+// run that ends leaves no mark, so the next start does not check the file; the mark of a run
+// that did not end makes the next start check it (and refuse the file).
+TEST_F(ProgramFolder, EachStartChecksTheFileOnlyAfterARunThatDidNotEnd) {
+    ASSERT_NO_FATAL_FAILURE(makeDamagedDatabase(ui::AppPaths::database()));
+    qputenv("INVFREE_SPLASH_MS", "0");
+    auto start = [] {
+        // As soon as the main window is made: whether its file opened; then the run ends.
+        int opened = -1;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!sp_main_frm || opened >= 0) return;
+            opened = sp_main_frm->ADOConnection1->connected();
+            QCoreApplication::exit(0);
+        });
+        poll.start(5);
+        EXPECT_EQ(shell::runProgram(*qobject_cast<QApplication*>(QCoreApplication::instance())), 0);
+        EXPECT_FALSE(QFileInfo::exists(ui::AppPaths::lockFile()));
+        return opened;
+    };
+    EXPECT_EQ(start(), 1) << "a first start";
+    EXPECT_EQ(start(), 1) << "after a run that ended";
+    leaveLockOfADeadCopy();
+    EXPECT_EQ(start(), 0) << "after a run that did not end";
+    EXPECT_TRUE(rec->texts().join(QString()).contains(QStringLiteral("已损坏")));
+    EXPECT_EQ(start(), 1) << "after that run ended";
+    qunsetenv("INVFREE_SPLASH_MS");
+}
+
 } // namespace
 
 namespace {
