@@ -1,7 +1,7 @@
-# Writes OUT, a header with the mark of the *.sql files in DIR, worked out as
+# Writes OUT, a header with the mark of the files NAMES (comma-separated) in DIR, worked out as
 # db::schema::filesMark does at run time: each file's name and the SHA-256 of its bytes, in
 # name order, hashed together; the first 31 bits.
-file(GLOB names LIST_DIRECTORIES false RELATIVE "${DIR}" "${DIR}/*.sql")
+string(REPLACE "," ";" names "${NAMES}")
 list(SORT names)
 set(all "")
 foreach(n IN LISTS names)
