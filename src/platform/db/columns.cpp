@@ -312,6 +312,42 @@ void ColumnStore::setRow(size_t row, const QVector<QVariant>& values) {
         m_cols[c].set(row, qsizetype(c) < values.size() ? values[qsizetype(c)] : QVariant());
 }
 
+namespace {
+// The very value read (the same text, bits or date), not merely an equal one.
+bool sameCell(const QVariant& a, const QVariant& b) {
+    const int type = a.typeId();
+    if (type != b.typeId()) return false;
+    switch (type) {
+    case QMetaType::UnknownType:
+        return true;
+    case QMetaType::QString: {
+        const QString* x = static_cast<const QString*>(a.constData());
+        const QString* y = static_cast<const QString*>(b.constData());
+        return x->constData() == y->constData() && x->size() == y->size() && x->isNull() == y->isNull();
+    }
+    case QMetaType::Double:
+    case QMetaType::LongLong:
+        return std::memcmp(a.constData(), b.constData(), 8) == 0;
+    case QMetaType::QDateTime:
+        return std::memcmp(a.constData(), b.constData(), sizeof(QDateTime)) == 0;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+void ColumnStore::setChangedCells(size_t row, const QVector<QVariant>& read, const QVector<QVariant>& values) {
+    if (values.constData() == read.constData()) return;
+    if (read.size() != qsizetype(m_cols.size()) || values.size() != read.size()) {
+        setRow(row, values);
+        return;
+    }
+    for (size_t c = 0; c < m_cols.size(); ++c) {
+        const QVariant& v = values[qsizetype(c)];
+        if (!sameCell(read[qsizetype(c)], v)) m_cols[c].set(row, v);
+    }
+}
+
 void ColumnStore::appendRow(const QVector<QVariant>& values) {
     for (size_t c = 0; c < m_cols.size(); ++c)
         m_cols[c].push(qsizetype(c) < values.size() ? values[qsizetype(c)] : QVariant());

@@ -104,6 +104,8 @@ public:
     void setValue(size_t row, int c, const QVariant& v) { m_cols[size_t(c)].set(row, v); }
     QVector<QVariant> row(size_t row) const;
     void setRow(size_t row, const QVector<QVariant>& values);
+    // As setRow, for values that began as row(row): only the cells given another value are stored.
+    void setChangedCells(size_t row, const QVector<QVariant>& read, const QVector<QVariant>& values);
     void appendRow(const QVector<QVariant>& values);
     void appendNullRow();
     void removeRow(size_t row);

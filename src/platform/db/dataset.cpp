@@ -854,11 +854,12 @@ void DataSet::post() {
     int s = d->storageOfCurrent();
     // The writer may fill an autonumber or normalise values in place.
     QVector<QVariant> values = d->store.row(size_t(s));
+    const QVector<QVariant> read = values; // shared until the writer changes a value
     if (d->state == State::Insert)
         writeInsert(values);
     else
         writeUpdate(d->before, values);
-    d->store.setRow(size_t(s), values);
+    d->store.setChangedCells(size_t(s), read, values);
     d->before.clear();
     d->state = State::Browse;
     if (!d->disabled) emit rowChanged(d->cur);

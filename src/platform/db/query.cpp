@@ -657,12 +657,14 @@ void Query::writeInsert(QVector<QVariant>& values) {
     const Target& t = q->target;
     if (!t.valid()) throw notUpdatable();
     auto isNull = [](const QVariant& v) { return !v.isValid() || v.isNull(); };
+    // Read through a const view: the values stay shared with the row until one is filled in.
+    const QVector<QVariant>& in = values;
     // One statement per set of filled columns; appends of the same shape reuse it.
     QByteArray& shape = q->shape;
     shape.fill('0', t.cols.size());
     char* sp = shape.data();
     for (int c = 0; c < t.cols.size(); ++c)
-        if (!t.cols[c].isEmpty() && !isNull(values[c])) sp[c] = '1';
+        if (!t.cols[c].isEmpty() && !isNull(in[c])) sp[c] = '1';
     Private::InsertPlan* plan = q->lastPlan && q->lastShape == shape ? q->lastPlan : nullptr;
     if (!plan) {
         auto found = q->inserts.find(shape);
@@ -694,10 +696,10 @@ void Query::writeInsert(QVector<QVariant>& values) {
     Statement& st = *plan->st;
     st.reset();
     for (int i = 0; i < plan->cols.size(); ++i)
-        st.bind(i + 1, values[plan->cols[i]]);
+        st.bind(i + 1, in[plan->cols[i]]);
     st.run();
     sqlite3* h = q->handle();
-    if (t.rowidCol >= 0 && isNull(values[t.rowidCol])) values[t.rowidCol] = qint64(sqlite3_last_insert_rowid(h));
+    if (t.rowidCol >= 0 && isNull(in[t.rowidCol])) values[t.rowidCol] = qint64(sqlite3_last_insert_rowid(h));
     for (int c = 0; c < t.cols.size(); ++c)
         if (sp[c] == '0' && c != t.rowidCol && !t.cols[c].isEmpty()) values[c] = t.defaults[c];
 }

@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 
+#include <cstring>
+#include <ctime>
+
 using db::Query;
 
 TEST_F(DbTest, AppendThroughEmptyResultReadsBackTheAutonumber) {
@@ -747,4 +750,120 @@ TEST_F(DbTest, RowsReadAgainOneAfterAnotherShowTheTableAsItIsThen) {
     conn->exec("update sp_ckb set ckmc='改' where ckbh='CK0001'");
     EXPECT_THROW(refresh("CK0001"), db::Error);
     EXPECT_EQ(rowsText(q, shown), "CK0001|总仓;CK0002|二号仓;CK0003|三号仓");
+}
+
+namespace {
+// The same value down to its bits: kind, text (null or empty), double bits, moment and zone.
+bool sameBits(const QVariant& a, const QVariant& b) {
+    if (a.typeId() != b.typeId()) return false;
+    switch (a.typeId()) {
+    case QMetaType::UnknownType:
+        return true;
+    case QMetaType::QString:
+        return a.toString() == b.toString() && a.toString().isNull() == b.toString().isNull();
+    case QMetaType::Double: {
+        const double x = a.toDouble(), y = b.toDouble();
+        return std::memcmp(&x, &y, sizeof x) == 0;
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime x = a.toDateTime(), y = b.toDateTime();
+        return x.timeSpec() == y.timeSpec() && x.toMSecsSinceEpoch() == y.toMSecsSinceEpoch() &&
+               x.offsetFromUtc() == y.offsetFromUtc();
+    }
+    default:
+        return a == b;
+    }
+}
+} // namespace
+
+// A posted row keeps every value as it was set, fills only the autonumber and the
+// table's default, and the file holds the same texts, numbers and dates; editing one
+// value of it leaves the others as they were. In several zones, near changes of the clocks.
+TEST_F(DbTest, PostedRowsKeepEveryValueAsSetAndWriteItToTheFile) {
+    conn->exec("create table t_post (id INTEGER PRIMARY KEY AUTOINCREMENT, txt TEXT(50), num REAL, "
+               "cnt INTEGER, rq DATETIME, dflt TEXT(10) default 'X')");
+    struct Case {
+        QVariant txt, num, cnt;
+        const char* rq; // local time, empty for none
+        const char* stored;
+    };
+    const double third = 0.1 + 0.2;
+    const QList<Case> cases = {
+        {QStringLiteral("CJ00000001"), 2.5, qint64(7), "2026-01-01 10:00:00",
+         "CJ00000001|2.5|7|2026-01-01 10:00:00|X"},
+        {QStringLiteral(""), third, QVariant(), "1986-09-14 01:30:00", "|0.3|~|1986-09-14 01:30:00|X"},
+        {QVariant(), -0.0, qint64(-1), "2021-11-07 01:30:00", "~|0.0|-1|2021-11-07 01:30:00|X"},
+        {QStringLiteral("商品名称"), 1e300, qint64(0), "", "商品名称|1.0e+300|0|~|X"},
+        {QStringLiteral("a'b"), QVariant(), QVariant(), "2026-01-01 10:00:00", "a'b|~|~|2026-01-01 10:00:00|X"},
+    };
+    const QByteArray oldTz = qgetenv("TZ");
+    const bool hadTz = qEnvironmentVariableIsSet("TZ");
+    for (const char* zone : {"UTC", "Asia/Shanghai", "America/New_York"}) {
+        qputenv("TZ", zone);
+        tzset();
+        conn->exec("delete from t_post");
+        Query q;
+        openSql(q, "select * from t_post where 1=2");
+        ASSERT_TRUE(q.updatable());
+        QList<QVector<QVariant>> set;
+        for (const Case& c : cases) {
+            q.append();
+            if (c.txt.isValid()) q.fieldByName("txt").setAsString(c.txt.toString());
+            if (c.num.isValid()) q.fieldByName("num").setAsFloat(c.num.toDouble());
+            if (c.cnt.isValid()) q.fieldByName("cnt").setValue(c.cnt);
+            if (*c.rq) q.fieldByName("rq").setAsDateTime(QDateTime::fromString(c.rq, "yyyy-MM-dd HH:mm:ss"));
+            QVector<QVariant> before;
+            for (int f = 0; f < q.fieldCount(); ++f)
+                before << q.field(f).value();
+            set << before;
+            q.post();
+        }
+        ASSERT_EQ(q.recordCount(), cases.size());
+        for (int r = 0; r < cases.size(); ++r) {
+            for (int f = 1; f < 5; ++f)
+                EXPECT_TRUE(sameBits(q.value(r, f), set[r][f]))
+                    << zone << " row " << r << " field " << f << " " << q.value(r, f).toString().toStdString();
+            EXPECT_EQ(
+                q.value(r, 0).toLongLong(),
+                scalar(QStringLiteral("select id from t_post order by id limit 1 offset %1").arg(r)).toLongLong());
+            EXPECT_EQ(q.value(r, 5).toString(), "X");
+            const QString id = QString::number(q.value(r, 0).toLongLong());
+            EXPECT_EQ(scalar("select ifnull(txt,'~')||'|'||ifnull(num,'~')||'|'||ifnull(cnt,'~')||'|'||"
+                             "ifnull(rq,'~')||'|'||dflt from t_post where id=" +
+                             id)
+                          .toString(),
+                      QString::fromUtf8(cases[r].stored))
+                << zone;
+            const QVariant num = scalar("select num from t_post where id=" + id);
+            // The file keeps a zero without its sign; every other double is kept to the bit.
+            if (set[r][2].isValid()) {
+                EXPECT_EQ(num.toDouble(), set[r][2].toDouble()) << zone << " row " << r;
+                if (set[r][2].toDouble() != 0) {
+                    EXPECT_TRUE(sameBits(num, set[r][2])) << zone << " row " << r;
+                }
+            }
+        }
+
+        // Editing one value leaves the others of the row as they were, in the dataset and the file.
+        q.setRecNo(2);
+        q.edit();
+        q.fieldByName("cnt").setValue(qint64(99));
+        q.post();
+        for (int f = 1; f < 5; ++f) {
+            if (f != 3) {
+                EXPECT_TRUE(sameBits(q.value(1, f), set[1][f])) << zone << " field " << f;
+            }
+        }
+        EXPECT_EQ(q.value(1, 3).toLongLong(), 99);
+        EXPECT_EQ(scalar("select txt||'|'||num||'|'||cnt||'|'||rq from t_post where id=" +
+                         QString::number(q.value(1, 0).toLongLong()))
+                      .toString(),
+                  "|0.3|99|1986-09-14 01:30:00")
+            << zone;
+    }
+    if (hadTz)
+        qputenv("TZ", oldTz);
+    else
+        qunsetenv("TZ");
+    tzset();
 }
