@@ -5,6 +5,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <utility>
 
 namespace db {
 
@@ -256,6 +257,7 @@ void sortView(QVector<int>& view, const std::vector<SortColumn>& cols) {
 } // namespace
 
 struct DataSet::Private {
+    // Often shared with the statement that made it: read with at(), as [] would copy it.
     QVector<FieldDef> fields;
     ColumnStore store;         // storage, load order
     std::vector<Bookmark> ids; // parallel to the stored rows, ascending
@@ -382,11 +384,11 @@ int DataSet::fieldIndex(const QString& name) const {
     // Windows nearly always spell a name as the table does: try that first.
     const qsizetype n = name.size();
     for (int i = 0; i < d->fields.size(); ++i) {
-        const QString& f = d->fields[i].name;
+        const QString& f = d->fields.at(i).name;
         if (f.size() == n && (n == 0 || f.front() == name.front()) && f == name) return i;
     }
     for (int i = 0; i < d->fields.size(); ++i)
-        if (d->fields[i].name.compare(name, Qt::CaseInsensitive) == 0) return i;
+        if (d->fields.at(i).name.compare(name, Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 
@@ -412,25 +414,25 @@ bool sameName(const QString& f, const char* name, bool anyCase) {
 int DataSet::fieldIndex(const char* name) const {
     if (!name) return -1;
     auto& hit = d->nameHits[(quint64(quintptr(name)) * 0x9E3779B97F4A7C15ull) >> 58];
-    if (hit.name == name && hit.index < d->fields.size() && sameName(d->fields[hit.index].name, name, false))
+    if (hit.name == name && hit.index < d->fields.size() && sameName(d->fields.at(hit.index).name, name, false))
         return hit.index;
     for (const char* p = name; *p; ++p)
         if (uchar(*p) >= 0x80) return fieldIndex(QString::fromUtf8(name));
     for (int i = 0; i < d->fields.size(); ++i) {
-        if (sameName(d->fields[i].name, name, false)) {
+        if (sameName(d->fields.at(i).name, name, false)) {
             hit = {name, i};
             return i;
         }
     }
     for (int i = 0; i < d->fields.size(); ++i)
-        if (sameName(d->fields[i].name, name, true)) return i;
+        if (sameName(d->fields.at(i).name, name, true)) return i;
     return -1;
 }
 
 QStringList DataSet::fieldNames() const {
     QStringList names;
     names.reserve(d->fields.size());
-    for (const auto& f : d->fields)
+    for (const auto& f : std::as_const(d->fields))
         names << f.name;
     return names;
 }
@@ -652,7 +654,7 @@ QString DataSet::displayText(int row, int column, const DisplayMask& mask) const
     if (row < 0 || row >= d->view.size() || column < 0 || column >= d->fields.size()) return {};
     const ColumnStore::Column& col = d->store.column(column);
     const size_t s = size_t(d->view[row]);
-    const FieldType type = d->fields[column].type;
+    const FieldType type = d->fields.at(column).type;
     switch (col.kind[s]) {
     case ColumnStore::Null:
         return {};
@@ -947,10 +949,10 @@ void DataSet::setCurrentValue(int column, const QVariant& v) {
     if (column < 0 || column >= d->fields.size()) throw Error(QStringLiteral("字段序号越界: %1").arg(column));
     int s = d->storageOfCurrent();
     try {
-        d->store.setValue(size_t(s), column, normalised(v, d->fields[column].type));
+        d->store.setValue(size_t(s), column, normalised(v, d->fields.at(column).type));
     } catch (const Error&) {
-        if (d->fields[column].invalidText.isEmpty()) throw;
-        throw Error(d->fields[column].invalidText);
+        if (d->fields.at(column).invalidText.isEmpty()) throw;
+        throw Error(d->fields.at(column).invalidText);
     }
     if (!d->disabled) emit rowChanged(d->cur);
 }

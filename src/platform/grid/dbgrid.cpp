@@ -729,6 +729,8 @@ void DBGrid::updateGeometries() {
     QTableView::updateGeometries();
     if (!m_footer || !m_frozen) return; // still being built
     verticalScrollBar()->setSingleStep(verticalHeader()->defaultSectionSize());
+    // The wheel over the frozen columns steps by rows too, not by lines of text.
+    m_frozen->verticalScrollBar()->setSingleStep(verticalHeader()->defaultSectionSize());
     const int fh = footerHeight();
     // The footer lies over the bottom of the cells; the extra scroll range keeps the
     // last rows reachable above it.

@@ -516,6 +516,25 @@ TEST_F(DbTest, CaptionsAndMasksStayWithTheirFieldsOverReopens) {
     EXPECT_EQ(q.fieldDef(1).displayLabel, QStringLiteral("名称"));
 }
 
+// A reopen hands the dataset the fields it kept from the last one: looking fields up, listing
+// their names and showing a cell read them where they are, without a copy of the list.
+TEST_F(DbTest, ReadingTheFieldsOfAReopenCopiesNone) {
+    conn->exec("insert into sp_ckb (ckbh, ckmc) values ('CK0001', '主仓'), ('CK0002', '分仓')");
+    Query q;
+    q.sql().add(QStringLiteral("select ckbh, ckmc from sp_ckb where ckbh>=:b order by ckbh"));
+    q.paramByName("b").setValue(QStringLiteral("CK0001"));
+    q.open();
+    q.open();
+    q.paramByName("b").setValue(QStringLiteral("CK0002"));
+    q.open();
+    const db::FieldDef* before = &q.fieldDef(0);
+    (void)q.fieldIndex("ckmc");
+    (void)q.fieldIndex(QStringLiteral("CKMC"));
+    (void)q.fieldNames();
+    (void)q.displayText(0, 1, db::DisplayMask());
+    EXPECT_EQ(before, &q.fieldDef(0));
+}
+
 TEST_F(DbTest, KeptStatementsDoNotHoldTheDatabase) {
     conn->exec("insert into sp_ckb (ckbh, ckmc) values ('CK0001', '主仓')");
     Query q;

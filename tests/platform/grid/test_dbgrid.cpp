@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <functional>
 #include <string_view>
@@ -539,6 +540,38 @@ TEST_F(GridTest, DeletingTheCurrentRowMakesTheNextOneCurrent) {
         EXPECT_EQ(told.last().at(0).toInt(), expected);
         expectScreenIsAFreshPaint(*grid);
         expectOneCurrentRowInView(shownOnScreen(*grid), *grid, *grid);
+    }
+}
+
+// The wheel turned over the frozen columns scrolls as over the other cells, by whole rows, and
+// both parts show the same rows with nothing stale.
+TEST_F(GridTest, TheWheelOverTheFrozenColumnsScrollsByRows) {
+    for (int i = 0; i < 30; ++i)
+        appendLine(QStringLiteral("X%1").arg(i), i, 2 * i);
+    grid->setFrozenCols(2);
+    grid->resize(420, 200);
+    grid->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    table->first();
+    QScrollBar* bar = grid->verticalScrollBar();
+    auto turn = [&](QWidget* over, int notches) {
+        const QPointF at(10, 40);
+        QWheelEvent e(at, over->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(over, &e);
+    };
+    bar->setValue(0);
+    turn(grid->viewport(), 1);
+    const int byCells = bar->value();
+    ASSERT_GT(byCells, 0);
+    EXPECT_EQ(byCells % grid->rowHeight(0), 0);
+    for (int notches : {1, -1, 2}) {
+        SCOPED_TRACE(notches);
+        bar->setValue(0);
+        turn(grid->frozenView()->viewport(), notches);
+        EXPECT_EQ(bar->value(), std::max(0, notches) * byCells);
+        EXPECT_EQ(grid->frozenView()->verticalScrollBar()->value(), bar->value());
+        expectScreenIsAFreshPaint(*grid);
     }
 }
 
