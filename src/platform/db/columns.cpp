@@ -307,6 +307,21 @@ QVector<QVariant> ColumnStore::row(size_t row) const {
     return out;
 }
 
+QVector<QVariant> ColumnStore::rowView(size_t row) const {
+    QVector<QVariant> out(qsizetype(m_cols.size()));
+    QVariant* p = out.data();
+    for (size_t c = 0; c < m_cols.size(); ++c) {
+        const Column& col = m_cols[c];
+        const qint64 s = col.slot[row];
+        const qsizetype n = Column::textLength(s);
+        if (col.kind[row] == Text && n > 0)
+            p[c] = QString::fromRawData(reinterpret_cast<const QChar*>(col.text(s)), n);
+        else
+            p[c] = col.value(row);
+    }
+    return out;
+}
+
 void ColumnStore::setRow(size_t row, const QVector<QVariant>& values) {
     for (size_t c = 0; c < m_cols.size(); ++c)
         m_cols[c].set(row, qsizetype(c) < values.size() ? values[qsizetype(c)] : QVariant());

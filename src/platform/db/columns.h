@@ -103,6 +103,9 @@ public:
     QVariant value(size_t row, int c) const { return m_cols[size_t(c)].value(row); }
     void setValue(size_t row, int c, const QVariant& v) { m_cols[size_t(c)].set(row, v); }
     QVector<QVariant> row(size_t row) const;
+    // As row, with the texts pointing into the store, without copies: for reading until
+    // the store next changes, and for setChangedCells.
+    QVector<QVariant> rowView(size_t row) const;
     void setRow(size_t row, const QVector<QVariant>& values);
     // As setRow, for values that began as row(row): only the cells given another value are stored.
     void setChangedCells(size_t row, const QVector<QVariant>& read, const QVector<QVariant>& values);

@@ -855,7 +855,9 @@ void DataSet::post() {
     if (beforePost) beforePost(*this);
     int s = d->storageOfCurrent();
     // The writer may fill an autonumber or normalise values in place.
-    QVector<QVariant> values = d->store.row(size_t(s));
+    // The texts are read in place: the writer only reads them, and a cell it changes is
+    // stored from its new value.
+    QVector<QVariant> values = d->store.rowView(size_t(s));
     const QVector<QVariant> read = values; // shared until the writer changes a value
     if (d->state == State::Insert)
         writeInsert(values);
