@@ -384,8 +384,9 @@ int main(int argc, char** argv) {
     ratio("open", "BM_Open_Query", "BM_Open_Raw", "goal: within 2x");
     ratio("sort", "BM_Sort_Query", "BM_Sort_Raw", "goal: under 100 ms");
     ratio("connect", "BM_Connect", "BM_Connect_Raw", "an up-to-date file: no schema work");
-    ratio("append", "BM_Append_Query", "BM_Append_Raw", "goal: within 2x");
-    ratio("format", "BM_DisplayText_Mask", "BM_DisplayText_Raw", "mask and decimal rounding over a fixed text");
+    ratio("append", "BM_Append_Query", "BM_Append_Raw", "goal: within 1.3x");
+    ratio("format", "BM_DisplayText_Mask", "BM_DisplayText_Raw",
+          "goal: within 1.3x, mask and decimal rounding over a fixed text");
     benchmark::Shutdown();
     delete g_conn;
     delete g_dir;
