@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -441,8 +442,11 @@ BarsPicture pictureOf(Tsp_main_frm& w) {
     listActions(w.MainMenu1->actions(), QString(), p.menu);
     for (int i = 0; i < 4; ++i) {
         const QLabel* l = w.StatusBar1->findChild<QLabel*>(QStringLiteral("StatusBar1Panel%1").arg(i));
+        // The clock's digits change between the two windows; its form must not.
+        QString text = l->text();
+        if (i == 3) text.replace(QRegularExpression(QStringLiteral("\\d")), QStringLiteral("9"));
         p.panels << QStringLiteral("%1|%2|%3|%4|%5|%6")
-                        .arg(l->text())
+                        .arg(text)
                         .arg(l->minimumWidth())
                         .arg(l->maximumWidth())
                         .arg(int(l->alignment()))
