@@ -40,6 +40,17 @@ protected:
         table->fieldByName(QStringLiteral("je")).setValue(amount);
         table->post();
     }
+    // Thirty lines in a grid small enough to scroll, shown and focused, under `frozen` columns.
+    ::testing::AssertionResult showThirtyLines(int frozen) {
+        for (int i = 0; i < 30; ++i)
+            appendLine(QStringLiteral("X%1").arg(i), i, 2 * i);
+        grid->setFrozenCols(frozen);
+        grid->resize(420, 200);
+        grid->show();
+        grid->setFocus();
+        if (!QTest::qWaitForWindowExposed(grid.get())) return ::testing::AssertionFailure() << "grid not shown";
+        return ::testing::AssertionSuccess();
+    }
 };
 
 TEST_F(GridTest, CellsShowTheDatasetThroughTheMasks) {
@@ -413,8 +424,7 @@ TEST_F(GridTest, MovingPastTheFooterScrollsOnceOntoIt) {
 // under frozen columns and a footer, either or neither, the screen shows what a fresh paint of
 // the grid shows.
 TEST_F(GridTest, TheScreenAfterMovesIsAFreshPaint) {
-    for (int i = 0; i < 30; ++i)
-        appendLine(QStringLiteral("X%1").arg(i), i, 2 * i);
+    ASSERT_TRUE(showThirtyLines(0));
     const struct {
         int frozen;
         bool footer;
@@ -437,10 +447,6 @@ TEST_F(GridTest, TheScreenAfterMovesIsAFreshPaint) {
         [&] { bar->setValue(bar->value() - 13); },
         [&] { table->first(); },
     };
-    grid->resize(420, 200);
-    grid->show();
-    grid->setFocus();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
     for (const auto& c : cases) {
         grid->setFrozenCols(c.frozen);
         grid->setFooterVisible(c.footer);
@@ -461,13 +467,7 @@ TEST_F(GridTest, TheScreenAfterMovesIsAFreshPaint) {
 // out again: a column widened, the window made wider or taller, a row added or the current row
 // deleted at the end. The current row stays lit once, in full view, and nothing stale stays on screen.
 TEST_F(GridTest, TheScrollToTheEndOutlivesAGeometryUpdate) {
-    for (int i = 0; i < 30; ++i)
-        appendLine(QStringLiteral("X%1").arg(i), i, 2 * i);
-    grid->setFrozenCols(1);
-    grid->resize(420, 200);
-    grid->show();
-    grid->setFocus();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    ASSERT_TRUE(showThirtyLines(1));
     QScrollBar* bar = grid->verticalScrollBar();
     const std::pair<const char*, std::function<void()>> steps[] = {
         {"a column widened", [&] { grid->setColumnWidth(2, grid->columnWidth(2) + 9); }},
@@ -509,13 +509,7 @@ TEST_F(GridTest, TheScrollToTheEndOutlivesAGeometryUpdate) {
 // the top or scrolled to the end: the row that follows becomes current as the dataset has it
 // (the last row when it was the last), in the grid too, lit once and in full view.
 TEST_F(GridTest, DeletingTheCurrentRowMakesTheNextOneCurrent) {
-    for (int i = 0; i < 30; ++i)
-        appendLine(QStringLiteral("X%1").arg(i), i, 2 * i);
-    grid->setFrozenCols(1);
-    grid->resize(420, 200);
-    grid->show();
-    grid->setFocus();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    ASSERT_TRUE(showThirtyLines(1));
     QSignalSpy told(grid.get(), &grid::DBGrid::currentRowChanged);
     const struct {
         int at; // from the end when negative
@@ -546,12 +540,7 @@ TEST_F(GridTest, DeletingTheCurrentRowMakesTheNextOneCurrent) {
 // The wheel turned over the frozen columns scrolls as over the other cells, by whole rows, and
 // both parts show the same rows with nothing stale.
 TEST_F(GridTest, TheWheelOverTheFrozenColumnsScrollsByRows) {
-    for (int i = 0; i < 30; ++i)
-        appendLine(QStringLiteral("X%1").arg(i), i, 2 * i);
-    grid->setFrozenCols(2);
-    grid->resize(420, 200);
-    grid->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    ASSERT_TRUE(showThirtyLines(2));
     table->first();
     QScrollBar* bar = grid->verticalScrollBar();
     auto turn = [&](QWidget* over, int notches) {
