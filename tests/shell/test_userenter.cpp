@@ -142,6 +142,8 @@ TEST_F(LoginTest, TheButtonsLookAsTheirStyleSheetDrewThem) {
         b->setDown(down);
         QApplication::processEvents();
         EXPECT_EQ(b->underMouse(), hovered);
+        // The mouse coming and going repaints the button.
+        EXPECT_TRUE(b->testAttribute(Qt::WA_Hover));
         QImage image = w->grab().toImage();
         b->setDown(false);
         return image;
