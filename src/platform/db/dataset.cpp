@@ -441,15 +441,21 @@ bool sameName(const QString& f, const char* name, bool anyCase) {
 }
 } // namespace
 
+// The field a literal name found last time, when it still says what it said; -1 otherwise.
+Q_ALWAYS_INLINE int DataSet::knownName(const char* name) const {
+    const auto& hit = d->nameHits[(quint64(quintptr(name)) * 0x9E3779B97F4A7C15ull) >> 58];
+    if (hit.name != name) return -1;
+    // The same text at the same place names the same field (the list is the same: a new one
+    // forgets every hit).
+    for (const char *a = hit.text, *b = name; *a == *b; ++a, ++b)
+        if (!*a) return hit.index;
+    return -1;
+}
+
 int DataSet::fieldIndex(const char* name) const {
     if (!name) return -1;
+    if (const int known = knownName(name); known >= 0) return known;
     auto& hit = d->nameHits[(quint64(quintptr(name)) * 0x9E3779B97F4A7C15ull) >> 58];
-    if (hit.name == name && hit.index < d->fields.size()) {
-        // The same text at the same place names the same field (the list is the same: a new
-        // one forgets every hit).
-        for (const char *a = hit.text, *b = name; *a == *b; ++a, ++b)
-            if (!*a) return hit.index;
-    }
     size_t len = 0;
     for (const char* p = name; *p; ++p, ++len)
         if (uchar(*p) >= 0x80) return fieldIndex(QString::fromUtf8(name));
@@ -488,7 +494,8 @@ Field DataSet::fieldByName(const QString& name) {
 }
 
 Field DataSet::fieldByName(const char* name) {
-    int i = fieldIndex(name);
+    int i = name ? knownName(name) : -1;
+    if (i < 0) i = fieldIndex(name);
     if (i < 0) throw Error(QStringLiteral("字段不存在: %1").arg(QString::fromUtf8(name)));
     return Field(this, i);
 }

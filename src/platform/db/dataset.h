@@ -151,6 +151,7 @@ private:
         HeardAfterPost = 16
     };
     bool heard(Heard h) const;
+    int knownName(const char* name) const;
 
 protected:
     struct Private;

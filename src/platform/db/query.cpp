@@ -31,6 +31,9 @@ struct Target {
     int rowidCol = -1;          // result column that is the table's autonumber
     QVector<QVariant> defaults; // per result column: what the table fills in when inserted as null
     QVector<bool> dates;        // per result column: read as a date-time
+    // The result columns with a table column, and of those the ones that are not the
+    // autonumber and whose default is a value.
+    std::vector<int> written, defaulted;
     bool valid() const { return !table.isEmpty(); }
 };
 
@@ -203,8 +206,9 @@ struct Query::Private {
     // The statement for the shape just filled in.
     InsertPlan& insertPlan(const Target& t) {
         const char* sp = shape.constData();
-        InsertPlan* plan = lastPlan && lastShape == shape ? lastPlan : nullptr;
-        if (plan) return *plan;
+        if (lastPlan && lastShape.size() == shape.size() &&
+            std::memcmp(lastShape.constData(), sp, size_t(shape.size())) == 0)
+            return *lastPlan;
         auto found = inserts.find(shape);
         if (found == inserts.end()) {
             InsertPlan p;
@@ -340,6 +344,11 @@ struct Query::Private {
                     t.keyCols << c;
                 }
                 if (!any) t = Target();
+                for (int c = 0; c < int(t.cols.size()); ++c) {
+                    if (t.cols[c].isEmpty()) continue;
+                    t.written.push_back(c);
+                    if (c != t.rowidCol && t.defaults[c].isValid()) t.defaulted.push_back(c);
+                }
             }
         }
         return t;
@@ -758,11 +767,11 @@ bool Query::writeInsertCells(int storageRow) {
     if (!t.valid() || store.columnCount() != ncol) return false;
     const size_t row = size_t(storageRow);
     QByteArray& shape = q->shape;
-    shape.fill('0', ncol);
+    if (shape.size() != ncol) shape.resize(ncol);
     char* sp = shape.data();
+    std::memset(sp, '0', size_t(ncol));
     size_t room = 1;
-    for (int c = 0; c < ncol; ++c) {
-        if (t.cols[c].isEmpty()) continue;
+    for (const int c : t.written) {
         const ColumnStore::Column& col = store.column(c);
         switch (col.kind[row]) {
         case ColumnStore::Null:
@@ -832,9 +841,8 @@ bool Query::writeInsertCells(int storageRow) {
     ColumnStore& cells = this->cells();
     if (t.rowidCol >= 0 && sp[t.rowidCol] == '0')
         cells.column(t.rowidCol).setInt(row, qint64(sqlite3_last_insert_rowid(h)));
-    for (int c = 0; c < ncol; ++c)
-        if (sp[c] == '0' && c != t.rowidCol && !t.cols[c].isEmpty() && t.defaults[c].isValid())
-            cells.column(c).set(row, t.defaults[c]);
+    for (const int c : t.defaulted)
+        if (sp[c] == '0') cells.column(c).set(row, t.defaults[c]);
     return true;
 }
 
