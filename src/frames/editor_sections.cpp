@@ -6,9 +6,11 @@
 #include "frames/picker.h"
 #include "frames/text_limits.h"
 
+#include "platform/db/connection.h"
 #include "platform/db/dataset.h"
 #include "platform/db/format.h"
 #include "platform/db/query.h"
+#include "platform/db/statement.h"
 #include "platform/log.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/toolbar.h"
@@ -76,16 +78,16 @@ bool warehouseNumber(QComboBox* box, const WarehouseTexts& texts, QString& ckbh,
         refusal = texts.empty;
         return false;
     }
-    db::Query q;
-    q.sql().add(QStringLiteral("select top 1 * from sp_ckb where ckmc=:v"));
-    q.paramByName(QStringLiteral("v")).setValue(ckmc);
-    q.open();
-    if (q.isEmpty()) {
-        refusal = texts.notFound;
-        return false;
-    }
-    ckbh = q.fieldByName("ckbh").asString();
-    return true;
+    db::Connection* conn = db::Connection::defaultConnection();
+    if (!conn) throw db::Error(QStringLiteral("数据库未连接"));
+    // Kept for the next save; reset at once, so the file is not held between saves.
+    db::Statement& st = conn->kept(QStringLiteral("select ckbh from sp_ckb where ckmc=?1 limit 1"));
+    st.bindText(1, ckmc);
+    const bool found = st.step();
+    if (found) ckbh = st.column(0).toString();
+    st.reset();
+    if (!found) refusal = texts.notFound;
+    return found;
 }
 
 } // namespace

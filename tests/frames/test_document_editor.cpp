@@ -379,6 +379,46 @@ TEST_F(EditorFrameTest, SavesAfterTheirTablesChangedWriteOnTheTablesAsTheyAre) {
     EXPECT_EQ(savedDocuments(), (QStringList{"TT2512250001:P1x3", "TT2512250002:P2x4,P1x5", "TT2512250003:P2x7"}));
 }
 
+// Each save checks the warehouses as they are then, while another connection changes them
+// between saves; and between saves the editor holds nothing of the file: the other
+// connection writes at once each time.
+TEST_F(EditorFrameTest, EachSaveChecksTheWarehousesAsTheyAreThen) {
+    DocumentEditorFrame& e = open();
+    auto other = programConnection();
+    other->open(ui::AppPaths::database());
+    const struct {
+        const char* change; // run on the other connection before the save
+        const char* warehouse;
+        const char* saved; // ckbh||ckmc written, or nothing when refused
+    } cases[] = {{"", "主仓", "CK1主仓"},
+                 {"update sp_ckb set ckmc='总仓' where ckbh='CK1'", "主仓", nullptr},
+                 {"", "总仓", "CK1总仓"},
+                 {"insert into sp_ckb (ckbh,ckmc) values ('CK3','三仓')", "三仓", "CK3三仓"},
+                 {"alter table sp_ckb add column zz_note TEXT", "二仓", "CK2二仓"},
+                 {"delete from sp_ckb where ckbh='CK2'", "二仓", nullptr},
+                 {"update sp_ckb set ckbh=null where ckbh='CK3'", "三仓", "三仓"}};
+    QStringList saved;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.change) + " / " + c.warehouse);
+        if (*c.change) other->exec(QString::fromUtf8(c.change));
+        other->exec(QStringLiteral("insert into sp_czrzb (czybh, nrms) values ('k', 'written')"));
+        rec->clear();
+        enterNew({{"P1", 1}});
+        e.ComboBox120->setEditText(QString::fromUtf8(c.warehouse));
+        if (!c.saved) {
+            EXPECT_FALSE(e.SpeedButton2Click());
+            EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("入库仓库不存在!")});
+            EXPECT_TRUE(e.ComboBox120->hasFocus());
+            continue;
+        }
+        ASSERT_TRUE(e.SpeedButton2Click()) << rec->texts().join(QLatin1Char('|')).toStdString();
+        saved << QString::fromUtf8(c.saved);
+        EXPECT_EQ(column(QStringLiteral("select coalesce(ckbh,'')||ckmc from sp_cgzhb order by djbh")), saved);
+    }
+    other->exec(QStringLiteral("insert into sp_czrzb (czybh, nrms) values ('k', 'written')"));
+    EXPECT_EQ(column(QStringLiteral("select count(*) from sp_czrzb where czybh='k'")), QStringList{"8"});
+}
+
 // Each shape's figures as the user types them, what follows, and what the save writes.
 TEST_F(EditorFrameTest, EachLineShapeDerivesItsFiguresAndTotal) {
     using frames::LineShape;
