@@ -2,13 +2,13 @@
 
 #include "platform/db/columns.h"
 #include "platform/db/jet.h"
+#include "platform/db/sqltext.h"
 #include "platform/db/statement.h"
 
 #include <sqlite3.h>
 
 #include <QHash>
 #include <QPointer>
-#include <QRegularExpression>
 
 #include <cstring>
 #include <memory>
@@ -63,9 +63,7 @@ int indexOfName(const QStringList& names, const QString& name) {
 
 FieldType typeOfDecl(const QString& decl, int* size) {
     const QString t = decl.toUpper();
-    static const QRegularExpression sizeRe(QStringLiteral("\\((\\d+)\\)"));
-    auto m = sizeRe.match(t);
-    *size = m.hasMatch() ? m.captured(1).toInt() : 0;
+    *size = declaredSize(t);
     if (t.startsWith(QLatin1String("DATE")) || t.startsWith(QLatin1String("TIME"))) return FieldType::DateTime;
     if (t.contains(QLatin1String("INT"))) return FieldType::Integer;
     if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) ||
@@ -97,19 +95,6 @@ bool sameValue(const QVariant& a, const QVariant& b) {
     const bool bn = !b.isValid() || b.isNull();
     if (an || bn) return an == bn;
     return jet::bindable(a) == jet::bindable(b);
-}
-
-// A single-table result: "select [cols|*] from t [alias] [where ...] [order by ...]".
-QString singleTableOf(const QString& sql) {
-    static const QRegularExpression re(
-        QStringLiteral(
-            R"(^\s*select\s+(?!distinct\b).*?\bfrom\s+([A-Za-z_][\w]*)(?:\s+(?:as\s+)?(?!where\b|order\b|limit\b)[A-Za-z_]\w*)?\s*(?:(?:where|order|limit)\b.*)?;?\s*$)"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression reject(QStringLiteral(R"(\b(join|group|union|except|intersect|having)\b)"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    auto m = re.match(sql);
-    if (!m.hasMatch() || reject.match(sql).hasMatch()) return {};
-    return m.captured(1);
 }
 
 // One result row onto the end of the columns, each cell read in place (one thread uses a
