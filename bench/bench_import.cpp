@@ -21,9 +21,12 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -62,7 +65,27 @@ Data& data() {
     return *d;
 }
 
+double threadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// Each repetition's import beside the raw work run in the same rounds, for the summary.
+struct Paired {
+    std::vector<double> ratio, cpuRatio;
+    double fastest = 0, fastestRaw = 0; // the quickest single import of each side
+};
+Paired& paired() {
+    static Paired p;
+    return p;
+}
+
 // The whole import of the workbook with generated numbers and the name test, as a user runs it.
+// Each round runs the raw work right after it (untimed here), so that both meet the same load
+// of a shared machine and their ratio is that of one moment: run apart, a change of load
+// between them moves the ratio either way. Both sides write and sync the file alike (the same
+// pages, one commit).
 void BM_ImportWorkbook(benchmark::State& state) {
     Data& d = data();
     ui::Recorder rec;
@@ -70,7 +93,8 @@ void BM_ImportWorkbook(benchmark::State& state) {
     list.show();
     Tsp_spdr_frm dialog(&list, &list);
     dialog.Edit20->setText(d.workbook);
-    double total = 0;
+    double total = 0, totalCpu = 0, raw = 0, rawCpu = 0;
+    Paired& p = paired();
     for (auto _ : state) {
         state.PauseTiming();
         d.reset();
@@ -79,21 +103,32 @@ void BM_ImportWorkbook(benchmark::State& state) {
         rec.clear();
         state.ResumeTiming();
         QElapsedTimer t;
+        const double cpu = threadCpuMs();
         t.start();
         dialog.SpeedButton1Click();
-        total += t.nsecsElapsed() / 1e6;
+        const double ms = t.nsecsElapsed() / 1e6;
+        totalCpu += threadCpuMs() - cpu;
+        total += ms;
+        state.PauseTiming();
+        d.reset();
+        const double rawStart = threadCpuMs();
+        const double rawMs = benchsupport::rawImportMs(d.conn.handle(), d.workbook, true);
+        rawCpu += threadCpuMs() - rawStart;
+        raw += rawMs;
+        if (p.fastest == 0 || ms < p.fastest) p.fastest = ms;
+        if (p.fastestRaw == 0 || rawMs < p.fastestRaw) p.fastestRaw = rawMs;
+        state.ResumeTiming();
     }
     if (rec.lastText() != QStringLiteral("数据导入成功!"))
         state.SkipWithError(rec.lastText().toStdString().c_str());
-    double raw = 0;
-    for (int i = 0; i < 3; ++i) {
-        d.reset();
-        raw += benchsupport::rawImportMs(d.conn.handle(), d.workbook, true);
-    }
     d.reset();
     const double per = total / double(state.iterations());
+    p.ratio.push_back(total / raw);
+    p.cpuRatio.push_back(totalCpu / rawCpu);
     state.counters["ms"] = per;
-    state.counters["x_raw_sqlite"] = per / (raw / 3);
+    state.counters["raw_ms"] = raw / double(state.iterations());
+    state.counters["x_raw_sqlite"] = total / raw;
+    state.counters["x_raw_cpu"] = totalCpu / rawCpu;
     state.counters["rows"] = kRows;
 }
 BENCHMARK(BM_ImportWorkbook)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -138,5 +173,17 @@ int main(int argc, char** argv) {
             "\nimport of %d products  program %7.2f ms  raw %7.2f ms  ratio %.2f  fastest %.2f  CPU %.2f\n", kRows,
             rep.t[ours], rep.t[raw], rep.t[ours] / rep.t[raw], rep.fastest[ours] / rep.fastest[raw],
             rep.cpu[ours] / rep.cpu[raw]);
+    Paired& p = paired();
+    if (!p.ratio.empty()) {
+        auto median = [](std::vector<double> v) {
+            std::sort(v.begin(), v.end());
+            const size_t n = v.size();
+            return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+        };
+        std::printf("import beside raw SQLite in the same rounds  ratio %.2f (median of %zu)  CPU %.2f  fastest "
+                    "%.2f (%.2f / %.2f ms)\n",
+                    median(p.ratio), p.ratio.size(), median(p.cpuRatio), p.fastest / p.fastestRaw, p.fastest,
+                    p.fastestRaw);
+    }
     return 0;
 }

@@ -101,12 +101,17 @@ inline void setUp() {
     g_editor->show();
 }
 
-// A fresh document of kLines lines from the product picker's route, quantities typed.
+// A fresh document of kLines lines from the product picker's route, quantities typed, its
+// header filled as a user fills it.
 inline void enterLines() {
     frames::DocumentEditorFrame& e = *g_editor;
     e.SpeedButton1Click();
     e.Edit1->setText(QStringLiteral("R1"));
     g_bench->fillHeader(e);
+    // The numbers typed are left as a user leaves them: their look-ups show the names then,
+    // and the save checks them again.
+    e.Edit1Exit();
+    if (e.Edit3) e.Edit3Exit();
     const frames::HandOver handOver = e.handOver(frames::PickerChannel::Product, g_bench->callerCode);
     db::Query products;
     products.sql().add(QStringLiteral("select * from sp_spb order by spbh"));

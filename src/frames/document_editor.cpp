@@ -913,7 +913,7 @@ void DocumentEditorFrame::markSources(db::Connection& conn, int row) {
     if (m.lineField.isEmpty()) return;
     const QString source = ClientDataSet1->value(row, ClientDataSet1->fieldIndex(m.lineField)).toString();
     if (!source.startsWith(m.prefix)) return;
-    db::Statement u(conn.handle(), QStringLiteral("update %1 set %2='Y' where djbh=?").arg(m.table, m.flag));
+    db::Statement& u = conn.kept(QStringLiteral("update %1 set %2='Y' where djbh=?").arg(m.table, m.flag));
     u.bind(1, source);
     u.run();
 }

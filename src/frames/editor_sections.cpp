@@ -6,9 +6,11 @@
 #include "frames/picker.h"
 #include "frames/text_limits.h"
 
+#include "platform/db/connection.h"
 #include "platform/db/dataset.h"
 #include "platform/db/format.h"
 #include "platform/db/query.h"
+#include "platform/db/statement.h"
 #include "platform/log.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/toolbar.h"
@@ -26,6 +28,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 namespace frames {
@@ -69,6 +72,23 @@ PartnerRow readPartner(db::Query& q) {
     return p;
 }
 
+// The first columns of the first row a look-up of one key finds, as texts; nothing when it finds
+// none. Its statement is kept for the next save and reset at once, so the file is not held between.
+std::optional<QStringList> firstRowOf(const QString& sql, const QString& key, int columns) {
+    db::Connection* conn = db::Connection::defaultConnection();
+    if (!conn) throw db::Error(QStringLiteral("数据库未连接"));
+    db::Statement& st = conn->kept(sql);
+    st.bindText(1, key);
+    std::optional<QStringList> row;
+    if (st.step()) {
+        row.emplace();
+        for (int c = 0; c < columns; ++c)
+            *row << st.column(c).toString();
+    }
+    st.reset();
+    return row;
+}
+
 // The warehouse a box names, as the save checks it: its number, or a refusal.
 bool warehouseNumber(QComboBox* box, const WarehouseTexts& texts, QString& ckbh, QString& refusal) {
     const QString ckmc = box->currentText();
@@ -76,16 +96,18 @@ bool warehouseNumber(QComboBox* box, const WarehouseTexts& texts, QString& ckbh,
         refusal = texts.empty;
         return false;
     }
-    db::Query q;
-    q.sql().add(QStringLiteral("select top 1 * from sp_ckb where ckmc=:v"));
-    q.paramByName(QStringLiteral("v")).setValue(ckmc);
-    q.open();
-    if (q.isEmpty()) {
+    const auto row = firstRowOf(QStringLiteral("select ckbh from sp_ckb where ckmc=?1 limit 1"), ckmc, 1);
+    if (!row) {
         refusal = texts.notFound;
         return false;
     }
-    ckbh = q.fieldByName("ckbh").asString();
+    ckbh = row->at(0);
     return true;
+}
+
+// The staff member of a number: name and in-use flag.
+std::optional<QStringList> staffRow(const QString& rybh) {
+    return firstRowOf(QStringLiteral("select ryxm,ryty from sp_ryb where rybh=?1 limit 1"), rybh, 2);
 }
 
 } // namespace
@@ -311,11 +333,11 @@ bool StaffSection::check() {
         f.Edit2->clear();
         return true;
     }
-    db::Query& q = lookUpRow(QStringLiteral("select top 1 * from sp_ryb where rybh =:v"), f.Edit1->text());
-    if (q.isEmpty()) return refuse(QStringLiteral("人员信息中没有这个人员编号!"), f.Edit1);
-    if (q.fieldByName("ryty").asString() == QLatin1String("Y"))
+    const auto row = staffRow(f.Edit1->text());
+    if (!row) return refuse(QStringLiteral("人员信息中没有这个人员编号!"), f.Edit1);
+    if (row->at(1) == QLatin1String("Y"))
         return refuse(QStringLiteral("这个人员信息已经被停用,不能再用!"), f.Edit1);
-    f.Edit2->setText(q.fieldByName("ryxm").asString());
+    f.Edit2->setText(row->at(0));
     return true;
 }
 
@@ -337,8 +359,8 @@ void StaffSection::lookUp() {
         return;
     }
     try {
-        db::Query& q = lookUpRow(QStringLiteral("select top 1 * from sp_ryb where rybh =:v"), f.Edit1->text());
-        f.Edit2->setText(q.isEmpty() ? QString() : q.fieldByName("ryxm").asString());
+        const auto row = staffRow(f.Edit1->text());
+        f.Edit2->setText(row ? row->at(0) : QString());
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "staff look-up failed:" << e.what();
     }

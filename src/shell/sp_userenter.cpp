@@ -27,11 +27,13 @@
 #include <QLinearGradient>
 #include <QLocale>
 #include <QPainter>
+#include <QPainterPath>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTextStream>
 
 Tsp_userenter_frm* sp_userenter_frm = nullptr;
@@ -84,15 +86,78 @@ QComboBox* dropDown(QWidget* parent, const char* name, const QRect& at) {
     return c;
 }
 
-// The application's style with "*" for each character of a password: a style sheet for the
-// one rule would draw the whole window through the style-sheet machinery, which costs the start.
-class StarMask : public QProxyStyle {
+// The application's style with "*" for each character of a password and the buttons' panel:
+// a thin blue frame with round corners over a half-white ground, white under the mouse. A
+// style sheet for these would draw the whole window through the style-sheet machinery, which
+// costs the start.
+class LoginLook : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override {
         if (hint == SH_LineEdit_PasswordCharacter) return '*';
         return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* p,
+                     const QWidget* widget) const override {
+        if (element != CE_PushButtonBevel) return QProxyStyle::drawControl(element, option, p, widget);
+        drawPanel(p, option->rect,
+                  (option->state & State_MouseOver) ? QColor(Qt::white) : QColor(255, 255, 255, 150));
+    }
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override {
+        if (element == SE_PushButtonContents) return option->rect.adjusted(kBorder, kBorder, -kBorder, -kBorder);
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+
+private:
+    static constexpr int kBorder = 1;
+    static constexpr int kRadius = 3;
+
+    static void drawPanel(QPainter* p, const QRect& r, const QColor& ground) {
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        const QRectF f(r);
+        const qreal b = kBorder, d = 2 * kRadius - b, half = b / 2;
+        // The corners' arcs run through the middle of the line.
+        const QRectF topLeft(f.left() + half, f.top() + half, d, d);
+        const QRectF topRight(f.right() - half - d, f.top() + half, d, d);
+        const QRectF bottomRight(f.right() - half - d, f.bottom() - half - d, d, d);
+        const QRectF bottomLeft(f.left() + half, f.bottom() - half - d, d, d);
+        // The ground fills the frame up to the middle of its line.
+        QPainterPath inside;
+        inside.moveTo(f.left() + kRadius, f.top() + half);
+        inside.lineTo(f.right() - kRadius, f.top() + half);
+        inside.arcTo(topRight, 90, -90);
+        inside.lineTo(f.right() - half, f.bottom() - kRadius);
+        inside.arcTo(bottomRight, 0, -90);
+        inside.lineTo(f.left() + kRadius, f.bottom() - half);
+        inside.arcTo(bottomLeft, 270, -90);
+        inside.lineTo(f.left() + half, f.top() + kRadius);
+        inside.arcTo(topLeft, 180, -90);
+        inside.closeSubpath();
+        p->fillPath(inside, ground);
+        // The frame: straight edges between the corners, each corner an arc of the line's width.
+        const QColor line(0x8f, 0xa9, 0xc6);
+        p->setPen(Qt::NoPen);
+        p->setBrush(line);
+        p->drawRect(QRectF(f.left() + kRadius, f.top(), f.width() - 2 * kRadius, b));
+        p->drawRect(QRectF(f.left() + kRadius, f.bottom() - b, f.width() - 2 * kRadius, b));
+        p->drawRect(QRectF(f.left(), f.top() + kRadius, b, f.height() - 2 * kRadius));
+        p->drawRect(QRectF(f.right() - b, f.top() + kRadius, b, f.height() - 2 * kRadius));
+        QPen pen(line, b);
+        pen.setCapStyle(Qt::SquareCap);
+        p->setPen(pen);
+        p->setBrush(Qt::NoBrush);
+        // Each corner in two halves, each half drawn with its edge, edges in the order bottom,
+        // right, left, top: where the halves meet the line is laid on twice.
+        const struct {
+            const QRectF& corner;
+            int from;
+        } halves[] = {{bottomLeft, 225}, {bottomRight, 270}, {topRight, 0}, {bottomRight, 315},
+                      {topLeft, 135},    {bottomLeft, 180},  {topLeft, 90}, {topRight, 45}};
+        for (const auto& h : halves)
+            p->drawArc(h.corner, h.from * 16, 45 * 16);
+        p->restore();
     }
 };
 
@@ -131,24 +196,23 @@ Tsp_userenter_frm::Tsp_userenter_frm(Tsp_main_frm& main)
     password_EDT->setObjectName(QStringLiteral("password_EDT"));
     password_EDT->setEchoMode(QLineEdit::Password);
     // Each typed character shows as "*", whatever the style's own mask is.
-    auto* mask = new StarMask(QStyleFactory::create(style()->name()));
-    mask->setParent(password_EDT);
-    password_EDT->setStyle(mask);
+    auto* look = new LoginLook(QStyleFactory::create(style()->name()));
+    password_EDT->setStyle(look);
     password_EDT->setGeometry(150, 148, 230, 24);
 
-    auto button = [this](QPushButton*& b, const char* name, const QString& caption, int left) {
+    auto button = [this, look](QPushButton*& b, const char* name, const QString& caption, int left) {
         b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));
         b->setFlat(true);
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::NoFocus);
         b->setGeometry(left, 196, 96, 28);
-        b->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #8fa9c6; border-radius: 3px; "
-                                        "background: rgba(255,255,255,150); }"
-                                        "QPushButton:hover { background: #ffffff; }"));
+        b->setStyle(look);
     };
     button(SpeedButton1, "SpeedButton1", QStringLiteral("确定&Y"), 150);
     button(SpeedButton3, "SpeedButton3", QStringLiteral("退出&Q"), 284);
+    // Owned by the window and made its last child, so that it goes after the widgets using it.
+    look->setParent(this);
     connect(SpeedButton1, &QPushButton::clicked, this, &Tsp_userenter_frm::SpeedButton1Click);
     connect(SpeedButton3, &QPushButton::clicked, this, &Tsp_userenter_frm::SpeedButton3Click);
 

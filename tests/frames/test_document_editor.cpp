@@ -379,6 +379,95 @@ TEST_F(EditorFrameTest, SavesAfterTheirTablesChangedWriteOnTheTablesAsTheyAre) {
     EXPECT_EQ(savedDocuments(), (QStringList{"TT2512250001:P1x3", "TT2512250002:P2x4,P1x5", "TT2512250003:P2x7"}));
 }
 
+// Each save checks the warehouses as they are then, while another connection changes them
+// between saves; and between saves the editor holds nothing of the file: the other
+// connection writes at once each time.
+TEST_F(EditorFrameTest, EachSaveChecksTheWarehousesAsTheyAreThen) {
+    DocumentEditorFrame& e = open();
+    auto other = programConnection();
+    other->open(ui::AppPaths::database());
+    const struct {
+        const char* change; // run on the other connection before the save
+        const char* warehouse;
+        const char* saved; // ckbh||ckmc written, or nothing when refused
+    } cases[] = {{"", "主仓", "CK1主仓"},
+                 {"update sp_ckb set ckmc='总仓' where ckbh='CK1'", "主仓", nullptr},
+                 {"", "总仓", "CK1总仓"},
+                 {"insert into sp_ckb (ckbh,ckmc) values ('CK3','三仓')", "三仓", "CK3三仓"},
+                 {"alter table sp_ckb add column zz_note TEXT", "二仓", "CK2二仓"},
+                 {"delete from sp_ckb where ckbh='CK2'", "二仓", nullptr},
+                 {"update sp_ckb set ckbh=null where ckbh='CK3'", "三仓", "三仓"}};
+    QStringList saved;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.change) + " / " + c.warehouse);
+        if (*c.change) other->exec(QString::fromUtf8(c.change));
+        other->exec(QStringLiteral("insert into sp_czrzb (czybh, nrms) values ('k', 'written')"));
+        rec->clear();
+        enterNew({{"P1", 1}});
+        e.ComboBox120->setEditText(QString::fromUtf8(c.warehouse));
+        if (!c.saved) {
+            EXPECT_FALSE(e.SpeedButton2Click());
+            EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("入库仓库不存在!")});
+            EXPECT_TRUE(e.ComboBox120->hasFocus());
+            continue;
+        }
+        ASSERT_TRUE(e.SpeedButton2Click()) << rec->texts().join(QLatin1Char('|')).toStdString();
+        saved << QString::fromUtf8(c.saved);
+        EXPECT_EQ(column(QStringLiteral("select coalesce(ckbh,'')||ckmc from sp_cgzhb order by djbh")), saved);
+    }
+    other->exec(QStringLiteral("insert into sp_czrzb (czybh, nrms) values ('k', 'written')"));
+    EXPECT_EQ(column(QStringLiteral("select count(*) from sp_czrzb where czybh='k'")), QStringList{"8"});
+}
+
+// The staff member a number names is read as the staff table has it then, when the number box
+// is left and again at the save, while another connection changes it; and nothing of the file
+// is held between: the other connection writes at once each time.
+TEST_F(EditorFrameTest, TheStaffMemberIsReadAsTheTableHasItThen) {
+    run(QStringLiteral("insert into sp_ryb (rybh,ryxm,ryty) values ('R1','张三','N'),('R2','李四','N')"), {});
+    DocumentEditorFrame& e = open();
+    auto other = programConnection();
+    other->open(ui::AppPaths::database());
+    const struct {
+        const char* change; // run on the other connection before the number is typed
+        const char* rybh;
+        const char* shown;   // the name beside the number once the box is left
+        const char* outcome; // jbrbh||jbrxm written, or the refusal
+        bool saved;
+    } cases[] = {
+        {"", "R1", "张三", "R1张三", true},
+        {"update sp_ryb set ryxm='张三丰' where rybh='R1'", "R1", "张三丰", "R1张三丰", true},
+        {"update sp_ryb set ryty='Y' where rybh='R2'", "R2", "李四", "这个人员信息已经被停用,不能再用!", false},
+        {"delete from sp_ryb where rybh='R1'", "R1", "", "人员信息中没有这个人员编号!", false},
+        {"insert into sp_ryb (rybh,ryxm,ryty) values ('r3','王五','N')", "R3", "王五", "R3王五", true},
+        {"update sp_ryb set ryxm=null where rybh='r3'", "R3", "", "R3", true}};
+    QStringList saved;
+    int writes = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.change) + " / " + c.rybh);
+        if (*c.change) other->exec(QString::fromUtf8(c.change));
+        enterNew({{"P1", 1}});
+        e.Edit1->setText(QString::fromUtf8(c.rybh));
+        e.Edit1Exit();
+        EXPECT_EQ(e.Edit2->text(), QString::fromUtf8(c.shown));
+        other->exec(QStringLiteral("insert into sp_czrzb (czybh, nrms) values ('k', 'written')"));
+        ++writes;
+        rec->clear();
+        if (!c.saved) {
+            EXPECT_FALSE(e.SpeedButton2Click());
+            EXPECT_EQ(rec->texts(), QStringList{QString::fromUtf8(c.outcome)});
+            EXPECT_TRUE(e.Edit1->hasFocus());
+            continue;
+        }
+        ASSERT_TRUE(e.SpeedButton2Click()) << rec->texts().join(QLatin1Char('|')).toStdString();
+        saved << QString::fromUtf8(c.outcome);
+        EXPECT_EQ(column(QStringLiteral("select jbrbh||coalesce(jbrxm,'') from sp_cgzhb order by djbh")), saved);
+        other->exec(QStringLiteral("insert into sp_czrzb (czybh, nrms) values ('k', 'written')"));
+        ++writes;
+    }
+    EXPECT_EQ(column(QStringLiteral("select count(*) from sp_czrzb where czybh='k'")),
+              QStringList{QString::number(writes)});
+}
+
 // Each shape's figures as the user types them, what follows, and what the save writes.
 TEST_F(EditorFrameTest, EachLineShapeDerivesItsFiguresAndTotal) {
     using frames::LineShape;

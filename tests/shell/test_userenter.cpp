@@ -12,13 +12,16 @@
 #include "shell/schema/program_schema.h"
 #include "support/shellfixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <sqlite3.h>
 
@@ -111,6 +114,95 @@ TEST_F(LoginTest, ThePasswordShowsEachCharacterAsAStar) {
     login->password_EDT->setText(QStringLiteral("密码ab"));
     EXPECT_EQ(login->password_EDT->displayText(), QStringLiteral("****"));
     EXPECT_EQ(login->password_EDT->text(), QStringLiteral("密码ab"));
+}
+
+// The buttons are drawn by the window's own style; they look exactly as the style sheet they
+// had drew them, in every state a user can bring them to (neither takes the focus).
+TEST_F(LoginTest, TheButtonsLookAsTheirStyleSheetDrewThem) {
+    auto* sheet = new Tsp_userenter_frm(*main);
+    for (QPushButton* b : {sheet->SpeedButton1, sheet->SpeedButton3}) {
+        b->setStyle(nullptr);
+        b->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #8fa9c6; border-radius: 3px; "
+                                        "background: rgba(255,255,255,150); }"
+                                        "QPushButton:hover { background: #ffffff; }"));
+    }
+    // Side by side, each pictured as the active window with the password typed and focused.
+    for (Tsp_userenter_frm* w : {login, sheet}) {
+        w->show();
+        w->password_EDT->setText(QStringLiteral("ab"));
+    }
+    sheet->move(login->pos() + QPoint(login->width() + 20, 0));
+    QApplication::processEvents();
+    const auto picture = [](Tsp_userenter_frm* w, QPushButton* b, bool hovered, bool down) {
+        QApplication::setActiveWindow(w);
+        w->password_EDT->setFocus();
+        QTest::mouseMove(w->password_EDT);
+        QApplication::processEvents();
+        if (hovered) QTest::mouseMove(b);
+        b->setDown(down);
+        QApplication::processEvents();
+        EXPECT_EQ(b->underMouse(), hovered);
+        // The mouse coming and going repaints the button.
+        EXPECT_TRUE(b->testAttribute(Qt::WA_Hover));
+        QImage image = w->grab().toImage();
+        b->setDown(false);
+        return image;
+    };
+    struct Case {
+        const char* what;
+        bool hovered, down;
+    } cases[] = {{"as shown", false, false},
+                 {"under the mouse", true, false},
+                 {"pressed", true, true},
+                 {"pressed by its shortcut", false, true}};
+    for (int which = 0; which < 2; ++which) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(which ? "exit button, " : "OK button, ") + c.what);
+            const QImage pictures[2] = {
+                picture(login, which ? login->SpeedButton3 : login->SpeedButton1, c.hovered, c.down),
+                picture(sheet, which ? sheet->SpeedButton3 : sheet->SpeedButton1, c.hovered, c.down)};
+            ASSERT_FALSE(pictures[0].isNull());
+            ASSERT_EQ(pictures[0].size(), pictures[1].size());
+            int differing = 0;
+            QPoint first(-1, -1);
+            for (int y = 0; y < pictures[0].height(); ++y)
+                for (int x = 0; x < pictures[0].width(); ++x)
+                    if (pictures[0].pixel(x, y) != pictures[1].pixel(x, y) && differing++ == 0)
+                        first = QPoint(x, y);
+            EXPECT_EQ(differing, 0) << "first at " << first.x() << "," << first.y();
+        }
+    }
+    delete sheet;
+}
+
+// Pictures of the login for a person to look at, saved where INVFREE_SHOTS points (skipped
+// unless it is set): as it opens, with a typed password, each button under the mouse and pressed.
+TEST_F(LoginTest, Pictures) {
+    const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
+    if (dir.isEmpty()) GTEST_SKIP() << "INVFREE_SHOTS not set";
+    QDir().mkpath(dir);
+    login->show();
+    QApplication::processEvents();
+    const auto save = [&](const QString& name) {
+        QApplication::processEvents();
+        EXPECT_TRUE(login->grab().save(dir + QStringLiteral("/login-") + name + QStringLiteral(".png")));
+    };
+    save(QStringLiteral("shown"));
+    login->password_EDT->setText(QStringLiteral("密码ab"));
+    save(QStringLiteral("password"));
+    for (QPushButton* b : {login->SpeedButton1, login->SpeedButton3}) {
+        QTest::mouseMove(login->password_EDT);
+        QApplication::processEvents();
+        QTest::mouseMove(b);
+        // On a display the pointer's arrival comes back as an event of its own.
+        for (int i = 0; i < 100 && !b->underMouse(); ++i)
+            QTest::qWait(10);
+        EXPECT_TRUE(b->underMouse()) << b->objectName().toStdString();
+        save(b->objectName() + QStringLiteral("-hovered"));
+        b->setDown(true);
+        save(b->objectName() + QStringLiteral("-pressed"));
+        b->setDown(false);
+    }
 }
 
 TEST_F(LoginTest, TheInitialAdministratorPasswordIsAnInstallationSetting) {

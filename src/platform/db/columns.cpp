@@ -181,9 +181,11 @@ QVariant Column::value(size_t row) const {
             return QVariant(QDateTime::fromMSecsSinceEpoch(dateMs(s), z.zoneKind, z.offset));
         // Making a local value asks the system for the zone; a column's local values are
         // mostly one date given to many rows.
-        if (s != lastLocalSlot || !lastLocal.isValid()) {
+        const quint64 zone = jet::zoneGeneration();
+        if (s != lastLocalSlot || zone != lastLocalZone || !lastLocal.isValid()) {
             lastLocal = QVariant(QDateTime::fromMSecsSinceEpoch(dateMs(s), Qt::LocalTime));
             lastLocalSlot = s;
+            lastLocalZone = zone;
         }
         return lastLocal;
     }
@@ -219,6 +221,77 @@ void Column::set(size_t row, const QVariant& v) {
     slot.pop_back();
     if (deadChars > 4096 && deadChars > chars.size() / 2) compact();
     if (deadOthers > 64 && deadOthers > others.size() / 2) compact();
+}
+
+void Column::placeReleasing(size_t row, Kind k, qint64 s) {
+    release(row);
+    kind[row] = k;
+    slot[row] = s;
+    if (deadChars > 4096 && deadChars > chars.size() / 2) compact();
+    if (deadOthers > 64 && deadOthers > others.size() / 2) compact();
+}
+
+bool Column::setText(size_t row, const QString& v) {
+    const qsizetype n = v.size();
+    if (v.isNull() || n > kMaxLen) return false;
+    const auto* p = reinterpret_cast<const char16_t*>(v.constData());
+    if (kind[row] == Text && textLength(slot[row]) == n && std::equal(text(slot[row]), text(slot[row]) + n, p))
+        return true;
+    const size_t at = chars.size();
+    if (p >= chars.begin() && p < chars.end()) {
+        chars.insert(chars.end(), p, p + n); // a text read in place: insert reads it where it moves
+    } else {
+        // Codes and names are short: copied by hand rather than through a call.
+        char16_t* out = chars.room(size_t(n));
+        for (qsizetype i = 0; i < n; ++i)
+            out[i] = p[i];
+        chars.setSize(at + size_t(n));
+    }
+    place(row, Text, textSlot(at, n));
+    return true;
+}
+
+
+bool Column::setDate(size_t row, const QDateTime& dt) {
+    const Qt::TimeSpec zoneKind = dt.timeSpec();
+    if (!dt.isValid() || zoneKind == Qt::TimeZone) return false;
+    qint64 s = 0;
+    if (zoneKind == Qt::LocalTime) {
+        const quint64 zone = jet::zoneGeneration();
+        if (zone != lastStoredZone || std::memcmp(&dt, &lastStored, sizeof dt) != 0) {
+            qint64 ms = 0;
+            int localOffset = 0;
+            jet::localStamp(dt.date(), dt.time(), &ms, &localOffset);
+            if (!dateSlot(ms, zoneKind, 0, &s)) return false;
+            lastStored = dt;
+            lastStoredSlot = s;
+            lastStoredZone = zone;
+        }
+        s = lastStoredSlot;
+    } else if (!dateSlot(dt.toMSecsSinceEpoch(), zoneKind, zoneKind == Qt::OffsetFromUTC ? dt.offsetFromUtc() : 0,
+                         &s)) {
+        return false;
+    }
+    place(row, Date, s);
+    return true;
+}
+
+int Column::dateText(size_t row, char* out) const {
+    const qint64 s = slot[row];
+    // A local date's text depends on the zone; the others' do not.
+    const quint64 zone = zones[size_t(dateZone(s))].zoneKind == Qt::LocalTime ? jet::zoneGeneration()
+                                                                              : ~quint64(0);
+    if (lastTextZone != zone || lastTextSlot != s) {
+        const int n = jet::writeDateText(value(row).toDateTime(), lastText);
+        if (n != int(sizeof lastText)) {
+            lastTextZone = 0;
+            return n; // 0: invalid, -1: not a four-digit year
+        }
+        lastTextSlot = s;
+        lastTextZone = zone;
+    }
+    std::memcpy(out, lastText, sizeof lastText);
+    return int(sizeof lastText);
 }
 
 void Column::compact() {
@@ -257,6 +330,8 @@ void Column::clear(bool keepCapacity) {
     }
     zones.clear();
     if (lastLocal.isValid()) lastLocal = QVariant();
+    lastStoredZone = 0;
+    lastTextZone = 0;
     deadChars = 0;
     deadOthers = 0;
 }

@@ -33,9 +33,19 @@ public:
         std::vector<Zone> zones;
         size_t deadChars = 0;
         size_t deadOthers = 0;
-        // The last local date made from a slot, given again for the same slot.
+        // The last local date made from a slot, given again for the same slot in the same zone.
         mutable qint64 lastLocalSlot = 0;
+        mutable quint64 lastLocalZone = 0;
         mutable QVariant lastLocal;
+        // The last local date stored and its slot, while the zone is the same (a column is
+        // mostly given one date for many rows): held, so that equal bits mean an equal value.
+        QDateTime lastStored;
+        qint64 lastStoredSlot = 0;
+        quint64 lastStoredZone = 0; // 0: none
+        // The last date written as text (dateText) and the zone it was written in.
+        mutable qint64 lastTextSlot = 0;
+        mutable quint64 lastTextZone = 0; // 0: none
+        mutable char lastText[19] = {};
 
         static constexpr int kLenBits = 24;
         static constexpr qint64 kMaxLen = (qint64(1) << kLenBits) - 1;
@@ -82,10 +92,31 @@ public:
             return x;
         }
         void set(size_t row, const QVariant& v);
+        // As set(row, QVariant(v)), for values a slot holds: a non-null text that fits, a
+        // valid date of a zone kind kept here; false (nothing done) for anything else.
+        bool setText(size_t row, const QString& v);
+        bool setDate(size_t row, const QDateTime& v);
+        void setReal(size_t row, double x) {
+            qint64 bits;
+            std::memcpy(&bits, &x, sizeof bits);
+            place(row, Real, bits);
+        }
+        void setInt(size_t row, qint64 x) { place(row, Int, x); }
+        // A date cell as a statement binds it (jet::writeDateText of value(row)).
+        int dateText(size_t row, char* out) const;
         void release(size_t row); // marks what the cell held as unused
         void clear(bool keepCapacity);
         void compact();
         void erase(size_t row);
+
+    private:
+        // What a cell held is released; it takes the new kind and slot.
+        void place(size_t row, Kind k, qint64 s) {
+            if (kind[row] == Text || kind[row] == Other) return placeReleasing(row, k, s);
+            kind[row] = k;
+            slot[row] = s;
+        }
+        void placeReleasing(size_t row, Kind k, qint64 s);
     };
 
     int columnCount() const { return int(m_cols.size()); }

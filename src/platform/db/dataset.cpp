@@ -3,8 +3,10 @@
 #include "platform/db/columns.h"
 
 #include <QDateTime>
+#include <QMetaMethod>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace db {
@@ -278,8 +280,12 @@ struct DataSet::Private {
     struct NameHit {
         const char* name = nullptr;
         int index = -1;
+        char text[24] = {}; // what the name said then (the field's name as spelt)
     };
     NameHit nameHits[64]; // indexed by the top six bits of a hash of the address
+    // The per-row signals something has ever been connected to (Heard bits); never cleared,
+    // so a signal somebody listens to is always sent.
+    unsigned heard = 0;
 
     int storageOfCurrent() const { return cur >= 0 && cur < view.size() ? view[cur] : -1; }
 };
@@ -287,6 +293,30 @@ struct DataSet::Private {
 DataSet::DataSet(QObject* parent) : QObject(parent), d(std::make_unique<Private>()) {}
 
 DataSet::~DataSet() = default;
+
+// Called as something connects (maybe with a lock of Qt's held: nothing here may call back).
+void DataSet::connectNotify(const QMetaMethod& signal) {
+    QObject::connectNotify(signal);
+    static const QMetaMethod rowChangedSignal = QMetaMethod::fromSignal(&DataSet::rowChanged);
+    static const QMetaMethod rowInsertedSignal = QMetaMethod::fromSignal(&DataSet::rowInserted);
+    static const QMetaMethod currentChangedSignal = QMetaMethod::fromSignal(&DataSet::currentChanged);
+    static const QMetaMethod stateChangedSignal = QMetaMethod::fromSignal(&DataSet::stateChanged);
+    static const QMetaMethod afterPostSignal = QMetaMethod::fromSignal(&DataSet::afterPost);
+    if (!signal.isValid())
+        d->heard = ~0u;
+    else if (signal == rowChangedSignal)
+        d->heard |= HeardRowChanged;
+    else if (signal == rowInsertedSignal)
+        d->heard |= HeardRowInserted;
+    else if (signal == currentChangedSignal)
+        d->heard |= HeardCurrentChanged;
+    else if (signal == stateChangedSignal)
+        d->heard |= HeardStateChanged;
+    else if (signal == afterPostSignal)
+        d->heard |= HeardAfterPost;
+}
+
+Q_ALWAYS_INLINE bool DataSet::heard(Heard h) const { return (d->heard & h) != 0; }
 
 // ---- lifecycle -------------------------------------------------------------
 
@@ -411,16 +441,31 @@ bool sameName(const QString& f, const char* name, bool anyCase) {
 }
 } // namespace
 
+// The field a literal name found last time, when it still says what it said; -1 otherwise.
+Q_ALWAYS_INLINE int DataSet::knownName(const char* name) const {
+    const auto& hit = d->nameHits[(quint64(quintptr(name)) * 0x9E3779B97F4A7C15ull) >> 58];
+    if (hit.name != name) return -1;
+    // The same text at the same place names the same field (the list is the same: a new one
+    // forgets every hit).
+    for (const char *a = hit.text, *b = name; *a == *b; ++a, ++b)
+        if (!*a) return hit.index;
+    return -1;
+}
+
 int DataSet::fieldIndex(const char* name) const {
     if (!name) return -1;
+    if (const int known = knownName(name); known >= 0) return known;
     auto& hit = d->nameHits[(quint64(quintptr(name)) * 0x9E3779B97F4A7C15ull) >> 58];
-    if (hit.name == name && hit.index < d->fields.size() && sameName(d->fields.at(hit.index).name, name, false))
-        return hit.index;
-    for (const char* p = name; *p; ++p)
+    size_t len = 0;
+    for (const char* p = name; *p; ++p, ++len)
         if (uchar(*p) >= 0x80) return fieldIndex(QString::fromUtf8(name));
     for (int i = 0; i < d->fields.size(); ++i) {
         if (sameName(d->fields.at(i).name, name, false)) {
-            hit = {name, i};
+            if (len < sizeof hit.text) {
+                hit.name = name;
+                hit.index = i;
+                std::memcpy(hit.text, name, len + 1);
+            }
             return i;
         }
     }
@@ -449,7 +494,8 @@ Field DataSet::fieldByName(const QString& name) {
 }
 
 Field DataSet::fieldByName(const char* name) {
-    int i = fieldIndex(name);
+    int i = name ? knownName(name) : -1;
+    if (i < 0) i = fieldIndex(name);
     if (i < 0) throw Error(QStringLiteral("字段不存在: %1").arg(QString::fromUtf8(name)));
     return Field(this, i);
 }
@@ -742,15 +788,18 @@ void DataSet::addRow(bool atEnd) {
     d->store.appendNullRow();
     d->ids.push_back(d->nextId++);
     const int row = atEnd ? int(d->view.size()) : std::max(d->cur, 0);
-    d->view.insert(row, storageCount() - 1);
+    if (row == d->view.size())
+        d->view.push_back(storageCount() - 1);
+    else
+        d->view.insert(row, storageCount() - 1);
     d->cur = row;
     d->eof = d->bof = false;
     d->state = State::Insert;
     if (!d->disabled) {
-        emit rowInserted(row);
-        emit currentChanged(row);
+        if (heard(HeardRowInserted)) emit rowInserted(row);
+        if (heard(HeardCurrentChanged)) emit currentChanged(row);
     }
-    emit stateChanged();
+    if (heard(HeardStateChanged)) emit stateChanged();
     if (onNewRecord) onNewRecord(*this);
 }
 
@@ -854,21 +903,23 @@ void DataSet::post() {
     if (d->state != State::Edit && d->state != State::Insert) return;
     if (beforePost) beforePost(*this);
     int s = d->storageOfCurrent();
-    // The writer may fill an autonumber or normalise values in place.
-    // The texts are read in place: the writer only reads them, and a cell it changes is
-    // stored from its new value.
-    QVector<QVariant> values = d->store.rowView(size_t(s));
-    const QVector<QVariant> read = values; // shared until the writer changes a value
-    if (d->state == State::Insert)
-        writeInsert(values);
-    else
-        writeUpdate(d->before, values);
-    d->store.setChangedCells(size_t(s), read, values);
+    if (d->state != State::Insert || !writeInsertCells(s)) {
+        // The writer may fill an autonumber or normalise values in place.
+        // The texts are read in place: the writer only reads them, and a cell it changes is
+        // stored from its new value.
+        QVector<QVariant> values = d->store.rowView(size_t(s));
+        const QVector<QVariant> read = values; // shared until the writer changes a value
+        if (d->state == State::Insert)
+            writeInsert(values);
+        else
+            writeUpdate(d->before, values);
+        d->store.setChangedCells(size_t(s), read, values);
+    }
     d->before.clear();
     d->state = State::Browse;
-    if (!d->disabled) emit rowChanged(d->cur);
-    emit stateChanged();
-    emit afterPost();
+    if (!d->disabled && heard(HeardRowChanged)) emit rowChanged(d->cur);
+    if (heard(HeardStateChanged)) emit stateChanged();
+    if (heard(HeardAfterPost)) emit afterPost();
 }
 
 void DataSet::cancel() {
@@ -945,6 +996,10 @@ QVariant normalised(const QVariant& v, FieldType type) {
 }
 } // namespace
 
+Q_ALWAYS_INLINE void DataSet::valueSet() {
+    if (!d->disabled && heard(HeardRowChanged)) emit rowChanged(d->cur);
+}
+
 void DataSet::setCurrentValue(int column, const QVariant& v) {
     if (d->state != State::Edit && d->state != State::Insert)
         throw Error(QStringLiteral("数据集不在编辑或插入状态"));
@@ -956,7 +1011,63 @@ void DataSet::setCurrentValue(int column, const QVariant& v) {
         if (d->fields.at(column).invalidText.isEmpty()) throw;
         throw Error(d->fields.at(column).invalidText);
     }
-    if (!d->disabled) emit rowChanged(d->cur);
+    valueSet();
+}
+
+// The current row's cell in storage when the field is of a type t allows; null otherwise.
+Q_ALWAYS_INLINE ColumnStore* DataSet::typedTarget(int column, bool (*allows)(FieldType), size_t* row) {
+    const Private& p = *d;
+    if ((p.state != State::Edit && p.state != State::Insert) || column < 0 || column >= p.fields.size() ||
+        !allows(p.fields.at(column).type))
+        return nullptr;
+    const int s = p.storageOfCurrent();
+    if (s < 0) return nullptr;
+    *row = size_t(s);
+    return &d->store;
+}
+
+namespace {
+bool textType(FieldType t) { return t == FieldType::Text; }
+bool dateType(FieldType t) { return t == FieldType::DateTime; }
+} // namespace
+
+// Each gives the cell what setCurrentValue would store for the value; other types and
+// values take that way itself (with its checks and messages).
+void DataSet::setCurrentText(int column, const QString& v) {
+    size_t row = 0;
+    ColumnStore* store = typedTarget(column, textType, &row);
+    if (!store || !store->column(column).setText(row, v)) return setCurrentValue(column, v);
+    valueSet();
+}
+
+void DataSet::setCurrentReal(int column, double v) {
+    size_t row = 0;
+    ColumnStore* store = typedTarget(column, isNumberType, &row);
+    if (!store) return setCurrentValue(column, v);
+    if (d->fields.at(column).type == FieldType::Float)
+        store->column(column).setReal(row, v);
+    else
+        store->column(column).setInt(row, qint64(qRound64(v)));
+    valueSet();
+}
+
+void DataSet::setCurrentInteger(int column, qint64 v) {
+    size_t row = 0;
+    ColumnStore* store = typedTarget(column, isNumberType, &row);
+    if (!store) return setCurrentValue(column, v);
+    // A whole number goes through a double, as the general way reads it.
+    if (d->fields.at(column).type == FieldType::Integer)
+        store->column(column).setInt(row, qint64(qRound64(double(v))));
+    else
+        store->column(column).setReal(row, double(v));
+    valueSet();
+}
+
+void DataSet::setCurrentDateTime(int column, const QDateTime& v) {
+    size_t row = 0;
+    ColumnStore* store = typedTarget(column, dateType, &row);
+    if (!store || !store->column(column).setDate(row, v)) return setCurrentValue(column, v);
+    valueSet();
 }
 
 // ---- sort and filter ---------------------------------------------------------
@@ -1024,6 +1135,7 @@ bool DataSet::controlsDisabled() const { return d->disabled > 0; }
 // ---- writers: a plain dataset keeps its rows in memory only ---------------------
 
 void DataSet::writeInsert(QVector<QVariant>&) {}
+bool DataSet::writeInsertCells(int) { return false; }
 void DataSet::writeUpdate(const QVector<QVariant>&, QVector<QVariant>&) {}
 void DataSet::writeDelete(const QVector<QVariant>&) {}
 

@@ -95,6 +95,12 @@ public:
     // Value of the current row (edit buffer while editing).
     QVariant currentValue(int column) const;
     void setCurrentValue(int column, const QVariant& v);
+    // As setCurrentValue(column, QVariant(v)), without making the QVariant where the field
+    // already has the value's type.
+    void setCurrentText(int column, const QString& v);
+    void setCurrentReal(int column, double v);
+    void setCurrentInteger(int column, qint64 v);
+    void setCurrentDateTime(int column, const QDateTime& v);
 
     // In-memory sort: "djbh DESC, spbh"; empty restores the loaded order.
     QString sort() const;
@@ -133,10 +139,27 @@ signals:
 private:
     void addRow(bool atEnd);
     void dropCurrentRow();
+    // The cell of the current row a typed setter writes, when the field has type t; null otherwise.
+    ColumnStore* typedTarget(int column, bool (*allows)(FieldType), size_t* row);
+    void valueSet();
+    // Signals of every row that nobody has listened to are not built (see connectNotify).
+    enum Heard : unsigned {
+        HeardRowChanged = 1,
+        HeardRowInserted = 2,
+        HeardCurrentChanged = 4,
+        HeardStateChanged = 8,
+        HeardAfterPost = 16
+    };
+    bool heard(Heard h) const;
+    int knownName(const char* name) const;
 
 protected:
     struct Private;
     std::unique_ptr<Private> d;
+    void connectNotify(const QMetaMethod& signal) override;
+    // Writes the current row's cells straight from storage when the writer can; false: the
+    // row goes through writeInsert as values.
+    virtual bool writeInsertCells(int storageRow);
     // Implemented by Query and MemTable.
     virtual void writeInsert(QVector<QVariant>& values); // may fill the autonumber
     virtual void writeUpdate(const QVector<QVariant>& before, QVector<QVariant>& after);

@@ -107,4 +107,24 @@ void Field::setValue(const QVariant& v) {
     m_ds->setCurrentValue(m_index, v);
 }
 
+void Field::setAsString(const QString& v) {
+    if (!isValid()) throw Error(QStringLiteral("字段无效"));
+    m_ds->setCurrentText(m_index, v);
+}
+
+void Field::setAsFloat(double v) {
+    if (!isValid()) throw Error(QStringLiteral("字段无效"));
+    m_ds->setCurrentReal(m_index, v);
+}
+
+void Field::setAsInteger(qint64 v) {
+    if (!isValid()) throw Error(QStringLiteral("字段无效"));
+    m_ds->setCurrentInteger(m_index, v);
+}
+
+void Field::setAsDateTime(const QDateTime& v) {
+    if (!isValid()) throw Error(QStringLiteral("字段无效"));
+    m_ds->setCurrentDateTime(m_index, v);
+}
+
 } // namespace db

@@ -54,10 +54,10 @@ public:
     QString displayText() const;
 
     void setValue(const QVariant& v);
-    void setAsString(const QString& v) { setValue(v); }
-    void setAsFloat(double v) { setValue(v); }
-    void setAsInteger(qint64 v) { setValue(v); }
-    void setAsDateTime(const QDateTime& v) { setValue(v); }
+    void setAsString(const QString& v);
+    void setAsFloat(double v);
+    void setAsInteger(qint64 v);
+    void setAsDateTime(const QDateTime& v);
     void clear() { setValue(QVariant()); }
 
 private:

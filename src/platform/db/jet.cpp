@@ -9,11 +9,16 @@
 #include <QVector>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
+
+#ifdef __GLIBC__
+#include <unistd.h> // environ
+#endif
 
 namespace db::jet {
 
@@ -235,7 +240,48 @@ struct LocalZone {
     static constexpr qint64 kEpochHours = unixEpochDay * 24;
     static constexpr qint64 kClear = 48, kReach = 183 * 24, kStep = 15 * 24;
 
+    // Where TZ stood in the environment when last looked up: while that place holds the same
+    // entry (and, without TZ, the environment ends as it did), the look-up is not repeated.
+    // Setting, replacing or removing a variable changes the array, its end or the entry.
+    struct Seen {
+        char** env = nullptr;
+        size_t at = 0;
+        const char* entry = nullptr; // the TZ entry, or the last one when there is none
+        bool present = false;
+    } seen;
+    const char* tzVariable() {
+#ifdef __GLIBC__
+        char** env = environ;
+        if (env && env == seen.env) {
+            if (seen.present) {
+                const char* e = env[seen.at];
+                if (e == seen.entry && e[0] == 'T' && e[1] == 'Z' && e[2] == '=') return e + 3;
+            } else if (!env[seen.at] && (seen.at == 0 || env[seen.at - 1] == seen.entry)) {
+                return nullptr;
+            }
+        }
+        seen = {};
+        seen.env = env;
+        size_t i = 0;
+        for (; env && env[i]; ++i) {
+            const char* e = env[i];
+            if (e[0] == 'T' && e[1] == 'Z' && e[2] == '=') {
+                seen.present = true;
+                seen.at = i;
+                seen.entry = e;
+                return e + 3;
+            }
+        }
+        seen.at = i;
+        seen.entry = i ? env[i - 1] : nullptr;
+        return nullptr;
+#else
+        return std::getenv("TZ");
+#endif
+    }
+
     std::string tz;
+    quint64 generation = 1;
     bool hasTz = false;
     bool built = false;
     qint64 first = 0, end = 0; // the hours spans may cover
@@ -357,11 +403,14 @@ struct LocalZone {
     // What was learnt is dropped when the process changes its zone. Called per date a
     // text is parsed into, so an unchanged zone costs a compare and no copy.
     void noticeChange() {
-        const char* now = std::getenv("TZ");
+        const char* now = tzVariable();
         if ((now != nullptr) == hasTz && (!now || tz == now)) return;
         hasTz = now != nullptr;
         tz = now ? now : "";
         built = false;
+        // Numbered across threads, so that one number never names two zones.
+        static std::atomic<quint64> generations{1};
+        generation = ++generations;
     }
 };
 
@@ -497,6 +546,12 @@ int writeDateText(const QDateTime& dt, char* out) {
 }
 
 void noticeZoneChange() { localZone().noticeChange(); }
+
+quint64 zoneGeneration() {
+    LocalZone& zone = localZone();
+    zone.noticeChange();
+    return zone.generation;
+}
 
 QDateTime readDateText(const QString& text) {
     noticeZoneChange();

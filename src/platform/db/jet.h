@@ -34,6 +34,9 @@ void localStamp(const QDate& date, const QTime& time, qint64* utcMsecs, int* off
 // Local offsets are learnt once; a reader of many dates calls this first, so that a
 // process that changed TZ reads with the new zone.
 void noticeZoneChange();
+// A number that changes whenever the zone does (noticeZoneChange included): what was worked
+// out under one number holds while it is the same.
+quint64 zoneGeneration();
 
 // A value as it is bound to a statement: dates as text, booleans as 1/0.
 QVariant bindable(const QVariant& v);

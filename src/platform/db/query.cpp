@@ -2,17 +2,21 @@
 
 #include "platform/db/columns.h"
 #include "platform/db/jet.h"
+#include "platform/db/sqltext.h"
 #include "platform/db/statement.h"
 
 #include <sqlite3.h>
 
 #include <QHash>
 #include <QPointer>
-#include <QRegularExpression>
 
 #include <cstring>
 #include <memory>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace db {
 
@@ -27,6 +31,9 @@ struct Target {
     int rowidCol = -1;          // result column that is the table's autonumber
     QVector<QVariant> defaults; // per result column: what the table fills in when inserted as null
     QVector<bool> dates;        // per result column: read as a date-time
+    // The result columns with a table column, and of those the ones that are not the
+    // autonumber and whose default is a value.
+    std::vector<int> written, defaulted;
     bool valid() const { return !table.isEmpty(); }
 };
 
@@ -63,9 +70,7 @@ int indexOfName(const QStringList& names, const QString& name) {
 
 FieldType typeOfDecl(const QString& decl, int* size) {
     const QString t = decl.toUpper();
-    static const QRegularExpression sizeRe(QStringLiteral("\\((\\d+)\\)"));
-    auto m = sizeRe.match(t);
-    *size = m.hasMatch() ? m.captured(1).toInt() : 0;
+    *size = declaredSize(t);
     if (t.startsWith(QLatin1String("DATE")) || t.startsWith(QLatin1String("TIME"))) return FieldType::DateTime;
     if (t.contains(QLatin1String("INT"))) return FieldType::Integer;
     if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) ||
@@ -97,19 +102,6 @@ bool sameValue(const QVariant& a, const QVariant& b) {
     const bool bn = !b.isValid() || b.isNull();
     if (an || bn) return an == bn;
     return jet::bindable(a) == jet::bindable(b);
-}
-
-// A single-table result: "select [cols|*] from t [alias] [where ...] [order by ...]".
-QString singleTableOf(const QString& sql) {
-    static const QRegularExpression re(
-        QStringLiteral(
-            R"(^\s*select\s+(?!distinct\b).*?\bfrom\s+([A-Za-z_][\w]*)(?:\s+(?:as\s+)?(?!where\b|order\b|limit\b)[A-Za-z_]\w*)?\s*(?:(?:where|order|limit)\b.*)?;?\s*$)"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression reject(QStringLiteral(R"(\b(join|group|union|except|intersect|having)\b)"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    auto m = re.match(sql);
-    if (!m.hasMatch() || reject.match(sql).hasMatch()) return {};
-    return m.captured(1);
 }
 
 // One result row onto the end of the columns, each cell read in place (one thread uses a
@@ -193,6 +185,41 @@ struct Query::Private {
     QByteArray shape;                      // reused key of the row being inserted
     QByteArray lastShape;                  // the shape of the previous insert and its plan
     InsertPlan* lastPlan = nullptr;
+    // The texts of the row being inserted from its cells, as UTF-8, bound in place.
+    std::unique_ptr<char[]> bindChars;
+    size_t bindRoom = 0;
+    // The statement for the shape just filled in.
+    InsertPlan& insertPlan(const Target& t) {
+        const char* sp = shape.constData();
+        if (lastPlan && lastShape.size() == shape.size() &&
+            std::memcmp(lastShape.constData(), sp, size_t(shape.size())) == 0)
+            return *lastPlan;
+        auto found = inserts.find(shape);
+        if (found == inserts.end()) {
+            InsertPlan p;
+            QStringList names;
+            for (int c = 0; c < t.cols.size(); ++c) {
+                if (sp[c] == '1') {
+                    names << t.cols[c];
+                    p.cols << c;
+                }
+            }
+            QString text;
+            if (names.isEmpty()) {
+                text = QStringLiteral("insert into %1 default values").arg(t.table);
+            } else {
+                QString marks = QStringLiteral("?");
+                marks += QStringLiteral(",?").repeated(int(names.size()) - 1);
+                text = QStringLiteral("insert into %1 (%2) values (%3)")
+                           .arg(t.table, names.join(QLatin1Char(',')), marks);
+            }
+            p.st = std::make_shared<Statement>(handle(), text, true);
+            found = inserts.insert(shape, p);
+        }
+        lastPlan = &*found;
+        lastShape = QByteArray(shape.constData(), shape.size()); // unshared, so shape stays writable
+        return *lastPlan;
+    }
     void dropStatements() {
         cache.clear();
         inserts.clear();
@@ -302,6 +329,11 @@ struct Query::Private {
                     t.keyCols << c;
                 }
                 if (!any) t = Target();
+                for (int c = 0; c < int(t.cols.size()); ++c) {
+                    if (t.cols[c].isEmpty()) continue;
+                    t.written.push_back(c);
+                    if (c != t.rowidCol && t.defaults[c].isValid()) t.defaulted.push_back(c);
+                }
             }
         }
         return t;
@@ -665,34 +697,7 @@ void Query::writeInsert(QVector<QVariant>& values) {
     char* sp = shape.data();
     for (int c = 0; c < t.cols.size(); ++c)
         if (!t.cols[c].isEmpty() && !isNull(in[c])) sp[c] = '1';
-    Private::InsertPlan* plan = q->lastPlan && q->lastShape == shape ? q->lastPlan : nullptr;
-    if (!plan) {
-        auto found = q->inserts.find(shape);
-        if (found == q->inserts.end()) {
-            Private::InsertPlan p;
-            QStringList names;
-            for (int c = 0; c < t.cols.size(); ++c) {
-                if (sp[c] == '1') {
-                    names << t.cols[c];
-                    p.cols << c;
-                }
-            }
-            QString text;
-            if (names.isEmpty()) {
-                text = QStringLiteral("insert into %1 default values").arg(t.table);
-            } else {
-                QString marks = QStringLiteral("?");
-                marks += QStringLiteral(",?").repeated(int(names.size()) - 1);
-                text = QStringLiteral("insert into %1 (%2) values (%3)")
-                           .arg(t.table, names.join(QLatin1Char(',')), marks);
-            }
-            p.st = std::make_shared<Statement>(q->handle(), text, true);
-            found = q->inserts.insert(shape, p);
-        }
-        plan = &*found;
-        q->lastPlan = plan;
-        q->lastShape = QByteArray(shape.constData(), shape.size()); // unshared, so shape stays writable
-    }
+    Private::InsertPlan* plan = &q->insertPlan(t);
     Statement& st = *plan->st;
     st.reset();
     for (int i = 0; i < plan->cols.size(); ++i)
@@ -702,6 +707,128 @@ void Query::writeInsert(QVector<QVariant>& values) {
     if (t.rowidCol >= 0 && isNull(in[t.rowidCol])) values[t.rowidCol] = qint64(sqlite3_last_insert_rowid(h));
     for (int c = 0; c < t.cols.size(); ++c)
         if (sp[c] == '0' && c != t.rowidCol && !t.cols[c].isEmpty()) values[c] = t.defaults[c];
+}
+
+namespace {
+// UTF-16 as UTF-8 (room for three bytes a unit); false at a surrogate, which the encoder reads.
+bool plainUtf8(const char16_t* p, qsizetype n, char* out, int* bytes) {
+    char* o = out;
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // Codes and numbers are ASCII: narrowed eight units at a time while no unit is above 0x7F.
+    const __m128i high = _mm_set1_epi16(qint16(0xFF80)), zero = _mm_setzero_si128();
+    for (; i + 8 <= n; i += 8, o += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, high), zero)) != 0xFFFF) break;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(v, v));
+    }
+#endif
+    for (; i < n; ++i) {
+        const char16_t u = p[i];
+        if (u < 0x80) {
+            *o++ = char(u);
+        } else if (u < 0x800) {
+            *o++ = char(0xC0 | (u >> 6));
+            *o++ = char(0x80 | (u & 0x3F));
+        } else if ((u & 0xF800) == 0xD800) {
+            return false;
+        } else {
+            *o++ = char(0xE0 | (u >> 12));
+            *o++ = char(0x80 | ((u >> 6) & 0x3F));
+            *o++ = char(0x80 | (u & 0x3F));
+        }
+    }
+    *bytes = int(o - out);
+    return true;
+}
+} // namespace
+
+// The row straight from its cells: the same statement, values and filled-in cells as
+// writeInsert over the row's values, without making them.
+bool Query::writeInsertCells(int storageRow) {
+    const Target& t = q->target;
+    const ColumnStore& store = storage();
+    const int ncol = int(t.cols.size());
+    if (!t.valid() || store.columnCount() != ncol) return false;
+    const size_t row = size_t(storageRow);
+    QByteArray& shape = q->shape;
+    if (shape.size() != ncol) shape.resize(ncol);
+    char* sp = shape.data();
+    std::memset(sp, '0', size_t(ncol));
+    size_t room = 1;
+    for (const int c : t.written) {
+        const ColumnStore::Column& col = store.column(c);
+        switch (col.kind[row]) {
+        case ColumnStore::Null:
+            continue;
+        case ColumnStore::Other:
+            return false;
+        case ColumnStore::Text:
+            room += 3 * size_t(ColumnStore::Column::textLength(col.slot[row]));
+            break;
+        case ColumnStore::Date:
+            room += 19;
+            break;
+        default:
+            break;
+        }
+        sp[c] = '1';
+    }
+    Private::InsertPlan& plan = q->insertPlan(t);
+    Statement& st = *plan.st;
+    sqlite3_stmt* stmt = st.get();
+    sqlite3* h = q->handle();
+    // Every parameter is bound below: the last row's need not be cleared.
+    st.restart();
+    if (room > q->bindRoom) {
+        q->bindChars = std::make_unique<char[]>(room);
+        q->bindRoom = room;
+    }
+    char* out = q->bindChars.get();
+    for (int i = 0; i < plan.cols.size(); ++i) {
+        const ColumnStore::Column& col = store.column(plan.cols[i]);
+        const qint64 s = col.slot[row];
+        int rc = SQLITE_OK;
+        switch (col.kind[row]) {
+        case ColumnStore::Int:
+            rc = sqlite3_bind_int64(stmt, i + 1, s);
+            break;
+        case ColumnStore::Real:
+            rc = sqlite3_bind_double(stmt, i + 1, col.real(row));
+            break;
+        case ColumnStore::Text: {
+            const qsizetype n = ColumnStore::Column::textLength(s);
+            int bytes = 0;
+            if (!plainUtf8(col.text(s), n, out, &bytes)) {
+                st.bindText(i + 1, QStringView(col.text(s), n));
+                break;
+            }
+            rc = sqlite3_bind_text(stmt, i + 1, out, bytes, SQLITE_STATIC);
+            out += bytes;
+            break;
+        }
+        default: { // Date
+            const int n = col.dateText(row, out);
+            if (n > 0) {
+                rc = sqlite3_bind_text(stmt, i + 1, out, n, SQLITE_STATIC);
+                out += n;
+            } else if (n == 0) {
+                rc = sqlite3_bind_null(stmt, i + 1);
+            } else {
+                st.bind(i + 1, col.value(row));
+            }
+        }
+        }
+        if (rc != SQLITE_OK) throw Error(sqliteError(h));
+    }
+    while (st.step()) {
+    }
+    ColumnStore& cells = this->cells();
+    if (t.rowidCol >= 0 && sp[t.rowidCol] == '0')
+        cells.column(t.rowidCol).setInt(row, qint64(sqlite3_last_insert_rowid(h)));
+    for (const int c : t.defaulted)
+        if (sp[c] == '0') cells.column(c).set(row, t.defaults[c]);
+    return true;
 }
 
 namespace {

@@ -75,6 +75,7 @@ public:
 
 protected:
     void writeInsert(QVector<QVariant>& values) override;
+    bool writeInsertCells(int storageRow) override;
     void writeUpdate(const QVector<QVariant>& before, QVector<QVariant>& after) override;
     void writeDelete(const QVector<QVariant>& values) override;
 

@@ -129,6 +129,11 @@ void Statement::reset() {
     m_used = 0;
 }
 
+void Statement::restart() {
+    sqlite3_reset(m_stmt);
+    m_used = 0;
+}
+
 // Texts stay in these buffers until the next reset, so SQLite need not copy them, and
 // the buffers are reused by the next row.
 QByteArray& Statement::buffer(qsizetype size) {

@@ -34,6 +34,8 @@ public:
     // true while rows come; false when done.
     bool step();
     void reset();
+    // As reset, for a caller that binds every parameter again: the bindings are not cleared.
+    void restart();
     // Runs to the end and returns the rows changed.
     int run();
     QVariant column(int index) const;

@@ -1,8 +1,13 @@
 #include "platform/db/memtable.h"
 
+#include <QMetaMethod>
 #include <QSignalSpy>
+#include <QTimeZone>
 #include <cmath>
+#include <cstring>
 #include <ctime>
+#include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 using db::FieldType;
@@ -355,4 +360,214 @@ TEST(DataSet, FieldNamesAsLiteralsAndTexts) {
     EXPECT_THROW(t.fieldByName("nosuch"), db::Error);
     EXPECT_FALSE(t.findField("nosuch").isValid());
     EXPECT_EQ(t.findField("SPBH").index(), 1);
+}
+
+namespace {
+
+// The same value, bit for bit: type, text and its null-ness, double bits, a date's zone and moment.
+bool sameValue(const QVariant& a, const QVariant& b) {
+    if (a.typeId() != b.typeId()) return false;
+    switch (a.typeId()) {
+    case QMetaType::UnknownType:
+        return true;
+    case QMetaType::QString:
+        return a.toString() == b.toString() && a.toString().isNull() == b.toString().isNull();
+    case QMetaType::Double: {
+        const double x = a.toDouble(), y = b.toDouble();
+        return std::memcmp(&x, &y, sizeof x) == 0;
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime x = a.toDateTime(), y = b.toDateTime();
+        if (x.isValid() != y.isValid()) return false;
+        if (!x.isValid()) return true;
+        return x.timeSpec() == y.timeSpec() && x.toMSecsSinceEpoch() == y.toMSecsSinceEpoch() &&
+               x.offsetFromUtc() == y.offsetFromUtc() && x.timeZone() == y.timeZone() &&
+               db::dateTimeText(x) == db::dateTimeText(y);
+    }
+    default:
+        return a == b;
+    }
+}
+
+void typedFields(MemTable& t) {
+    QVector<db::FieldDef> defs = {{"txt", FieldType::Text, 0, {}, {}, {}},
+                                  {"cnt", FieldType::Integer, 0, {}, {}, {}},
+                                  {"num", FieldType::Float, 0, {}, {}, {}},
+                                  {"rq", FieldType::DateTime, 0, {}, {}, {}},
+                                  {"sl", FieldType::Integer, 0, {}, {}, QStringLiteral("数量必须是整数!")}};
+    t.setFieldDefs(defs);
+    t.createDataSet();
+}
+
+// What a setter left: the cell's value, or the message it refused the value with.
+QString outcome(MemTable& t, int field, const std::function<void(db::Field)>& set, QVariant* value) {
+    try {
+        set(t.field(field));
+    } catch (const db::Error& e) {
+        return e.text();
+    }
+    *value = t.field(field).value();
+    return {};
+}
+
+} // namespace
+
+// setAsString, setAsFloat, setAsInteger and setAsDateTime store what setValue stores for the
+// same value, into every type of field, refusals and their messages included; local dates in
+// every zone (the hours the clocks skip and repeat too), given again after the zone changed.
+TEST(DataSet, TypedSettersStoreWhatSetValueStores) {
+    struct Case {
+        const char* what;
+        QVariant v; // setValue's value
+        std::function<void(db::Field)> set;
+    };
+    const QString nullText;
+    const QDateTime tokyo(QDate(2026, 1, 1), QTime(10, 0), QTimeZone("Asia/Tokyo"));
+    const QDateTime utc(QDate(2026, 1, 1), QTime(10, 0, 5, 250), Qt::UTC);
+    const QDateTime east(QDate(2026, 1, 1), QTime(10, 0), Qt::OffsetFromUTC, 8 * 3600);
+    const qint64 big = (qint64(1) << 60) + 1;
+    QList<Case> cases = {
+        {"text", QStringLiteral("CJ0001"), [](db::Field f) { f.setAsString(QStringLiteral("CJ0001")); }},
+        {"empty", QStringLiteral(""), [](db::Field f) { f.setAsString(QStringLiteral("")); }},
+        {"null text", nullText, [&](db::Field f) { f.setAsString(nullText); }},
+        {"chinese", QStringLiteral("商品名称"), [](db::Field f) { f.setAsString(QStringLiteral("商品名称")); }},
+        {"number text", QStringLiteral(" 7.6 "), [](db::Field f) { f.setAsString(QStringLiteral(" 7.6 ")); }},
+        {"date text", QStringLiteral("2026-01-02"),
+         [](db::Field f) { f.setAsString(QStringLiteral("2026-01-02")); }},
+        {"half", 2.5, [](db::Field f) { f.setAsFloat(2.5); }},
+        {"minus half", -2.5, [](db::Field f) { f.setAsFloat(-2.5); }},
+        {"sum", 0.1 + 0.2, [](db::Field f) { f.setAsFloat(0.1 + 0.2); }},
+        {"minus zero", -0.0, [](db::Field f) { f.setAsFloat(-0.0); }},
+        {"huge", 1e300, [](db::Field f) { f.setAsFloat(1e300); }},
+        {"whole", qint64(7), [](db::Field f) { f.setAsInteger(7); }},
+        {"negative", qint64(-1), [](db::Field f) { f.setAsInteger(-1); }},
+        {"beyond a double", big, [&](db::Field f) { f.setAsInteger(big); }},
+        {"utc", utc, [&](db::Field f) { f.setAsDateTime(utc); }},
+        {"offset", east, [&](db::Field f) { f.setAsDateTime(east); }},
+        {"zone", tokyo, [&](db::Field f) { f.setAsDateTime(tokyo); }},
+        {"invalid date", QDateTime(), [](db::Field f) { f.setAsDateTime(QDateTime()); }},
+    };
+    for (const char* text : {"2026-01-01 10:00:00", "2026-01-01 10:00:00", "1986-09-14 01:30:00",
+                             "2021-03-14 02:30:00", "2021-11-07 01:30:00", "2021-11-07 01:30:00"}) {
+        const QDateTime local = QDateTime::fromString(QLatin1String(text), "yyyy-MM-dd HH:mm:ss");
+        cases.push_back({text, local, [local](db::Field f) { f.setAsDateTime(local); }});
+    }
+    const QByteArray oldTz = qgetenv("TZ");
+    const bool hadTz = qEnvironmentVariableIsSet("TZ");
+    MemTable typed, general;
+    typedFields(typed);
+    typedFields(general);
+    for (const char* zone : {"UTC", "Asia/Shanghai", "America/New_York", "UTC"}) {
+        qputenv("TZ", zone);
+        tzset();
+        for (const Case& c : cases) {
+            typed.append();
+            general.append();
+            for (int f = 0; f < typed.fieldCount(); ++f) {
+                QVariant a, b;
+                const QString refusedA = outcome(typed, f, c.set, &a);
+                const QString refusedB = outcome(
+                    general, f, [&](db::Field g) { g.setValue(c.v); }, &b);
+                EXPECT_EQ(refusedA, refusedB) << zone << " " << c.what << " field " << f;
+                EXPECT_TRUE(sameValue(a, b)) << zone << " " << c.what << " field " << f << " "
+                                             << a.toString().toStdString() << " / " << b.toString().toStdString();
+            }
+            typed.post();
+            general.post();
+        }
+    }
+    for (int r = 0; r < typed.recordCount(); ++r)
+        for (int f = 0; f < typed.fieldCount(); ++f)
+            EXPECT_TRUE(sameValue(typed.value(r, f), general.value(r, f))) << "row " << r << " field " << f;
+    // Outside edit and insert, a typed setter refuses as setValue does.
+    EXPECT_THROW(typed.fieldByName("txt").setAsString(QStringLiteral("x")), db::Error);
+    EXPECT_THROW(typed.fieldByName("rq").setAsDateTime(utc), db::Error);
+    if (hadTz)
+        qputenv("TZ", oldTz);
+    else
+        qunsetenv("TZ");
+    tzset();
+}
+
+// The signals of every row reach whoever listens, also one that connects after rows were
+// added unheard, whichever way it connects; with the controls disabled, as before.
+TEST(DataSet, EveryChangeReachesWhoeverListens) {
+    struct Case {
+        const char* signal;
+        int counted;  // in the steps below
+        int disabled; // the same steps with the controls disabled
+    };
+    const QList<Case> cases = {
+        {"rowChanged", 8, 0},   {"rowInserted", 1, 0}, {"currentChanged", 1, 0},
+        {"stateChanged", 4, 4}, {"afterPost", 2, 2},
+    };
+    auto steps = [](MemTable& t) {
+        t.append();
+        t.fieldByName("txt").setAsString(QStringLiteral("a"));
+        t.fieldByName("cnt").setAsInteger(1);
+        t.fieldByName("num").setAsFloat(2.5);
+        t.fieldByName("rq").setAsDateTime(QDateTime(QDate(2026, 1, 1), QTime(10, 0)));
+        t.fieldByName("sl").setValue(3);
+        t.post();
+        t.edit();
+        t.fieldByName("txt").setAsString(QStringLiteral("b"));
+        t.post();
+    };
+    auto listen = [](MemTable& t, const QByteArray& signal, QObject* receiver, int* count) {
+        auto up = [count] { ++*count; };
+        if (signal == "rowChanged") QObject::connect(&t, &db::DataSet::rowChanged, receiver, up);
+        if (signal == "rowInserted") QObject::connect(&t, &db::DataSet::rowInserted, receiver, up);
+        if (signal == "currentChanged") QObject::connect(&t, &db::DataSet::currentChanged, receiver, up);
+        if (signal == "stateChanged") QObject::connect(&t, &db::DataSet::stateChanged, receiver, up);
+        if (signal == "afterPost") QObject::connect(&t, &db::DataSet::afterPost, receiver, up);
+    };
+    for (const Case& c : cases) {
+        // 0: a spy after unheard rows; 1: a connection after unheard rows; 2: a connection from the start.
+        for (int way = 0; way < 3; ++way) {
+            MemTable t;
+            typedFields(t);
+            int count = 0;
+            QObject receiver;
+            if (way == 2) listen(t, c.signal, &receiver, &count);
+            steps(t);
+            EXPECT_EQ(count, way == 2 ? c.counted : 0) << c.signal;
+            count = 0;
+            std::unique_ptr<QSignalSpy> spy;
+            const QMetaMethod m = t.metaObject()->method(
+                t.metaObject()->indexOfSignal(QMetaObject::normalizedSignature(
+                    (QByteArray(c.signal) +
+                     (QByteArray(c.signal).startsWith("row") || QByteArray(c.signal) == "currentChanged" ? "(int)"
+                                                                                                         : "()"))
+                        .constData())));
+            ASSERT_TRUE(m.isValid()) << c.signal;
+            if (way == 0)
+                spy = std::make_unique<QSignalSpy>(&t, m);
+            else if (way == 1)
+                listen(t, c.signal, &receiver, &count);
+            auto counted = [&] { return spy ? int(spy->count()) : count; };
+            steps(t);
+            EXPECT_EQ(counted(), c.counted) << c.signal << " way " << way;
+            t.disableControls();
+            const int before = counted();
+            steps(t);
+            EXPECT_EQ(counted() - before, c.disabled) << c.signal << " way " << way;
+            t.enableControls();
+        }
+    }
+}
+
+// A name in a buffer that is written again between look-ups finds the field it names now.
+TEST(DataSet, NamesInAReusedBufferFindWhatTheyNameNow) {
+    MemTable t;
+    typedFields(t);
+    char name[16];
+    const QList<QPair<const char*, int>> cases = {{"txt", 0}, {"num", 2}, {"NUM", 2}, {"nu", -1}, {"numb", -1},
+                                                  {"", -1},   {"rq", 3},  {"txt", 0}, {"sl", 4}};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& c : cases) {
+            std::strcpy(name, c.first);
+            EXPECT_EQ(t.fieldIndex(name), c.second) << c.first;
+            EXPECT_EQ(t.findField(name).index(), c.second) << c.first;
+        }
+    }
 }

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QStringEncoder>
+#include <QTimeZone>
 
 #include <cstring>
 #include <ctime>
@@ -879,6 +881,71 @@ TEST_F(DbTest, PostedRowsKeepEveryValueAsSetAndWriteItToTheFile) {
                       .toString(),
                   "|0.3|99|1986-09-14 01:30:00")
             << zone;
+    }
+    if (hadTz)
+        qputenv("TZ", oldTz);
+    else
+        qunsetenv("TZ");
+    tzset();
+}
+
+// Rows posted from their cells write what their values say: dates in the zone of the moment
+// of the post (also when the zone changed after the value was set, and for the same date
+// again in another zone), texts of every plane and lone halves of a pair as the encoder writes them, a
+// date of a named zone (kept as a value) as its own wall time.
+TEST_F(DbTest, PostedCellsWriteTheirValuesInTheZoneOfThePost) {
+    conn->exec("create table t_cells (id INTEGER PRIMARY KEY AUTOINCREMENT, txt TEXT(50), rq DATETIME)");
+    const QByteArray oldTz = qgetenv("TZ");
+    const bool hadTz = qEnvironmentVariableIsSet("TZ");
+    auto zone = [](const char* z) {
+        qputenv("TZ", z);
+        tzset();
+    };
+    struct Case {
+        const char* setIn;
+        const char* postIn;
+        QString txt;
+        QDateTime rq; // made in setIn's zone when local
+    };
+    const QString pair = QString::fromUcs4(U"\U00020000x");
+    const QString lone = QString(QChar(0xD800)) + QStringLiteral("y");
+    const QDateTime tokyo(QDate(2026, 1, 1), QTime(10, 0), QTimeZone("Asia/Tokyo"));
+    const QList<Case> cases = {
+        {"UTC", "UTC", QStringLiteral("CJ0001"), {}},
+        {"UTC", "Asia/Shanghai", QStringLiteral("商品名称"), {}},
+        {"Asia/Shanghai", "Asia/Shanghai", QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789"), {}},
+        {"America/New_York", "America/New_York", pair, {}},
+        {"America/New_York", "UTC", lone, {}},
+        {"UTC", "America/New_York", QStringLiteral("é"), tokyo},
+    };
+    Query q;
+    openSql(q, "select * from t_cells where 1=2");
+    ASSERT_TRUE(q.updatable());
+    for (const char* when : {"2026-01-01 10:00:00", "2021-11-07 01:30:00"}) {
+        for (const Case& c : cases) {
+            zone(c.setIn);
+            const QDateTime local = QDateTime::fromString(QLatin1String(when), "yyyy-MM-dd HH:mm:ss");
+            const QDateTime set = c.rq.isValid() ? c.rq : local;
+            const qint64 moment = set.toMSecsSinceEpoch();
+            q.append();
+            q.fieldByName("txt").setAsString(c.txt);
+            q.fieldByName("rq").setAsDateTime(set);
+            zone(c.postIn);
+            q.post();
+            const QString id = QString::number(q.fieldByName("id").asInteger());
+            const QString expected = c.rq.isValid()
+                                         ? db::dateTimeText(c.rq)
+                                         : db::dateTimeText(QDateTime::fromMSecsSinceEpoch(moment, Qt::LocalTime));
+            EXPECT_EQ(scalar("select rq || '' from t_cells where id=" + id).toString(), expected)
+                << c.setIn << " to " << c.postIn << " " << when;
+            QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+            const QByteArray bytes = utf8(c.txt);
+            EXPECT_EQ(scalar("select hex(txt) from t_cells where id=" + id).toString(),
+                      QString::fromLatin1(bytes.toHex().toUpper()))
+                << c.setIn << " to " << c.postIn;
+            EXPECT_EQ(q.fieldByName("txt").asString(), c.txt);
+            EXPECT_EQ(q.fieldByName("rq").asDateTime().toMSecsSinceEpoch(), moment);
+        }
     }
     if (hadTz)
         qputenv("TZ", oldTz);

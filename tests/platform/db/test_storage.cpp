@@ -7,6 +7,10 @@
 
 #include <QStringDecoder>
 
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+
 #include <algorithm>
 #include <ctime>
 #include <numeric>
@@ -392,4 +396,57 @@ TEST(MemTableStorage, TextSortOrdersAsFoldedComparison) {
             got.push_back(int(t.value(r, 1).toLongLong()));
         EXPECT_EQ(got, expected) << (desc ? "desc" : "asc");
     }
+}
+
+// A change of TZ is seen however the environment changes around it: set, replaced, removed,
+// other variables added and removed before and after it, its text rewritten in place.
+TEST(MemTableStorage, DatesFollowEveryChangeOfTheZoneVariable) {
+    const QByteArray oldTz = qgetenv("TZ");
+    const bool hadTz = qEnvironmentVariableIsSet("TZ");
+    static char inPlace[32] = "TZ=Asia/Tokyo";
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int hours; // the offset then of 2026-01-01 10:00 local; 99: the system's own zone
+    };
+    const QList<Step> steps = {
+        {"unset", [] { qunsetenv("TZ"); }, 99},
+        {"set", [] { qputenv("TZ", "UTC"); }, 0},
+        {"replaced", [] { qputenv("TZ", "Asia/Shanghai"); }, 8},
+        {"another added", [] { qputenv("INVFREE_TEST_OTHER", "1"); }, 8},
+        {"replaced again", [] { qputenv("TZ", "America/New_York"); }, -5},
+        {"another removed", [] { qunsetenv("INVFREE_TEST_OTHER"); }, -5},
+        {"back to an earlier text", [] { qputenv("TZ", "UTC"); }, 0},
+        {"removed", [] { qunsetenv("TZ"); }, 99},
+        {"one more added", [] { qputenv("INVFREE_TEST_OTHER", "2"); }, 99},
+        {"set after it", [] { qputenv("TZ", "Asia/Shanghai"); }, 8},
+        {"removed with another", [] { qunsetenv("INVFREE_TEST_OTHER"), qunsetenv("TZ"); }, 99},
+        {"put as a buffer", [] { putenv(inPlace); }, 9},
+        {"buffer rewritten", [] { std::strcpy(inPlace, "TZ=Europe/Berlin"); }, 1},
+        {"buffer taken out", [] { qunsetenv("TZ"); }, 99},
+    };
+    db::MemTable t;
+    t.addField("rq", db::FieldType::DateTime);
+    t.createDataSet();
+    const QDateTime set(QDate(2026, 1, 1), QTime(10, 0));
+    for (const Step& s : steps) {
+        s.change();
+        tzset();
+        const int expected = s.hours == 99 ? QDateTime(QDate(2026, 1, 1), QTime(10, 0)).offsetFromUtc()
+                                           : s.hours * 3600;
+        const QDateTime read = db::parseDateTime(QStringLiteral("2026-01-01 10:00:00"));
+        EXPECT_EQ(read.offsetFromUtc(), expected) << s.what;
+        t.append();
+        t.fieldByName("rq").setAsDateTime(set);
+        t.post();
+        EXPECT_EQ(t.fieldByName("rq").asDateTime().toMSecsSinceEpoch(), set.toMSecsSinceEpoch()) << s.what;
+        EXPECT_EQ(t.fieldByName("rq").asDateTime().toUTC(),
+                  QDateTime(QDate(2026, 1, 1), QTime(10, 0), Qt::UTC).addSecs(-expected))
+            << s.what;
+    }
+    if (hadTz)
+        qputenv("TZ", oldTz);
+    else
+        qunsetenv("TZ");
+    tzset();
 }
