@@ -98,12 +98,34 @@ public:
         if (hint == SH_LineEdit_PasswordCharacter) return '*';
         return QProxyStyle::styleHint(hint, option, widget, returned);
     }
+    // The button whole: the panel and the caption centred in its frame, drawn the same over
+    // whichever style the application has.
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* p,
                      const QWidget* widget) const override {
-        if (element != CE_PushButtonBevel) return QProxyStyle::drawControl(element, option, p, widget);
-        drawPanel(p, option->rect,
-                  (option->state & State_MouseOver) ? QColor(Qt::white) : QColor(255, 255, 255, 150));
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (!button ||
+            (element != CE_PushButton && element != CE_PushButtonBevel && element != CE_PushButtonLabel))
+            return QProxyStyle::drawControl(element, option, p, widget);
+        if (element != CE_PushButtonLabel)
+            drawPanel(p, option->rect,
+                      (option->state & State_MouseOver) ? QColor(Qt::white) : QColor(255, 255, 255, 150));
+        if (element == CE_PushButtonBevel) return;
+        QRect caption = element == CE_PushButton ? subElementRect(SE_PushButtonContents, option, widget)
+                                                 : option->rect;
+        if (button->state & (State_On | State_Sunken))
+            caption.translate(pixelMetric(PM_ButtonShiftHorizontal, option, widget),
+                              pixelMetric(PM_ButtonShiftVertical, option, widget));
+        int flags = Qt::AlignVCenter | Qt::AlignHCenter | Qt::TextShowMnemonic;
+        if (!styleHint(SH_UnderlineShortcut, button, widget, nullptr)) flags |= Qt::TextHideMnemonic;
+        drawItemText(p, caption, flags, button->palette, button->state & State_Enabled, button->text,
+                     QPalette::ButtonText);
     }
+    // Under the mouse the ground turns white, whether the application's style tracks the mouse or not.
+    void polish(QWidget* widget) override {
+        QProxyStyle::polish(widget);
+        if (qobject_cast<QPushButton*>(widget)) widget->setAttribute(Qt::WA_Hover);
+    }
+    using QProxyStyle::polish;
     QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override {
         if (element == SE_PushButtonContents) return option->rect.adjusted(kBorder, kBorder, -kBorder, -kBorder);
         return QProxyStyle::subElementRect(element, option, widget);

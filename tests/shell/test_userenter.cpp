@@ -21,6 +21,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 
 #include <sqlite3.h>
@@ -117,62 +119,73 @@ TEST_F(LoginTest, ThePasswordShowsEachCharacterAsAStar) {
 }
 
 // The buttons are drawn by the window's own style; they look exactly as the style sheet they
-// had drew them, in every state a user can bring them to (neither takes the focus).
+// had drew them, in every state a user can bring them to (neither takes the focus), over the
+// application's style and over another one.
 TEST_F(LoginTest, TheButtonsLookAsTheirStyleSheetDrewThem) {
-    auto* sheet = new Tsp_userenter_frm(*main);
-    for (QPushButton* b : {sheet->SpeedButton1, sheet->SpeedButton3}) {
-        b->setStyle(nullptr);
-        b->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #8fa9c6; border-radius: 3px; "
-                                        "background: rgba(255,255,255,150); }"
-                                        "QPushButton:hover { background: #ffffff; }"));
-    }
-    // Side by side, each pictured as the active window with the password typed and focused.
-    for (Tsp_userenter_frm* w : {login, sheet}) {
-        w->show();
-        w->password_EDT->setText(QStringLiteral("ab"));
-    }
-    sheet->move(login->pos() + QPoint(login->width() + 20, 0));
-    QApplication::processEvents();
-    const auto picture = [](Tsp_userenter_frm* w, QPushButton* b, bool hovered, bool down) {
-        QApplication::setActiveWindow(w);
-        w->password_EDT->setFocus();
-        QTest::mouseMove(w->password_EDT);
-        QApplication::processEvents();
-        if (hovered) QTest::mouseMove(b);
-        b->setDown(down);
-        QApplication::processEvents();
-        EXPECT_EQ(b->underMouse(), hovered);
-        // The mouse coming and going repaints the button.
-        EXPECT_TRUE(b->testAttribute(Qt::WA_Hover));
-        QImage image = w->grab().toImage();
-        b->setDown(false);
-        return image;
-    };
-    struct Case {
-        const char* what;
-        bool hovered, down;
-    } cases[] = {{"as shown", false, false},
-                 {"under the mouse", true, false},
-                 {"pressed", true, true},
-                 {"pressed by its shortcut", false, true}};
-    for (int which = 0; which < 2; ++which) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(which ? "exit button, " : "OK button, ") + c.what);
-            const QImage pictures[2] = {
-                picture(login, which ? login->SpeedButton3 : login->SpeedButton1, c.hovered, c.down),
-                picture(sheet, which ? sheet->SpeedButton3 : sheet->SpeedButton1, c.hovered, c.down)};
-            ASSERT_FALSE(pictures[0].isNull());
-            ASSERT_EQ(pictures[0].size(), pictures[1].size());
-            int differing = 0;
-            QPoint first(-1, -1);
-            for (int y = 0; y < pictures[0].height(); ++y)
-                for (int x = 0; x < pictures[0].width(); ++x)
-                    if (pictures[0].pixel(x, y) != pictures[1].pixel(x, y) && differing++ == 0)
-                        first = QPoint(x, y);
-            EXPECT_EQ(differing, 0) << "first at " << first.x() << "," << first.y();
+    const QString original = QApplication::style()->name();
+    for (const QString& styleName : {original, QStringLiteral("windows")}) {
+        SCOPED_TRACE(styleName.toStdString());
+        if (styleName != QApplication::style()->name()) QApplication::setStyle(QStyleFactory::create(styleName));
+        ASSERT_EQ(QApplication::style()->name(), styleName);
+        auto* own = new Tsp_userenter_frm(*main);
+        auto* sheet = new Tsp_userenter_frm(*main);
+        for (QPushButton* b : {sheet->SpeedButton1, sheet->SpeedButton3}) {
+            b->setStyle(nullptr);
+            b->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #8fa9c6; border-radius: 3px; "
+                                            "background: rgba(255,255,255,150); }"
+                                            "QPushButton:hover { background: #ffffff; }"));
         }
+        // Side by side, each pictured as the active window with the password typed and focused.
+        for (Tsp_userenter_frm* w : {own, sheet}) {
+            w->show();
+            w->password_EDT->setText(QStringLiteral("ab"));
+        }
+        sheet->move(own->pos() + QPoint(own->width() + 20, 0));
+        QApplication::processEvents();
+        const auto picture = [](Tsp_userenter_frm* w, QPushButton* b, bool hovered, bool down) {
+            QApplication::setActiveWindow(w);
+            w->password_EDT->setFocus();
+            QTest::mouseMove(w->password_EDT);
+            QApplication::processEvents();
+            if (hovered) QTest::mouseMove(b);
+            b->setDown(down);
+            QApplication::processEvents();
+            EXPECT_EQ(b->underMouse(), hovered);
+            // The mouse coming and going repaints the button.
+            EXPECT_TRUE(b->testAttribute(Qt::WA_Hover));
+            QImage image = w->grab().toImage();
+            b->setDown(false);
+            return image;
+        };
+        struct Case {
+            const char* what;
+            bool hovered, down;
+        } cases[] = {{"as shown", false, false},
+                     {"under the mouse", true, false},
+                     {"pressed", true, true},
+                     {"pressed by its shortcut", false, true}};
+        for (int which = 0; which < 2; ++which) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(which ? "exit button, " : "OK button, ") + c.what);
+                const QImage pictures[2] = {
+                    picture(own, which ? own->SpeedButton3 : own->SpeedButton1, c.hovered, c.down),
+                    picture(sheet, which ? sheet->SpeedButton3 : sheet->SpeedButton1, c.hovered, c.down)};
+                ASSERT_FALSE(pictures[0].isNull());
+                ASSERT_EQ(pictures[0].size(), pictures[1].size());
+                int differing = 0;
+                QPoint first(-1, -1);
+                for (int y = 0; y < pictures[0].height(); ++y)
+                    for (int x = 0; x < pictures[0].width(); ++x)
+                        if (pictures[0].pixel(x, y) != pictures[1].pixel(x, y) && differing++ == 0)
+                            first = QPoint(x, y);
+                EXPECT_EQ(differing, 0) << "first at " << first.x() << "," << first.y();
+            }
+        }
+        delete own;
+        delete sheet;
     }
-    delete sheet;
+    QApplication::setStyle(QStyleFactory::create(original));
+    EXPECT_EQ(QApplication::style()->name(), original);
 }
 
 // Pictures of the login for a person to look at, saved where INVFREE_SHOTS points (skipped
