@@ -9,6 +9,7 @@
 #include "platform/ui/messages.h"
 
 #include <QAbstractItemDelegate>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSaveFile>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QScrollBar>
@@ -24,6 +26,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace grid {
 
@@ -76,11 +79,35 @@ class FrozenView : public QTableView {
 public:
     using QTableView::QTableView;
     bool editing() const { return state() == EditingState; }
+    bool idle() const { return state() == NoState; }
+    // Takes the grid's vertical scroll without telling its scroll bar's listeners: the one of
+    // them with work to do is its own scroll, done here; the others look for the item under
+    // a pointer that is not over this part.
+    void follow(int value) {
+        QScrollBar* bar = verticalScrollBar();
+        if (bar->value() == value && m_shown == value) return;
+        {
+            const QSignalBlocker quiet(bar);
+            bar->setValue(value);
+        }
+        scrollContentsBy(0, 0);
+    }
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
         return opensOnMove(*this, trigger) && QTableView::edit(index, trigger, event);
     }
+    void verticalScrollbarValueChanged(int value) override {
+        if (viewport()->underMouse()) QTableView::verticalScrollbarValueChanged(value);
+    }
+    // The pixels move from where they were last put, whichever way the scroll bar got its value.
+    void scrollContentsBy(int dx, int) override {
+        const int value = verticalScrollBar()->value();
+        QTableView::scrollContentsBy(dx, std::exchange(m_shown, value) - value);
+    }
+
+private:
+    int m_shown = 0; // the vertical scroll the pixels show
 };
 } // namespace
 
@@ -151,7 +178,11 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
         // The frozen part lays out after the grid: its stale range must not pull the grid back.
         QScrollBar* frozen = m_frozen->verticalScrollBar();
         if (frozen->maximum() < value) frozen->setMaximum(value);
-        frozen->setValue(value);
+        // Under the pointer the view looks for the item that comes under it.
+        if (m_frozen->viewport()->underMouse())
+            frozen->setValue(value);
+        else
+            static_cast<FrozenView*>(m_frozen)->follow(value);
     });
     connect(m_frozen, &QAbstractItemView::doubleClicked, this, &QAbstractItemView::doubleClicked);
     m_frozen->viewport()->installEventFilter(this);
@@ -461,24 +492,60 @@ void DBGrid::datasetCurrentChanged(int row) {
 // The view's current cell follows the dataset's row.
 void DBGrid::syncCurrent(int row) {
     m_syncing = true;
-    m_model->currentMoved(row);
+    const QModelIndex from = currentIndex();
+    QModelIndex to;
     if (row >= 0 && row < m_model->rowCount()) {
-        int col = currentIndex().isValid() ? currentIndex().column() : -1;
+        int col = from.isValid() ? from.column() : -1;
         if (col < 0 || isColumnHidden(col)) col = firstShownColumn();
-        if (col < m_model->columnCount())
-            selectionModel()->setCurrentIndex(m_model->index(row, col), QItemSelectionModel::NoUpdate);
+        if (col < m_model->columnCount()) to = m_model->index(row, col);
+    }
+    if (to.isValid() && movesQuietly(from, to)) {
+        moveCurrentQuietly(to);
+    } else {
+        m_model->currentMoved(row);
+        if (to.isValid()) selectionModel()->setCurrentIndex(to, QItemSelectionModel::NoUpdate);
     }
     m_syncing = false;
 }
 
-void DBGrid::repaintRow(int row) {
+// A move down the same column with nothing open, dragged or read aloud: of all the views and
+// headers told of a new current cell, only the grid has something to do (scroll to it and light
+// its row), and it does that itself. Anything else goes through the views as always.
+bool DBGrid::movesQuietly(const QModelIndex& from, const QModelIndex& to) const {
+    if (!from.isValid() || from.column() != to.column() || from.row() == to.row()) return false;
+    if (!isVisible() || state() != NoState || !static_cast<const FrozenView*>(m_frozen)->idle()) return false;
+    if ((editTriggers() | m_frozen->editTriggers()) & CurrentChanged) return false;
+    if (!verticalHeader()->isHidden() || !m_frozen->verticalHeader()->isHidden()) return false;
+    return !QAccessible::isActive();
+}
+
+void DBGrid::moveCurrentQuietly(const QModelIndex& to) {
+    {
+        const QSignalBlocker quiet(selectionModel());
+        selectionModel()->setCurrentIndex(to, QItemSelectionModel::NoUpdate);
+    }
+    m_uncoveredRepainted = false;
+    if (hasAutoScroll()) scrollTo(to);
+    // After the scroll, so both rows are repainted where they now are.
+    m_model->currentMoved(to.row(), !std::exchange(m_uncoveredRepainted, false));
+    const bool typed = to.flags() & Qt::ItemIsEditable;
+    setAttribute(Qt::WA_InputMethodEnabled, typed);
+    m_frozen->setAttribute(Qt::WA_InputMethodEnabled, typed);
+}
+
+void DBGrid::repaintRow(int row, bool cellsToo) {
     for (QTableView* v : {static_cast<QTableView*>(this), m_frozen}) {
-        if (!v->isVisible()) continue;
+        if (!v->isVisible() || (v == this && !cellsToo)) continue;
         QWidget* vp = v->viewport();
         const int y = v->rowViewportPosition(row);
         const int h = v->rowHeight(row);
         if (h > 0 && y + h > 0 && y < vp->height()) vp->update(0, y, vp->width(), h);
     }
+}
+
+void DBGrid::repaintCells() {
+    for (QTableView* v : {static_cast<QTableView*>(this), m_frozen})
+        if (v->isVisible()) v->viewport()->update();
 }
 
 bool DBGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
@@ -801,8 +868,15 @@ void DBGrid::scrollContentsBy(int dx, int dy) {
     QTableView::scrollContentsBy(0, 0); // what the view does on any scroll but moving pixels
     verticalHeader()->setOffset(verticalScrollBar()->value());
     vp->update(uncovered);
+    m_uncoveredRepainted = true;
     // The view's own: the top grid line is drawn with the cells when there are no titles.
     if (showGrid() && dy > 0 && horizontalHeader()->isHidden()) vp->update(0, dy, vp->width(), dy);
+}
+
+// Qt looks for the item that a scroll brings under a pointer resting on the cells; with the
+// pointer elsewhere there is none (and no more rows to fetch: the model has them all).
+void DBGrid::verticalScrollbarValueChanged(int value) {
+    if (viewport()->underMouse()) QTableView::verticalScrollbarValueChanged(value);
 }
 
 void DBGrid::resizeEvent(QResizeEvent* e) {

@@ -135,6 +135,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
+    void verticalScrollbarValueChanged(int value) override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -166,9 +167,12 @@ private:
     int lastFrozenColumn() const; // model column of the last frozen one, -1 when none
     int footerHeight() const;
     void datasetCurrentChanged(int row);
-    void repaintRow(int row); // in both parts, where it shows
+    void repaintRow(int row, bool cellsToo = true); // in the frozen part and, cellsToo, the cells
+    void repaintCells();                            // all the rows shown, in both parts
     void datasetReset();
     void syncCurrent(int row);
+    bool movesQuietly(const QModelIndex& from, const QModelIndex& to) const;
+    void moveCurrentQuietly(const QModelIndex& to);
     void fillColumnsFromFields();
     void sectionResized(int logical, int oldSize, int newSize);
     void sectionMoved(int logical, int oldVisual, int newVisual);
@@ -197,6 +201,7 @@ private:
     bool m_footerVisible = true;
     bool m_syncing = false;
     bool m_applying = false;
+    bool m_uncoveredRepainted = false; // a scroll just repainted every cell the other parts leave shown
     std::function<QColor(const db::DataSet&, int)> m_rowColor;
     QColor m_footerColor;
     mutable bool m_footerDirty = true;

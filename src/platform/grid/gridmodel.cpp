@@ -3,6 +3,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
 
+#include <QAccessible>
 #include <QFont>
 
 #include <utility>
@@ -76,7 +77,14 @@ void GridModel::refill() {
         endInsertRows();
     }
     m_current = m_ds->currentRow();
-    if (rows > 0 && !m_fields.isEmpty()) emit dataChanged(index(0, 0), index(rows - 1, int(m_fields.size()) - 1));
+    // No cell editor is open, so the views have nothing of the rows but their pixels: they
+    // repaint, as they do on this signal.
+    if (rows > 0 && !m_fields.isEmpty()) {
+        if (QAccessible::isActive())
+            emit dataChanged(index(0, 0), index(rows - 1, int(m_fields.size()) - 1));
+        else
+            m_grid->repaintCells();
+    }
     m_grid->footerDirty();
     m_grid->refilled(stays);
 }
@@ -125,7 +133,7 @@ void GridModel::onRowRemoved(int row) {
     m_grid->footerDirty();
 }
 
-void GridModel::currentMoved(int to) {
+void GridModel::currentMoved(int to, bool cellsToo) {
     const int from = m_current;
     m_current = to;
     if (m_fields.isEmpty()) return;
@@ -134,8 +142,8 @@ void GridModel::currentMoved(int to) {
     // and header of the model.
     // The same row again has the colours it was painted with.
     if (from == to) return;
-    if (from >= 0 && from < m_rows) m_grid->repaintRow(from);
-    if (to >= 0 && to < m_rows) m_grid->repaintRow(to);
+    if (from >= 0 && from < m_rows) m_grid->repaintRow(from, cellsToo);
+    if (to >= 0 && to < m_rows) m_grid->repaintRow(to, cellsToo);
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows; }

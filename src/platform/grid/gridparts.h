@@ -34,7 +34,9 @@ public:
 
     QString displayText(int row, int column) const;
     QVariant rawValue(int row, int column) const;
-    void currentMoved(int to); // repaints the rows that gain and lose the current colours
+    // Repaints the rows that gain and lose the current colours; in the frozen part alone when
+    // the grid's own cells were all just repainted.
+    void currentMoved(int to, bool cellsToo = true);
 
 private:
     void refreshFields();

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 
@@ -664,6 +665,48 @@ TEST_F(GridTest, TypingIntoACellPostsIt) {
     EXPECT_DOUBLE_EQ(table->value(1, 3).toDouble(), 1234.567);
     EXPECT_EQ(table->state(), db::DataSet::State::Browse);
     EXPECT_EQ(grid->model()->index(1, 3).data().toString(), QStringLiteral("1234.57"));
+}
+
+// The dataset moved on while a cell is being typed: the typed value is handed in to its row
+// first, as a key would do, and no editor is left open; a value the row refuses is not stored,
+// and says so. The screen shows a fresh paint of the grid.
+TEST_F(GridTest, ADatasetMoveWhileTypingHandsTheValueInFirst) {
+    grid->setReadOnly(false);
+    grid->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    const struct {
+        const char* typed;
+        double stored;
+        int messages;
+    } cases[] = {{"7.5", 7.5, 0}, {"abc", 7.5, 1}, {"-4", -4.0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        table->moveTo(0);
+        const int messages = int(rec->messages().size());
+        const QModelIndex idx = grid->model()->index(1, 2);
+        grid->setCurrentIndex(idx);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(table->currentRow(), 1);
+        grid->edit(idx);
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible()) editor = e;
+        ASSERT_NE(editor, nullptr);
+        editor->setText(QString::fromUtf8(c.typed));
+        table->moveTo(2);
+        QCoreApplication::processEvents();
+        EXPECT_DOUBLE_EQ(table->value(1, 2).toDouble(), c.stored);
+        EXPECT_EQ(int(rec->messages().size()) - messages, c.messages);
+        EXPECT_EQ(table->state(), db::DataSet::State::Browse);
+        if (c.messages == 0) {
+            const auto open = grid->viewport()->findChildren<QLineEdit*>();
+            EXPECT_TRUE(std::none_of(open.begin(), open.end(), [](QLineEdit* e) { return e->isVisible(); }));
+        }
+        expectScreenIsAFreshPaint(*grid);
+        // Whatever the refusal left open goes before the next case.
+        grid->commitEditing();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(GridTest, BadNumberIsRefusedWithAMessage) {
