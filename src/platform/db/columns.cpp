@@ -241,10 +241,17 @@ bool Column::setText(size_t row, const QString& v) {
     if (p >= chars.begin() && p < chars.end()) {
         chars.insert(chars.end(), p, p + n); // a text read in place: insert reads it where it moves
     } else {
-        // Codes and names are short: copied by hand rather than through a call.
+        // Codes and names are short: copied four units at a time (the last four overlapping)
+        // rather than through a call.
         char16_t* out = chars.room(size_t(n));
-        for (qsizetype i = 0; i < n; ++i)
-            out[i] = p[i];
+        if (n >= 4) {
+            for (qsizetype i = 0; i + 4 <= n; i += 4)
+                std::memcpy(out + i, p + i, 8);
+            std::memcpy(out + n - 4, p + n - 4, 8);
+        } else {
+            for (qsizetype i = 0; i < n; ++i)
+                out[i] = p[i];
+        }
         chars.setSize(at + size_t(n));
     }
     place(row, Text, textSlot(at, n));

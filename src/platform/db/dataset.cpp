@@ -280,6 +280,7 @@ struct DataSet::Private {
     struct NameHit {
         const char* name = nullptr;
         int index = -1;
+        int length = 0;
         char text[24] = {}; // what the name said then (the field's name as spelt)
     };
     NameHit nameHits[64]; // indexed by the top six bits of a hash of the address
@@ -447,9 +448,10 @@ Q_ALWAYS_INLINE int DataSet::knownName(const char* name) const {
     if (hit.name != name) return -1;
     // The same text at the same place names the same field (the list is the same: a new one
     // forgets every hit).
-    for (const char *a = hit.text, *b = name; *a == *b; ++a, ++b)
-        if (!*a) return hit.index;
-    return -1;
+    // Each byte read follows bytes equal to the name's, none of them its end.
+    for (int k = 0; k < hit.length; ++k)
+        if (hit.text[k] != name[k]) return -1;
+    return name[hit.length] ? -1 : hit.index;
 }
 
 int DataSet::fieldIndex(const char* name) const {
@@ -464,6 +466,7 @@ int DataSet::fieldIndex(const char* name) const {
             if (len < sizeof hit.text) {
                 hit.name = name;
                 hit.index = i;
+                hit.length = int(len);
                 std::memcpy(hit.text, name, len + 1);
             }
             return i;
@@ -493,10 +496,17 @@ Field DataSet::fieldByName(const QString& name) {
     return Field(this, i);
 }
 
+namespace {
+// Out of the way of the look-ups, which are called per value.
+[[noreturn]] Q_NEVER_INLINE void missingField(const char* name) {
+    throw Error(QStringLiteral("字段不存在: %1").arg(QString::fromUtf8(name)));
+}
+} // namespace
+
 Field DataSet::fieldByName(const char* name) {
     int i = name ? knownName(name) : -1;
     if (i < 0) i = fieldIndex(name);
-    if (i < 0) throw Error(QStringLiteral("字段不存在: %1").arg(QString::fromUtf8(name)));
+    if (i < 0) missingField(name);
     return Field(this, i);
 }
 
@@ -1029,6 +1039,12 @@ Q_ALWAYS_INLINE ColumnStore* DataSet::typedTarget(int column, bool (*allows)(Fie
 namespace {
 bool textType(FieldType t) { return t == FieldType::Text; }
 bool dateType(FieldType t) { return t == FieldType::DateTime; }
+
+// The general way, out of the way of the typed setters.
+template <typename T>
+Q_NEVER_INLINE void setGenerally(DataSet& ds, int column, const T& v) {
+    ds.setCurrentValue(column, QVariant(v));
+}
 } // namespace
 
 // Each gives the cell what setCurrentValue would store for the value; other types and
@@ -1036,14 +1052,14 @@ bool dateType(FieldType t) { return t == FieldType::DateTime; }
 void DataSet::setCurrentText(int column, const QString& v) {
     size_t row = 0;
     ColumnStore* store = typedTarget(column, textType, &row);
-    if (!store || !store->column(column).setText(row, v)) return setCurrentValue(column, v);
+    if (!store || !store->column(column).setText(row, v)) return setGenerally(*this, column, v);
     valueSet();
 }
 
 void DataSet::setCurrentReal(int column, double v) {
     size_t row = 0;
     ColumnStore* store = typedTarget(column, isNumberType, &row);
-    if (!store) return setCurrentValue(column, v);
+    if (!store) return setGenerally(*this, column, v);
     if (d->fields.at(column).type == FieldType::Float)
         store->column(column).setReal(row, v);
     else
@@ -1054,7 +1070,7 @@ void DataSet::setCurrentReal(int column, double v) {
 void DataSet::setCurrentInteger(int column, qint64 v) {
     size_t row = 0;
     ColumnStore* store = typedTarget(column, isNumberType, &row);
-    if (!store) return setCurrentValue(column, v);
+    if (!store) return setGenerally(*this, column, v);
     // A whole number goes through a double, as the general way reads it.
     if (d->fields.at(column).type == FieldType::Integer)
         store->column(column).setInt(row, qint64(qRound64(double(v))));
@@ -1066,7 +1082,7 @@ void DataSet::setCurrentInteger(int column, qint64 v) {
 void DataSet::setCurrentDateTime(int column, const QDateTime& v) {
     size_t row = 0;
     ColumnStore* store = typedTarget(column, dateType, &row);
-    if (!store || !store->column(column).setDate(row, v)) return setCurrentValue(column, v);
+    if (!store || !store->column(column).setDate(row, v)) return setGenerally(*this, column, v);
     valueSet();
 }
 

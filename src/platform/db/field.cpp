@@ -102,28 +102,33 @@ QDateTime Field::asDateTime() const {
 
 QString Field::displayText() const { return db::displayText(value(), dataType(), displayFormat()); }
 
+namespace {
+// Out of the way of the setters, which are called per value.
+[[noreturn]] Q_NEVER_INLINE void invalidField() { throw Error(QStringLiteral("字段无效")); }
+} // namespace
+
 void Field::setValue(const QVariant& v) {
-    if (!isValid()) throw Error(QStringLiteral("字段无效"));
+    if (!isValid()) invalidField();
     m_ds->setCurrentValue(m_index, v);
 }
 
 void Field::setAsString(const QString& v) {
-    if (!isValid()) throw Error(QStringLiteral("字段无效"));
+    if (!isValid()) invalidField();
     m_ds->setCurrentText(m_index, v);
 }
 
 void Field::setAsFloat(double v) {
-    if (!isValid()) throw Error(QStringLiteral("字段无效"));
+    if (!isValid()) invalidField();
     m_ds->setCurrentReal(m_index, v);
 }
 
 void Field::setAsInteger(qint64 v) {
-    if (!isValid()) throw Error(QStringLiteral("字段无效"));
+    if (!isValid()) invalidField();
     m_ds->setCurrentInteger(m_index, v);
 }
 
 void Field::setAsDateTime(const QDateTime& v) {
-    if (!isValid()) throw Error(QStringLiteral("字段无效"));
+    if (!isValid()) invalidField();
     m_ds->setCurrentDateTime(m_index, v);
 }
 

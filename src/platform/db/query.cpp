@@ -803,8 +803,9 @@ bool Query::writeInsertCells(int storageRow) {
         q->bindRoom = room;
     }
     char* out = q->bindChars.get();
-    for (int i = 0; i < plan.cols.size(); ++i) {
-        const ColumnStore::Column& col = store.column(plan.cols[i]);
+    const QVector<int>& bound = plan.cols; // read as const: a writable list is checked for sharing at each index
+    for (int i = 0; i < bound.size(); ++i) {
+        const ColumnStore::Column& col = store.column(bound[i]);
         const qint64 s = col.slot[row];
         int rc = SQLITE_OK;
         switch (col.kind[row]) {
