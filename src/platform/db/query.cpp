@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QPointer>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -357,19 +358,36 @@ struct Query::Private {
             if (p->name().compare(name, Qt::CaseInsensitive) == 0) return p.get();
         return nullptr;
     }
-    void bindParams(Statement& st) const {
+    // The parameter each slot of the statement takes (none: null).
+    std::vector<const Param*> paramsOf(Statement& st) const {
         const int n = sqlite3_bind_parameter_count(st.get());
+        std::vector<const Param*> out(size_t(std::max(n, 0)), nullptr);
         int positional = 0;
         for (int i = 1; i <= n; ++i) {
             const char* raw = sqlite3_bind_parameter_name(st.get(), i);
-            const Param* p = nullptr;
             if (raw && raw[0] != '?') {
-                p = findParam(QString::fromUtf8(raw + 1));
+                out[size_t(i - 1)] = findParam(QString::fromUtf8(raw + 1));
             } else if (positional < int(params.size())) {
-                p = params[positional++].get();
+                out[size_t(i - 1)] = params[positional++].get();
             }
-            st.bind(i, p ? p->value() : QVariant());
         }
+        return out;
+    }
+    static void bindEach(Statement& st, const std::vector<const Param*>& taking) {
+        for (size_t i = 0; i < taking.size(); ++i)
+            st.bind(int(i) + 1, taking[i] ? taking[i]->value() : QVariant());
+    }
+    void bindParams(Statement& st) const { bindEach(st, paramsOf(st)); }
+    // The slots of the kept read statement, looked up again when it or the parameters change
+    // (parameters are only ever added, and keep their names).
+    std::vector<const Param*> readSlots;
+    size_t readSlotsAmong = size_t(-1);
+    void bindRead(Statement& st, bool reused) {
+        if (!reused || readSlotsAmong != params.size()) {
+            readSlots = paramsOf(st);
+            readSlotsAmong = params.size();
+        }
+        bindEach(st, readSlots);
     }
 };
 
@@ -446,7 +464,7 @@ void Query::load() {
     }
     const QString text = q->readText;
     Statement& st = *owned;
-    q->bindParams(st);
+    q->bindRead(st, reused);
 
     sqlite3_stmt* s = st.get();
     // Opening runs the statement; one that returns no rows belongs to execSql.

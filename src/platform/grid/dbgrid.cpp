@@ -499,7 +499,9 @@ void DBGrid::syncCurrent(int row) {
         if (col < 0 || isColumnHidden(col)) col = firstShownColumn();
         if (col < m_model->columnCount()) to = m_model->index(row, col);
     }
-    if (to.isValid() && movesQuietly(from, to)) {
+    if (to.isValid() && to == from && m_model->currentRow() == row) {
+        // Where it was, lit as it was.
+    } else if (to.isValid() && movesQuietly(from, to)) {
         moveCurrentQuietly(to);
     } else {
         m_model->currentMoved(row);
@@ -533,12 +535,12 @@ void DBGrid::moveCurrentQuietly(const QModelIndex& to) {
     m_frozen->setAttribute(Qt::WA_InputMethodEnabled, typed);
 }
 
-void DBGrid::repaintRow(int row, bool cellsToo) {
+void DBGrid::repaintRows(int first, int last, bool cellsToo) {
     for (QTableView* v : {static_cast<QTableView*>(this), m_frozen}) {
         if (!v->isVisible() || (v == this && !cellsToo)) continue;
         QWidget* vp = v->viewport();
-        const int y = v->rowViewportPosition(row);
-        const int h = v->rowHeight(row);
+        const int y = v->rowViewportPosition(first);
+        const int h = v->rowViewportPosition(last) + v->rowHeight(last) - y;
         if (h > 0 && y + h > 0 && y < vp->height()) vp->update(0, y, vp->width(), h);
     }
 }

@@ -167,8 +167,9 @@ private:
     int lastFrozenColumn() const; // model column of the last frozen one, -1 when none
     int footerHeight() const;
     void datasetCurrentChanged(int row);
-    void repaintRow(int row, bool cellsToo = true); // in the frozen part and, cellsToo, the cells
-    void repaintCells();                            // all the rows shown, in both parts
+    // Rows first to last, in the frozen part and, cellsToo, the cells, where they show.
+    void repaintRows(int first, int last, bool cellsToo = true);
+    void repaintCells(); // all the rows shown, in both parts
     void datasetReset();
     void syncCurrent(int row);
     bool movesQuietly(const QModelIndex& from, const QModelIndex& to) const;

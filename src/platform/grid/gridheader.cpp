@@ -122,7 +122,13 @@ FooterBar::FooterBar(DBGrid* grid) : QWidget(grid), m_grid(grid) {
     setAutoFillBackground(false);
 }
 
-int FooterBar::rowHeight() const { return fontMetrics().height() + 6; }
+int FooterBar::rowHeight() const {
+    if (m_rowHeight < 0 || !(m_heightFont == font())) {
+        m_heightFont = font();
+        m_rowHeight = fontMetrics().height() + 6;
+    }
+    return m_rowHeight;
+}
 
 void FooterBar::paintColumn(QPainter& p, int column, int x, int width) {
     const int rows = m_grid->footerRowCount();

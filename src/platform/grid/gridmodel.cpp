@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QFont>
 
+#include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace grid {
@@ -142,8 +144,14 @@ void GridModel::currentMoved(int to, bool cellsToo) {
     // and header of the model.
     // The same row again has the colours it was painted with.
     if (from == to) return;
-    if (from >= 0 && from < m_rows) m_grid->repaintRow(from, cellsToo);
-    if (to >= 0 && to < m_rows) m_grid->repaintRow(to, cellsToo);
+    const bool fromShown = from >= 0 && from < m_rows, toShown = to >= 0 && to < m_rows;
+    // Neighbours, as a move to the next or the previous row makes them, are one strip.
+    if (fromShown && toShown && std::abs(from - to) == 1) {
+        m_grid->repaintRows(std::min(from, to), std::max(from, to), cellsToo);
+        return;
+    }
+    if (fromShown) m_grid->repaintRows(from, from, cellsToo);
+    if (toShown) m_grid->repaintRows(to, to, cellsToo);
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows; }

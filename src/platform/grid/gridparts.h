@@ -6,6 +6,7 @@
 #include "platform/grid/dbgrid.h"
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QHeaderView>
 #include <QWidget>
 
@@ -37,6 +38,7 @@ public:
     // Repaints the rows that gain and lose the current colours; in the frozen part alone when
     // the grid's own cells were all just repainted.
     void currentMoved(int to, bool cellsToo = true);
+    int currentRow() const { return m_current; }
 
 private:
     void refreshFields();
@@ -94,6 +96,9 @@ protected:
 private:
     void paintColumn(QPainter& p, int column, int x, int width);
     DBGrid* m_grid;
+    // The row height worked out for this font: the grid asks for it at every move and scroll.
+    mutable QFont m_heightFont;
+    mutable int m_rowHeight = -1;
 };
 
 } // namespace grid

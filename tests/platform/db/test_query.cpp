@@ -953,3 +953,37 @@ TEST_F(DbTest, PostedCellsWriteTheirValuesInTheZoneOfThePost) {
         qunsetenv("TZ");
     tzset();
 }
+
+// The same statement opened again binds its parameters as they are at that open: a value
+// changed, a parameter given only after the first open, named ones in another case and
+// positional ones.
+TEST_F(DbTest, AReopenedStatementBindsItsParametersAsTheyAreNow) {
+    conn->exec("insert into sp_ckb (ckbh, ckmc) values ('CK1', '主仓'), ('CK2', '分仓'), ('CK3', '北仓')");
+    struct Step {
+        const char* sql;
+        const char* name; // parameter set before this open; null: none
+        const char* value;
+        const char* rows;
+    };
+    const Step steps[] = {
+        {"select ckbh from sp_ckb where ckbh=:a or ckbh=:b order by ckbh", nullptr, nullptr, ""},
+        {"select ckbh from sp_ckb where ckbh=:a or ckbh=:b order by ckbh", "a", "CK2", "CK2"},
+        {"select ckbh from sp_ckb where ckbh=:a or ckbh=:b order by ckbh", "B", "CK3", "CK2;CK3"},
+        {"select ckbh from sp_ckb where ckbh=:a or ckbh=:b order by ckbh", "A", "CK1", "CK1;CK3"},
+        {"select ckbh from sp_ckb where ckbh=:a or ckbh=:b order by ckbh", "b", "none", "CK1"},
+        {"select ckbh from sp_ckb where ckbh=? order by ckbh", nullptr, nullptr, "CK1"},
+        {"select ckbh from sp_ckb where ckbh=? order by ckbh", "a", "CK3", "CK3"},
+    };
+    Query q;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(testing::Message() << s.sql << " " << (s.name ? s.name : "-"));
+        if (s.name) q.paramByName(QString::fromUtf8(s.name)).setAsString(QString::fromUtf8(s.value));
+        if (q.sql().text() != QString::fromUtf8(s.sql)) {
+            q.close();
+            q.sql().clear();
+            q.sql().add(QString::fromUtf8(s.sql));
+        }
+        q.open();
+        EXPECT_EQ(rowsText(q), QString::fromUtf8(s.rows));
+    }
+}
