@@ -535,8 +535,10 @@ void DocumentEditorFrame::loadDocument() {
 
 // ---- header look-ups ---------------------------------------------------------
 
+// A box the save has just disabled loses the focus with its document saved: it shows what was
+// saved, and no look-up runs (a partner's would put its own terms back over the saved ones).
 void DocumentEditorFrame::Edit1Exit() {
-    if (m_staff) m_staff->lookUp();
+    if (m_staff && Edit1->isEnabled()) m_staff->lookUp();
 }
 
 void DocumentEditorFrame::SpeedButton5Click() {
@@ -544,7 +546,7 @@ void DocumentEditorFrame::SpeedButton5Click() {
 }
 
 void DocumentEditorFrame::Edit3Exit() {
-    if (m_partner) m_partner->lookUp();
+    if (m_partner && Edit3->isEnabled()) m_partner->lookUp();
 }
 
 void DocumentEditorFrame::SpeedButton6Click() {

@@ -258,7 +258,6 @@ bool Column::setText(size_t row, const QString& v) {
     return true;
 }
 
-
 bool Column::setDate(size_t row, const QDateTime& dt) {
     const Qt::TimeSpec zoneKind = dt.timeSpec();
     if (!dt.isValid() || zoneKind == Qt::TimeZone) return false;

@@ -447,8 +447,7 @@ Q_ALWAYS_INLINE int DataSet::knownName(const char* name) const {
     const auto& hit = d->nameHits[(quint64(quintptr(name)) * 0x9E3779B97F4A7C15ull) >> 58];
     if (hit.name != name) return -1;
     // The same text at the same place names the same field (the list is the same: a new one
-    // forgets every hit).
-    // Each byte read follows bytes equal to the name's, none of them its end.
+    // forgets every hit). Each byte read follows bytes equal to the name's, none its end.
     for (int k = 0; k < hit.length; ++k)
         if (hit.text[k] != name[k]) return -1;
     return name[hit.length] ? -1 : hit.index;
@@ -1024,7 +1023,7 @@ void DataSet::setCurrentValue(int column, const QVariant& v) {
     valueSet();
 }
 
-// The current row's cell in storage when the field is of a type t allows; null otherwise.
+// The storage of the current row's cell when its field's type is one `allows` takes; null otherwise.
 Q_ALWAYS_INLINE ColumnStore* DataSet::typedTarget(int column, bool (*allows)(FieldType), size_t* row) {
     const Private& p = *d;
     if ((p.state != State::Edit && p.state != State::Insert) || column < 0 || column >= p.fields.size() ||

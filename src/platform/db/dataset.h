@@ -139,7 +139,8 @@ signals:
 private:
     void addRow(bool atEnd);
     void dropCurrentRow();
-    // The cell of the current row a typed setter writes, when the field has type t; null otherwise.
+    // Where a typed setter writes the current row's cell, when its field's type is one `allows`
+    // takes; null otherwise.
     ColumnStore* typedTarget(int column, bool (*allows)(FieldType), size_t* row);
     void valueSet();
     // Signals of every row that nobody has listened to are not built (see connectNotify).

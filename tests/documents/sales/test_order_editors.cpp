@@ -17,6 +17,7 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -27,7 +28,9 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
 
@@ -882,6 +885,60 @@ TEST_F(OrderEditorsTest, ModifyRefusesAFailedLineChangeAndCannotSaveWithoutLines
         rec->answerYes();
         e->SpeedButton4Click();
     }
+}
+
+// Saved with a click on "保存&S" while the clerk's or the customer's number is still being typed
+// in its box: the save disables the box and so takes the focus from it, and the document stays
+// on screen and in print as it was saved (the customer's own terms do not come back over the
+// tax rate, settlement and contact the user chose).
+TEST_F(OrderEditorsTest, ASaveClickedWhileANumberIsTypedKeepsTheSavedHeaderShown) {
+    for (const Kind* k : kKinds)
+        for (const char* box : {"Edit3", "Edit1"}) {
+            SCOPED_TRACE(std::string(k->name) + " " + box);
+            DocumentEditorFrame* e = added(*k);
+            ASSERT_NE(e, nullptr);
+            e->activateWindow();
+            QApplication::setActiveWindow(e);
+            e->Edit1->setText(QStringLiteral("R1"));
+            e->Edit1Exit();
+            customer(*e, QStringLiteral("K1"));
+            ASSERT_EQ(e->Edit91->text(), QStringLiteral("13"));
+            e->Edit91->setText(QStringLiteral("17"));
+            e->ComboBox92->setEditText(s("现金"));
+            contact(*e, s("王【经理】【5】"));
+            addLine(*e, QStringLiteral("P1"));
+            type(*e, 0, "sl", QStringLiteral("3"));
+            auto* typing = e->findChild<QLineEdit*>(QString::fromLatin1(box));
+            ASSERT_NE(typing, nullptr);
+            typing->setFocus();
+            ASSERT_TRUE(typing->hasFocus());
+            QTest::keyClick(typing, Qt::Key_End);
+            QTest::keyClick(typing, Qt::Key_Backspace);
+            QTest::keyClicks(typing, QStringLiteral("1"));
+            QSignalSpy left(typing, &QLineEdit::editingFinished);
+            rec->clear();
+            QTest::mouseClick(e->SpeedButton2, Qt::LeftButton);
+            ASSERT_EQ(rec->texts(), QStringList{s("数据保存成功!")});
+            EXPECT_EQ(left.size(), 1); // the box was left as the save disabled it
+            EXPECT_FALSE(typing->isEnabled());
+            const QString djbh = e->Edit6->text();
+            EXPECT_EQ(column(*k, djbh, "jbrbh||jbrxm||wldwbh||wldwmc"), s("R1张三K1甲客户"));
+            EXPECT_EQ(column(*k, djbh, "hsl||jzfs||lxr_xm"), s("17.0现金王【经理】"));
+            EXPECT_EQ(e->Edit2->text(), s("张三"));
+            EXPECT_EQ(e->Edit4->text(), s("甲客户"));
+            EXPECT_EQ(e->Edit91->text(), QStringLiteral("17"));
+            EXPECT_EQ(e->ComboBox92->currentText(), s("现金"));
+            EXPECT_EQ(e->ComboBox51->currentText(), s("王【经理】【5】"));
+            ASSERT_TRUE(e->preparePrint());
+            auto memo = [e](const char* name) {
+                report::ReportObject* o = e->frReport1->findObject(QString::fromLatin1(name));
+                return o ? o->text : QStringLiteral("<none>");
+            };
+            EXPECT_EQ(memo("Memo92"), QStringLiteral("17"));
+            EXPECT_EQ(memo("Memo93"), s("现金"));
+            EXPECT_EQ(memo("Memo33"), s("王【经理】"));
+            EXPECT_EQ(memo("Memo23"), s("张三"));
+        }
 }
 
 TEST_F(OrderEditorsTest, PrintFillsTheMemosOfTheLayout) {
