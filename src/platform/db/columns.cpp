@@ -50,7 +50,13 @@ void Column::pushUtf8(const char* utf8, int bytes) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(b, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(b, zero));
     }
-#endif
+    // Then eight at a time: most codes are shorter than sixteen.
+    for (; i + 8 <= bytes; i += 8) {
+        const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(utf8 + i));
+        if (_mm_movemask_epi8(b)) break;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(b, zero));
+    }
+#else
     for (; i + 8 <= bytes; i += 8) {
         quint64 w;
         std::memcpy(&w, utf8 + i, sizeof w);
@@ -58,6 +64,7 @@ void Column::pushUtf8(const char* utf8, int bytes) {
         for (int k = 0; k < 8; ++k)
             out[i + k] = char16_t(uchar(utf8[i + k]));
     }
+#endif
     for (; i < bytes && uchar(utf8[i]) < 0x80; ++i)
         out[i] = char16_t(uchar(utf8[i]));
     qsizetype len = i;

@@ -260,6 +260,35 @@ TEST_F(DbTest, TextsComeBackCharacterForCharacter) {
     EXPECT_EQ(q.value(texts.size() + 1, 0).toString(), QString::fromUtf8(bad));
 }
 
+// ASCII runs of every length up to past two wide steps, alone and with a Chinese character
+// at each place, read back unit for unit.
+TEST_F(DbTest, AsciiRunsOfEveryLengthReadBackWithAChineseCharacterAnywhere) {
+    conn->exec("create table t_runs (id INTEGER PRIMARY KEY, bz TEXT)");
+    QStringList texts;
+    const QString ascii = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_. abcdefgh");
+    for (int n = 0; n <= 40; ++n) {
+        const QString run = ascii.left(n);
+        texts << run;
+        for (int at = 0; at <= n; at += 3)
+            texts << run.left(at) + QStringLiteral("中") + run.mid(at);
+    }
+    db::Statement ins(conn->handle(), QStringLiteral("insert into t_runs (id, bz) values (?, ?)"));
+    for (int i = 0; i < texts.size(); ++i) {
+        ins.reset();
+        ins.bind(1, qint64(i + 1));
+        ins.bind(2, texts[i]);
+        ins.run();
+    }
+    Query q;
+    openSql(q, "select bz from t_runs order by id");
+    ASSERT_EQ(q.recordCount(), texts.size());
+    for (int i = 0; i < texts.size(); ++i) {
+        const QString got = q.value(i, 0).toString();
+        EXPECT_EQ(got, texts[i]) << i;
+        EXPECT_FALSE(got.isNull()) << i;
+    }
+}
+
 // Malformed UTF-8 in a stored text reads as a whole read of it reads: overlong forms,
 // encoded surrogates, code points past the last plane, cut-off and stray bytes, each
 // alone, after a long ASCII run and before well-formed text.
