@@ -150,6 +150,9 @@ TEST_F(LoginTest, TheButtonsLookAsTheirStyleSheetDrewThem) {
             QTest::mouseMove(w->password_EDT);
             QApplication::processEvents();
             if (hovered) QTest::mouseMove(b);
+            // On a display the pointer's coming and going arrive as events of their own.
+            for (int i = 0; i < 100 && b->underMouse() != hovered; ++i)
+                QTest::qWait(10);
             b->setDown(down);
             QApplication::processEvents();
             EXPECT_EQ(b->underMouse(), hovered);

@@ -150,6 +150,8 @@ TEST(SingleTable, TheStatementsOwnFromNamesTheTable) {
         {"SELECT id, (SELECT max(x) FROM u ORDER BY x) m FROM t WHERE id>0", "t"},
         {"select id, (select b from u limit 1) as 名称, (select c from v where (1)) from t order by id", "t"},
         {"select 'from u where' as k, a from t", "t"},
+        {"select 'it''s from u where' as k from t", "t"},
+        {"select '(' as p, a from t where b=')'", "t"},
         {"select \"from u where\" from t", "t"},
         {"select [from u where] from t", "t"},
         {"select `from u where` from t", "t"},
