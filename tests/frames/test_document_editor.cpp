@@ -468,6 +468,39 @@ TEST_F(EditorFrameTest, TheStaffMemberIsReadAsTheTableHasItThen) {
               QStringList{QString::number(writes)});
 }
 
+// A table the save's checks read is gone for a while (another connection renamed it away) after
+// saves had read it: the save in between is refused with nothing written, and the next save reads
+// the table again and writes its whole document.
+TEST_F(EditorFrameTest, AChecksTableGoneForAWhileRefusesOnlyTheSavesInBetween) {
+    run(QStringLiteral("insert into sp_ryb (rybh,ryxm,ryty) values ('R1','张三','N')"), {});
+    DocumentEditorFrame& e = open();
+    auto other = programConnection();
+    other->open(ui::AppPaths::database());
+    auto save = [&] {
+        enterNew({{"P1", 1}});
+        e.Edit1->setText(QStringLiteral("R1"));
+        rec->clear();
+        return e.SpeedButton2Click();
+    };
+    int documents = 0;
+    for (const char* table : {"sp_ryb", "sp_ckb"}) {
+        SCOPED_TRACE(table);
+        ASSERT_TRUE(save()) << rec->texts().join(QLatin1Char('|')).toStdString();
+        ++documents;
+        other->exec(QStringLiteral("alter table %1 rename to zz_gone").arg(QLatin1String(table)));
+        EXPECT_FALSE(save());
+        EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("保存数据时出现错误!")});
+        EXPECT_EQ(column(QStringLiteral("select count(*) from sp_cgzhb")),
+                  QStringList{QString::number(documents)});
+        other->exec(QStringLiteral("alter table zz_gone rename to %1").arg(QLatin1String(table)));
+        ASSERT_TRUE(save()) << rec->texts().join(QLatin1Char('|')).toStdString();
+        ++documents;
+    }
+    EXPECT_EQ(column(QStringLiteral("select group_concat(jbrbh||jbrxm||ckbh||ckmc||':'||(select count(*) from "
+                                    "sp_cgzhjlb l where l.djbh=h.djbh),' ') from sp_cgzhb h")),
+              QStringList{QStringLiteral("R1张三CK1主仓:1 R1张三CK1主仓:1 R1张三CK1主仓:1 R1张三CK1主仓:1")});
+}
+
 // Each shape's figures as the user types them, what follows, and what the save writes.
 TEST_F(EditorFrameTest, EachLineShapeDerivesItsFiguresAndTotal) {
     using frames::LineShape;

@@ -27,6 +27,8 @@
 
 #include <sqlite3.h>
 
+#include <functional>
+
 namespace {
 
 const QString kVersionMessage = QStringLiteral("数据库与此系统版本不符合,请与供应商联系!");
@@ -148,6 +150,9 @@ TEST_F(LoginTest, TheButtonsLookAsTheirStyleSheetDrewThem) {
             QTest::mouseMove(w->password_EDT);
             QApplication::processEvents();
             if (hovered) QTest::mouseMove(b);
+            // On a display the pointer's coming and going arrive as events of their own.
+            for (int i = 0; i < 100 && b->underMouse() != hovered; ++i)
+                QTest::qWait(10);
             b->setDown(down);
             QApplication::processEvents();
             EXPECT_EQ(b->underMouse(), hovered);
@@ -468,6 +473,61 @@ TEST_F(LoginTest, EnterLogsInAndEscapeEndsTheProgram) {
     EXPECT_FALSE(login->isVisible());
     EXPECT_FALSE(login->loggedIn());
     EXPECT_EQ(ends, 1);
+}
+
+// The keyboard and the mouse reach the buttons as a user would: each caption's Alt shortcut
+// and a click press its button; Tab goes round the three boxes and never onto a button.
+TEST_F(LoginTest, ShortcutsClicksAndTabReachTheButtonsAsBefore) {
+    struct Case {
+        const char* what;
+        std::function<void(Tsp_userenter_frm*)> act;
+        bool loggedIn;
+        int ends;
+    } cases[] = {
+        {"Alt+Y", [](Tsp_userenter_frm* w) { QTest::keyClick(w->windowHandle(), Qt::Key_Y, Qt::AltModifier); },
+         true, 0},
+        {"Alt+Q", [](Tsp_userenter_frm* w) { QTest::keyClick(w->windowHandle(), Qt::Key_Q, Qt::AltModifier); },
+         false, 1},
+        {"a click on 确定", [](Tsp_userenter_frm* w) { QTest::mouseClick(w->SpeedButton1, Qt::LeftButton); }, true,
+         0},
+        {"a click on 退出", [](Tsp_userenter_frm* w) { QTest::mouseClick(w->SpeedButton3, Qt::LeftButton); },
+         false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        main.reset();
+        ends = 0;
+        main = std::make_unique<Tsp_main_frm>();
+        login = new Tsp_userenter_frm(*main);
+        QObject::connect(login, &Tsp_userenter_frm::programEnds, [this]() { ++ends; });
+        login->show();
+        QApplication::setActiveWindow(login);
+        login->password_EDT->setFocus();
+        QApplication::processEvents();
+        c.act(login);
+        // A shortcut presses its button for a moment before it clicks.
+        for (int i = 0; i < 100 && !login->loggedIn() && ends == 0; ++i)
+            QTest::qWait(10);
+        EXPECT_EQ(login->loggedIn(), c.loggedIn);
+        EXPECT_EQ(ends, c.ends);
+        EXPECT_EQ(main->isVisible(), c.loggedIn);
+    }
+
+    main.reset();
+    main = std::make_unique<Tsp_main_frm>();
+    login = new Tsp_userenter_frm(*main);
+    login->show();
+    QApplication::setActiveWindow(login);
+    login->ComboBox1->setFocus();
+    QApplication::processEvents();
+    QList<QWidget*> seen;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << QApplication::focusWidget();
+    }
+    const QList<QWidget*> round = {login->username_CB, login->password_EDT, login->ComboBox1};
+    EXPECT_EQ(seen, round + round);
+    EXPECT_FALSE(login->loggedIn());
 }
 
 TEST_F(LoginTest, AFailingSettingStopsTheLoginWithItsMessage) {

@@ -105,29 +105,37 @@ bool sameValue(const QVariant& a, const QVariant& b) {
     return jet::bindable(a) == jet::bindable(b);
 }
 
+// Where a result column goes: its storage column, whether it holds dates, and the storage
+// classes met in it (1 integer, 2 float, 4 text).
+struct CellTarget {
+    ColumnStore::Column* col = nullptr;
+    bool date = false;
+    int seen = 0;
+};
+
 // One result row onto the end of the columns, each cell read in place (one thread uses a
-// connection); seen gathers the storage classes met (1 integer, 2 float, 4 text).
-void pushCells(sqlite3_stmt* s, const std::vector<ColumnStore::Column*>& cols, const std::vector<char>& dateCol,
-               std::vector<int>& seen) {
-    const int ncol = int(cols.size());
+// connection).
+void pushCells(sqlite3_stmt* s, std::vector<CellTarget>& targets) {
+    const int ncol = int(targets.size());
     for (int c = 0; c < ncol; ++c) {
-        ColumnStore::Column& col = *cols[size_t(c)];
+        CellTarget& t = targets[size_t(c)];
+        ColumnStore::Column& col = *t.col;
         sqlite3_value* v = sqlite3_column_value(s, c);
         switch (sqlite3_value_type(v)) {
         case SQLITE_INTEGER:
             col.pushInt(qint64(sqlite3_value_int64(v)));
-            seen[size_t(c)] |= 1;
+            t.seen |= 1;
             break;
         case SQLITE_FLOAT:
             col.pushReal(sqlite3_value_double(v));
-            seen[size_t(c)] |= 2;
+            t.seen |= 2;
             break;
         case SQLITE_TEXT: {
             const char* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
             const int bytes = text ? sqlite3_value_bytes(v) : 0;
             if (!text) text = "";
-            seen[size_t(c)] |= 4;
-            if (dateCol[size_t(c)]) {
+            t.seen |= 4;
+            if (t.date) {
                 qint64 ms = 0, slot = 0;
                 int offset = 0;
                 if (jet::readDateStamp(text, bytes, &ms, &offset) &&
@@ -146,7 +154,7 @@ void pushCells(sqlite3_stmt* s, const std::vector<ColumnStore::Column*>& cols, c
         }
         case SQLITE_BLOB:
             col.push(QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)));
-            seen[size_t(c)] |= 4;
+            t.seen |= 4;
             break;
         default:
             col.pushNull();
@@ -513,17 +521,15 @@ void Query::load() {
     // The cells go straight into the storage's column buffers.
     jet::noticeZoneChange();
     ColumnStore& store = beginLoad(ncol);
-    // Storage classes seen in undeclared (computed) columns: 1 integer, 2 float, 4 text.
-    std::vector<int> seen(static_cast<size_t>(ncol), 0);
-    std::vector<char> dateCol(static_cast<size_t>(ncol), 0);
-    for (int c = 0; c < ncol; ++c)
-        dateCol[size_t(c)] = declared[c] && fields.at(c).type == FieldType::DateTime;
-    std::vector<ColumnStore::Column*> cols(static_cast<size_t>(ncol), nullptr);
-    for (int c = 0; c < ncol; ++c)
-        cols[size_t(c)] = &store.column(c);
+    // The storage classes seen decide the types of undeclared (computed) columns.
+    std::vector<CellTarget> targets(static_cast<size_t>(ncol));
+    for (int c = 0; c < ncol; ++c) {
+        targets[size_t(c)].col = &store.column(c);
+        targets[size_t(c)].date = declared[c] && fields.at(c).type == FieldType::DateTime;
+    }
     size_t count = 0;
     for (; row; row = st.step()) {
-        pushCells(s, cols, dateCol, seen);
+        pushCells(s, targets);
         ++count;
     }
     store.rowsPushed(count);
@@ -533,7 +539,7 @@ void Query::load() {
     q->read = std::move(owned);
     for (int c = 0; c < ncol; ++c) {
         if (declared[c]) continue;
-        const int kinds = seen[size_t(c)];
+        const int kinds = targets[size_t(c)].seen;
         if (kinds & 4)
             fields[c].type = FieldType::Text;
         else if (kinds & 2)
@@ -660,18 +666,16 @@ int Query::refreshRow(const QString& field, const QString& key, const RowPlace& 
         return -1;
     }
     ColumnStore& store = cells();
-    std::vector<ColumnStore::Column*> cols(static_cast<size_t>(ncol), nullptr);
-    std::vector<char> dateCol(static_cast<size_t>(ncol), 0);
-    std::vector<int> seen(static_cast<size_t>(ncol), 0);
+    std::vector<CellTarget> targets(static_cast<size_t>(ncol));
     for (int c = 0; c < ncol; ++c) {
-        cols[size_t(c)] = &store.column(c);
-        dateCol[size_t(c)] = fieldDef(c).type == FieldType::DateTime;
+        targets[size_t(c)].col = &store.column(c);
+        targets[size_t(c)].date = fieldDef(c).type == FieldType::DateTime;
     }
-    pushCells(st.get(), cols, dateCol, seen);
+    pushCells(st.get(), targets);
     store.rowsPushed(1);
     // Whole numbers in a column of fractions are fractions, as the opening made them.
     for (int c = 0; c < ncol; ++c) {
-        ColumnStore::Column& col = *cols[size_t(c)];
+        ColumnStore::Column& col = *targets[size_t(c)].col;
         const size_t last = col.kind.size() - 1;
         if (fieldDef(c).type == FieldType::Float && col.kind[last] == ColumnStore::Int) {
             const double x = double(col.slot[last]);

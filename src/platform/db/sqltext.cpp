@@ -43,8 +43,14 @@ public:
         // Only a single space before "distinct" refuses it: after more, a space stands where
         // distinct is looked for.
         if (keywordAt(afterSelect + 1, u"distinct")) return {};
-        for (qsizetype f = afterSelect + 1; f + 4 <= m_n; ++f) {
-            if (isWord(at(f - 1)) || !wordAt(f, u"from")) continue;
+        // The statement's own "from" stands outside brackets, quotes and comments: one inside
+        // a subquery of the column list names a table whose rows these are not.
+        int depth = 0;
+        for (qsizetype f = afterSelect + 1; f + 4 <= m_n; f = skipQuoted(f), ++f) {
+            const char16_t c = at(f);
+            if (c == u'(') ++depth;
+            if (c == u')') --depth;
+            if (depth != 0 || isWord(at(f - 1)) || !wordAt(f, u"from")) continue;
             const qsizetype name = skipSpaces(f + 4);
             if (name == f + 4 || !startsName(at(name))) continue;
             // The longest name the rest of the text allows: "from tableorder by x" reads t "table".
@@ -68,6 +74,32 @@ private:
     qsizetype skipSpaces(qsizetype i) const {
         while (i < m_n && isSpace(at(i)))
             ++i;
+        return i;
+    }
+    // The last character of a quoted name, a string or a comment starting at i; i itself otherwise.
+    qsizetype skipQuoted(qsizetype i) const {
+        const char16_t c = at(i);
+        char16_t close = 0;
+        if (c == u'\'' || c == u'"' || c == u'`') close = c;
+        if (c == u'[') close = u']';
+        if (close) {
+            qsizetype j = i + 1;
+            while (j < m_n && at(j) != close)
+                ++j;
+            return j;
+        }
+        if (c == u'-' && at(i + 1) == u'-') {
+            qsizetype j = i + 2;
+            while (j < m_n && at(j) != u'\n')
+                ++j;
+            return j;
+        }
+        if (c == u'/' && at(i + 1) == u'*') {
+            qsizetype j = i + 2;
+            while (j < m_n && !(at(j) == u'*' && at(j + 1) == u'/'))
+                ++j;
+            return j + 1;
+        }
         return i;
     }
     qsizetype wordEnd(qsizetype i) const {

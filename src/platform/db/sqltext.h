@@ -6,7 +6,8 @@ namespace db {
 
 // The table a statement reads when its text is a plain "select [cols|*] from t [alias]
 // [where ...] [order by ...] [limit ...]" without distinct, join, grouping or a set
-// operation: the one table its rows can be written back to. Empty otherwise.
+// operation: the one table its rows can be written back to. Its "from" is the one outside
+// brackets, quotes and comments. Empty otherwise.
 QString singleTableOf(const QString& sql);
 
 // The n of the first "(n)" in a declared column type ("VARCHAR(20)" 20); 0 without one.

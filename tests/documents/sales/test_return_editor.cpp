@@ -303,6 +303,46 @@ TEST_F(ReturnEditorNewTest, AFailingLineLeavesNoMarkNoDocumentAndTheCounter) {
     EXPECT_EQ(marks(), QStringLiteral("XC1=Y XC2=N"));
 }
 
+// Marking a delivery fails inside the save: nothing is stored or marked and the counter stays;
+// the saves after it mark their deliveries, also after the file was closed (and let go) and opened again.
+TEST_F(ReturnEditorNewTest, AMarkThatFailsStoresNothingAndTheSavesAfterItMark) {
+    DocumentEditorFrame* e = editor();
+    takeDeliveries(*e, {QStringLiteral("XC1")});
+    const QString counter = scalar("select group_concat(dh||lsh) from sp_lsh");
+    run(QStringLiteral("create trigger refuse_mark before update of sfone on sp_xschb "
+                       "begin select raise(abort, 'refused'); end"),
+        {});
+    rec->clear();
+    EXPECT_FALSE(e->SpeedButton2Click());
+    EXPECT_EQ(rec->lastText(), s("保存商品编号P1时出现错误!"));
+    EXPECT_EQ(scalar("select count(*) from sp_xsthb"), QStringLiteral("0"));
+    EXPECT_EQ(scalar("select count(*) from sp_xsthjlb"), QStringLiteral("0"));
+    EXPECT_EQ(marks(), QStringLiteral("XC1=N XC2=N"));
+    EXPECT_EQ(scalar("select group_concat(dh||lsh) from sp_lsh"), counter);
+    EXPECT_TRUE(e->SpeedButton2->isEnabled());
+    run(QStringLiteral("drop trigger refuse_mark"), {});
+    ASSERT_TRUE(e->SpeedButton2Click()) << messages().toStdString();
+    EXPECT_EQ(marks(), QStringLiteral("XC1=Y XC2=N"));
+
+    e->SpeedButton1Click();
+    takeDeliveries(*e, {QStringLiteral("XC2")});
+    ASSERT_TRUE(e->SpeedButton2Click()) << messages().toStdString();
+    EXPECT_EQ(marks(), QStringLiteral("XC1=Y XC2=Y"));
+
+    run(QStringLiteral("update sp_xschb set sfone='N'"), {});
+    const QString path = conn->path();
+    conn->close();
+    EXPECT_EQ(openDescriptorsOn(path), 0); // the kept statements let the file go
+    conn->open(path);
+    e->SpeedButton1Click();
+    takeDeliveries(*e, {QStringLiteral("XC2")});
+    ASSERT_TRUE(e->SpeedButton2Click()) << messages().toStdString();
+    EXPECT_EQ(marks(), QStringLiteral("XC1=N XC2=Y"));
+    EXPECT_EQ(scalar("select group_concat(n,' ') from (select h.djbh||':'||count(l.id) as n from sp_xsthb h "
+                     "join sp_xsthjlb l on l.djbh=h.djbh group by h.djbh order by h.djbh)"),
+              QStringLiteral("XT2603050001:2 XT2603050002:1 XT2603050003:1"));
+}
+
 TEST_F(ReturnEditorNewTest, TheSavedReturnPrintsWithTheListsTemplate) {
     DocumentEditorFrame* e = editor();
     takeDeliveries(*e, {QStringLiteral("XC1")});

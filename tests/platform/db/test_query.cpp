@@ -250,6 +250,39 @@ TEST_F(DbTest, ComputedColumnsRideAlongUnwritten) {
     EXPECT_EQ(scalar("select yje from sp_test_doc").toDouble(), 50.0);
 }
 
+// A value looked up by a subquery in the column list is shown, never written: an edit of the
+// row writes its own table's columns only and leaves the looked-up table as it was.
+TEST_F(DbTest, ColumnsLookedUpInAnotherTableAreNotWrittenThere) {
+    conn->exec("create table sp_test_doc (id INTEGER PRIMARY KEY AUTOINCREMENT, djbh TEXT, ckbh TEXT)");
+    conn->exec("create table sp_test_ck (ckbh TEXT PRIMARY KEY, ckmc TEXT)");
+    conn->exec("insert into sp_test_ck values ('01', '总仓'), ('02', '分仓')");
+    conn->exec("insert into sp_test_doc (djbh, ckbh) values ('D1', '01'), ('D2', '01'), ('D3', '02')");
+    const char* statements[] = {
+        "select id, djbh, (select ckmc from sp_test_ck where sp_test_ck.ckbh=sp_test_doc.ckbh) as ckmc "
+        "from sp_test_doc order by id",
+        "select id, djbh, (select ckmc from sp_test_ck where ckbh=d.ckbh limit 1) as ckmc from sp_test_doc d",
+        "select id, djbh, (select ckmc from sp_test_ck order by ckbh) as ckmc from sp_test_doc where id>0",
+        "SELECT id, djbh, (SELECT ckmc FROM sp_test_ck WHERE ckbh=sp_test_doc.ckbh) ckmc FROM sp_test_doc",
+    };
+    for (const char* sql : statements) {
+        SCOPED_TRACE(sql);
+        Query q;
+        openSql(q, sql);
+        ASSERT_TRUE(q.updatable());
+        ASSERT_TRUE(q.locate("djbh", "D1"));
+        const QString shown = q.fieldByName("ckmc").asString();
+        q.edit();
+        q.fieldByName("ckmc").setAsString("改名");
+        q.fieldByName("djbh").setAsString("D1x");
+        q.post();
+        EXPECT_EQ(scalar("select group_concat(ckbh || '=' || ckmc, ' ') from sp_test_ck").toString(),
+                  QString::fromUtf8("01=总仓 02=分仓"));
+        EXPECT_EQ(scalar("select group_concat(djbh, ' ') from sp_test_doc").toString(), "D1x D2 D3");
+        conn->exec("update sp_test_doc set djbh='D1' where djbh='D1x'");
+        EXPECT_FALSE(shown.isEmpty());
+    }
+}
+
 TEST_F(DbTest, LineBufferChangesApplyInOneTransaction) {
     conn->exec("create table sp_test_jlb (id INTEGER PRIMARY KEY AUTOINCREMENT, djbh TEXT COLLATE NOCASE, "
                "spbh TEXT COLLATE NOCASE, sl REAL, je REAL)");

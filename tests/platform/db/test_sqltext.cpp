@@ -137,6 +137,38 @@ TEST(SingleTable, AgreesWithThePatternOnEveryShape) {
     EXPECT_LT(named, all / 2);
 }
 
+// The statement's own "from" is the one outside brackets, quotes and comments: a subquery in
+// the column list, or a text that reads like a clause, never names the table (the patterns
+// above named the subquery's table when its "from" was followed by a clause). A result read
+// from a subquery has no one table of its own.
+TEST(SingleTable, TheStatementsOwnFromNamesTheTable) {
+    struct Case {
+        const char* sql;
+        const char* table;
+    } cases[] = {
+        {"select (select ckmc from sp_ckb where sp_ckb.ckbh=t.ckbh) as ckmc, id from sp_xsckb t", "sp_xsckb"},
+        {"SELECT id, (SELECT max(x) FROM u ORDER BY x) m FROM t WHERE id>0", "t"},
+        {"select id, (select b from u limit 1) as 名称, (select c from v where (1)) from t order by id", "t"},
+        {"select 'from u where' as k, a from t", "t"},
+        {"select 'it''s from u where' as k from t", "t"},
+        {"select '(' as p, a from t where b=')'", "t"},
+        {"select \"from u where\" from t", "t"},
+        {"select [from u where] from t", "t"},
+        {"select `from u where` from t", "t"},
+        {"select a /* from u where */ from t", "t"},
+        {"select a -- from u where\n from t where b=1", "t"},
+        {"select a from t where b in (select b from u where c=1)", "t"},
+        {"select a from t where b='x' and c=(select max(c) from u)", "t"},
+        {"select a from (select a from t where x=1)", ""},
+        {"select * from (select * from t order by a) where a=1", ""},
+        {"select * from (select * from t) x", ""},
+        {"select (a from t", ""},
+        {"select 'a from t", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(db::singleTableOf(QString::fromUtf8(c.sql)), QString::fromUtf8(c.table)) << c.sql;
+}
+
 TEST(DeclaredSize, ReadsTheFirstNumberInBrackets) {
     struct Case {
         const char* decl;
