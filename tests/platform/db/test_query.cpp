@@ -989,7 +989,7 @@ TEST_F(DbTest, PostedCellsWriteTheirValuesInTheZoneOfThePost) {
 
 // The same statement opened again binds its parameters as they are at that open: a value
 // changed, a parameter given only after the first open, named ones in another case and
-// positional ones.
+// positional ones, more or fewer slots than before and named slots in another order.
 TEST_F(DbTest, AReopenedStatementBindsItsParametersAsTheyAreNow) {
     conn->exec("insert into sp_ckb (ckbh, ckmc) values ('CK1', '主仓'), ('CK2', '分仓'), ('CK3', '北仓')");
     struct Step {
@@ -1006,6 +1006,14 @@ TEST_F(DbTest, AReopenedStatementBindsItsParametersAsTheyAreNow) {
         {"select ckbh from sp_ckb where ckbh=:a or ckbh=:b order by ckbh", "b", "none", "CK1"},
         {"select ckbh from sp_ckb where ckbh=? order by ckbh", nullptr, nullptr, "CK1"},
         {"select ckbh from sp_ckb where ckbh=? order by ckbh", "a", "CK3", "CK3"},
+        {"select ckbh from sp_ckb where ckbh=? or ckbh=? order by ckbh", nullptr, nullptr, "CK3"},
+        {"select ckbh from sp_ckb where ckbh=? or ckbh=? order by ckbh", "b", "CK2", "CK2;CK3"},
+        {"select ckbh from sp_ckb where ckbh=? or ckbh=? or ckbh=? order by ckbh", nullptr, nullptr, "CK2;CK3"},
+        {"select ckbh from sp_ckb where ckbh=? or ckbh=? or ckbh=? order by ckbh", "c", "CK1", "CK1;CK2;CK3"},
+        {"select ckbh from sp_ckb where ckbh=:c or ckbh=:b order by ckbh", nullptr, nullptr, "CK1;CK2"},
+        {"select ckbh from sp_ckb where ckbh=:c or ckbh=:b order by ckbh", "d", "CK3", "CK1;CK2"},
+        {"select ckbh from sp_ckb where ckbh=:b or ckbh=:d order by ckbh", "C", "none", "CK2;CK3"},
+        {"select ckbh from sp_ckb where ckbh=? or ckbh=? order by ckbh", "a", "CK1", "CK1;CK2"},
     };
     Query q;
     for (const auto& s : steps) {
