@@ -339,6 +339,13 @@ TEST_F(ListScreenTest, MovingThroughAReportLeavesNoStalePixels) {
             {"page down", [&] { QTest::keyClick(g, Qt::Key_PageDown); }},
             {"sideways", [&] { g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum()); }},
             {"down sideways", [&] { QTest::keyClick(g, Qt::Key_Down); }},
+            {"by the dataset sideways", [&] { w->ADOQuery1->moveTo(33); }},
+            {"down after it", [&] { QTest::keyClick(g, Qt::Key_Down); }},
+            {"back by the dataset sideways",
+             [&] {
+                 w->ADOQuery1->moveTo(2);
+                 EXPECT_EQ(g->currentIndex().row(), 2);
+             }},
             {"to the end", [&] { QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier); }},
             {"page up", [&] { QTest::keyClick(g, Qt::Key_PageUp); }},
             {"by the bar", [&] { g->verticalScrollBar()->setValue(g->verticalScrollBar()->value() - 9); }},
