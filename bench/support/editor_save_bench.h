@@ -109,7 +109,9 @@ inline void enterLines() {
     e.Edit1->setText(QStringLiteral("R1"));
     g_bench->fillHeader(e);
     // The numbers typed are left as a user leaves them: their look-ups show the names then,
-    // and the save checks them again.
+    // and the save checks them again. (A user who clicks the save while still in a number box
+    // waits also for the check filling that box's names: the button takes no focus, and the box,
+    // left only as the save disables it, looks nothing up then.)
     e.Edit1Exit();
     if (e.Edit3) e.Edit3Exit();
     const frames::HandOver handOver = e.handOver(frames::PickerChannel::Product, g_bench->callerCode);

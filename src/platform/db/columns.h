@@ -33,16 +33,20 @@ public:
         std::vector<Zone> zones;
         size_t deadChars = 0;
         size_t deadOthers = 0;
-        // The last local date made from a slot, given again for the same slot in the same zone.
+        // A column is mostly given one date for many rows, so the last conversion each way is
+        // kept. Each answers only for the same slot (or, for lastStored, a date of the same
+        // bits: it is held, so those bits cannot come to mean another date) under the same
+        // jet::zoneGeneration(), a local date's meaning changing with the zone; a slot keeps its
+        // meaning because zones are only appended, and clear() forgets all three.
+        // The value made from a local slot (value).
         mutable qint64 lastLocalSlot = 0;
         mutable quint64 lastLocalZone = 0;
         mutable QVariant lastLocal;
-        // The last local date stored and its slot, while the zone is the same (a column is
-        // mostly given one date for many rows): held, so that equal bits mean an equal value.
+        // The slot a local date was stored as (setDate).
         QDateTime lastStored;
         qint64 lastStoredSlot = 0;
         quint64 lastStoredZone = 0; // 0: none
-        // The last date written as text (dateText) and the zone it was written in.
+        // The text a slot was written as (dateText); the zone is ~0 for a date of a fixed offset.
         mutable qint64 lastTextSlot = 0;
         mutable quint64 lastTextZone = 0; // 0: none
         mutable char lastText[19] = {};

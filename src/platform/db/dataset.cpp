@@ -276,14 +276,21 @@ struct DataSet::Private {
     QVector<SortKey> sortKeys;
     RowFilter filter;
     int disabled = 0;
-    // Literal names a window looks up again and again, by address; always re-checked.
+    // Literal names a window looks up again and again. A hit answers only for a name at the
+    // same address that still says the same text (kept here, so a buffer written again or a
+    // temporary at a reused address is looked up afresh); setFields forgets every hit. Only
+    // ASCII names shorter than the kept text and found as spelt are kept: one found without
+    // case, or longer, is looked up each time.
     struct NameHit {
         const char* name = nullptr;
         int index = -1;
         int length = 0;
-        char text[24] = {}; // what the name said then (the field's name as spelt)
+        char text[24] = {};
     };
     NameHit nameHits[64]; // indexed by the top six bits of a hash of the address
+    NameHit& nameHit(const char* name) {
+        return nameHits[(quint64(quintptr(name)) * 0x9E3779B97F4A7C15ull) >> 58];
+    }
     // The per-row signals something has ever been connected to (Heard bits); never cleared,
     // so a signal somebody listens to is always sent.
     unsigned heard = 0;
@@ -442,12 +449,11 @@ bool sameName(const QString& f, const char* name, bool anyCase) {
 }
 } // namespace
 
-// The field a literal name found last time, when it still says what it said; -1 otherwise.
+// The field a literal name found last time (see NameHit); -1 otherwise.
 Q_ALWAYS_INLINE int DataSet::knownName(const char* name) const {
-    const auto& hit = d->nameHits[(quint64(quintptr(name)) * 0x9E3779B97F4A7C15ull) >> 58];
+    const auto& hit = d->nameHit(name);
     if (hit.name != name) return -1;
-    // The same text at the same place names the same field (the list is the same: a new one
-    // forgets every hit). Each byte read follows bytes equal to the name's, none its end.
+    // Each byte read follows bytes equal to the name's, none its end.
     for (int k = 0; k < hit.length; ++k)
         if (hit.text[k] != name[k]) return -1;
     return name[hit.length] ? -1 : hit.index;
@@ -456,7 +462,7 @@ Q_ALWAYS_INLINE int DataSet::knownName(const char* name) const {
 int DataSet::fieldIndex(const char* name) const {
     if (!name) return -1;
     if (const int known = knownName(name); known >= 0) return known;
-    auto& hit = d->nameHits[(quint64(quintptr(name)) * 0x9E3779B97F4A7C15ull) >> 58];
+    auto& hit = d->nameHit(name);
     size_t len = 0;
     for (const char* p = name; *p; ++p, ++len)
         if (uchar(*p) >= 0x80) return fieldIndex(QString::fromUtf8(name));

@@ -571,3 +571,118 @@ TEST(DataSet, NamesInAReusedBufferFindWhatTheyNameNow) {
         }
     }
 }
+
+// A row's signals reach a listener whichever way it is connected after rows went by unheard:
+// by the signal's text, a spy on a member function, through another object's signal, on the
+// table's own class, and a new connection after an earlier one was dropped.
+TEST(DataSet, RowSignalsReachListenersConnectedEveryWay) {
+    using Heard = std::function<int()>; // how many signals the listener has had
+    struct Way {
+        const char* what;
+        std::function<Heard(MemTable& t, QObject* receiver)> connect;
+    };
+    auto counter = [](MemTable& t, QObject* receiver) {
+        auto count = std::make_shared<int>(0);
+        QObject::connect(&t, &db::DataSet::rowChanged, receiver, [count] { ++*count; });
+        return Heard([count] { return *count; });
+    };
+    const QList<Way> ways = {
+        {"signal text to a spy",
+         [](MemTable& t, QObject*) {
+             auto spy = std::make_shared<QSignalSpy>(&t, SIGNAL(rowChanged(int)));
+             return Heard([spy] { return int(spy->count()); });
+         }},
+        {"member function to a spy",
+         [](MemTable& t, QObject*) {
+             auto spy = std::make_shared<QSignalSpy>(&t, &db::DataSet::rowChanged);
+             return Heard([spy] { return int(spy->count()); });
+         }},
+        {"through another object's signal",
+         [](MemTable& t, QObject*) {
+             auto proxy = std::make_shared<MemTable>();
+             QObject::connect(&t, SIGNAL(rowChanged(int)), proxy.get(), SIGNAL(rowChanged(int)));
+             auto spy = std::make_shared<QSignalSpy>(proxy.get(), &db::DataSet::rowChanged);
+             return Heard([proxy, spy] { return int(spy->count()); });
+         }},
+        {"the table's own class",
+         [](MemTable& t, QObject* receiver) {
+             auto count = std::make_shared<int>(0);
+             QObject::connect(&t, &MemTable::rowChanged, receiver, [count] { ++*count; });
+             return Heard([count] { return *count; });
+         }},
+        {"after a dropped one",
+         [&](MemTable& t, QObject* receiver) {
+             QObject::disconnect(QObject::connect(&t, &db::DataSet::rowChanged, receiver, [] {}));
+             t.append();
+             t.fieldByName("txt").setAsString(QStringLiteral("unheard"));
+             t.post();
+             return counter(t, receiver);
+         }},
+    };
+    for (const Way& w : ways) {
+        MemTable t;
+        typedFields(t);
+        t.append();
+        t.fieldByName("txt").setAsString(QStringLiteral("before"));
+        t.post();
+        QObject receiver;
+        const Heard heard = w.connect(t, &receiver);
+        const int start = heard();
+        t.append();
+        t.fieldByName("txt").setAsString(QStringLiteral("a"));
+        t.fieldByName("cnt").setAsInteger(1);
+        t.fieldByName("num").setAsFloat(2.5);
+        t.fieldByName("rq").setAsDateTime(QDateTime(QDate(2026, 1, 1), QTime(10, 0)));
+        t.fieldByName("sl").setValue(3);
+        t.post(); // five values and the post
+        EXPECT_EQ(heard() - start, 6) << w.what;
+    }
+}
+
+// A name given as bytes finds what the same name given as a text finds, looked up again from
+// the same buffer, from temporaries at reused addresses, and after the fields were renamed:
+// fields whose names differ only in case included.
+TEST(DataSet, NamesAsBytesFindWhatTheSameTextFinds) {
+    MemTable t;
+    auto define = [&](const QStringList& names) {
+        QVector<db::FieldDef> defs;
+        for (const QString& n : names)
+            defs.push_back({n, FieldType::Text, 0, {}, {}});
+        t.setFieldDefs(defs);
+        t.createDataSet();
+    };
+    const QList<QStringList> fieldSets = {
+        {"SL", "sl", "spbh", "abcdefghijklmnopqrstuvw"},
+        {"sl", "SPBH", "SL", "abcdefghijklmnopqrstuvwx"},
+    };
+    const QList<const char*> names = {"sl",
+                                      "SL",
+                                      "sL",
+                                      "spbh",
+                                      "SPBH",
+                                      "Spbh",
+                                      "s",
+                                      "slx",
+                                      "abcdefghijklmnopqrstuvw",
+                                      "abcdefghijklmnopqrstuvwx",
+                                      ""};
+    char buffer[32];
+    for (int round = 0; round < 2; ++round) {
+        for (const QStringList& fields : fieldSets) {
+            define(fields);
+            for (int pass = 0; pass < 2; ++pass) {
+                for (const char* n : names) {
+                    const int expected = t.fieldIndex(QString::fromLatin1(n));
+                    std::strcpy(buffer, n);
+                    EXPECT_EQ(t.fieldIndex(buffer), expected) << n << " in " << fields.join(',').toStdString();
+                    EXPECT_EQ(t.fieldIndex(QByteArray(n).constData()), expected) << n;
+                    if (expected >= 0) {
+                        EXPECT_EQ(t.fieldByName(buffer).index(), expected) << n;
+                    } else {
+                        EXPECT_THROW(t.fieldByName(buffer), db::Error) << n;
+                    }
+                }
+            }
+        }
+    }
+}

@@ -989,7 +989,7 @@ TEST_F(DbTest, PostedCellsWriteTheirValuesInTheZoneOfThePost) {
 
 // The same statement opened again binds its parameters as they are at that open: a value
 // changed, a parameter given only after the first open, named ones in another case and
-// positional ones.
+// positional ones, more or fewer slots than before and named slots in another order.
 TEST_F(DbTest, AReopenedStatementBindsItsParametersAsTheyAreNow) {
     conn->exec("insert into sp_ckb (ckbh, ckmc) values ('CK1', '主仓'), ('CK2', '分仓'), ('CK3', '北仓')");
     struct Step {
@@ -1006,6 +1006,14 @@ TEST_F(DbTest, AReopenedStatementBindsItsParametersAsTheyAreNow) {
         {"select ckbh from sp_ckb where ckbh=:a or ckbh=:b order by ckbh", "b", "none", "CK1"},
         {"select ckbh from sp_ckb where ckbh=? order by ckbh", nullptr, nullptr, "CK1"},
         {"select ckbh from sp_ckb where ckbh=? order by ckbh", "a", "CK3", "CK3"},
+        {"select ckbh from sp_ckb where ckbh=? or ckbh=? order by ckbh", nullptr, nullptr, "CK3"},
+        {"select ckbh from sp_ckb where ckbh=? or ckbh=? order by ckbh", "b", "CK2", "CK2;CK3"},
+        {"select ckbh from sp_ckb where ckbh=? or ckbh=? or ckbh=? order by ckbh", nullptr, nullptr, "CK2;CK3"},
+        {"select ckbh from sp_ckb where ckbh=? or ckbh=? or ckbh=? order by ckbh", "c", "CK1", "CK1;CK2;CK3"},
+        {"select ckbh from sp_ckb where ckbh=:c or ckbh=:b order by ckbh", nullptr, nullptr, "CK1;CK2"},
+        {"select ckbh from sp_ckb where ckbh=:c or ckbh=:b order by ckbh", "d", "CK3", "CK1;CK2"},
+        {"select ckbh from sp_ckb where ckbh=:b or ckbh=:d order by ckbh", "C", "none", "CK2;CK3"},
+        {"select ckbh from sp_ckb where ckbh=? or ckbh=? order by ckbh", "a", "CK1", "CK1;CK2"},
     };
     Query q;
     for (const auto& s : steps) {
@@ -1019,4 +1027,81 @@ TEST_F(DbTest, AReopenedStatementBindsItsParametersAsTheyAreNow) {
         q.open();
         EXPECT_EQ(rowsText(q), QString::fromUtf8(s.rows));
     }
+}
+
+// Rows with several text cells each, posted from their cells: every cell reaches the file as
+// its own text whatever its neighbours are (short, longer than any row before, of every plane,
+// a lone half of a pair, empty, null), rows of other shapes in between, and rows holding a cell
+// kept aside as a value (a date of a named zone, a null text given as a text).
+TEST_F(DbTest, PostedRowsWriteEachOfTheirTextsAsItIs) {
+    conn->exec("create table t_texts (id INTEGER PRIMARY KEY AUTOINCREMENT, a TEXT(255), b TEXT(255), "
+               "c TEXT(255), rq DATETIME)");
+    const QString pair = QString::fromUcs4(U"\U0001F600");
+    const QString lone = QStringLiteral("ab") + QChar(0xDC00);
+    const QString long1 = QStringLiteral("abcdefgh") + QStringLiteral("商") + QStringLiteral("xyz").repeated(1000);
+    const QString long2 = QStringLiteral("0123456789é").repeated(700);
+    const QDateTime tokyo(QDate(2026, 1, 1), QTime(10, 0), QTimeZone("Asia/Tokyo"));
+    const QDateTime local(QDate(2026, 1, 1), QTime(10, 0));
+    const QVariant none;
+    const QVariant nullText = QVariant(QString());
+    struct Case {
+        const char* what;
+        QVariant a, b, c, rq; // none: not set
+    };
+    const QList<Case> cases = {
+        {"short", QStringLiteral("CJ0001"), QStringLiteral("商品"), QStringLiteral("x"), local},
+        {"longer than before", long1, QStringLiteral("b"), long2, local},
+        {"short after long", QStringLiteral("a"), QStringLiteral("bb"), QStringLiteral("ccc"), local},
+        {"pair and lone half", pair + QStringLiteral("12345678"), lone, QStringLiteral("12345678") + pair, none},
+        {"empty beside text", QStringLiteral(""), QStringLiteral("b"), QStringLiteral(""), local},
+        {"other shape", none, long2, none, none},
+        {"null text given", nullText, QStringLiteral("b"), QStringLiteral("c"), local},
+        {"named zone kept aside", QStringLiteral("a"), long1, QStringLiteral("c"), tokyo},
+        {"eight and nine", QStringLiteral("12345678"), QStringLiteral("123456789"), QStringLiteral("1234567é"),
+         local},
+    };
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    auto file = [&](const QVariant& v) {
+        if (!v.isValid() || v.toString().isNull()) return QStringLiteral("~");
+        return QString::fromLatin1(QByteArray(utf8(v.toString())).toHex().toUpper());
+    };
+    Query q;
+    openSql(q, "select * from t_texts where 1=2");
+    ASSERT_TRUE(q.updatable());
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Case& c : cases) {
+            q.append();
+            const QVariant cells[] = {c.a, c.b, c.c};
+            for (int k = 0; k < 3; ++k) {
+                if (!cells[k].isValid()) continue;
+                if (cells[k].toString().isNull())
+                    q.field(k + 1).setValue(cells[k]);
+                else
+                    q.field(k + 1).setAsString(cells[k].toString());
+            }
+            if (c.rq.isValid()) q.fieldByName("rq").setAsDateTime(c.rq.toDateTime());
+            q.post();
+            const QString id = QString::number(q.fieldByName("id").asInteger());
+            // (hex of a null is empty: nulls are marked apart)
+            const QString stored = scalar("select iif(a is null,'~',hex(a))||'|'||iif(b is null,'~',hex(b))||'|'||"
+                                          "iif(c is null,'~',hex(c))||'|'||ifnull(rq,'~') from t_texts where id=" +
+                                          id)
+                                       .toString();
+            QStringList expectedParts = {file(c.a), file(c.b), file(c.c),
+                                         c.rq.isValid() ? db::dateTimeText(c.rq.toDateTime())
+                                                        : QStringLiteral("~")};
+            // What a null text given as a text becomes in the file is not this test's point: its
+            // neighbours are.
+            const QStringList storedParts = stored.split('|');
+            for (int k = 0; k < 3; ++k)
+                if (cells[k].isValid() && cells[k].toString().isNull() && storedParts.size() == 4)
+                    expectedParts[k] = storedParts[k];
+            const QString expected = expectedParts.join('|');
+            EXPECT_TRUE(stored == expected) << c.what << " pass " << pass << ": " << stored.left(80).toStdString()
+                                            << " / " << expected.left(80).toStdString();
+            for (int k = 0; k < 3; ++k)
+                EXPECT_TRUE(q.field(k + 1).asString() == cells[k].toString()) << c.what << " column " << k;
+        }
+    }
+    EXPECT_EQ(scalar("select count(*) from t_texts").toInt(), 2 * cases.size());
 }

@@ -565,6 +565,175 @@ TEST_F(GridTest, TheWheelOverTheFrozenColumnsScrollsByRows) {
     }
 }
 
+// The dataset moves the current row down a column (the grid follows it by itself), or the view
+// is given the same cell: whatever the user does next gives the same rows, cells, scroll and
+// screen either way, with and without frozen columns, scrolled sideways or not.
+TEST_F(GridTest, WhatFollowsADatasetMoveIsAsAfterTheSameMoveInTheView) {
+    struct Shown {
+        std::unique_ptr<db::MemTable> lines;
+        std::unique_ptr<grid::DBGrid> g;
+    };
+    auto build = [&](int frozen) {
+        Shown s{sampleLines(), std::make_unique<grid::DBGrid>()};
+        s.lines->last();
+        for (int i = 0; i < 30; ++i) {
+            s.lines->append();
+            s.lines->fieldByName(QStringLiteral("spbh")).setValue(QStringLiteral("X%1").arg(29 - i));
+            s.lines->fieldByName(QStringLiteral("sl")).setValue(double(i));
+            s.lines->fieldByName(QStringLiteral("je")).setValue(double(3 * i % 7));
+            s.lines->post();
+        }
+        s.lines->first();
+        s.g->setColumns(sampleColumns());
+        s.g->setDataSet(s.lines.get());
+        QObject::connect(s.g.get(), &grid::DBGrid::titleClick, s.g.get(),
+                         [g = s.g.get(), t = s.lines.get()](int c) {
+                             const bool down = g->columns()[c].sortMarker == grid::DBGrid::Column::Down;
+                             t->setSort(g->columns()[c].fieldName + (down ? QStringLiteral(" DESC") : QString()));
+                         });
+        s.g->setFrozenCols(frozen);
+        s.g->resize(300, 200);
+        s.g->show();
+        s.g->setFocus();
+        return s;
+    };
+    auto click = [](QWidget* vp, Qt::MouseButton b) {
+        QTest::mouseMove(vp, QPoint(12, 50));
+        QTest::mouseClick(vp, b, Qt::NoModifier, QPoint(12, 50));
+    };
+    auto key = [](grid::DBGrid& g, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(&g, k, m);
+    };
+    using Step = std::function<void(Shown&)>;
+    const std::pair<const char*, Step> steps[] = {
+        {"down", [&](Shown& s) { key(*s.g, Qt::Key_Down); }},
+        {"shift down twice",
+         [&](Shown& s) {
+             key(*s.g, Qt::Key_Down, Qt::ShiftModifier);
+             key(*s.g, Qt::Key_Down, Qt::ShiftModifier);
+         }},
+        {"up", [&](Shown& s) { key(*s.g, Qt::Key_Up); }},
+        {"page down", [&](Shown& s) { key(*s.g, Qt::Key_PageDown); }},
+        {"page up", [&](Shown& s) { key(*s.g, Qt::Key_PageUp); }},
+        {"home then down",
+         [&](Shown& s) {
+             key(*s.g, Qt::Key_Home);
+             key(*s.g, Qt::Key_Down);
+         }},
+        {"end then down",
+         [&](Shown& s) {
+             key(*s.g, Qt::Key_End);
+             key(*s.g, Qt::Key_Down);
+         }},
+        {"ctrl home", [&](Shown& s) { key(*s.g, Qt::Key_Home, Qt::ControlModifier); }},
+        {"ctrl end", [&](Shown& s) { key(*s.g, Qt::Key_End, Qt::ControlModifier); }},
+        {"right then down",
+         [&](Shown& s) {
+             key(*s.g, Qt::Key_Right);
+             key(*s.g, Qt::Key_Down);
+         }},
+        {"a click on the cells", [&](Shown& s) { click(s.g->viewport(), Qt::LeftButton); }},
+        {"a right click on the cells", [&](Shown& s) { click(s.g->viewport(), Qt::RightButton); }},
+        {"a click on the frozen part", [&](Shown& s) { click(s.g->frozenView()->viewport(), Qt::LeftButton); }},
+        {"a title click sorts",
+         [&](Shown& s) {
+             QTest::mouseClick(s.g->horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                               QPoint(s.g->horizontalHeader()->sectionViewportPosition(3) + 5, 5));
+         }},
+        {"the current column hidden, then down",
+         [&](Shown& s) {
+             s.g->columns()[s.g->currentIndex().column()].visible = false;
+             s.g->updateColumns();
+             key(*s.g, Qt::Key_Down);
+         }},
+        {"a column widened, then down",
+         [&](Shown& s) {
+             s.g->setColumnWidth(2, s.g->columnWidth(2) + 40);
+             key(*s.g, Qt::Key_Down);
+         }},
+        {"the wheel, then down",
+         [&](Shown& s) {
+             const QPointF at(40, 40);
+             QWheelEvent e(at, s.g->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -240), Qt::NoButton,
+                           Qt::NoModifier, Qt::NoScrollPhase, false);
+             QCoreApplication::sendEvent(s.g->viewport(), &e);
+             key(*s.g, Qt::Key_Down);
+         }},
+        {"the scroll bar dragged to the end, then down",
+         [&](Shown& s) {
+             QScrollBar* bar = s.g->verticalScrollBar();
+             bar->setSliderDown(true);
+             bar->setSliderPosition(bar->maximum());
+             bar->setSliderDown(false);
+             key(*s.g, Qt::Key_Down);
+         }},
+        {"the dataset moves on, then up",
+         [&](Shown& s) {
+             for (int i = 0; i < 9; ++i)
+                 s.lines->next();
+             key(*s.g, Qt::Key_Up);
+         }},
+        {"the dataset moves on under a resting pointer, then a click",
+         [&](Shown& s) {
+             QTest::mouseMove(s.g->viewport(), QPoint(60, 30));
+             s.lines->moveTo(24);
+             click(s.g->viewport(), Qt::LeftButton);
+         }},
+    };
+    struct Seen {
+        int row, gridRow, gridColumn, frozenRow, top, frozenTop, sideways;
+        QString code;
+        QImage screen;
+    };
+    for (const bool sideways : {false, true}) {
+        for (const int frozen : {0, 2}) {
+            for (const auto& [name, step] : steps) {
+                SCOPED_TRACE(testing::Message() << name << " frozen " << frozen << (sideways ? " sideways" : ""));
+                Seen seen[2];
+                for (const bool quiet : {true, false}) {
+                    Shown s = build(frozen);
+                    ASSERT_TRUE(QTest::qWaitForWindowExposed(s.g.get()));
+                    if (sideways) s.g->horizontalScrollBar()->setValue(s.g->horizontalScrollBar()->maximum());
+                    // Row 10 in the first column that scrolls.
+                    const int column = s.g->currentIndex().column() + (sideways ? 3 : 0);
+                    s.g->setCurrentIndex(s.g->model()->index(0, column));
+                    QCoreApplication::processEvents();
+                    if (quiet)
+                        s.lines->moveTo(10);
+                    else
+                        s.g->setCurrentIndex(s.g->model()->index(10, column));
+                    QCoreApplication::processEvents();
+                    EXPECT_EQ(s.g->currentIndex(), s.g->model()->index(10, column));
+                    EXPECT_EQ(s.lines->currentRow(), 10);
+                    step(s);
+                    QCoreApplication::processEvents();
+                    const int row = s.lines->currentRow();
+                    seen[quiet] = {row,
+                                   s.g->currentIndex().row(),
+                                   s.g->currentIndex().column(),
+                                   s.g->frozenView()->currentIndex().row(),
+                                   s.g->verticalScrollBar()->value(),
+                                   s.g->frozenView()->verticalScrollBar()->value(),
+                                   s.g->horizontalScrollBar()->value(),
+                                   s.lines->value(row, 0).toString(),
+                                   shownOnScreen(*s.g)};
+                    EXPECT_EQ(seen[quiet].gridRow, row);
+                    EXPECT_EQ(seen[quiet].frozenRow, row);
+                    EXPECT_EQ(seen[quiet].frozenTop, seen[quiet].top);
+                    expectScreenIsAFreshPaint(*s.g);
+                    expectOneCurrentRowInView(seen[quiet].screen, *s.g, *s.g);
+                }
+                EXPECT_EQ(seen[1].row, seen[0].row);
+                EXPECT_EQ(seen[1].code, seen[0].code);
+                EXPECT_EQ(seen[1].gridColumn, seen[0].gridColumn);
+                EXPECT_EQ(seen[1].top, seen[0].top);
+                EXPECT_EQ(seen[1].sideways, seen[0].sideways);
+                EXPECT_TRUE(seen[1].screen == seen[0].screen);
+            }
+        }
+    }
+}
+
 TEST_F(GridTest, CtrlClickBuildsATwoColumnSort) {
     QList<QList<int>> seen;
     QObject::connect(grid.get(), &grid::DBGrid::titleClick, [&](int) { seen << grid->sortMarkedColumns(); });
