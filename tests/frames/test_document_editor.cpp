@@ -259,6 +259,102 @@ TEST_F(EditorFrameTest, MovingThroughTheLinesLeavesNoStalePixels) {
     EXPECT_EQ(rec->messages().size(), 2); // the two questions
 }
 
+// The lines moved by their dataset (the grid follows by itself), then typed into, clicked,
+// moved by keys and scrolled: what is typed lands in the line moved to, and the screen is a
+// fresh paint with the current line lit once.
+TEST_F(EditorFrameTest, TheLinesMovedByTheirDatasetTakeWhatIsTypedNext) {
+    DocumentEditorFrame& e = open();
+    for (int i = 3; i <= 31; ++i)
+        run(QStringLiteral("insert into sp_spb (spbh,spmc,spjj,spty) values (:a,:b,1,'N')"),
+            {QStringLiteral("P%1").arg(i), QStringLiteral("商品%1").arg(i)});
+    for (int i = 1; i <= 30; ++i)
+        addLine(QStringLiteral("P%1").arg(i).toLatin1().constData());
+    grid::DBGrid* g = e.DBGridEh1;
+    db::DataSet* lines = e.ClientDataSet1;
+    ASSERT_EQ(g->model()->rowCount(), 30);
+    e.resize(760, 560);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    const int bz = g->columnIndex(QStringLiteral("bz"));
+    ASSERT_GE(bz, 0);
+    const int bzField = lines->fieldIndex("bz");
+    auto remark = [&](int row) { return lines->value(row, bzField).toString(); };
+    // Types into the current cell and hands it in with Return.
+    auto type = [&](const QString& text) {
+        g->setFocus();
+        QTest::keyClicks(g, text);
+        QWidget* box = QApplication::focusWidget();
+        ASSERT_TRUE(box);
+        ASSERT_EQ(box->parentWidget(), g->viewport()); // a cell editor
+        QTest::keyClick(box, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"typed after a move by the dataset",
+         [&] {
+             g->setFocus();
+             g->setCurrentIndex(g->model()->index(0, bz));
+             lines->moveTo(12);
+             ASSERT_EQ(g->currentIndex(), g->model()->index(12, bz));
+             type(QStringLiteral("a"));
+             EXPECT_EQ(remark(12), QStringLiteral("a"));
+             EXPECT_TRUE(remark(0).isEmpty());
+         }},
+        {"down after a move, then typed",
+         [&] {
+             lines->moveTo(20);
+             QTest::keyClick(g, Qt::Key_Down);
+             EXPECT_EQ(lines->currentRow(), 21);
+             type(QStringLiteral("b"));
+             EXPECT_EQ(remark(21), QStringLiteral("b"));
+         }},
+        {"sideways, moved to the end, then typed",
+         [&] {
+             g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
+             lines->last();
+             type(QStringLiteral("c"));
+             EXPECT_EQ(remark(29), QStringLiteral("c"));
+         }},
+        {"moved back to the top, then a click on a line and typed",
+         [&] {
+             lines->first();
+             const QRect cell = g->visualRect(g->model()->index(3, bz));
+             ASSERT_TRUE(g->viewport()->rect().contains(cell.center()));
+             QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+             EXPECT_EQ(lines->currentRow(), 3);
+             type(QStringLiteral("d"));
+             EXPECT_EQ(remark(3), QStringLiteral("d"));
+             EXPECT_TRUE(remark(0).isEmpty());
+         }},
+        {"moved, then page down",
+         [&] {
+             lines->moveTo(5);
+             QTest::keyClick(g, Qt::Key_PageDown);
+             EXPECT_GT(lines->currentRow(), 6);
+             EXPECT_EQ(g->currentIndex().row(), lines->currentRow());
+         }},
+        {"moved, the scroll bar dragged away, then down and typed",
+         [&] {
+             lines->moveTo(8);
+             QScrollBar* bar = g->verticalScrollBar();
+             bar->setSliderDown(true);
+             bar->setSliderPosition(bar->maximum());
+             bar->setSliderDown(false);
+             QTest::keyClick(g, Qt::Key_Down);
+             EXPECT_EQ(lines->currentRow(), 9);
+             type(QStringLiteral("e"));
+             EXPECT_EQ(remark(9), QStringLiteral("e"));
+         }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        step();
+        EXPECT_EQ(g->currentIndex().row(), lines->currentRow());
+        expectScreenIsAFreshPaint(e);
+        expectOneCurrentRowInView(shownOnScreen(e), e, *g);
+    }
+    EXPECT_TRUE(rec->messages().empty());
+}
+
 // Header boxes take no more text than their column holds.
 TEST_F(EditorFrameTest, HeaderBoxesTakeNoMoreThanTheirColumnsHold) {
     DocumentEditorFrame& e = open();

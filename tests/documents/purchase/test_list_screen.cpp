@@ -4,8 +4,10 @@
 #include "support/screen_checks.h"
 
 #include <QFile>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <functional>
 
@@ -135,6 +137,176 @@ TEST_F(ListScreenTest, MovingThroughTheListLeavesNoStalePixels) {
              });
 }
 
+// The list moved by its dataset (the documents grid follows it by itself), then used by the
+// user: keys go on from the row it moved to, a click, the wheel, a drag of the scroll bar, a
+// title click and columns hidden or widened act on the rows as shown, both grids agree with
+// their datasets and nothing stale stays on screen, scrolled sideways too.
+TEST_F(ListScreenTest, TheUserGoesOnFromWhereTheDatasetMovedTheList) {
+    auto* w = receiptsOfManySizes(40);
+    ASSERT_TRUE(w);
+    w->resize(900, 520);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    grid::DBGrid* docs = w->DBGridEh1;
+    grid::DBGrid* lines = w->DBGridEh2;
+    db::DataSet* ds = w->ADOQuery1;
+    ASSERT_EQ(docs->model()->rowCount(), 40);
+    auto number = [&](int row) { return ds->value(row, ds->fieldIndex("djbh")).toString(); };
+    auto key = [&](grid::DBGrid* g, Qt::Key k, Qt::KeyboardModifiers mods = {}) {
+        g->setFocus();
+        QTest::keyClick(g, k, mods);
+    };
+    // The documents shown at a point of the cells, and a click there.
+    auto rowAt = [&](QPoint at) { return docs->rowAt(at.y()); };
+    auto clickAt = [&](QWidget* vp, QPoint at, Qt::MouseButton b = Qt::LeftButton) {
+        QTest::mouseMove(vp, at);
+        QTest::mouseClick(vp, b, Qt::NoModifier, at);
+    };
+    QString expected;
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"moved by the dataset",
+         [&] {
+             ds->moveTo(20);
+             expected = number(20);
+         }},
+        {"down from there",
+         [&] {
+             key(docs, Qt::Key_Down);
+             expected = number(21);
+         }},
+        {"moved again, then shift down twice",
+         [&] {
+             ds->moveTo(6);
+             key(docs, Qt::Key_Down, Qt::ShiftModifier);
+             key(docs, Qt::Key_Down, Qt::ShiftModifier);
+             expected = number(8);
+         }},
+        {"moved again, then page down",
+         [&] {
+             ds->moveTo(3);
+             const int before = docs->verticalScrollBar()->value();
+             key(docs, Qt::Key_PageDown);
+             EXPECT_GT(ds->currentRow(), 4);
+             EXPECT_GE(docs->verticalScrollBar()->value(), before);
+             expected = number(ds->currentRow());
+         }},
+        {"moved to the last, then home and end of the row, then up",
+         [&] {
+             ds->last();
+             key(docs, Qt::Key_End);
+             key(docs, Qt::Key_Home);
+             key(docs, Qt::Key_Up);
+             expected = number(38);
+         }},
+        {"moved, then a click on the cells",
+         [&] {
+             ds->moveTo(10);
+             const QPoint at(docs->viewport()->width() - 30, 40);
+             const int row = rowAt(at);
+             clickAt(docs->viewport(), at);
+             expected = number(row);
+         }},
+        {"moved, then a right click on the frozen part",
+         [&] {
+             ds->moveTo(25);
+             const QPoint at(10, 60);
+             const int row = docs->frozenView()->rowAt(at.y());
+             clickAt(docs->frozenView()->viewport(), at, Qt::RightButton);
+             expected = number(row);
+         }},
+        {"moved, then the wheel and down",
+         [&] {
+             ds->moveTo(12);
+             const QPointF at(60, 40);
+             QWheelEvent e(at, docs->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -240), Qt::NoButton,
+                           Qt::NoModifier, Qt::NoScrollPhase, false);
+             QCoreApplication::sendEvent(docs->viewport(), &e);
+             key(docs, Qt::Key_Down);
+             expected = number(13);
+         }},
+        {"moved, then the scroll bar dragged up and down",
+         [&] {
+             ds->moveTo(30);
+             QScrollBar* bar = docs->verticalScrollBar();
+             bar->setSliderDown(true);
+             bar->setSliderPosition(0);
+             bar->setSliderPosition(bar->maximum() / 2);
+             bar->setSliderDown(false);
+             key(docs, Qt::Key_Down);
+             expected = number(31);
+         }},
+        {"sideways, moved, then down",
+         [&] {
+             docs->horizontalScrollBar()->setValue(docs->horizontalScrollBar()->maximum());
+             ds->moveTo(9);
+             ds->next();
+             key(docs, Qt::Key_Down);
+             expected = number(11);
+         }},
+        {"sideways, moved, then a title click sorts",
+         [&] {
+             ds->moveTo(4);
+             QHeaderView* titles = docs->horizontalHeader();
+             const int column = titles->logicalIndexAt(titles->viewport()->width() - 20);
+             ASSERT_GE(column, 0);
+             QTest::mouseClick(titles->viewport(), Qt::LeftButton, Qt::NoModifier,
+                               QPoint(titles->sectionViewportPosition(column) + 6, titles->height() / 2));
+             EXPECT_FALSE(docs->sortMarkedColumns().isEmpty());
+             const int sorted = ds->currentRow();
+             key(docs, Qt::Key_Down);
+             expected = number(sorted + 1);
+         }},
+        {"moved, then the current column hidden and down",
+         [&] {
+             docs->horizontalScrollBar()->setValue(0);
+             ds->moveTo(15);
+             const int column = docs->currentIndex().column();
+             docs->columns()[column].visible = false;
+             docs->updateColumns();
+             key(docs, Qt::Key_Down);
+             expected = number(16);
+         }},
+        {"moved, then a column widened and down",
+         [&] {
+             ds->moveTo(17);
+             docs->setColumnWidth(docs->currentIndex().column(),
+                                  docs->columnWidth(docs->currentIndex().column()) + 60);
+             key(docs, Qt::Key_Down);
+             expected = number(18);
+         }},
+        {"moved by the dataset under a resting pointer",
+         [&] {
+             QTest::mouseMove(docs->viewport(), QPoint(docs->viewport()->width() - 40, 30));
+             ds->moveTo(35);
+             expected = number(35);
+         }},
+        {"the lines moved by their dataset, then down",
+         [&] {
+             // A document of thirty lines, wherever the sort put it.
+             int row = 0;
+             while (row < ds->recordCount() && number(row) != QStringLiteral("RK020"))
+                 ++row;
+             ds->moveTo(row);
+             ASSERT_EQ(w->ClientDataSet1->recordCount(), 30);
+             w->ClientDataSet1->moveTo(15);
+             key(lines, Qt::Key_Down);
+             EXPECT_EQ(w->ClientDataSet1->currentRow(), 16);
+             expected = QStringLiteral("RK020");
+         }},
+    };
+    std::vector<std::pair<const char*, std::function<void()>>> checked;
+    for (const auto& [name, step] : steps)
+        checked.emplace_back(name, [&, step = step] {
+            step();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(number(ds->currentRow()), expected);
+            EXPECT_EQ(docs->currentIndex().row(), ds->currentRow());
+            EXPECT_EQ(docs->frozenView()->currentIndex().row(), ds->currentRow());
+            EXPECT_EQ(lines->currentIndex().row(), w->ClientDataSet1->currentRow());
+            EXPECT_EQ(docs->frozenView()->verticalScrollBar()->value(), docs->verticalScrollBar()->value());
+        });
+    walk(*w, checked);
+}
+
 // A report of many rows under its two footer rows and frozen columns, moved through by keys and
 // scrolled sideways, then asked again for fewer rows and for none.
 TEST_F(ListScreenTest, MovingThroughAReportLeavesNoStalePixels) {
@@ -167,6 +339,13 @@ TEST_F(ListScreenTest, MovingThroughAReportLeavesNoStalePixels) {
             {"page down", [&] { QTest::keyClick(g, Qt::Key_PageDown); }},
             {"sideways", [&] { g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum()); }},
             {"down sideways", [&] { QTest::keyClick(g, Qt::Key_Down); }},
+            {"by the dataset sideways", [&] { w->ADOQuery1->moveTo(33); }},
+            {"down after it", [&] { QTest::keyClick(g, Qt::Key_Down); }},
+            {"back by the dataset sideways",
+             [&] {
+                 w->ADOQuery1->moveTo(2);
+                 EXPECT_EQ(g->currentIndex().row(), 2);
+             }},
             {"to the end", [&] { QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier); }},
             {"page up", [&] { QTest::keyClick(g, Qt::Key_PageUp); }},
             {"by the bar", [&] { g->verticalScrollBar()->setValue(g->verticalScrollBar()->value() - 9); }},

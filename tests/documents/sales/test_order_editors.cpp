@@ -182,6 +182,11 @@ protected:
             .toString();
     }
     QString messages() const { return rec->texts().join(QLatin1Char('|')); }
+    // The text of a memo of the prepared print, or "<none>" when the layout has no such memo.
+    static QString printed(DocumentEditorFrame& e, const char* memo) {
+        report::ReportObject* o = e.frReport1->findObject(QString::fromLatin1(memo));
+        return o ? o->text : QStringLiteral("<none>");
+    }
     void setting(const Kind& k, const char* word, const char* bt, const QVariant& sz) {
         run(QStringLiteral("delete from sp_kdszb where gjz=:a"),
             {QString::fromLatin1(k.settings) + QLatin1String(word)});
@@ -930,10 +935,7 @@ TEST_F(OrderEditorsTest, ASaveClickedWhileANumberIsTypedKeepsTheSavedHeaderShown
             EXPECT_EQ(e->ComboBox92->currentText(), s("现金"));
             EXPECT_EQ(e->ComboBox51->currentText(), s("王【经理】【5】"));
             ASSERT_TRUE(e->preparePrint());
-            auto memo = [e](const char* name) {
-                report::ReportObject* o = e->frReport1->findObject(QString::fromLatin1(name));
-                return o ? o->text : QStringLiteral("<none>");
-            };
+            auto memo = [e](const char* name) { return printed(*e, name); };
             EXPECT_EQ(memo("Memo92"), QStringLiteral("17"));
             EXPECT_EQ(memo("Memo93"), s("现金"));
             EXPECT_EQ(memo("Memo33"), s("王【经理】"));
@@ -950,10 +952,7 @@ TEST_F(OrderEditorsTest, PrintFillsTheMemosOfTheLayout) {
         e->Edit10->setText(s("加急"));
         const QString djbh = enter(*k, *e);
         ASSERT_TRUE(e->preparePrint());
-        auto memo = [e](const char* name) {
-            report::ReportObject* o = e->frReport1->findObject(QString::fromLatin1(name));
-            return o ? o->text : QStringLiteral("<none>");
-        };
+        auto memo = [e](const char* name) { return printed(*e, name); };
         const std::pair<const char*, QString> expected[] = {
             {"Memo100", s("好运商行")}, {"Memo18", s("管理员")},
             {"Memo22", djbh},           {"Memo23", s("张三")},

@@ -283,46 +283,40 @@ TEST_F(ReturnEditorNewTest, SavingMarksTheDeliveriesOfItsLinesAndDeletingTheRetu
     EXPECT_EQ(m_firstList, QStringList{QStringLiteral("XC2")});
 }
 
+// A line that cannot be stored, or whose delivery cannot be marked, stores nothing, marks nothing
+// and keeps the counter; the saves after it mark their deliveries, also after the file was closed
+// (and let go) and opened again.
 TEST_F(ReturnEditorNewTest, AFailingLineLeavesNoMarkNoDocumentAndTheCounter) {
-    DocumentEditorFrame* e = editor();
-    takeDeliveries(*e, {QStringLiteral("XC1")});
-    const QString counter = scalar("select group_concat(dh||lsh) from sp_lsh");
-    run(QStringLiteral("create trigger refuse_p2 before insert on sp_xsthjlb when new.spbh='P2' "
-                       "begin select raise(abort, 'refused'); end"),
-        {});
-    rec->clear();
-    EXPECT_FALSE(e->SpeedButton2Click());
-    EXPECT_EQ(rec->lastText(), s("保存商品编号P2时出现错误!"));
-    EXPECT_EQ(scalar("select count(*) from sp_xsthb"), QStringLiteral("0"));
-    EXPECT_EQ(scalar("select count(*) from sp_xsthjlb"), QStringLiteral("0"));
-    EXPECT_EQ(marks(), QStringLiteral("XC1=N XC2=N"));
-    EXPECT_EQ(scalar("select group_concat(dh||lsh) from sp_lsh"), counter);
-    EXPECT_TRUE(e->SpeedButton2->isEnabled());
-    run(QStringLiteral("drop trigger refuse_p2"), {});
-    ASSERT_TRUE(e->SpeedButton2Click()) << messages().toStdString();
-    EXPECT_EQ(marks(), QStringLiteral("XC1=Y XC2=N"));
-}
-
-// Marking a delivery fails inside the save: nothing is stored or marked and the counter stays;
-// the saves after it mark their deliveries, also after the file was closed (and let go) and opened again.
-TEST_F(ReturnEditorNewTest, AMarkThatFailsStoresNothingAndTheSavesAfterItMark) {
-    DocumentEditorFrame* e = editor();
-    takeDeliveries(*e, {QStringLiteral("XC1")});
-    const QString counter = scalar("select group_concat(dh||lsh) from sp_lsh");
-    run(QStringLiteral("create trigger refuse_mark before update of sfone on sp_xschb "
-                       "begin select raise(abort, 'refused'); end"),
-        {});
-    rec->clear();
-    EXPECT_FALSE(e->SpeedButton2Click());
-    EXPECT_EQ(rec->lastText(), s("保存商品编号P1时出现错误!"));
-    EXPECT_EQ(scalar("select count(*) from sp_xsthb"), QStringLiteral("0"));
-    EXPECT_EQ(scalar("select count(*) from sp_xsthjlb"), QStringLiteral("0"));
-    EXPECT_EQ(marks(), QStringLiteral("XC1=N XC2=N"));
-    EXPECT_EQ(scalar("select group_concat(dh||lsh) from sp_lsh"), counter);
-    EXPECT_TRUE(e->SpeedButton2->isEnabled());
-    run(QStringLiteral("drop trigger refuse_mark"), {});
-    ASSERT_TRUE(e->SpeedButton2Click()) << messages().toStdString();
-    EXPECT_EQ(marks(), QStringLiteral("XC1=Y XC2=N"));
+    const struct {
+        const char *trigger, *message;
+    } cases[] = {{"create trigger refuse_it before insert on sp_xsthjlb when new.spbh='P2' "
+                  "begin select raise(abort, 'refused'); end",
+                  "保存商品编号P2时出现错误!"},
+                 {"create trigger refuse_it before update of sfone on sp_xschb "
+                  "begin select raise(abort, 'refused'); end",
+                  "保存商品编号P1时出现错误!"}};
+    DocumentEditorFrame* e = nullptr;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        run(QStringLiteral("delete from sp_xsthb"), {});
+        run(QStringLiteral("delete from sp_xsthjlb"), {});
+        run(QStringLiteral("update sp_xschb set sfone='N'"), {});
+        e = editor();
+        takeDeliveries(*e, {QStringLiteral("XC1")});
+        const QString counter = scalar("select group_concat(dh||lsh) from sp_lsh");
+        run(QString::fromLatin1(c.trigger), {});
+        rec->clear();
+        EXPECT_FALSE(e->SpeedButton2Click());
+        EXPECT_EQ(rec->lastText(), s(c.message));
+        EXPECT_EQ(scalar("select count(*) from sp_xsthb"), QStringLiteral("0"));
+        EXPECT_EQ(scalar("select count(*) from sp_xsthjlb"), QStringLiteral("0"));
+        EXPECT_EQ(marks(), QStringLiteral("XC1=N XC2=N"));
+        EXPECT_EQ(scalar("select group_concat(dh||lsh) from sp_lsh"), counter);
+        EXPECT_TRUE(e->SpeedButton2->isEnabled());
+        run(QStringLiteral("drop trigger refuse_it"), {});
+        ASSERT_TRUE(e->SpeedButton2Click()) << messages().toStdString();
+        EXPECT_EQ(marks(), QStringLiteral("XC1=Y XC2=N"));
+    }
 
     e->SpeedButton1Click();
     takeDeliveries(*e, {QStringLiteral("XC2")});
@@ -340,7 +334,7 @@ TEST_F(ReturnEditorNewTest, AMarkThatFailsStoresNothingAndTheSavesAfterItMark) {
     EXPECT_EQ(marks(), QStringLiteral("XC1=N XC2=Y"));
     EXPECT_EQ(scalar("select group_concat(n,' ') from (select h.djbh||':'||count(l.id) as n from sp_xsthb h "
                      "join sp_xsthjlb l on l.djbh=h.djbh group by h.djbh order by h.djbh)"),
-              QStringLiteral("XT2603050001:2 XT2603050002:1 XT2603050003:1"));
+              QStringLiteral("XT2603050002:2 XT2603050003:1 XT2603050004:1"));
 }
 
 TEST_F(ReturnEditorNewTest, TheSavedReturnPrintsWithTheListsTemplate) {
