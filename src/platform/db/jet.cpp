@@ -240,40 +240,33 @@ struct LocalZone {
     static constexpr qint64 kEpochHours = unixEpochDay * 24;
     static constexpr qint64 kClear = 48, kReach = 183 * 24, kStep = 15 * 24;
 
-    // Where TZ stood in the environment when last looked up: while that place holds the same
-    // entry (and, without TZ, the environment ends as it did), the look-up is not repeated.
-    // Setting, replacing or removing a variable changes the array, its end or the entry.
+    // Where TZ stood in the environment when last found: while that place holds the same entry
+    // the look-up is not repeated (setting, replacing or removing it changes the entry there;
+    // its text is compared by the caller). Without TZ the environment is looked through each
+    // time: TZ set with other variables removed and put back can leave its length and its end
+    // as they were, so nothing short of looking tells that it came.
     struct Seen {
         char** env = nullptr;
         size_t at = 0;
-        const char* entry = nullptr; // the TZ entry, or the last one when there is none
-        bool present = false;
+        const char* entry = nullptr; // the TZ entry; null when there was none
     } seen;
     const char* tzVariable() {
 #ifdef __GLIBC__
         char** env = environ;
-        if (env && env == seen.env) {
-            if (seen.present) {
-                const char* e = env[seen.at];
-                if (e == seen.entry && e[0] == 'T' && e[1] == 'Z' && e[2] == '=') return e + 3;
-            } else if (!env[seen.at] && (seen.at == 0 || env[seen.at - 1] == seen.entry)) {
-                return nullptr;
-            }
+        if (env && env == seen.env && seen.entry) {
+            const char* e = env[seen.at];
+            if (e == seen.entry && e[0] == 'T' && e[1] == 'Z' && e[2] == '=') return e + 3;
         }
         seen = {};
         seen.env = env;
-        size_t i = 0;
-        for (; env && env[i]; ++i) {
+        for (size_t i = 0; env && env[i]; ++i) {
             const char* e = env[i];
             if (e[0] == 'T' && e[1] == 'Z' && e[2] == '=') {
-                seen.present = true;
                 seen.at = i;
                 seen.entry = e;
                 return e + 3;
             }
         }
-        seen.at = i;
-        seen.entry = i ? env[i - 1] : nullptr;
         return nullptr;
 #else
         return std::getenv("TZ");

@@ -453,6 +453,21 @@ TEST(MemTableStorage, DatesFollowEveryChangeOfTheZoneVariable) {
         {"put as a buffer", [] { putenv(inPlace); }, 9},
         {"buffer rewritten", [] { std::strcpy(inPlace, "TZ=Europe/Berlin"); }, 1},
         {"buffer taken out", [] { qunsetenv("TZ"); }, 99},
+        {"two others added",
+         [] {
+             qputenv("INVFREE_TEST_OTHER", "1");
+             qputenv("INVFREE_TEST_LAST", "1");
+         },
+         99},
+        {"set, the environment ending as it did",
+         [] {
+             qputenv("TZ", "Asia/Tokyo");
+             qunsetenv("INVFREE_TEST_OTHER");
+             qunsetenv("INVFREE_TEST_LAST");
+             qputenv("INVFREE_TEST_LAST", "1");
+         },
+         9},
+        {"taken out with the last other", [] { qunsetenv("TZ"), qunsetenv("INVFREE_TEST_LAST"); }, 99},
     };
     db::MemTable t;
     t.addField("rq", db::FieldType::DateTime);
