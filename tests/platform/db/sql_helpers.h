@@ -3,7 +3,12 @@
 #include "platform/db/dataset.h"
 #include "platform/db/query.h"
 
+#include <QDateTime>
 #include <QStringList>
+#include <QTimeZone>
+#include <QVariant>
+
+#include <cstring>
 
 #include <ostream>
 
@@ -53,4 +58,29 @@ inline QVariant scalar(const QString& sql) {
     q.sql().add(sql);
     q.open();
     return q.isEmpty() ? QVariant() : q.value(0, 0);
+}
+
+// The same value, bit for bit: type, text and its null-ness, double bits, a date's zone and moment.
+inline bool sameValue(const QVariant& a, const QVariant& b) {
+    if (a.typeId() != b.typeId()) return false;
+    switch (a.typeId()) {
+    case QMetaType::UnknownType:
+        return true;
+    case QMetaType::QString:
+        return a.toString() == b.toString() && a.toString().isNull() == b.toString().isNull();
+    case QMetaType::Double: {
+        const double x = a.toDouble(), y = b.toDouble();
+        return std::memcmp(&x, &y, sizeof x) == 0;
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime x = a.toDateTime(), y = b.toDateTime();
+        if (x.isValid() != y.isValid()) return false;
+        if (!x.isValid()) return true;
+        return x.timeSpec() == y.timeSpec() && x.toMSecsSinceEpoch() == y.toMSecsSinceEpoch() &&
+               x.offsetFromUtc() == y.offsetFromUtc() && x.timeZone() == y.timeZone() &&
+               db::dateTimeText(x) == db::dateTimeText(y);
+    }
+    default:
+        return a == b;
+    }
 }

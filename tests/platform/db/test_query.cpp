@@ -806,29 +806,6 @@ TEST_F(DbTest, RowsReadAgainOneAfterAnotherShowTheTableAsItIsThen) {
     EXPECT_EQ(rowsText(q, shown), "CK0001|总仓;CK0002|二号仓;CK0003|三号仓");
 }
 
-namespace {
-// The same value down to its bits: kind, text (null or empty), double bits, moment and zone.
-bool sameBits(const QVariant& a, const QVariant& b) {
-    if (a.typeId() != b.typeId()) return false;
-    switch (a.typeId()) {
-    case QMetaType::UnknownType:
-        return true;
-    case QMetaType::QString:
-        return a.toString() == b.toString() && a.toString().isNull() == b.toString().isNull();
-    case QMetaType::Double: {
-        const double x = a.toDouble(), y = b.toDouble();
-        return std::memcmp(&x, &y, sizeof x) == 0;
-    }
-    case QMetaType::QDateTime: {
-        const QDateTime x = a.toDateTime(), y = b.toDateTime();
-        return x.timeSpec() == y.timeSpec() && x.toMSecsSinceEpoch() == y.toMSecsSinceEpoch() &&
-               x.offsetFromUtc() == y.offsetFromUtc();
-    }
-    default:
-        return a == b;
-    }
-}
-} // namespace
 
 // A posted row keeps every value as it was set, fills only the autonumber and the
 // table's default, and the file holds the same texts, numbers and dates; editing one
@@ -875,7 +852,7 @@ TEST_F(DbTest, PostedRowsKeepEveryValueAsSetAndWriteItToTheFile) {
         ASSERT_EQ(q.recordCount(), cases.size());
         for (int r = 0; r < cases.size(); ++r) {
             for (int f = 1; f < 5; ++f)
-                EXPECT_TRUE(sameBits(q.value(r, f), set[r][f]))
+                EXPECT_TRUE(sameValue(q.value(r, f), set[r][f]))
                     << zone << " row " << r << " field " << f << " " << q.value(r, f).toString().toStdString();
             EXPECT_EQ(
                 q.value(r, 0).toLongLong(),
@@ -893,7 +870,7 @@ TEST_F(DbTest, PostedRowsKeepEveryValueAsSetAndWriteItToTheFile) {
             if (set[r][2].isValid()) {
                 EXPECT_EQ(num.toDouble(), set[r][2].toDouble()) << zone << " row " << r;
                 if (set[r][2].toDouble() != 0) {
-                    EXPECT_TRUE(sameBits(num, set[r][2])) << zone << " row " << r;
+                    EXPECT_TRUE(sameValue(num, set[r][2])) << zone << " row " << r;
                 }
             }
         }
@@ -905,7 +882,7 @@ TEST_F(DbTest, PostedRowsKeepEveryValueAsSetAndWriteItToTheFile) {
         q.post();
         for (int f = 1; f < 5; ++f) {
             if (f != 3) {
-                EXPECT_TRUE(sameBits(q.value(1, f), set[1][f])) << zone << " field " << f;
+                EXPECT_TRUE(sameValue(q.value(1, f), set[1][f])) << zone << " field " << f;
             }
         }
         EXPECT_EQ(q.value(1, 3).toLongLong(), 99);
