@@ -39,6 +39,12 @@ class LoginTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
+        startAgain();
+    }
+    // A new main window and login, as at a new start, their ends counted afresh.
+    void startAgain() {
+        main.reset();
+        ends = 0;
         main = std::make_unique<Tsp_main_frm>();
         login = new Tsp_userenter_frm(*main);
         QObject::connect(login, &Tsp_userenter_frm::programEnds, [this]() { ++ends; });
@@ -463,11 +469,7 @@ TEST_F(LoginTest, EnterLogsInAndEscapeEndsTheProgram) {
     EXPECT_EQ(ends, 0);
 
     // A second window, as at a new start.
-    main.reset();
-    ends = 0;
-    main = std::make_unique<Tsp_main_frm>();
-    login = new Tsp_userenter_frm(*main);
-    QObject::connect(login, &Tsp_userenter_frm::programEnds, [this]() { ++ends; });
+    startAgain();
     login->show();
     key(login->ComboBox1->lineEdit(), Qt::Key_Escape);
     EXPECT_FALSE(login->isVisible());
@@ -495,11 +497,7 @@ TEST_F(LoginTest, ShortcutsClicksAndTabReachTheButtonsAsBefore) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        main.reset();
-        ends = 0;
-        main = std::make_unique<Tsp_main_frm>();
-        login = new Tsp_userenter_frm(*main);
-        QObject::connect(login, &Tsp_userenter_frm::programEnds, [this]() { ++ends; });
+        startAgain();
         login->show();
         QApplication::setActiveWindow(login);
         login->password_EDT->setFocus();

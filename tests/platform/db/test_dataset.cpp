@@ -328,17 +328,22 @@ TEST(FormatNumber, DatesInASkippedHourKeepTheirPlace) {
     EXPECT_LE(skipped, after);
 }
 
+namespace {
+// The table made again with text fields of these names.
+void defineTextFields(MemTable& t, const QStringList& names) {
+    QVector<db::FieldDef> defs;
+    for (const QString& n : names)
+        defs.push_back({n, FieldType::Text, 0, {}, {}});
+    t.setFieldDefs(defs);
+    t.createDataSet();
+}
+} // namespace
+
 // Names given as literals find the same fields as names given as texts, also after the
 // fields change under the same literals.
 TEST(DataSet, FieldNamesAsLiteralsAndTexts) {
     MemTable t;
-    auto define = [&](const QStringList& names) {
-        QVector<db::FieldDef> defs;
-        for (const QString& n : names)
-            defs.push_back({n, FieldType::Text, 0, {}, {}});
-        t.setFieldDefs(defs);
-        t.createDataSet();
-    };
+    auto define = [&](const QStringList& names) { defineTextFields(t, names); };
     auto lookups = [&] {
         // The same literal, looked up twice, as the loops of a window do.
         QStringList out;
@@ -620,13 +625,7 @@ TEST(DataSet, RowSignalsReachListenersConnectedEveryWay) {
 // fields whose names differ only in case included.
 TEST(DataSet, NamesAsBytesFindWhatTheSameTextFinds) {
     MemTable t;
-    auto define = [&](const QStringList& names) {
-        QVector<db::FieldDef> defs;
-        for (const QString& n : names)
-            defs.push_back({n, FieldType::Text, 0, {}, {}});
-        t.setFieldDefs(defs);
-        t.createDataSet();
-    };
+    auto define = [&](const QStringList& names) { defineTextFields(t, names); };
     const QList<QStringList> fieldSets = {
         {"SL", "sl", "spbh", "abcdefghijklmnopqrstuvw"},
         {"sl", "SPBH", "SL", "abcdefghijklmnopqrstuvwx"},
