@@ -380,6 +380,15 @@ void typedFields(MemTable& t) {
     t.createDataSet();
 }
 
+// One value into each of the typed fields, each through its own setter.
+void setFiveValues(MemTable& t) {
+    t.fieldByName("txt").setAsString(QStringLiteral("a"));
+    t.fieldByName("cnt").setAsInteger(1);
+    t.fieldByName("num").setAsFloat(2.5);
+    t.fieldByName("rq").setAsDateTime(QDateTime(QDate(2026, 1, 1), QTime(10, 0)));
+    t.fieldByName("sl").setValue(3);
+}
+
 // What a setter left: the cell's value, or the message it refused the value with.
 QString outcome(MemTable& t, int field, const std::function<void(db::Field)>& set, QVariant* value) {
     try {
@@ -484,11 +493,7 @@ TEST(DataSet, EveryChangeReachesWhoeverListens) {
     };
     auto steps = [](MemTable& t) {
         t.append();
-        t.fieldByName("txt").setAsString(QStringLiteral("a"));
-        t.fieldByName("cnt").setAsInteger(1);
-        t.fieldByName("num").setAsFloat(2.5);
-        t.fieldByName("rq").setAsDateTime(QDateTime(QDate(2026, 1, 1), QTime(10, 0)));
-        t.fieldByName("sl").setValue(3);
+        setFiveValues(t);
         t.post();
         t.edit();
         t.fieldByName("txt").setAsString(QStringLiteral("b"));
@@ -610,11 +615,7 @@ TEST(DataSet, RowSignalsReachListenersConnectedEveryWay) {
         const Heard heard = w.connect(t, &receiver);
         const int start = heard();
         t.append();
-        t.fieldByName("txt").setAsString(QStringLiteral("a"));
-        t.fieldByName("cnt").setAsInteger(1);
-        t.fieldByName("num").setAsFloat(2.5);
-        t.fieldByName("rq").setAsDateTime(QDateTime(QDate(2026, 1, 1), QTime(10, 0)));
-        t.fieldByName("sl").setValue(3);
+        setFiveValues(t);
         t.post(); // five values and the post
         EXPECT_EQ(heard() - start, 6) << w.what;
     }
