@@ -17,6 +17,8 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -370,6 +372,12 @@ BENCHMARK(BM_DisplayText_Raw)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    // As in bench_dataset: the allocator's thresholds fixed where glibc's own adjustment ends
+    // up in a process that has freed large blocks, so that a dataset's buffers come from
+    // reused pages as in a program that has run a while, not from pages faulted in afresh at
+    // every repetition (about 530 faults, a millisecond, per 10,000 appended rows here).
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     setUp();

@@ -175,15 +175,10 @@ int main(int argc, char** argv) {
             rep.cpu[ours] / rep.cpu[raw]);
     Paired& p = paired();
     if (!p.ratio.empty()) {
-        auto median = [](std::vector<double> v) {
-            std::sort(v.begin(), v.end());
-            const size_t n = v.size();
-            return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-        };
         std::printf("import beside raw SQLite in the same rounds  ratio %.2f (median of %zu)  CPU %.2f  fastest "
                     "%.2f (%.2f / %.2f ms)\n",
-                    median(p.ratio), p.ratio.size(), median(p.cpuRatio), p.fastest / p.fastestRaw, p.fastest,
-                    p.fastestRaw);
+                    benchsupport::median(p.ratio), p.ratio.size(), benchsupport::median(p.cpuRatio),
+                    p.fastest / p.fastestRaw, p.fastest, p.fastestRaw);
     }
     return 0;
 }

@@ -23,10 +23,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <spawn.h>
+#include <map>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -141,7 +143,26 @@ int largeMegabytes() {
     return ok && mb > 0 ? mb : 2048;
 }
 
-void runRole(benchmark::State& state, const char* role, const std::string& home, bool leaveLock = false) {
+// Each round's start beside the bare dialog started in the same round, for the summary.
+struct Paired {
+    std::vector<double> ratio;             // of each round
+    double fastest = 0, fastestDialog = 0; // the quickest single start of each side
+};
+std::map<std::string, Paired>& paired() {
+    static std::map<std::string, Paired> p;
+    return p;
+}
+
+double msSince(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+
+// With pairedAs, each round also starts a bare dialog right after the program (untimed here), so
+// that both meet the same load of a shared machine and their ratio is that of one moment: run as
+// benchmarks of their own, seconds apart, a change of load between them moves the ratio either way.
+void runRole(benchmark::State& state, const char* role, const std::string& home, bool leaveLock = false,
+             const char* pairedAs = nullptr) {
+    Paired* p = pairedAs ? &paired()[pairedAs] : nullptr;
     for (auto _ : state) {
         if (leaveLock) {
             // What a run that died leaves: its lock file, naming a process that is gone.
@@ -152,17 +173,33 @@ void runRole(benchmark::State& state, const char* role, const std::string& home,
             f.close();
             state.ResumeTiming();
         }
+        const auto start = std::chrono::steady_clock::now();
         if (!runChild(role, home)) {
             state.SkipWithError("the child process failed");
             return;
         }
+        if (!p) continue;
+        const double ms = msSince(start);
+        state.PauseTiming();
+        const auto dialogStart = std::chrono::steady_clock::now();
+        if (!runChild("--child-dialog", homeWith(0))) {
+            state.SkipWithError("the dialog process failed");
+            return;
+        }
+        const double dialogMs = msSince(dialogStart);
+        p->ratio.push_back(ms / dialogMs);
+        if (p->fastest == 0 || ms < p->fastest) p->fastest = ms;
+        if (p->fastestDialog == 0 || dialogMs < p->fastestDialog) p->fastestDialog = dialogMs;
+        state.ResumeTiming();
     }
 }
 
 void BM_Startup_BareDialog(benchmark::State& state) { runRole(state, "--child-dialog", homeWith(0)); }
-void BM_Startup_EmptyDatabase(benchmark::State& state) { runRole(state, "--child-program", homeWith(0)); }
+void BM_Startup_EmptyDatabase(benchmark::State& state) {
+    runRole(state, "--child-program", homeWith(0), false, "to the login, empty database");
+}
 void BM_Startup_LargeDatabase(benchmark::State& state) {
-    runRole(state, "--child-program", homeWith(largeMegabytes()));
+    runRole(state, "--child-program", homeWith(largeMegabytes()), false, "to the login, large database");
 }
 // After a run that did not end the whole file is checked once: it grows with the file.
 // It runs on its own after the others: reading the whole file pushes other files' pages
@@ -171,7 +208,9 @@ void BM_Startup_LargeDatabaseAfterUncleanEnd(benchmark::State& state) {
     runRole(state, "--child-program", homeWith(largeMegabytes()), true);
 }
 
-void BM_Startup_TenYear(benchmark::State& state) { runRole(state, "--child-program", homeWithTenYear()); }
+void BM_Startup_TenYear(benchmark::State& state) {
+    runRole(state, "--child-program", homeWithTenYear(), false, "to the login, ten-year file");
+}
 
 BENCHMARK(BM_Startup_BareDialog)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_Startup_EmptyDatabase)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
@@ -214,6 +253,13 @@ int main(int argc, char** argv) {
     ratio("to the login, ten-year file", "BM_Startup_TenYear", "BM_Startup_BareDialog", 1.5);
     ratio("after an unclean end, large", "BM_Startup_LargeDatabaseAfterUncleanEnd", "BM_Startup_BareDialog", 0);
     std::printf("(after an unclean end the whole file is read once: that grows with the file)\n");
+    for (const auto& [what, p] : paired())
+        if (!p.ratio.empty())
+            std::printf(
+                "%-30s beside a bare dialog in the same rounds  ratio %.2f (median of %zu rounds)  fastest %.2f "
+                "(%.1f / %.1f ms)  (goal within 1.5x)\n",
+                what.c_str(), benchsupport::median(p.ratio), p.ratio.size(), p.fastest / p.fastestDialog,
+                p.fastest, p.fastestDialog);
     benchmark::Shutdown();
     return 0;
 }

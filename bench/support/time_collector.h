@@ -16,7 +16,7 @@ namespace benchsupport {
 class TimeCollector : public benchmark::ConsoleReporter {
 public:
     // In the benchmark's own unit, by function name.
-    std::map<std::string, double> t, cpu;             // the single run, or the median
+    std::map<std::string, double> t, cpu;              // the single run, or the median
     std::map<std::string, double> fastest, fastestCpu; // the fastest repetition (the single run without)
 
     bool has(const std::string& a, const std::string& b) const { return t.count(a) && t.count(b); }
@@ -47,5 +47,12 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 };
+
+// The middle of a set of figures (the mean of the two middle ones for an even count).
+inline double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
 
 } // namespace benchsupport

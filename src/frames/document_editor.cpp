@@ -832,9 +832,14 @@ bool DocumentEditorFrame::saveNew() {
         for (int r = 0; r < ClientDataSet1->recordCount(); ++r) {
             try {
                 markSources(*conn, r);
-                l.reset();
-                for (int i = 0; i < fields.size(); ++i)
-                    l.bind(i + 1, fields[i] == djbh ? QVariant(number) : ClientDataSet1->value(r, fields[i]));
+                // Every parameter is bound again below, each cell in place.
+                l.restart();
+                for (int i = 0; i < fields.size(); ++i) {
+                    if (fields[i] == djbh)
+                        l.bindText(i + 1, number);
+                    else
+                        ClientDataSet1->bindValue(l, i + 1, r, fields[i]);
+                }
                 l.run();
             } catch (const std::exception&) {
                 failedLine = ClientDataSet1->value(r, key).toString();

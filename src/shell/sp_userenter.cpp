@@ -77,12 +77,13 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QCol
 QComboBox* dropDown(QWidget* parent, const char* name, const QRect& at) {
     auto* c = new QComboBox(parent);
     c->setObjectName(QLatin1String(name));
+    // Placed first: a box made editable before it has a size measures its contents to get one.
+    c->setGeometry(at);
     c->setEditable(true);
     // Typed text is a choice from the list, never a new item.
     c->setInsertPolicy(QComboBox::NoInsert);
     c->completer()->setCompletionMode(QCompleter::PopupCompletion);
     c->completer()->setFilterMode(Qt::MatchContains);
-    c->setGeometry(at);
     return c;
 }
 

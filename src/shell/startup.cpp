@@ -13,12 +13,14 @@
 #include "platform/ui/translations.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QSysInfo>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -220,7 +222,18 @@ int programMain(int argc, char** argv) {
     ui::ensureRuntimeDir();
     QApplication app(argc, argv);
     ui::installToolkitTranslations(app);
-    return runProgram(app);
+    return endProcess(runProgram(app));
+}
+
+bool toolkitEndNeeded() {
+    const QClipboard* c = QGuiApplication::clipboard();
+    return c->ownsClipboard() || c->ownsSelection() || c->ownsFindBuffer();
+}
+
+int endProcess(int rc) {
+    if (toolkitEndNeeded()) return rc;
+    std::fflush(nullptr);
+    ::_exit(rc);
 }
 
 } // namespace shell

@@ -13,8 +13,17 @@ namespace shell {
 // Returns 1 without starting when another copy runs on the same program folder.
 int runProgram(QApplication& app);
 // The program as it starts: the runtime folder, the application with the toolkit's Chinese
-// texts, then runProgram.
+// texts, then runProgram, then endProcess.
 int programMain(int argc, char** argv);
+
+// Once runProgram has closed the windows, the database and the lock, what the toolkit and the
+// libraries still hold is memory, mappings and caches that the system takes back as the process
+// ends: the process ends there with rc, its buffered output written. Returns rc instead while the
+// toolkit's own end is still needed (toolkitEndNeeded).
+int endProcess(int rc);
+// A clipboard or selection this program still owns: the toolkit's end hands it to the desktop's
+// clipboard keeper, so that what was copied can still be pasted after the program is gone.
+bool toolkitEndNeeded();
 
 // One running copy per program folder: two copies writing one database and one ini file
 // would overwrite each other's settings and layouts.

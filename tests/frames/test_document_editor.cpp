@@ -3,6 +3,7 @@
 #include "platform/db/error.h"
 #include "platform/db/memtable.h"
 #include "platform/db/query.h"
+#include "platform/db/statement.h"
 #include "platform/grid/dbgrid.h"
 #include "support/logintest.h"
 #include "support/screen_checks.h"
@@ -442,6 +443,51 @@ TEST_F(EditorFrameTest, SavesOneAfterAnotherWriteEachDocumentWhole) {
     ASSERT_TRUE(e.SpeedButton2Click()) << rec->texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(savedDocuments(),
               (QStringList{"TT2512250001:P1x3,P2x4", "TT2512250002:P2x5", "TT2512250003:P1x1,P2x2"}));
+}
+
+// Each saved line holds what the editor's line held, cell for cell and type for type, whatever
+// its texts (none, empty, Chinese, beyond the basic plane, half a pair) and figures.
+TEST_F(EditorFrameTest, SavedLinesHoldTheirCellsAsTheEditorHeldThem) {
+    run(QStringLiteral("insert into sp_spb (spbh,spmc,spgg,spflmc,spflbh,spjj,spty) values "
+                       "('P3',:a,null,'','0001',0.1,'N'),('P4','€',:b,'分类',null,1e15,'N')"),
+        {QString::fromUtf8("\xF0\x9F\x98\x80 笑"), QStringLiteral("a") + QChar(0xD83D)});
+    DocumentEditorFrame& e = open();
+    enterNew({{"P1", 3}, {"P3", 7}, {"P4", 2}, {"P2", 1}});
+    db::MemTable& lines = *e.ClientDataSet1;
+    const int bz = lines.fieldIndex("bz");
+    const QVariant remarks[] = {QStringLiteral("加急 ✓"), QString(), QStringLiteral(""), QStringLiteral("x")};
+    for (int r = 0; r < lines.recordCount(); ++r) {
+        lines.moveTo(r);
+        lines.edit();
+        lines.setCurrentValue(bz, remarks[r]);
+        lines.post();
+    }
+    const QStringList fields = {"spbh", "spmc", "spgg", "spflmc", "spdwmc", "sl", "dj", "bz", "je", "spflbh"};
+    // What binding each cell's value writes, read back the way the stored cells are.
+    QStringList held;
+    db::Statement quoted(conn->handle(), QStringLiteral("select quote(?1)"));
+    for (int r = 0; r < lines.recordCount(); ++r)
+        for (const QString& f : fields) {
+            quoted.bind(1, lines.value(r, lines.fieldIndex(f)));
+            ASSERT_TRUE(quoted.step());
+            held << f + QLatin1Char('=') + quoted.column(0).toString();
+            quoted.reset();
+        }
+    ASSERT_TRUE(e.SpeedButton2Click()) << rec->texts().join(QLatin1Char('|')).toStdString();
+    QStringList stored;
+    db::Query q;
+    QStringList cols;
+    for (const QString& f : fields)
+        cols << QStringLiteral("'%1='||quote(%1)").arg(f);
+    q.sql().add(
+        QStringLiteral("select %1 from sp_cgzhjlb where djbh=:d order by id").arg(cols.join(QLatin1Char(','))));
+    q.paramByName(QStringLiteral("d")).setValue(e.Edit6->text());
+    q.open();
+    for (int r = 0; r < q.recordCount(); ++r)
+        for (int c = 0; c < q.fieldCount(); ++c)
+            stored << q.value(r, c).toString();
+    EXPECT_EQ(stored, held);
+    EXPECT_EQ(column(QStringLiteral("select djbh from sp_cgzhjlb group by djbh")), QStringList{e.Edit6->text()});
 }
 
 // The tables a save writes change under its kept statements, from this connection and from

@@ -1,4 +1,5 @@
 #include "shell/form_registry.h"
+#include "shell/login.h"
 #include "shell/sp_main.h"
 #include "shell/sp_startup.h"
 #include "shell/startup.h"
@@ -23,8 +24,11 @@
 #include <QRandomGenerator>
 #include <QSysInfo>
 #include <QLabel>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTimer>
 
+#include <cstdio>
 #include <fcntl.h>
 #include <functional>
 #include <limits>
@@ -33,6 +37,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -289,6 +294,68 @@ TEST_F(ProgramFolder, EachStartChecksTheFileOnlyAfterARunThatDidNotEnd) {
     EXPECT_TRUE(rec->texts().join(QString()).contains(QStringLiteral("已损坏")));
     EXPECT_EQ(start(), 1) << "after that run ended";
     qunsetenv("INVFREE_SPLASH_MS");
+}
+
+// The process as main() ends it, in a copy of its own: with the run's code, once the lock is
+// gone and the file closed, with what it had written but not flushed in its output; the next
+// start finds a clean end and a file that opens.
+TEST_F(ProgramFolder, TheProcessEndsWithTheRunsCodeAfterItsLockAndFile) {
+    ASSERT_FALSE(shell::toolkitEndNeeded()) << "nothing here owns the clipboard";
+    qputenv("INVFREE_SPLASH_MS", "0");
+    const QByteArray out = QFile::encodeName(homeFile(QStringLiteral("out.txt")));
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        FILE* f = std::fopen(out.constData(), "w");
+        if (!f) ::_exit(90);
+        std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
+        std::fputs("written before the end\n", f);
+        shell::setLoginStarter([](Tsp_main_frm&) { QTimer::singleShot(0, [] { QCoreApplication::exit(3); }); });
+        const int rc = shell::endProcess(
+            shell::runProgram(*qobject_cast<QApplication*>(QCoreApplication::instance())));
+        ::_exit(100 + rc); // endProcess came back
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    qunsetenv("INVFREE_SPLASH_MS");
+
+    QFile written(QFile::decodeName(out));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("written before the end\n"));
+    EXPECT_FALSE(QFileInfo::exists(ui::AppPaths::lockFile()));
+    EXPECT_FALSE(QFileInfo::exists(ui::AppPaths::database() + QStringLiteral("-journal")));
+    ASSERT_TRUE(shell::ProgramLock::acquire());
+    EXPECT_TRUE(shell::ProgramLock::previousRunEndedCleanly());
+    shell::ProgramLock::release();
+    db::Connection c;
+    c.setSchema(shell::programSchema());
+    ASSERT_NO_THROW(c.open(ui::AppPaths::database()));
+    db::Query q(nullptr, &c);
+    q.sql().add(QStringLiteral("select xtmc from sp_xtbb"));
+    q.open();
+    EXPECT_FALSE(q.isEmpty());
+}
+
+// What this program copied stays for pasting after it ends: while it owns the clipboard or the
+// selection, the toolkit's own end hands them over. (Only a platform that can own them shows it.)
+TEST_F(ProgramFolder, WhatWasCopiedKeepsTheToolkitsEnd) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    int owned = 0;
+    for (const QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection, QClipboard::FindBuffer}) {
+        if ((mode == QClipboard::Selection && !clipboard->supportsSelection()) ||
+            (mode == QClipboard::FindBuffer && !clipboard->supportsFindBuffer()))
+            continue;
+        clipboard->setText(QStringLiteral("复制的文字"), mode);
+        if (!clipboard->ownsClipboard() && !clipboard->ownsSelection() && !clipboard->ownsFindBuffer()) continue;
+        ++owned;
+        EXPECT_TRUE(shell::toolkitEndNeeded()) << mode;
+        clipboard->clear(mode);
+        EXPECT_FALSE(shell::toolkitEndNeeded()) << mode;
+    }
+    if (owned == 0) GTEST_SKIP() << "this platform owns no clipboard";
 }
 
 } // namespace

@@ -14,11 +14,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -197,6 +199,38 @@ TEST_F(LoginTest, TheButtonsLookAsTheirStyleSheetDrewThem) {
     }
     QApplication::setStyle(QStyleFactory::create(original));
     EXPECT_EQ(QApplication::style()->name(), original);
+}
+
+// The login's boxes are placed before they are made editable; each stands, fits its text field
+// and looks as a box made editable first and placed afterwards.
+TEST_F(LoginTest, TheBoxesStandAndLookAsBoxesPlacedAfterTheyWereMadeEditable) {
+    login->show();
+    QApplication::processEvents();
+    for (QComboBox* box : {login->ComboBox1, login->username_CB}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        auto* before = new QComboBox(login);
+        before->setEditable(true);
+        before->setInsertPolicy(QComboBox::NoInsert);
+        before->completer()->setCompletionMode(QCompleter::PopupCompletion);
+        before->completer()->setFilterMode(Qt::MatchContains);
+        before->setGeometry(box->geometry());
+        before->addItems(items(box));
+        before->setEditText(box->currentText());
+        before->show();
+        // The pointer away from both, so that neither is drawn under the mouse.
+        QTest::mouseMove(login->Label1);
+        for (int i = 0; i < 100 && (box->underMouse() || before->underMouse()); ++i)
+            QTest::qWait(10);
+        QApplication::processEvents();
+        EXPECT_EQ(box->geometry(), before->geometry());
+        EXPECT_EQ(box->lineEdit()->geometry(), before->lineEdit()->geometry());
+        EXPECT_EQ(box->sizeHint(), before->sizeHint());
+        EXPECT_EQ(box->minimumSizeHint(), before->minimumSizeHint());
+        const QImage pictures[2] = {box->grab().toImage(), before->grab().toImage()};
+        ASSERT_FALSE(pictures[0].isNull());
+        EXPECT_EQ(pictures[0], pictures[1]);
+        delete before;
+    }
 }
 
 // Pictures of the login for a person to look at, saved where INVFREE_SHOTS points (skipped

@@ -16,6 +16,7 @@
 namespace db {
 
 class ColumnStore;
+class Statement;
 
 enum class LocateOption { None = 0, CaseInsensitive = 1, PartialKey = 2 };
 Q_DECLARE_FLAGS(LocateOptions, LocateOption)
@@ -75,6 +76,8 @@ public:
 
     // Direct cell access for grids and reports (no copies, no navigation).
     QVariant value(int row, int column) const;
+    // As st.bind(index, value(row, column)), the cell bound in place without the QVariant.
+    void bindValue(Statement& st, int index, int row, int column) const;
     // value(row, column).toString(), a text cell read in place without the QVariant.
     QString text(int row, int column) const;
     // What db::displayText gives for the cell under the mask, read in place: numbers and

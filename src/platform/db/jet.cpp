@@ -240,6 +240,19 @@ struct LocalZone {
     static constexpr qint64 kEpochHours = unixEpochDay * 24;
     static constexpr qint64 kClear = 48, kReach = 183 * 24, kStep = 15 * 24;
 
+#ifdef __GLIBC__
+    // The first entry that begins "TZ=", four entries a step: while TZ is unset this runs at
+    // every date.
+    static char** tzEntry(char** e) {
+        for (;; e += 4) {
+            for (int k = 0; k < 4; ++k) {
+                const char* s = e[k];
+                if (!s) return nullptr;
+                if (s[0] == 'T' && s[1] == 'Z' && s[2] == '=') return e + k;
+            }
+        }
+    }
+#endif
     // Where TZ stood in the environment when last found: while that place holds the same entry
     // the look-up is not repeated (setting, replacing or removing it changes the entry there;
     // its text is compared by the caller). Without TZ the environment is looked through each
@@ -259,15 +272,11 @@ struct LocalZone {
         }
         seen = {};
         seen.env = env;
-        for (size_t i = 0; env && env[i]; ++i) {
-            const char* e = env[i];
-            if (e[0] == 'T' && e[1] == 'Z' && e[2] == '=') {
-                seen.at = i;
-                seen.entry = e;
-                return e + 3;
-            }
-        }
-        return nullptr;
+        char** found = env ? tzEntry(env) : nullptr;
+        if (!found) return nullptr;
+        seen.at = size_t(found - env);
+        seen.entry = *found;
+        return *found + 3;
 #else
         return std::getenv("TZ");
 #endif
@@ -398,6 +407,10 @@ struct LocalZone {
     void noticeChange() {
         const char* now = tzVariable();
         if ((now != nullptr) == hasTz && (!now || tz == now)) return;
+        changedTo(now);
+    }
+    // Out of the way of the check above.
+    Q_NEVER_INLINE void changedTo(const char* now) {
         hasTz = now != nullptr;
         tz = now ? now : "";
         built = false;

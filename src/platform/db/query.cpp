@@ -206,6 +206,10 @@ struct Query::Private {
     QByteArray shape;                      // reused key of the row being inserted
     QByteArray lastShape;                  // the shape of the previous insert and its plan
     InsertPlan* lastPlan = nullptr;
+    // The previous insert from cells as one bit per column (up to 64 columns), while it is
+    // lastShape: the next row of the same shape needs neither the text nor its comparison.
+    quint64 lastMask = 0;
+    int lastMaskColumns = -1; // -1: none
     // The texts of the row being inserted from its cells, as UTF-8, bound in place.
     std::unique_ptr<char[]> bindChars;
     size_t bindRoom = 0;
@@ -239,12 +243,14 @@ struct Query::Private {
         }
         lastPlan = &*found;
         lastShape = QByteArray(shape.constData(), shape.size()); // unshared, so shape stays writable
+        lastMaskColumns = -1;
         return *lastPlan;
     }
     void dropStatements() {
         cache.clear();
         inserts.clear();
         lastPlan = nullptr;
+        lastMaskColumns = -1;
     }
     // The last read statement, kept for the next open of the same text (a look-up run once a
     // row); SQLite prepares it again when the schema changes.
@@ -801,10 +807,16 @@ bool Query::writeInsertCells(int storageRow) {
     const int ncol = int(t.cols.size());
     if (!t.valid() || store.columnCount() != ncol) return false;
     const size_t row = size_t(storageRow);
+    // The filled columns: as bits while they fit one word, else as the shape's text.
+    const bool wide = ncol > 64;
     QByteArray& shape = q->shape;
-    if (shape.size() != ncol) shape.resize(ncol);
-    char* sp = shape.data();
-    std::memset(sp, '0', size_t(ncol));
+    char* sp = nullptr;
+    if (wide) {
+        if (shape.size() != ncol) shape.resize(ncol);
+        sp = shape.data();
+        std::memset(sp, '0', size_t(ncol));
+    }
+    quint64 mask = 0;
     size_t room = 1;
     for (const int c : t.written) {
         const ColumnStore::Column& col = store.column(c);
@@ -822,9 +834,29 @@ bool Query::writeInsertCells(int storageRow) {
         default:
             break;
         }
-        sp[c] = '1';
+        if (wide)
+            sp[c] = '1';
+        else
+            mask |= quint64(1) << c;
     }
-    Private::InsertPlan& plan = q->insertPlan(t);
+    auto filled = [&](int c) { return wide ? sp[c] == '1' : (mask >> c & 1) != 0; };
+    Private::InsertPlan* found = nullptr;
+    if (!wide && q->lastPlan && q->lastMaskColumns == ncol && q->lastMask == mask) {
+        found = q->lastPlan;
+    } else {
+        if (!wide) {
+            shape.resize(ncol);
+            char* out = shape.data();
+            for (int c = 0; c < ncol; ++c)
+                out[c] = (mask >> c & 1) ? '1' : '0';
+        }
+        found = &q->insertPlan(t);
+        if (!wide) {
+            q->lastMask = mask;
+            q->lastMaskColumns = ncol;
+        }
+    }
+    Private::InsertPlan& plan = *found;
     Statement& st = *plan.st;
     sqlite3_stmt* stmt = st.get();
     sqlite3* h = q->handle();
@@ -875,10 +907,10 @@ bool Query::writeInsertCells(int storageRow) {
     while (st.step()) {
     }
     ColumnStore& cells = this->cells();
-    if (t.rowidCol >= 0 && sp[t.rowidCol] == '0')
+    if (t.rowidCol >= 0 && !filled(t.rowidCol))
         cells.column(t.rowidCol).setInt(row, qint64(sqlite3_last_insert_rowid(h)));
     for (const int c : t.defaulted)
-        if (sp[c] == '0') cells.column(c).set(row, t.defaults[c]);
+        if (!filled(c)) cells.column(c).set(row, t.defaults[c]);
     return true;
 }
 

@@ -54,6 +54,18 @@ void Statement::bindText(int index, QStringView t) {
     if (rc != SQLITE_OK) throw Error(sqliteError(m_handle));
 }
 
+void Statement::bindNull(int index) {
+    if (sqlite3_bind_null(m_stmt, index) != SQLITE_OK) throw Error(sqliteError(m_handle));
+}
+
+void Statement::bindInteger(int index, qint64 value) {
+    if (sqlite3_bind_int64(m_stmt, index, value) != SQLITE_OK) throw Error(sqliteError(m_handle));
+}
+
+void Statement::bindReal(int index, double value) {
+    if (sqlite3_bind_double(m_stmt, index, value) != SQLITE_OK) throw Error(sqliteError(m_handle));
+}
+
 void Statement::bind(int index, const QVariant& value) {
     int rc;
     // The common kinds directly, without copies.

@@ -31,6 +31,10 @@ public:
     void bind(int index, const QVariant& value);
     // A text as the QString case above binds it, without making the QString.
     void bindText(int index, QStringView text);
+    // As bind with an invalid QVariant, a qint64 and a double.
+    void bindNull(int index);
+    void bindInteger(int index, qint64 value);
+    void bindReal(int index, double value);
     // true while rows come; false when done.
     bool step();
     void reset();

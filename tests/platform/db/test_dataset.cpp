@@ -1,4 +1,5 @@
 #include "platform/db/memtable.h"
+#include "platform/db/statement.h"
 #include "sql_helpers.h"
 
 #include <QMetaMethod>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using db::FieldType;
 using db::MemTable;
@@ -661,4 +663,97 @@ TEST(DataSet, NamesAsBytesFindWhatTheSameTextFinds) {
             }
         }
     }
+}
+
+// What SQLite holds for one bound parameter: its type and its bytes.
+static QByteArray boundAs(db::Statement& st) {
+    sqlite3_stmt* s = st.get();
+    EXPECT_TRUE(st.step());
+    const int type = sqlite3_column_type(s, 0);
+    QByteArray out = QByteArray::number(type) + ':';
+    if (type == SQLITE_FLOAT) {
+        const double x = sqlite3_column_double(s, 0);
+        out += QByteArray(reinterpret_cast<const char*>(&x), sizeof x).toHex();
+    } else if (type != SQLITE_NULL) {
+        out += QByteArray(static_cast<const char*>(sqlite3_column_blob(s, 0)), sqlite3_column_bytes(s, 0)).toHex();
+    }
+    st.reset();
+    return out;
+}
+
+// A cell bound in place binds what binding its value binds, for every kind a cell holds, in
+// every zone, through a sorted view, and outside the rows and columns as an invalid value.
+TEST(DataSet, ACellBoundInPlaceBindsWhatItsValueBinds) {
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &h), SQLITE_OK);
+    {
+        db::Statement inPlace(h, QStringLiteral("select ?1")), general(h, QStringLiteral("select ?1"));
+        const QString lone = QStringLiteral("a") + QChar(0xD83D);
+        const QVariantList values = {QVariant(),
+                                     QString(),
+                                     QStringLiteral(""),
+                                     QStringLiteral("P0001"),
+                                     QStringLiteral("螺丝 M6×20"),
+                                     QStringLiteral("€ £ \u00e9"),
+                                     QString::fromUtf8("\xF0\x9F\x98\x80 笑"),
+                                     lone,
+                                     QStringLiteral("12.50"),
+                                     qint64(0),
+                                     qint64(-7),
+                                     qint64(1) << 62,
+                                     0.0,
+                                     -0.0,
+                                     1.25,
+                                     -3.1e-300,
+                                     1e300,
+                                     0.1 + 0.2,
+                                     QDateTime(QDate(2026, 3, 1), QTime(9, 30)),
+                                     QDateTime(QDate(2021, 3, 14), QTime(2, 30)),
+                                     QDateTime(QDate(2021, 11, 7), QTime(1, 30)),
+                                     QDateTime(QDate(2026, 3, 1), QTime(9, 30), Qt::UTC),
+                                     QDateTime(QDate(2026, 3, 1), QTime(9, 30), Qt::OffsetFromUTC, 8 * 3600),
+                                     QDateTime(QDate(2026, 3, 1), QTime(9, 30), QTimeZone("Asia/Shanghai")),
+                                     QDateTime(QDate(12026, 3, 1), QTime(9, 30)),
+                                     QDateTime(),
+                                     QByteArray("\x00\x01z", 3)};
+        const QByteArray oldTz = qgetenv("TZ");
+        const bool hadTz = qEnvironmentVariableIsSet("TZ");
+        for (const char* zone : {"UTC", "Asia/Shanghai", "America/New_York"}) {
+            qputenv("TZ", zone);
+            tzset();
+            MemTable t;
+            t.addField("txt", FieldType::Text);
+            t.addField("n", FieldType::Integer);
+            t.addField("x", FieldType::Float);
+            t.addField("rq", FieldType::DateTime);
+            t.addField("k", FieldType::Integer);
+            t.createDataSet();
+            for (int i = 0; i < values.size(); ++i) {
+                t.append();
+                for (int f = 0; f < 4; ++f) {
+                    try {
+                        t.field(f).setValue(values[i]);
+                    } catch (const db::Error&) {
+                        // Left null: what the field refuses is no cell.
+                    }
+                }
+                t.field(4).setValue(qint64(values.size() - i));
+                t.post();
+            }
+            // The view in another order than the storage.
+            t.setSort(QStringLiteral("k"));
+            for (int r = -1; r <= t.recordCount(); ++r)
+                for (int c = -1; c <= t.fieldCount(); ++c) {
+                    t.bindValue(inPlace, 1, r, c);
+                    general.bind(1, t.value(r, c));
+                    EXPECT_EQ(boundAs(inPlace), boundAs(general)) << zone << " row " << r << " column " << c;
+                }
+        }
+        if (hadTz)
+            qputenv("TZ", oldTz);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    sqlite3_close(h);
 }

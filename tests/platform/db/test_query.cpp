@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <thread>
 
 using db::Query;
@@ -1123,6 +1124,7 @@ TEST_F(DbTest, PostedRowsWriteEachOfTheirTextsAsItIs) {
         {"other shape", none, long2, none, none},
         {"null text given", nullText, QStringLiteral("b"), QStringLiteral("c"), local},
         {"named zone kept aside", QStringLiteral("a"), long1, QStringLiteral("c"), tokyo},
+        {"the shape before the rows kept aside", none, QStringLiteral("b"), none, none},
         {"eight and nine", QStringLiteral("12345678"), QStringLiteral("123456789"), QStringLiteral("1234567é"),
          local},
     };
@@ -1170,4 +1172,49 @@ TEST_F(DbTest, PostedRowsWriteEachOfTheirTextsAsItIs) {
         }
     }
     EXPECT_EQ(scalar("select count(*) from t_texts").toInt(), 2 * cases.size());
+}
+
+// Rows of tables with up to and past 64 columns write exactly the columns they fill, whatever
+// the row before filled: every column, every third, the last or the first alone, none.
+TEST_F(DbTest, RowsOfWideTablesWriteTheColumnsTheyFill) {
+    for (const int width : {62, 63, 64, 70}) {
+        const QString table = QStringLiteral("t_wide%1").arg(width);
+        QStringList columns;
+        for (int c = 1; c < width; ++c)
+            columns << QStringLiteral("c%1 TEXT(20)").arg(c);
+        conn->exec(QStringLiteral("create table %1 (id INTEGER PRIMARY KEY AUTOINCREMENT, %2)")
+                       .arg(table, columns.join(QLatin1Char(','))));
+        const QList<std::function<bool(int)>> shapes = {
+            [](int) { return true; },
+            [](int c) { return c % 3 == 0; },
+            [width](int c) { return c == width - 1; },
+            [](int c) { return c == 1; },
+            [](int) { return false; },
+        };
+        Query q;
+        openSql(q, "select * from " + table + " where 1=2");
+        ASSERT_TRUE(q.updatable());
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int k = 0; k < shapes.size(); ++k) {
+                for (int again = 0; again < 2; ++again) {
+                    q.append();
+                    QStringList expected;
+                    for (int c = 1; c < width; ++c) {
+                        const QString text = QStringLiteral("v%1.%2").arg(c).arg(k);
+                        if (shapes[k](c)) q.field(c).setAsString(text);
+                        expected << (shapes[k](c) ? text : QStringLiteral("~"));
+                    }
+                    q.post();
+                    QStringList parts;
+                    for (int c = 1; c < width; ++c)
+                        parts << QStringLiteral("ifnull(c%1,'~')").arg(c);
+                    const QString id = QString::number(q.fieldByName("id").asInteger());
+                    EXPECT_EQ(scalar("select " + parts.join("||'|'||") + " from " + table + " where id=" + id)
+                                  .toString(),
+                              expected.join('|'))
+                        << width << " columns, shape " << k << " pass " << pass;
+                }
+            }
+        }
+    }
 }

@@ -427,6 +427,36 @@ TEST(MemTableStorage, TextSortOrdersAsFoldedComparison) {
     }
 }
 
+// TZ is found at whatever place it takes in the environment, and its absence seen wherever the
+// environment ends: variables added one by one before TZ is set move both through every place.
+TEST(MemTableStorage, TheZoneVariableIsFoundAtEveryPlace) {
+    const QByteArray oldTz = qgetenv("TZ");
+    const bool hadTz = qEnvironmentVariableIsSet("TZ");
+    qunsetenv("TZ");
+    tzset();
+    const int system = QDateTime(QDate(2026, 1, 1), QTime(10, 0)).offsetFromUtc();
+    auto offsetRead = [] { return db::parseDateTime(QStringLiteral("2026-01-01 10:00:00")).offsetFromUtc(); };
+    QList<QByteArray> added;
+    for (int extra = 0; extra < 9; ++extra) {
+        EXPECT_EQ(offsetRead(), system) << extra << " added, TZ unset";
+        qputenv("TZ", extra % 2 ? "Asia/Tokyo" : "America/New_York");
+        tzset();
+        EXPECT_EQ(offsetRead(), (extra % 2 ? 9 : -5) * 3600) << extra << " added, TZ set";
+        qunsetenv("TZ");
+        tzset();
+        EXPECT_EQ(offsetRead(), system) << extra << " added, TZ removed";
+        added << "INVFREE_TEST_PLACE" + QByteArray::number(extra);
+        qputenv(added.last().constData(), "1");
+    }
+    for (const QByteArray& name : added)
+        qunsetenv(name.constData());
+    if (hadTz)
+        qputenv("TZ", oldTz);
+    else
+        qunsetenv("TZ");
+    tzset();
+}
+
 // A change of TZ is seen however the environment changes around it: set, replaced, removed,
 // other variables added and removed before and after it, its text rewritten in place.
 TEST(MemTableStorage, DatesFollowEveryChangeOfTheZoneVariable) {
