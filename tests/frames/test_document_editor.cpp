@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -123,6 +124,48 @@ protected:
         return column(QStringLiteral(
             "select h.djbh||':'||(select group_concat(spbh||'x'||printf('%g',sl),',') from (select spbh,sl from "
             "sp_cgzhjlb l where l.djbh=h.djbh order by l.id)) from sp_cgzhb h order by h.djbh"));
+    }
+
+    // Gives the editor's lines these values of field, one a line.
+    void setLineCells(const char* field, const QVariantList& values) {
+        db::MemTable& lines = *editor->ClientDataSet1;
+        const int f = lines.fieldIndex(field);
+        for (int r = 0; r < lines.recordCount() && r < values.size(); ++r) {
+            lines.moveTo(r);
+            lines.edit();
+            lines.setCurrentValue(f, values[r]);
+            lines.post();
+        }
+    }
+    // What binding each of the editor's line cells writes, as "field=quoted value", line by line.
+    QStringList heldCells(const QStringList& fields) {
+        db::MemTable& lines = *editor->ClientDataSet1;
+        QStringList held;
+        db::Statement quoted(conn->handle(), QStringLiteral("select quote(?1)"));
+        for (int r = 0; r < lines.recordCount(); ++r)
+            for (const QString& f : fields) {
+                quoted.bind(1, lines.value(r, lines.fieldIndex(f)));
+                EXPECT_TRUE(quoted.step());
+                held << f + QLatin1Char('=') + quoted.column(0).toString();
+                quoted.reset();
+            }
+        return held;
+    }
+    // The stored lines of a document the same way, in the order they were written.
+    static QStringList storedCells(const QString& djbh, const QStringList& fields) {
+        QStringList stored;
+        db::Query q;
+        QStringList cols;
+        for (const QString& f : fields)
+            cols << QStringLiteral("'%1='||quote(%1)").arg(f);
+        q.sql().add(QStringLiteral("select %1 from sp_cgzhjlb where djbh=:d order by id")
+                        .arg(cols.join(QLatin1Char(','))));
+        q.paramByName(QStringLiteral("d")).setValue(djbh);
+        q.open();
+        for (int r = 0; r < q.recordCount(); ++r)
+            for (int c = 0; c < q.fieldCount(); ++c)
+                stored << q.value(r, c).toString();
+        return stored;
     }
 
     std::unique_ptr<DocumentEditorFrame> editor;
@@ -453,41 +496,66 @@ TEST_F(EditorFrameTest, SavedLinesHoldTheirCellsAsTheEditorHeldThem) {
         {QString::fromUtf8("\xF0\x9F\x98\x80 笑"), QStringLiteral("a") + QChar(0xD83D)});
     DocumentEditorFrame& e = open();
     enterNew({{"P1", 3}, {"P3", 7}, {"P4", 2}, {"P2", 1}});
-    db::MemTable& lines = *e.ClientDataSet1;
-    const int bz = lines.fieldIndex("bz");
-    const QVariant remarks[] = {QStringLiteral("加急 ✓"), QString(), QStringLiteral(""), QStringLiteral("x")};
-    for (int r = 0; r < lines.recordCount(); ++r) {
-        lines.moveTo(r);
-        lines.edit();
-        lines.setCurrentValue(bz, remarks[r]);
-        lines.post();
-    }
+    setLineCells("bz", {QStringLiteral("加急 ✓"), QString(), QStringLiteral(""), QStringLiteral("x")});
     const QStringList fields = {"spbh", "spmc", "spgg", "spflmc", "spdwmc", "sl", "dj", "bz", "je", "spflbh"};
-    // What binding each cell's value writes, read back the way the stored cells are.
-    QStringList held;
-    db::Statement quoted(conn->handle(), QStringLiteral("select quote(?1)"));
-    for (int r = 0; r < lines.recordCount(); ++r)
-        for (const QString& f : fields) {
-            quoted.bind(1, lines.value(r, lines.fieldIndex(f)));
-            ASSERT_TRUE(quoted.step());
-            held << f + QLatin1Char('=') + quoted.column(0).toString();
-            quoted.reset();
-        }
+    const QStringList held = heldCells(fields);
+    ASSERT_EQ(held.size(), 4 * fields.size());
     ASSERT_TRUE(e.SpeedButton2Click()) << rec->texts().join(QLatin1Char('|')).toStdString();
-    QStringList stored;
-    db::Query q;
-    QStringList cols;
-    for (const QString& f : fields)
-        cols << QStringLiteral("'%1='||quote(%1)").arg(f);
-    q.sql().add(
-        QStringLiteral("select %1 from sp_cgzhjlb where djbh=:d order by id").arg(cols.join(QLatin1Char(','))));
-    q.paramByName(QStringLiteral("d")).setValue(e.Edit6->text());
-    q.open();
-    for (int r = 0; r < q.recordCount(); ++r)
-        for (int c = 0; c < q.fieldCount(); ++c)
-            stored << q.value(r, c).toString();
-    EXPECT_EQ(stored, held);
+    EXPECT_EQ(storedCells(e.Edit6->text(), fields), held);
     EXPECT_EQ(column(QStringLiteral("select djbh from sp_cgzhjlb group by djbh")), QStringList{e.Edit6->text()});
+}
+
+// Each save binds every cell of each of its lines: after a save refused at its second line
+// (nothing written, the number not taken), cells emptied since are written empty, not as the
+// refused save had them; a type writing fewer columns in another order on the same line table
+// leaves the others empty; the first type then writes all of its columns again.
+TEST_F(EditorFrameTest, EachSaveWritesOnlyItsOwnLinesCellsWhateverSavedBefore) {
+    run(QStringLiteral("insert into sp_spb (spbh,spmc,spjj,spty) values ('P3','垫圈',1,'N')"), {});
+    const QStringList fields = {"spbh", "spmc", "spgg", "spflmc", "spdwmc", "sl", "dj", "bz", "je", "spflbh"};
+    DocumentEditorFrame& first = open();
+    run(QStringLiteral("create trigger refuse_p2 before insert on sp_cgzhjlb when new.spbh='P2' begin "
+                       "select raise(fail,'full'); end"),
+        {});
+    enterNew({{"P1", 3}, {"P2", 4}, {"P3", 5}});
+    setLineCells("bz", {QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")});
+    setLineCells("spgg", {QStringLiteral("大"), QStringLiteral("中"), QString()});
+    EXPECT_FALSE(first.SpeedButton2Click());
+    EXPECT_EQ(rec->lastText(), QStringLiteral("保存商品编号P2时出现错误!"));
+    EXPECT_EQ(
+        column(QStringLiteral("select (select count(*) from sp_cgzhb)||'/'||(select count(*) from sp_cgzhjlb)")),
+        QStringList{"0/0"});
+    run(QStringLiteral("drop trigger refuse_p2"), {});
+    setLineCells("bz", {QVariant(), QStringLiteral(""), QVariant()});
+    setLineCells("spgg", {QVariant(), QVariant(), QStringLiteral("小")});
+    QStringList held = heldCells(fields);
+    ASSERT_TRUE(held.contains(QStringLiteral("bz=NULL")) && held.contains(QStringLiteral("bz=''")));
+    ASSERT_TRUE(first.SpeedButton2Click()) << rec->texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(first.Edit6->text(), QStringLiteral("TT2512250001"));
+    EXPECT_EQ(storedCells(QStringLiteral("TT2512250001"), fields), held);
+
+    DocumentEditorDescriptor fewer = fixtureType();
+    std::reverse(fewer.lines.begin(), fewer.lines.end());
+    for (LineField& f : fewer.lines)
+        if (f.field == QLatin1String("bz") || f.field == QLatin1String("spgg")) f.newSave = false;
+    DocumentEditorFrame& second = open(fewer);
+    enterNew({{"P3", 1}, {"P1", 2}});
+    setLineCells("bz", {QStringLiteral("丁"), QStringLiteral("戊")});
+    setLineCells("spgg", {QStringLiteral("宽"), QStringLiteral("窄")});
+    held = heldCells(fields);
+    for (QString& cell : held)
+        if (cell.startsWith(QLatin1String("bz=")) || cell.startsWith(QLatin1String("spgg=")))
+            cell = cell.section(QLatin1Char('='), 0, 0) + QStringLiteral("=NULL");
+    ASSERT_TRUE(second.SpeedButton2Click()) << rec->texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(storedCells(QStringLiteral("TT2512250002"), fields), held);
+
+    DocumentEditorFrame& third = open();
+    enterNew({{"P2", 6}});
+    setLineCells("bz", {QStringLiteral("己")});
+    held = heldCells(fields);
+    ASSERT_TRUE(third.SpeedButton2Click()) << rec->texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(storedCells(QStringLiteral("TT2512250003"), fields), held);
+    EXPECT_EQ(savedDocuments(),
+              (QStringList{"TT2512250001:P1x3,P2x4,P3x5", "TT2512250002:P3x1,P1x2", "TT2512250003:P2x6"}));
 }
 
 // The tables a save writes change under its kept statements, from this connection and from

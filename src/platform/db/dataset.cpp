@@ -527,15 +527,23 @@ Field DataSet::findField(const char* name) {
 }
 
 void DataSet::setFields(QVector<FieldDef> fields) {
+    // The same list again keeps the names found in it.
+    const bool same = holdsFields(fields);
     d->fields = std::move(fields);
-    for (auto& h : d->nameHits)
-        h = {};
+    if (!same)
+        for (auto& h : d->nameHits)
+            h = {};
     if (d->store.columnCount() != d->fields.size()) {
         d->store.reset(int(d->fields.size()), true);
         d->ids.clear();
         d->view.resize(0);
         d->cur = -1;
     }
+}
+
+bool DataSet::holdsFields(const QVector<FieldDef>& fields) const {
+    return d->fields.isSharedWith(fields) && d->fields.constData() == fields.constData() &&
+           d->fields.size() == fields.size();
 }
 
 void DataSet::setRows(QVector<QVector<QVariant>> rows) {

@@ -170,6 +170,8 @@ protected:
     virtual void writeDelete(const QVector<QVariant>& values);
     // Loaded data for subclasses.
     void setFields(QVector<FieldDef> fields);
+    // Whether the field list is the very one given (shared, not a copy of equal fields).
+    bool holdsFields(const QVector<FieldDef>& fields) const;
     void setRows(QVector<QVector<QVariant>> rows);
     // Storage access for subclasses (change logs, re-reads).
     int storageCount() const;

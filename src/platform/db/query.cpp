@@ -163,6 +163,18 @@ void pushCells(sqlite3_stmt* s, std::vector<CellTarget>& targets) {
     }
 }
 
+// Holds a connection's own lock for a scope (none when SQLite runs without locks).
+class ConnectionLock {
+public:
+    explicit ConnectionLock(sqlite3* h) : m_mutex(sqlite3_db_mutex(h)) { sqlite3_mutex_enter(m_mutex); }
+    ~ConnectionLock() { sqlite3_mutex_leave(m_mutex); }
+    ConnectionLock(const ConnectionLock&) = delete;
+    ConnectionLock& operator=(const ConnectionLock&) = delete;
+
+private:
+    sqlite3_mutex* m_mutex;
+};
+
 // A default the table declares as a constant: its value does not change between opens.
 bool constantDefault(const QString& expr) {
     const QString t = expr.trimmed();
@@ -465,9 +477,9 @@ void Query::load() {
     std::unique_ptr<Statement> owned;
     const bool reused = q->read && q->readHandle == h && q->readSource == source;
     if (reused) {
-        // SQLite prepares it again by itself when the schema changed since.
+        // SQLite prepares it again by itself when the schema changed since. It was reset, its
+        // bindings cleared, as the open that kept it ended.
         owned = std::move(q->read);
-        owned->reset();
     } else {
         q->read.reset();
         q->opened = {};
@@ -509,34 +521,50 @@ void Query::load() {
     // Captions and masks that a window set on a field outlive a reopen. Fields back in their
     // places under unique names are their own old fields; the copy is made only for a change,
     // from what the last open of a known shape gave (each of its fields is set from its own).
-    bool inPlace = kept.uniqueNames && fieldCount() == ncol;
-    for (int c = 0; c < ncol && inPlace; ++c)
-        inPlace = fieldDef(c).name == kept.fields.at(c).name;
-    const bool carry = known && inPlace && kept.carried.size() == ncol;
-    QVector<FieldDef> fields = carry ? kept.carried : kept.fields;
-    for (int c = 0; c < ncol; ++c) {
-        const int old = inPlace ? c : fieldIndex(fields.at(c).name);
-        if (old < 0 || old >= fieldCount()) continue;
-        const FieldDef& was = fieldDef(old);
-        if (fields.at(c).displayLabel != was.displayLabel || fields.at(c).displayFormat != was.displayFormat) {
-            fields[c].displayLabel = was.displayLabel;
-            fields[c].displayFormat = was.displayFormat;
+    bool inPlace = true;
+    QVector<FieldDef> fields;
+    if (known && kept.carried.size() == ncol && holdsFields(kept.carried)) {
+        // The dataset still holds the very list the last open gave (a caption or mask set since
+        // would have given it a copy of its own): every field is its own old field.
+        fields = kept.carried;
+    } else {
+        inPlace = kept.uniqueNames && fieldCount() == ncol;
+        for (int c = 0; c < ncol && inPlace; ++c)
+            inPlace = fieldDef(c).name == kept.fields.at(c).name;
+        const bool carry = known && inPlace && kept.carried.size() == ncol;
+        fields = carry ? kept.carried : kept.fields;
+        for (int c = 0; c < ncol; ++c) {
+            const int old = inPlace ? c : fieldIndex(fields.at(c).name);
+            if (old < 0 || old >= fieldCount()) continue;
+            const FieldDef& was = fieldDef(old);
+            if (fields.at(c).displayLabel != was.displayLabel || fields.at(c).displayFormat != was.displayFormat) {
+                fields[c].displayLabel = was.displayLabel;
+                fields[c].displayFormat = was.displayFormat;
+            }
         }
     }
 
     // The cells go straight into the storage's column buffers.
-    jet::noticeZoneChange();
     ColumnStore& store = beginLoad(ncol);
     // The storage classes seen decide the types of undeclared (computed) columns.
     std::vector<CellTarget> targets(static_cast<size_t>(ncol));
+    bool dates = false;
     for (int c = 0; c < ncol; ++c) {
         targets[size_t(c)].col = &store.column(c);
         targets[size_t(c)].date = declared[c] && fields.at(c).type == FieldType::DateTime;
+        dates = dates || targets[size_t(c)].date;
     }
+    // Dates are read in the zone as it is now.
+    if (dates) jet::noticeZoneChange();
     size_t count = 0;
-    for (; row; row = st.step()) {
-        pushCells(s, targets);
-        ++count;
+    {
+        // The connection's lock held across the rows: each step and cell read below then takes
+        // it again as its owner, without an atomic exchange of its own.
+        const ConnectionLock lock(h);
+        for (; row; row = st.step()) {
+            pushCells(s, targets);
+            ++count;
+        }
     }
     store.rowsPushed(count);
     endLoad();

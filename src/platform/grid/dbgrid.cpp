@@ -527,12 +527,54 @@ void DBGrid::moveCurrentQuietly(const QModelIndex& to) {
         selectionModel()->setCurrentIndex(to, QItemSelectionModel::NoUpdate);
     }
     m_uncoveredRepainted = false;
-    if (hasAutoScroll()) scrollTo(to);
+    if (hasAutoScroll() && !scrollToRowAlone(to)) scrollTo(to);
     // After the scroll, so both rows are repainted where they now are.
     m_model->currentMoved(to.row(), !std::exchange(m_uncoveredRepainted, false));
     const bool typed = to.flags() & Qt::ItemIsEditable;
     setAttribute(Qt::WA_InputMethodEnabled, typed);
     m_frozen->setAttribute(Qt::WA_InputMethodEnabled, typed);
+}
+
+// scrollTo for a cell whose column already shows where scrollTo would leave it: only the row
+// may scroll, to the value scrollTo's steps come to, worked out from the row's place and set
+// once. The cell's row is repainted by the caller. False, with nothing done, for any other cell.
+bool DBGrid::scrollToRowAlone(const QModelIndex& index) {
+    if (verticalScrollMode() != ScrollPerPixel || horizontalScrollMode() != ScrollPerPixel || isRightToLeft())
+        return false;
+    executeDelayedItemsLayout();
+    const int row = index.row();
+    const bool frozen = index.column() <= lastFrozenColumn();
+    const int fw = frozenWidth();
+    // The column scrollTo hands the view: a frozen cell's row is shown through the column at the edge.
+    const int col = frozen ? columnAt(fw) : index.column();
+    if (col < 0 || isRowHidden(row) || isColumnHidden(col) || isColumnHidden(index.column())) return false;
+    const QHeaderView* across = horizontalHeader();
+    const int x = across->sectionPosition(col) - across->offset();
+    const int width = across->sectionSize(col);
+    if (x < (frozen ? 0 : fw) || x + width > viewport()->width()) return false;
+    const QHeaderView* down = verticalHeader();
+    QScrollBar* bar = verticalScrollBar();
+    const int off = bar->value();
+    const int line = showGrid() ? 1 : 0; // the view's cell rectangles leave out the grid line
+    const int rh = down->sectionSize(row);
+    // A cell as thin as the grid line has no rectangle to keep clear of the footer.
+    if (down->offset() != off || rh <= line || columnWidth(index.column()) <= line) return false;
+    const int pos = down->sectionPosition(row);
+    const int height = viewport()->height();
+    const int fh = footerHeight();
+    const int limit = height - fh;
+    const int lo = bar->minimum(), hi = bar->maximum();
+    int v = off;
+    // The view's step; scrollTo's step over the footer before it only saves a scroll.
+    if (pos - v < 0 || rh > height)
+        v = std::clamp(pos, lo, hi);
+    else if (pos - v + rh > height)
+        v = std::clamp(pos - height + rh, lo, hi);
+    // Clear of the footer.
+    const int bottom = pos - v + rh - line - 1;
+    if (fh > 0 && bottom > limit) v = std::clamp(v + bottom - limit + 1, lo, hi);
+    if (v != off) bar->setValue(v);
+    return true;
 }
 
 void DBGrid::repaintRows(int first, int last, bool cellsToo) {
@@ -907,6 +949,8 @@ void DBGrid::sectionMoved(int, int oldVisual, int newVisual) {
 
 void DBGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
     if (!index.isValid()) return;
+    // Rows just added are laid out first: the scroll range must reach them.
+    executeDelayedItemsLayout();
     const int fh = footerHeight();
     // A row that goes under the footer is put above it in one scroll, where the view would
     // first scroll it to its bottom edge and the footer then move it on: each scroll repaints

@@ -174,6 +174,7 @@ private:
     void syncCurrent(int row);
     bool movesQuietly(const QModelIndex& from, const QModelIndex& to) const;
     void moveCurrentQuietly(const QModelIndex& to);
+    bool scrollToRowAlone(const QModelIndex& index);
     void fillColumnsFromFields();
     void sectionResized(int logical, int oldSize, int newSize);
     void sectionMoved(int logical, int oldVisual, int newVisual);

@@ -1,6 +1,7 @@
 #include "platform/db/memtable.h"
 #include "platform/db/statement.h"
 #include "sql_helpers.h"
+#include "support/dbfixture.h"
 
 #include <QMetaMethod>
 #include <QSignalSpy>
@@ -756,4 +757,46 @@ TEST(DataSet, ACellBoundInPlaceBindsWhatItsValueBinds) {
         tzset();
     }
     sqlite3_close(h);
+}
+
+// Cells read from a table hold the storage class each value had there, whatever the column
+// declares: an integer column with texts and reals, a float column with integers, a date column
+// with texts that are no date, blobs. Each binds in place what binding its value binds, also
+// after the view was sorted and a cell changed in place.
+TEST_F(DbTest, ACellOfAnotherClassThanItsFieldBindsWhatItsValueBinds) {
+    conn->exec("create table zz_mixed (k INTEGER, i INTEGER, x FLOAT, t VARCHAR(20), d DATETIME)");
+    conn->exec("insert into zz_mixed values "
+               "(1, 12, 2.5, 'abc', '2026-03-01 09:30:00'),"
+               "(2, '12.5', 7, 3, '2026-03-01 09:30:00+08:00'),"
+               "(3, 1.5, '2.5', 4.25, 'not a date'),"
+               "(4, 'abc', 'x', x'00017a', ''),"
+               "(5, x'ff', x'', '', 45000),"
+               "(6, null, -0.0, null, 45000.5),"
+               "(7, '', '', '螺丝 M6', '2026-02-30 09:00:00'),"
+               "(8, 9223372036854775807, 1e308, 'a' || char(55357), '2026-03-01T09:30:00Z')");
+    db::Query q;
+    openSql(q, "select * from zz_mixed order by k");
+    ASSERT_EQ(q.recordCount(), 8);
+    EXPECT_EQ(q.fieldByName("i").dataType(), FieldType::Integer);
+    EXPECT_EQ(q.fieldByName("x").dataType(), FieldType::Float);
+    EXPECT_EQ(q.fieldByName("d").dataType(), FieldType::DateTime);
+    db::Statement inPlace(conn->handle(), QStringLiteral("select ?1")),
+        general(conn->handle(), QStringLiteral("select ?1"));
+    auto compare = [&](const char* when) {
+        for (int r = 0; r < q.recordCount(); ++r)
+            for (int c = 0; c < q.fieldCount(); ++c) {
+                q.bindValue(inPlace, 1, r, c);
+                general.bind(1, q.value(r, c));
+                EXPECT_EQ(boundAs(inPlace), boundAs(general)) << when << " row " << r << " column " << c;
+            }
+    };
+    compare("as read");
+    q.setSort(QStringLiteral("k desc"));
+    compare("sorted");
+    q.last();
+    q.edit();
+    q.fieldByName("t").setAsString(QStringLiteral("改"));
+    q.fieldByName("i").setValue(QVariant());
+    q.post();
+    compare("changed");
 }

@@ -4,6 +4,8 @@
 #include "sql_helpers.h"
 #include "support/dbfixture.h"
 
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +16,7 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <thread>
 
 using db::Query;
 
@@ -569,6 +572,92 @@ TEST_F(DbTest, ReadingTheFieldsOfAReopenCopiesNone) {
     (void)q.fieldNames();
     (void)q.displayText(0, 1, db::DisplayMask());
     EXPECT_EQ(before, &q.fieldDef(0));
+}
+
+// A name looked up by a literal finds its field after every kind of reopen: the same text,
+// a caption set between reopens (captions stay with their fields by name), the columns in
+// another order, another column added.
+TEST_F(DbTest, LiteralNamesFindTheirFieldsOverEveryKindOfReopen) {
+    conn->exec("insert into sp_ckb (ckbh, ckmc) values ('CK0001', '主仓'), ('CK0002', '分仓')");
+    static const char* const kName = "ckmc"; // one address for every look-up
+    Query q;
+    const struct {
+        const char* sql;     // empty: the same text again
+        const char* caption; // set on the first field before the reopen; null: none
+        int index;
+        const char* firstLabel;
+    } steps[] = {
+        {"select ckbh, ckmc from sp_ckb order by ckbh", nullptr, 1, ""},
+        {"", nullptr, 1, ""},
+        {"", "编号", 1, "编号"},
+        {"", nullptr, 1, "编号"},
+        {"select ckmc, ckbh from sp_ckb order by ckbh", nullptr, 0, ""},
+        {"", nullptr, 0, ""},
+        {"select ckbh, ckbh as b2, ckmc from sp_ckb order by ckbh", nullptr, 2, "编号"},
+        {"select ckbh, ckmc from sp_ckb order by ckbh", "号", 1, "号"},
+        {"alter", nullptr, 1, "号"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.sql << " / " << (step.caption ? step.caption : "-"));
+        if (std::strcmp(step.sql, "alter") == 0) {
+            conn->exec("alter table sp_ckb add column extra TEXT");
+        } else if (*step.sql) {
+            q.close();
+            q.sql().setText(QString::fromUtf8(step.sql));
+        }
+        if (step.caption) q.field(0).setDisplayLabel(QString::fromUtf8(step.caption));
+        q.open();
+        q.first();
+        EXPECT_EQ(q.fieldIndex(kName), step.index);
+        EXPECT_EQ(q.fieldIndex(QString::fromLatin1(kName)), step.index);
+        EXPECT_EQ(q.fieldByName(kName).asString(), QStringLiteral("主仓"));
+        EXPECT_EQ(q.fieldDef(0).displayLabel, QString::fromUtf8(step.firstLabel));
+        q.next();
+        EXPECT_EQ(q.fieldByName(kName).asString(), QStringLiteral("分仓"));
+    }
+}
+
+// While a query reads its rows it holds the connection's lock, and it lets go of it when the
+// rows are read and when a row fails: another thread can take it afterwards either way.
+TEST_F(DbTest, ReadingRowsLetsGoOfTheConnectionsLock) {
+    conn->exec("insert into sp_ckb (ckbh, ckmc) values ('CK0001', '主仓'), ('CK0002', '分仓')");
+    sqlite3_mutex* lock = sqlite3_db_mutex(conn->handle());
+    if (!lock) GTEST_SKIP() << "SQLite runs without locks here";
+    auto freeForOthers = [&] {
+        int rc = SQLITE_ERROR;
+        std::thread other([&] {
+            rc = sqlite3_mutex_try(lock);
+            if (rc == SQLITE_OK) sqlite3_mutex_leave(lock);
+        });
+        other.join();
+        return rc == SQLITE_OK;
+    };
+    const struct {
+        const char* sql;
+        bool fails;
+    } cases[] = {
+        {"select ckbh, ckmc from sp_ckb order by ckbh", false},
+        {"select ckbh, ckmc from sp_ckb order by ckbh", false},
+        // The second row overflows an integer.
+        {"select case when ckbh='CK0002' then abs(-9223372036854775807-1) else ckbh end as v from sp_ckb "
+         "order by ckbh",
+         true},
+        {"select ckbh from sp_ckb where 1=2", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        Query q;
+        q.sql().setText(QString::fromUtf8(c.sql));
+        if (c.fails)
+            EXPECT_THROW(q.open(), db::Error);
+        else
+            EXPECT_NO_THROW(q.open());
+        EXPECT_TRUE(freeForOthers());
+        if (!c.fails) {
+            EXPECT_NO_THROW(q.open());
+            EXPECT_TRUE(freeForOthers());
+        }
+    }
 }
 
 TEST_F(DbTest, KeptStatementsDoNotHoldTheDatabase) {

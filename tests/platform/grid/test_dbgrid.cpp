@@ -52,6 +52,36 @@ protected:
         if (!QTest::qWaitForWindowExposed(grid.get())) return ::testing::AssertionFailure() << "grid not shown";
         return ::testing::AssertionSuccess();
     }
+    // A grid of its own over 33 lines, 300×200 under `frozen` columns, shown and focused; a
+    // title click sorts by its column.
+    struct Shown {
+        std::unique_ptr<db::MemTable> lines;
+        std::unique_ptr<grid::DBGrid> g;
+    };
+    static Shown showOwnGrid(int frozen) {
+        Shown s{sampleLines(), std::make_unique<grid::DBGrid>()};
+        s.lines->last();
+        for (int i = 0; i < 30; ++i) {
+            s.lines->append();
+            s.lines->fieldByName(QStringLiteral("spbh")).setValue(QStringLiteral("X%1").arg(29 - i));
+            s.lines->fieldByName(QStringLiteral("sl")).setValue(double(i));
+            s.lines->fieldByName(QStringLiteral("je")).setValue(double(3 * i % 7));
+            s.lines->post();
+        }
+        s.lines->first();
+        s.g->setColumns(sampleColumns());
+        s.g->setDataSet(s.lines.get());
+        QObject::connect(s.g.get(), &grid::DBGrid::titleClick, s.g.get(),
+                         [g = s.g.get(), t = s.lines.get()](int c) {
+                             const bool down = g->columns()[c].sortMarker == grid::DBGrid::Column::Down;
+                             t->setSort(g->columns()[c].fieldName + (down ? QStringLiteral(" DESC") : QString()));
+                         });
+        s.g->setFrozenCols(frozen);
+        s.g->resize(300, 200);
+        s.g->show();
+        s.g->setFocus();
+        return s;
+    }
 };
 
 TEST_F(GridTest, CellsShowTheDatasetThroughTheMasks) {
@@ -506,6 +536,37 @@ TEST_F(GridTest, TheScrollToTheEndOutlivesAGeometryUpdate) {
     }
 }
 
+// A row added at the end as the current one is scrolled into full view at once, with or without
+// the footer and frozen columns, followed by the grid itself or through the view (a vertical
+// header shown).
+TEST_F(GridTest, ARowAddedAtTheEndIsScrolledIntoView) {
+    ASSERT_TRUE(showThirtyLines(0));
+    const struct {
+        bool footer;
+        int frozen;
+        bool rowTitles;
+    } cases[] = {{false, 0, false}, {true, 0, false}, {false, 1, false}, {false, 0, true}, {true, 1, true}};
+    QScrollBar* bar = grid->verticalScrollBar();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.footer ? "footer" : "no footer") << " frozen " << c.frozen
+                                        << (c.rowTitles ? " row titles" : ""));
+        grid->setFooterVisible(c.footer);
+        grid->setFrozenCols(c.frozen);
+        grid->verticalHeader()->setVisible(c.rowTitles);
+        for (const bool atTheEnd : {true, false}) {
+            QTest::keyClick(grid.get(), Qt::Key_End, Qt::ControlModifier);
+            if (!atTheEnd) bar->setValue(bar->maximum() / 2);
+            QCoreApplication::processEvents();
+            const int before = bar->value();
+            appendLine(QStringLiteral("new"), 1, 1);
+            EXPECT_GT(bar->value(), before);
+            ASSERT_EQ(grid->currentIndex().row(), table->recordCount() - 1);
+            expectScreenIsAFreshPaint(*grid);
+            expectOneCurrentRowInView(shownOnScreen(*grid), *grid, *grid);
+        }
+    }
+}
+
 // The current row deleted, at the top, in the middle, before the last and last, the grid at
 // the top or scrolled to the end: the row that follows becomes current as the dataset has it
 // (the last row when it was the last), in the grid too, lit once and in full view.
@@ -569,34 +630,7 @@ TEST_F(GridTest, TheWheelOverTheFrozenColumnsScrollsByRows) {
 // is given the same cell: whatever the user does next gives the same rows, cells, scroll and
 // screen either way, with and without frozen columns, scrolled sideways or not.
 TEST_F(GridTest, WhatFollowsADatasetMoveIsAsAfterTheSameMoveInTheView) {
-    struct Shown {
-        std::unique_ptr<db::MemTable> lines;
-        std::unique_ptr<grid::DBGrid> g;
-    };
-    auto build = [&](int frozen) {
-        Shown s{sampleLines(), std::make_unique<grid::DBGrid>()};
-        s.lines->last();
-        for (int i = 0; i < 30; ++i) {
-            s.lines->append();
-            s.lines->fieldByName(QStringLiteral("spbh")).setValue(QStringLiteral("X%1").arg(29 - i));
-            s.lines->fieldByName(QStringLiteral("sl")).setValue(double(i));
-            s.lines->fieldByName(QStringLiteral("je")).setValue(double(3 * i % 7));
-            s.lines->post();
-        }
-        s.lines->first();
-        s.g->setColumns(sampleColumns());
-        s.g->setDataSet(s.lines.get());
-        QObject::connect(s.g.get(), &grid::DBGrid::titleClick, s.g.get(),
-                         [g = s.g.get(), t = s.lines.get()](int c) {
-                             const bool down = g->columns()[c].sortMarker == grid::DBGrid::Column::Down;
-                             t->setSort(g->columns()[c].fieldName + (down ? QStringLiteral(" DESC") : QString()));
-                         });
-        s.g->setFrozenCols(frozen);
-        s.g->resize(300, 200);
-        s.g->show();
-        s.g->setFocus();
-        return s;
-    };
+    auto build = [&](int frozen) { return showOwnGrid(frozen); };
     auto click = [](QWidget* vp, Qt::MouseButton b) {
         QTest::mouseMove(vp, QPoint(12, 50));
         QTest::mouseClick(vp, b, Qt::NoModifier, QPoint(12, 50));
@@ -730,6 +764,75 @@ TEST_F(GridTest, WhatFollowsADatasetMoveIsAsAfterTheSameMoveInTheView) {
                 EXPECT_EQ(seen[1].sideways, seen[0].sideways);
                 EXPECT_TRUE(seen[1].screen == seen[0].screen);
             }
+        }
+    }
+}
+
+// A dataset move scrolls the grid to where the same move made in the view scrolls it: one row
+// down onto the bottom edge or the footer, many rows down or up, to the first and the last row, to
+// a row already in view, from a row out of view, from a scroll part-way through a row; under
+// frozen columns or none, with and without the footer and the grid lines, the column in view,
+// partly out of it sideways or under the frozen part (the view scrolls it in). The same cell,
+// scroll both ways and picture, each a fresh paint with one row lit.
+TEST_F(GridTest, ADatasetMoveScrollsTheGridAsTheSameMoveInTheViewDoes) {
+    const struct {
+        int frozen;
+        bool footer, lines;
+        int column, sideways; // sideways: -1 scrolls to the end
+    } looks[] = {
+        {0, true, true, 0, 0},    {2, true, true, 2, 0},  {2, true, true, 0, 0}, {0, false, true, 1, 0},
+        {1, false, false, 3, -1}, {0, true, false, 2, 0}, {0, true, true, 4, 0}, {2, true, true, 2, 60},
+    };
+    const struct {
+        int from, scroll, to; // scroll: -1 to the end
+    } moves[] = {
+        {6, 0, 7},  {7, 0, 8},   {3, 0, 4},   {10, 0, 22}, {22, -1, 5},
+        {0, 0, 32}, {32, -1, 0}, {20, 0, 21}, {5, 37, 6},  {9, 30, 8},
+    };
+    struct Seen {
+        int row, gridRow, gridColumn, top, frozenTop, sideways;
+        QImage screen;
+    };
+    for (const auto& look : looks) {
+        for (const auto& m : moves) {
+            SCOPED_TRACE(testing::Message()
+                         << "frozen " << look.frozen << (look.footer ? " footer" : "")
+                         << (look.lines ? " lines" : "") << " column " << look.column << " sideways "
+                         << look.sideways << ": " << m.from << " scrolled " << m.scroll << " to " << m.to);
+            Seen seen[2];
+            for (const bool quiet : {true, false}) {
+                Shown s = showOwnGrid(look.frozen);
+                s.g->setFooterVisible(look.footer);
+                s.g->setShowGrid(look.lines);
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(s.g.get()));
+                s.g->setCurrentIndex(s.g->model()->index(m.from, look.column));
+                QScrollBar* bar = s.g->verticalScrollBar();
+                QScrollBar* across = s.g->horizontalScrollBar();
+                bar->setValue(m.scroll < 0 ? bar->maximum() : m.scroll);
+                across->setValue(look.sideways < 0 ? across->maximum() : look.sideways);
+                QCoreApplication::processEvents();
+                ASSERT_EQ(s.lines->currentRow(), m.from);
+                if (quiet)
+                    s.lines->moveTo(m.to);
+                else
+                    s.g->setCurrentIndex(s.g->model()->index(m.to, look.column));
+                seen[quiet] = {s.lines->currentRow(),
+                               s.g->currentIndex().row(),
+                               s.g->currentIndex().column(),
+                               bar->value(),
+                               s.g->frozenView()->verticalScrollBar()->value(),
+                               across->value(),
+                               shownOnScreen(*s.g)};
+                EXPECT_EQ(seen[quiet].row, m.to);
+                EXPECT_EQ(seen[quiet].gridRow, m.to);
+                EXPECT_EQ(seen[quiet].frozenTop, seen[quiet].top);
+                expectScreenIsAFreshPaint(*s.g);
+                expectOneCurrentRowInView(seen[quiet].screen, *s.g, *s.g);
+            }
+            EXPECT_EQ(seen[1].gridColumn, seen[0].gridColumn);
+            EXPECT_EQ(seen[1].top, seen[0].top);
+            EXPECT_EQ(seen[1].sideways, seen[0].sideways);
+            EXPECT_TRUE(seen[1].screen == seen[0].screen);
         }
     }
 }
