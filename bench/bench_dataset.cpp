@@ -3,6 +3,7 @@
 // converted, and into structs of Qt's value types; freeing it; the memory one row holds;
 // sorting with the keys computed once; saving a header and 200 lines with prepared
 // statements. The summary prints each ratio; run it in UTC and with TZ=Asia/Shanghai.
+#include "platform/db/allocator.h"
 #include "platform/db/connection.h"
 #include "platform/db/memtable.h"
 #include "platform/db/query.h"
@@ -490,11 +491,9 @@ Memory measureMemory() {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The allocator's thresholds fixed where glibc's own adjustment ends up in a process
-    // that has freed large blocks: left to adjust, whichever side ran before decides whether
+    // As the program does at start: left to adjust, whichever side ran before decides whether
     // the other's blocks come from reused or fresh pages, and a ratio swings by half.
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    db::settleAllocator();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     setUp();

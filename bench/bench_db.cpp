@@ -2,6 +2,7 @@
 // 10,000 rows in one transaction: through Query, and through the SQLite C API doing
 // the same work. Also the display text of 100,000 amounts under "0.00", as the grid asks
 // on every paint, against Qt's own fixed-point text. The summary prints the ratios.
+#include "platform/db/allocator.h"
 #include "platform/db/connection.h"
 #include "platform/db/format.h"
 #include "platform/db/field.h"
@@ -16,8 +17,6 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -372,12 +371,9 @@ BENCHMARK(BM_DisplayText_Raw)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    // As in bench_dataset: the allocator's thresholds fixed where glibc's own adjustment ends
-    // up in a process that has freed large blocks, so that a dataset's buffers come from
-    // reused pages as in a program that has run a while, not from pages faulted in afresh at
-    // every repetition (about 530 faults, a millisecond, per 10,000 appended rows here).
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    // As the program does at start (see settleAllocator): about 530 fresh pages per 10,000
+    // appended rows otherwise.
+    db::settleAllocator();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     setUp();

@@ -4,6 +4,7 @@
 #include "shell/sp_main.h"
 #include "shell/sp_startup.h"
 
+#include "platform/db/allocator.h"
 #include "platform/log.h"
 #include "platform/ui/apppaths.h"
 #include "platform/ui/inifile.h"
@@ -219,6 +220,7 @@ int runProgram(QApplication& app) {
 }
 
 int programMain(int argc, char** argv) {
+    db::settleAllocator();
     ui::ensureRuntimeDir();
     QApplication app(argc, argv);
     ui::installToolkitTranslations(app);

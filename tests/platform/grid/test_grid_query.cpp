@@ -301,8 +301,9 @@ TEST_F(GridQueryTest, TheUsersSortWidthAndScrollOutliveARefill) {
 }
 
 // Documents of many, few and no lines refilled into a grid on screen, with the current row in
-// view, scrolled half out of it and scrolled away: the screen shows what a fresh paint shows,
-// and the current row comes back into view.
+// view, scrolled half out of it and scrolled away, and documents of as many lines but other
+// figures (no row added or taken away): the screen shows what a fresh paint shows, and the
+// current row comes back into view.
 TEST_F(GridQueryTest, ARefilledGridOnScreenIsAFreshPaint) {
     {
         db::Query make(nullptr, conn.get());
@@ -310,13 +311,14 @@ TEST_F(GridQueryTest, ARefilledGridOnScreenIsAFreshPaint) {
             QStringLiteral("create table grid_lines (id integer primary key, djbh text, spbh text, je real)"));
         make.execSql();
     }
-    for (const auto& [doc, count] : {std::pair{"M", 30}, std::pair{"T", 3}, std::pair{"U", 12}}) {
+    for (const auto& [doc, count] :
+         {std::pair{"M", 30}, std::pair{"T", 3}, std::pair{"U", 12}, std::pair{"V", 12}}) {
         for (int i = 1; i <= count; ++i) {
             db::Query ins(nullptr, conn.get());
             ins.sql().add(QStringLiteral("insert into grid_lines (djbh, spbh, je) values (:d, :s, :j)"));
             ins.paramByName(QStringLiteral("d")).setValue(QString::fromLatin1(doc));
             ins.paramByName(QStringLiteral("s")).setValue(QStringLiteral("%1%2").arg(QLatin1String(doc)).arg(i));
-            ins.paramByName(QStringLiteral("j")).setValue(double(i));
+            ins.paramByName(QStringLiteral("j")).setValue(double(*doc == 'V' ? 7 * i : i));
             ins.execSql();
         }
     }
@@ -336,8 +338,8 @@ TEST_F(GridQueryTest, ARefilledGridOnScreenIsAFreshPaint) {
         const char* doc;
         int scrolled; // the user's scroll before the next document: -1 to the end
         int column;   // the current cell's column before it
-    } cases[] = {{"M", 0, 0},    {"U", 0, 1}, {"M", rh / 2, 1}, {"T", -1, 2},
-                 {"none", 0, 1}, {"M", 0, 2}, {"M", -1, 0},     {"U", rh + 3, 2}};
+    } cases[] = {{"M", 0, 0},  {"U", 0, 1},      {"M", rh / 2, 1}, {"T", -1, 2}, {"none", 0, 1},  {"M", 0, 2},
+                 {"M", -1, 0}, {"U", rh + 3, 2}, {"V", 0, 1},      {"U", -1, 0}, {"V", rh / 2, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.doc << " scrolled " << c.scrolled << " column " << c.column);
         if (g.model()->rowCount() > 0) g.setCurrentIndex(g.model()->index(0, c.column));
