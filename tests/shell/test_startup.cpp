@@ -2,6 +2,7 @@
 #include "shell/login.h"
 #include "shell/sp_main.h"
 #include "shell/sp_startup.h"
+#include "shell/sp_userenter.h"
 #include "shell/startup.h"
 
 #include "platform/ui/apppaths.h"
@@ -10,11 +11,13 @@
 #include "platform/db/query.h"
 #include "platform/grid/dbgrid.h"
 #include "platform/office/excel.h"
+#include "platform/office/password.h"
 #include "shell/schema/program_schema.h"
 
 #include "support/dbfixture.h"
 #include "support/fixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,6 +28,9 @@
 #include <QSysInfo>
 #include <QLabel>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -296,10 +302,15 @@ TEST_F(ProgramFolder, EachStartChecksTheFileOnlyAfterARunThatDidNotEnd) {
     qunsetenv("INVFREE_SPLASH_MS");
 }
 
+// A copy of this process made by fork shares the display's connection with it, and its windows'
+// requests garble what this process (the clipboard's owner, for one) hears on it afterwards.
+constexpr const char* kForkOffscreenOnly = "a copy of the process runs only offscreen";
+
 // The process as main() ends it, in a copy of its own: with the run's code, once the lock is
 // gone and the file closed, with what it had written but not flushed in its output; the next
 // start finds a clean end and a file that opens.
 TEST_F(ProgramFolder, TheProcessEndsWithTheRunsCodeAfterItsLockAndFile) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) GTEST_SKIP() << kForkOffscreenOnly;
     ASSERT_FALSE(shell::toolkitEndNeeded()) << "nothing here owns the clipboard";
     qputenv("INVFREE_SPLASH_MS", "0");
     const QByteArray out = QFile::encodeName(homeFile(QStringLiteral("out.txt")));
@@ -337,6 +348,225 @@ TEST_F(ProgramFolder, TheProcessEndsWithTheRunsCodeAfterItsLockAndFile) {
     q.sql().add(QStringLiteral("select xtmc from sp_xtbb"));
     q.open();
     EXPECT_FALSE(q.isEmpty());
+}
+
+// Every way the program ends, each in a copy of the process as main() runs it (the run, then
+// endProcess), its action taken once the login is up: the code the run returns, the messages it
+// showed, what the user did written in the file and the settings, the lock gone (or, for a copy
+// refused, the running copy's lock kept), no journal left, and a next start that finds a clean end.
+TEST_F(ProgramFolder, EachWayOfEndingKeepsWhatTheUserDidAndLeavesACleanEnd) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) GTEST_SKIP() << kForkOffscreenOnly;
+    ASSERT_FALSE(shell::toolkitEndNeeded()) << "nothing here owns the clipboard";
+    const QString wrong = QStringLiteral("操作员姓名或密码有误!");
+    const auto logIn = [] {
+        if (!sp_userenter_frm || !sp_userenter_frm->autoLogin(QStringLiteral("00000"))) ::_exit(91);
+    };
+    const auto menu = [](Tsp_main_frm& main, const char* name) {
+        QAction* a = main.findChild<QAction*>(QLatin1String(name));
+        if (!a) ::_exit(92);
+        a->trigger();
+    };
+    const auto enterWrong = [] {
+        sp_userenter_frm->username_CB->setEditText(Tsp_userenter_frm::administratorText());
+        sp_userenter_frm->password_EDT->setText(QStringLiteral("wrong"));
+        sp_userenter_frm->SpeedButton1Click();
+    };
+    enum Before { Nothing, APassword, NoDatabase, AnotherCopy };
+    struct Case {
+        const char* what;
+        Before before;
+        QList<QMessageBox::StandardButton> answers; // to the questions, in order
+        std::function<void(Tsp_main_frm&)> act;
+        int rc;
+        QStringList texts; // the messages shown
+        QStringList log;   // the operation log's texts, oldest first
+        bool lastOperator; // the user file names the operator who logged in
+    };
+    const QStringList inAndOut{QStringLiteral("登录系统"), QStringLiteral("退出系统")};
+    const QString ask = QStringLiteral("真的要退出本系统吗?");
+    const Case cases[] = {
+        {"the main window closed",
+         Nothing,
+         {QMessageBox::Yes},
+         [&](Tsp_main_frm& m) {
+             logIn();
+             m.close();
+         },
+         0,
+         {ask},
+         inAndOut,
+         true},
+        {"the main window kept once, then closed",
+         Nothing,
+         {QMessageBox::No, QMessageBox::Yes},
+         [&](Tsp_main_frm& m) {
+             logIn();
+             m.close();
+             if (!m.isVisible()) ::_exit(93);
+             m.close();
+         },
+         0,
+         {ask, ask},
+         inAndOut,
+         true},
+        {"退出 from the menu",
+         Nothing,
+         {QMessageBox::Yes},
+         [&](Tsp_main_frm& m) {
+             logIn();
+             menu(m, "N43");
+         },
+         0,
+         {ask},
+         inAndOut,
+         true},
+        {"started again from the menu",
+         Nothing,
+         {},
+         [&](Tsp_main_frm& m) {
+             logIn();
+             menu(m, "N900");
+         },
+         0,
+         {QStringLiteral("started: ") + QCoreApplication::applicationFilePath()},
+         inAndOut,
+         true},
+        {"the login's 退出",
+         Nothing,
+         {},
+         [](Tsp_main_frm&) { sp_userenter_frm->SpeedButton3->click(); },
+         0,
+         {},
+         {},
+         false},
+        {"three wrong passwords",
+         APassword,
+         {},
+         [&](Tsp_main_frm&) {
+             for (int i = 0; i < 3; ++i)
+                 enterWrong();
+         },
+         0,
+         {wrong, wrong, QStringLiteral("登录错误超过三次,本系统将关闭!")},
+         {},
+         false},
+        {"a file that is no database",
+         NoDatabase,
+         {},
+         [](Tsp_main_frm&) { sp_userenter_frm->SpeedButton3->click(); },
+         0,
+         {},
+         {},
+         false},
+        {"a second copy refused", AnotherCopy, {}, [](Tsp_main_frm&) { ::_exit(94); }, 1, {}, {}, false},
+    };
+    qputenv("INVFREE_SPLASH_MS", "0");
+    const QString db = ui::AppPaths::database();
+    const QByteArray notADatabase("these are notes, not a database\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& f :
+             {db, ui::AppPaths::iniFile(), ui::AppPaths::userFile(), homeFile(QStringLiteral("texts.txt"))})
+            QFile::remove(f);
+        rec->clear();
+        if (c.before == APassword) {
+            db::Connection conn;
+            conn.setSchema(shell::programSchema());
+            conn.open(db);
+            db::Query q(nullptr, &conn);
+            q.sql().add(QStringLiteral("insert into sp_czyb (czybh,czyxm,czymm) values ('00000','管理员',:m)"));
+            q.paramByName(QStringLiteral("m")).setAsString(office::hashPassword(QStringLiteral("right")));
+            q.execSql();
+        }
+        if (c.before == NoDatabase) {
+            QFile f(db);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(notADatabase);
+        }
+        QLockFile other(ui::AppPaths::lockFile());
+        if (c.before == AnotherCopy) {
+            ASSERT_TRUE(other.tryLock(0));
+        }
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (QMessageBox::StandardButton b : c.answers)
+                rec->answer(b);
+            // Something that does not end the program ends the copy with a code of its own.
+            QTimer::singleShot(20000, [] { ::_exit(95); });
+            const auto act = c.act;
+            shell::setLoginStarter([act](Tsp_main_frm& main) {
+                shell::windowLogin(main);
+                QTimer::singleShot(0, &main, [act, &main] { act(main); });
+            });
+            const int rc = shell::runProgram(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+            QFile texts(homeFile(QStringLiteral("texts.txt")));
+            if (!texts.open(QIODevice::WriteOnly)) ::_exit(96);
+            QStringList shown = rec->texts();
+            for (const auto& [program, args] : rec->launches())
+                shown << QStringLiteral("started: ") + program;
+            texts.write(shown.join(QLatin1Char('\n')).toUtf8());
+            texts.close();
+            shell::endProcess(rc);
+            ::_exit(97); // endProcess came back
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status), c.rc);
+
+        QFile texts(homeFile(QStringLiteral("texts.txt")));
+        ASSERT_TRUE(texts.open(QIODevice::ReadOnly));
+        const QString shown = QString::fromUtf8(texts.readAll());
+        if (c.before == NoDatabase) {
+            EXPECT_TRUE(shown.contains(QStringLiteral("不是有效的数据库文件"))) << shown.toStdString();
+        } else if (c.before == AnotherCopy) {
+            EXPECT_TRUE(shown.startsWith(QStringLiteral("本系统已经在运行"))) << shown.toStdString();
+        } else {
+            EXPECT_EQ(shown, c.texts.join(QLatin1Char('\n')));
+        }
+
+        EXPECT_FALSE(QFileInfo::exists(db + QStringLiteral("-journal")));
+        if (c.before == AnotherCopy) {
+            EXPECT_TRUE(other.isLocked());
+            EXPECT_TRUE(QFileInfo::exists(ui::AppPaths::lockFile())) << "the running copy's lock stays";
+            EXPECT_FALSE(QFileInfo::exists(db));
+            EXPECT_FALSE(QFileInfo::exists(ui::AppPaths::iniFile()));
+            other.unlock();
+            continue;
+        }
+        EXPECT_FALSE(QFileInfo::exists(ui::AppPaths::lockFile()));
+        ASSERT_TRUE(shell::ProgramLock::acquire());
+        EXPECT_TRUE(shell::ProgramLock::previousRunEndedCleanly());
+        shell::ProgramLock::release();
+        const ui::IniFile ini(ui::AppPaths::iniFile());
+        for (const shell::SettingDefault& s : shell::settingDefaults())
+            EXPECT_TRUE(ini.valueExists(s.section, s.key)) << s.key.toStdString();
+        QFile user(ui::AppPaths::userFile());
+        EXPECT_EQ(user.open(QIODevice::ReadOnly) &&
+                      QString::fromUtf8(user.readLine()).trimmed() == Tsp_userenter_frm::administratorText(),
+                  c.lastOperator);
+        if (c.before == NoDatabase) {
+            QFile f(db);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), notADatabase) << "the file stays as it was";
+            continue;
+        }
+        db::Connection conn;
+        conn.setSchema(shell::programSchema());
+        ASSERT_NO_THROW(conn.open(db));
+        db::Query q(nullptr, &conn);
+        q.sql().add(QStringLiteral("select czybh,nrms from sp_czrzb order by id"));
+        q.open();
+        QStringList log;
+        for (q.first(); !q.eof(); q.next()) {
+            EXPECT_EQ(q.fieldByName("czybh").asString(), QStringLiteral("00000"));
+            log << q.fieldByName("nrms").asString();
+        }
+        EXPECT_EQ(log, c.log);
+    }
+    qunsetenv("INVFREE_SPLASH_MS");
 }
 
 // What this program copied stays for pasting after it ends: while it owns the clipboard or the

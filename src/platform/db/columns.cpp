@@ -6,9 +6,6 @@
 
 #include <algorithm>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace db {
 
@@ -32,42 +29,9 @@ bool Column::dateSlot(qint64 ms, Qt::TimeSpec zoneKind, int offset, qint64* out)
     return true;
 }
 
-void Column::pushUtf8(const char* utf8, int bytes) {
-    if (bytes > kMaxLen) {
-        push(QString::fromUtf8(utf8, bytes));
-        return;
-    }
-    const size_t at = chars.size();
-    // A UTF-8 text never has more UTF-16 units than bytes.
-    char16_t* out = chars.room(size_t(bytes));
-    int i = 0;
-    // Codes and numbers are ASCII: widened sixteen bytes at a time while no high bit is set.
-#ifdef __SSE2__
-    const __m128i zero = _mm_setzero_si128();
-    for (; i + 16 <= bytes; i += 16) {
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(utf8 + i));
-        if (_mm_movemask_epi8(b)) break;
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(b, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(b, zero));
-    }
-    // Then eight at a time: most codes are shorter than sixteen.
-    for (; i + 8 <= bytes; i += 8) {
-        const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(utf8 + i));
-        if (_mm_movemask_epi8(b)) break;
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(b, zero));
-    }
-#else
-    for (; i + 8 <= bytes; i += 8) {
-        quint64 w;
-        std::memcpy(&w, utf8 + i, sizeof w);
-        if (w & 0x8080808080808080ull) break;
-        for (int k = 0; k < 8; ++k)
-            out[i + k] = char16_t(uchar(utf8[i + k]));
-    }
-#endif
-    for (; i < bytes && uchar(utf8[i]) < 0x80; ++i)
-        out[i] = char16_t(uchar(utf8[i]));
-    qsizetype len = i;
+void Column::pushLongUtf8(const char* utf8, int bytes) { push(QString::fromUtf8(utf8, bytes)); }
+
+qsizetype Column::decodeUtf8Rest(const char* utf8, int i, int bytes, char16_t* out, qsizetype len) {
     // Well-formed sequences decoded here; from the first malformed one on, the rest goes to
     // the converter, which marks what it cannot read as a whole read would.
     auto cont = [&](int k) { return (uchar(utf8[k]) & 0xC0) == 0x80; };
@@ -103,9 +67,7 @@ void Column::pushUtf8(const char* utf8, int bytes) {
         QChar* end = dec.appendToBuffer(reinterpret_cast<QChar*>(out + len), QByteArrayView(utf8 + i, bytes - i));
         len = reinterpret_cast<char16_t*>(end) - out;
     }
-    chars.setSize(at + size_t(len));
-    kind.push_back(Text);
-    slot.push_back(textSlot(at, len));
+    return len;
 }
 
 void Column::pushText(const QChar* p, qsizetype len) {

@@ -11,6 +11,10 @@
 #include <cstring>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace db {
 
 // The cells of a dataset, one typed vector per column: opening allocates per column, not
@@ -70,8 +74,35 @@ public:
         // A date slot for a moment and zone; false when it does not fit.
         bool dateSlot(qint64 ms, Qt::TimeSpec zoneKind, int offset, qint64* out);
 
-        // Appends UTF-8 as a text cell.
-        void pushUtf8(const char* utf8, int bytes);
+        // Appends UTF-8 as a text cell. Plain text and two- and three-byte sequences are read
+        // here, in the loader's own loop; the rest from the first other byte on out of line.
+        void pushUtf8(const char* utf8, int bytes) {
+            if (bytes > kMaxLen) return pushLongUtf8(utf8, bytes);
+            const size_t at = chars.size();
+            // A UTF-8 text never has more UTF-16 units than bytes.
+            char16_t* out = chars.room(size_t(bytes));
+            int i = widenAscii(utf8, bytes, out);
+            qsizetype len = i;
+            while (i < bytes) {
+                const unsigned b = uchar(utf8[i]);
+                if (b < 0x80) {
+                    out[len++] = char16_t(b);
+                    ++i;
+                    continue;
+                }
+                if (b < 0xE0 || b >= 0xF0 || i + 2 >= bytes) break;
+                const unsigned b1 = uchar(utf8[i + 1]), b2 = uchar(utf8[i + 2]);
+                if ((b1 & 0xC0) != 0x80 || (b2 & 0xC0) != 0x80) break;
+                const unsigned u = (b & 0x0Fu) << 12 | (b1 & 0x3Fu) << 6 | (b2 & 0x3Fu);
+                if (u < 0x800 || (u >= 0xD800 && u <= 0xDFFF)) break;
+                out[len++] = char16_t(u);
+                i += 3;
+            }
+            if (i < bytes) len = decodeUtf8Rest(utf8, i, bytes, out, len);
+            chars.setSize(at + size_t(len));
+            kind.push_back(Text);
+            slot.push_back(textSlot(at, len));
+        }
         void pushText(const QChar* p, qsizetype len);
         void push(const QVariant& v);
         void pushNull() {
@@ -114,6 +145,41 @@ public:
         void erase(size_t row);
 
     private:
+        // The leading ASCII bytes widened into out; returns how many.
+        static int widenAscii(const char* utf8, int bytes, char16_t* out) {
+            int i = 0;
+            // Codes and numbers are ASCII: widened sixteen bytes at a time while no high bit is set.
+#ifdef __SSE2__
+            const __m128i zero = _mm_setzero_si128();
+            for (; i + 16 <= bytes; i += 16) {
+                const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(utf8 + i));
+                if (_mm_movemask_epi8(b)) break;
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(b, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(b, zero));
+            }
+            // Then eight at a time: most codes are shorter than sixteen.
+            for (; i + 8 <= bytes; i += 8) {
+                const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(utf8 + i));
+                if (_mm_movemask_epi8(b)) break;
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(b, zero));
+            }
+#else
+            for (; i + 8 <= bytes; i += 8) {
+                quint64 w;
+                std::memcpy(&w, utf8 + i, sizeof w);
+                if (w & 0x8080808080808080ull) break;
+                for (int k = 0; k < 8; ++k)
+                    out[i + k] = char16_t(uchar(utf8[i + k]));
+            }
+#endif
+            for (; i < bytes && uchar(utf8[i]) < 0x80; ++i)
+                out[i] = char16_t(uchar(utf8[i]));
+            return i;
+        }
+        // pushUtf8 of a text longer than a slot holds.
+        void pushLongUtf8(const char* utf8, int bytes);
+        // The rest of a text from byte i on, after len units already in out; returns the units.
+        static qsizetype decodeUtf8Rest(const char* utf8, int i, int bytes, char16_t* out, qsizetype len);
         // What a cell held is released; it takes the new kind and slot.
         void place(size_t row, Kind k, qint64 s) {
             if (kind[row] == Text || kind[row] == Other) return placeReleasing(row, k, s);

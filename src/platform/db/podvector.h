@@ -125,7 +125,8 @@ private:
         if (last != first) std::memcpy(m_p, first, size_t(last - first) * sizeof(T));
         m_n = size_t(last - first);
     }
-    void grow(size_t need) {
+    // Out of the callers' loops: they pay only the test for room.
+    [[gnu::noinline]] void grow(size_t need) {
         size_t cap = m_cap < 64 ? 64 : m_cap + m_cap / 2 + m_cap / 4;
         reallocate(cap < need ? need : cap);
     }

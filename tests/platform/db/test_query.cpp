@@ -1218,3 +1218,97 @@ TEST_F(DbTest, RowsOfWideTablesWriteTheColumnsTheyFill) {
         }
     }
 }
+
+// Posts on one connection write each row with the statement of its own filled columns,
+// whatever came between: a cell filled and cleared again (as if never filled, defaults read
+// back), an autonumber given or left, a refused post, a second dataset's posts, an edit, the
+// same columns in another order or with one more after a reopen, the table altered under an
+// open dataset. Fields are set by place, so a statement left from before would write the
+// wrong columns.
+TEST_F(DbTest, EachPostWritesTheColumnsOfItsOwnStatement) {
+    conn->exec("create table t_posts (id INTEGER PRIMARY KEY AUTOINCREMENT, a TEXT(10), "
+               "b TEXT(10) DEFAULT 'dflt', n INTEGER DEFAULT 7, u TEXT(10) UNIQUE)");
+    const QString inOrder = QStringLiteral("select * from t_posts where 1=2");
+    const QString reordered = QStringLiteral("select id,b,a,n,u from t_posts where 1=2");
+    const QString cleared = QStringLiteral("\x01"); // filled, then cleared
+    struct Step {
+        int query;                            // 0 or 1, both on one connection
+        QString sql;                          // opened again when it differs from the dataset's
+        const char* before;                   // a statement run just before the post, or null
+        bool edit;                            // the current row edited rather than a row appended
+        QList<std::pair<int, QString>> cells; // by place
+        QString expected;                     // a|b|n|u in the file, "~" for null; empty: the post is refused
+    };
+    const QList<Step> steps = {
+        {0, inOrder, nullptr, false, {{1, "A1"}}, "A1|dflt|7|~"},
+        {0, inOrder, nullptr, false, {{1, "A2"}, {2, cleared}}, "A2|dflt|7|~"},
+        {0, inOrder, nullptr, false, {{1, "A3"}, {2, "B3"}}, "A3|B3|7|~"},
+        {0, inOrder, nullptr, false, {{1, cleared}, {2, "B4"}}, "~|B4|7|~"},
+        {0, inOrder, nullptr, false, {{0, "1000"}, {1, "A5"}}, "A5|dflt|7|~"},
+        {0, inOrder, nullptr, false, {{1, "A6"}}, "A6|dflt|7|~"},
+        {0, inOrder, nullptr, false, {{1, "A7"}, {4, "U1"}}, "A7|dflt|7|U1"},
+        {0, inOrder, nullptr, false, {{1, "A8"}, {4, "U1"}}, ""},
+        {0, inOrder, nullptr, false, {{1, "A9"}, {4, "U2"}}, "A9|dflt|7|U2"},
+        {1, reordered, nullptr, false, {{1, "A10"}, {4, "U3"}}, "~|A10|7|U3"},
+        {0, inOrder, nullptr, false, {{1, "A11"}, {4, "U4"}}, "A11|dflt|7|U4"},
+        {1, reordered, nullptr, false, {{1, "A12"}, {4, "U5"}}, "~|A12|7|U5"},
+        {0, inOrder, nullptr, true, {{1, "E1"}}, "E1|dflt|7|U4"},
+        {0, inOrder, nullptr, false, {{1, "A13"}, {4, "U7"}}, "A13|dflt|7|U7"},
+        {0, reordered, nullptr, false, {{1, "A14"}}, "~|A14|7|~"},
+        {0, inOrder, nullptr, false, {{1, "A15"}}, "A15|dflt|7|~"},
+        {0, inOrder, "create index t_posts_a on t_posts(a)", false, {{1, "A16"}}, "A16|dflt|7|~"},
+        {1, reordered, "alter table t_posts add column z TEXT(10)", false, {{1, "A17"}, {4, "U6"}}, "~|A17|7|U6"},
+        {0, inOrder, nullptr, false, {{1, "A18"}}, "A18|dflt|7|~"},
+        {0, "select * from t_posts where 1=2 ", nullptr, false, {{1, "A19"}, {5, "Z19"}}, "A19|dflt|7|~"},
+        {0, inOrder, nullptr, false, {{1, "A20"}}, "A20|dflt|7|~"},
+    };
+    Query queries[2];
+    qint64 lastId = 0;
+    for (int i = 0; i < steps.size(); ++i) {
+        const Step& s = steps[i];
+        SCOPED_TRACE(testing::Message() << "step " << i);
+        Query& q = queries[s.query];
+        if (q.sql().text() != s.sql) openSql(q, s.sql);
+        ASSERT_TRUE(q.updatable());
+        if (s.edit)
+            q.edit();
+        else
+            q.append();
+        for (const auto& [place, text] : s.cells) {
+            if (text == cleared) {
+                q.field(place).setAsString(QStringLiteral("x"));
+                q.field(place).clear();
+            } else {
+                q.field(place).setAsString(text);
+            }
+        }
+        if (s.before) conn->exec(QString::fromUtf8(s.before));
+        if (s.expected.isEmpty()) {
+            EXPECT_THROW(q.post(), db::Error);
+            q.cancel();
+            continue;
+        }
+        q.post();
+        const qint64 id = q.fieldByName("id").asInteger();
+        if (!s.edit) {
+            EXPECT_EQ(id, i == 4 ? 1000 : lastId + 1);
+            lastId = id;
+        }
+        const QString where = QStringLiteral(" from t_posts where id=%1").arg(id);
+        EXPECT_EQ(
+            scalar("select ifnull(a,'~')||'|'||ifnull(b,'~')||'|'||ifnull(n,'~')||'|'||ifnull(u,'~')" + where)
+                .toString(),
+            s.expected);
+        // The dataset shows what the file holds, defaults and the autonumber included.
+        for (int c = 0; c < q.fieldCount(); ++c) {
+            const QString name = q.field(c).fieldName();
+            const QVariant stored = scalar("select " + name + where);
+            EXPECT_EQ(q.field(c).isNull(), stored.isNull()) << name.toStdString();
+            if (!stored.isNull()) {
+                EXPECT_EQ(q.field(c).asString(), stored.toString()) << name.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(scalar("select z from t_posts where a='A19'").toString(), "Z19");
+    EXPECT_EQ(scalar("select count(*) from t_posts").toInt(), steps.size() - 2);
+}
