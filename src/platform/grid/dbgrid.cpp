@@ -74,6 +74,15 @@ bool opensOnMove(const QAbstractItemView& view, QAbstractItemView::EditTrigger t
     return trigger != QAbstractItemView::CurrentChanged || (view.editTriggers() & trigger);
 }
 
+// A scroll of one pixel uncovers a strip one pixel wide, across which the view draws the grid
+// lines with no length, so they are not drawn at all; the strip is repainted two pixels wide.
+void repaintThinStrip(QTableView& view, int dx, int dy) {
+    if (!view.showGrid()) return;
+    QWidget* vp = view.viewport();
+    if (dy == 1 || dy == -1) vp->update(0, dy > 0 ? 0 : vp->height() - 2, vp->width(), 2);
+    if (dx == 1 || dx == -1) vp->update(dx > 0 ? 0 : vp->width() - 2, 0, 2, vp->height());
+}
+
 // The frozen columns' view; the grid asks it whether a cell is being edited there.
 class FrozenView : public QTableView {
 public:
@@ -103,7 +112,9 @@ protected:
     // The pixels move from where they were last put, whichever way the scroll bar got its value.
     void scrollContentsBy(int dx, int) override {
         const int value = verticalScrollBar()->value();
-        QTableView::scrollContentsBy(dx, std::exchange(m_shown, value) - value);
+        const int dy = std::exchange(m_shown, value) - value;
+        QTableView::scrollContentsBy(dx, dy);
+        repaintThinStrip(*this, dx, dy);
     }
 
 private:
@@ -907,6 +918,7 @@ void DBGrid::scrollContentsBy(int dx, int dy) {
     if (own && frozenOver) own = frozenBottom >= uncovered.bottom();
     if (!own) {
         QTableView::scrollContentsBy(dx, dy);
+        repaintThinStrip(*this, dx, dy);
         return;
     }
     QTableView::scrollContentsBy(0, 0); // what the view does on any scroll but moving pixels

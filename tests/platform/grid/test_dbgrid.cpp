@@ -837,6 +837,145 @@ TEST_F(GridTest, ADatasetMoveScrollsTheGridAsTheSameMoveInTheViewDoes) {
     }
 }
 
+// The same comparison after what a user does to the grid or its rows between two moves: the
+// window resized (taller, shorter, lower than one row, narrower so the sideways bar comes or
+// wider so it goes), the footer shown or hidden, the rows sorted or filtered, a row added or
+// deleted above, a row added at the end; each followed by a move one row down, many down and
+// up, and to the last row.
+TEST_F(GridTest, ADatasetMoveAfterAChangeScrollsTheGridAsTheSameMoveInTheViewDoes) {
+    using Change = std::function<void(Shown&)>;
+    const std::pair<const char*, Change> changes[] = {
+        {"resized taller", [](Shown& s) { s.g->resize(300, 260); }},
+        {"resized shorter", [](Shown& s) { s.g->resize(300, 130); }},
+        {"lower than one row", [](Shown& s) { s.g->resize(300, s.g->height() - s.g->viewport()->height() + 9); }},
+        {"lower than one row over the footer",
+         [](Shown& s) {
+             s.g->resize(300, s.g->height() - s.g->viewport()->height() +
+                                  s.g->footerRowCount() * (s.g->fontMetrics().height() + 6) + 9);
+         }},
+        {"narrower, the bar comes", [](Shown& s) { s.g->resize(200, 200); }},
+        {"wider, the bar goes", [](Shown& s) { s.g->resize(700, 200); }},
+        {"a column widened, not yet laid out", [](Shown& s) { s.g->setColumnWidth(1, 400); }},
+        {"the footer hidden", [](Shown& s) { s.g->setFooterVisible(false); }},
+        {"the footer shown again",
+         [](Shown& s) {
+             s.g->setFooterVisible(false);
+             QCoreApplication::processEvents();
+             s.g->setFooterVisible(true);
+         }},
+        {"sorted", [](Shown& s) { s.lines->setSort(QStringLiteral("je DESC")); }},
+        {"filtered",
+         [](Shown& s) {
+             s.lines->setFilter(
+                 [](const db::DataSet& ds, int r) { return int(ds.storageValue(r, 2).toDouble()) % 3 != 1; });
+         }},
+        {"a row added above",
+         [](Shown& s) {
+             s.lines->moveTo(2);
+             s.lines->insert();
+             s.lines->fieldByName(QStringLiteral("spbh")).setValue(QStringLiteral("above"));
+             s.lines->post();
+         }},
+        {"a row deleted above",
+         [](Shown& s) {
+             s.lines->moveTo(1);
+             s.lines->remove();
+         }},
+        {"a row added at the end",
+         [](Shown& s) {
+             s.lines->append();
+             s.lines->fieldByName(QStringLiteral("spbh")).setValue(QStringLiteral("end"));
+             s.lines->post();
+         }},
+    };
+    const struct {
+        int frozen;
+        bool footer;
+        int column;
+    } looks[] = {{0, true, 2}, {2, true, 3}, {1, false, 4}};
+    for (const auto& look : looks) {
+        for (const auto& [name, change] : changes) {
+            for (const int to : {-1, 1, 15, -15, 99}) { // relative, but 99 is the last row
+                SCOPED_TRACE(testing::Message()
+                             << name << " frozen " << look.frozen << (look.footer ? " footer" : "") << " column "
+                             << look.column << " to " << to);
+                int top[2] = {}, sideways[2] = {}, row[2] = {};
+                QImage screen[2];
+                for (const bool quiet : {true, false}) {
+                    Shown s = showOwnGrid(look.frozen);
+                    s.g->setFooterVisible(look.footer);
+                    ASSERT_TRUE(QTest::qWaitForWindowExposed(s.g.get()));
+                    s.g->setCurrentIndex(s.g->model()->index(12, look.column));
+                    QCoreApplication::processEvents();
+                    change(s);
+                    QCoreApplication::processEvents();
+                    const int last = s.lines->recordCount() - 1;
+                    const int from = s.lines->currentRow();
+                    const int target = to == 99 ? last : std::clamp(from + to, 0, last);
+                    if (to == -1) s.lines->moveTo(target); // once without events between
+                    QCoreApplication::processEvents();
+                    if (quiet)
+                        s.lines->moveTo(target == from ? (from > 0 ? from - 1 : from + 1) : target);
+                    else
+                        s.g->setCurrentIndex(
+                            s.g->model()->index(target == from ? (from > 0 ? from - 1 : from + 1) : target,
+                                                s.g->currentIndex().column()));
+                    top[quiet] = s.g->verticalScrollBar()->value();
+                    sideways[quiet] = s.g->horizontalScrollBar()->value();
+                    row[quiet] = s.lines->currentRow();
+                    EXPECT_EQ(s.g->currentIndex().row(), row[quiet]);
+                    EXPECT_EQ(s.g->frozenView()->verticalScrollBar()->value(), top[quiet]);
+                    screen[quiet] = shownOnScreen(*s.g);
+                    expectScreenIsAFreshPaint(*s.g);
+                    const int footer = s.g->footerVisible()
+                                           ? s.g->footerRowCount() * (s.g->fontMetrics().height() + 6)
+                                           : 0;
+                    if (s.g->viewport()->height() - footer >= s.g->rowHeight(0))
+                        expectOneCurrentRowInView(screen[quiet], *s.g, *s.g);
+                }
+                EXPECT_EQ(row[1], row[0]);
+                EXPECT_EQ(top[1], top[0]);
+                EXPECT_EQ(sideways[1], sideways[0]);
+                EXPECT_TRUE(screen[1] == screen[0]);
+            }
+        }
+    }
+}
+
+// A scroll bar dragged slowly moves the cells a pixel at a time, up, down and sideways; the
+// grid lines across each strip uncovered are drawn like the rest, with the titles and the footer
+// shown or hidden and with or without frozen columns (a step of two pixels beside it).
+TEST_F(GridTest, AScrollBarDraggedPixelByPixelDrawsTheGridLinesItUncovers) {
+    for (const int frozen : {0, 1})
+        for (const bool footer : {false, true})
+            for (const bool titles : {true, false})
+                for (const bool down : {true, false})
+                    for (const int step : {1, -1, 2}) {
+                        SCOPED_TRACE(testing::Message() << "frozen " << frozen << (footer ? " footer" : "")
+                                                        << (titles ? " titles" : "")
+                                                        << (down ? " down" : " sideways") << " by " << step);
+                        Shown s = showOwnGrid(frozen);
+                        s.g->setFooterVisible(footer);
+                        s.g->horizontalHeader()->setVisible(titles);
+                        ASSERT_TRUE(QTest::qWaitForWindowExposed(s.g.get()));
+                        // The lit row out of the way (its crossings of the lines may blend a shade apart).
+                        s.lines->last();
+                        s.g->verticalScrollBar()->setValue(0);
+                        QScrollBar* bar = down ? s.g->verticalScrollBar() : s.g->horizontalScrollBar();
+                        ASSERT_GT(bar->maximum(), 40);
+                        bar->setValue(20);
+                        QCoreApplication::processEvents();
+                        bar->setSliderDown(true);
+                        for (int i = 1; i <= 6; ++i) {
+                            bar->setSliderPosition(20 + i * step);
+                            QCoreApplication::processEvents();
+                        }
+                        bar->setSliderDown(false);
+                        EXPECT_EQ(bar->value(), 20 + 6 * step);
+                        expectScreenIsAFreshPaint(*s.g);
+                    }
+}
+
 TEST_F(GridTest, CtrlClickBuildsATwoColumnSort) {
     QList<QList<int>> seen;
     QObject::connect(grid.get(), &grid::DBGrid::titleClick, [&](int) { seen << grid->sortMarkedColumns(); });
