@@ -265,6 +265,7 @@ struct DataSet::Private {
     ColumnStore store;         // storage, load order
     std::vector<Bookmark> ids; // parallel to the stored rows, ascending
     bool keepBuffers = false;  // a close on the way to a reopen keeps the storage's buffers
+    bool storeEmptied = false; // closed since the last open or load: the storage holds nothing
     QVector<int> view;         // storage indices in view order
     Bookmark nextId = 1;
     int cur = -1;
@@ -331,6 +332,7 @@ Q_ALWAYS_INLINE bool DataSet::heard(Heard h) const { return (d->heard & h) != 0;
 
 void DataSet::open() {
     if (d->state == State::Edit || d->state == State::Insert) cancel();
+    d->storeEmptied = false;
     d->active = true;
     d->state = State::Browse;
     QString sort = d->sortText;
@@ -367,6 +369,7 @@ void DataSet::close() {
     d->active = false;
     d->state = State::Inactive;
     d->store.reset(int(d->fields.size()), d->keepBuffers);
+    d->storeEmptied = true;
     if (d->keepBuffers) {
         d->ids.clear();
         d->view.resize(0);
@@ -556,7 +559,9 @@ void DataSet::setRows(QVector<QVector<QVariant>> rows) {
 }
 
 ColumnStore& DataSet::beginLoad(int columns) {
-    d->store.reset(columns, true);
+    // A reopen's close has just emptied it; only a change of width needs another reset.
+    if (!d->storeEmptied || d->store.columnCount() != columns) d->store.reset(columns, true);
+    d->storeEmptied = false;
     d->ids.clear();
     d->view.resize(0);
     d->cur = -1;

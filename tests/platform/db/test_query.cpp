@@ -217,6 +217,55 @@ TEST_F(DbTest, AReopenTellsTheControlsOnceAndAFailedOneLeavesThemClosed) {
     EXPECT_EQ(reset.count(), 1);
 }
 
+// One query reopened over a run of statements, some of another width, one failing, one after
+// a close: each time it reads what a query opened afresh reads, with no cell of the last open.
+TEST_F(DbTest, EachReopenReadsWhatAFreshQueryReads) {
+    conn->exec("insert into sp_ckb (ckbh, ckmc) values ('CK0001', '主仓'), ('CK0002', null), ('CK0003', '𠀀仓')");
+    struct Step {
+        const char* sql;
+        bool closeFirst;
+        bool fails;
+    };
+    const Step steps[] = {
+        {"select * from sp_ckb order by ckbh", false, false},
+        {"select * from sp_ckb where ckbh<>'CK0001' order by ckbh", false, false},
+        {"select ckmc from sp_ckb order by ckbh desc", false, false},
+        {"select ckbh, ckmc, ckbh || ckmc as both from sp_ckb order by ckbh", false, false},
+        {"select * from no_such_table", false, true},
+        // Fails at its third row, after two were read.
+        {"select ckbh, case when ckbh='CK0003' then abs(-9223372036854775807 - 1) else ckmc end as m from sp_ckb "
+         "order by ckbh",
+         false, true},
+        {"select ckmc, ckbh from sp_ckb order by ckbh desc", false, false},
+        {"select ckbh, ckmc, ckbh || ckmc as both from sp_ckb where ckbh='CK0003'", false, false},
+        {"select * from sp_ckb where 1=2", false, false},
+        {"select * from sp_ckb order by ckbh desc", true, false},
+        {"select * from sp_ckb order by ckbh desc", false, false},
+    };
+    Query q;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.sql);
+        if (step.closeFirst) q.close();
+        q.sql().setText(QString::fromUtf8(step.sql));
+        if (step.fails) {
+            EXPECT_THROW(q.open(), db::Error);
+            EXPECT_FALSE(q.active());
+            continue;
+        }
+        q.open();
+        Query fresh;
+        openSql(fresh, step.sql);
+        ASSERT_EQ(q.fieldCount(), fresh.fieldCount());
+        EXPECT_EQ(q.recordCount(), fresh.recordCount());
+        EXPECT_EQ(rowsText(q), rowsText(fresh));
+        for (q.first(), fresh.first(); !fresh.eof(); q.next(), fresh.next())
+            for (int c = 0; c < fresh.fieldCount(); ++c) {
+                const QString name = fresh.fieldDef(c).name;
+                EXPECT_EQ(q.fieldByName(name).value(), fresh.fieldByName(name).value()) << qPrintable(name);
+            }
+    }
+}
+
 TEST_F(DbTest, LocateInAQueryResult) {
     conn->exec("insert into sp_spb (spbh, spmc) values ('SP000001', 'Bolt M6'), ('SP000002', '螺母')");
     Query q;
