@@ -570,7 +570,8 @@ TEST_F(ProgramFolder, EachWayOfEndingKeepsWhatTheUserDidAndLeavesACleanEnd) {
 }
 
 // What this program copied stays for pasting after it ends: while it owns the clipboard or the
-// selection, the toolkit's own end hands them over. (Only a platform that can own them shows it.)
+// selection, the toolkit's own end hands them over, so the process is left to end through it.
+// (Only a platform that can own them shows it.)
 TEST_F(ProgramFolder, WhatWasCopiedKeepsTheToolkitsEnd) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     int owned = 0;
@@ -582,6 +583,10 @@ TEST_F(ProgramFolder, WhatWasCopiedKeepsTheToolkitsEnd) {
         if (!clipboard->ownsClipboard() && !clipboard->ownsSelection() && !clipboard->ownsFindBuffer()) continue;
         ++owned;
         EXPECT_TRUE(shell::toolkitEndNeeded()) << mode;
+        // The process is not ended here: main() returns and the toolkit's end runs.
+        if (shell::toolkitEndNeeded()) {
+            EXPECT_EQ(shell::endProcess(7), 7) << mode;
+        }
         clipboard->clear(mode);
         EXPECT_FALSE(shell::toolkitEndNeeded()) << mode;
     }
