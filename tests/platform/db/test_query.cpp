@@ -617,21 +617,24 @@ TEST_F(DbTest, LiteralNamesFindTheirFieldsOverEveryKindOfReopen) {
     }
 }
 
+// Whether another thread can take the lock now.
+static bool freeForOtherThreads(sqlite3_mutex* lock) {
+    int rc = SQLITE_ERROR;
+    std::thread other([&] {
+        rc = sqlite3_mutex_try(lock);
+        if (rc == SQLITE_OK) sqlite3_mutex_leave(lock);
+    });
+    other.join();
+    return rc == SQLITE_OK;
+}
+
 // While a query reads its rows it holds the connection's lock, and it lets go of it when the
 // rows are read and when a row fails: another thread can take it afterwards either way.
 TEST_F(DbTest, ReadingRowsLetsGoOfTheConnectionsLock) {
     conn->exec("insert into sp_ckb (ckbh, ckmc) values ('CK0001', '主仓'), ('CK0002', '分仓')");
     sqlite3_mutex* lock = sqlite3_db_mutex(conn->handle());
     if (!lock) GTEST_SKIP() << "SQLite runs without locks here";
-    auto freeForOthers = [&] {
-        int rc = SQLITE_ERROR;
-        std::thread other([&] {
-            rc = sqlite3_mutex_try(lock);
-            if (rc == SQLITE_OK) sqlite3_mutex_leave(lock);
-        });
-        other.join();
-        return rc == SQLITE_OK;
-    };
+    auto freeForOthers = [&] { return freeForOtherThreads(lock); };
     const struct {
         const char* sql;
         bool fails;
@@ -1388,15 +1391,7 @@ TEST_F(DbTest, AnInterruptedReadLetsGoOfTheConnectionsLock) {
     sqlite3* h = conn->handle();
     sqlite3_mutex* lock = sqlite3_db_mutex(h);
     if (!lock) GTEST_SKIP() << "SQLite runs without locks here";
-    auto freeForOthers = [&] {
-        int rc = SQLITE_ERROR;
-        std::thread other([&] {
-            rc = sqlite3_mutex_try(lock);
-            if (rc == SQLITE_OK) sqlite3_mutex_leave(lock);
-        });
-        other.join();
-        return rc == SQLITE_OK;
-    };
+    auto freeForOthers = [&] { return freeForOtherThreads(lock); };
     struct Ticks {
         int n = 0;
         int stopAt = 0;
