@@ -47,6 +47,8 @@ inline void expectScreenIsAFreshPaint(QWidget& w) {
 // colour, in the grid's cells and its frozen part.
 inline QSet<int> rowsShownAsCurrent(const QImage& shown, QWidget& window, grid::DBGrid& g) {
     const QRgb current = grid::DBGrid::currentRowBackground().rgb();
+    // The picture may be in device pixels (a scale factor), the views' places are not.
+    const double scale = window.width() > 0 ? double(shown.width()) / window.width() : 1.0;
     QSet<int> rows;
     for (QTableView* v : {static_cast<QTableView*>(&g), g.frozenView()}) {
         if (!v->isVisible()) continue;
@@ -56,7 +58,7 @@ inline QSet<int> rowsShownAsCurrent(const QImage& shown, QWidget& window, grid::
             const int row = v->rowAt(y);
             if (row < 0 || rows.contains(row)) continue;
             for (int x = 0; x < vp->width(); ++x) {
-                const QPoint p = at + QPoint(x, y);
+                const QPoint p = ((at + QPoint(x, y)).toPointF() * scale).toPoint();
                 if (shown.valid(p) && shown.pixel(p) == current) {
                     rows << row;
                     break;

@@ -666,21 +666,24 @@ TEST_F(DbTest, LiteralNamesFindTheirFieldsOverEveryKindOfReopen) {
     }
 }
 
+// Whether another thread can take the lock now.
+static bool freeForOtherThreads(sqlite3_mutex* lock) {
+    int rc = SQLITE_ERROR;
+    std::thread other([&] {
+        rc = sqlite3_mutex_try(lock);
+        if (rc == SQLITE_OK) sqlite3_mutex_leave(lock);
+    });
+    other.join();
+    return rc == SQLITE_OK;
+}
+
 // While a query reads its rows it holds the connection's lock, and it lets go of it when the
 // rows are read and when a row fails: another thread can take it afterwards either way.
 TEST_F(DbTest, ReadingRowsLetsGoOfTheConnectionsLock) {
     conn->exec("insert into sp_ckb (ckbh, ckmc) values ('CK0001', '主仓'), ('CK0002', '分仓')");
     sqlite3_mutex* lock = sqlite3_db_mutex(conn->handle());
     if (!lock) GTEST_SKIP() << "SQLite runs without locks here";
-    auto freeForOthers = [&] {
-        int rc = SQLITE_ERROR;
-        std::thread other([&] {
-            rc = sqlite3_mutex_try(lock);
-            if (rc == SQLITE_OK) sqlite3_mutex_leave(lock);
-        });
-        other.join();
-        return rc == SQLITE_OK;
-    };
+    auto freeForOthers = [&] { return freeForOtherThreads(lock); };
     const struct {
         const char* sql;
         bool fails;
@@ -1360,4 +1363,112 @@ TEST_F(DbTest, EachPostWritesTheColumnsOfItsOwnStatement) {
     }
     EXPECT_EQ(scalar("select z from t_posts where a='A19'").toString(), "Z19");
     EXPECT_EQ(scalar("select count(*) from t_posts").toInt(), steps.size() - 2);
+}
+
+// The same text reopened after another connection changed what it reads (a view made again
+// with its columns swapped, renamed or retyped; a table's column renamed) reads the new
+// columns, even where the reopen before took the kept field list: names found by a literal,
+// types and values are the new ones.
+TEST_F(DbTest, AReopenAfterAnotherConnectionChangedTheColumnsReadsTheNewOnes) {
+    conn->exec("create table t_shape (id INTEGER PRIMARY KEY, a TEXT, b INTEGER)");
+    conn->exec("insert into t_shape (id, a, b) values (1, 'x', 2)");
+    conn->exec("create view v_shape as select a, b from t_shape");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(ui::AppPaths::database().toUtf8().constData(), &other), SQLITE_OK);
+    static const char* const kA = "a"; // one address for every look-up
+    static const char* const kB = "b";
+    const struct {
+        const char* sql; // run by the other connection before the reopens; null: none
+        const char* from;
+        int a, b; // where a and b are found (-1: not there)
+        db::FieldType typeOfFirst;
+        const char* firstText;
+    } steps[] = {
+        {nullptr, "v_shape", 0, 1, db::FieldType::Text, "x"},
+        {"drop view v_shape; create view v_shape as select b as a, a as b from t_shape", "v_shape", 0, 1,
+         db::FieldType::Integer, "2"},
+        {"drop view v_shape; create view v_shape as select a as c, b from t_shape", "v_shape", -1, 1,
+         db::FieldType::Text, "x"},
+        {"drop view v_shape; alter table t_shape add column d DATETIME; update t_shape set d = "
+         "'2026-03-04 05:06:07'; create view v_shape as select d as a, b from t_shape",
+         "v_shape", 0, 1, db::FieldType::DateTime, "2026-03-04 05:06:07"},
+        {nullptr, "t_shape", 1, 2, db::FieldType::Integer, "1"},
+        {"alter table t_shape rename column a to e", "t_shape", -1, 2, db::FieldType::Integer, "1"},
+        {"alter table t_shape rename column e to a; alter table t_shape rename column b to f", "t_shape", 1, -1,
+         db::FieldType::Integer, "1"},
+    };
+    Query q;
+    QString from;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.sql ? step.sql : step.from);
+        if (step.sql) {
+            ASSERT_EQ(sqlite3_exec(other, step.sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        if (from != QString::fromLatin1(step.from)) {
+            from = QString::fromLatin1(step.from);
+            q.close();
+            q.sql().setText(QStringLiteral("select * from ") + from);
+        }
+        // The second and third opens find the shape of the one before.
+        for (int open = 0; open < 3; ++open) {
+            SCOPED_TRACE(open);
+            q.open();
+            q.first();
+            EXPECT_EQ(q.fieldIndex(kA), step.a);
+            EXPECT_EQ(q.fieldIndex(kB), step.b);
+            EXPECT_EQ(q.fieldIndex(QString::fromLatin1(kA)), step.a);
+            EXPECT_EQ(q.fieldDef(0).type, step.typeOfFirst);
+            if (step.typeOfFirst == db::FieldType::DateTime) {
+                EXPECT_EQ(q.value(0, 0).toDateTime(), QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
+            } else {
+                EXPECT_EQ(q.value(0, 0).toString(), QString::fromUtf8(step.firstText));
+            }
+            if (step.a >= 0) {
+                EXPECT_EQ(q.fieldByName(kA).value(), q.value(0, step.a));
+            }
+        }
+    }
+    sqlite3_close(other);
+}
+
+// A read stopped midway by an interrupt lets go of the connection's lock, and the next open
+// reads every row.
+TEST_F(DbTest, AnInterruptedReadLetsGoOfTheConnectionsLock) {
+    conn->exec("create table t_many (id INTEGER PRIMARY KEY, a TEXT)");
+    conn->exec("with recursive n(i) as (select 1 union all select i + 1 from n where i < 2000) "
+               "insert into t_many (id, a) select i, 'row ' || i from n");
+    sqlite3* h = conn->handle();
+    sqlite3_mutex* lock = sqlite3_db_mutex(h);
+    if (!lock) GTEST_SKIP() << "SQLite runs without locks here";
+    auto freeForOthers = [&] { return freeForOtherThreads(lock); };
+    struct Ticks {
+        int n = 0;
+        int stopAt = 0;
+        bool byCall = false; // sqlite3_interrupt from inside the step, or the handler's answer
+        sqlite3* h = nullptr;
+    };
+    auto onProgress = [](void* p) -> int {
+        auto* t = static_cast<Ticks*>(p);
+        if (++t->n < t->stopAt) return 0;
+        if (!t->byCall) return 1;
+        sqlite3_interrupt(t->h);
+        return 0;
+    };
+    for (const bool byCall : {false, true}) {
+        SCOPED_TRACE(byCall);
+        Ticks ticks;
+        ticks.stopAt = 200; // well after the first row, well before the last
+        ticks.byCall = byCall;
+        ticks.h = h;
+        Query q;
+        q.sql().setText(QStringLiteral("select id, a from t_many order by id"));
+        sqlite3_progress_handler(h, 10, onProgress, &ticks);
+        EXPECT_THROW(q.open(), db::Error);
+        sqlite3_progress_handler(h, 0, nullptr, nullptr);
+        EXPECT_GE(ticks.n, ticks.stopAt);
+        EXPECT_TRUE(freeForOthers());
+        EXPECT_NO_THROW(q.open());
+        EXPECT_EQ(q.recordCount(), 2000);
+        EXPECT_TRUE(freeForOthers());
+    }
 }

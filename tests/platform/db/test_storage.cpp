@@ -1,3 +1,4 @@
+#include "platform/db/columns.h"
 #include "platform/db/connection.h"
 #include "platform/db/memtable.h"
 #include "platform/db/query.h"
@@ -526,4 +527,58 @@ TEST(MemTableStorage, DatesFollowEveryChangeOfTheZoneVariable) {
     else
         qunsetenv("TZ");
     tzset();
+}
+
+// Every two- to four-byte sequence (all lead bytes, every second byte, the continuation
+// bytes' edges after it) reads as a whole read reads it: alone, after ASCII runs that end on
+// each side of the eight- and sixteen-byte steps, cut off at the text's end, and followed by
+// a NUL, a plain letter or a Chinese character.
+TEST(ColumnTexts, EverySequenceAtEveryPlaceReadsAsAWholeReadReadsIt) {
+    auto wholeRead = [](const QByteArray& b) {
+        QStringDecoder dec(QStringDecoder::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+        return QString(dec(b));
+    };
+    const QByteArray ascii = "abcdefghijklmnopqrstuvwxyz";
+    const QList<QByteArray> after = {QByteArray(), QByteArray("\0A", 2), "\xe4\xb8\xad", "\xc3\xa9"};
+    const int prefixes[] = {0, 3, 8, 15, 16, 17};
+    const uchar edges[] = {0x00, 0x41, 0x7f, 0x80, 0x8f, 0x90, 0x9f, 0xa0, 0xbf, 0xc0, 0xff};
+    db::ColumnStore store;
+    int mismatches = 0;
+    auto check = [&](const QByteArray& seq) {
+        store.reset(1, true);
+        QList<QByteArray> texts;
+        for (int p : prefixes) {
+            for (const QByteArray& tail : after)
+                texts << ascii.left(p) + seq + tail;
+            // Cut off inside the sequence, at the text's end.
+            for (qsizetype cut = 1; cut < seq.size(); ++cut)
+                texts << ascii.left(p) + seq.left(cut);
+        }
+        for (const QByteArray& t : texts)
+            store.column(0).pushUtf8(t.constData(), int(t.size()));
+        store.rowsPushed(size_t(texts.size()));
+        for (qsizetype r = 0; r < texts.size(); ++r) {
+            const QString got = store.value(size_t(r), 0).toString();
+            if (got != wholeRead(texts[r]) && ++mismatches < 10) ADD_FAILURE() << texts[r].toHex().toStdString();
+        }
+    };
+    // A lead byte below 0x80 is a letter: those pairs are the single bytes after a letter.
+    for (int lead = 0x80; lead < 256; ++lead)
+        for (int b1 = 0; b1 < 256; ++b1) {
+            const char two[] = {char(lead), char(b1)};
+            check(QByteArray(two, 2));
+            if (lead < 0xe0) continue;
+            for (uchar b2 : edges) {
+                const char three[] = {char(lead), char(b1), char(b2)};
+                check(QByteArray(three, 3));
+                if (lead < 0xf0) continue;
+                if (b2 != 0x80 && b2 != 0xbf && b2 != 0x41) continue;
+                for (uchar b3 : {uchar(0x80), uchar(0xbf), uchar(0x41)}) {
+                    const char four[] = {char(lead), char(b1), char(b2), char(b3)};
+                    check(QByteArray(four, 4));
+                }
+            }
+        }
+    EXPECT_EQ(mismatches, 0);
 }

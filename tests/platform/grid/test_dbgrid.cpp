@@ -895,48 +895,48 @@ TEST_F(GridTest, ADatasetMoveAfterAChangeScrollsTheGridAsTheSameMoveInTheViewDoe
     } looks[] = {{0, true, 2}, {2, true, 3}, {1, false, 4}};
     for (const auto& look : looks) {
         for (const auto& [name, change] : changes) {
-            for (const int to : {-1, 1, 15, -15, 99}) { // relative, but 99 is the last row
-                SCOPED_TRACE(testing::Message()
-                             << name << " frozen " << look.frozen << (look.footer ? " footer" : "") << " column "
-                             << look.column << " to " << to);
-                int top[2] = {}, sideways[2] = {}, row[2] = {};
-                QImage screen[2];
-                for (const bool quiet : {true, false}) {
-                    Shown s = showOwnGrid(look.frozen);
-                    s.g->setFooterVisible(look.footer);
-                    ASSERT_TRUE(QTest::qWaitForWindowExposed(s.g.get()));
-                    s.g->setCurrentIndex(s.g->model()->index(12, look.column));
-                    QCoreApplication::processEvents();
-                    change(s);
-                    QCoreApplication::processEvents();
-                    const int last = s.lines->recordCount() - 1;
-                    const int from = s.lines->currentRow();
-                    const int target = to == 99 ? last : std::clamp(from + to, 0, last);
-                    if (to == -1) s.lines->moveTo(target); // once without events between
-                    QCoreApplication::processEvents();
-                    if (quiet)
-                        s.lines->moveTo(target == from ? (from > 0 ? from - 1 : from + 1) : target);
-                    else
-                        s.g->setCurrentIndex(
-                            s.g->model()->index(target == from ? (from > 0 ? from - 1 : from + 1) : target,
-                                                s.g->currentIndex().column()));
-                    top[quiet] = s.g->verticalScrollBar()->value();
-                    sideways[quiet] = s.g->horizontalScrollBar()->value();
-                    row[quiet] = s.lines->currentRow();
-                    EXPECT_EQ(s.g->currentIndex().row(), row[quiet]);
-                    EXPECT_EQ(s.g->frozenView()->verticalScrollBar()->value(), top[quiet]);
-                    screen[quiet] = shownOnScreen(*s.g);
-                    expectScreenIsAFreshPaint(*s.g);
-                    const int footer = s.g->footerVisible()
-                                           ? s.g->footerRowCount() * (s.g->fontMetrics().height() + 6)
-                                           : 0;
-                    if (s.g->viewport()->height() - footer >= s.g->rowHeight(0))
-                        expectOneCurrentRowInView(screen[quiet], *s.g, *s.g);
+            for (const int to : {1, 15, -15, 99}) {        // relative, but 99 is the last row
+                for (const bool settled : {true, false}) { // events handled between the change and the move
+                    SCOPED_TRACE(testing::Message()
+                                 << name << " frozen " << look.frozen << (look.footer ? " footer" : "")
+                                 << " column " << look.column << " to " << to << (settled ? "" : " at once"));
+                    int top[2] = {}, sideways[2] = {}, row[2] = {};
+                    QImage screen[2];
+                    for (const bool quiet : {true, false}) {
+                        Shown s = showOwnGrid(look.frozen);
+                        s.g->setFooterVisible(look.footer);
+                        ASSERT_TRUE(QTest::qWaitForWindowExposed(s.g.get()));
+                        s.g->setCurrentIndex(s.g->model()->index(12, look.column));
+                        QCoreApplication::processEvents();
+                        change(s);
+                        if (settled) QCoreApplication::processEvents();
+                        const int last = s.lines->recordCount() - 1;
+                        const int from = s.lines->currentRow();
+                        int target = to == 99 ? last : std::clamp(from + to, 0, last);
+                        if (target == from) target = from > 0 ? from - 1 : from + 1;
+                        if (quiet)
+                            s.lines->moveTo(target);
+                        else
+                            s.g->setCurrentIndex(s.g->model()->index(target, s.g->currentIndex().column()));
+                        EXPECT_EQ(s.lines->currentRow(), target);
+                        top[quiet] = s.g->verticalScrollBar()->value();
+                        sideways[quiet] = s.g->horizontalScrollBar()->value();
+                        row[quiet] = s.lines->currentRow();
+                        EXPECT_EQ(s.g->currentIndex().row(), row[quiet]);
+                        EXPECT_EQ(s.g->frozenView()->verticalScrollBar()->value(), top[quiet]);
+                        screen[quiet] = shownOnScreen(*s.g);
+                        expectScreenIsAFreshPaint(*s.g);
+                        const int footer = s.g->footerVisible()
+                                               ? s.g->footerRowCount() * (s.g->fontMetrics().height() + 6)
+                                               : 0;
+                        if (s.g->viewport()->height() - footer >= s.g->rowHeight(0))
+                            expectOneCurrentRowInView(screen[quiet], *s.g, *s.g);
+                    }
+                    EXPECT_EQ(row[1], row[0]);
+                    EXPECT_EQ(top[1], top[0]);
+                    EXPECT_EQ(sideways[1], sideways[0]);
+                    EXPECT_TRUE(screen[1] == screen[0]);
                 }
-                EXPECT_EQ(row[1], row[0]);
-                EXPECT_EQ(top[1], top[0]);
-                EXPECT_EQ(sideways[1], sideways[0]);
-                EXPECT_TRUE(screen[1] == screen[0]);
             }
         }
     }
