@@ -591,10 +591,9 @@ void Query::load() {
         }
     }
 
-    // Write-back target: worked out again only when the statement or the schema changed.
-    if (known) {
-        q->target = kept.target;
-    } else {
+    // Write-back target: worked out again only when the statement or the schema changed. A known
+    // shape's is still in place: the open that made the shape known set both to the same.
+    if (!known) {
         q->target = q->writeTarget(h, text, s, fields);
         // Kept when nothing in it depends on the rows read or on the moment of the open.
         kept.target = q->target;

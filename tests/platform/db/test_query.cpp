@@ -266,6 +266,45 @@ TEST_F(DbTest, EachReopenReadsWhatAFreshQueryReads) {
     }
 }
 
+// Reopened with the same statement, a query keeps writing its table: edits, appends and
+// removals after each reopen land in the rows the reopen read.
+TEST_F(DbTest, EachReopenOfAStatementWritesItsTable) {
+    conn->exec(
+        "insert into sp_ckb (ckbh, ckmc) values ('CK0001', '主仓'), ('CK0002', '分仓'), ('CK0003', '三仓')");
+    Query q;
+    q.sql().add("select * from sp_ckb where ckbh=:b");
+    struct Case {
+        const char* key;
+        const char* name;
+    };
+    const Case cases[] = {{"CK0002", "二号"}, {"CK0001", "一号"}, {"CK0003", "三号"}, {"CK0002", "又二号"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        q.paramByName("b").setValue(QString::fromUtf8(c.key));
+        q.open();
+        ASSERT_TRUE(q.updatable());
+        ASSERT_EQ(q.recordCount(), 1);
+        q.edit();
+        q.fieldByName("ckmc").setAsString(QString::fromUtf8(c.name));
+        q.post();
+        EXPECT_EQ(scalar(QStringLiteral("select ckmc from sp_ckb where ckbh='%1'").arg(c.key)).toString(),
+                  QString::fromUtf8(c.name));
+    }
+    EXPECT_EQ(scalar("select group_concat(ckmc, ',') from (select ckmc from sp_ckb order by ckbh)").toString(),
+              "一号,又二号,三号");
+    q.paramByName("b").setValue(QStringLiteral("CK0003"));
+    q.open();
+    q.append();
+    q.fieldByName("ckbh").setAsString("CK0004");
+    q.fieldByName("ckmc").setAsString("四号");
+    q.post();
+    q.paramByName("b").setValue(QStringLiteral("CK0001"));
+    q.open();
+    q.remove();
+    EXPECT_EQ(scalar("select group_concat(ckbh, ',') from (select ckbh from sp_ckb order by ckbh)").toString(),
+              "CK0002,CK0003,CK0004");
+}
+
 TEST_F(DbTest, LocateInAQueryResult) {
     conn->exec("insert into sp_spb (spbh, spmc) values ('SP000001', 'Bolt M6'), ('SP000002', '螺母')");
     Query q;
