@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -81,6 +82,36 @@ protected:
         s.g->show();
         s.g->setFocus();
         return s;
+    }
+    // Where a move left the grid: its row, cell, scroll both ways and picture, checked as a fresh
+    // paint with the frozen part beside it and (when a row fits) one row lit.
+    struct MoveSeen {
+        int row, gridColumn, top, sideways;
+        QString code;
+        QImage screen;
+    };
+    static MoveSeen seeMove(const Shown& s, bool rowFits = true) {
+        const int row = s.lines->currentRow();
+        MoveSeen seen{row,
+                      s.g->currentIndex().column(),
+                      s.g->verticalScrollBar()->value(),
+                      s.g->horizontalScrollBar()->value(),
+                      s.lines->value(row, 0).toString(),
+                      shownOnScreen(*s.g)};
+        EXPECT_EQ(s.g->currentIndex().row(), row);
+        EXPECT_EQ(s.g->frozenView()->verticalScrollBar()->value(), seen.top);
+        expectScreenIsAFreshPaint(*s.g);
+        if (rowFits) expectOneCurrentRowInView(seen.screen, *s.g, *s.g);
+        return seen;
+    }
+    // The same move made by the dataset (quiet) and in the view leaves the grid alike.
+    static void expectSameMove(const MoveSeen& quiet, const MoveSeen& view) {
+        EXPECT_EQ(quiet.row, view.row);
+        EXPECT_EQ(quiet.code, view.code);
+        EXPECT_EQ(quiet.gridColumn, view.gridColumn);
+        EXPECT_EQ(quiet.top, view.top);
+        EXPECT_EQ(quiet.sideways, view.sideways);
+        EXPECT_TRUE(quiet.screen == view.screen);
     }
 };
 
@@ -714,16 +745,11 @@ TEST_F(GridTest, WhatFollowsADatasetMoveIsAsAfterTheSameMoveInTheView) {
              click(s.g->viewport(), Qt::LeftButton);
          }},
     };
-    struct Seen {
-        int row, gridRow, gridColumn, frozenRow, top, frozenTop, sideways;
-        QString code;
-        QImage screen;
-    };
     for (const bool sideways : {false, true}) {
         for (const int frozen : {0, 2}) {
             for (const auto& [name, step] : steps) {
                 SCOPED_TRACE(testing::Message() << name << " frozen " << frozen << (sideways ? " sideways" : ""));
-                Seen seen[2];
+                std::optional<MoveSeen> seen[2];
                 for (const bool quiet : {true, false}) {
                     Shown s = build(frozen);
                     ASSERT_TRUE(QTest::qWaitForWindowExposed(s.g.get()));
@@ -741,28 +767,10 @@ TEST_F(GridTest, WhatFollowsADatasetMoveIsAsAfterTheSameMoveInTheView) {
                     EXPECT_EQ(s.lines->currentRow(), 10);
                     step(s);
                     QCoreApplication::processEvents();
-                    const int row = s.lines->currentRow();
-                    seen[quiet] = {row,
-                                   s.g->currentIndex().row(),
-                                   s.g->currentIndex().column(),
-                                   s.g->frozenView()->currentIndex().row(),
-                                   s.g->verticalScrollBar()->value(),
-                                   s.g->frozenView()->verticalScrollBar()->value(),
-                                   s.g->horizontalScrollBar()->value(),
-                                   s.lines->value(row, 0).toString(),
-                                   shownOnScreen(*s.g)};
-                    EXPECT_EQ(seen[quiet].gridRow, row);
-                    EXPECT_EQ(seen[quiet].frozenRow, row);
-                    EXPECT_EQ(seen[quiet].frozenTop, seen[quiet].top);
-                    expectScreenIsAFreshPaint(*s.g);
-                    expectOneCurrentRowInView(seen[quiet].screen, *s.g, *s.g);
+                    EXPECT_EQ(s.g->frozenView()->currentIndex().row(), s.lines->currentRow());
+                    seen[quiet] = seeMove(s);
                 }
-                EXPECT_EQ(seen[1].row, seen[0].row);
-                EXPECT_EQ(seen[1].code, seen[0].code);
-                EXPECT_EQ(seen[1].gridColumn, seen[0].gridColumn);
-                EXPECT_EQ(seen[1].top, seen[0].top);
-                EXPECT_EQ(seen[1].sideways, seen[0].sideways);
-                EXPECT_TRUE(seen[1].screen == seen[0].screen);
+                expectSameMove(*seen[1], *seen[0]);
             }
         }
     }
@@ -789,17 +797,13 @@ TEST_F(GridTest, ADatasetMoveScrollsTheGridAsTheSameMoveInTheViewDoes) {
         {6, 0, 7},  {7, 0, 8},   {3, 0, 4},   {10, 0, 22}, {22, -1, 5},
         {0, 0, 32}, {32, -1, 0}, {20, 0, 21}, {5, 37, 6},  {9, 30, 8},
     };
-    struct Seen {
-        int row, gridRow, gridColumn, top, frozenTop, sideways;
-        QImage screen;
-    };
     for (const auto& look : looks) {
         for (const auto& m : moves) {
             SCOPED_TRACE(testing::Message()
                          << "frozen " << look.frozen << (look.footer ? " footer" : "")
                          << (look.lines ? " lines" : "") << " column " << look.column << " sideways "
                          << look.sideways << ": " << m.from << " scrolled " << m.scroll << " to " << m.to);
-            Seen seen[2];
+            std::optional<MoveSeen> seen[2];
             for (const bool quiet : {true, false}) {
                 Shown s = showOwnGrid(look.frozen);
                 s.g->setFooterVisible(look.footer);
@@ -816,23 +820,10 @@ TEST_F(GridTest, ADatasetMoveScrollsTheGridAsTheSameMoveInTheViewDoes) {
                     s.lines->moveTo(m.to);
                 else
                     s.g->setCurrentIndex(s.g->model()->index(m.to, look.column));
-                seen[quiet] = {s.lines->currentRow(),
-                               s.g->currentIndex().row(),
-                               s.g->currentIndex().column(),
-                               bar->value(),
-                               s.g->frozenView()->verticalScrollBar()->value(),
-                               across->value(),
-                               shownOnScreen(*s.g)};
-                EXPECT_EQ(seen[quiet].row, m.to);
-                EXPECT_EQ(seen[quiet].gridRow, m.to);
-                EXPECT_EQ(seen[quiet].frozenTop, seen[quiet].top);
-                expectScreenIsAFreshPaint(*s.g);
-                expectOneCurrentRowInView(seen[quiet].screen, *s.g, *s.g);
+                seen[quiet] = seeMove(s);
+                EXPECT_EQ(seen[quiet]->row, m.to);
             }
-            EXPECT_EQ(seen[1].gridColumn, seen[0].gridColumn);
-            EXPECT_EQ(seen[1].top, seen[0].top);
-            EXPECT_EQ(seen[1].sideways, seen[0].sideways);
-            EXPECT_TRUE(seen[1].screen == seen[0].screen);
+            expectSameMove(*seen[1], *seen[0]);
         }
     }
 }
@@ -900,8 +891,7 @@ TEST_F(GridTest, ADatasetMoveAfterAChangeScrollsTheGridAsTheSameMoveInTheViewDoe
                     SCOPED_TRACE(testing::Message()
                                  << name << " frozen " << look.frozen << (look.footer ? " footer" : "")
                                  << " column " << look.column << " to " << to << (settled ? "" : " at once"));
-                    int top[2] = {}, sideways[2] = {}, row[2] = {};
-                    QImage screen[2];
+                    std::optional<MoveSeen> seen[2];
                     for (const bool quiet : {true, false}) {
                         Shown s = showOwnGrid(look.frozen);
                         s.g->setFooterVisible(look.footer);
@@ -919,23 +909,12 @@ TEST_F(GridTest, ADatasetMoveAfterAChangeScrollsTheGridAsTheSameMoveInTheViewDoe
                         else
                             s.g->setCurrentIndex(s.g->model()->index(target, s.g->currentIndex().column()));
                         EXPECT_EQ(s.lines->currentRow(), target);
-                        top[quiet] = s.g->verticalScrollBar()->value();
-                        sideways[quiet] = s.g->horizontalScrollBar()->value();
-                        row[quiet] = s.lines->currentRow();
-                        EXPECT_EQ(s.g->currentIndex().row(), row[quiet]);
-                        EXPECT_EQ(s.g->frozenView()->verticalScrollBar()->value(), top[quiet]);
-                        screen[quiet] = shownOnScreen(*s.g);
-                        expectScreenIsAFreshPaint(*s.g);
                         const int footer = s.g->footerVisible()
                                                ? s.g->footerRowCount() * (s.g->fontMetrics().height() + 6)
                                                : 0;
-                        if (s.g->viewport()->height() - footer >= s.g->rowHeight(0))
-                            expectOneCurrentRowInView(screen[quiet], *s.g, *s.g);
+                        seen[quiet] = seeMove(s, s.g->viewport()->height() - footer >= s.g->rowHeight(0));
                     }
-                    EXPECT_EQ(row[1], row[0]);
-                    EXPECT_EQ(top[1], top[0]);
-                    EXPECT_EQ(sideways[1], sideways[0]);
-                    EXPECT_TRUE(screen[1] == screen[0]);
+                    expectSameMove(*seen[1], *seen[0]);
                 }
             }
         }
