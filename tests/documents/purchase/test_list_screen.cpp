@@ -36,6 +36,13 @@ protected:
         }
         return open<DocumentListFrame>("Tsp_cgzhgl_frm");
     }
+    // The same list shown at a width of its own, 520 high, once it is on screen.
+    DocumentListFrame* shownReceipts(int documents, int width) {
+        DocumentListFrame* w = receiptsOfManySizes(documents);
+        if (!w) return nullptr;
+        w->resize(width, 520);
+        return QTest::qWaitForWindowExposed(w) ? w : nullptr;
+    }
 
     // After each step the window on screen is a fresh paint of it, and each grid shows its
     // current row, and only that, in the current colours, in full view.
@@ -61,10 +68,8 @@ protected:
 // in the documents and in the lines, with the lines grid reopened under documents of other
 // sizes: nothing stale stays on screen and the current row is lit once.
 TEST_F(ListScreenTest, MovingThroughTheListLeavesNoStalePixels) {
-    auto* w = receiptsOfManySizes(40);
+    auto* w = shownReceipts(40, 900);
     ASSERT_TRUE(w);
-    w->resize(900, 520);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     grid::DBGrid* docs = w->DBGridEh1;
     grid::DBGrid* lines = w->DBGridEh2;
     ASSERT_EQ(docs->model()->rowCount(), 40);
@@ -142,10 +147,8 @@ TEST_F(ListScreenTest, MovingThroughTheListLeavesNoStalePixels) {
 // title click and columns hidden or widened act on the rows as shown, both grids agree with
 // their datasets and nothing stale stays on screen, scrolled sideways too.
 TEST_F(ListScreenTest, TheUserGoesOnFromWhereTheDatasetMovedTheList) {
-    auto* w = receiptsOfManySizes(40);
+    auto* w = shownReceipts(40, 900);
     ASSERT_TRUE(w);
-    w->resize(900, 520);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     grid::DBGrid* docs = w->DBGridEh1;
     grid::DBGrid* lines = w->DBGridEh2;
     db::DataSet* ds = w->ADOQuery1;
@@ -375,10 +378,8 @@ TEST_F(ListScreenTest, MovingThroughAReportLeavesNoStalePixels) {
 // Columns the user hides, a title changed and a layout loaded between moves show as changed on
 // the documents that follow, in the frozen part too, and stay so.
 TEST_F(ListScreenTest, ColumnsChangedBetweenMovesShowOnTheNextDocuments) {
-    auto* w = receiptsOfManySizes(12);
+    auto* w = shownReceipts(12, 780);
     ASSERT_TRUE(w);
-    w->resize(780, 520);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     grid::DBGrid* docs = w->DBGridEh1;
     grid::DBGrid* lines = w->DBGridEh2;
     docs->setFocus();
