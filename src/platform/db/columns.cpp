@@ -1,6 +1,7 @@
 #include "platform/db/columns.h"
 
 #include "platform/db/jet.h"
+#include "platform/db/statement.h"
 
 #include <QStringDecoder>
 
@@ -375,6 +376,23 @@ QVector<QVariant> ColumnStore::rowView(size_t row) const {
 void ColumnStore::setRow(size_t row, const QVector<QVariant>& values) {
     for (size_t c = 0; c < m_cols.size(); ++c)
         m_cols[c].set(row, qsizetype(c) < values.size() ? values[qsizetype(c)] : QVariant());
+}
+
+
+void bindStoredCell(Statement& st, int index, const ColumnStore::Column& col, size_t row) {
+    switch (col.kind[row]) {
+    case ColumnStore::Null:
+        return st.bindNull(index);
+    case ColumnStore::Int:
+        return st.bindInteger(index, col.slot[row]);
+    case ColumnStore::Real:
+        return st.bindReal(index, col.real(row));
+    case ColumnStore::Text:
+        return st.bindText(index,
+                           QStringView(col.text(col.slot[row]), ColumnStore::Column::textLength(col.slot[row])));
+    default:
+        return st.bind(index, col.value(row));
+    }
 }
 
 namespace {

@@ -223,4 +223,10 @@ private:
     size_t m_rows = 0;
 };
 
+class Statement;
+
+// Binds one stored cell as it is (no QVariant, texts in place); dates and the other rare
+// kinds go through the value, with their kept text and zone rules.
+void bindStoredCell(Statement& st, int index, const ColumnStore::Column& col, size_t row);
+
 } // namespace db

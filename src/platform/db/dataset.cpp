@@ -727,22 +727,7 @@ QVariant DataSet::value(int row, int column) const {
 
 void DataSet::bindValue(Statement& st, int index, int row, int column) const {
     if (row < 0 || row >= d->view.size() || column < 0 || column >= d->fields.size()) return st.bind(index, {});
-    const ColumnStore::Column& col = d->store.column(column);
-    const size_t s = size_t(d->view[row]);
-    switch (col.kind[s]) {
-    case ColumnStore::Null:
-        return st.bindNull(index);
-    case ColumnStore::Int:
-        return st.bindInteger(index, col.slot[s]);
-    case ColumnStore::Real:
-        return st.bindReal(index, col.real(s));
-    case ColumnStore::Text:
-        return st.bindText(index,
-                           QStringView(col.text(col.slot[s]), ColumnStore::Column::textLength(col.slot[s])));
-    default:
-        // Dates keep their kept text and zone rules there.
-        return st.bind(index, col.value(s));
-    }
+    bindStoredCell(st, index, d->store.column(column), size_t(d->view[row]));
 }
 
 QString DataSet::displayText(int row, int column, const DisplayMask& mask) const {

@@ -52,29 +52,7 @@ void MemTable::applyChanges(Connection& c, const QString& table, const QString& 
             st.bind(index, lr.deletedValues->value(f));
             return;
         }
-        const ColumnStore::Column& col = store.column(f);
-        const size_t r = size_t(lr.storageRow);
-        int rc = SQLITE_OK;
-        switch (col.kind[r]) {
-        case ColumnStore::Null:
-            rc = sqlite3_bind_null(st.get(), index);
-            break;
-        case ColumnStore::Int:
-            rc = sqlite3_bind_int64(st.get(), index, col.slot[r]);
-            break;
-        case ColumnStore::Real:
-            rc = sqlite3_bind_double(st.get(), index, col.real(r));
-            break;
-        case ColumnStore::Text: {
-            const qint64 slot = col.slot[r];
-            st.bindText(index, QStringView(col.text(slot), ColumnStore::Column::textLength(slot)));
-            return;
-        }
-        default:
-            st.bind(index, col.value(r));
-            return;
-        }
-        if (rc != SQLITE_OK) throw Error(sqliteError(h));
+        bindStoredCell(st, index, store.column(f), size_t(lr.storageRow));
     };
 
     for (const LoggedRow& lr : loggedRows()) {
@@ -90,9 +68,9 @@ void MemTable::applyChanges(Connection& c, const QString& table, const QString& 
                     ins << cols[i];
                     vals << fields[i];
                 }
-                const QString marks =
-                    ins.isEmpty() ? QString()
-                                  : QStringLiteral("?") + QStringLiteral(",?").repeated(int(ins.size()) - 1);
+                const QString marks = ins.isEmpty() ? QString()
+                                                    : QStringLiteral("?") +
+                                                          QStringLiteral(",?").repeated(int(ins.size()) - 1);
                 st = Statement(h, ins.isEmpty() ? QStringLiteral("insert into %1 default values").arg(table)
                                                 : QStringLiteral("insert into %1 (%2) values (%3)")
                                                       .arg(table, ins.join(QLatin1Char(',')), marks));
