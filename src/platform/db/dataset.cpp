@@ -413,6 +413,8 @@ int DataSet::fieldCount() const { return int(d->fields.size()); }
 
 const FieldDef& DataSet::fieldDef(int index) const { return d->fields.at(index); }
 
+const QVector<FieldDef>& DataSet::fieldDefs() const { return d->fields; }
+
 // The field list may be shared with the statement that made it: a change is made on a copy.
 void DataSet::setFieldLabel(int index, const QString& label) {
     if (index >= 0 && index < d->fields.size()) d->fields[index].displayLabel = label;

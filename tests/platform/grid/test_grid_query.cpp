@@ -193,6 +193,60 @@ TEST_F(GridQueryTest, ReopeningWithTheSameFieldsRefillsTheRowsUnderTheSameColumn
 }
 
 
+// Each kind of reopen against what the grid makes of it: the fields of the last reset, under
+// their own list or another list of the same names, refill the rows; other names or another
+// number of fields reset the grid, and the columns find their fields again.
+TEST_F(GridQueryTest, AReopenRefillsUnderTheSameFieldNamesAndResetsUnderOthers) {
+    db::Query q(nullptr, conn.get());
+    grid::DBGrid g;
+    g.addColumn(QStringLiteral("id"), QStringLiteral("序号"));
+    g.addColumn(QStringLiteral("spbh"), QStringLiteral("编号"));
+    g.addColumn(QStringLiteral("je"), QStringLiteral("金额"));
+    g.setDataSet(&q);
+    q.sql().setText(QStringLiteral("select * from grid_demo order by id"));
+    q.open();
+    QSignalSpy resets(g.model(), &QAbstractItemModel::modelReset);
+    const struct {
+        const char* step;
+        const char* sql;           // the statement opened; empty: the same again
+        const char* before;        // run on the connection first, if any
+        bool labelled;             // a caption set on the second field before the reopen
+        int resets;                // resets of the grid's model so far
+        const char *code, *amount; // the first row's 编号 and 金额 as shown
+    } steps[] = {
+        {"again", "", nullptr, false, 0, "B", "2.5"},
+        {"a caption set", "", nullptr, true, 0, "B", "2.5"},
+        {"again after it", "", nullptr, false, 0, "B", "2.5"},
+        {"another statement, the same names", "select id, spbh, je from grid_demo order by id desc", nullptr,
+         false, 0, "C", "0.25"},
+        {"the same number, another name", "select id, spbh as bh, je from grid_demo order by id", nullptr, false,
+         1, "", "2.5"},
+        {"the same names again", "select id, spbh, je from grid_demo order by id", nullptr, false, 2, "B", "2.5"},
+        {"fewer fields", "select spbh, je from grid_demo order by id", nullptr, false, 3, "B", "2.5"},
+        {"all the fields", "select * from grid_demo order by id", nullptr, false, 4, "B", "2.5"},
+        {"a column renamed under the statement", "", "alter table grid_demo rename column je to amount", false, 5,
+         "B", ""},
+        {"again after the rename", "", nullptr, false, 5, "B", ""},
+        {"the same names, the name in other letters", "select id, SPBH, amount as je from grid_demo order by id",
+         nullptr, false, 6, "B", "2.5"},
+    };
+    for (const auto& c : steps) {
+        SCOPED_TRACE(c.step);
+        if (c.before) {
+            db::Query run(nullptr, conn.get());
+            run.sql().add(QString::fromUtf8(c.before));
+            run.execSql();
+        }
+        if (c.labelled) q.setFieldLabel(1, QStringLiteral("商品编号"));
+        if (*c.sql) q.sql().setText(QString::fromUtf8(c.sql));
+        q.open();
+        EXPECT_EQ(resets.count(), c.resets);
+        ASSERT_EQ(g.model()->rowCount(), 3);
+        EXPECT_EQ(g.model()->index(0, 1).data().toString(), QString::fromUtf8(c.code));
+        EXPECT_EQ(g.model()->index(0, 2).data().toString(), QString::fromUtf8(c.amount));
+    }
+}
+
 // The user's own choices over a list's lower grid outlive the next document as they did a
 // reset: the sort chosen by a title click, a column widened by hand, the grid scrolled down;
 // the lines counts go from many to none to a few.
