@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QSignalSpy>
 
+#include <functional>
+
 namespace {
 
 // The grid over a statement of the database, as list and report windows use it.
@@ -406,6 +408,122 @@ TEST_F(GridQueryTest, ARefilledGridOnScreenIsAFreshPaint) {
             EXPECT_EQ(g.currentIndex().row(), 0);
             EXPECT_EQ(g.verticalScrollBar()->value(), 0);
         }
+    }
+}
+
+// Between two documents of as many lines the user or the window changes the grid; the next
+// document's refill then leaves the current cell where scrollTo leaves it, as after the first,
+// whether the change took the cell out of full view or not; the screen is a fresh paint.
+TEST_F(GridQueryTest, ARefillAfterAChangeOfTheGridLeavesTheCurrentCellWhereScrollToLeavesIt) {
+    {
+        db::Query make(nullptr, conn.get());
+        make.sql().add(QStringLiteral(
+            "create table grid_lines (id integer primary key, djbh text, spbh text, je real, sl real)"));
+        make.execSql();
+    }
+    for (const char* doc : {"U", "V"})
+        for (int i = 1; i <= 12; ++i) {
+            db::Query ins(nullptr, conn.get());
+            ins.sql().add(QStringLiteral("insert into grid_lines (djbh, spbh, je, sl) values (:d, :s, :j, :j)"));
+            ins.paramByName(QStringLiteral("d")).setValue(QString::fromLatin1(doc));
+            ins.paramByName(QStringLiteral("s")).setValue(QStringLiteral("%1%2").arg(QLatin1String(doc)).arg(i));
+            ins.paramByName(QStringLiteral("j")).setValue(double(*doc == 'V' ? 7 * i : i));
+            ins.execSql();
+        }
+    using Change = std::function<void(grid::DBGrid&)>;
+    const auto rowsOf = [](grid::DBGrid& g, int height) {
+        g.verticalHeader()->setDefaultSectionSize(height);
+        g.frozenView()->verticalHeader()->setDefaultSectionSize(height);
+    };
+    const struct {
+        const char* change;
+        int frozen;
+        Change apply;
+        bool scrolls;     // the refill after it moves a scroll bar
+        int height = 200; // of the grid before the change
+    } cases[] = {
+        {"nothing", 1, [](grid::DBGrid&) {}, false},
+        {"nothing", 0, [](grid::DBGrid&) {}, false},
+        {"scrolled down half a row", 1,
+         [](grid::DBGrid& g) { g.verticalScrollBar()->setValue(g.rowHeight(0) / 2); }, true},
+        {"scrolled sideways", 0, [](grid::DBGrid& g) { g.horizontalScrollBar()->setValue(30); }, true},
+        {"scrolled sideways under the frozen part", 1,
+         [](grid::DBGrid& g) { g.horizontalScrollBar()->setValue(30); }, false},
+        {"the frozen column widened on its title", 1,
+         [](grid::DBGrid& g) { g.frozenView()->horizontalHeader()->resizeSection(0, 230); }, true},
+        {"the column past the frozen part widened", 1,
+         [](grid::DBGrid& g) { g.horizontalHeader()->resizeSection(1, 260); }, true},
+        {"widths traded between columns, the same width in all", 1,
+         [](grid::DBGrid& g) {
+             QHeaderView* h = g.horizontalHeader();
+             const int length = h->length();
+             h->resizeSection(1, h->sectionSize(1) + h->sectionSize(2) + h->sectionSize(3) - 16);
+             h->resizeSection(2, 8);
+             h->resizeSection(3, 8);
+             ASSERT_EQ(h->length(), length);
+         },
+         true},
+        {"the first column widened", 0, [](grid::DBGrid& g) { g.horizontalHeader()->resizeSection(0, 250); },
+         false},
+        {"the rows made taller than the room above the footer", 1, [&](grid::DBGrid& g) { rowsOf(g, 150); }, true},
+        {"the rows made taller than the room above the footer", 0, [&](grid::DBGrid& g) { rowsOf(g, 150); }, true},
+        {"made narrower", 1, [](grid::DBGrid& g) { g.resize(140, 200); }, true},
+        {"made lower", 0, [](grid::DBGrid& g) { g.resize(300, 75); }, true},
+        {"a second footer row given", 0,
+         [](grid::DBGrid& g) {
+             g.columns()[2].footerKind2 = grid::DBGrid::Column::Text;
+             g.columns()[2].footerText2 = QStringLiteral("合计");
+             g.setFooterVisible(true);
+         },
+         true, 90},
+        {"the footer hidden", 1, [](grid::DBGrid& g) { g.setFooterVisible(false); }, false},
+        {"a column past the frozen part hidden", 1,
+         [](grid::DBGrid& g) {
+             g.horizontalHeader()->resizeSection(2, 250);
+             g.setColumnHidden(1, true);
+         },
+         true},
+        {"scrolled a row at a time", 0,
+         [](grid::DBGrid& g) { g.setVerticalScrollMode(QAbstractItemView::ScrollPerItem); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.change << ", frozen " << c.frozen);
+        db::Query q(nullptr, conn.get());
+        q.sql().add(QStringLiteral("select * from grid_lines where djbh=:djbh order by id"));
+        grid::DBGrid g;
+        g.addColumn(QStringLiteral("djbh"), QStringLiteral("单号"), 70);
+        g.addColumn(QStringLiteral("spbh"), QStringLiteral("编号"), 80).footerKind = grid::DBGrid::Column::Count;
+        g.addColumn(QStringLiteral("je"), QStringLiteral("金额"), 90).footerKind = grid::DBGrid::Column::Sum;
+        g.addColumn(QStringLiteral("sl"), QStringLiteral("数量"), 100);
+        g.setFrozenCols(c.frozen);
+        g.setDataSet(&q);
+        g.resize(300, c.height);
+        g.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+        const auto openDoc = [&](const char* doc) {
+            q.paramByName(QStringLiteral("djbh")).setValue(QString::fromLatin1(doc));
+            q.open();
+        };
+        // The second refill is the first on the laid-out grid.
+        openDoc("U");
+        shownOnScreen(g);
+        openDoc("V");
+        openDoc("U");
+        ASSERT_EQ(g.currentIndex(), g.model()->index(0, 0));
+        c.apply(g);
+        shownOnScreen(g);
+        ASSERT_TRUE(g.currentIndex().isValid());
+        ASSERT_EQ(g.currentIndex().column(), 0);
+        const int v = g.verticalScrollBar()->value(), h = g.horizontalScrollBar()->value();
+        openDoc("V");
+        ASSERT_EQ(g.model()->rowCount(), 12);
+        EXPECT_EQ(g.currentIndex(), g.model()->index(0, 0));
+        const int vAfter = g.verticalScrollBar()->value(), hAfter = g.horizontalScrollBar()->value();
+        EXPECT_EQ(vAfter != v || hAfter != h, c.scrolls) << v << "," << h << " -> " << vAfter << "," << hAfter;
+        static_cast<QAbstractItemView&>(g).scrollTo(g.currentIndex());
+        EXPECT_EQ(g.verticalScrollBar()->value(), vAfter);
+        EXPECT_EQ(g.horizontalScrollBar()->value(), hAfter);
+        expectScreenIsAFreshPaint(g);
     }
 }
 
