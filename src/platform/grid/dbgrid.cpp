@@ -434,6 +434,8 @@ bool DBGrid::inViewKey(const QModelIndex& index, InViewKey* key) const {
     key->hValue = horizontalScrollBar()->value();
     key->vOffset = down->offset();
     key->hOffset = across->offset();
+    key->vHidden = down->hiddenSectionCount();
+    key->hHidden = across->hiddenSectionCount();
     key->footer = footerHeight();
     key->modes = int(verticalScrollMode()) | int(horizontalScrollMode()) << 1 | int(layoutDirection()) << 2;
     key->viewport = viewport()->size();

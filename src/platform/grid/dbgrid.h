@@ -163,10 +163,12 @@ private:
     int firstShownColumn() const;
     bool inFullView(const QModelIndex& index) const; // scrollTo would move nothing
     // Everything inFullView reads for a cell, but the sections' sizes and order, which stand for
-    // themselves by m_sections. False when the cell has no such key (its frozen columns too far).
+    // themselves by m_sections, and which are hidden, which their counts stand for (hiding a
+    // section of no width is no resize). False when the cell has no such key (its frozen columns
+    // too far).
     struct InViewKey {
         int row = -1, column = -1, vValue = 0, hValue = 0, vOffset = 0, hOffset = 0, vLength = 0, hLength = 0;
-        int footer = 0, modes = 0;
+        int vHidden = 0, hHidden = 0, footer = 0, modes = 0;
         QSize viewport;
         quint64 frozen = 0, sections = 0; // frozen: the columns the frozen part takes, one bit each
         bool operator==(const InViewKey&) const = default;

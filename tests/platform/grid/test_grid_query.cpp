@@ -6,6 +6,7 @@
 #include "platform/db/query.h"
 #include "platform/grid/dbgrid.h"
 
+#include <QFont>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -197,7 +198,8 @@ TEST_F(GridQueryTest, ReopeningWithTheSameFieldsRefillsTheRowsUnderTheSameColumn
 
 // Each kind of reopen against what the grid makes of it: the fields of the last reset, under
 // their own list or another list of the same names, refill the rows; other names or another
-// number of fields reset the grid, and the columns find their fields again.
+// number of fields reset the grid, and the columns find their fields again. The screen shows
+// what a fresh paint shows after each.
 TEST_F(GridQueryTest, AReopenRefillsUnderTheSameFieldNamesAndResetsUnderOthers) {
     db::Query q(nullptr, conn.get());
     grid::DBGrid g;
@@ -205,6 +207,9 @@ TEST_F(GridQueryTest, AReopenRefillsUnderTheSameFieldNamesAndResetsUnderOthers) 
     g.addColumn(QStringLiteral("spbh"), QStringLiteral("编号"));
     g.addColumn(QStringLiteral("je"), QStringLiteral("金额"));
     g.setDataSet(&q);
+    g.resize(300, 150);
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
     q.sql().setText(QStringLiteral("select * from grid_demo order by id"));
     q.open();
     QSignalSpy resets(g.model(), &QAbstractItemModel::modelReset);
@@ -226,17 +231,26 @@ TEST_F(GridQueryTest, AReopenRefillsUnderTheSameFieldNamesAndResetsUnderOthers) 
         {"the same names again", "select id, spbh, je from grid_demo order by id", nullptr, false, 2, "B", "2.5"},
         {"fewer fields", "select spbh, je from grid_demo order by id", nullptr, false, 3, "B", "2.5"},
         {"all the fields", "select * from grid_demo order by id", nullptr, false, 4, "B", "2.5"},
-        {"a column renamed under the statement", "", "alter table grid_demo rename column je to amount", false, 5,
+        {"a view of the same names", "select * from grid_view order by id",
+         "create view grid_view as select id, spbh, je from grid_demo", false, 4, "B", "2.5"},
+        {"the view made again, the same names over other columns", "",
+         "drop view grid_view;create view grid_view as select id, je as spbh, spbh as je from grid_demo", false, 4,
+         "2.5", "B"},
+        {"the view made again, its names in another order", "",
+         "drop view grid_view;create view grid_view as select id, je, spbh from grid_demo", false, 5, "B", "2.5"},
+        {"the table again", "select * from grid_demo order by id", nullptr, false, 6, "B", "2.5"},
+        {"a column renamed under the statement", "", "alter table grid_demo rename column je to amount", false, 7,
          "B", ""},
-        {"again after the rename", "", nullptr, false, 5, "B", ""},
+        {"again after the rename", "", nullptr, false, 7, "B", ""},
         {"the same names, the name in other letters", "select id, SPBH, amount as je from grid_demo order by id",
-         nullptr, false, 6, "B", "2.5"},
+         nullptr, false, 8, "B", "2.5"},
     };
     for (const auto& c : steps) {
         SCOPED_TRACE(c.step);
-        if (c.before) {
+        for (const QString& statement :
+             QString::fromUtf8(c.before ? c.before : "").split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
             db::Query run(nullptr, conn.get());
-            run.sql().add(QString::fromUtf8(c.before));
+            run.sql().add(statement);
             run.execSql();
         }
         if (c.labelled) q.setFieldLabel(1, QStringLiteral("商品编号"));
@@ -246,6 +260,7 @@ TEST_F(GridQueryTest, AReopenRefillsUnderTheSameFieldNamesAndResetsUnderOthers) 
         ASSERT_EQ(g.model()->rowCount(), 3);
         EXPECT_EQ(g.model()->index(0, 1).data().toString(), QString::fromUtf8(c.code));
         EXPECT_EQ(g.model()->index(0, 2).data().toString(), QString::fromUtf8(c.amount));
+        expectScreenIsAFreshPaint(g);
     }
 }
 
@@ -435,12 +450,30 @@ TEST_F(GridQueryTest, ARefillAfterAChangeOfTheGridLeavesTheCurrentCellWhereScrol
         g.verticalHeader()->setDefaultSectionSize(height);
         g.frozenView()->verticalHeader()->setDefaultSectionSize(height);
     };
+    const auto largerFont = [](grid::DBGrid& g) {
+        QFont f = g.font();
+        if (f.pointSizeF() > 0)
+            f.setPointSizeF(f.pointSizeF() * 2);
+        else
+            f.setPixelSize(f.pixelSize() * 2);
+        g.setFont(f);
+    };
+    const auto addLine = [&](const char* doc) {
+        db::Query ins(nullptr, conn.get());
+        ins.sql().add(QStringLiteral("insert into grid_lines (djbh, spbh, je, sl) values (:d, 'X', 1, 1)"));
+        ins.paramByName(QStringLiteral("d")).setValue(QString::fromLatin1(doc));
+        ins.execSql();
+    };
+    const auto hideFooter = [](grid::DBGrid& g) { g.setFooterVisible(false); };
     const struct {
         const char* change;
         int frozen;
         Change apply;
         bool scrolls;     // the refill after it moves a scroll bar
         int height = 200; // of the grid before the change
+        Change setUp = {};
+        bool moves = false; // the change moves the current cell off the first row's first column
+        int rows = 12;      // of the next document
     } cases[] = {
         {"nothing", 1, [](grid::DBGrid&) {}, false},
         {"nothing", 0, [](grid::DBGrid&) {}, false},
@@ -485,6 +518,55 @@ TEST_F(GridQueryTest, ARefillAfterAChangeOfTheGridLeavesTheCurrentCellWhereScrol
          true},
         {"scrolled a row at a time", 0,
          [](grid::DBGrid& g) { g.setVerticalScrollMode(QAbstractItemView::ScrollPerItem); }, false},
+        {"the font made larger", 0, largerFont, true, 90},
+        {"the font made larger", 1, largerFont, true, 90},
+        {"the footer shown", 0, [](grid::DBGrid& g) { g.setFooterVisible(true); }, true, 75, hideFooter},
+        {"the footer shown", 1, [](grid::DBGrid& g) { g.setFooterVisible(true); }, true, 75, hideFooter},
+        {"the last column moved first", 0, [](grid::DBGrid& g) { g.horizontalHeader()->moveSection(3, 0); },
+         false},
+        {"the frozen column moved past the frozen part", 1,
+         [](grid::DBGrid& g) { g.horizontalHeader()->moveSection(0, 2); }, false},
+        {.change = "the current row moved down",
+         .apply = [](grid::DBGrid& g) { g.setCurrentIndex(g.model()->index(11, 0)); },
+         .scrolls = true,
+         .moves = true},
+        {.change = "the current cell moved to the last column",
+         .apply = [](grid::DBGrid& g) { g.setCurrentIndex(g.model()->index(0, 3)); },
+         .scrolls = true,
+         .moves = true},
+        {.change = "the current cell moved to the last column",
+         .frozen = 1,
+         .apply = [](grid::DBGrid& g) { g.setCurrentIndex(g.model()->index(0, 3)); },
+         .scrolls = false,
+         .moves = true},
+        {.change = "the rows sorted the other way",
+         .apply = [](grid::DBGrid& g) { g.dataSet()->setSort(QStringLiteral("id desc")); },
+         .scrolls = true,
+         .moves = true},
+        {.change = "the rows filtered to a few",
+         .frozen = 1,
+         .apply =
+             [](grid::DBGrid& g) {
+                 g.dataSet()->setFilter(
+                     [](const db::DataSet& ds, int row) { return ds.storageValue(row, 0).toInt() % 3 == 0; });
+             },
+         .scrolls = false,
+         .moves = true,
+         .rows = 4},
+        {.change = "a line more in the next document",
+         .apply = [&](grid::DBGrid&) { addLine("V"); },
+         .scrolls = false,
+         .rows = 13},
+        {.change = "scrolled down, two lines fewer in the next document",
+         .apply =
+             [&](grid::DBGrid& g) {
+                 db::Query del(nullptr, conn.get());
+                 del.sql().add(QStringLiteral("delete from grid_lines where spbh in ('X', 'V12')"));
+                 del.execSql();
+                 g.verticalScrollBar()->setValue(g.verticalScrollBar()->maximum());
+             },
+         .scrolls = true,
+         .rows = 11},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.change << ", frozen " << c.frozen);
@@ -500,6 +582,7 @@ TEST_F(GridQueryTest, ARefillAfterAChangeOfTheGridLeavesTheCurrentCellWhereScrol
         g.resize(300, c.height);
         g.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+        if (c.setUp) c.setUp(g);
         const auto openDoc = [&](const char* doc) {
             q.paramByName(QStringLiteral("djbh")).setValue(QString::fromLatin1(doc));
             q.open();
@@ -513,10 +596,12 @@ TEST_F(GridQueryTest, ARefillAfterAChangeOfTheGridLeavesTheCurrentCellWhereScrol
         c.apply(g);
         shownOnScreen(g);
         ASSERT_TRUE(g.currentIndex().isValid());
-        ASSERT_EQ(g.currentIndex().column(), 0);
+        if (!c.moves) {
+            ASSERT_EQ(g.currentIndex(), g.model()->index(0, 0));
+        }
         const int v = g.verticalScrollBar()->value(), h = g.horizontalScrollBar()->value();
         openDoc("V");
-        ASSERT_EQ(g.model()->rowCount(), 12);
+        ASSERT_EQ(g.model()->rowCount(), c.rows);
         EXPECT_EQ(g.currentIndex(), g.model()->index(0, 0));
         const int vAfter = g.verticalScrollBar()->value(), hAfter = g.horizontalScrollBar()->value();
         EXPECT_EQ(vAfter != v || hAfter != h, c.scrolls) << v << "," << h << " -> " << vAfter << "," << hAfter;
