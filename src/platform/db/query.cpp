@@ -932,7 +932,8 @@ bool Query::writeInsertCells(int storageRow) {
                 q->bindRoom = room;
             }
         }
-        h = q->handle();
+        // The last statement is dropped with its connection: while it is kept, it names the handle.
+        h = known ? sqlite3_db_handle(found->st->get()) : q->handle();
         // Every parameter is bound below: the last row's need not be cleared.
         found->st->restart();
         // Worked out from the row, the statement's columns are all filled, with room for their

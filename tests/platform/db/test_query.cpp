@@ -1485,6 +1485,43 @@ TEST_F(DbTest, RowsOfOneShapeWriteWhatEachWritesAlone) {
     tzset();
 }
 
+// Rows appended after the connection was closed are refused as not connected; after it was
+// opened again, on the same file or another, they go to the file open then.
+TEST_F(DbTest, RowsAppendedAcrossAClosedConnectionGoToTheFileOpenThen) {
+    const QString path = conn->path();
+    const QString other = QDir(QFileInfo(path).absolutePath()).filePath(QStringLiteral("other.mdb"));
+    {
+        auto c = programConnection();
+        c->open(other);
+        c->exec("create table t_across (id INTEGER PRIMARY KEY AUTOINCREMENT, a TEXT(10))");
+    }
+    conn->exec("create table t_across (id INTEGER PRIMARY KEY AUTOINCREMENT, a TEXT(10))");
+    Query q;
+    openSql(q, "select * from t_across where 1=2");
+    auto add = [&](const char* a) {
+        q.append();
+        q.fieldByName("a").setAsString(QString::fromLatin1(a));
+        q.post();
+    };
+    add("A1");
+    add("A2");
+    conn->close();
+    EXPECT_THROW(add("A3"), db::Error);
+    q.cancel();
+    conn->open(other);
+    add("B1");
+    add("B2");
+    conn->close();
+    conn->open(path);
+    add("A4");
+    EXPECT_EQ(scalar("select group_concat(a) from (select a from t_across order by id)").toString(), "A1,A2,A4");
+    conn->close();
+    conn->open(other);
+    EXPECT_EQ(scalar("select group_concat(a) from (select a from t_across order by id)").toString(), "B1,B2");
+    conn->close();
+    conn->open(path);
+}
+
 // The same text reopened after another connection changed what it reads (a view made again
 // with its columns swapped, renamed or retyped; a table's column renamed) reads the new
 // columns, even where the reopen before took the kept field list: names found by a literal,
