@@ -1008,11 +1008,9 @@ TEST_F(DbTest, PostedRowsKeepEveryValueAsSetAndWriteItToTheFile) {
         {QStringLiteral("商品名称"), 1e300, qint64(0), "", "商品名称|1.0e+300|0|~|X"},
         {QStringLiteral("a'b"), QVariant(), QVariant(), "2026-01-01 10:00:00", "a'b|~|~|2026-01-01 10:00:00|X"},
     };
-    const QByteArray oldTz = qgetenv("TZ");
-    const bool hadTz = qEnvironmentVariableIsSet("TZ");
+    KeptZoneVariable tz;
     for (const char* zone : {"UTC", "Asia/Shanghai", "America/New_York"}) {
-        qputenv("TZ", zone);
-        tzset();
+        tz.set(zone);
         conn->exec("delete from t_post");
         Query q;
         openSql(q, "select * from t_post where 1=2");
@@ -1073,11 +1071,6 @@ TEST_F(DbTest, PostedRowsKeepEveryValueAsSetAndWriteItToTheFile) {
                   "|0.3|99|1986-09-14 01:30:00")
             << zone;
     }
-    if (hadTz)
-        qputenv("TZ", oldTz);
-    else
-        qunsetenv("TZ");
-    tzset();
 }
 
 // Rows posted from their cells write what their values say: dates in the zone of the moment
@@ -1086,12 +1079,8 @@ TEST_F(DbTest, PostedRowsKeepEveryValueAsSetAndWriteItToTheFile) {
 // date of a named zone (kept as a value) as its own wall time.
 TEST_F(DbTest, PostedCellsWriteTheirValuesInTheZoneOfThePost) {
     conn->exec("create table t_cells (id INTEGER PRIMARY KEY AUTOINCREMENT, txt TEXT(50), rq DATETIME)");
-    const QByteArray oldTz = qgetenv("TZ");
-    const bool hadTz = qEnvironmentVariableIsSet("TZ");
-    auto zone = [](const char* z) {
-        qputenv("TZ", z);
-        tzset();
-    };
+    KeptZoneVariable tz;
+    auto zone = [&](const char* z) { tz.set(z); };
     struct Case {
         const char* setIn;
         const char* postIn;
@@ -1138,11 +1127,6 @@ TEST_F(DbTest, PostedCellsWriteTheirValuesInTheZoneOfThePost) {
             EXPECT_EQ(q.fieldByName("rq").asDateTime().toMSecsSinceEpoch(), moment);
         }
     }
-    if (hadTz)
-        qputenv("TZ", oldTz);
-    else
-        qunsetenv("TZ");
-    tzset();
 }
 
 // The same statement opened again binds its parameters as they are at that open: a value
@@ -1411,8 +1395,7 @@ TEST_F(DbTest, EachPostWritesTheColumnsOfItsOwnStatement) {
 TEST_F(DbTest, RowsOfOneShapeWriteWhatEachWritesAlone) {
     conn->exec("create table t_one (id INTEGER PRIMARY KEY AUTOINCREMENT, a TEXT(9000), n REAL, rq DATETIME)");
     conn->exec("create table t_alone (id INTEGER PRIMARY KEY AUTOINCREMENT, a TEXT(9000), n REAL, rq DATETIME)");
-    const QByteArray oldTz = qgetenv("TZ");
-    const bool hadTz = qEnvironmentVariableIsSet("TZ");
+    KeptZoneVariable tz;
     const QDateTime day(QDate(2026, 1, 1), QTime(10, 0));
     const struct {
         QString a;
@@ -1439,8 +1422,7 @@ TEST_F(DbTest, RowsOfOneShapeWriteWhatEachWritesAlone) {
         {QStringLiteral("CJ0012"), day},
     };
     for (const char* zone : {"UTC", "Asia/Shanghai", "America/New_York"}) {
-        qputenv("TZ", zone);
-        tzset();
+        tz.set(zone);
         conn->exec("delete from t_one");
         conn->exec("delete from t_alone");
         Query q;
@@ -1478,11 +1460,6 @@ TEST_F(DbTest, RowsOfOneShapeWriteWhatEachWritesAlone) {
         }
         EXPECT_EQ(scalar("select count(*) from t_one").toInt(), i);
     }
-    if (hadTz)
-        qputenv("TZ", oldTz);
-    else
-        qunsetenv("TZ");
-    tzset();
 }
 
 // Rows appended after the connection was closed are refused as not connected; after it was
