@@ -7,6 +7,7 @@
 #include <QMetaMethod>
 
 #include <algorithm>
+#include <numeric>
 #include <cstring>
 #include <utility>
 
@@ -349,11 +350,16 @@ void DataSet::open() {
         }
         --d->disabled;
     } else {
-        d->view.resize(0);
         const int n = storageCount();
-        d->view.reserve(n);
-        for (int i = 0; i < n; ++i)
-            if (!d->filter || d->filter(*this, i)) d->view.push_back(i);
+        if (!d->filter) {
+            d->view.resize(n);
+            std::iota(d->view.begin(), d->view.end(), 0);
+        } else {
+            d->view.resize(0);
+            d->view.reserve(n);
+            for (int i = 0; i < n; ++i)
+                if (d->filter(*this, i)) d->view.push_back(i);
+        }
     }
     d->cur = d->view.isEmpty() ? -1 : 0;
     d->bof = true;
