@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -42,6 +44,38 @@ protected:
     void TearDown() override {
         conn.reset();
         HomeTest::TearDown();
+    }
+    // A lines table of documents of so many lines each: line i of document D has the code Di and
+    // the amount and quantity i (7 i in document V, so its figures differ from U's).
+    void addLineTable(std::initializer_list<std::pair<const char*, int>> docs) {
+        db::Query make(nullptr, conn.get());
+        make.sql().add(QStringLiteral(
+            "create table grid_lines (id integer primary key, djbh text, spbh text, je real, sl real)"));
+        make.execSql();
+        for (const auto& [doc, count] : docs)
+            for (int i = 1; i <= count; ++i) {
+                db::Query ins(nullptr, conn.get());
+                ins.sql().add(
+                    QStringLiteral("insert into grid_lines (djbh, spbh, je, sl) values (:d, :s, :j, :j)"));
+                ins.paramByName(QStringLiteral("d")).setValue(QString::fromLatin1(doc));
+                ins.paramByName(QStringLiteral("s"))
+                    .setValue(QStringLiteral("%1%2").arg(QLatin1String(doc)).arg(i));
+                ins.paramByName(QStringLiteral("j")).setValue(double(*doc == 'V' ? 7 * i : i));
+                ins.execSql();
+            }
+    }
+    // The grid over a document's lines of that table, shown 300 wide: the document number, the
+    // code with a count under it, the amount with a sum and, if asked, the quantity.
+    void showLines(grid::DBGrid& g, db::Query& q, int frozen, int height, bool quantity) {
+        q.sql().add(QStringLiteral("select * from grid_lines where djbh=:djbh order by id"));
+        g.addColumn(QStringLiteral("djbh"), QStringLiteral("单号"), 70);
+        g.addColumn(QStringLiteral("spbh"), QStringLiteral("编号"), 80).footerKind = grid::DBGrid::Column::Count;
+        g.addColumn(QStringLiteral("je"), QStringLiteral("金额"), 90).footerKind = grid::DBGrid::Column::Sum;
+        if (quantity) g.addColumn(QStringLiteral("sl"), QStringLiteral("数量"), 100);
+        g.setFrozenCols(frozen);
+        g.setDataSet(&q);
+        g.resize(300, height);
+        g.show();
     }
     std::unique_ptr<db::Connection> conn;
 };
@@ -376,33 +410,10 @@ TEST_F(GridQueryTest, TheUsersSortWidthAndScrollOutliveARefill) {
 // figures (no row added or taken away): the screen shows what a fresh paint shows, and the
 // current row comes back into view.
 TEST_F(GridQueryTest, ARefilledGridOnScreenIsAFreshPaint) {
-    {
-        db::Query make(nullptr, conn.get());
-        make.sql().add(
-            QStringLiteral("create table grid_lines (id integer primary key, djbh text, spbh text, je real)"));
-        make.execSql();
-    }
-    for (const auto& [doc, count] :
-         {std::pair{"M", 30}, std::pair{"T", 3}, std::pair{"U", 12}, std::pair{"V", 12}}) {
-        for (int i = 1; i <= count; ++i) {
-            db::Query ins(nullptr, conn.get());
-            ins.sql().add(QStringLiteral("insert into grid_lines (djbh, spbh, je) values (:d, :s, :j)"));
-            ins.paramByName(QStringLiteral("d")).setValue(QString::fromLatin1(doc));
-            ins.paramByName(QStringLiteral("s")).setValue(QStringLiteral("%1%2").arg(QLatin1String(doc)).arg(i));
-            ins.paramByName(QStringLiteral("j")).setValue(double(*doc == 'V' ? 7 * i : i));
-            ins.execSql();
-        }
-    }
+    addLineTable({{"M", 30}, {"T", 3}, {"U", 12}, {"V", 12}});
     db::Query q(nullptr, conn.get());
-    q.sql().add(QStringLiteral("select * from grid_lines where djbh=:djbh order by id"));
     grid::DBGrid g;
-    g.addColumn(QStringLiteral("djbh"), QStringLiteral("单号"), 70);
-    g.addColumn(QStringLiteral("spbh"), QStringLiteral("编号"), 80).footerKind = grid::DBGrid::Column::Count;
-    g.addColumn(QStringLiteral("je"), QStringLiteral("金额"), 90).footerKind = grid::DBGrid::Column::Sum;
-    g.setFrozenCols(1);
-    g.setDataSet(&q);
-    g.resize(300, 200);
-    g.show();
+    showLines(g, q, 1, 200, false);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
     const int rh = g.rowHeight(0);
     const struct {
@@ -430,21 +441,7 @@ TEST_F(GridQueryTest, ARefilledGridOnScreenIsAFreshPaint) {
 // document's refill then leaves the current cell where scrollTo leaves it, as after the first,
 // whether the change took the cell out of full view or not; the screen is a fresh paint.
 TEST_F(GridQueryTest, ARefillAfterAChangeOfTheGridLeavesTheCurrentCellWhereScrollToLeavesIt) {
-    {
-        db::Query make(nullptr, conn.get());
-        make.sql().add(QStringLiteral(
-            "create table grid_lines (id integer primary key, djbh text, spbh text, je real, sl real)"));
-        make.execSql();
-    }
-    for (const char* doc : {"U", "V"})
-        for (int i = 1; i <= 12; ++i) {
-            db::Query ins(nullptr, conn.get());
-            ins.sql().add(QStringLiteral("insert into grid_lines (djbh, spbh, je, sl) values (:d, :s, :j, :j)"));
-            ins.paramByName(QStringLiteral("d")).setValue(QString::fromLatin1(doc));
-            ins.paramByName(QStringLiteral("s")).setValue(QStringLiteral("%1%2").arg(QLatin1String(doc)).arg(i));
-            ins.paramByName(QStringLiteral("j")).setValue(double(*doc == 'V' ? 7 * i : i));
-            ins.execSql();
-        }
+    addLineTable({{"U", 12}, {"V", 12}});
     using Change = std::function<void(grid::DBGrid&)>;
     const auto rowsOf = [](grid::DBGrid& g, int height) {
         g.verticalHeader()->setDefaultSectionSize(height);
@@ -571,16 +568,8 @@ TEST_F(GridQueryTest, ARefillAfterAChangeOfTheGridLeavesTheCurrentCellWhereScrol
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.change << ", frozen " << c.frozen);
         db::Query q(nullptr, conn.get());
-        q.sql().add(QStringLiteral("select * from grid_lines where djbh=:djbh order by id"));
         grid::DBGrid g;
-        g.addColumn(QStringLiteral("djbh"), QStringLiteral("单号"), 70);
-        g.addColumn(QStringLiteral("spbh"), QStringLiteral("编号"), 80).footerKind = grid::DBGrid::Column::Count;
-        g.addColumn(QStringLiteral("je"), QStringLiteral("金额"), 90).footerKind = grid::DBGrid::Column::Sum;
-        g.addColumn(QStringLiteral("sl"), QStringLiteral("数量"), 100);
-        g.setFrozenCols(c.frozen);
-        g.setDataSet(&q);
-        g.resize(300, c.height);
-        g.show();
+        showLines(g, q, c.frozen, c.height, true);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
         if (c.setUp) c.setUp(g);
         const auto openDoc = [&](const char* doc) {
