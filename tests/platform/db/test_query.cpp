@@ -1054,6 +1054,79 @@ TEST_F(DbTest, AQueryOnADatabaseOpenedAgainReadsTheNewFile) {
     EXPECT_EQ(scalar("select z from rv_r where id=1").toString(), "written");
 }
 
+// Appends of one shape go on into the file the connection holds at each post, the dataset not
+// opened again: the same file opened again, another file, back to the first, and with the
+// database closed in between the post is refused and writes nowhere.
+TEST_F(DbTest, AppendsGoIntoTheFileTheConnectionHoldsAtEachPost) {
+    const QString first = ui::AppPaths::database();
+    const QString other = QDir(QFileInfo(first).absolutePath()).filePath("other.mdb");
+    const QString create = QStringLiteral(
+        "create table t_again (id INTEGER PRIMARY KEY AUTOINCREMENT, a TEXT(20), "
+        "n REAL, rq DATETIME)");
+    {
+        auto c = programConnection();
+        c->open(other);
+        c->exec(create);
+        // The other file's numbers run apart from the first's.
+        c->exec("insert into t_again (id, a) values (100, 'seed')");
+    }
+    conn->exec(create);
+    Query q;
+    openSql(q, "select * from t_again where 1=2");
+    ASSERT_TRUE(q.updatable());
+    const struct {
+        QString file; // opened before the post; empty: as it is; "-": closed
+        const char* a;
+        qint64 id; // given to the row by the file holding it; 0: the post is refused
+    } steps[] = {
+        {{}, "A1", 1},   {{}, "A2", 2},    {first, "A3", 3}, {{}, "A4", 4},    {other, "B1", 101},
+        {{}, "B2", 102}, {first, "A5", 5}, {"-", "X1", 0},   {first, "A6", 6}, {other, "B3", 103},
+    };
+    const QDateTime day(QDate(2026, 1, 1), QTime(10, 0));
+    QStringList inFirst, inOther;
+    QString open = first;
+    int i = 0;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(testing::Message() << "step " << i);
+        if (!s.file.isEmpty()) {
+            conn->close();
+            open = s.file;
+            if (open != "-") conn->open(open);
+        }
+        q.append();
+        q.fieldByName("a").setAsString(QString::fromUtf8(s.a));
+        q.fieldByName("n").setAsFloat(i + 0.5);
+        q.fieldByName("rq").setAsDateTime(day.addDays(i));
+        if (!s.id) {
+            EXPECT_THROW(q.post(), db::Error);
+            q.cancel();
+            ++i;
+            continue;
+        }
+        q.post();
+        EXPECT_EQ(q.fieldByName("id").asInteger(), s.id);
+        const QString row = QStringLiteral("%1|%2|%3|%4")
+                                .arg(s.id)
+                                .arg(QString::fromUtf8(s.a))
+                                .arg(i + 0.5)
+                                .arg(db::dateTimeText(day.addDays(i)));
+        (open == other ? inOther : inFirst) << row;
+        ++i;
+    }
+    conn->close();
+    for (const auto& [file, rows] : {std::pair{first, inFirst}, std::pair{other, inOther}}) {
+        auto c = programConnection();
+        c->open(file);
+        Query all(nullptr, c.get());
+        openSql(all, "select id||'|'||a||'|'||n||'|'||rq from t_again where a<>'seed' order by id");
+        QStringList stored;
+        for (int r = 0; r < all.recordCount(); ++r)
+            stored << all.value(r, 0).toString();
+        EXPECT_EQ(stored, rows) << file.toStdString();
+    }
+    conn->open(first);
+}
+
 // A row read again by its key, one save after another: each refresh shows the table as it is
 // then (also after a change from another connection and after the database was opened again),
 // a row the statement no longer gives goes, a table that gained a column is refused with the
@@ -1285,7 +1358,8 @@ TEST_F(DbTest, AReopenedStatementBindsItsParametersAsTheyAreNow) {
 // Rows with several text cells each, posted from their cells: every cell reaches the file as
 // its own text whatever its neighbours are (short, longer than any row before, of every plane,
 // a lone half of a pair, empty, null), rows of other shapes in between, and rows holding a cell
-// kept aside as a value (a date of a named zone, a null text given as a text).
+// kept aside as a value (a date of a named zone, a null text given as a text), also right
+// between two rows of a shape that fills more.
 TEST_F(DbTest, PostedRowsWriteEachOfTheirTextsAsItIs) {
     conn->exec("create table t_texts (id INTEGER PRIMARY KEY AUTOINCREMENT, a TEXT(255), b TEXT(255), "
                "c TEXT(255), rq DATETIME)");
@@ -1313,6 +1387,8 @@ TEST_F(DbTest, PostedRowsWriteEachOfTheirTextsAsItIs) {
         {"the shape before the rows kept aside", none, QStringLiteral("b"), none, none},
         {"eight and nine", QStringLiteral("12345678"), QStringLiteral("123456789"), QStringLiteral("1234567é"),
          local},
+        {"fewer columns kept aside", QStringLiteral("a"), none, none, tokyo},
+        {"the shape before them again", QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), local},
     };
     QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
     auto file = [&](const QVariant& v) {
@@ -1514,6 +1590,7 @@ TEST_F(DbTest, RowsOfOneShapeWriteWhatEachWritesAlone) {
     } rows[] = {
         {QStringLiteral("CJ0001"), day},
         {QStringLiteral("CJ0002"), day},
+        {QString(12, QChar(0x4E2D)), day}, // its text fills what the rows before needed, date and all
         {QString(4000, QLatin1Char('x')), day},
         {QStringLiteral("CJ0003"), day.addDays(1)},
         {QString(3000, QChar(0x4E2D)), day},
