@@ -166,6 +166,8 @@ private:
     int frozenWidth() const;
     int lastFrozenColumn() const; // model column of the last frozen one, -1 when none
     int footerHeight() const;
+    void scrollCells(int dx, int dy); // the grid's own part of scrollContentsBy
+    void frozenFollows();
     void datasetCurrentChanged(int row);
     // Rows first to last, in the frozen part and, cellsToo, the cells, where they show.
     void repaintRows(int first, int last, bool cellsToo = true);
@@ -203,7 +205,8 @@ private:
     bool m_footerVisible = true;
     bool m_syncing = false;
     bool m_applying = false;
-    bool m_uncoveredRepainted = false; // a scroll just repainted every cell the other parts leave shown
+    bool m_pointerCheckInScroll = false; // verticalScrollbarValueChanged is called by scrollContentsBy
+    bool m_uncoveredRepainted = false;   // a scroll just repainted every cell the other parts leave shown
     std::function<QColor(const db::DataSet&, int)> m_rowColor;
     QColor m_footerColor;
     mutable bool m_footerDirty = true;
