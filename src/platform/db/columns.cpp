@@ -149,19 +149,22 @@ QVariant Column::value(size_t row) const {
         const Zone& z = zones[size_t(dateZone(s))];
         if (z.zoneKind != Qt::LocalTime)
             return QVariant(QDateTime::fromMSecsSinceEpoch(dateMs(s), z.zoneKind, z.offset));
-        // Making a local value asks the system for the zone; a column's local values are
-        // mostly one date given to many rows.
-        const quint64 zone = jet::zoneGeneration();
-        if (s != lastLocalSlot || zone != lastLocalZone || !lastLocal.isValid()) {
-            lastLocal = QVariant(QDateTime::fromMSecsSinceEpoch(dateMs(s), Qt::LocalTime));
-            lastLocalSlot = s;
-            lastLocalZone = zone;
-        }
-        return lastLocal;
+        return localValue(s, jet::zoneGeneration());
     }
     default:
         return others[size_t(s)];
     }
+}
+
+QVariant Column::localValue(qint64 s, quint64 zone) const {
+    // Making a local value asks the system for the zone; a column's local values are
+    // mostly one date given to many rows.
+    if (s != lastLocalSlot || zone != lastLocalZone || !lastLocal.isValid()) {
+        lastLocal = QVariant(QDateTime::fromMSecsSinceEpoch(dateMs(s), Qt::LocalTime));
+        lastLocalSlot = s;
+        lastLocalZone = zone;
+    }
+    return lastLocal;
 }
 
 void Column::release(size_t row) {
@@ -229,15 +232,17 @@ bool Column::setText(size_t row, const QString& v) {
 }
 
 bool Column::setDate(size_t row, const QDateTime& dt) {
-    const Qt::TimeSpec zoneKind = dt.timeSpec();
-    if (!dt.isValid() || zoneKind == Qt::TimeZone) return false;
+    // The bits of the held date are a valid local date.
+    const bool held = lastStoredZone != 0 && std::memcmp(&dt, &lastStored, sizeof dt) == 0;
+    const Qt::TimeSpec zoneKind = held ? Qt::LocalTime : dt.timeSpec();
+    if (!held && (!dt.isValid() || zoneKind == Qt::TimeZone)) return false;
     qint64 s = 0;
     if (zoneKind == Qt::LocalTime) {
         const quint64 zone = jet::zoneGeneration();
-        if (zone != lastStoredZone || std::memcmp(&dt, &lastStored, sizeof dt) != 0) {
+        if (!held || zone != lastStoredZone) {
             qint64 ms = 0;
             int localOffset = 0;
-            jet::localStamp(dt.date(), dt.time(), &ms, &localOffset);
+            jet::localStampInZone(dt.date(), dt.time(), &ms, &localOffset);
             if (!dateSlot(ms, zoneKind, 0, &s)) return false;
             lastStored = dt;
             lastStoredSlot = s;
@@ -255,10 +260,12 @@ bool Column::setDate(size_t row, const QDateTime& dt) {
 int Column::dateText(size_t row, char* out) const {
     const qint64 s = slot[row];
     // A local date's text depends on the zone; the others' do not.
-    const quint64 zone = zones[size_t(dateZone(s))].zoneKind == Qt::LocalTime ? jet::zoneGeneration()
-                                                                              : ~quint64(0);
+    const bool local = zones[size_t(dateZone(s))].zoneKind == Qt::LocalTime;
+    const quint64 zone = local ? jet::zoneGeneration() : ~quint64(0);
     if (lastTextZone != zone || lastTextSlot != s) {
-        const int n = jet::writeDateText(value(row).toDateTime(), lastText);
+        // A local value made under the zone just noticed, without looking at it again.
+        const QVariant v = local ? localValue(s, zone) : value(row);
+        const int n = jet::writeDateText(v.toDateTime(), lastText);
         if (n != int(sizeof lastText)) {
             lastTextZone = 0;
             return n; // 0: invalid, -1: not a four-digit year

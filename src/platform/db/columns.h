@@ -121,6 +121,8 @@ public:
         }
 
         QVariant value(size_t row) const;
+        // The value of a local date slot under zone, the jet::zoneGeneration() just read.
+        QVariant localValue(qint64 s, quint64 zone) const;
         double real(size_t row) const {
             double x;
             std::memcpy(&x, &slot[row], sizeof x);

@@ -568,6 +568,10 @@ QDateTime readDateText(const char* utf8, int bytes) { return readFixedDate(utf8,
 
 void localStamp(const QDate& date, const QTime& time, qint64* utcMsecs, int* offsetSeconds) {
     localZone().noticeChange();
+    localStampInZone(date, time, utcMsecs, offsetSeconds);
+}
+
+void localStampInZone(const QDate& date, const QTime& time, qint64* utcMsecs, int* offsetSeconds) {
     const int h = time.hour(), mi = time.minute(), sec = time.second();
     const Civil c{date.year(), date.month(), date.day(), h, mi, sec, date.toJulianDay() - unixEpochDay};
     const qint64 local = ((c.days * 24 + h) * 60 + mi) * 60 + sec;

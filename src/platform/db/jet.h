@@ -31,6 +31,8 @@ bool readDateStamp(const char* utf8, int bytes, qint64* utcMsecs, int* offsetSec
 // The moment a local date and time name and the local offset then, through the learnt
 // offsets: Qt asks the system (with TZ unset, the zone file) for every local value.
 void localStamp(const QDate& date, const QTime& time, qint64* utcMsecs, int* offsetSeconds);
+// As localStamp right after zoneGeneration() or noticeZoneChange(): the zone is not looked at again.
+void localStampInZone(const QDate& date, const QTime& time, qint64* utcMsecs, int* offsetSeconds);
 // Local offsets are learnt once; a reader of many dates calls this first, so that a
 // process that changed TZ reads with the new zone.
 void noticeZoneChange();

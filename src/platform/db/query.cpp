@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -210,6 +211,7 @@ struct Query::Private {
     // lastShape: the next row of the same shape needs neither the text nor its comparison.
     quint64 lastMask = 0;
     int lastMaskColumns = -1; // -1: none
+    quint64 lastEmpty = 0;    // of the written columns, the ones lastMask leaves empty
     // The texts of the row being inserted from its cells, as UTF-8, bound in place.
     std::unique_ptr<char[]> bindChars;
     size_t bindRoom = 0;
@@ -798,6 +800,61 @@ bool plainUtf8(const char16_t* p, qsizetype n, char* out, int* bytes) {
 }
 } // namespace
 
+namespace {
+enum class Bound { All, OtherShape, NoRoom, Unwritable };
+
+// Binds the row's cells to the plan's parameters, the texts as UTF-8 in out (room bytes).
+// OtherShape: a column the plan writes is empty; NoRoom: the texts need more than room.
+Bound bindCells(Statement& st, const QVector<int>& bound, const ColumnStore& store, size_t row, char* out,
+                size_t room) {
+    sqlite3_stmt* stmt = st.get();
+    const char* const end = out + room;
+    for (int i = 0; i < bound.size(); ++i) {
+        const ColumnStore::Column& col = store.column(bound[i]);
+        const qint64 s = col.slot[row];
+        int rc = SQLITE_OK;
+        switch (col.kind[row]) {
+        case ColumnStore::Null:
+            return Bound::OtherShape;
+        case ColumnStore::Other:
+            return Bound::Unwritable;
+        case ColumnStore::Int:
+            rc = sqlite3_bind_int64(stmt, i + 1, s);
+            break;
+        case ColumnStore::Real:
+            rc = sqlite3_bind_double(stmt, i + 1, col.real(row));
+            break;
+        case ColumnStore::Text: {
+            const qsizetype n = ColumnStore::Column::textLength(s);
+            if (size_t(end - out) < 3 * size_t(n)) return Bound::NoRoom;
+            int bytes = 0;
+            if (!plainUtf8(col.text(s), n, out, &bytes)) {
+                st.bindText(i + 1, QStringView(col.text(s), n));
+                break;
+            }
+            rc = sqlite3_bind_text(stmt, i + 1, out, bytes, SQLITE_STATIC);
+            out += bytes;
+            break;
+        }
+        default: { // Date
+            if (end - out < 19) return Bound::NoRoom;
+            const int n = col.dateText(row, out);
+            if (n > 0) {
+                rc = sqlite3_bind_text(stmt, i + 1, out, n, SQLITE_STATIC);
+                out += n;
+            } else if (n == 0) {
+                rc = sqlite3_bind_null(stmt, i + 1);
+            } else {
+                st.bind(i + 1, col.value(row));
+            }
+        }
+        }
+        if (rc != SQLITE_OK) throw Error(sqliteError(sqlite3_db_handle(stmt)));
+    }
+    return Bound::All;
+}
+} // namespace
+
 // The row straight from its cells: the same statement, values and filled-in cells as
 // writeInsert over the row's values, without making them.
 bool Query::writeInsertCells(int storageRow) {
@@ -810,99 +867,82 @@ bool Query::writeInsertCells(int storageRow) {
     const bool wide = ncol > 64;
     QByteArray& shape = q->shape;
     char* sp = nullptr;
-    if (wide) {
-        if (shape.size() != ncol) shape.resize(ncol);
-        sp = shape.data();
-        std::memset(sp, '0', size_t(ncol));
-    }
     quint64 mask = 0;
-    size_t room = 1;
-    for (const int c : t.written) {
-        const ColumnStore::Column& col = store.column(c);
-        switch (col.kind[row]) {
-        case ColumnStore::Null:
-            continue;
-        case ColumnStore::Other:
-            return false;
-        case ColumnStore::Text:
-            room += 3 * size_t(ColumnStore::Column::textLength(col.slot[row]));
-            break;
-        case ColumnStore::Date:
-            room += 19;
-            break;
-        default:
-            break;
+    Private::InsertPlan* found = nullptr;
+    sqlite3* h = nullptr;
+    // A row of the last row's shape is bound to the last statement at once: the columns that
+    // row left empty are empty again, and each one it filled is seen filled as it is bound.
+    bool known = !wide && q->lastPlan && q->lastMaskColumns == ncol;
+    for (quint64 e = known ? q->lastEmpty : 0; e && known; e &= e - 1)
+        known = store.column(std::countr_zero(e)).kind[row] == ColumnStore::Null;
+    for (;; known = false) {
+        if (known) {
+            found = q->lastPlan;
+            mask = q->lastMask;
+        } else {
+            if (wide) {
+                if (shape.size() != ncol) shape.resize(ncol);
+                sp = shape.data();
+                std::memset(sp, '0', size_t(ncol));
+            }
+            mask = 0;
+            size_t room = 1;
+            for (const int c : t.written) {
+                const ColumnStore::Column& col = store.column(c);
+                switch (col.kind[row]) {
+                case ColumnStore::Null:
+                    continue;
+                case ColumnStore::Other:
+                    return false;
+                case ColumnStore::Text:
+                    room += 3 * size_t(ColumnStore::Column::textLength(col.slot[row]));
+                    break;
+                case ColumnStore::Date:
+                    room += 19;
+                    break;
+                default:
+                    break;
+                }
+                if (wide)
+                    sp[c] = '1';
+                else
+                    mask |= quint64(1) << c;
+            }
+            if (!wide && q->lastPlan && q->lastMaskColumns == ncol && q->lastMask == mask) {
+                found = q->lastPlan;
+            } else {
+                if (!wide) {
+                    shape.resize(ncol);
+                    char* out = shape.data();
+                    for (int c = 0; c < ncol; ++c)
+                        out[c] = (mask >> c & 1) ? '1' : '0';
+                }
+                found = &q->insertPlan(t);
+                if (!wide) {
+                    q->lastMask = mask;
+                    q->lastMaskColumns = ncol;
+                    quint64 empty = 0;
+                    for (const int c : t.written)
+                        if (!(mask >> c & 1)) empty |= quint64(1) << c;
+                    q->lastEmpty = empty;
+                }
+            }
+            if (room > q->bindRoom) {
+                q->bindChars = std::make_unique<char[]>(room);
+                q->bindRoom = room;
+            }
         }
-        if (wide)
-            sp[c] = '1';
-        else
-            mask |= quint64(1) << c;
+        h = q->handle();
+        // Every parameter is bound below: the last row's need not be cleared.
+        found->st->restart();
+        // Worked out from the row, the statement's columns are all filled, with room for their
+        // texts; a row taken for the last shape may turn out otherwise, and is worked out.
+        const Bound b = bindCells(*found->st, found->cols, store, row, q->bindChars.get(), q->bindRoom);
+        if (b == Bound::All) break;
+        if (b == Bound::Unwritable || !known) return false; // the values' way writes any row
     }
     auto filled = [&](int c) { return wide ? sp[c] == '1' : (mask >> c & 1) != 0; };
-    Private::InsertPlan* found = nullptr;
-    if (!wide && q->lastPlan && q->lastMaskColumns == ncol && q->lastMask == mask) {
-        found = q->lastPlan;
-    } else {
-        if (!wide) {
-            shape.resize(ncol);
-            char* out = shape.data();
-            for (int c = 0; c < ncol; ++c)
-                out[c] = (mask >> c & 1) ? '1' : '0';
-        }
-        found = &q->insertPlan(t);
-        if (!wide) {
-            q->lastMask = mask;
-            q->lastMaskColumns = ncol;
-        }
-    }
-    Private::InsertPlan& plan = *found;
-    Statement& st = *plan.st;
-    sqlite3_stmt* stmt = st.get();
-    sqlite3* h = q->handle();
-    // Every parameter is bound below: the last row's need not be cleared.
-    st.restart();
-    if (room > q->bindRoom) {
-        q->bindChars = std::make_unique<char[]>(room);
-        q->bindRoom = room;
-    }
-    char* out = q->bindChars.get();
-    const QVector<int>& bound = plan.cols; // read as const: a writable list is checked for sharing at each index
-    for (int i = 0; i < bound.size(); ++i) {
-        const ColumnStore::Column& col = store.column(bound[i]);
-        const qint64 s = col.slot[row];
-        int rc = SQLITE_OK;
-        switch (col.kind[row]) {
-        case ColumnStore::Int:
-            rc = sqlite3_bind_int64(stmt, i + 1, s);
-            break;
-        case ColumnStore::Real:
-            rc = sqlite3_bind_double(stmt, i + 1, col.real(row));
-            break;
-        case ColumnStore::Text: {
-            const qsizetype n = ColumnStore::Column::textLength(s);
-            int bytes = 0;
-            if (!plainUtf8(col.text(s), n, out, &bytes)) {
-                st.bindText(i + 1, QStringView(col.text(s), n));
-                break;
-            }
-            rc = sqlite3_bind_text(stmt, i + 1, out, bytes, SQLITE_STATIC);
-            out += bytes;
-            break;
-        }
-        default: { // Date
-            const int n = col.dateText(row, out);
-            if (n > 0) {
-                rc = sqlite3_bind_text(stmt, i + 1, out, n, SQLITE_STATIC);
-                out += n;
-            } else if (n == 0) {
-                rc = sqlite3_bind_null(stmt, i + 1);
-            } else {
-                st.bind(i + 1, col.value(row));
-            }
-        }
-        }
-        if (rc != SQLITE_OK) throw Error(sqliteError(h));
-    }
+    Statement& st = *found->st;
     while (st.step()) {
     }
     ColumnStore& cells = this->cells();

@@ -1404,6 +1404,87 @@ TEST_F(DbTest, EachPostWritesTheColumnsOfItsOwnStatement) {
     EXPECT_EQ(scalar("select count(*) from t_posts").toInt(), steps.size() - 2);
 }
 
+// Rows of one shape posted one after another write what a fresh query writes for each alone:
+// texts longer than any before (plain, Chinese, beyond the basic plane, a half surrogate),
+// empty texts, dates without four digits and of a named zone between ordinary rows, local
+// dates where the clocks change; in UTC, Asia/Shanghai and America/New_York.
+TEST_F(DbTest, RowsOfOneShapeWriteWhatEachWritesAlone) {
+    conn->exec("create table t_one (id INTEGER PRIMARY KEY AUTOINCREMENT, a TEXT(9000), n REAL, rq DATETIME)");
+    conn->exec("create table t_alone (id INTEGER PRIMARY KEY AUTOINCREMENT, a TEXT(9000), n REAL, rq DATETIME)");
+    const QByteArray oldTz = qgetenv("TZ");
+    const bool hadTz = qEnvironmentVariableIsSet("TZ");
+    const QDateTime day(QDate(2026, 1, 1), QTime(10, 0));
+    const struct {
+        QString a;
+        QDateTime rq;
+    } rows[] = {
+        {QStringLiteral("CJ0001"), day},
+        {QStringLiteral("CJ0002"), day},
+        {QString(4000, QLatin1Char('x')), day},
+        {QStringLiteral("CJ0003"), day.addDays(1)},
+        {QString(3000, QChar(0x4E2D)), day},
+        {QStringLiteral("y"), day},
+        {QString::fromUcs4(U"\U00020000z") + QString(2000, QLatin1Char('w')), day},
+        {QString(QChar(0xD800)) + QStringLiteral("h"), day},
+        {QStringLiteral(""), day},
+        {QStringLiteral("CJ0004"), QDateTime(QDate(12026, 1, 1), QTime(10, 0))},
+        {QStringLiteral("CJ0005"), day},
+        {QStringLiteral("CJ0006"), QDateTime(QDate(2026, 1, 1), QTime(10, 0), QTimeZone("Asia/Tokyo"))},
+        {QStringLiteral("CJ0007"), day},
+        {QString(5000, QChar(0x00E9)), day.addSecs(1)},
+        {QStringLiteral("CJ0008"), day},
+        {QStringLiteral("CJ0009"), QDateTime(QDate(2021, 3, 14), QTime(2, 30))},
+        {QStringLiteral("CJ0010"), QDateTime(QDate(2021, 11, 7), QTime(1, 30))},
+        {QStringLiteral("CJ0011"), QDateTime(QDate(1986, 9, 14), QTime(1, 30))},
+        {QStringLiteral("CJ0012"), day},
+    };
+    for (const char* zone : {"UTC", "Asia/Shanghai", "America/New_York"}) {
+        qputenv("TZ", zone);
+        tzset();
+        conn->exec("delete from t_one");
+        conn->exec("delete from t_alone");
+        Query q;
+        openSql(q, "select * from t_one where 1=2");
+        ASSERT_TRUE(q.updatable());
+        int i = 0;
+        for (const auto& r : rows) {
+            SCOPED_TRACE(testing::Message() << zone << " row " << i);
+            q.append();
+            q.fieldByName("a").setAsString(r.a);
+            q.fieldByName("n").setAsFloat(i + 0.5);
+            q.fieldByName("rq").setAsDateTime(r.rq);
+            q.post();
+            Query alone;
+            openSql(alone, "select * from t_alone where 1=2");
+            alone.append();
+            alone.fieldByName("a").setAsString(r.a);
+            alone.fieldByName("n").setAsFloat(i + 0.5);
+            alone.fieldByName("rq").setAsDateTime(r.rq);
+            alone.post();
+            const QString cells = QStringLiteral("select typeof(a)||hex(a)||'|'||typeof(n)||quote(n)||'|'||"
+                                                 "typeof(rq)||hex(rq) from %1 where id=%2");
+            EXPECT_EQ(scalar(cells.arg("t_one").arg(q.fieldByName("id").asInteger())).toString(),
+                      scalar(cells.arg("t_alone").arg(alone.fieldByName("id").asInteger())).toString());
+            if (r.rq.isValid() && r.rq.timeSpec() == Qt::LocalTime && r.rq.date().year() < 10000) {
+                const QDateTime moment = QDateTime::fromMSecsSinceEpoch(r.rq.toMSecsSinceEpoch(), Qt::LocalTime);
+                EXPECT_EQ(scalar(QStringLiteral("select rq||'' from t_one where id=%1")
+                                     .arg(q.fieldByName("id").asInteger()))
+                              .toString(),
+                          db::dateTimeText(moment));
+            }
+            EXPECT_EQ(q.fieldByName("a").asString(), alone.fieldByName("a").asString());
+            EXPECT_EQ(q.fieldByName("rq").asDateTime(), alone.fieldByName("rq").asDateTime());
+            ++i;
+        }
+        EXPECT_EQ(scalar("select count(*) from t_one").toInt(), i);
+    }
+    if (hadTz)
+        qputenv("TZ", oldTz);
+    else
+        qunsetenv("TZ");
+    tzset();
+}
+
 // The same text reopened after another connection changed what it reads (a view made again
 // with its columns swapped, renamed or retyped; a table's column renamed) reads the new
 // columns, even where the reopen before took the kept field list: names found by a literal,
