@@ -958,7 +958,8 @@ TEST_F(GridTest, AScrollBarDraggedPixelByPixelDrawsTheGridLinesItUncovers) {
 // Whatever moves the grid's scroll bar (the dataset, keys, a drag, the wheel over either part,
 // a resize that cuts the range, a jump, a sideways scroll), the frozen part shows the rows the
 // cells show beside it, its own bar at the grid's value, with nothing stale; a pointer resting
-// on the cells or on the frozen part is told of the item the scroll brings under it.
+// on the cells or on the frozen part is told of the item the scroll brings under it, with
+// frozen columns or none.
 TEST_F(GridTest, TheFrozenPartScrollsWithTheCellsWhateverMovesTheScrollBar) {
     auto wheel = [](QWidget* over, int notches) {
         const QPointF at(10, 40);
@@ -1001,9 +1002,10 @@ TEST_F(GridTest, TheFrozenPartScrollsWithTheCellsWhateverMovesTheScrollBar) {
              s.lines->first();
          }},
     };
-    for (const int frozen : {1, 2}) {
+    for (const int frozen : {0, 1, 2}) {
         for (const bool footer : {true, false}) {
             for (const int pointer : {0, 1, 2}) { // resting elsewhere, on the cells, on the frozen part
+                if (frozen == 0 && pointer == 2) continue;
                 Shown s = showOwnGrid(frozen);
                 s.g->setFooterVisible(footer);
                 ASSERT_TRUE(QTest::qWaitForWindowExposed(s.g.get()));
