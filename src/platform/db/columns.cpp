@@ -299,7 +299,7 @@ void Column::compact() {
     deadOthers = 0;
 }
 
-void Column::clear(bool keepCapacity) {
+void Column::clearAll(bool keepCapacity) {
     if (keepCapacity) {
         kind.clear();
         slot.clear();
@@ -312,7 +312,11 @@ void Column::clear(bool keepCapacity) {
         std::vector<QVariant>().swap(others);
     }
     zones.clear();
-    if (lastLocal.isValid()) lastLocal = QVariant();
+    // A made value is kept only with its zone's generation, which is never 0.
+    if (lastLocalZone != 0) {
+        lastLocal = QVariant();
+        lastLocalZone = 0;
+    }
     lastStoredZone = 0;
     lastTextZone = 0;
     deadChars = 0;
@@ -349,6 +353,9 @@ void ColumnStore::shrinkToFit() {
         if (v.capacity() > v.size() + v.size() / 8 + 1024) v.shrink_to_fit();
     };
     for (auto& c : m_cols) {
+        // Mostly nothing holds more than that slack: one test for the column.
+        if (std::max({c.kind.capacity(), c.slot.capacity(), c.chars.capacity(), c.others.capacity()}) <= 1024)
+            continue;
         fit(c.kind);
         fit(c.slot);
         fit(c.chars);

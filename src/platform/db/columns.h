@@ -44,7 +44,7 @@ public:
         // meaning because zones are only appended, and clear() forgets all three.
         // The value made from a local slot (value).
         mutable qint64 lastLocalSlot = 0;
-        mutable quint64 lastLocalZone = 0;
+        mutable quint64 lastLocalZone = 0; // 0: none
         mutable QVariant lastLocal;
         // The slot a local date was stored as (setDate).
         QDateTime lastStored;
@@ -78,6 +78,13 @@ public:
         // here, in the loader's own loop; the rest from the first other byte on out of line.
         void pushUtf8(const char* utf8, int bytes) {
             if (bytes > kMaxLen) return pushLongUtf8(utf8, bytes);
+            const qint64 s = appendUtf8(utf8, bytes);
+            kind.push_back(Text);
+            slot.push_back(s);
+        }
+        // The text of a cell appended to the column's texts, for a loader that places its kind
+        // and slot itself; returns the slot. At most kMaxLen bytes.
+        qint64 appendUtf8(const char* utf8, int bytes) {
             const size_t at = chars.size();
             // A UTF-8 text never has more UTF-16 units than bytes.
             char16_t* out = chars.room(size_t(bytes));
@@ -100,8 +107,7 @@ public:
             }
             if (i < bytes) len = decodeUtf8Rest(utf8, i, bytes, out, len);
             chars.setSize(at + size_t(len));
-            kind.push_back(Text);
-            slot.push_back(textSlot(at, len));
+            return textSlot(at, len);
         }
         void pushText(const QChar* p, qsizetype len);
         void push(const QVariant& v);
@@ -142,7 +148,20 @@ public:
         // A date cell as a statement binds it (jet::writeDateText of value(row)).
         int dateText(size_t row, char* out) const;
         void release(size_t row); // marks what the cell held as unused
-        void clear(bool keepCapacity);
+        void clear(bool keepCapacity) {
+            // A reopen empties columns of plain cells: the counts and the kept conversions.
+            if (keepCapacity && others.empty() && zones.empty() && lastLocalZone == 0) {
+                kind.clear();
+                slot.clear();
+                chars.clear();
+                lastStoredZone = 0;
+                lastTextZone = 0;
+                deadChars = 0;
+                deadOthers = 0;
+                return;
+            }
+            clearAll(keepCapacity);
+        }
         void compact();
         void erase(size_t row);
 
@@ -189,6 +208,7 @@ public:
             slot[row] = s;
         }
         void placeReleasing(size_t row, Kind k, qint64 s);
+        void clearAll(bool keepCapacity);
     };
 
     int columnCount() const { return int(m_cols.size()); }

@@ -7,6 +7,7 @@
 #include <QMetaMethod>
 
 #include <algorithm>
+#include <numeric>
 #include <cstring>
 #include <utility>
 
@@ -349,11 +350,16 @@ void DataSet::open() {
         }
         --d->disabled;
     } else {
-        d->view.resize(0);
         const int n = storageCount();
-        d->view.reserve(n);
-        for (int i = 0; i < n; ++i)
-            if (!d->filter || d->filter(*this, i)) d->view.push_back(i);
+        if (!d->filter) {
+            d->view.resize(n);
+            std::iota(d->view.begin(), d->view.end(), 0);
+        } else {
+            d->view.resize(0);
+            d->view.reserve(n);
+            for (int i = 0; i < n; ++i)
+                if (d->filter(*this, i)) d->view.push_back(i);
+        }
     }
     d->cur = d->view.isEmpty() ? -1 : 0;
     d->bof = true;
@@ -412,6 +418,8 @@ void DataSet::setActive(bool a) {
 int DataSet::fieldCount() const { return int(d->fields.size()); }
 
 const FieldDef& DataSet::fieldDef(int index) const { return d->fields.at(index); }
+
+const QVector<FieldDef>& DataSet::fieldDefs() const { return d->fields; }
 
 // The field list may be shared with the statement that made it: a change is made on a copy.
 void DataSet::setFieldLabel(int index, const QString& label) {

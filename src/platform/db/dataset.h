@@ -50,6 +50,9 @@ public:
     int fieldIndex(const QString& name) const; // -1 when missing; names ignore case
     int fieldIndex(const char* name) const;    // a literal name, without making a QString
     QStringList fieldNames() const;
+    // The field list as held. A copy shares it: while the copy is kept, the list still held
+    // shares the copy's data exactly when no field has changed since (a change is made on a copy).
+    const QVector<FieldDef>& fieldDefs() const;
     Field field(int index);
     Field fieldByName(const QString& name); // throws Error when missing
     Field fieldByName(const char* name);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
@@ -406,7 +407,8 @@ struct LocalZone {
     // text is parsed into, so an unchanged zone costs a compare and no copy.
     void noticeChange() {
         const char* now = tzVariable();
-        if ((now != nullptr) == hasTz && (!now || tz == now)) return;
+        // tz holds no NUL: compared as C texts, in one pass.
+        if ((now != nullptr) == hasTz && (!now || std::strcmp(tz.c_str(), now) == 0)) return;
         changedTo(now);
     }
     // Out of the way of the check above.

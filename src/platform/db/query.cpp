@@ -107,30 +107,83 @@ bool sameValue(const QVariant& a, const QVariant& b) {
 }
 
 // Where a result column goes: its storage column, whether it holds dates, and the storage
-// classes met in it (1 integer, 2 float, 4 text).
+// classes met in it (1 integer, 2 float, 4 text). The rows of a read are written straight into
+// room made in each column for a batch of rows (row r of the read at kindRoom[r] and slotRoom[r]) and
+// counted in the columns once the read is done.
 struct CellTarget {
+    CellTarget() = default;
+    CellTarget(ColumnStore::Column& c, bool dates) : col(&c), at(c.kind.size()), date(dates) {}
     ColumnStore::Column* col = nullptr;
+    std::uint8_t* kindRoom = nullptr;
+    qint64* slotRoom = nullptr;
+    size_t at = 0; // the rows the column held before the read
     bool date = false;
     int seen = 0;
 };
 
-// One result row onto the end of the columns, each cell read in place (one thread uses a
+// The columns' cells of a read: room for them in batches; the rows written so far are counted
+// in the columns when it ends, on every way out (a failing step or cell included).
+class CellRows {
+public:
+    CellRows(std::vector<CellTarget>& targets, const size_t& written) : m_targets(targets), m_written(written) {}
+    CellRows(const CellRows&) = delete;
+    CellRows& operator=(const CellRows&) = delete;
+    ~CellRows() {
+        for (CellTarget& t : m_targets)
+            count(t, m_written);
+    }
+    // Room for row r (the read's own count), made for a batch of rows at a time.
+    void makeRoomFor(size_t r) {
+        if (r < m_room) return;
+        const size_t batch = std::max<size_t>(64, r / 2);
+        for (CellTarget& t : m_targets) {
+            ColumnStore::Column& col = *t.col;
+            count(t, r);
+            t.kindRoom = col.kind.room(batch) - r;
+            t.slotRoom = col.slot.room(batch) - r;
+        }
+        m_room = r + batch;
+    }
+
+private:
+    static void count(CellTarget& t, size_t rows) {
+        t.col->kind.setSize(t.at + rows);
+        t.col->slot.setSize(t.at + rows);
+    }
+    std::vector<CellTarget>& m_targets;
+    const size_t& m_written;
+    size_t m_room = 0;
+};
+
+// A cell that takes the column's general path: pushed as the column's next row, in the room
+// made for it (so nothing moves).
+void pushValueAt(CellTarget& t, size_t r, const QVariant& v) {
+    t.col->kind.setSize(t.at + r);
+    t.col->slot.setSize(t.at + r);
+    t.col->push(v);
+}
+
+// One result row into row r of the targets' room, each cell read in place (one thread uses a
 // connection).
-void pushCells(sqlite3_stmt* s, std::vector<CellTarget>& targets) {
-    const int ncol = int(targets.size());
+void pushCells(sqlite3_stmt* s, CellTarget* targets, int ncol, size_t r) {
     for (int c = 0; c < ncol; ++c) {
-        CellTarget& t = targets[size_t(c)];
-        ColumnStore::Column& col = *t.col;
+        CellTarget& t = targets[c];
         sqlite3_value* v = sqlite3_column_value(s, c);
         switch (sqlite3_value_type(v)) {
         case SQLITE_INTEGER:
-            col.pushInt(qint64(sqlite3_value_int64(v)));
+            t.kindRoom[r] = ColumnStore::Int;
+            t.slotRoom[r] = qint64(sqlite3_value_int64(v));
             t.seen |= 1;
             break;
-        case SQLITE_FLOAT:
-            col.pushReal(sqlite3_value_double(v));
+        case SQLITE_FLOAT: {
+            const double x = sqlite3_value_double(v);
+            qint64 bits;
+            std::memcpy(&bits, &x, sizeof bits);
+            t.kindRoom[r] = ColumnStore::Real;
+            t.slotRoom[r] = bits;
             t.seen |= 2;
             break;
+        }
         case SQLITE_TEXT: {
             const char* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
             const int bytes = text ? sqlite3_value_bytes(v) : 0;
@@ -140,25 +193,29 @@ void pushCells(sqlite3_stmt* s, std::vector<CellTarget>& targets) {
                 qint64 ms = 0, slot = 0;
                 int offset = 0;
                 if (jet::readDateStamp(text, bytes, &ms, &offset) &&
-                    col.dateSlot(ms, offset == 0 ? Qt::UTC : Qt::OffsetFromUTC, offset, &slot)) {
-                    col.kind.push_back(ColumnStore::Date);
-                    col.slot.push_back(slot);
+                    t.col->dateSlot(ms, offset == 0 ? Qt::UTC : Qt::OffsetFromUTC, offset, &slot)) {
+                    t.kindRoom[r] = ColumnStore::Date;
+                    t.slotRoom[r] = slot;
                     break;
                 }
-                QString t = QString::fromUtf8(text, bytes);
-                QDateTime dt = parseDateTime(t);
-                col.push(dt.isValid() ? QVariant(dt) : QVariant(t));
+                QString t2 = QString::fromUtf8(text, bytes);
+                QDateTime dt = parseDateTime(t2);
+                pushValueAt(t, r, dt.isValid() ? QVariant(dt) : QVariant(t2));
+            } else if (bytes <= ColumnStore::Column::kMaxLen) {
+                t.kindRoom[r] = ColumnStore::Text;
+                t.slotRoom[r] = t.col->appendUtf8(text, bytes);
             } else {
-                col.pushUtf8(text, bytes);
+                pushValueAt(t, r, QString::fromUtf8(text, bytes));
             }
             break;
         }
         case SQLITE_BLOB:
-            col.push(QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)));
+            pushValueAt(t, r, QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)));
             t.seen |= 4;
             break;
         default:
-            col.pushNull();
+            t.kindRoom[r] = ColumnStore::Null;
+            t.slotRoom[r] = 0;
             break;
         }
     }
@@ -302,6 +359,8 @@ struct Query::Private {
         QVector<FieldDef> carried;
     };
     Shape opened;
+    // Where an open's cells go, kept for the next open (used only while it reads its rows).
+    std::vector<CellTarget> loadTargets;
     // Where the rows of an opened statement write back to.
     Target writeTarget(sqlite3* h, const QString& text, sqlite3_stmt* s, const QVector<FieldDef>& fields) {
         const int ncol = int(fields.size());
@@ -549,12 +608,13 @@ void Query::load() {
     // The cells go straight into the storage's column buffers.
     ColumnStore& store = beginLoad(ncol);
     // The storage classes seen decide the types of undeclared (computed) columns.
-    std::vector<CellTarget> targets(static_cast<size_t>(ncol));
+    std::vector<CellTarget>& targets = q->loadTargets;
+    targets.resize(static_cast<size_t>(ncol));
     bool dates = false;
     for (int c = 0; c < ncol; ++c) {
-        targets[size_t(c)].col = &store.column(c);
-        targets[size_t(c)].date = declared[c] && fields.at(c).type == FieldType::DateTime;
-        dates = dates || targets[size_t(c)].date;
+        const bool date = declared[c] && fields.at(c).type == FieldType::DateTime;
+        targets[size_t(c)] = CellTarget(store.column(c), date);
+        dates = dates || date;
     }
     // Dates are read in the zone as it is now.
     if (dates) jet::noticeZoneChange();
@@ -563,8 +623,10 @@ void Query::load() {
         // The connection's lock held across the rows: each step and cell read below then takes
         // it again as its owner, without an atomic exchange of its own.
         const ConnectionLock lock(h);
+        CellRows rows(targets, count);
         for (; row; row = st.step()) {
-            pushCells(s, targets);
+            rows.makeRoomFor(count);
+            pushCells(s, targets.data(), ncol, count);
             ++count;
         }
     }
@@ -701,12 +763,17 @@ int Query::refreshRow(const QString& field, const QString& key, const RowPlace& 
         return -1;
     }
     ColumnStore& store = cells();
-    std::vector<CellTarget> targets(static_cast<size_t>(ncol));
-    for (int c = 0; c < ncol; ++c) {
-        targets[size_t(c)].col = &store.column(c);
-        targets[size_t(c)].date = fieldDef(c).type == FieldType::DateTime;
+    std::vector<CellTarget> targets;
+    targets.reserve(static_cast<size_t>(ncol));
+    for (int c = 0; c < ncol; ++c)
+        targets.emplace_back(store.column(c), fieldDef(c).type == FieldType::DateTime);
+    {
+        size_t written = 0;
+        CellRows rows(targets, written);
+        rows.makeRoomFor(0);
+        pushCells(st.get(), targets.data(), ncol, 0);
+        written = 1;
     }
-    pushCells(st.get(), targets);
     store.rowsPushed(1);
     // Whole numbers in a column of fractions are fractions, as the opening made them.
     for (int c = 0; c < ncol; ++c) {
@@ -932,7 +999,8 @@ bool Query::writeInsertCells(int storageRow) {
                 q->bindRoom = room;
             }
         }
-        h = q->handle();
+        // The last statement is dropped with its connection: while it is kept, it names the handle.
+        h = known ? sqlite3_db_handle(found->st->get()) : q->handle();
         // Every parameter is bound below: the last row's need not be cleared.
         found->st->restart();
         // Worked out from the row, the statement's columns are all filled, with room for their

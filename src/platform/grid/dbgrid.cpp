@@ -192,6 +192,12 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
     connect(m_frozen, &QAbstractItemView::doubleClicked, this, &QAbstractItemView::doubleClicked);
     m_frozen->viewport()->installEventFilter(this);
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { applyFrozen(); });
+    // Any change of where cells lie within the sections (see refilled).
+    for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
+        connect(h, &QHeaderView::sectionResized, this, [this] { ++m_sections; });
+        connect(h, &QHeaderView::sectionMoved, this, [this] { ++m_sections; });
+        connect(h, &QHeaderView::sectionCountChanged, this, [this] { ++m_sections; });
+    }
 }
 
 DBGrid::~DBGrid() {
@@ -333,6 +339,7 @@ void DBGrid::applyColumns() {
 void DBGrid::applyFrozen() {
     if (m_applying) return;
     m_applying = true;
+    ++m_sections; // sections hidden and shown below, some perhaps of no width
     // An untitled column takes its field's label once the dataset knows its fields.
     if (m_ds) {
         for (auto& c : m_columns) {
@@ -368,8 +375,18 @@ bool DBGrid::refillsInPlace() const {
 void DBGrid::refilled(bool currentStays) {
     // The footer was asked to repaint with the rows (footerDirty).
     if (currentStays) {
-        // The rows were all repainted; a cell already in full view would not move.
-        if (hasAutoScroll() && !inFullView(currentIndex())) scrollTo(currentIndex());
+        // The rows were all repainted; a cell already in full view would not move. The last
+        // refill found it so and nothing that decides it has changed since: it still is.
+        if (!hasAutoScroll()) return;
+        const QModelIndex cell = currentIndex();
+        InViewKey key;
+        const bool keyed = inViewKey(cell, &key);
+        if (keyed && m_inView.row >= 0 && key == m_inView) return;
+        m_inView = {};
+        if (!inFullView(cell))
+            scrollTo(cell);
+        else if (keyed)
+            m_inView = key;
         return;
     }
     if (m_ds && m_ds->currentRow() >= 0 && !m_syncing) syncCurrent(m_ds->currentRow());
@@ -387,6 +404,37 @@ bool DBGrid::inFullView(const QModelIndex& index) const {
     const int x = columnViewportPosition(col);
     if (y < 0 || y + rowHeight(index.row()) > viewport()->height() - footerHeight()) return false;
     if (x < (frozen ? 0 : frozenWidth()) || x + columnWidth(col) > viewport()->width()) return false;
+    return true;
+}
+
+bool DBGrid::inViewKey(const QModelIndex& index, InViewKey* key) const {
+    if (!index.isValid()) return false;
+    quint64 frozen = 0;
+    int seen = 0;
+    for (int c = 0; c < m_columns.size() && seen < m_frozenCols; ++c) {
+        if (!m_columns[c].visible) continue;
+        if (c >= 64) return false;
+        frozen |= quint64(1) << c;
+        ++seen;
+    }
+    const QHeaderView* down = verticalHeader();
+    const QHeaderView* across = horizontalHeader();
+    // The lengths first: they lay out what the headers still have pending.
+    key->vLength = down->length();
+    key->hLength = across->length();
+    key->row = index.row();
+    key->column = index.column();
+    key->vValue = verticalScrollBar()->value();
+    key->hValue = horizontalScrollBar()->value();
+    key->vOffset = down->offset();
+    key->hOffset = across->offset();
+    key->vHidden = down->hiddenSectionCount();
+    key->hHidden = across->hiddenSectionCount();
+    key->footer = footerHeight();
+    key->modes = int(verticalScrollMode()) | int(horizontalScrollMode()) << 1 | int(layoutDirection()) << 2;
+    key->viewport = viewport()->size();
+    key->frozen = frozen;
+    key->sections = m_sections;
     return true;
 }
 

@@ -162,6 +162,18 @@ private:
     void refilled(bool currentStays);
     int firstShownColumn() const;
     bool inFullView(const QModelIndex& index) const; // scrollTo would move nothing
+    // Everything inFullView reads for a cell, but the sections' sizes and order, which stand for
+    // themselves by m_sections, and which are hidden, which their counts stand for (hiding a
+    // section of no width is no resize). False when the cell has no such key (its frozen columns
+    // too far).
+    struct InViewKey {
+        int row = -1, column = -1, vValue = 0, hValue = 0, vOffset = 0, hOffset = 0, vLength = 0, hLength = 0;
+        int vHidden = 0, hHidden = 0, footer = 0, modes = 0;
+        QSize viewport;
+        quint64 frozen = 0, sections = 0; // frozen: the columns the frozen part takes, one bit each
+        bool operator==(const InViewKey&) const = default;
+    };
+    bool inViewKey(const QModelIndex& index, InViewKey* key) const;
     void updateFrozenGeometry();
     int frozenWidth() const;
     int lastFrozenColumn() const; // model column of the last frozen one, -1 when none
@@ -207,6 +219,10 @@ private:
     bool m_applying = false;
     bool m_pointerCheckInScroll = false; // verticalScrollbarValueChanged is called by scrollContentsBy
     bool m_uncoveredRepainted = false;   // a scroll just repainted every cell the other parts leave shown
+    // The key of the current cell when a refill last found it in full view (row -1: none), and
+    // the count of changes to the sections' sizes, order, count or hiding.
+    InViewKey m_inView;
+    quint64 m_sections = 0;
     std::function<QColor(const db::DataSet&, int)> m_rowColor;
     QColor m_footerColor;
     mutable bool m_footerDirty = true;

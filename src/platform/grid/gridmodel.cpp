@@ -40,7 +40,7 @@ void GridModel::setDataSet(db::DataSet* ds) {
 }
 
 void GridModel::refreshFields() {
-    m_names = m_ds ? m_ds->fieldNames() : QStringList();
+    m_defs = m_ds ? m_ds->fieldDefs() : QVector<db::FieldDef>();
     m_fields.clear();
     for (const auto& c : m_grid->columns())
         m_fields << (m_ds ? m_ds->fieldIndex(c.fieldName) : -1);
@@ -91,10 +91,14 @@ void GridModel::refill() {
     m_grid->refilled(stays);
 }
 
-bool GridModel::sameFields() const {
-    if (m_ds->fieldCount() != m_names.size()) return false;
-    for (int i = 0; i < m_names.size(); ++i)
-        if (m_ds->fieldDef(i).name != m_names[i]) return false;
+bool GridModel::sameFields() {
+    const QVector<db::FieldDef>& now = m_ds->fieldDefs();
+    // Kept here, the list cannot have changed in place: a change gives the dataset a copy.
+    if (now.isSharedWith(m_defs)) return true;
+    if (now.size() != m_defs.size()) return false;
+    for (int i = 0; i < m_defs.size(); ++i)
+        if (now.at(i).name != m_defs.at(i).name) return false;
+    m_defs = now;
     return true;
 }
 

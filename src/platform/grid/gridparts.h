@@ -2,6 +2,7 @@
 
 // Inner pieces of DBGrid; not for use outside the grid.
 
+#include "platform/db/field.h"
 #include "platform/db/format.h"
 #include "platform/grid/dbgrid.h"
 
@@ -42,7 +43,9 @@ public:
 
 private:
     void refreshFields();
-    bool sameFields() const; // the dataset's fields are those of the last reset
+    // The dataset's fields have the names of those at the last reset; a list of the same names
+    // is kept in place of the one held.
+    bool sameFields();
     void onRowChanged(int row);
     void onRowInserted(int row);
     void onRowRemoved(int row);
@@ -52,7 +55,9 @@ private:
     DBGrid* m_grid;
     db::DataSet* m_ds = nullptr;
     QVector<int> m_fields;
-    QStringList m_names; // the dataset's fields at the last reset
+    // The dataset's field list at the last reset, shared: the dataset still holding this very
+    // list has these fields.
+    QVector<db::FieldDef> m_defs;
     mutable QVector<db::DisplayMask> m_masks;
     int m_rows = 0;
     int m_current = -1;

@@ -9,8 +9,33 @@
 #include <QVariant>
 
 #include <cstring>
+#include <ctime>
 
 #include <ostream>
+
+// Sets the zone variable for a test and puts back what the process had (or its absence) when
+// it goes out of scope.
+class KeptZoneVariable {
+public:
+    KeptZoneVariable() : m_had(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ")) {}
+    ~KeptZoneVariable() {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    KeptZoneVariable(const KeptZoneVariable&) = delete;
+    KeptZoneVariable& operator=(const KeptZoneVariable&) = delete;
+    void set(const char* zone) {
+        qputenv("TZ", zone);
+        tzset();
+    }
+
+private:
+    bool m_had;
+    QByteArray m_old;
+};
 
 // Readable failures for texts.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

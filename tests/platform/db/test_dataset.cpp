@@ -313,18 +313,14 @@ TEST(FormatNumber, DatesRoundTrip) {
 // China kept summer time from 1986 to 1991: on 1988-04-17 the clocks went from 02:00 to 03:00.
 // A stored time in the skipped hour keeps its text and sorts between its neighbours.
 TEST(FormatNumber, DatesInASkippedHourKeepTheirPlace) {
-    const QByteArray oldTz = qgetenv("TZ");
-    const bool hadTz = qEnvironmentVariableIsSet("TZ");
-    qputenv("TZ", "Asia/Shanghai");
-    tzset();
-    const QDateTime before = db::parseDateTime("1988-04-17 01:30:00");
-    const QDateTime skipped = db::parseDateTime("1988-04-17 02:30:00");
-    const QDateTime after = db::parseDateTime("1988-04-17 03:30:00");
-    if (hadTz)
-        qputenv("TZ", oldTz);
-    else
-        qunsetenv("TZ");
-    tzset();
+    QDateTime before, skipped, after;
+    {
+        KeptZoneVariable tz;
+        tz.set("Asia/Shanghai");
+        before = db::parseDateTime("1988-04-17 01:30:00");
+        skipped = db::parseDateTime("1988-04-17 02:30:00");
+        after = db::parseDateTime("1988-04-17 03:30:00");
+    }
     ASSERT_TRUE(skipped.isValid());
     EXPECT_EQ(db::dateTimeText(skipped), "1988-04-17 02:30:00");
     EXPECT_EQ(before.secsTo(skipped), 3600);
@@ -445,14 +441,12 @@ TEST(DataSet, TypedSettersStoreWhatSetValueStores) {
         const QDateTime local = QDateTime::fromString(QLatin1String(text), "yyyy-MM-dd HH:mm:ss");
         cases.push_back({text, local, [local](db::Field f) { f.setAsDateTime(local); }});
     }
-    const QByteArray oldTz = qgetenv("TZ");
-    const bool hadTz = qEnvironmentVariableIsSet("TZ");
+    KeptZoneVariable tz;
     MemTable typed, general;
     typedFields(typed);
     typedFields(general);
     for (const char* zone : {"UTC", "Asia/Shanghai", "America/New_York", "UTC"}) {
-        qputenv("TZ", zone);
-        tzset();
+        tz.set(zone);
         for (const Case& c : cases) {
             typed.append();
             general.append();
@@ -475,11 +469,6 @@ TEST(DataSet, TypedSettersStoreWhatSetValueStores) {
     // Outside edit and insert, a typed setter refuses as setValue does.
     EXPECT_THROW(typed.fieldByName("txt").setAsString(QStringLiteral("x")), db::Error);
     EXPECT_THROW(typed.fieldByName("rq").setAsDateTime(utc), db::Error);
-    if (hadTz)
-        qputenv("TZ", oldTz);
-    else
-        qunsetenv("TZ");
-    tzset();
 }
 
 // The signals of every row reach whoever listens, also one that connects after rows were
@@ -717,11 +706,9 @@ TEST(DataSet, ACellBoundInPlaceBindsWhatItsValueBinds) {
                                      QDateTime(QDate(12026, 3, 1), QTime(9, 30)),
                                      QDateTime(),
                                      QByteArray("\x00\x01z", 3)};
-        const QByteArray oldTz = qgetenv("TZ");
-        const bool hadTz = qEnvironmentVariableIsSet("TZ");
+        KeptZoneVariable tz;
         for (const char* zone : {"UTC", "Asia/Shanghai", "America/New_York"}) {
-            qputenv("TZ", zone);
-            tzset();
+            tz.set(zone);
             MemTable t;
             t.addField("txt", FieldType::Text);
             t.addField("n", FieldType::Integer);
@@ -750,11 +737,6 @@ TEST(DataSet, ACellBoundInPlaceBindsWhatItsValueBinds) {
                     EXPECT_EQ(boundAs(inPlace), boundAs(general)) << zone << " row " << r << " column " << c;
                 }
         }
-        if (hadTz)
-            qputenv("TZ", oldTz);
-        else
-            qunsetenv("TZ");
-        tzset();
     }
     sqlite3_close(h);
 }

@@ -13,6 +13,7 @@
 #include <QStringEncoder>
 #include <QTimeZone>
 
+#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <functional>
@@ -263,6 +264,116 @@ TEST_F(DbTest, EachReopenReadsWhatAFreshQueryReads) {
                 const QString name = fresh.fieldDef(c).name;
                 EXPECT_EQ(q.fieldByName(name).value(), fresh.fieldByName(name).value()) << qPrintable(name);
             }
+    }
+}
+
+// Cells of every storage class, changing from row to row in each column; every read of one
+// query holds what SQLite gives for each cell, whatever the query read before it: more rows,
+// fewer, none, a read that failed part way, a text longer than a cell slot holds.
+TEST_F(DbTest, EveryReadHoldsWhatSQLiteGivesWhateverTheQueryReadBefore) {
+    conn->exec("create table mix (id integer primary key, a blob, b blob, d datetime)");
+    // The texts of each column come back often: an undeclared column reads as text, as it is given.
+    const char* cells[] = {"null",     "7",          "-9223372036854775807 - 1", "2.5",        "-0.0",
+                           "''",       "'SP000123'", "'商品'",                   "'𠀀仓é'",    "x'00ff10'",
+                           "x''",      "'个'",       "hex(zeroblob(3000))",      "'0123456789abcdefXY'"};
+    const char* dates[] = {"null", "'2026-03-01 08:30:05'", "'不是日期'", "7", "2.5", "''"};
+    const int kinds = int(std::size(cells));
+    QStringList rows;
+    for (int i = 1; i <= 300; ++i)
+        rows << QStringLiteral("(%1, %2, %3, %4)")
+                    .arg(i)
+                    .arg(QString::fromUtf8(cells[(i * 3) % kinds]), QString::fromUtf8(cells[(i * 7 + 5) % kinds]),
+                         QString::fromUtf8(dates[i % int(std::size(dates))]));
+    conn->exec("insert into mix values " + rows.join(QLatin1Char(',')));
+    const char* all = "select * from mix where id <= :n order by id";
+    struct Step {
+        const char* sql;
+        int n;
+        bool fails;
+    };
+    const Step steps[] = {
+        {all, 0, false},   {all, 1, false},   {all, 63, false},  {all, 64, false},
+        {all, 65, false},  {all, 300, false}, {all, 10, false},  {all, 0, false},
+        {all, 129, false}, {all, 300, false},
+        // Fails at its hundredth row, after rows in two batches were read.
+        {"select id, a, case when id = 100 then abs(-9223372036854775807 - 1) else b end as b, d from mix "
+         "where id <= :n order by id",
+         300, true},
+        {all, 300, false}, {all, 2, false},
+        // A text longer than a cell slot holds, in the middle of a row and of a batch.
+        {"select id, a, case when id = 70 then hex(zeroblob(8388608)) else b end as b, d from mix "
+         "where id <= :n order by id",
+         100, false},
+        {all, 65, false},
+    };
+    const QVariant date(QDateTime(QDate(2026, 3, 1), QTime(8, 30, 5)));
+    // A cell as SQLite holds it; a declared date column reads its stamps as dates.
+    auto expected = [&](sqlite3_stmt* s, int c) -> QVariant {
+        switch (sqlite3_column_type(s, c)) {
+        case SQLITE_INTEGER:
+            return QVariant(qint64(sqlite3_column_int64(s, c)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(s, c));
+        case SQLITE_BLOB:
+            return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(s, c)), sqlite3_column_bytes(s, c)));
+        case SQLITE_TEXT: {
+            const QString t = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)),
+                                                sqlite3_column_bytes(s, c));
+            const char* decl = sqlite3_column_decltype(s, c);
+            if (decl && QByteArray(decl) == "datetime" && t == "2026-03-01 08:30:05") return date;
+            return QVariant(t);
+        }
+        default:
+            return QVariant();
+        }
+    };
+    Query q;
+    // Each row of q, from the first on, against the rows SQLite gives for sql; returns their count.
+    auto sameRows = [&](const char* sql, int n) {
+        sqlite3_stmt* s = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(conn->handle(), QByteArray(sql).replace(":n", "?").constData(), -1, &s, nullptr),
+                  SQLITE_OK);
+        sqlite3_bind_int(s, 1, n);
+        int rows = 0;
+        bool same = true;
+        q.first();
+        for (; same && sqlite3_step(s) == SQLITE_ROW; ++rows, q.next()) {
+            EXPECT_FALSE(q.eof()) << "row " << rows;
+            EXPECT_EQ(q.fieldCount(), sqlite3_column_count(s));
+            for (int c = 0; c < q.fieldCount() && c < sqlite3_column_count(s); ++c) {
+                const QVariant want = expected(s, c);
+                const QVariant got = q.field(c).value();
+                const bool sameSign = want.typeId() != QMetaType::Double || std::signbit(got.toDouble()) == std::signbit(want.toDouble());
+                same = same && !q.eof() && got.typeId() == want.typeId() && got == want && sameSign;
+                EXPECT_TRUE(same) << "row " << rows << " column " << c << ": " << qPrintable(got.toString())
+                                  << " for " << qPrintable(want.toString());
+            }
+        }
+        sqlite3_finalize(s);
+        EXPECT_TRUE(q.eof());
+        EXPECT_EQ(q.recordCount(), rows);
+        return rows;
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(QStringLiteral("%1 with n=%2").arg(QString::fromUtf8(step.sql)).arg(step.n).toStdString());
+        q.sql().setText(QString::fromUtf8(step.sql));
+        q.paramByName("n").setValue(step.n);
+        if (step.fails) {
+            EXPECT_THROW(q.open(), db::Error);
+            EXPECT_FALSE(q.active());
+            continue;
+        }
+        q.open();
+        EXPECT_EQ(sameRows(step.sql, step.n), step.n);
+        if (step.sql != all) continue;
+        // A row added after the read goes after the rows read; none of them moves.
+        ASSERT_TRUE(q.updatable());
+        q.append();
+        q.fieldByName("id").setValue(1000);
+        q.fieldByName("a").setAsString("新行");
+        q.post();
+        EXPECT_EQ(sameRows("select * from mix where id <= :n or id = 1000 order by id", step.n), step.n + 1);
+        conn->exec("delete from mix where id = 1000");
     }
 }
 
@@ -943,6 +1054,79 @@ TEST_F(DbTest, AQueryOnADatabaseOpenedAgainReadsTheNewFile) {
     EXPECT_EQ(scalar("select z from rv_r where id=1").toString(), "written");
 }
 
+// Appends of one shape go on into the file the connection holds at each post, the dataset not
+// opened again: the same file opened again, another file, back to the first, and with the
+// database closed in between the post is refused and writes nowhere.
+TEST_F(DbTest, AppendsGoIntoTheFileTheConnectionHoldsAtEachPost) {
+    const QString first = ui::AppPaths::database();
+    const QString other = QDir(QFileInfo(first).absolutePath()).filePath("other.mdb");
+    const QString create = QStringLiteral(
+        "create table t_again (id INTEGER PRIMARY KEY AUTOINCREMENT, a TEXT(20), "
+        "n REAL, rq DATETIME)");
+    {
+        auto c = programConnection();
+        c->open(other);
+        c->exec(create);
+        // The other file's numbers run apart from the first's.
+        c->exec("insert into t_again (id, a) values (100, 'seed')");
+    }
+    conn->exec(create);
+    Query q;
+    openSql(q, "select * from t_again where 1=2");
+    ASSERT_TRUE(q.updatable());
+    const struct {
+        QString file; // opened before the post; empty: as it is; "-": closed
+        const char* a;
+        qint64 id; // given to the row by the file holding it; 0: the post is refused
+    } steps[] = {
+        {{}, "A1", 1},   {{}, "A2", 2},    {first, "A3", 3}, {{}, "A4", 4},    {other, "B1", 101},
+        {{}, "B2", 102}, {first, "A5", 5}, {"-", "X1", 0},   {first, "A6", 6}, {other, "B3", 103},
+    };
+    const QDateTime day(QDate(2026, 1, 1), QTime(10, 0));
+    QStringList inFirst, inOther;
+    QString open = first;
+    int i = 0;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(testing::Message() << "step " << i);
+        if (!s.file.isEmpty()) {
+            conn->close();
+            open = s.file;
+            if (open != "-") conn->open(open);
+        }
+        q.append();
+        q.fieldByName("a").setAsString(QString::fromUtf8(s.a));
+        q.fieldByName("n").setAsFloat(i + 0.5);
+        q.fieldByName("rq").setAsDateTime(day.addDays(i));
+        if (!s.id) {
+            EXPECT_THROW(q.post(), db::Error);
+            q.cancel();
+            ++i;
+            continue;
+        }
+        q.post();
+        EXPECT_EQ(q.fieldByName("id").asInteger(), s.id);
+        const QString row = QStringLiteral("%1|%2|%3|%4")
+                                .arg(s.id)
+                                .arg(QString::fromUtf8(s.a))
+                                .arg(i + 0.5)
+                                .arg(db::dateTimeText(day.addDays(i)));
+        (open == other ? inOther : inFirst) << row;
+        ++i;
+    }
+    conn->close();
+    for (const auto& [file, rows] : {std::pair{first, inFirst}, std::pair{other, inOther}}) {
+        auto c = programConnection();
+        c->open(file);
+        Query all(nullptr, c.get());
+        openSql(all, "select id||'|'||a||'|'||n||'|'||rq from t_again where a<>'seed' order by id");
+        QStringList stored;
+        for (int r = 0; r < all.recordCount(); ++r)
+            stored << all.value(r, 0).toString();
+        EXPECT_EQ(stored, rows) << file.toStdString();
+    }
+    conn->open(first);
+}
+
 // A row read again by its key, one save after another: each refresh shows the table as it is
 // then (also after a change from another connection and after the database was opened again),
 // a row the statement no longer gives goes, a table that gained a column is refused with the
@@ -1008,11 +1192,9 @@ TEST_F(DbTest, PostedRowsKeepEveryValueAsSetAndWriteItToTheFile) {
         {QStringLiteral("商品名称"), 1e300, qint64(0), "", "商品名称|1.0e+300|0|~|X"},
         {QStringLiteral("a'b"), QVariant(), QVariant(), "2026-01-01 10:00:00", "a'b|~|~|2026-01-01 10:00:00|X"},
     };
-    const QByteArray oldTz = qgetenv("TZ");
-    const bool hadTz = qEnvironmentVariableIsSet("TZ");
+    KeptZoneVariable tz;
     for (const char* zone : {"UTC", "Asia/Shanghai", "America/New_York"}) {
-        qputenv("TZ", zone);
-        tzset();
+        tz.set(zone);
         conn->exec("delete from t_post");
         Query q;
         openSql(q, "select * from t_post where 1=2");
@@ -1073,11 +1255,6 @@ TEST_F(DbTest, PostedRowsKeepEveryValueAsSetAndWriteItToTheFile) {
                   "|0.3|99|1986-09-14 01:30:00")
             << zone;
     }
-    if (hadTz)
-        qputenv("TZ", oldTz);
-    else
-        qunsetenv("TZ");
-    tzset();
 }
 
 // Rows posted from their cells write what their values say: dates in the zone of the moment
@@ -1086,12 +1263,8 @@ TEST_F(DbTest, PostedRowsKeepEveryValueAsSetAndWriteItToTheFile) {
 // date of a named zone (kept as a value) as its own wall time.
 TEST_F(DbTest, PostedCellsWriteTheirValuesInTheZoneOfThePost) {
     conn->exec("create table t_cells (id INTEGER PRIMARY KEY AUTOINCREMENT, txt TEXT(50), rq DATETIME)");
-    const QByteArray oldTz = qgetenv("TZ");
-    const bool hadTz = qEnvironmentVariableIsSet("TZ");
-    auto zone = [](const char* z) {
-        qputenv("TZ", z);
-        tzset();
-    };
+    KeptZoneVariable tz;
+    auto zone = [&](const char* z) { tz.set(z); };
     struct Case {
         const char* setIn;
         const char* postIn;
@@ -1138,11 +1311,6 @@ TEST_F(DbTest, PostedCellsWriteTheirValuesInTheZoneOfThePost) {
             EXPECT_EQ(q.fieldByName("rq").asDateTime().toMSecsSinceEpoch(), moment);
         }
     }
-    if (hadTz)
-        qputenv("TZ", oldTz);
-    else
-        qunsetenv("TZ");
-    tzset();
 }
 
 // The same statement opened again binds its parameters as they are at that open: a value
@@ -1190,7 +1358,8 @@ TEST_F(DbTest, AReopenedStatementBindsItsParametersAsTheyAreNow) {
 // Rows with several text cells each, posted from their cells: every cell reaches the file as
 // its own text whatever its neighbours are (short, longer than any row before, of every plane,
 // a lone half of a pair, empty, null), rows of other shapes in between, and rows holding a cell
-// kept aside as a value (a date of a named zone, a null text given as a text).
+// kept aside as a value (a date of a named zone, a null text given as a text), also right
+// between two rows of a shape that fills more.
 TEST_F(DbTest, PostedRowsWriteEachOfTheirTextsAsItIs) {
     conn->exec("create table t_texts (id INTEGER PRIMARY KEY AUTOINCREMENT, a TEXT(255), b TEXT(255), "
                "c TEXT(255), rq DATETIME)");
@@ -1218,6 +1387,8 @@ TEST_F(DbTest, PostedRowsWriteEachOfTheirTextsAsItIs) {
         {"the shape before the rows kept aside", none, QStringLiteral("b"), none, none},
         {"eight and nine", QStringLiteral("12345678"), QStringLiteral("123456789"), QStringLiteral("1234567é"),
          local},
+        {"fewer columns kept aside", QStringLiteral("a"), none, none, tokyo},
+        {"the shape before them again", QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), local},
     };
     QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
     auto file = [&](const QVariant& v) {
@@ -1411,8 +1582,7 @@ TEST_F(DbTest, EachPostWritesTheColumnsOfItsOwnStatement) {
 TEST_F(DbTest, RowsOfOneShapeWriteWhatEachWritesAlone) {
     conn->exec("create table t_one (id INTEGER PRIMARY KEY AUTOINCREMENT, a TEXT(9000), n REAL, rq DATETIME)");
     conn->exec("create table t_alone (id INTEGER PRIMARY KEY AUTOINCREMENT, a TEXT(9000), n REAL, rq DATETIME)");
-    const QByteArray oldTz = qgetenv("TZ");
-    const bool hadTz = qEnvironmentVariableIsSet("TZ");
+    KeptZoneVariable tz;
     const QDateTime day(QDate(2026, 1, 1), QTime(10, 0));
     const struct {
         QString a;
@@ -1420,6 +1590,7 @@ TEST_F(DbTest, RowsOfOneShapeWriteWhatEachWritesAlone) {
     } rows[] = {
         {QStringLiteral("CJ0001"), day},
         {QStringLiteral("CJ0002"), day},
+        {QString(12, QChar(0x4E2D)), day}, // its text fills what the rows before needed, date and all
         {QString(4000, QLatin1Char('x')), day},
         {QStringLiteral("CJ0003"), day.addDays(1)},
         {QString(3000, QChar(0x4E2D)), day},
@@ -1439,8 +1610,7 @@ TEST_F(DbTest, RowsOfOneShapeWriteWhatEachWritesAlone) {
         {QStringLiteral("CJ0012"), day},
     };
     for (const char* zone : {"UTC", "Asia/Shanghai", "America/New_York"}) {
-        qputenv("TZ", zone);
-        tzset();
+        tz.set(zone);
         conn->exec("delete from t_one");
         conn->exec("delete from t_alone");
         Query q;
@@ -1478,11 +1648,43 @@ TEST_F(DbTest, RowsOfOneShapeWriteWhatEachWritesAlone) {
         }
         EXPECT_EQ(scalar("select count(*) from t_one").toInt(), i);
     }
-    if (hadTz)
-        qputenv("TZ", oldTz);
-    else
-        qunsetenv("TZ");
-    tzset();
+}
+
+// Rows appended after the connection was closed are refused as not connected; after it was
+// opened again, on the same file or another, they go to the file open then.
+TEST_F(DbTest, RowsAppendedAcrossAClosedConnectionGoToTheFileOpenThen) {
+    const QString path = conn->path();
+    const QString other = QDir(QFileInfo(path).absolutePath()).filePath(QStringLiteral("other.mdb"));
+    {
+        auto c = programConnection();
+        c->open(other);
+        c->exec("create table t_across (id INTEGER PRIMARY KEY AUTOINCREMENT, a TEXT(10))");
+    }
+    conn->exec("create table t_across (id INTEGER PRIMARY KEY AUTOINCREMENT, a TEXT(10))");
+    Query q;
+    openSql(q, "select * from t_across where 1=2");
+    auto add = [&](const char* a) {
+        q.append();
+        q.fieldByName("a").setAsString(QString::fromLatin1(a));
+        q.post();
+    };
+    add("A1");
+    add("A2");
+    conn->close();
+    EXPECT_THROW(add("A3"), db::Error);
+    q.cancel();
+    conn->open(other);
+    add("B1");
+    add("B2");
+    conn->close();
+    conn->open(path);
+    add("A4");
+    EXPECT_EQ(scalar("select group_concat(a) from (select a from t_across order by id)").toString(), "A1,A2,A4");
+    conn->close();
+    conn->open(other);
+    EXPECT_EQ(scalar("select group_concat(a) from (select a from t_across order by id)").toString(), "B1,B2");
+    conn->close();
+    conn->open(path);
 }
 
 // The same text reopened after another connection changed what it reads (a view made again

@@ -139,11 +139,9 @@ TEST_F(DbTest, DatesTakeTheLocalOffsetOfTheirZoneAndTime) {
                                "2201-01-01 00:00:00"};
     for (int i = 0; i < texts.size(); ++i)
         conn->exec(QStringLiteral("insert into t_local values (%1, '%2')").arg(i + 1).arg(texts[i]));
-    const QByteArray oldTz = qgetenv("TZ");
-    const bool hadTz = qEnvironmentVariableIsSet("TZ");
+    KeptZoneVariable tz;
     for (const char* zone : {"UTC", "Asia/Shanghai", "America/New_York", "UTC"}) {
-        qputenv("TZ", zone);
-        tzset();
+        tz.set(zone);
         Query q;
         openSql(q, "select * from t_local order by id");
         ASSERT_EQ(q.recordCount(), texts.size());
@@ -155,24 +153,17 @@ TEST_F(DbTest, DatesTakeTheLocalOffsetOfTheirZoneAndTime) {
             EXPECT_EQ(dt.toMSecsSinceEpoch(), local.toMSecsSinceEpoch()) << zone << " " << texts[i].toStdString();
         }
     }
-    if (hadTz)
-        qputenv("TZ", oldTz);
-    else
-        qunsetenv("TZ");
-    tzset();
 }
 
 // Local values the program makes are stored through the learnt offsets: the same moment
 // and local time as Qt gives them, near the changes of the clocks too, in every zone.
 TEST(MemTableStorage, LocalValuesKeepTheirMomentInEveryZone) {
-    const QByteArray oldTz = qgetenv("TZ");
-    const bool hadTz = qEnvironmentVariableIsSet("TZ");
+    KeptZoneVariable tz;
     const QStringList texts = {"1899-06-01 12:00:00", "1986-05-04 01:59:59", "1986-09-14 01:30:00",
                                "1988-07-01 12:00:00", "2021-03-14 01:59:59", "2021-03-14 03:00:00",
                                "2021-11-07 02:00:00", "2026-12-31 23:59:59", "2150-07-01 12:00:00"};
     for (const char* zone : {"UTC", "Asia/Shanghai", "America/New_York", "Europe/Berlin"}) {
-        qputenv("TZ", zone);
-        tzset();
+        tz.set(zone);
         for (const QString& text : texts) {
             const QDateTime local = QDateTime::fromString(text, "yyyy-MM-dd HH:mm:ss");
             db::MemTable t;
@@ -188,11 +179,6 @@ TEST(MemTableStorage, LocalValuesKeepTheirMomentInEveryZone) {
             EXPECT_EQ(db::dateTimeText(back), text) << zone;
         }
     }
-    if (hadTz)
-        qputenv("TZ", oldTz);
-    else
-        qunsetenv("TZ");
-    tzset();
 }
 
 namespace {
@@ -434,8 +420,7 @@ TEST(MemTableStorage, TextSortOrdersAsFoldedComparison) {
 // TZ is found at whatever place it takes in the environment, and its absence seen wherever the
 // environment ends: variables added one by one before TZ is set move both through every place.
 TEST(MemTableStorage, TheZoneVariableIsFoundAtEveryPlace) {
-    const QByteArray oldTz = qgetenv("TZ");
-    const bool hadTz = qEnvironmentVariableIsSet("TZ");
+    KeptZoneVariable tz;
     qunsetenv("TZ");
     tzset();
     const int system = QDateTime(QDate(2026, 1, 1), QTime(10, 0)).offsetFromUtc();
@@ -454,23 +439,18 @@ TEST(MemTableStorage, TheZoneVariableIsFoundAtEveryPlace) {
     }
     for (const QByteArray& name : added)
         qunsetenv(name.constData());
-    if (hadTz)
-        qputenv("TZ", oldTz);
-    else
-        qunsetenv("TZ");
-    tzset();
 }
 
 // A change of TZ is seen however the environment changes around it: set, replaced, removed,
-// other variables added and removed before and after it, its text rewritten in place.
+// lengthened, shortened or emptied, other variables added and removed before and after it, its
+// text rewritten in place.
 TEST(MemTableStorage, DatesFollowEveryChangeOfTheZoneVariable) {
-    const QByteArray oldTz = qgetenv("TZ");
-    const bool hadTz = qEnvironmentVariableIsSet("TZ");
+    KeptZoneVariable tz;
     static char inPlace[32] = "TZ=Asia/Tokyo";
     struct Step {
         const char* what;
         std::function<void()> change;
-        int hours; // the offset then of 2026-01-01 10:00 local; 99: the system's own zone
+        int hours; // the offset then of 2026-01-01 10:00 local; 99: as Qt reads the zone
     };
     const QList<Step> steps = {
         {"unset", [] { qunsetenv("TZ"); }, 99},
@@ -480,6 +460,11 @@ TEST(MemTableStorage, DatesFollowEveryChangeOfTheZoneVariable) {
         {"replaced again", [] { qputenv("TZ", "America/New_York"); }, -5},
         {"another removed", [] { qunsetenv("INVFREE_TEST_OTHER"); }, -5},
         {"back to an earlier text", [] { qputenv("TZ", "UTC"); }, 0},
+        {"lengthened", [] { qputenv("TZ", "UTC-8"); }, 8},
+        {"its last letter changed", [] { qputenv("TZ", "UTC-9"); }, 9},
+        {"cut back to its start", [] { qputenv("TZ", "UTC"); }, 0},
+        {"emptied", [] { qputenv("TZ", ""); }, 99},
+        {"given a text again", [] { qputenv("TZ", "UTC-8"); }, 8},
         {"removed", [] { qunsetenv("TZ"); }, 99},
         {"one more added", [] { qputenv("INVFREE_TEST_OTHER", "2"); }, 99},
         {"set after it", [] { qputenv("TZ", "Asia/Shanghai"); }, 8},
@@ -522,11 +507,6 @@ TEST(MemTableStorage, DatesFollowEveryChangeOfTheZoneVariable) {
                   QDateTime(QDate(2026, 1, 1), QTime(10, 0), Qt::UTC).addSecs(-expected))
             << s.what;
     }
-    if (hadTz)
-        qputenv("TZ", oldTz);
-    else
-        qunsetenv("TZ");
-    tzset();
 }
 
 // Every two- to four-byte sequence (all lead bytes, every second byte, the continuation
