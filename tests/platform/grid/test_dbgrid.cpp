@@ -956,16 +956,40 @@ TEST_F(GridTest, AScrollBarDraggedPixelByPixelDrawsTheGridLinesItUncovers) {
 }
 
 // Whatever moves the grid's scroll bar (the dataset, keys, a drag, the wheel over either part,
-// a resize that cuts the range, a jump, a sideways scroll), the frozen part shows the rows the
-// cells show beside it, its own bar at the grid's value, with nothing stale; a pointer resting
-// on the cells or on the frozen part is told of the item the scroll brings under it, with
-// frozen columns or none.
+// a resize that cuts the range, a jump, a sideways scroll, a click in the trough, the wheel and
+// the bar while a cell is edited in either part, a sort, other frozen columns, a filter that
+// cuts the range and its removal, right to left, rows deleted at the end), the frozen part
+// shows the rows the cells show beside it, its own bar at the grid's value, with nothing stale;
+// a pointer resting on the cells or on the frozen part is told of the item the scroll brings
+// under it, with frozen columns or none.
 TEST_F(GridTest, TheFrozenPartScrollsWithTheCellsWhateverMovesTheScrollBar) {
     auto wheel = [](QWidget* over, int notches) {
         const QPointF at(10, 40);
         QWheelEvent e(at, over->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(over, &e);
+    };
+    // An editor opened on a row low in view stays on its cell through the wheel and the bar, and
+    // the row takes its value back as the editor closes.
+    auto editedWhileScrolled = [&](Shown& s, QTableView& view, int column) {
+        s.g->setReadOnly(false);
+        const QModelIndex cell = s.g->model()->index(s.g->rowAt(100), column);
+        ASSERT_TRUE(cell.isValid());
+        view.edit(cell);
+        QWidget* editor = nullptr;
+        for (QWidget* w : view.viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible()) editor = w;
+        ASSERT_NE(editor, nullptr);
+        const int off = editor->y() - view.visualRect(cell).y();
+        wheel(s.g->viewport(), 1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(editor->y() - view.visualRect(cell).y(), off);
+        s.g->verticalScrollBar()->setValue(s.g->verticalScrollBar()->value() + 7);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(editor->y() - view.visualRect(cell).y(), off);
+        EXPECT_EQ(s.g->frozenView()->verticalScrollBar()->value(), s.g->verticalScrollBar()->value());
+        EXPECT_TRUE(s.g->commitEditing());
+        s.g->setReadOnly(true);
     };
     using Step = std::function<void(Shown&)>;
     const std::pair<const char*, Step> steps[] = {
@@ -1001,6 +1025,59 @@ TEST_F(GridTest, TheFrozenPartScrollsWithTheCellsWhateverMovesTheScrollBar) {
              s.g->horizontalScrollBar()->setValue(s.g->horizontalScrollBar()->maximum());
              s.lines->first();
          }},
+        {"a click in the trough under the handle",
+         [](Shown& s) {
+             QScrollBar* bar = s.g->verticalScrollBar();
+             QTest::mouseClick(bar, Qt::LeftButton, {},
+                               QPoint(bar->width() / 2, bar->height() - bar->width() - 4));
+             EXPECT_GT(bar->value(), 0);
+         }},
+        {"the wheel and the bar while a cell of the cells is edited",
+         [&](Shown& s) { editedWhileScrolled(s, *s.g, s.g->columnAt(s.g->viewport()->width() - 40)); }},
+        {"the wheel and the bar while a frozen cell is edited",
+         [&](Shown& s) {
+             if (s.g->frozenView()->isVisible()) editedWhileScrolled(s, *s.g->frozenView(), 0);
+         }},
+        {"sorted by a title click while scrolled",
+         [](Shown& s) {
+             s.g->verticalScrollBar()->setValue(60);
+             QCoreApplication::processEvents();
+             s.g->clickTitle(3);
+         }},
+        {"the frozen columns changed while scrolled",
+         [](Shown& s) {
+             s.g->verticalScrollBar()->setValue(45);
+             QCoreApplication::processEvents();
+             s.g->setFrozenCols(s.g->frozenCols() == 1 ? 2 : 1);
+         }},
+        {"filtered to a few rows while at the end",
+         [](Shown& s) {
+             s.g->verticalScrollBar()->setValue(s.g->verticalScrollBar()->maximum());
+             QCoreApplication::processEvents();
+             s.lines->setFilter(
+                 [](const db::DataSet& ds, int r) { return int(ds.storageValue(r, 2).toDouble()) % 5 == 0; });
+         }},
+        {"the filter taken off, then to the end",
+         [](Shown& s) {
+             s.lines->setFilter({});
+             QCoreApplication::processEvents();
+             s.g->verticalScrollBar()->setValue(s.g->verticalScrollBar()->maximum());
+         }},
+        {"right to left, then the wheel over the cells and page down",
+         [&](Shown& s) {
+             s.g->setLayoutDirection(Qt::RightToLeft);
+             QCoreApplication::processEvents();
+             wheel(s.g->viewport(), -1);
+             QTest::keyClick(s.g.get(), Qt::Key_PageDown);
+         }},
+        {"the last twenty rows deleted at the end",
+         [](Shown& s) {
+             s.g->verticalScrollBar()->setValue(s.g->verticalScrollBar()->maximum());
+             QCoreApplication::processEvents();
+             s.lines->last();
+             for (int i = 0; i < 20; ++i)
+                 s.lines->remove();
+         }},
     };
     for (const int frozen : {0, 1, 2}) {
         for (const bool footer : {true, false}) {
@@ -1028,10 +1105,13 @@ TEST_F(GridTest, TheFrozenPartScrollsWithTheCellsWhateverMovesTheScrollBar) {
                     for (int y = 0; y < part->viewport()->height(); y += 5)
                         ASSERT_EQ(part->rowAt(y), s.g->rowAt(y)) << "y " << y;
                     expectScreenIsAFreshPaint(*s.g);
-                    if (rest && top != before && rest->underMouse()) {
+                    // A turn to right to left moves the parts from under a pointer that stays.
+                    const bool still = rest && rest->rect().contains(rest->mapFromGlobal(QCursor::pos()));
+                    if (rest && top != before && rest->underMouse() && still) {
                         ASSERT_FALSE(entered.isEmpty());
                         EXPECT_EQ(entered.last().first().toModelIndex().row(), under->rowAt(at.y()));
                     }
+                    if (rest && !still) QTest::mouseMove(rest, at);
                 }
             }
         }
