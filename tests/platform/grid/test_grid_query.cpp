@@ -523,6 +523,12 @@ TEST_F(GridQueryTest, ARefillAfterAChangeOfTheGridLeavesTheCurrentCellWhereScrol
          false},
         {"the frozen column moved past the frozen part", 1,
          [](grid::DBGrid& g) { g.horizontalHeader()->moveSection(0, 2); }, false},
+        {"scrolled sideways under the frozen part, then the frozen part taken away", 1,
+         [](grid::DBGrid& g) {
+             g.horizontalScrollBar()->setValue(30);
+             g.setFrozenCols(0);
+         },
+         false},
         {.change = "the current row moved down",
          .apply = [](grid::DBGrid& g) { g.setCurrentIndex(g.model()->index(11, 0)); },
          .scrolls = true,
