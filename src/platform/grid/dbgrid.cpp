@@ -184,17 +184,11 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (twoLevelTitles()) m_header->viewport()->update();
     });
+    // The grid's own scroll bar moves the frozen part from scrollContentsBy, and the view's
+    // look for the item under the pointer runs from there too: one listener on the bar.
     connect(m_frozen->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-        // The frozen part lays out after the grid: its stale range must not pull the grid back.
-        QScrollBar* frozen = m_frozen->verticalScrollBar();
-        if (frozen->maximum() < value) frozen->setMaximum(value);
-        // Under the pointer the view looks for the item that comes under it.
-        if (m_frozen->viewport()->underMouse())
-            frozen->setValue(value);
-        else
-            static_cast<FrozenView*>(m_frozen)->follow(value);
-    });
+    m_pointerCheckInScroll = disconnect(verticalScrollBar(), SIGNAL(valueChanged(int)), this,
+                                        SLOT(verticalScrollbarValueChanged(int)));
     connect(m_frozen, &QAbstractItemView::doubleClicked, this, &QAbstractItemView::doubleClicked);
     m_frozen->viewport()->installEventFilter(this);
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { applyFrozen(); });
@@ -933,11 +927,33 @@ void DBGrid::updateFrozenGeometry() {
     m_frozen->verticalScrollBar()->setValue(verticalScrollBar()->value());
 }
 
+// The cells, then the frozen part, in the one call the grid's scroll bars make.
+void DBGrid::scrollContentsBy(int dx, int dy) {
+    scrollCells(dx, dy);
+    frozenFollows();
+    if (dy != 0 && m_pointerCheckInScroll) verticalScrollbarValueChanged(verticalScrollBar()->value());
+}
+
+// The frozen part takes the grid's vertical scroll as the grid's cells take it, in the same
+// call from the grid's scroll bar.
+void DBGrid::frozenFollows() {
+    if (!m_frozen) return;
+    const int value = verticalScrollBar()->value();
+    // The frozen part lays out after the grid: its stale range must not pull the grid back.
+    QScrollBar* frozen = m_frozen->verticalScrollBar();
+    if (frozen->maximum() < value) frozen->setMaximum(value);
+    // Under the pointer the view looks for the item that comes under it.
+    if (m_frozen->viewport()->underMouse())
+        frozen->setValue(value);
+    else
+        static_cast<FrozenView*>(m_frozen)->follow(value);
+}
+
 // With the frozen part or the footer over the cells, Qt cannot move the cells' pixels on a
 // scroll up or down: it repaints what the parts over them leave uncovered, working that out
 // from each of them at every scroll. Here that is one rectangle, right of the frozen part and
 // above the footer; anything else (a cell editor inside, another shape) scrolls as Qt does.
-void DBGrid::scrollContentsBy(int dx, int dy) {
+void DBGrid::scrollCells(int dx, int dy) {
     QWidget* vp = viewport();
     const bool frozenOver = m_frozen && m_frozen->isVisible() && m_frozen->width() > 0;
     const bool footerOver = m_footer && m_footer->isVisible() && m_footer->height() > 0;

@@ -178,6 +178,8 @@ private:
     int frozenWidth() const;
     int lastFrozenColumn() const; // model column of the last frozen one, -1 when none
     int footerHeight() const;
+    void scrollCells(int dx, int dy); // the grid's own part of scrollContentsBy
+    void frozenFollows();
     void datasetCurrentChanged(int row);
     // Rows first to last, in the frozen part and, cellsToo, the cells, where they show.
     void repaintRows(int first, int last, bool cellsToo = true);
@@ -215,7 +217,8 @@ private:
     bool m_footerVisible = true;
     bool m_syncing = false;
     bool m_applying = false;
-    bool m_uncoveredRepainted = false; // a scroll just repainted every cell the other parts leave shown
+    bool m_pointerCheckInScroll = false; // verticalScrollbarValueChanged is called by scrollContentsBy
+    bool m_uncoveredRepainted = false;   // a scroll just repainted every cell the other parts leave shown
     // The key of the current cell when a refill last found it in full view (row -1: none), and
     // the count of changes to the sections' sizes, order, count or hiding.
     InViewKey m_inView;

@@ -1,6 +1,7 @@
 #include "windows.h"
 
 #include "frames/document_list.h"
+#include "support/held_cell.h"
 #include "support/screen_checks.h"
 
 #include <QFile>
@@ -492,6 +493,82 @@ TEST_F(ListScreenTest, ColumnsChangedBetweenMovesShowOnTheNextDocuments) {
         expectOneCurrentRowInView(shown, *w, *docs);
         expectOneCurrentRowInView(shown, *w, *lines);
     }
+}
+
+// Each document moved to shows the lines the file holds for it, cell by cell, whatever the
+// document before held: more lines or fewer (across the batches a read makes room in), none,
+// nulls, empty and long texts, texts beyond the basic plane, malformed UTF-8, a number column
+// holding a text or a blob; moved down through the list and back up.
+TEST_F(ListScreenTest, EachDocumentMovedToShowsTheLinesTheFileHolds) {
+    const int sizes[] = {0, 1, 65, 3, 200, 2, 64, 0, 130, 1};
+    const char* names[] = {"null", "''", "'商品'", "'𠀀仓é'", "cast(x'e4b8' as text)", "cast(x'ff41c0' as text)",
+                           "replace(hex(zeroblob(1500)), '0', '长')", "'SP000123'"};
+    const char* amounts[] = {"5", "2.5", "null", "'abc'", "x'00ff'", "-0.0", "''"};
+    const int kinds = int(std::size(names)), counts = int(std::size(amounts));
+    const int documents = int(std::size(sizes));
+    for (int d = 0; d < documents; ++d) {
+        const QString djbh = QStringLiteral("RK%1").arg(d, 3, 10, QLatin1Char('0'));
+        run(QStringLiteral("insert into sp_cgzhb (djbh,kdrq,wldwbh,wldwmc,sfsh,sfzf,ckbh,ckmc) values "
+                           "(:a,'2026-03-01 00:00:00','G001','甲供应商','N','N','CK1','主仓')"),
+            {djbh});
+        for (int l = 0; l < sizes[d]; ++l)
+            conn->exec(QStringLiteral("insert into sp_cgzhjlb (djbh,spbh,spmc,sl,dj,je,bz) values "
+                                      "('%1','P%2',%3,%4,2,%5,%6)")
+                           .arg(djbh)
+                           .arg(l)
+                           .arg(QString::fromUtf8(names[(l + d) % kinds]), QString::fromUtf8(amounts[l % counts]),
+                                QString::fromUtf8(amounts[(l * 3 + d) % counts]),
+                                l % 5 == 2 ? QStringLiteral("x'0102'") : QStringLiteral("'备注'")));
+    }
+    auto* w = open<DocumentListFrame>("Tsp_cgzhgl_frm");
+    ASSERT_TRUE(w);
+    w->resize(900, 520);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    grid::DBGrid* docs = w->DBGridEh1;
+    db::Query& lines = *w->ClientDataSet1;
+    ASSERT_EQ(docs->model()->rowCount(), documents);
+    auto seeLines = [&] {
+        const QString djbh = w->ADOQuery1->fieldByName("djbh").asString();
+        SCOPED_TRACE(djbh.toStdString());
+        sqlite3_stmt* s = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(conn->handle(), "select * from sp_cgzhjlb where djbh=? order by id", -1, &s,
+                                     nullptr),
+                  SQLITE_OK);
+        const QByteArray key = djbh.toUtf8();
+        sqlite3_bind_text(s, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+        int r = 0;
+        for (; sqlite3_step(s) == SQLITE_ROW; ++r) {
+            ASSERT_LT(r, lines.recordCount());
+            ASSERT_EQ(lines.fieldCount(), sqlite3_column_count(s));
+            for (int c = 0; c < lines.fieldCount(); ++c) {
+                const QVariant want = heldCell(s, c), got = lines.value(r, c);
+                EXPECT_TRUE(got.typeId() == want.typeId() && got == want) << "line " << r << " column " << lines.fieldDef(c).name.toStdString() << ": "
+                                  << got.typeName() << " " << got.toString().left(20).toStdString() << " for "
+                                  << want.typeName() << " " << want.toString().left(20).toStdString();
+            }
+        }
+        sqlite3_finalize(s);
+        EXPECT_EQ(lines.recordCount(), r);
+        EXPECT_EQ(w->DBGridEh2->model()->rowCount(), r);
+        // The name column shows each line's name as held.
+        const int name = w->DBGridEh2->columnIndex(QStringLiteral("spmc"));
+        ASSERT_GE(name, 0);
+        for (int l = 0; l < r; ++l)
+            EXPECT_EQ(w->DBGridEh2->model()->index(l, name).data().toString(),
+                      lines.value(l, lines.fieldIndex("spmc")).toString())
+                << "line " << l;
+    };
+    docs->setFocus();
+    seeLines();
+    for (int d = 1; d < documents; ++d) {
+        QTest::keyClick(docs, Qt::Key_Down);
+        seeLines();
+    }
+    for (int d = 1; d < documents; ++d) {
+        QTest::keyClick(docs, Qt::Key_Up);
+        seeLines();
+    }
+    expectScreenIsAFreshPaint(*w);
 }
 
 } // namespace

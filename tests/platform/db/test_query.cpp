@@ -1,8 +1,10 @@
+#include "platform/db/columns.h"
 #include "platform/db/connection.h"
 #include "platform/db/memtable.h"
 #include "platform/db/query.h"
 #include "sql_helpers.h"
 #include "support/dbfixture.h"
+#include "support/held_cell.h"
 
 #include <sqlite3.h>
 
@@ -309,23 +311,12 @@ TEST_F(DbTest, EveryReadHoldsWhatSQLiteGivesWhateverTheQueryReadBefore) {
     const QVariant date(QDateTime(QDate(2026, 3, 1), QTime(8, 30, 5)));
     // A cell as SQLite holds it; a declared date column reads its stamps as dates.
     auto expected = [&](sqlite3_stmt* s, int c) -> QVariant {
-        switch (sqlite3_column_type(s, c)) {
-        case SQLITE_INTEGER:
-            return QVariant(qint64(sqlite3_column_int64(s, c)));
-        case SQLITE_FLOAT:
-            return QVariant(sqlite3_column_double(s, c));
-        case SQLITE_BLOB:
-            return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(s, c)), sqlite3_column_bytes(s, c)));
-        case SQLITE_TEXT: {
-            const QString t = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)),
-                                                sqlite3_column_bytes(s, c));
-            const char* decl = sqlite3_column_decltype(s, c);
-            if (decl && QByteArray(decl) == "datetime" && t == "2026-03-01 08:30:05") return date;
-            return QVariant(t);
-        }
-        default:
-            return QVariant();
-        }
+        const QVariant held = heldCell(s, c);
+        const char* decl = sqlite3_column_decltype(s, c);
+        if (decl && QByteArray(decl) == "datetime" && held.typeId() == QMetaType::QString &&
+            held.toString() == "2026-03-01 08:30:05")
+            return date;
+        return held;
     };
     Query q;
     // Each row of q, from the first on, against the rows SQLite gives for sql; returns their count.
@@ -374,6 +365,142 @@ TEST_F(DbTest, EveryReadHoldsWhatSQLiteGivesWhateverTheQueryReadBefore) {
         q.post();
         EXPECT_EQ(sameRows("select * from mix where id <= :n or id = 1000 order by id", step.n), step.n + 1);
         conn->exec("delete from mix where id = 1000");
+    }
+}
+
+// A filter and a sort set on a query hold for each reopen: it shows the rows it read that the
+// filter lets through, in the sort's order, however many rows the reopen read.
+TEST_F(DbTest, EachReopenShowsTheRowsItsFilterLetsThroughInItsOrder) {
+    conn->exec("create table fl (id integer primary key, k integer, t text)");
+    QStringList values;
+    for (int i = 1; i <= 200; ++i)
+        values << QStringLiteral("(%1, %2, '商品%3')").arg(i).arg((i * 7) % 11).arg(i % 13);
+    conn->exec("insert into fl values " + values.join(QLatin1Char(',')));
+    enum Filter { None, NotThrees, Nothing };
+    struct Step {
+        int n;
+        Filter filter;
+        const char* sort; // the dataset's sort and the statement's order
+    };
+    const Step steps[] = {
+        {10, NotThrees, ""},         {200, NotThrees, ""},         {0, NotThrees, ""},
+        {3, NotThrees, ""},          {150, NotThrees, "k desc,id"}, {5, NotThrees, "k desc,id"},
+        {120, None, "k desc,id"},    {120, None, ""},               {64, Nothing, ""},
+        {200, Nothing, "k desc,id"}, {65, NotThrees, ""},           {200, None, ""},
+    };
+    Query q;
+    q.sql().setText(QStringLiteral("select * from fl where id <= :n order by id"));
+    q.paramByName("n").setValue(1);
+    q.open();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(QStringLiteral("%1 rows, filter %2, sort '%3'").arg(step.n).arg(int(step.filter)).arg(step.sort)
+                         .toStdString());
+        // Set on the open query, as a window sets them; the reopen after them must keep them.
+        const int k = q.fieldIndex("k");
+        if (step.filter == None)
+            q.clearFilter();
+        else
+            q.setFilter([k, f = step.filter](const db::DataSet& ds, int r) {
+                return f == NotThrees && ds.storageValue(r, k).toLongLong() % 3 != 0;
+            });
+        q.setSort(QString::fromLatin1(step.sort));
+        q.paramByName("n").setValue(step.n);
+        q.open();
+        const QString where = step.filter == None ? QString() : step.filter == NotThrees ? " and k % 3 <> 0" : " and 0";
+        const QString order = *step.sort ? QString::fromLatin1(step.sort) : QStringLiteral("id");
+        Query fresh;
+        openSql(fresh, QStringLiteral("select * from fl where id <= %1%2 order by %3").arg(step.n).arg(where, order));
+        EXPECT_EQ(q.recordCount(), fresh.recordCount());
+        EXPECT_EQ(rowsText(q), rowsText(fresh));
+        EXPECT_EQ(q.recNo(), fresh.recordCount() ? 1 : 0);
+        EXPECT_EQ(q.eof(), fresh.recordCount() == 0);
+    }
+}
+
+// A computed column takes its type from the rows each open reads, not from the opens before:
+// the same statement over whole numbers, fractions, both, texts, nulls and no rows reads each
+// time as a fresh query of it reads.
+TEST_F(DbTest, AComputedColumnTakesItsTypeFromTheRowsEachOpenReads) {
+    conn->exec("create table cv (id integer primary key, x)");
+    conn->exec("insert into cv values (1, 5), (2, 2.5), (3, 'a'), (4, null), (5, 7), (6, -0.0), (7, x'00')");
+    const QString sql = QStringLiteral("select id, coalesce(x, x) as v from cv where id between :lo and :hi order by id");
+    const int ranges[][2] = {{2, 2}, {1, 1}, {1, 2}, {5, 5}, {3, 3}, {5, 5}, {4, 4}, {1, 6},
+                             {8, 9}, {6, 6}, {1, 1}, {7, 7}, {5, 6}, {4, 5}, {1, 1}};
+    Query q;
+    q.sql().setText(sql);
+    for (const auto& range : ranges) {
+        SCOPED_TRACE(QStringLiteral("ids %1 to %2").arg(range[0]).arg(range[1]).toStdString());
+        Query fresh;
+        fresh.sql().setText(sql);
+        for (Query* each : {&q, &fresh}) {
+            each->paramByName("lo").setValue(range[0]);
+            each->paramByName("hi").setValue(range[1]);
+            each->open();
+        }
+        ASSERT_EQ(q.fieldCount(), 2);
+        EXPECT_EQ(int(q.fieldDef(1).type), int(fresh.fieldDef(1).type));
+        ASSERT_EQ(q.recordCount(), fresh.recordCount());
+        for (int r = 0; r < fresh.recordCount(); ++r)
+            for (int c = 0; c < 2; ++c)
+                EXPECT_TRUE(sameValue(q.value(r, c), fresh.value(r, c)))
+                    << "row " << r << " column " << c << ": " << qPrintable(q.value(r, c).toString()) << " as "
+                    << q.value(r, c).typeName() << ", fresh " << fresh.value(r, c).typeName();
+    }
+}
+
+namespace {
+// A query whose cells a test may look at.
+struct QueryCells : Query {
+    using db::DataSet::storage;
+};
+} // namespace
+
+// A reopen keeps nothing of the reads before it: each column holds the texts, the values kept
+// aside and the zones of its own rows only, as a fresh read of them does, and a small read after a
+// large one gives the room back; in every zone.
+TEST_F(DbTest, AReopenHoldsTheCellsOfItsOwnRowsOnly) {
+    conn->exec("create table held (id integer primary key, t text, b blob, d datetime, o)");
+    QStringList values;
+    for (int i = 1; i <= 3000; ++i)
+        values << QStringLiteral("(%1, '商品名称%1', %2, '2026-%3-15 10:00:00', %4)")
+                      .arg(i)
+                      .arg(i % 3 ? QStringLiteral("null") : QStringLiteral("x'0102'"))
+                      .arg(i % 12 + 1, 2, 10, QLatin1Char('0'))
+                      .arg(i % 4 == 0 ? QStringLiteral("x'ff'") : i % 4 == 1 ? QStringLiteral("'𠀀'") : QString::number(i));
+    conn->exec("insert into held values " + values.join(QLatin1Char(',')));
+    const QString sql = QStringLiteral("select * from held where id <= :n order by id");
+    KeptZoneVariable tz;
+    for (const char* zone : {"UTC", "Asia/Shanghai", "America/New_York"}) {
+        tz.set(zone);
+        QueryCells q;
+        q.sql().setText(sql);
+        for (const int n : {3000, 3000, 100, 2000, 1, 0, 3000, 10, 10, 2}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 rows").arg(zone).arg(n).toStdString());
+            QueryCells fresh;
+            fresh.sql().setText(sql);
+            for (QueryCells* each : {&q, &fresh}) {
+                each->paramByName("n").setValue(n);
+                each->open();
+            }
+            ASSERT_EQ(q.recordCount(), n);
+            EXPECT_EQ(rowsText(q), rowsText(fresh));
+            const db::ColumnStore& held = q.storage();
+            const db::ColumnStore& read = fresh.storage();
+            ASSERT_EQ(held.columnCount(), read.columnCount());
+            for (int c = 0; c < held.columnCount(); ++c) {
+                const db::ColumnStore::Column& a = held.column(c);
+                const db::ColumnStore::Column& b = read.column(c);
+                EXPECT_EQ(a.kind.size(), b.kind.size()) << "column " << c;
+                EXPECT_EQ(a.chars.size(), b.chars.size()) << "column " << c;
+                EXPECT_EQ(a.others.size(), b.others.size()) << "column " << c;
+                EXPECT_EQ(a.zones.size(), b.zones.size()) << "column " << c;
+                // What the growth of a larger read left over is given back.
+                for (const auto& [size, capacity] : {std::pair(a.kind.size(), a.kind.capacity()),
+                                                     std::pair(a.slot.size(), a.slot.capacity()),
+                                                     std::pair(a.chars.size(), a.chars.capacity())})
+                    EXPECT_LE(capacity, size + size / 8 + 1024) << "column " << c;
+            }
+        }
     }
 }
 

@@ -955,6 +955,89 @@ TEST_F(GridTest, AScrollBarDraggedPixelByPixelDrawsTheGridLinesItUncovers) {
                     }
 }
 
+// Whatever moves the grid's scroll bar (the dataset, keys, a drag, the wheel over either part,
+// a resize that cuts the range, a jump, a sideways scroll), the frozen part shows the rows the
+// cells show beside it, its own bar at the grid's value, with nothing stale; a pointer resting
+// on the cells or on the frozen part is told of the item the scroll brings under it, with
+// frozen columns or none.
+TEST_F(GridTest, TheFrozenPartScrollsWithTheCellsWhateverMovesTheScrollBar) {
+    auto wheel = [](QWidget* over, int notches) {
+        const QPointF at(10, 40);
+        QWheelEvent e(at, over->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(over, &e);
+    };
+    using Step = std::function<void(Shown&)>;
+    const std::pair<const char*, Step> steps[] = {
+        {"the dataset twelve rows on",
+         [](Shown& s) {
+             for (int i = 0; i < 12; ++i)
+                 s.lines->next();
+         }},
+        {"page down", [](Shown& s) { QTest::keyClick(s.g.get(), Qt::Key_PageDown); }},
+        {"ctrl end", [](Shown& s) { QTest::keyClick(s.g.get(), Qt::Key_End, Qt::ControlModifier); }},
+        {"dragged a pixel, then seven, then to the top",
+         [](Shown& s) {
+             QScrollBar* bar = s.g->verticalScrollBar();
+             const int from = bar->value();
+             bar->setSliderDown(true);
+             for (const int to : {from + 1, from + 8, 0})
+                 bar->setSliderPosition(to);
+             bar->setSliderDown(false);
+         }},
+        {"the wheel over the frozen part", [&](Shown& s) { wheel(s.g->frozenView()->viewport(), 2); }},
+        {"the wheel over the cells", [&](Shown& s) { wheel(s.g->viewport(), -1); }},
+        {"scrolled to the end, then shorter and taller",
+         [](Shown& s) {
+             s.g->verticalScrollBar()->setValue(s.g->verticalScrollBar()->maximum());
+             QCoreApplication::processEvents();
+             s.g->resize(300, 150);
+             QCoreApplication::processEvents();
+             s.g->resize(300, 260);
+         }},
+        {"a jump to a value between rows", [](Shown& s) { s.g->verticalScrollBar()->setValue(37); }},
+        {"sideways, then the dataset back to the first row",
+         [](Shown& s) {
+             s.g->horizontalScrollBar()->setValue(s.g->horizontalScrollBar()->maximum());
+             s.lines->first();
+         }},
+    };
+    for (const int frozen : {0, 1, 2}) {
+        for (const bool footer : {true, false}) {
+            for (const int pointer : {0, 1, 2}) { // resting elsewhere, on the cells, on the frozen part
+                if (frozen == 0 && pointer == 2) continue;
+                Shown s = showOwnGrid(frozen);
+                s.g->setFooterVisible(footer);
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(s.g.get()));
+                QTableView* part = s.g->frozenView();
+                QWidget* rest = pointer == 1 ? s.g->viewport() : pointer == 2 ? part->viewport() : nullptr;
+                const QPoint at(pointer == 1 ? s.g->viewport()->width() - 20 : 8, 30);
+                if (rest) QTest::mouseMove(rest, at);
+                QTableView* under = pointer == 2 ? part : static_cast<QTableView*>(s.g.get());
+                QSignalSpy entered(under, &QAbstractItemView::entered);
+                for (const auto& [name, step] : steps) {
+                    SCOPED_TRACE(testing::Message() << name << " frozen " << frozen << (footer ? " footer" : "")
+                                                    << " pointer " << pointer);
+                    const int before = s.g->verticalScrollBar()->value();
+                    entered.clear();
+                    step(s);
+                    QCoreApplication::processEvents();
+                    const int top = s.g->verticalScrollBar()->value();
+                    EXPECT_EQ(part->verticalScrollBar()->value(), top);
+                    EXPECT_EQ(part->verticalHeader()->offset(), top);
+                    for (int y = 0; y < part->viewport()->height(); y += 5)
+                        ASSERT_EQ(part->rowAt(y), s.g->rowAt(y)) << "y " << y;
+                    expectScreenIsAFreshPaint(*s.g);
+                    if (rest && top != before && rest->underMouse()) {
+                        ASSERT_FALSE(entered.isEmpty());
+                        EXPECT_EQ(entered.last().first().toModelIndex().row(), under->rowAt(at.y()));
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(GridTest, CtrlClickBuildsATwoColumnSort) {
     QList<QList<int>> seen;
     QObject::connect(grid.get(), &grid::DBGrid::titleClick, [&](int) { seen << grid->sortMarkedColumns(); });
