@@ -143,6 +143,76 @@ TEST_F(ListScreenTest, MovingThroughTheListLeavesNoStalePixels) {
              });
 }
 
+// Moves to documents of as many lines, each after the user or the window changed the lines grid
+// (scrolled, resized, a column widened or hidden, the frozen part taken away, the window made
+// smaller and larger): the lines' current cell is where scrollTo leaves it and the screen is a
+// fresh paint.
+TEST_F(ListScreenTest, MovesToDocumentsOfAsManyLinesFollowWhatChangedInBetween) {
+    auto* w = shownReceipts(40, 900);
+    ASSERT_TRUE(w);
+    grid::DBGrid* lines = w->DBGridEh2;
+    db::DataSet* ds = w->ADOQuery1;
+    // The rows of the documents of thirty lines (RK000, RK005 ...), wherever the list puts them.
+    std::vector<int> thirty;
+    for (int r = 0; r < ds->recordCount(); ++r)
+        if (ds->value(r, ds->fieldIndex("djbh")).toString().mid(2).toInt() % 5 == 0) thirty.push_back(r);
+    ASSERT_EQ(thirty.size(), 8u);
+    size_t next = 0;
+    const auto moveOn = [&](const std::function<void()>& change) {
+        return [&, change] {
+            change();
+            QCoreApplication::processEvents();
+            ds->moveTo(thirty[next++ % thirty.size()]);
+            ASSERT_EQ(w->ClientDataSet1->recordCount(), 30);
+            ASSERT_EQ(lines->currentIndex().row(), 0);
+            const int v = lines->verticalScrollBar()->value(), h = lines->horizontalScrollBar()->value();
+            static_cast<QAbstractItemView*>(lines)->scrollTo(lines->currentIndex());
+            EXPECT_EQ(lines->verticalScrollBar()->value(), v);
+            EXPECT_EQ(lines->horizontalScrollBar()->value(), h);
+        };
+    };
+    const auto firstShown = [&] {
+        int c = 0;
+        while (lines->isColumnHidden(c))
+            ++c;
+        return c;
+    };
+    walk(*w, {
+                 {"a document of thirty lines", moveOn([] {})},
+                 {"the next of as many", moveOn([] {})},
+                 {"the lines scrolled to their end by the bar",
+                  moveOn([&] { lines->verticalScrollBar()->setValue(lines->verticalScrollBar()->maximum()); })},
+                 {"the window made lower", moveOn([&] { w->resize(900, 380); })},
+                 {"the lines scrolled sideways",
+                  moveOn([&] { lines->horizontalScrollBar()->setValue(lines->horizontalScrollBar()->maximum()); })},
+                 {"the first unfrozen line column widened",
+                  moveOn([&] {
+                      const int c = lines->frozenCols();
+                      lines->setColumnWidth(c, lines->columnWidth(c) + 400);
+                      lines->horizontalScrollBar()->setValue(lines->horizontalScrollBar()->maximum());
+                  })},
+                 {"the window made narrower", moveOn([&] { w->resize(560, 380); })},
+                 {"the frozen part taken away, scrolled sideways",
+                  moveOn([&] {
+                      lines->setFrozenCols(0);
+                      lines->horizontalScrollBar()->setValue(lines->horizontalScrollBar()->maximum());
+                  })},
+                 {"the first line column hidden, scrolled down",
+                  moveOn([&] {
+                      lines->columns()[firstShown()].visible = false;
+                      lines->updateColumns();
+                      lines->verticalScrollBar()->setValue(lines->verticalScrollBar()->maximum() / 2);
+                  })},
+                 {"the footer hidden", moveOn([&] { lines->setFooterVisible(false); })},
+                 {"the footer shown, the window made larger",
+                  moveOn([&] {
+                      lines->setFooterVisible(true);
+                      w->resize(900, 520);
+                  })},
+                 {"nothing", moveOn([] {})},
+             });
+}
+
 // The list moved by its dataset (the documents grid follows it by itself), then used by the
 // user: keys go on from the row it moved to, a click, the wheel, a drag of the scroll bar, a
 // title click and columns hidden or widened act on the rows as shown, both grids agree with

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <QSignalSpy>
 
 #include <functional>
@@ -462,6 +463,13 @@ TEST_F(GridQueryTest, ARefillAfterAChangeOfTheGridLeavesTheCurrentCellWhereScrol
         ins.execSql();
     };
     const auto hideFooter = [](grid::DBGrid& g) { g.setFooterVisible(false); };
+    // A cell editor open on the current cell when the next document comes.
+    const auto editCurrent = [](grid::DBGrid& g) {
+        g.setReadOnly(false);
+        g.setFocus();
+        g.edit(g.currentIndex());
+        ASSERT_TRUE(g.findChild<QLineEdit*>());
+    };
     const struct {
         const char* change;
         int frozen;
@@ -523,6 +531,28 @@ TEST_F(GridQueryTest, ARefillAfterAChangeOfTheGridLeavesTheCurrentCellWhereScrol
          false},
         {"the frozen column moved past the frozen part", 1,
          [](grid::DBGrid& g) { g.horizontalHeader()->moveSection(0, 2); }, false},
+        {"a cell being edited", 0, editCurrent, false},
+        {"a cell being edited, scrolled down half a row", 1,
+         [&](grid::DBGrid& g) {
+             editCurrent(g);
+             g.verticalScrollBar()->setValue(g.rowHeight(0) / 2);
+         },
+         true},
+        {"scrolled down by the wheel", 0,
+         [](grid::DBGrid& g) {
+             const QPointF at(40, 40);
+             QWheelEvent e(at, g.viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                           Qt::NoModifier, Qt::NoScrollPhase, false);
+             QCoreApplication::sendEvent(g.viewport(), &e);
+             ASSERT_GT(g.verticalScrollBar()->value(), 0);
+         },
+         true},
+        {"scrolled sideways under the frozen part, then the frozen part taken away", 1,
+         [](grid::DBGrid& g) {
+             g.horizontalScrollBar()->setValue(30);
+             g.setFrozenCols(0);
+         },
+         false},
         {.change = "the current row moved down",
          .apply = [](grid::DBGrid& g) { g.setCurrentIndex(g.model()->index(11, 0)); },
          .scrolls = true,
