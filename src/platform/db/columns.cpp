@@ -317,10 +317,7 @@ void Column::clearAll(bool keepCapacity) {
         lastLocal = QVariant();
         lastLocalZone = 0;
     }
-    lastStoredZone = 0;
-    lastTextZone = 0;
-    deadChars = 0;
-    deadOthers = 0;
+    forgetCounts();
 }
 
 void Column::erase(size_t row) {

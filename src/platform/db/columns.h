@@ -154,13 +154,17 @@ public:
                 kind.clear();
                 slot.clear();
                 chars.clear();
-                lastStoredZone = 0;
-                lastTextZone = 0;
-                deadChars = 0;
-                deadOthers = 0;
+                forgetCounts();
                 return;
             }
             clearAll(keepCapacity);
+        }
+        // What was stored and converted last, and the cells released: nothing, after a clear.
+        void forgetCounts() {
+            lastStoredZone = 0;
+            lastTextZone = 0;
+            deadChars = 0;
+            deadOthers = 0;
         }
         void compact();
         void erase(size_t row);

@@ -119,6 +119,11 @@ struct CellTarget {
     size_t at = 0; // the rows the column held before the read
     bool date = false;
     int seen = 0;
+    // The column holds the rows before the read and the read's first rows.
+    void countRows(size_t rows) {
+        col->kind.setSize(at + rows);
+        col->slot.setSize(at + rows);
+    }
 };
 
 // The columns' cells of a read: room for them in batches; the rows written so far are counted
@@ -130,7 +135,7 @@ public:
     CellRows& operator=(const CellRows&) = delete;
     ~CellRows() {
         for (CellTarget& t : m_targets)
-            count(t, m_written);
+            t.countRows(m_written);
     }
     // Room for row r (the read's own count), made for a batch of rows at a time.
     void makeRoomFor(size_t r) {
@@ -138,7 +143,7 @@ public:
         const size_t batch = std::max<size_t>(64, r / 2);
         for (CellTarget& t : m_targets) {
             ColumnStore::Column& col = *t.col;
-            count(t, r);
+            t.countRows(r);
             t.kindRoom = col.kind.room(batch) - r;
             t.slotRoom = col.slot.room(batch) - r;
         }
@@ -146,10 +151,6 @@ public:
     }
 
 private:
-    static void count(CellTarget& t, size_t rows) {
-        t.col->kind.setSize(t.at + rows);
-        t.col->slot.setSize(t.at + rows);
-    }
     std::vector<CellTarget>& m_targets;
     const size_t& m_written;
     size_t m_room = 0;
@@ -158,8 +159,7 @@ private:
 // A cell that takes the column's general path: pushed as the column's next row, in the room
 // made for it (so nothing moves).
 void pushValueAt(CellTarget& t, size_t r, const QVariant& v) {
-    t.col->kind.setSize(t.at + r);
-    t.col->slot.setSize(t.at + r);
+    t.countRows(r);
     t.col->push(v);
 }
 
