@@ -85,7 +85,8 @@ inline void fillTable(sqlite3* h, const std::string& table, int count,
     std::string names, marks;
     for (const auto& [name, fill] : fillers) {
         if (!present.count(name)) continue;
-        names += (names.empty() ? "" : ",") + std::string(name);
+        if (!names.empty()) names += ',';
+        names += name;
         marks += marks.empty() ? "?" : ",?";
         used.push_back(&fill);
     }
