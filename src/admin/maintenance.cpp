@@ -98,6 +98,9 @@ void restoreInto(Tsp_main_frm& main, const QString& safety) {
         try {
             if (replaced && safe) db::replaceFile(safety, database);
             if (aside && (safe || !replaced)) moveSidecars(safety, database);
+            // The old file never left its place: its copy would only be one more file with every
+            // password hash in it.
+            if (safe && !replaced) removeWithSidecars(safety);
         } catch (const std::exception& back) {
             qCWarning(lcApp) << "the old database did not come back:" << QString::fromUtf8(back.what());
         }

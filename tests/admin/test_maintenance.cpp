@@ -4,31 +4,50 @@
 #include "shell/schema/program_schema.h"
 #include "shell/serial_number.h"
 #include "shell/sp_main.h"
+#include "shell/sp_userenter.h"
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/db/schema.h"
 #include "platform/db/statement.h"
 #include "platform/ui/apppaths.h"
 
 #include "support/shellfixture.h"
 
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QProgressBar>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <stdexcept>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
 QByteArray bytesOf(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every name in the folder, hidden ones too.
+QStringList entriesOf(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
 }
 
 class MaintenanceTest : public ShellTest {
@@ -293,12 +312,15 @@ TEST_F(MaintenanceTest, FailureAfterAnyRestoreStepLeavesTheOldDatabase) {
         admin::setMaintenanceHook([failing](const QString& s) {
             if (s == QLatin1String(failing)) throw std::runtime_error("injected");
         });
+        const QStringList before = entriesOf(home());
         rec->answerYes();
         rec->chooseFile(file);
         main->N806Click();
         EXPECT_EQ(rec->lastText(), QStringLiteral("恢复数据库失败!")) << failing;
         ASSERT_TRUE(main->ADOConnection1->connected()) << failing;
         EXPECT_EQ(rowsNow(), 12) << failing;
+        // No copy of the old file (every password hash in it) stays behind.
+        EXPECT_EQ(entriesOf(home()), before) << failing;
     }
     main->ADOConnection1->close();
     EXPECT_EQ(rowsInFile(ui::AppPaths::database()), 12);
