@@ -358,6 +358,8 @@ void ReportWindowFrame::buildPages(QVBoxLayout* layout) {
         auto* p = new StockViewPage(m_spec.pages[i], i, m_spec.rights, PageControl1);
         PageControl1->addTab(p, m_spec.pages[i].tab);
         closeOnEscape(p->grid);
+        // The view, not the main window the page's window() is inside the MDI area.
+        connect(p->exitButton, &QPushButton::clicked, this, &QWidget::close);
         m_pages << p;
     }
     if (StockViewPage* first = m_pages.value(0)) {
@@ -467,7 +469,6 @@ StockViewPage::StockViewPage(StockPageSpec descriptor, int index, const ReportRi
     connect(printButton, &QPushButton::clicked, this, &StockViewPage::printClick);
     if (exportButton) connect(exportButton, &QPushButton::clicked, this, &StockViewPage::exportClick);
     connect(columnsButton, &QPushButton::clicked, this, &StockViewPage::columnsClick);
-    connect(exitButton, &QPushButton::clicked, this, [this] { window()->close(); });
     connect(tree, &QTreeWidget::itemDoubleClicked, this, &StockViewPage::treeDoubleClick);
     connect(grid, &grid::DBGrid::titleClick, this, [this](int) { SortGridByTitle(*grid); });
     connect(printItem, &QAction::triggered, this, &StockViewPage::printItemClick);
