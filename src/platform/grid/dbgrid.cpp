@@ -101,10 +101,15 @@ public:
         }
         scrollContentsBy(0, 0);
     }
+    std::function<void()> onDblClick; // the grid's dblClick
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
         return opensOnMove(*this, trigger) && QTableView::edit(index, trigger, event);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        QTableView::mouseDoubleClickEvent(e);
+        if (e->button() == Qt::LeftButton && onDblClick) onDblClick();
     }
     void verticalScrollbarValueChanged(int value) override {
         if (viewport()->underMouse()) QTableView::verticalScrollbarValueChanged(value);
@@ -139,7 +144,9 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
     m_header->setSectionsMovable(true);
     m_header->setMinimumSectionSize(8);
 
-    m_frozen = new FrozenView(this);
+    auto* frozen = new FrozenView(this);
+    frozen->onDblClick = [this] { emit dblClick(); };
+    m_frozen = frozen;
     m_frozenHeader = new GridHeader(this, m_frozen);
     m_frozen->setHorizontalHeader(m_frozenHeader);
     m_frozen->setModel(m_model);
@@ -766,6 +773,11 @@ void DBGrid::mousePressEvent(QMouseEvent* e) {
 
 void DBGrid::mouseReleaseEvent(QMouseEvent* e) {
     if (!holdsPress(e)) QTableView::mouseReleaseEvent(e);
+}
+
+void DBGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+    QTableView::mouseDoubleClickEvent(e);
+    if (e->button() == Qt::LeftButton) emit dblClick();
 }
 
 bool DBGrid::eventFilter(QObject* watched, QEvent* e) {

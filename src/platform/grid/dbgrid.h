@@ -129,6 +129,9 @@ signals:
     void titleClick(int column);
     void currentRowChanged(int row);
     void keyDown(int key, Qt::KeyboardModifiers modifiers);
+    // A double click with the left button anywhere on the cells' area of either part: on a
+    // cell, and also beside or below the rows, where doubleClicked says nothing.
+    void dblClick();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -145,6 +148,7 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     // The frozen columns' clicks are held as the grid's own.
     bool eventFilter(QObject* watched, QEvent* e) override;
 
