@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QCloseEvent>
@@ -353,6 +354,15 @@ void ReportWindowFrame::buildPages(QVBoxLayout* layout) {
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setDocumentMode(true);
+    if (m_spec.flatTabs) {
+        // Flat buttons: only the chosen page's tab stands out, pressed in.
+        PageControl1->tabBar()->setDrawBase(false);
+        PageControl1->setStyleSheet(QStringLiteral(
+            "QTabWidget::pane { border: none; }"
+            "QTabBar::tab { border: 1px solid transparent; background: transparent; padding: 4px 8px; margin: 2px; }"
+            "QTabBar::tab:selected { border-color: palette(dark) palette(light) palette(light) palette(dark);"
+            " background: palette(midlight); }"));
+    }
     layout->addWidget(PageControl1, 1);
     for (int i = 0; i < m_spec.pages.size(); ++i) {
         auto* p = new StockViewPage(m_spec.pages[i], i, m_spec.rights, PageControl1);

@@ -132,6 +132,7 @@ struct ReportSpec {
     YearMonthSpec months;       // with YearMonthMatrix
     QList<StockPageSpec> pages; // with TwoPageStock: its two pages (rights as above, "全部&A" by all)
     PageTreeSpec tree;          // with TwoPageStock
+    bool flatTabs = false;      // with TwoPageStock: the page tabs drawn as flat buttons
 };
 
 class StockViewPage;
