@@ -134,6 +134,7 @@ ReportWindowFrame::ReportWindowFrame(ReportSpec descriptor, QWidget* parent)
     DBGridEh1->setColumns(gridColumns(m_spec.columns));
     styleDocumentGrid(*DBGridEh1);
     DBGridEh1->setFrozenCols(m_spec.frozenCols);
+    DBGridEh1->setEmptySumsBlank(m_spec.emptySumsBlank);
     DBGridEh1->setFindDialogEnabled(true);
     DBGridEh1->setRowColorHook(
         [this](const db::DataSet& ds, int row) { return DBGridEh1DrawColumnCell(ds, row); });

@@ -808,6 +808,11 @@ void DBGrid::footerDirty() {
     if (m_footer) m_footer->update();
 }
 
+void DBGrid::setEmptySumsBlank(bool blank) {
+    m_emptySumsBlank = blank;
+    footerDirty();
+}
+
 void DBGrid::setFooterVisible(bool visible) {
     m_footerVisible = visible;
     updateGeometries();
@@ -863,7 +868,10 @@ void DBGrid::computeFooters() const {
             if (kinds[r] == Column::Count)
                 m_footerCache[r][i] = m_ds && m_ds->active() ? m_ds->recordCount() : 0;
             else if (kinds[r] == Column::Sum)
-                m_footerCache[r][i] = m_ds && m_ds->active() ? m_ds->sum(c.fieldName) : 0.0;
+                m_footerCache[r][i] = m_emptySumsBlank && (!m_ds || !m_ds->active() || m_ds->recordCount() == 0)
+                                          ? QVariant()
+                                      : m_ds && m_ds->active() ? QVariant(m_ds->sum(c.fieldName))
+                                                               : QVariant(0.0);
         }
     }
     m_footerDirty = false;
@@ -886,9 +894,11 @@ QString DBGrid::footerValue(int column, int footerRow) const {
         return footerRow == 0 ? c.footerText : c.footerText2;
     case Column::Count:
         return QString::number(footerNumber(column, footerRow).toInt());
-    case Column::Sum:
-        return db::formatNumber(footerNumber(column, footerRow).toDouble(),
-                                footerRow == 0 ? c.footerFormat : c.footerFormat2);
+    case Column::Sum: {
+        const QVariant sum = footerNumber(column, footerRow);
+        if (!sum.isValid()) return {};
+        return db::formatNumber(sum.toDouble(), footerRow == 0 ? c.footerFormat : c.footerFormat2);
+    }
     }
     return {};
 }

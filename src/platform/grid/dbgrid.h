@@ -96,6 +96,8 @@ public:
     void setRowColorHook(std::function<QColor(const db::DataSet&, int row)> hook);
 
     void setFooterVisible(bool visible);
+    // Sums over no rows show nothing (else the mask's zero); the row count still shows 0.
+    void setEmptySumsBlank(bool blank);
     bool footerVisible() const;
     // Footers are bold blue unless set otherwise; an invalid colour is the palette's.
     void setFooterStyle(const QColor& textColor, bool bold);
@@ -219,6 +221,7 @@ private:
     bool m_findEnabled = false;
     bool m_autoColumns = false; // columns made from the dataset's fields, remade when they change
     bool m_footerVisible = true;
+    bool m_emptySumsBlank = false;
     bool m_syncing = false;
     bool m_applying = false;
     bool m_pointerCheckInScroll = false; // verticalScrollbarValueChanged is called by scrollContentsBy

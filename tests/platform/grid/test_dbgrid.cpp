@@ -1398,6 +1398,24 @@ TEST_F(GridTest, ADoubleClickAnywhereOnTheCellsAreaIsTold) {
     }
 }
 
+// Sums over no rows show the mask's zero, or nothing when the grid is told so; the row count
+// shows 0 either way, and rows bring the sums back.
+TEST_F(GridTest, EmptySumsShowZeroOrNothing) {
+    while (!table->isEmpty())
+        table->remove();
+    EXPECT_EQ(grid->footerValue(0, 1), QStringLiteral("0"));
+    EXPECT_EQ(grid->footerValue(3, 1), QStringLiteral("0"));
+    grid->setEmptySumsBlank(true);
+    EXPECT_EQ(grid->footerValue(0, 1), QStringLiteral("0"));
+    EXPECT_EQ(grid->footerValue(2, 1), QString());
+    EXPECT_EQ(grid->footerValue(3, 1), QString());
+    EXPECT_EQ(grid->footerValue(3, 0), QStringLiteral("总额"));
+    EXPECT_FALSE(grid->footerNumber(3, 1).isValid());
+    appendLine(QStringLiteral("X1"), 2, 7.5);
+    EXPECT_EQ(grid->footerValue(3, 1), QStringLiteral("7.5"));
+    EXPECT_DOUBLE_EQ(grid->footerNumber(3, 1).toDouble(), 7.5);
+}
+
 TEST_F(GridTest, ColumnChangesDoNotReportARowChange) {
     table->next();
     const QString path = homeFile(QStringLiteral("table/rows"));
