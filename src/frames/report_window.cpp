@@ -357,9 +357,9 @@ void ReportWindowFrame::buildPages(QVBoxLayout* layout) {
     PageControl1->setDocumentMode(true);
     if (m_spec.flatTabs) {
         // Flat buttons: only the chosen page's tab stands out, pressed in.
+        // On the bar alone: a style sheet on the page control would restyle the grids on its pages.
         PageControl1->tabBar()->setDrawBase(false);
-        PageControl1->setStyleSheet(QStringLiteral(
-            "QTabWidget::pane { border: none; }"
+        PageControl1->tabBar()->setStyleSheet(QStringLiteral(
             "QTabBar::tab { border: 1px solid transparent; background: transparent; padding: 4px 8px; margin: 2px; }"
             "QTabBar::tab:selected { border-color: palette(dark) palette(light) palette(light) palette(dark);"
             " background: palette(midlight); }"));
