@@ -2,9 +2,7 @@
 // button, opened from the main window beside another child, goes away by a click on it and by
 // Alt+Q; the main window and the other child stay, and nothing is asked but the window's own
 // question where its description asks one.
-#include "shell/form_registry.h"
-#include "shell/sp_main.h"
-#include "support/logintest.h"
+#include "support/main_window_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -41,13 +39,6 @@ QString questionOf(const QString& className) {
     return {};
 }
 
-void flushDeletes() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
-}
-
 bool isExit(const QAbstractButton* b) { return b->text().startsWith(QStringLiteral("退出")); }
 
 // The names of the window's exit buttons.
@@ -78,21 +69,12 @@ void press(QAbstractButton* b, Way way, QWindow* window, const std::function<boo
         QTest::qWait(10);
 }
 
-class ExitButtons : public LoggedInTest {
+class ExitButtons : public MainWindowTest {
 protected:
     void SetUp() override {
-        LoggedInTest::SetUp();
-        main = std::make_unique<Tsp_main_frm>();
-        main->show();
-        main->loginSucceeded();
+        MainWindowTest::SetUp();
         QApplication::setActiveWindow(main.get());
         QApplication::processEvents();
-    }
-    void TearDown() override {
-        rec->onModal({});
-        main.reset();
-        flushDeletes();
-        LoggedInTest::TearDown();
     }
     // The child opened first, that must stay open.
     QWidget* openOther(const QString& beside) {
@@ -112,7 +94,6 @@ protected:
         EXPECT_TRUE(main->mdiChildren().contains(other)) << what.toStdString();
         EXPECT_EQ(rec->texts(), question.isEmpty() ? QStringList() : QStringList{question}) << what.toStdString();
     }
-    std::unique_ptr<Tsp_main_frm> main;
 };
 
 struct Sweep {
@@ -131,9 +112,7 @@ TEST_P(ExitSweep, ClosesItsOwnWindowOnlyAndAsksNothingButItsOwnQuestion) {
     QStringList seen;
     for (const QString& c : shell::registeredForms()) {
         const shell::FormFactory* f = shell::findForm(c);
-        ASSERT_NE(f, nullptr);
-        rec->onModal([](QDialog*) { return int(QDialog::Rejected); });
-        QPointer<QWidget> probe = f->create();
+        QPointer<QWidget> probe = makeRegistered(*rec, c);
         if (!probe) continue;
         const bool dialog = qobject_cast<QDialog*>(probe.data()) != nullptr;
         const QStringList buttons = exitButtons(probe);

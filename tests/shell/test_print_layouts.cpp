@@ -3,8 +3,7 @@
 // prints is a field of the data it prints.
 #include "platform/db/dataset.h"
 #include "platform/report/report.h"
-#include "shell/form_registry.h"
-#include "support/logintest.h"
+#include "support/main_window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,10 +39,7 @@ QStringList unknownFields(report::Report& r) {
 TEST_F(PrintLayouts, EveryPrintAndDesignItemLoadsAShippedLayout) {
     QStringList items, missing;
     for (const QString& c : shell::registeredForms()) {
-        const shell::FormFactory* f = shell::findForm(c);
-        ASSERT_NE(f, nullptr);
-        rec->onModal([](QDialog*) { return int(QDialog::Rejected); });
-        QPointer<QWidget> w = f->create();
+        QPointer<QWidget> w = makeRegistered(*rec, c);
         if (!w) continue;
         if (qobject_cast<QDialog*>(w.data())) {
             delete w.data();
