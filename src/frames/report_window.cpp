@@ -356,8 +356,8 @@ void ReportWindowFrame::buildPages(QVBoxLayout* layout) {
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setDocumentMode(true);
     if (m_spec.flatTabs) {
-        // Flat buttons: only the chosen page's tab stands out, pressed in.
-        // On the bar alone: a style sheet on the page control would restyle the grids on its pages.
+        // Only the chosen page's tab stands out, pressed in; styled on the bar alone, since a style
+        // sheet on the page control would restyle the grids on its pages.
         PageControl1->tabBar()->setDrawBase(false);
         PageControl1->tabBar()->setStyleSheet(QStringLiteral(
             "QTabBar::tab { border: 1px solid transparent; background: transparent; padding: 4px 8px; margin: 2px; }"
@@ -369,7 +369,7 @@ void ReportWindowFrame::buildPages(QVBoxLayout* layout) {
         auto* p = new StockViewPage(m_spec.pages[i], i, m_spec.rights, PageControl1);
         PageControl1->addTab(p, m_spec.pages[i].tab);
         closeOnEscape(p->grid);
-        // The view, not the main window the page's window() is inside the MDI area.
+        // The view itself: inside the MDI area a page's window() is the main window.
         connect(p->exitButton, &QPushButton::clicked, this, &QWidget::close);
         m_pages << p;
     }

@@ -481,8 +481,9 @@ TEST_F(TransferEditorsTest, SettingsKeepTheirRowsAndTheEditorsStartWithThem) {
         {DocumentType::Spby, "spbygl_ckmc 入库仓库 - 甲仓|spbygl_dj 单价 N 7|spbygl_jbr 经办人 Y R1"},
     };
     // The warehouse rows get no bt ("-"): the dialogs leave it as it is.
-    const QString rowsSql = QStringLiteral("select group_concat(gjz||' '||mc||' '||coalesce(bt,'-')||' '||sz,'|') from "
-                                           "(select * from sp_kdszb where gjz like :a order by gjz)");
+    const QString rowsSql =
+        QStringLiteral("select group_concat(gjz||' '||mc||' '||coalesce(bt,'-')||' '||sz,'|') from "
+                       "(select * from sp_kdszb where gjz like :a order by gjz)");
     for (const Case& c : cases) {
         const frames::DocumentTypeRow& row = rowOf(c.type);
         SCOPED_TRACE(row.code.toStdString());
