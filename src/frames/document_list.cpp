@@ -194,7 +194,8 @@ DocumentListFrame::DocumentListFrame(DocumentListSpec descriptor, QWidget* paren
     });
     connect(DBGridEh1, &grid::DBGrid::titleClick, this, [this](int) { SortGridByTitle(*DBGridEh1); });
     connect(DBGridEh2, &grid::DBGrid::titleClick, this, [this](int) { SortGridByTitle(*DBGridEh2); });
-    connect(DBGridEh1, &QAbstractItemView::doubleClicked, this, &DocumentListFrame::DBGridEh1DblClick);
+    // Also below the rows: an empty list is told it has nothing to modify.
+    connect(DBGridEh1, &grid::DBGrid::dblClick, this, &DocumentListFrame::DBGridEh1DblClick);
     connect(SpeedButton1, &QPushButton::clicked, this, &DocumentListFrame::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &DocumentListFrame::SpeedButton2Click);
     connect(SpeedButton3, &QPushButton::clicked, this, &DocumentListFrame::SpeedButton3Click);

@@ -291,11 +291,13 @@ bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid
             const int c = shown[k];
             const auto kind = fr == 0 ? cols[c].footerKind : cols[c].footerKind2;
             if (kind == grid::DBGrid::Column::Sum || kind == grid::DBGrid::Column::Count) {
+                const QVariant figure = grid.footerNumber(c, fr);
+                if (!figure.isValid()) continue; // a sum the grid leaves empty
                 const db::DisplayMask mask = db::parseMask(
                     kind == grid::DBGrid::Column::Sum ? (fr == 0 ? cols[c].footerFormat : cols[c].footerFormat2)
                                                       : QString());
                 check(worksheet_write_number(ws, row, lxw_col_t(k),
-                                             db::roundToMask(grid.footerNumber(c, fr).toDouble(), mask),
+                                             db::roundToMask(figure.toDouble(), mask),
                                              formats.number(mask)));
             } else if (kind == grid::DBGrid::Column::Text) {
                 text(row, lxw_col_t(k), grid.footerValue(c, fr), nullptr, QStringLiteral("表尾"));
