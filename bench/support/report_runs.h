@@ -148,7 +148,10 @@ struct RawStatement {
         static const QRegularExpression names(QStringLiteral(":([A-Za-z_][A-Za-z0-9_]*)"));
         for (auto it = names.globalMatch(q.sql().text()); it.hasNext();) {
             const QString n = it.next().captured(1);
-            s.params.emplace_back(":" + n.toStdString(),
+            // Appended: GCC 12 at -O2 warns of an overlapping copy in the prepend ":" + name.
+            std::string key(":");
+            key += n.toStdString();
+            s.params.emplace_back(std::move(key),
                                   db::jet::bindable(q.paramByName(n).value()).toString().toStdString());
         }
         return s;

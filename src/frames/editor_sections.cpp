@@ -12,13 +12,13 @@
 #include "platform/db/query.h"
 #include "platform/db/statement.h"
 #include "platform/log.h"
+#include "platform/ui/boxes.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/toolbar.h"
 #include "shell/sp_public_unit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCompleter>
 #include <QDateEdit>
 #include <QDateTime>
 #include <QGridLayout>
@@ -165,7 +165,7 @@ QComboBox* HeaderGrid::combo(const char* objectName) {
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setMaxVisibleItems(20);
-    c->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    ui::dropDownBox(c);
     return c;
 }
 
@@ -174,6 +174,7 @@ QDateEdit* HeaderGrid::date(const char* objectName) {
     d->setObjectName(QString::fromLatin1(objectName));
     d->setCalendarPopup(true);
     d->setDisplayFormat(kLongDate);
+    ui::dateBox(d);
     return d;
 }
 

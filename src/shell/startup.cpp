@@ -75,17 +75,17 @@ Taking lockOpenFile(const QByteArray& path, int f) {
 
 // A lock file left behind that this user may not write (another user's, or its mode changed):
 // a live owner holds it; a dead one's goes, removed while locked so that no other copy takes
-// it meanwhile. One that cannot even be read names no owner anybody could see.
+// it meanwhile. One that cannot even be opened cannot be tested: a copy run by another user
+// may hold it, so it stays.
 Taking clearUnwritable(const QByteArray& path) {
     const int f = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (f >= 0) {
-        const Taking got = lockOpenFile(path, f);
-        if (got != Taking::Taken) return got;
-    }
+    if (f < 0) return errno == ENOENT ? Taking::Again : Taking::InUse;
+    const Taking got = lockOpenFile(path, f);
+    if (got != Taking::Taken) return got;
     qCWarning(lcApp) << "taking over a lock file that cannot be written:" << QFile::decodeName(path);
     const bool gone = ::unlink(path.constData()) == 0;
     const int failure = errno;
-    if (f >= 0) ::close(f);
+    ::close(f);
     errno = failure;
     return gone ? Taking::Again : Taking::Failed;
 }

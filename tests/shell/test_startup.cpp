@@ -34,12 +34,14 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
 #include <limits>
 #include <linux/capability.h>
 #include <memory>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -711,9 +713,10 @@ private:
     bool m_dropped = false;
 };
 
-// A lock left behind that may not be written or read is a dead owner's unless a live one
-// holds it; in a folder that cannot be written the start is refused for the folder, also when
-// a lock was left there (it could never be removed again).
+// A lock left behind that may not be written is a dead owner's unless a live one holds it; one
+// that may not even be read cannot be tested and refuses the start; in a folder that cannot be
+// written the start is refused for the folder, also when a lock was left there (it could never
+// be removed again).
 TEST_F(LockLeftBehind, ThatMayNotBeWrittenOrInAFolderThatMayNotBe) {
     const QString path = ui::AppPaths::lockFile();
     const QByteArray native = QFile::encodeName(path);
@@ -726,7 +729,7 @@ TEST_F(LockLeftBehind, ThatMayNotBeWrittenOrInAFolderThatMayNotBe) {
         const char* refusal; // nullptr: taken
     } cases[] = {
         {"a file that may not be written", 0400, false, 0700, nullptr},
-        {"a file that may not be read", 0000, false, 0700, nullptr},
+        {"a file that may not be read", 0000, false, 0700, "本系统已经在运行"},
         {"a file that may not be written, held", 0400, true, 0700, "本系统已经在运行"},
         {"a folder that may not be written", -1, false, 0500, "无法在程序文件夹"},
         {"a lock left in a folder that may not be written", 0600, false, 0500, "无法在程序文件夹"},
@@ -770,6 +773,84 @@ TEST_F(LockLeftBehind, ThatMayNotBeWrittenOrInAFolderThatMayNotBe) {
         }
         QFile::remove(path);
     }
+}
+
+
+// A copy of the program that holds the folder's lock as another user (a shared folder): a
+// first copy in a process of its own takes the lock and leaves its file such that this one
+// cannot open it (another user's file of mode 0600; a mode of 0000 where the test cannot
+// become another user). The second start cannot tell a dead owner from a live one, so it is
+// refused and the file stays: exactly one copy runs.
+TEST_F(LockLeftBehind, OneThatCannotBeOpenedMayBeHeldByAnotherUser) {
+    const QString path = ui::AppPaths::lockFile();
+    const QByteArray native = QFile::encodeName(path);
+    const passwd* other = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+    int ready[2], done[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    std::fflush(nullptr);
+    const pid_t first = ::fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        ::close(ready[0]);
+        ::close(done[1]);
+        if (!shell::ProgramLock::acquire()) ::_exit(90);
+        if (other) {
+            if (::chown(native.constData(), other->pw_uid, other->pw_gid) != 0 ||
+                ::chmod(native.constData(), 0600) != 0 || ::setgid(other->pw_gid) != 0 ||
+                ::setuid(other->pw_uid) != 0)
+                ::_exit(91);
+        } else if (::chmod(native.constData(), 0) != 0) {
+            ::_exit(92);
+        }
+        char c = 'r';
+        if (::write(ready[1], &c, 1) != 1) ::_exit(93);
+        while (::read(done[0], &c, 1) < 0 && errno == EINTR) {
+        }
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(done[0]);
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1) << "the first copy did not take the lock";
+    struct stat held {};
+    ASSERT_EQ(::stat(native.constData(), &held), 0);
+    if (other) {
+        EXPECT_EQ(held.st_uid, other->pw_uid);
+    }
+
+    QString why;
+    bool taken = true;
+    int rc = 0;
+    {
+        const ModeBitsBind asAUser;
+        EXPECT_LT(::open(native.constData(), O_RDONLY | O_CLOEXEC), 0) << "the test needs a file it cannot open";
+        taken = shell::ProgramLock::acquire(&why);
+        if (taken) shell::ProgramLock::release();
+        rec->clear();
+        // A start that gets past the lock ends as soon as its login would show.
+        qputenv("INVFREE_SPLASH_MS", "0");
+        shell::setLoginStarter([](Tsp_main_frm&) { QTimer::singleShot(0, [] { QCoreApplication::exit(0); }); });
+        rc = shell::runProgram(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        shell::setLoginStarter({});
+        qunsetenv("INVFREE_SPLASH_MS");
+    }
+    EXPECT_FALSE(taken);
+    EXPECT_TRUE(why.startsWith(QStringLiteral("本系统已经在运行"))) << why.toStdString();
+    EXPECT_EQ(rc, 1) << "the second start runs";
+    EXPECT_EQ(rec->texts(), QStringList{why});
+    EXPECT_EQ(sp_main_frm, nullptr);
+    struct stat after {};
+    ASSERT_EQ(::stat(native.constData(), &after), 0) << "the running copy's lock was removed";
+    EXPECT_EQ(after.st_ino, held.st_ino);
+
+    ASSERT_EQ(::write(done[1], &c, 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(first, &status, 0), first);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ::close(ready[0]);
+    ::close(done[1]);
+    ::unlink(native.constData());
 }
 
 } // namespace
