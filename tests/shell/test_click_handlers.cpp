@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 QStringList clickHandlers(const QMetaObject* mo) {
@@ -53,10 +56,18 @@ bool invoke(QWidget* w, const QMetaMethod& m) {
     return ok;
 }
 
-class ClickHandlers : public LoggedInTest, public ::testing::WithParamInterface<QString> {};
+// Plain strings, so the tests are named and printed by their classes.
+std::vector<std::string> registeredClasses() {
+    std::vector<std::string> out;
+    for (const QString& c : shell::registeredForms())
+        out.push_back(c.toStdString());
+    return out;
+}
+
+class ClickHandlers : public LoggedInTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(ClickHandlers, AreSafeToCallWhateverTheirControlsState) {
-    const shell::FormFactory* f = shell::findForm(GetParam());
+    const shell::FormFactory* f = shell::findForm(QString::fromStdString(GetParam()));
     ASSERT_NE(f, nullptr);
     const QList<QWidget*> before = QApplication::topLevelWidgets();
     QPointer<QWidget> w;
@@ -89,7 +100,7 @@ TEST_P(ClickHandlers, AreSafeToCallWhateverTheirControlsState) {
         if (!before.contains(top)) delete top;
 }
 
-INSTANTIATE_TEST_SUITE_P(Registered, ClickHandlers, ::testing::ValuesIn(shell::registeredForms()),
-                         [](const ::testing::TestParamInfo<QString>& p) { return p.param.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Registered, ClickHandlers, ::testing::ValuesIn(registeredClasses()),
+                         [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
 
 } // namespace
