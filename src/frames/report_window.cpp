@@ -312,6 +312,7 @@ void ReportWindowFrame::SpeedButton1Click() {
 }
 
 void ReportWindowFrame::SpeedButton2Click() {
+    if (!PopupMenu1) return; // the two-page view prints from its pages
     PopupMenu1->popup(SpeedButton2->mapToGlobal(QPoint(0, SpeedButton2->height())));
 }
 
