@@ -1,6 +1,9 @@
 #include "platform/ui/seam.h"
 
+#include "platform/ui/placement.h"
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
@@ -15,7 +18,11 @@ public:
     QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                         const QString& text, QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton) override {
+        // A box opens over the window that asked, also when the caller named none.
+        if (!parent) parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                                : QApplication::activeWindow();
         QMessageBox box(icon, title, text, buttons, parent);
+        keepOnScreen(&box);
         box.setDefaultButton(defaultButton);
         if (buttons & QMessageBox::Yes) box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
         if (buttons & QMessageBox::No) box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
@@ -30,6 +37,7 @@ public:
     QString openAnyFileName(QWidget* parent, const QString& caption, const QString& dir,
                             const QString& qtFilter) override {
         const auto dialog = makeOpenDialog(parent, caption, dir, qtFilter, false);
+        keepOnScreen(dialog.get());
         if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
         return dialog->selectedFiles().first();
     }
