@@ -31,6 +31,7 @@ QList<LineField> lines(const SideWords& w) {
     dh.title = w.settled + QStringLiteral("单号");
     dh.footerLabel = QStringLiteral("记录数");
     dh.footer = frames::Footer::Count;
+    dh.generatedAs = QStringLiteral("djbh"); // the settled document's number, not a telephone
     LineField rq = lineField("rq", "", 80);
     rq.title = w.settled + QStringLiteral("日期");
     rq.type = db::FieldType::DateTime;

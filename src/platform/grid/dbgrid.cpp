@@ -38,7 +38,7 @@ QString widestGenerated(const QString& fieldName) {
     // Document numbers: djbh and the source numbers (sqdh, dddh, zhdh…); not the phone fields.
     static const QStringList phones{QStringLiteral("dh"), QStringLiteral("lxdh"), QStringLiteral("wldwdh")};
     if (f.endsWith(QLatin1String("djbh")) || (f.endsWith(QLatin1String("dh")) && !phones.contains(f)))
-        return QStringLiteral("WW0000000000"); // code, yymmdd and a four-digit counter
+        return QStringLiteral("WW00000000000"); // code, yymmdd and a counter past a day's 9,999th
     // The times of entry, audit and void carry the time of day; the other dates do not.
     static const QStringList stamps{QStringLiteral("czrq"), QStringLiteral("shrq"), QStringLiteral("zfrq")};
     if (stamps.contains(f)) return QStringLiteral("0000-00-00 00:00:00");
@@ -50,6 +50,8 @@ QString widestGenerated(const QString& fieldName) {
     if (f == QLatin1String("wldwbh")) return QStringLiteral("WW000000");
     return {};
 }
+QString generatedField(const DBGrid::Column& c) { return c.generatedAs.isEmpty() ? c.fieldName : c.generatedAs; }
+
 const QString kLayoutMagic = QStringLiteral("invfree-grid-layout 1");
 
 // A text cell takes no more characters than its field holds, as the edit boxes do.
@@ -309,15 +311,16 @@ int defaultColumnWidth(const QString& fieldName, int width, const QFontMetrics& 
     // The cell's text margins and its grid line. A generated field has this one width in every
     // grid, whatever width its window was drawn with.
     const int margin = 2 * (QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 1;
-    return fm.horizontalAdvance(widest) + margin;
+    // The rounded advance can fall half a pixel short of the laid-out text, which then elides.
+    return fm.horizontalAdvance(widest) + 1 + margin;
 }
 
 void DBGrid::scaleDefaultWidths() {
     const QFontMetrics fm(font());
     // Unscaled grids keep their widths but for the generated fields, whose width is one.
     for (auto& c : m_columns)
-        if (m_scaleWidths || !widestGenerated(c.fieldName).isEmpty())
-            c.width = defaultColumnWidth(c.fieldName, c.width, fm);
+        if (m_scaleWidths || !widestGenerated(generatedField(c)).isEmpty())
+            c.width = defaultColumnWidth(generatedField(c), c.width, fm);
 }
 
 void DBGrid::applyColumns() {
