@@ -161,6 +161,7 @@ DocumentListFrame::DocumentListFrame(DocumentListSpec descriptor, QWidget* paren
     frReport1 = new report::Report(this);
     frReport1->setObjectName(QStringLiteral("frReport1"));
     frReport1->setDataSet(QStringLiteral("master"), ClientDataSet1);
+    printFiguresAsShown(*frReport1, m_spec.headerColumns + m_spec.lineColumns);
 
     for (grid::DBGrid* g : {DBGridEh1, DBGridEh2}) {
         styleDocumentGrid(*g);

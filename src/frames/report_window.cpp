@@ -130,6 +130,7 @@ ReportWindowFrame::ReportWindowFrame(ReportSpec descriptor, QWidget* parent)
     frReport1 = new report::Report(this);
     frReport1->setObjectName(QStringLiteral("frReport1"));
     frReport1->setDataSet(QStringLiteral("master"), ADOQuery1);
+    printFiguresAsShown(*frReport1, m_spec.columns);
 
     DBGridEh1->setDataSet(ADOQuery1);
     DBGridEh1->setColumns(gridColumns(m_spec.columns));
@@ -477,6 +478,7 @@ StockViewPage::StockViewPage(StockPageSpec descriptor, int index, const ReportRi
     report = new report::Report(this);
     report->setObjectName(QStringLiteral("frReport%1").arg(index + 1));
     report->setDataSet(QStringLiteral("master"), query);
+    printFiguresAsShown(*report, m_spec.columns);
 
     connect(allButton, &QPushButton::clicked, this, &StockViewPage::allClick);
     connect(findButton, &QPushButton::clicked, this, &StockViewPage::findClick);

@@ -242,9 +242,11 @@ bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid
     QVector<db::DisplayMask> masks(shown.size());
     QVector<QString> dateMasks(shown.size());
     for (int k = 0; k < shown.size(); ++k) {
-        numeric[k] = isNumberField(ds, cols[shown[k]].fieldName);
-        dates[k] = !numeric[k] && isDateField(ds, cols[shown[k]].fieldName);
         masks[k] = db::parseMask(maskOf(ds, cols[shown[k]]));
+        // A figure the grid shows as 0 when empty is a number even where no row gives it a type.
+        numeric[k] = isNumberField(ds, cols[shown[k]].fieldName) ||
+                     (cols[shown[k]].zeroNull && !masks[k].isEmpty());
+        dates[k] = !numeric[k] && isDateField(ds, cols[shown[k]].fieldName);
         dateMasks[k] = maskOf(ds, cols[shown[k]]);
         numFormats[k] = numeric[k] ? formats.number(masks[k]) : nullptr;
     }
@@ -258,9 +260,10 @@ bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid
             const int c = shown[k];
             if (numeric[k]) {
                 const QVariant v = grid.cellValue(r, c);
-                if (v.isNull() || !v.isValid()) continue;
-                check(worksheet_write_number(ws, row, lxw_col_t(k), db::roundToMask(v.toDouble(), masks[k]),
-                                             numFormats[k]));
+                const bool empty = v.isNull() || !v.isValid();
+                if (empty && !(cols[c].zeroNull && !masks[k].isEmpty())) continue;
+                check(worksheet_write_number(
+                    ws, row, lxw_col_t(k), empty ? 0.0 : db::roundToMask(v.toDouble(), masks[k]), numFormats[k]));
                 continue;
             }
             if (dates[k]) {
