@@ -26,67 +26,6 @@ QTemporaryDir& dir() {
     return d;
 }
 
-// A compound file of 512-byte sectors around one stream (up to 109 sector-table sectors).
-bool writeCompound(const QString& path, QByteArray stream) {
-    using xlsfixture::put16;
-    using xlsfixture::put32;
-    const quint32 size = quint32(stream.size());
-    stream.resize(((std::max<qsizetype>(stream.size(), 4096) + 511) / 512) * 512, '\0');
-    const quint32 dataSectors = quint32(stream.size() / 512);
-    quint32 fatSectors = 1;
-    while (fatSectors * 128 < fatSectors + 1 + dataSectors)
-        ++fatSectors;
-    if (fatSectors > 109) return false;
-    QByteArray h = QByteArray::fromHex("D0CF11E0A1B11AE1") + QByteArray(16, '\0');
-    put16(h, 0x3E);
-    put16(h, 3);
-    put16(h, 0xFFFE);
-    put16(h, 9);
-    put16(h, 6);
-    h += QByteArray(10, '\0');
-    put32(h, fatSectors);
-    put32(h, fatSectors); // the directory follows the table
-    put32(h, 0);
-    put32(h, 4096);
-    put32(h, 0xFFFFFFFE);
-    put32(h, 0);
-    put32(h, 0xFFFFFFFE);
-    put32(h, 0);
-    for (quint32 i = 0; i < 109; ++i)
-        put32(h, i < fatSectors ? i : 0xFFFFFFFF);
-    QByteArray fat;
-    for (quint32 i = 0; i < fatSectors; ++i)
-        put32(fat, 0xFFFFFFFD);
-    put32(fat, 0xFFFFFFFE);
-    const quint32 first = fatSectors + 1;
-    for (quint32 s = 0; s < dataSectors; ++s)
-        put32(fat, s + 1 < dataSectors ? first + s + 1 : 0xFFFFFFFE);
-    while (fat.size() < qsizetype(fatSectors) * 512)
-        put32(fat, 0xFFFFFFFF);
-    auto entry = [](const QString& name, quint8 type, quint32 child, quint32 start, quint32 len) {
-        QByteArray e = xlsfixture::utf16(name);
-        put16(e, 0);
-        const int n = int(e.size());
-        e += QByteArray(64 - n, '\0');
-        put16(e, quint16(n));
-        e.append(char(type));
-        e.append(char(1));
-        put32(e, 0xFFFFFFFF);
-        put32(e, 0xFFFFFFFF);
-        put32(e, child);
-        e += QByteArray(36, '\0');
-        put32(e, start);
-        put32(e, len);
-        put32(e, 0);
-        return e;
-    };
-    QByteArray d = entry(QStringLiteral("Root Entry"), 5, 1, 0xFFFFFFFE, 0);
-    d += entry(QStringLiteral("Workbook"), 2, 0xFFFFFFFF, first, size);
-    d += QByteArray(256, '\0');
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(h + fat + d + stream) > 0;
-}
-
 // An old workbook of whole rows of numbers (six bytes a cell), as many as fit in about 7 MB.
 QString largestXls() {
     using xlsfixture::put16;
@@ -108,7 +47,7 @@ QString largestXls() {
         record(sheet, 0x00BD, b);
     }
     record(sheet, 0x000A, {});
-    writeCompound(path, sheet);
+    xlsfixture::writeStream(path, sheet);
     return path;
 }
 
@@ -120,17 +59,9 @@ QString xlsx(const char* name, const QByteArray& rows, const QByteArray& shared 
 
 // 4,000,000 cells in 4,000 rows of texts and numbers: the most a sheet may hold.
 QString largestXlsx() {
-    QByteArray rows, shared;
-    for (int i = 0; i < 1000; ++i)
-        shared += "<si><t>商品" + QByteArray::number(i) + "</t></si>";
-    for (int r = 0; r < 4000; ++r) {
-        rows += "<row>";
-        for (int c = 0; c < 1000; ++c)
-            rows += (c % 2) ? "<c><v>" + QByteArray::number(r + c) + "</v></c>"
-                            : "<c t=\"s\"><v>" + QByteArray::number((r + c) % 1000) + "</v></c>";
-        rows += "</row>";
-    }
-    return xlsx("largest.xlsx", rows, shared);
+    const QString path = dir().filePath(QStringLiteral("largest.xlsx"));
+    if (!QFileInfo::exists(path)) xlsxfixture::writeLargest(path);
+    return path;
 }
 
 // The same cell over and over, one past the most cells read.

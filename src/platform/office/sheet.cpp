@@ -5,14 +5,22 @@
 namespace office {
 
 bool Sheet::addText(QStringView text, quint32& index, QString& reason) {
-    if (m_pool.size() + text.size() > kMaxTextChars) {
+    if (m_chars + text.size() > kMaxTextChars) {
         reason = QStringLiteral("工作簿的文本超过%1个字符,无法读取").arg(kMaxTextChars);
         return false;
     }
+    m_chars += text.size();
+    index = quint32(m_texts++);
+    if (m_counting) return true;
     m_pool += text;
-    index = quint32(m_starts.size() - 1);
     m_starts << quint32(m_pool.size());
     return true;
+}
+
+void Sheet::reserve(const Sheet& counted) {
+    m_cells.reserve(counted.m_values);
+    m_pool.reserve(counted.m_chars);
+    m_starts.reserve(counted.m_texts + 1);
 }
 
 bool Sheet::put(int row, int col, Cell cell, QString& reason) {
@@ -31,6 +39,9 @@ bool Sheet::put(int row, int col, Cell cell, QString& reason) {
                      .arg(kMaxCells);
         return false;
     }
+    m_rows = int(rows);
+    m_width = int(width);
+    if (m_counting) return true;
     cell.row = quint32(row);
     cell.col = quint16(col);
     if (!m_cells.isEmpty() && m_sorted) {
@@ -38,8 +49,6 @@ bool Sheet::put(int row, int col, Cell cell, QString& reason) {
         m_sorted = last.row < cell.row || (last.row == cell.row && last.col < cell.col);
     }
     m_cells.append(cell);
-    m_rows = int(rows);
-    m_width = int(width);
     return true;
 }
 

@@ -30,7 +30,7 @@ public:
     void setDate1904(bool on) { m_date1904 = on; }
     // A text of the pool (a shared string, an inline text); false past the pool's limit.
     bool addText(QStringView text, quint32& index, QString& reason);
-    qsizetype textCount() const { return m_starts.size() - 1; }
+    qsizetype textCount() const { return m_texts; }
     bool putNumber(int row, int col, double v, NumberKind kind, QString& reason);
     bool putText(int row, int col, quint32 textIndex, QString& reason);
     bool putNewText(int row, int col, QStringView text, QString& reason);
@@ -39,6 +39,16 @@ public:
     // Orders the cells for reading; call once after the last put().
     void finish();
     void clear() { *this = Sheet(); }
+
+    // A sheet that keeps nothing but counts what is put into it, refusing as a filled one
+    // would: a reader that fills one first refuses a sheet too large before building its cells,
+    // then reserves the room the counted one found.
+    static Sheet counting() {
+        Sheet s;
+        s.m_counting = true;
+        return s;
+    }
+    void reserve(const Sheet& counted);
 
     // Limits of what is read: far past any list the program imports, yet a refused file costs
     // little memory and time.
@@ -66,6 +76,8 @@ private:
     QString m_pool;
     QVector<quint32> m_starts{0}; // text i is m_pool[m_starts[i], m_starts[i+1])
     qsizetype m_values = 0;
+    qsizetype m_texts = 0, m_chars = 0;
+    bool m_counting = false;
     int m_rows = 0, m_width = 0;
     bool m_sorted = true;
     bool m_date1904 = false;

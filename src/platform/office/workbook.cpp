@@ -163,7 +163,7 @@ constexpr int kMaxSheetCols = 16384;
 constexpr qsizetype kMaxSharedStrings = 1'000'000;
 // Real workbooks nest a handful of tags; the stream reader keeps every open one.
 constexpr int kMaxDepth = 64;
-// Old workbooks are read whole.
+// Old workbooks past this are refused unread.
 constexpr qint64 kMaxXlsFileSize = qint64(256) * 1024 * 1024;
 
 const QString& notAWorkbook() {
@@ -582,9 +582,10 @@ Sheet readXls(const QString& path, bool* ok, QString* error) {
         setResult(ok, error, false, QStringLiteral("工作簿文件超过%1MB,无法读取").arg(kMaxXlsFileSize >> 20));
         return sheet;
     }
-    if (!f.open(QIODevice::ReadOnly)) return sheet;
+    // Unbuffered: the reader keeps its own window of the file.
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return sheet;
     QString reason;
-    const bool good = readXlsSheet(f.readAll(), sheet, reason);
+    const bool good = readXlsSheet(f, sheet, reason);
     setResult(ok, error, good, reason);
     return sheet;
 }

@@ -2,7 +2,7 @@
 
 #include "platform/office/cellformat.h"
 
-#include <QFile>
+#include <QIODevice>
 #include <QHash>
 #include <QStringDecoder>
 
@@ -24,118 +24,230 @@ public:
     quint8 u8(qsizetype at) const { return has(at, 1) ? m_data[at] : 0; }
     quint16 u16(qsizetype at) const { return has(at, 2) ? quint16(m_data[at] | (m_data[at + 1] << 8)) : 0; }
     quint32 u32(qsizetype at) const { return quint32(u16(at)) | (quint32(u16(at + 2)) << 16); }
-    double f64(qsizetype at) const {
-        double d = 0;
-        if (has(at, 8)) std::memcpy(&d, m_data + at, 8);
-        return d;
-    }
-    const char* at(qsizetype i) const { return reinterpret_cast<const char*>(m_data + i); }
-    qsizetype size() const { return m_size; }
 
 private:
     const uchar* m_data;
     qsizetype m_size;
 };
 
-// The compound file around a binary workbook: sector tables, directory and streams.
+// A stream of the compound file, read from the file (or from the stream that holds its small
+// pieces) a window at a time: neither the file nor the stream is held whole. Reads past its end,
+// or that the file no longer gives, give 0; the latter mark the stream failed.
+class Stream {
+public:
+    Stream() = default;
+    // Pieces of pieceSize bytes: piece i lies at (pieces[i] + base) * pieceSize of the source,
+    // the file or the parent stream.
+    Stream(QIODevice* file, const Stream* parent, QVector<quint32> pieces, qsizetype pieceSize, int base,
+           qint64 size)
+        : m_file(file), m_parent(parent), m_pieces(std::move(pieces)), m_pieceSize(pieceSize), m_base(base),
+          m_size(size) {}
+
+    qsizetype size() const { return m_size; }
+    bool failed() const { return m_failed || (m_parent && m_parent->failed()); }
+    bool has(qsizetype at, qsizetype n) const { return at >= 0 && n >= 0 && at <= m_size && n <= m_size - at; }
+    quint8 u8(qsizetype at) const {
+        const char* p = fetch(at, 1);
+        return p ? uchar(p[0]) : 0;
+    }
+    quint16 u16(qsizetype at) const {
+        const char* p = fetch(at, 2);
+        return p ? quint16(uchar(p[0]) | (uchar(p[1]) << 8)) : 0;
+    }
+    quint32 u32(qsizetype at) const { return quint32(u16(at)) | (quint32(u16(at + 2)) << 16); }
+    double f64(qsizetype at) const {
+        double d = 0;
+        if (const char* p = fetch(at, 8)) std::memcpy(&d, p, 8);
+        return d;
+    }
+    // n bytes at `at` (all of them, or none past the end); good until the next read.
+    QByteArrayView view(qsizetype at, qsizetype n) const {
+        const char* p = fetch(at, n);
+        return p ? QByteArrayView(p, n) : QByteArrayView();
+    }
+
+private:
+    // A record is at most 64 KB: a window always holds a whole one.
+    static constexpr qsizetype kWindow = qsizetype(1) << 20;
+
+    const char* fetch(qsizetype at, qsizetype n) const {
+        if (!has(at, n) || n > kWindow) return nullptr;
+        if (at < m_begin || at + n > m_begin + m_window.size()) {
+            if (m_failed || !load(at, n)) return nullptr;
+        }
+        return m_window.constData() + (at - m_begin);
+    }
+    // Reads the pieces around [at, at + n), a run of pieces that lie one after another at a time.
+    bool load(qsizetype at, qsizetype n) const {
+        const qsizetype first = at / m_pieceSize;
+        const qsizetype end = std::min<qsizetype>(std::max(at + n, first * m_pieceSize + kWindow), m_size);
+        const qsizetype last = (end - 1) / m_pieceSize;
+        m_begin = first * m_pieceSize;
+        m_window.resize((last - first + 1) * m_pieceSize);
+        for (qsizetype i = first; i <= last;) {
+            qsizetype run = 1;
+            while (i + run <= last && m_pieces[i + run] == m_pieces[i] + run)
+                ++run;
+            const qint64 from = (qint64(m_pieces[i]) + m_base) * m_pieceSize;
+            char* to = m_window.data() + (i - first) * m_pieceSize;
+            if (!read(from, to, run * m_pieceSize)) {
+                m_failed = true;
+                m_window.clear();
+                return false;
+            }
+            i += run;
+        }
+        return true;
+    }
+    bool read(qint64 from, char* to, qsizetype n) const {
+        if (m_parent) {
+            for (qsizetype done = 0; done < n;) {
+                const qsizetype k = std::min(n - done, kWindow);
+                const QByteArrayView v = m_parent->view(qsizetype(from + done), k);
+                if (v.size() != k) return false;
+                std::memcpy(to + done, v.data(), size_t(k));
+                done += k;
+            }
+            return true;
+        }
+        return m_file->seek(from) && m_file->read(to, n) == n;
+    }
+
+    QIODevice* m_file = nullptr;
+    const Stream* m_parent = nullptr;
+    QVector<quint32> m_pieces;
+    qsizetype m_pieceSize = 512;
+    int m_base = 0;
+    qsizetype m_size = 0;
+    mutable QByteArray m_window;
+    mutable qsizetype m_begin = 0;
+    mutable bool m_failed = false;
+};
+
+// The compound file around a binary workbook: sector tables, directory and streams. Only the
+// sector table is held; streams are read from the file as they are read.
 class CompoundFile {
 public:
-    explicit CompoundFile(const QByteArray& data) : b(data) {}
+    explicit CompoundFile(QIODevice& file) : m_file(file) {}
 
     bool open() {
-        if (b.size() < 512 || std::memcmp(b.at(0), "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) != 0) return false;
+        const qint64 fileSize = m_file.size();
+        QByteArray header;
+        if (!readAt(0, 512, header)) return false;
+        const Bytes b(header);
+        if (std::memcmp(header.constData(), "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) != 0) return false;
         const int shift = b.u16(0x1E);
         if ((shift != 9 && shift != 12) || b.u16(0x20) != 6) return false;
         m_sector = qsizetype(1) << shift;
-        m_sectors = quint32((b.size() - m_sector + m_sector - 1) / m_sector);
+        m_sectors = quint32((fileSize - m_sector + m_sector - 1) / m_sector);
+        m_wholeSectors = quint32(fileSize / m_sector);
         m_miniCutoff = b.u32(0x38);
 
         // The sector table's own sectors: 109 in the header, the rest in a chain of their own.
+        // Entries past the file's sectors lead nowhere, so no more are read than cover the file.
+        const qsizetype perSector = m_sector / 4;
+        const qsizetype enough = (qsizetype(m_sectors) + perSector - 1) / perSector;
         QVector<quint32> fatSectors;
-        for (int i = 0; i < 109; ++i) {
+        for (int i = 0; i < 109 && fatSectors.size() < enough; ++i) {
             const quint32 s = b.u32(0x4C + 4 * i);
             if (s < m_sectors) fatSectors << s;
         }
         quint32 difat = b.u32(0x44);
-        for (quint32 n = 0; difat < m_sectors && n < b.u32(0x48) && n <= m_sectors; ++n) {
-            const qsizetype at = offset(difat);
-            const int perSector = int(m_sector / 4) - 1;
-            for (int i = 0; i < perSector; ++i) {
-                const quint32 s = b.u32(at + 4 * i);
+        QByteArray sector;
+        for (quint32 n = 0; difat < m_sectors && n < b.u32(0x48) && n <= m_sectors && fatSectors.size() < enough;
+             ++n) {
+            if (!readSector(difat, sector)) return false;
+            const Bytes d(sector);
+            for (qsizetype i = 0; i + 1 < perSector && fatSectors.size() < enough; ++i) {
+                const quint32 s = d.u32(4 * i);
                 if (s < m_sectors) fatSectors << s;
             }
-            difat = b.u32(at + 4 * perSector);
+            difat = d.u32(4 * (perSector - 1));
         }
-        if (fatSectors.size() > qsizetype(m_sectors)) return false;
+        m_fat.reserve(fatSectors.size() * perSector);
         for (quint32 s : fatSectors) {
-            const qsizetype at = offset(s);
-            if (!b.has(at, m_sector)) return false;
-            for (qsizetype i = 0; i < m_sector / 4; ++i)
-                m_fat << b.u32(at + 4 * i);
+            if (!readSector(s, sector)) return false;
+            const Bytes f(sector);
+            for (qsizetype i = 0; i < perSector; ++i)
+                m_fat << f.u32(4 * i);
         }
-        if (!chain(m_fat, b.u32(0x30), -1, m_dir)) return false;
-        QByteArray miniFat;
-        if (b.u32(0x3C) < m_sectors && !chain(m_fat, b.u32(0x3C), -1, miniFat)) return false;
-        const Bytes mf(miniFat);
-        for (qsizetype i = 0; i + 4 <= miniFat.size(); i += 4)
-            m_miniFat << mf.u32(i);
+        if (!fileStream(b.u32(0x30), -1, m_dir)) return false;
+        if (b.u32(0x3C) < m_sectors && !fileStream(b.u32(0x3C), -1, m_miniFat)) return false;
         return m_dir.size() >= 128;
     }
 
     // The first stream of one of these names (the workbook has one of them).
-    bool stream(const QStringList& names, QByteArray& out) const {
-        const Bytes d(m_dir);
+    bool stream(const QStringList& names, Stream& out) {
+        const Stream& d = m_dir;
         for (const QString& wanted : names) {
-            for (qsizetype e = 0; e + 128 <= m_dir.size(); e += 128) {
+            for (qsizetype e = 0; e + 128 <= d.size(); e += 128) {
                 const int nameBytes = d.u16(e + 64);
                 if (d.u8(e + 66) != 2 || nameBytes < 2 || nameBytes > 64) continue;
-                const QString name = QString::fromUtf16(reinterpret_cast<const char16_t*>(d.at(e)),
-                                                        nameBytes / 2 - 1);
-                if (name.compare(wanted, Qt::CaseInsensitive) != 0) continue;
+                char16_t name[32];
+                const QByteArrayView raw = d.view(e, nameBytes);
+                if (raw.size() != nameBytes) return false;
+                std::memcpy(name, raw.data(), size_t(nameBytes));
+                if (QStringView(name, nameBytes / 2 - 1).compare(wanted, Qt::CaseInsensitive) != 0) continue;
                 const quint32 start = d.u32(e + 116);
                 const qint64 size = d.u32(e + 120);
-                if (size > b.size()) return false;
-                if (size >= m_miniCutoff) return chain(m_fat, start, size, out);
+                if (size > m_file.size()) return false;
+                if (size >= m_miniCutoff) return fileStream(start, size, out);
                 // Small streams live in 64-byte pieces of the root entry's stream.
-                QByteArray mini;
-                if (!chain(m_fat, d.u32(116), d.u32(120), mini)) return false;
-                return chain(m_miniFat, start, size, out, &mini, 64);
+                const quint32 rootStart = d.u32(116);
+                const qint64 rootSize = d.u32(120);
+                if (!fileStream(rootStart, rootSize, m_mini)) return false;
+                const quint32 miniPieces = quint32(m_mini.size() / 64);
+                QVector<quint32> pieces;
+                const auto next = [this](quint32 s) { return m_miniFat.u32(qsizetype(s) * 4); };
+                if (!chain(next, quint32(m_miniFat.size() / 4), start, size, 64, miniPieces, pieces)) return false;
+                out = Stream(nullptr, &m_mini, std::move(pieces), 64, 0, size);
+                return true;
             }
         }
         return false;
     }
 
 private:
-    qsizetype offset(quint32 sector) const { return (qsizetype(sector) + 1) * m_sector; }
+    bool readAt(qint64 at, qsizetype n, QByteArray& out) {
+        out.resize(n);
+        return m_file.seek(at) && m_file.read(out.data(), n) == n;
+    }
+    bool readSector(quint32 s, QByteArray& out) { return readAt((qint64(s) + 1) * m_sector, m_sector, out); }
 
-    // Follows a chain of the table; size -1 reads to its end. Loops and stray links fail: a
-    // chain longer than its source has pieces goes round, and would grow without end.
-    bool chain(const QVector<quint32>& table, quint32 start, qint64 size, QByteArray& out,
-               const QByteArray* source = nullptr, qsizetype sectorSize = 0) const {
-        const Bytes src = source ? Bytes(*source) : b;
-        const qsizetype piece = source ? sectorSize : m_sector;
-        const qsizetype pieces = std::min<qsizetype>(table.size(), src.size() / piece);
+    // Follows a chain of a table (next gives the link of a piece); size -1 follows it to its end.
+    // Loops and stray links fail: a chain longer than its source has pieces goes round, and
+    // would grow without end.
+    template <class Next>
+    static bool chain(const Next& next, quint32 tableSize, quint32 start, qint64 size, qsizetype pieceSize,
+                      quint32 sourcePieces, QVector<quint32>& out) {
         out.clear();
-        quint32 s = start;
-        for (qsizetype steps = 0; s != kEndOfChain && (size < 0 || out.size() < size); ++steps) {
-            if (s >= quint32(table.size()) || steps >= pieces) return false;
-            const qsizetype at = source ? qsizetype(s) * piece : offset(s);
-            if (!src.has(at, piece)) return false;
-            out.append(src.at(at), piece);
-            s = table[s];
+        const quint32 steps = std::min(tableSize, sourcePieces);
+        for (quint32 s = start; s != kEndOfChain && (size < 0 || qint64(out.size()) * pieceSize < size);) {
+            if (s >= tableSize || s >= sourcePieces || quint32(out.size()) >= steps) return false;
+            out << s;
+            s = next(s);
         }
-        if (size < 0) return true;
-        if (out.size() < size) return false;
-        out.truncate(qsizetype(size));
+        return size < 0 || qint64(out.size()) * pieceSize >= size;
+    }
+
+    // A stream in the file's own sectors; size -1 is the chain's whole length.
+    bool fileStream(quint32 start, qint64 size, Stream& out) {
+        QVector<quint32> pieces;
+        // The header's sector is no sector of the chains.
+        const quint32 sourcePieces = m_wholeSectors > 0 ? m_wholeSectors - 1 : 0;
+        const auto next = [this](quint32 s) { return m_fat[s]; };
+        if (!chain(next, quint32(m_fat.size()), start, size, m_sector, sourcePieces, pieces)) return false;
+        const qint64 length = size < 0 ? qint64(pieces.size()) * m_sector : size;
+        out = Stream(&m_file, nullptr, std::move(pieces), m_sector, 1, length);
         return true;
     }
 
-    Bytes b;
+    QIODevice& m_file;
     qsizetype m_sector = 512;
-    quint32 m_sectors = 0;
+    quint32 m_sectors = 0, m_wholeSectors = 0;
     quint32 m_miniCutoff = 4096;
-    QVector<quint32> m_fat, m_miniFat;
-    QByteArray m_dir;
+    QVector<quint32> m_fat;
+    Stream m_dir, m_miniFat, m_mini;
 };
 
 QString errorText(quint8 code) {
@@ -165,7 +277,7 @@ struct Record {
 };
 
 // The record at `at` of the workbook stream; false past its end or at a cut record.
-bool recordAt(const Bytes& s, qsizetype at, Record& r) {
+bool recordAt(const Stream& s, qsizetype at, Record& r) {
     if (!s.has(at, 4)) return false;
     r.type = s.u16(at);
     r.length = s.u16(at + 2);
@@ -179,7 +291,7 @@ constexpr quint16 kContinue = 0x003C;
 // a BIFF8 text that go on in a CONTINUE record start there with a flags byte of their own.
 class Continued {
 public:
-    Continued(const Bytes& s, const Record& r, qsizetype at) : m_s(s), m_at(at), m_end(r.body + r.length) {}
+    Continued(const Stream& s, const Record& r, qsizetype at) : m_s(s), m_at(at), m_end(r.body + r.length) {}
     bool u8(quint8& v) {
         if (!ensure()) return false;
         v = m_s.u8(m_at++);
@@ -223,7 +335,7 @@ public:
                 count -= n;
             } else {
                 const qsizetype n = std::min<qsizetype>(count, m_end - m_at);
-                out += QLatin1StringView(m_s.at(m_at), n);
+                out += QLatin1StringView(m_s.view(m_at, n));
                 m_at += n;
                 count -= n;
             }
@@ -254,7 +366,7 @@ private:
             if (!nextRecord()) return false;
         return true;
     }
-    const Bytes& m_s;
+    const Stream& m_s;
     qsizetype m_at, m_end;
 };
 
@@ -272,17 +384,17 @@ struct Globals {
         return numberKind(id, formats.value(id));
     }
     // An 8-bit text of an old workbook in the workbook's code page.
-    QString decode(const char* bytes, qsizetype n) const {
+    QString decode(QByteArrayView bytes) const {
         if (codepage != 1252 && codepage != 0x8000 && codepage != 1200) {
             QStringDecoder d(QByteArray("CP") + QByteArray::number(codepage));
-            if (d.isValid()) return d.decode(QByteArrayView(bytes, n));
+            if (d.isValid()) return d.decode(bytes);
         }
-        return QString::fromLatin1(bytes, n);
+        return QString::fromLatin1(bytes);
     }
 };
 
 // A text of a cell record: BIFF8 with its flags, older ones as bytes in the code page.
-bool cellString(const Bytes& s, const Record& r, qsizetype at, const Globals& g, QString& out) {
+bool cellString(const Stream& s, const Record& r, qsizetype at, const Globals& g, QString& out) {
     const qsizetype count = s.u16(at);
     if (!s.has(at, 2)) return false;
     if (g.biff8) {
@@ -290,7 +402,7 @@ bool cellString(const Bytes& s, const Record& r, qsizetype at, const Globals& g,
         return c.unicodeString(count, out);
     }
     if (!s.has(at + 2, count) || at + 2 + count > r.body + r.length) return false;
-    out = g.decode(s.at(at + 2), count);
+    out = g.decode(s.view(at + 2, count));
     return true;
 }
 
@@ -300,7 +412,7 @@ const QString& brokenStructure() {
 }
 
 // The shared texts go into the sheet's pool in their order, so a cell's index is its text.
-bool readSharedStrings(const Bytes& s, const Record& r, Sheet& sheet, QString& reason) {
+bool readSharedStrings(const Stream& s, const Record& r, Sheet& sheet, QString& reason) {
     Continued c(s, r, r.body);
     quint32 total = 0, unique = 0;
     if (!c.u32(total) || !c.u32(unique)) return true; // an empty table
@@ -318,7 +430,7 @@ bool readSharedStrings(const Bytes& s, const Record& r, Sheet& sheet, QString& r
     return true;
 }
 
-bool readGlobals(const Bytes& s, Globals& g, Sheet& sheet, QString& reason) {
+bool readGlobals(const Stream& s, Globals& g, Sheet& sheet, QString& reason) {
     Record r;
     if (!recordAt(s, 0, r) || r.type != 0x0809) {
         reason = QStringLiteral("不支持此版本的Excel工作簿,请在Excel中另存为.xls或.xlsx格式后再导入");
@@ -354,7 +466,7 @@ bool readGlobals(const Bytes& s, Globals& g, Sheet& sheet, QString& reason) {
                 if (!c.unicodeString(s.u16(r.body + 2), code)) break;
             } else {
                 const int n = s.u8(r.body + 2);
-                if (s.has(r.body + 3, n) && 3 + n <= r.length) code = g.decode(s.at(r.body + 3), n);
+                if (s.has(r.body + 3, n) && 3 + n <= r.length) code = g.decode(s.view(r.body + 3, n));
             }
             g.formats.insert(id, code);
             break;
@@ -415,7 +527,7 @@ qsizetype minimumLength(quint16 type, bool biff8) {
 constexpr qint64 kMaxXlsRows = 65536;
 constexpr qint64 kMaxXlsCols = 256;
 
-bool readFirstSheet(const Bytes& s, const Globals& g, Sheet& sheet, QString& reason) {
+bool readFirstSheet(const Stream& s, const Globals& g, Sheet& sheet, QString& reason) {
     Record r;
     if (!recordAt(s, g.firstSheet, r) || r.type != 0x0809) {
         reason = QStringLiteral("工作簿的第一个工作表无法找到,文件可能已损坏");
@@ -562,18 +674,28 @@ QString cellName(int row, int col) {
     return letters + QString::number(row + 1);
 }
 
-bool readXlsSheet(const QByteArray& file, Sheet& sheet, QString& reason) {
+bool readXlsSheet(QIODevice& file, Sheet& sheet, QString& reason) {
     sheet.clear();
+    const QString broken = QStringLiteral("文件不是Excel工作簿或已损坏");
     CompoundFile cf(file);
-    QByteArray stream;
-    if (!cf.open() || !cf.stream({QStringLiteral("Workbook"), QStringLiteral("Book")}, stream)) {
-        reason = QStringLiteral("文件不是Excel工作簿或已损坏");
+    Stream s;
+    if (!cf.open() || !cf.stream({QStringLiteral("Workbook"), QStringLiteral("Book")}, s)) {
+        reason = broken;
         return false;
     }
-    const Bytes s(stream);
+    // The sheet is read twice: counted first, so that one past the limits is refused before
+    // its cells take room, then built in exactly the room it needs.
+    auto read = [&](Sheet& into, Globals& g) {
+        const bool done = readGlobals(s, g, into, reason) && readFirstSheet(s, g, into, reason);
+        if (s.failed()) reason = broken;
+        return done && !s.failed();
+    };
     Globals g;
-    const bool read = readGlobals(s, g, sheet, reason) && readFirstSheet(s, g, sheet, reason);
-    if (!read) {
+    Sheet counted = Sheet::counting();
+    if (!read(counted, g)) return false;
+    sheet.reserve(counted);
+    g = Globals();
+    if (!read(sheet, g)) {
         sheet.clear();
         return false;
     }

@@ -13,10 +13,14 @@
 #include <QRegularExpression>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <random>
@@ -1085,6 +1089,139 @@ TEST_F(WorkbookTest, DamagedSheetXmlEndsInAMessage) {
                 xml.insert(at, marks[random() % (sizeof marks - 1)]);
         }
         attempt(part, xml);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// An old workbook of a header row of texts over `rows` whole rows of numbers (row r, column c
+// holds r * 256 + c), with drawings between the rows that fill the file out to about `bytes`.
+bool writePaddedXls(const QString& path, int rows, qint64 bytes) {
+    using xlsfixture::put16;
+    using xlsfixture::put32;
+    using xlsfixture::record;
+    return xlsfixture::writeStreamed(path, [&](QIODevice& out) {
+        QByteArray head = xlsfixture::workbookStream({{QStringLiteral("编号"), QStringLiteral("名称")}});
+        head.chop(4); // the sheet's end record comes after the rows
+        if (out.write(head) != head.size()) return false;
+        // What the sector tables after the stream take.
+        const qint64 streamBytes = bytes - 512 - bytes / 128 - 4096;
+        const QByteArray drawing(8224, 'd');
+        qint64 written = head.size();
+        QByteArray chunk;
+        for (int r = 1; r <= rows; ++r) {
+            chunk.clear();
+            QByteArray b;
+            put16(b, quint16(r));
+            put16(b, 0);
+            for (int c = 0; c < 256; ++c) {
+                put16(b, 15);
+                put32(b, (quint32(r * 256 + c) << 2) | 2);
+            }
+            put16(b, 255);
+            record(chunk, 0x00BD, b);
+            while (written + chunk.size() < streamBytes * r / rows)
+                record(chunk, 0x00EC, drawing);
+            if (out.write(chunk) != chunk.size()) return false;
+            written += chunk.size();
+        }
+        QByteArray end;
+        record(end, 0x000A, {});
+        return out.write(end) == end.size();
+    });
+}
+
+// What a read in a child process of its own gave, and how far it raised the process's peak
+// resident memory.
+struct ChildRead {
+    bool done = false, ok = false;
+    int rows = 0, cols = 0;
+    double sum = 0; // of the numbers read
+    qint64 peakBytes = 0;
+};
+
+ChildRead readInChild(const QString& path) {
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    const pid_t pid = fork();
+    if (pid < 0) return {};
+    if (pid == 0) {
+        close(fds[0]);
+        ChildRead r;
+        rusage before{}, after{};
+        getrusage(RUSAGE_SELF, &before);
+        {
+            const office::Sheet s = office::readWorkbook(path, &r.ok);
+            getrusage(RUSAGE_SELF, &after);
+            r.rows = s.rowCount();
+            r.cols = s.columnCount();
+            for (int i = 0; i < r.rows; ++i)
+                for (int c = 0; c < r.cols; ++c)
+                    if (const QVariant v = s.value(i, c); v.typeId() == QMetaType::Double) r.sum += v.toDouble();
+        }
+        r.peakBytes = qint64(after.ru_maxrss - before.ru_maxrss) * 1024;
+        r.done = true;
+        const bool sent = write(fds[1], &r, sizeof r) == sizeof r;
+        _exit(sent ? 0 : 1);
+    }
+    close(fds[1]);
+    ChildRead r;
+    if (read(fds[0], &r, sizeof r) != sizeof r) r = {};
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return r;
+}
+
+// Neither workbook kind is held whole beside the sheet it gives, and a sheet too large is
+// refused before its cells are built: a read costs at most the file, the sheet it yields and
+// a little more, and never more than 300 MB.
+TEST_F(WorkbookTest, WorkbooksAreReadWithinTheMemoryOfTheirSheet) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a sanitizer's allocator is no measure of the reader's memory";
+#endif
+    constexpr qint64 kMb = 1024 * 1024;
+    constexpr qint64 k250Mb = 250 * kMb;
+    struct Case {
+        const char* name;
+        std::function<bool(const QString&)> write;
+        bool ok;
+        int rows, cols;
+        double sum;
+    };
+    auto numbers = [](int rows) { // the sum of what writePaddedXls writes
+        return 256.0 * 256 * rows * (rows + 1.0) / 2 + rows * (255.0 * 256 / 2);
+    };
+    double xlsxSum = 0;
+    for (int r = 0; r < 4000; ++r)
+        for (int c = 1; c < 1000; c += 2)
+            xlsxSum += r + c;
+    const Case cases[] = {
+        {"3.9 M cells.xls", [](const QString& p) { return writePaddedXls(p, 15234, k250Mb); }, true, 15235, 256,
+         numbers(15234)},
+        {"4.02 M cells.xls", [](const QString& p) { return writePaddedXls(p, 15700, k250Mb); }, false, 0, 0, 0},
+        {"4 M cells.xlsx", xlsxfixture::writeLargest, true, 4000, 1000, xlsxSum},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = homeFile(QString::fromUtf8(c.name));
+        ASSERT_TRUE(c.write(path));
+        const qint64 fileBytes = QFileInfo(path).size();
+        const ChildRead r = readInChild(path);
+        QFile::remove(path);
+        ASSERT_TRUE(r.done);
+        EXPECT_EQ(r.ok, c.ok);
+        EXPECT_EQ(r.rows, c.rows);
+        EXPECT_EQ(r.cols, c.cols);
+        EXPECT_EQ(r.sum, c.sum);
+        // 16 bytes a cell with a value and the first cell of each row.
+        const qint64 sheetBytes = qint64(r.rows) * r.cols * 16 + qint64(r.rows) * 4;
+        const qint64 bound = std::min(fileBytes + sheetBytes + 16 * kMb, 300 * kMb);
+        std::printf("%s: file %.1f MB, sheet %.1f MB, peak of the read %.1f MB\n", c.name, double(fileBytes) / kMb,
+                    double(sheetBytes) / kMb, double(r.peakBytes) / kMb);
+        EXPECT_LE(r.peakBytes, bound);
     }
 }
 

@@ -11,6 +11,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
+
 namespace xlsfixture {
 
 // An error value of a cell (0x07 is #DIV/0!).
@@ -206,42 +208,25 @@ inline QByteArray workbookStream(const QVector<QVector<QVariant>>& cells) {
     return g;
 }
 
-// The stream in a compound file of 512-byte sectors: FAT, directory, then the stream.
-// The stream is padded to 4096 bytes so it lies in ordinary sectors.
-inline bool writeStream(const QString& path, QByteArray stream) {
-    const quint32 streamSize = quint32(std::max<qsizetype>(stream.size(), 4096));
-    stream.resize(((streamSize + 511) / 512) * 512, '\0');
-    const quint32 streamSectors = quint32(stream.size() / 512);
+// A compound file of 512-byte sectors around the one stream that `stream` writes: the header,
+// the stream, then the directory and the sector tables (with DIFAT sectors once the header
+// cannot list them all), so a stream of any size is written as it is made. The stream is
+// padded to 4096 bytes so it lies in ordinary sectors.
+inline bool writeStreamed(const QString& path, const std::function<bool(QIODevice&)>& stream) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(QByteArray(512, '\0')) != 512 || !stream(f)) return false;
+    const quint32 streamSize = quint32(std::max<qint64>(f.pos() - 512, 4096));
+    const quint32 streamSectors = (streamSize + 511) / 512;
+    if (!f.resize(512 + qint64(streamSectors) * 512) || !f.seek(f.size())) return false;
 
-    QByteArray header;
-    header.append(QByteArray::fromHex("D0CF11E0A1B11AE1"));
-    header.append(QByteArray(16, '\0'));
-    put16(header, 0x003E);
-    put16(header, 0x0003);
-    put16(header, 0xFFFE);
-    put16(header, 9);
-    put16(header, 6);
-    header.append(QByteArray(6, '\0'));
-    put32(header, 0); // directory sectors (always 0 here)
-    put32(header, 1); // FAT sectors
-    put32(header, 1); // first directory sector
-    put32(header, 0);
-    put32(header, 4096);       // mini stream cutoff
-    put32(header, 0xFFFFFFFE); // no mini FAT
-    put32(header, 0);
-    put32(header, 0xFFFFFFFE); // no DIFAT sectors
-    put32(header, 0);
-    put32(header, 0); // the FAT is sector 0
-    for (int i = 1; i < 109; ++i)
-        put32(header, 0xFFFFFFFF);
-
-    QByteArray fat;
-    put32(fat, 0xFFFFFFFD);
-    put32(fat, 0xFFFFFFFE);
-    for (quint32 s = 0; s < streamSectors; ++s)
-        put32(fat, s + 1 < streamSectors ? 2 + s + 1 : 0xFFFFFFFE);
-    while (fat.size() < 512)
-        put32(fat, 0xFFFFFFFF);
+    const quint32 dirSector = streamSectors;
+    quint32 fatSectors = 1, difatSectors = 0;
+    for (;;) {
+        difatSectors = fatSectors > 109 ? (fatSectors - 109 + 126) / 127 : 0;
+        if (fatSectors * 128 >= streamSectors + 1 + fatSectors + difatSectors) break;
+        ++fatSectors;
+    }
+    const quint32 firstFat = dirSector + 1, firstDifat = firstFat + fatSectors;
 
     auto entry = [](const QString& name, quint8 type, quint32 child, quint32 start, quint32 size) {
         QByteArray e;
@@ -261,19 +246,57 @@ inline bool writeStream(const QString& path, QByteArray stream) {
         put32(e, 0);
         return e;
     };
-    QByteArray dir;
-    dir.append(entry(QStringLiteral("Root Entry"), 5, 1, 0xFFFFFFFE, 0));
-    dir.append(entry(QStringLiteral("Workbook"), 2, 0xFFFFFFFF, 2, streamSize));
-    dir.append(entry(QString(), 0, 0xFFFFFFFF, 0, 0));
-    dir.append(entry(QString(), 0, 0xFFFFFFFF, 0, 0));
+    QByteArray tail;
+    tail.append(entry(QStringLiteral("Root Entry"), 5, 1, 0xFFFFFFFE, 0));
+    tail.append(entry(QStringLiteral("Workbook"), 2, 0xFFFFFFFF, 0, streamSize));
+    tail.append(entry(QString(), 0, 0xFFFFFFFF, 0, 0));
+    tail.append(entry(QString(), 0, 0xFFFFFFFF, 0, 0));
+    for (quint32 s = 0; s < fatSectors * 128; ++s) {
+        quint32 next = 0xFFFFFFFF;
+        if (s < streamSectors)
+            next = s + 1 < streamSectors ? s + 1 : 0xFFFFFFFE;
+        else if (s == dirSector)
+            next = 0xFFFFFFFE;
+        else if (s >= firstFat && s < firstDifat)
+            next = 0xFFFFFFFD;
+        else if (s >= firstDifat && s < firstDifat + difatSectors)
+            next = 0xFFFFFFFC;
+        put32(tail, next);
+    }
+    for (quint32 d = 0; d < difatSectors; ++d) {
+        for (quint32 i = 0; i < 127; ++i) {
+            const quint32 fat = 109 + d * 127 + i;
+            put32(tail, fat < fatSectors ? firstFat + fat : 0xFFFFFFFF);
+        }
+        put32(tail, d + 1 < difatSectors ? firstDifat + d + 1 : 0xFFFFFFFE);
+    }
 
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    f.write(header);
-    f.write(fat);
-    f.write(dir);
-    f.write(stream);
-    return f.flush();
+    QByteArray header;
+    header.append(QByteArray::fromHex("D0CF11E0A1B11AE1"));
+    header.append(QByteArray(16, '\0'));
+    put16(header, 0x003E);
+    put16(header, 0x0003);
+    put16(header, 0xFFFE);
+    put16(header, 9);
+    put16(header, 6);
+    header.append(QByteArray(6, '\0'));
+    put32(header, 0); // directory sectors (always 0 here)
+    put32(header, fatSectors);
+    put32(header, dirSector);
+    put32(header, 0);
+    put32(header, 4096);       // mini stream cutoff
+    put32(header, 0xFFFFFFFE); // no mini FAT
+    put32(header, 0);
+    put32(header, difatSectors ? firstDifat : 0xFFFFFFFE);
+    put32(header, difatSectors);
+    for (quint32 i = 0; i < 109; ++i)
+        put32(header, i < fatSectors ? firstFat + i : 0xFFFFFFFF);
+
+    return f.write(tail) == tail.size() && f.seek(0) && f.write(header) == header.size() && f.flush();
+}
+
+inline bool writeStream(const QString& path, const QByteArray& stream) {
+    return writeStreamed(path, [&](QIODevice& out) { return out.write(stream) == stream.size(); });
 }
 
 inline bool write(const QString& path, const QVector<QVector<QVariant>>& cells) {

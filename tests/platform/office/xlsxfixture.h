@@ -99,6 +99,21 @@ inline bool writeSheet(const QString& path, const QByteArray& rows, const QByteA
     return writeZip(path, e);
 }
 
+// 4,000 rows of 1,000 cells, texts and numbers by turns: the most cells a sheet may hold.
+inline bool writeLargest(const QString& path) {
+    QByteArray rows, shared;
+    for (int i = 0; i < 1000; ++i)
+        shared += "<si><t>商品" + QByteArray::number(i) + "</t></si>";
+    for (int r = 0; r < 4000; ++r) {
+        rows += "<row>";
+        for (int c = 0; c < 1000; ++c)
+            rows += (c % 2) ? "<c><v>" + QByteArray::number(r + c) + "</v></c>"
+                            : "<c t=\"s\"><v>" + QByteArray::number((r + c) % 1000) + "</v></c>";
+        rows += "</row>";
+    }
+    return writeSheet(path, rows, shared);
+}
+
 inline quint32 get32(const QByteArray& b, qsizetype at) {
     const auto* p = reinterpret_cast<const uchar*>(b.constData() + at);
     return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
