@@ -180,6 +180,7 @@ QDateEdit* HeaderGrid::date(const char* objectName) {
 
 void HeaderGrid::limit(QLineEdit* box, const char* column) const {
     limitText(box, m_sizes.value(QString::fromLatin1(column)));
+    m_frame.m_textBoxes.insert(QString::fromLatin1(column), box);
 }
 
 void HeaderGrid::add(HeaderRow row, QWidget* label, QWidget* box, int span, bool fill,
