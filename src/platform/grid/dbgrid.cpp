@@ -721,8 +721,13 @@ int DBGrid::textLimit(int column) const {
 }
 
 void DBGrid::commitData(QWidget* editor) {
-    // The editor's own cell: a key such as Down has already made the next one current.
-    QModelIndex cell = editor ? indexAt(editor->geometry().center()) : QModelIndex();
+    // The editor's own cell: a key such as Down has already made the next one current. A line
+    // editor widens with a long text over the next cells, from the side the text starts on.
+    QModelIndex cell;
+    if (editor) {
+        const QRect r = editor->geometry();
+        cell = indexAt(QPoint(isRightToLeft() ? r.right() - 1 : r.left() + 1, r.center().y()));
+    }
     if (!cell.isValid()) cell = currentIndex();
     const bool refusedBefore = m_editRefused;
     m_editRefused = false;
