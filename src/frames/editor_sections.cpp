@@ -180,6 +180,7 @@ QDateEdit* HeaderGrid::date(const char* objectName) {
 
 void HeaderGrid::limit(QLineEdit* box, const char* column) const {
     limitText(box, m_sizes.value(QString::fromLatin1(column)));
+    m_frame.m_textBoxes.insert(QString::fromLatin1(column), box);
 }
 
 void HeaderGrid::add(HeaderRow row, QWidget* label, QWidget* box, int span, bool fill,
@@ -1168,6 +1169,8 @@ public:
         const double v = t.toDouble(&ok);
         if (!ok || !std::isfinite(v)) return refuse(QStringLiteral("您输入的不是小数类型的总额!"), f.Edit70);
         if (v < 0) return refuse(QStringLiteral("总额不能小于零!"), f.Edit70);
+        if (!db::withinFigureLimit(db::roundToMask(v, db::parseMask(AmountMask()))))
+            return refuse(QStringLiteral("总额超出允许范围!"), f.Edit70);
         return true;
     }
 };

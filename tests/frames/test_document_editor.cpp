@@ -50,7 +50,7 @@ DocumentEditorDescriptor fixtureType() {
     d.pickerCaller = 15;
     d.productLines = frames::LineKind::NoBarcode; // its lines keep no bar code
     d.priceFallback = QStringLiteral("spjj");
-    LineField bz = frames::lineField("bz", "备注", 100, 250);
+    LineField bz = frames::lineField("bz", "备注", 100);
     bz.editable = true;
     d.lines = {frames::lineField("spbh", "商品编号", 60),
                frames::lineField("spmc", "商品名称", 100),
@@ -62,7 +62,7 @@ DocumentEditorDescriptor fixtureType() {
                bz,
                frames::lineFigure("je", frames::Mask::Amount, "金额", "总额", frames::Footer::Sum),
                frames::lineField("djbh", "单据编号"),
-               frames::lineField("spflbh", "分类编号", 0, 250)};
+               frames::lineField("spflbh", "分类编号")};
     return d;
 }
 
@@ -492,7 +492,7 @@ TEST_F(EditorFrameTest, SavesOneAfterAnotherWriteEachDocumentWhole) {
 // its texts (none, empty, Chinese, beyond the basic plane, half a pair) and figures.
 TEST_F(EditorFrameTest, SavedLinesHoldTheirCellsAsTheEditorHeldThem) {
     run(QStringLiteral("insert into sp_spb (spbh,spmc,spgg,spflmc,spflbh,spjj,spty) values "
-                       "('P3',:a,null,'','0001',0.1,'N'),('P4','€',:b,'分类',null,1e15,'N')"),
+                       "('P3',:a,null,'','0001',0.1,'N'),('P4','€',:b,'分类',null,99999999.99,'N')"),
         {QString::fromUtf8("\xF0\x9F\x98\x80 笑"), QStringLiteral("a") + QChar(0xD83D)});
     DocumentEditorFrame& e = open();
     enterNew({{"P1", 3}, {"P3", 7}, {"P4", 2}, {"P2", 1}});

@@ -7,6 +7,7 @@
 #include "platform/grid/gridparts.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/nul_filter.h"
 
 #include <QAbstractItemDelegate>
 #include <QAccessible>
@@ -54,15 +55,17 @@ QString generatedField(const DBGrid::Column& c) { return c.generatedAs.isEmpty()
 
 const QString kLayoutMagic = QStringLiteral("invfree-grid-layout 1");
 
-// A text cell takes no more characters than its field holds, as the edit boxes do.
+// A text cell takes no more characters than its field holds, and no NUL, as the edit boxes do.
 class CellDelegate : public QStyledItemDelegate {
 public:
     explicit CellDelegate(DBGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
-        const int size = m_grid->textLimit(index.column());
-        if (auto* e = qobject_cast<QLineEdit*>(w); e && size > 0) e->setMaxLength(size);
+        auto* e = qobject_cast<QLineEdit*>(w);
+        if (!e || !m_grid->isTextColumn(index.column())) return w;
+        if (const int size = m_grid->textLimit(index.column()); size > 0) e->setMaxLength(size);
+        ui::dropNuls(e);
         return w;
     }
 
@@ -145,6 +148,7 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
     m_frozenHeader = new GridHeader(this, m_frozen);
     m_frozen->setHorizontalHeader(m_frozenHeader);
     m_frozen->setModel(m_model);
+    m_frozen->setItemDelegate(new CellDelegate(this));
     m_frozen->setSelectionModel(selectionModel());
     m_frozen->setFocusPolicy(Qt::NoFocus);
     // The grid scrolls to the current row and the frozen part follows its scroll bar.
@@ -708,16 +712,23 @@ bool DBGrid::editCell(int row, int column, const QVariant& value) {
     return true;
 }
 
-int DBGrid::textLimit(int column) const {
+bool DBGrid::isTextColumn(int column) const {
     const int f = m_model->fieldOf(column);
-    if (!m_ds || f < 0) return 0;
-    const db::FieldDef& d = m_ds->fieldDef(f);
-    return d.type == db::FieldType::Text ? std::max(d.size, 0) : 0;
+    return m_ds && f >= 0 && m_ds->fieldDef(f).type == db::FieldType::Text;
+}
+
+int DBGrid::textLimit(int column) const {
+    return isTextColumn(column) ? std::max(m_ds->fieldDef(m_model->fieldOf(column)).size, 0) : 0;
 }
 
 void DBGrid::commitData(QWidget* editor) {
-    // The editor's own cell: a key such as Down has already made the next one current.
-    QModelIndex cell = editor ? indexAt(editor->geometry().center()) : QModelIndex();
+    // The editor's own cell: a key such as Down has already made the next one current. A line
+    // editor widens with a long text over the next cells, from the side the text starts on.
+    QModelIndex cell;
+    if (editor) {
+        const QRect r = editor->geometry();
+        cell = indexAt(QPoint(isRightToLeft() ? r.right() - 1 : r.left() + 1, r.center().y()));
+    }
     if (!cell.isValid()) cell = currentIndex();
     const bool refusedBefore = m_editRefused;
     m_editRefused = false;

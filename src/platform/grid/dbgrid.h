@@ -73,7 +73,9 @@ public:
 
     bool isReadOnly() const;
     void setReadOnly(bool readOnly);
-    // The most characters a cell of the column takes: its text field's size, 0 when open.
+    // Whether the column shows a text field; the most characters its cell takes: the field's
+    // size, 0 when open or not text.
+    bool isTextColumn(int column) const;
     int textLimit(int column) const;
 
     // Column order, widths and visibility. A missing or damaged file changes nothing.
