@@ -216,7 +216,8 @@ DBGrid::~DBGrid() {
     m_frozen = nullptr;
     delete m_footer;
     m_footer = nullptr;
-    setModel(nullptr);
+    // Deleted, not first taken off the views: they let go of a model that dies by themselves,
+    // without the connections a model set in its place would make for views that die next.
     delete m_model;
     m_model = nullptr;
 }
