@@ -195,6 +195,17 @@ TEST_P(CodeTreeTest, AddGuards) {
     EXPECT_TRUE(codes().isEmpty());
 }
 
+// A NUL pasted into the name is dropped and the rest kept: stored, it would cut the name short.
+TEST_P(CodeTreeTest, PastedNameLosesItsNul) {
+    auto w = openEditor();
+    w->Edit1->clear();
+    w->Edit1->insert(QStringLiteral("甲") + QChar(0) + QStringLiteral("乙"));
+    EXPECT_EQ(w->Edit1->text(), QStringLiteral("甲乙"));
+    w->SpeedButton2Click();
+    EXPECT_TRUE(rec->texts().isEmpty()) << rec->lastText().toStdString();
+    EXPECT_EQ(names(), QStringList{QStringLiteral("甲乙")});
+}
+
 // The rows of the tree are not open (their read failed when the window was shown): the add
 // reads them again and keeps the tree and the selection it was made on.
 TEST_P(CodeTreeTest, AddWhileTheRowsAreClosed) {
