@@ -1,4 +1,5 @@
 #include "reportfixture.h"
+#include "support/members.h"
 
 #include "documents/purchase/sp_cgzhmx.h"
 #include "frames/report_query.h"
@@ -160,8 +161,12 @@ TEST_P(PurchaseReport, QuotesStayInsideTheValue) {
     EXPECT_EQ(w->ADOQuery1->recordCount(), 0);
 }
 
-TEST_P(PurchaseReport, ZeroQuantityAverageIsEmpty) {
-    if (!GetParam().summary) GTEST_SKIP() << "detail rows carry their own price";
+using PurchaseSummary = PurchaseReport;
+using PurchaseDetail = PurchaseReport;
+using PurchaseWarehouseReport = PurchaseReport;
+using PurchaseOrderReport = PurchaseReport;
+
+TEST_P(PurchaseSummary, ZeroQuantityAverageIsEmpty) {
     auto* w = open();
     auto d = dialog();
     runQuery(d.get());
@@ -172,20 +177,39 @@ TEST_P(PurchaseReport, ZeroQuantityAverageIsEmpty) {
     EXPECT_TRUE(rec->messages().isEmpty());
 }
 
+TEST_P(PurchaseDetail, RowsCarryTheirOwnPriceAndNoAverage) {
+    auto* w = open();
+    auto d = dialog();
+    runQuery(d.get());
+    EXPECT_LT(w->DBGridEh1->columnIndex(QStringLiteral("avgwqsdj")), 0);
+    const int price = w->DBGridEh1->columnIndex(QStringLiteral("dj"));
+    ASSERT_GE(price, 0);
+    EXPECT_EQ(w->DBGridEh1->displayText(0, price), QStringLiteral("3"));
+    EXPECT_EQ(w->DBGridEh1->displayText(1, price), QStringLiteral("5"));
+}
+
 struct WarehouseCase {
     const char* text;
-    const char* rows; // documents found, or "!" for the message
+    const char* rows;     // documents found, or "!" for the message
+    const char* products; // the summary's products of those documents ("-" for the one without lines)
 };
 
-TEST_P(PurchaseReport, WarehouseTexts) {
-    if (!GetParam().warehouse) GTEST_SKIP() << "orders have no warehouse";
+TEST_P(PurchaseWarehouseReport, WarehouseTexts) {
     auto* w = open();
     auto d = dialog();
     const WarehouseCase cases[] = {
-        {"A库", "D001,D004"}, {"/A库/", "D001,D004"}, {"/A库/B库/", "D001,D002,D004"},
-        {"\\A库\\", "D002"},  {"\\A库\\B库\\", ""},   {"/", ""},
-        {"//", ""},           {"/A库", "!"},          {"A库/", "!"},
-        {"\\A库", "!"},       {"/A库\\B库/", ""},     {"", "D001,D002,D004"},
+        {"A库", "D001,D004", "-,P1,P2"},
+        {"/A库/", "D001,D004", "-,P1,P2"},
+        {"/A库/B库/", "D001,D002,D004", "-,P1,P2,P3"},
+        {"\\A库\\", "D002", "P1,P3"},
+        {"\\A库\\B库\\", "", ""},
+        {"/", "", ""},
+        {"//", "", ""},
+        {"/A库", "!", "!"},
+        {"A库/", "!", "!"},
+        {"\\A库", "!", "!"},
+        {"/A库\\B库/", "", ""},
+        {"", "D001,D002,D004", "-,P1,P2,P3"},
     };
     for (const WarehouseCase& c : cases) {
         rec->clear();
@@ -195,7 +219,12 @@ TEST_P(PurchaseReport, WarehouseTexts) {
             continue;
         }
         EXPECT_TRUE(rec->messages().isEmpty()) << c.text;
-        if (!GetParam().summary) {
+        if (GetParam().summary) {
+            QStringList products = column(w, "spbh");
+            for (QString& p : products)
+                if (p.isEmpty()) p = QStringLiteral("-");
+            EXPECT_EQ(products.join(QLatin1Char(',')), QString::fromUtf8(c.products)) << c.text;
+        } else {
             QStringList docs = column(w, "djbh");
             docs.removeDuplicates();
             EXPECT_EQ(docs.join(QLatin1Char(',')), QString::fromUtf8(c.rows)) << c.text;
@@ -203,8 +232,15 @@ TEST_P(PurchaseReport, WarehouseTexts) {
     }
 }
 
-TEST_P(PurchaseReport, BadWarehouseKeepsTheRows) {
-    if (!GetParam().warehouse) GTEST_SKIP() << "orders have no warehouse";
+// Orders name no warehouse: their dialog has no box for one.
+TEST_P(PurchaseOrderReport, HasNoWarehouseBox) {
+    open();
+    auto d = dialog();
+    EXPECT_EQ(d->findChild<QWidget*>(QStringLiteral("ComboBox120")), nullptr);
+    EXPECT_NE(d->findChild<QWidget*>(QStringLiteral("Edit50")), nullptr);
+}
+
+TEST_P(PurchaseWarehouseReport, BadWarehouseKeepsTheRows) {
     auto* w = open();
     auto d = dialog();
     runQuery(d.get());
@@ -371,10 +407,25 @@ TEST_P(PurchaseReport, DeniedCommandsCalledDirectlyDoNothingAndSaySo) {
     delete w;
 }
 
-INSTANTIATE_TEST_SUITE_P(Members, PurchaseReport, ::testing::ValuesIn(kMembers),
-                         [](const ::testing::TestParamInfo<ReportMember>& i) {
-                             return std::string(i.param.report);
-                         });
+std::string memberName(const ::testing::TestParamInfo<ReportMember>& i) { return i.param.report; }
+
+INSTANTIATE_TEST_SUITE_P(Members, PurchaseReport, ::testing::ValuesIn(kMembers), memberName);
+INSTANTIATE_TEST_SUITE_P(Summaries, PurchaseSummary,
+                         ::testing::ValuesIn(membersWhere(kMembers,
+                                                          [](const ReportMember& m) { return m.summary; })),
+                         memberName);
+INSTANTIATE_TEST_SUITE_P(Details, PurchaseDetail,
+                         ::testing::ValuesIn(membersWhere(kMembers,
+                                                          [](const ReportMember& m) { return !m.summary; })),
+                         memberName);
+INSTANTIATE_TEST_SUITE_P(WithWarehouse, PurchaseWarehouseReport,
+                         ::testing::ValuesIn(membersWhere(kMembers,
+                                                          [](const ReportMember& m) { return m.warehouse; })),
+                         memberName);
+INSTANTIATE_TEST_SUITE_P(Orders, PurchaseOrderReport,
+                         ::testing::ValuesIn(membersWhere(kMembers,
+                                                          [](const ReportMember& m) { return !m.warehouse; })),
+                         memberName);
 
 class MenuTest : public LoggedInTest {};
 
@@ -414,8 +465,7 @@ QStringList rowsOf(db::DataSet& q) {
     return out;
 }
 
-TEST_P(PurchaseReport, SummaryGivesTheRowsOfTheJoinedStatement) {
-    if (!GetParam().summary) GTEST_SKIP() << "detail reports run their statement as it is";
+TEST_P(PurchaseSummary, SummaryGivesTheRowsOfTheJoinedStatement) {
     run(QStringLiteral("insert into sp_spb (spbh,spmc,spgg) values ('P1','螺丝','M8')"), {}); // a number twice
     run(QStringLiteral("insert into %1 (djbh,spbh,sl,je) values ('D002','P9',4,8),('D002','p2',1,1)")
             .arg(QString::fromLatin1(GetParam().lines)),
