@@ -8,6 +8,7 @@
 #include "platform/report/report.h"
 #include "platform/ui/seam.h"
 #include "support/form_standin.h"
+#include "support/pictures.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -471,9 +472,9 @@ TEST_F(DocumentListTest, PrintedReceiptHoldsCompanyNumberLinesAndTotalInCapitals
     if (qEnvironmentVariableIsSet("INVFREE_SHOTS")) {
         QProcess::execute(QStringLiteral("pdftoppm"),
                           {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                           QStringLiteral("-singlefile"), pdf, QStringLiteral("/tmp/h22_receipt")});
+                           QStringLiteral("-singlefile"), pdf, support::picture(QStringLiteral("h22_receipt"))});
         w->resize(1200, 600);
-        w->grab().save(QStringLiteral("/tmp/h22_cgzhgl.png"));
+        w->grab().save(support::picture(QStringLiteral("h22_cgzhgl.png")));
     }
 }
 
@@ -502,7 +503,7 @@ TEST_F(DocumentListTest, ListsShowTheirColumnsAndDocuments) {
         if (qEnvironmentVariableIsSet("INVFREE_SHOTS")) {
             w->ADOQuery1->first();
             w->resize(1200, 500);
-            w->grab().save(QStringLiteral("/tmp/h22_%1.png").arg(QString::fromLatin1(c.className)));
+            w->grab().save(support::picture(QStringLiteral("h22_%1.png").arg(QString::fromLatin1(c.className))));
         }
         w->close();
     }
