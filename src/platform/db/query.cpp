@@ -46,9 +46,11 @@ int indexOfName(const QStringList& names, const QString& name) {
     return -1;
 }
 
+} // namespace
+
 FieldType typeOfDecl(const QString& decl, int* size) {
     const QString t = decl.toUpper();
-    *size = declaredSize(t);
+    if (size) *size = declaredSize(t);
     if (t.startsWith(QLatin1String("DATE")) || t.startsWith(QLatin1String("TIME"))) return FieldType::DateTime;
     if (t.contains(QLatin1String("INT"))) return FieldType::Integer;
     if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) ||
@@ -57,6 +59,8 @@ FieldType typeOfDecl(const QString& decl, int* size) {
         return FieldType::Float;
     return FieldType::Text;
 }
+
+namespace {
 
 QVariant typed(const QVariant& v, FieldType type) {
     if (!v.isValid() || v.isNull()) return {};
