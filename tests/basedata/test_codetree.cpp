@@ -220,14 +220,19 @@ TEST_P(CodeTreeTest, AddWhileTheRowsAreClosed) {
 
 TEST_P(CodeTreeTest, AddRefusedAtTenThousandRows) {
     conn->beginTrans();
-    for (int i = 1; i <= frames::kMaxCodeRows; ++i)
+    for (int i = 1; i <= 9999; ++i)
         addRow(code({i % 9999 + 1, i / 9999 + 1}), QStringLiteral("x"));
     conn->commitTrans();
     auto w = openEditor();
+    // Beside 9,999 rows the 10,000th is still added; the one after it is refused.
+    w->Edit1->setText(QStringLiteral("第一万"));
+    w->SpeedButton2Click();
+    EXPECT_TRUE(rec->messages().isEmpty()) << rec->lastText().toStdString();
+    EXPECT_EQ(codes().size(), 10000);
     w->Edit1->setText(QStringLiteral("多一个"));
     w->SpeedButton2Click();
     EXPECT_EQ(rec->lastText(), descriptor.tooMany);
-    EXPECT_EQ(codes().size(), frames::kMaxCodeRows);
+    EXPECT_EQ(codes().size(), 10000);
 }
 
 TEST_P(CodeTreeTest, AllNumbersOfALevelTaken) {
