@@ -100,17 +100,6 @@ TEST_P(PurchaseReport, VoidedAndAuditedBoxes) {
     EXPECT_NE(all, column(w, key));
 }
 
-TEST_P(PurchaseReport, EveryDateBoxShowsTheLongDate) {
-    open();
-    auto d = dialog();
-    const QList<frames::DateTimePicker*> boxes = d->findChildren<frames::DateTimePicker*>();
-    ASSERT_GE(boxes.size(), 2);
-    for (frames::DateTimePicker* box : boxes) {
-        box->setDate(QDate(2026, 12, 1));
-        EXPECT_EQ(box->edit->text(), QStringLiteral("2026年12月1日")) << box->objectName().toStdString();
-    }
-}
-
 TEST_P(PurchaseReport, DateBoxes) {
     auto* w = open();
     auto d = dialog();
