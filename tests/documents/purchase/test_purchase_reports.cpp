@@ -1,4 +1,5 @@
 #include "reportfixture.h"
+#include "support/click.h"
 #include "support/members.h"
 
 #include "documents/purchase/sp_cgzhmx.h"
@@ -14,6 +15,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -42,6 +45,26 @@ TEST_P(PurchaseReport, OpensEmpty) {
     const int first = 0;
     EXPECT_EQ(w->DBGridEh1->footerValue(first, 0), QStringLiteral("记录数"));
     EXPECT_EQ(w->DBGridEh1->footerValue(first, 1), QStringLiteral("0"));
+}
+
+// Every tool button by the mouse: each is shown, enabled and does its own command.
+TEST_P(PurchaseReport, EveryToolButtonDoesItsCommandWhenClicked) {
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    using support::click;
+    int modals = rec->modalCount();
+    ASSERT_TRUE(click(w, "SpeedButton1"));
+    EXPECT_EQ(rec->modalCount(), ++modals);
+    ASSERT_TRUE(click(w, "SpeedButton2"));
+    EXPECT_TRUE(w->PopupMenu1->isVisible());
+    w->PopupMenu1->hide();
+    ASSERT_TRUE(click(w, "SpeedButton3"));
+    EXPECT_EQ(rec->fileRequests().size(), 1);
+    ASSERT_TRUE(click(w, "SpeedButton4"));
+    EXPECT_EQ(rec->modalCount(), ++modals);
+    const QPointer<frames::ReportWindowFrame> alive(w);
+    ASSERT_TRUE(click(w, "SpeedButton5"));
+    EXPECT_TRUE(!alive || !alive->isVisible());
 }
 
 TEST_P(PurchaseReport, DefaultsCoverTheMonthWithoutVoided) {
