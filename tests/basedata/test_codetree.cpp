@@ -17,6 +17,7 @@
 #include "shell/form_registry.h"
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
+#include "support/click.h"
 #include "support/logintest.h"
 
 #include <QLineEdit>
@@ -176,6 +177,30 @@ TEST_P(CodeTreeTest, AddHandsOutTheNextCode) {
         EXPECT_EQ(added->parent(), frames::findCodeNode(w->TreeView1, c.expected.left(c.expected.size() - 4)));
         EXPECT_TRUE(w->Edit1->text().isEmpty());
     }
+}
+
+// Every button by the mouse: each is shown, enabled and does its own command.
+TEST_P(CodeTreeTest, EveryButtonDoesItsCommandWhenClicked) {
+    auto w = openEditor();
+    using support::click;
+    w->Edit1->setText(QStringLiteral("甲"));
+    ASSERT_TRUE(click(w.get(), "SpeedButton2"));
+    EXPECT_EQ(codes(), QStringList{code({1})});
+    select(*w, code({1}));
+    w->Edit1->setText(QStringLiteral("乙"));
+    ASSERT_TRUE(click(w.get(), "SpeedButton1"));
+    EXPECT_EQ(codes(), (QStringList{code({1}), code({2})}));
+    select(*w, code({1}));
+    w->Edit1->setText(QStringLiteral("丙"));
+    ASSERT_TRUE(click(w.get(), "SpeedButton3"));
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("丙"), QStringLiteral("乙")}));
+    select(*w, code({2}));
+    rec->answerYes();
+    ASSERT_TRUE(click(w.get(), "SpeedButton4"));
+    EXPECT_EQ(codes(), QStringList{code({1})});
+    EXPECT_TRUE(rec->lastText().contains(QStringLiteral("真的要删除吗"))) << rec->lastText().toStdString();
+    ASSERT_TRUE(click(w.get(), "SpeedButton5"));
+    EXPECT_FALSE(w->isVisible());
 }
 
 TEST_P(CodeTreeTest, AddGuards) {
