@@ -1,6 +1,5 @@
 #include "basedata/sp_ry.h"
 
-#include "basedata/sp_ryselect.h"
 #include "platform/db/query.h"
 #include "shell/form_registry.h"
 #include "shell/sp_public_unit.h"

@@ -40,4 +40,23 @@ public:
     explicit Tsp_ryfind_frm(frames::BaseDataListFrame* list);
 };
 
+// The picker's dialogs work on the picker's list.
+class Tsp_ryselectadd_frm : public Tsp_ryadd_frm {
+    Q_OBJECT
+public:
+    using Tsp_ryadd_frm::Tsp_ryadd_frm;
+};
+
+class Tsp_ryselectupdate_frm : public Tsp_ryupdate_frm {
+    Q_OBJECT
+public:
+    using Tsp_ryupdate_frm::Tsp_ryupdate_frm;
+};
+
+class Tsp_ryselectfind_frm : public Tsp_ryfind_frm {
+    Q_OBJECT
+public:
+    using Tsp_ryfind_frm::Tsp_ryfind_frm;
+};
+
 extern Tsp_ry_frm* sp_ry_frm;

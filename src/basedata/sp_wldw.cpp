@@ -1,6 +1,5 @@
 #include "basedata/sp_wldw.h"
 
-#include "basedata/sp_wldwselect.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/log.h"

@@ -43,4 +43,23 @@ public:
     explicit Tsp_wldwfind_frm(frames::BaseDataListFrame* list);
 };
 
+// The picker's dialogs work on the picker's list.
+class Tsp_wldwselectadd_frm : public Tsp_wldwadd_frm {
+    Q_OBJECT
+public:
+    using Tsp_wldwadd_frm::Tsp_wldwadd_frm;
+};
+
+class Tsp_wldwselectupdate_frm : public Tsp_wldwupdate_frm {
+    Q_OBJECT
+public:
+    using Tsp_wldwupdate_frm::Tsp_wldwupdate_frm;
+};
+
+class Tsp_wldwselectfind_frm : public Tsp_wldwfind_frm {
+    Q_OBJECT
+public:
+    using Tsp_wldwfind_frm::Tsp_wldwfind_frm;
+};
+
 extern Tsp_wldw_frm* sp_wldw_frm;
