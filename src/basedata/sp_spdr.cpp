@@ -1,6 +1,5 @@
 #include "basedata/sp_spdr.h"
 
-#include "basedata/sp_sp.h"
 #include "frames/basedatadialog.h"
 #include "frames/basedatalist.h"
 #include "admin/sp_jd.h"
@@ -66,7 +65,7 @@ T* named(T* o, const char* name) {
 
 } // namespace
 
-Tsp_spdr_frm::Tsp_spdr_frm(Tsp_sp_frm* list, QWidget* parent) : QDialog(parent), m_list(list) {
+Tsp_spdr_frm::Tsp_spdr_frm(frames::BaseDataListFrame* list, QWidget* parent) : QDialog(parent), m_list(list) {
     setObjectName(QStringLiteral("sp_spdr_frm"));
     sp_spdr_frm = this;
     setWindowTitle(QStringLiteral("导入商品信息"));

@@ -16,7 +16,9 @@ class DataSet;
 class Query;
 }
 
-class Tsp_sp_frm;
+namespace frames {
+class BaseDataListFrame;
+}
 namespace office {
 class Sheet;
 }
@@ -69,7 +71,8 @@ private:
 class Tsp_spdr_frm : public QDialog {
     Q_OBJECT
 public:
-    explicit Tsp_spdr_frm(Tsp_sp_frm* list, QWidget* parent = nullptr);
+    // The list the rows go into (the products list); its add right guards the import.
+    explicit Tsp_spdr_frm(frames::BaseDataListFrame* list, QWidget* parent = nullptr);
     ~Tsp_spdr_frm() override;
 
     QLabel* Label1 = nullptr;
@@ -103,7 +106,7 @@ private:
     bool checkPath();
     void importRows(const office::Sheet& rows, ListDisplayPause& pause);
 
-    Tsp_sp_frm* m_list;
+    frames::BaseDataListFrame* m_list;
 };
 
 extern Tsp_spdr_frm* sp_spdr_frm;

@@ -1,6 +1,5 @@
 #include "basedata/sp_spdr.h"
 
-#include "basedata/sp_sp.h"
 #include "frames/basedatalist.h"
 #include "frames/rights.h"
 #include "platform/db/query.h"

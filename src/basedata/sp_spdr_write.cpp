@@ -1,6 +1,5 @@
 #include "basedata/sp_spdr.h"
 
-#include "basedata/sp_sp.h"
 #include "frames/basedatadialog.h"
 #include "frames/basedatalist.h"
 #include "admin/sp_jd.h"
