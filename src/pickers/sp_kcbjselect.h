@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/product_pick.h"
+#include "pickers/sp_kcbjselect_find.h"
 
 class QTabWidget;
 class QToolButton;
@@ -11,11 +12,6 @@ class Condition;
 }
 
 namespace pickers {
-
-// What the alarm list's query dialog asks; each filled value narrows both cases of the list.
-struct AlarmFilter {
-    QString spbh, spmc, sptxm, spgg, categoryCode, spdwmc, spty, spbz;
-};
 
 // The alarm list's statement: products whose stock over all warehouses is below their lower
 // limit, and products never stocked whose lower limit is above 0. first100 keeps the first
@@ -30,7 +26,7 @@ void openAlarmPicker(const frames::HandOver& handOver);
 
 // The stock alarm picker of the purchase order editors: the products below their stock limit,
 // which 选中 puts into the order's lines.
-class Tsp_kcbjselect_frm : public pickers::ProductPickDialog {
+class Tsp_kcbjselect_frm : public pickers::ProductPickDialog, public pickers::AlarmQueryTarget {
     Q_OBJECT
 public:
     explicit Tsp_kcbjselect_frm(QWidget* parent = nullptr);
@@ -48,7 +44,7 @@ public:
     QToolButton* SpeedButton2 = nullptr; // 查询&F
     QToolButton* SpeedButton6 = nullptr; // 退出&Q
 
-    bool requeryAlarms(const pickers::AlarmFilter& filter, bool first100 = false);
+    bool requeryAlarms(const pickers::AlarmFilter& filter, bool first100 = false) override;
 
 public slots:
     void FormCreate();

@@ -1,7 +1,5 @@
 #include "pickers/sp_kcbjselect_find.h"
 
-#include "pickers/sp_kcbjselect.h"
-
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,7 +44,7 @@ frames::QueryDialogSpec alarmQuerySpec() {
 
 } // namespace
 
-Tsp_kcbjselect_find_frm::Tsp_kcbjselect_find_frm(Tsp_kcbjselect_frm* picker, QWidget* parent)
+Tsp_kcbjselect_find_frm::Tsp_kcbjselect_find_frm(pickers::AlarmQueryTarget* picker, QWidget* parent)
     : QueryDialogFrame(alarmQuerySpec(), parent), m_picker(picker) {
     Edit21 = findChild<QLineEdit*>(QStringLiteral("Edit21"));
     Edit22 = findChild<QLineEdit*>(QStringLiteral("Edit22"));

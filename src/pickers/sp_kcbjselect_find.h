@@ -5,13 +5,30 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class Tsp_kcbjselect_frm;
+
+namespace pickers {
+
+// What the alarm list's query dialog asks; each filled value narrows both cases of the list.
+struct AlarmFilter {
+    QString spbh, spmc, sptxm, spgg, categoryCode, spdwmc, spty, spbz;
+};
+
+// The list the dialog narrows: it runs each query the dialog makes.
+class AlarmQueryTarget {
+public:
+    virtual bool requeryAlarms(const AlarmFilter& filter, bool first100 = false) = 0;
+
+protected:
+    ~AlarmQueryTarget() = default;
+};
+
+} // namespace pickers
 
 // The alarm list's query dialog: every filled box narrows the list; it stays open.
 class Tsp_kcbjselect_find_frm : public frames::QueryDialogFrame {
     Q_OBJECT
 public:
-    explicit Tsp_kcbjselect_find_frm(Tsp_kcbjselect_frm* picker, QWidget* parent = nullptr);
+    explicit Tsp_kcbjselect_find_frm(pickers::AlarmQueryTarget* picker, QWidget* parent = nullptr);
     ~Tsp_kcbjselect_find_frm() override;
 
     QLineEdit* Edit21 = nullptr;         // 商品编号
@@ -29,5 +46,5 @@ protected:
     void runQuery() override;
 
 private:
-    Tsp_kcbjselect_frm* m_picker;
+    pickers::AlarmQueryTarget* m_picker;
 };
