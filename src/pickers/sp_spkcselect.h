@@ -2,6 +2,7 @@
 
 #include "frames/line_target.h"
 #include "pickers/product_pick.h"
+#include "pickers/sp_spkcselect_find.h"
 
 #include <QString>
 
@@ -15,7 +16,9 @@ class Condition;
 // The stock picker: stock on hand per product and warehouse, filtered by the header warehouse
 // of the editor that opened it and the category tree; 选中 puts the current row into that
 // editor's lines. Closing hides it; the editor frees it.
-class Tsp_spkcselect_frm : public pickers::ProductPickDialog, public frames::PresetFollower {
+class Tsp_spkcselect_frm : public pickers::ProductPickDialog,
+                           public frames::PresetFollower,
+                           public pickers::StockQueryTarget {
     Q_OBJECT
 public:
     explicit Tsp_spkcselect_frm(QWidget* parent = nullptr);
@@ -34,11 +37,11 @@ public:
 
     // Replaces the list's statement by the stock select with these conditions (the warehouse
     // preset is not added here) and opens it; at most 100 rows when limited. Throws on failure.
-    void loadList(const db::Condition& condition, bool first100);
+    void loadList(const db::Condition& condition, bool first100) override;
     // The preset warehouse as a condition on c.ckmc (none when empty).
     void addWarehouse(db::Condition& condition) const;
     // The editor's warehouse the list keeps to ("" = all).
-    QString warehouse() const;
+    QString warehouse() const override;
 
     void presetChanged() override;
     // A warehouse other than the listed one reloads the first 100 rows.

@@ -1,6 +1,5 @@
 #include "pickers/sp_spkcselect_find.h"
 
-#include "pickers/sp_spkcselect.h"
 #include "platform/db/condition.h"
 #include "platform/log.h"
 #include "platform/ui/messages.h"
@@ -68,9 +67,15 @@ frames::QueryDialogSpec stockQuerySpec() {
     return s;
 }
 
+// The stock picker that exists, when none was given.
+pickers::StockQueryTarget* openPicker() {
+    const shell::FormFactory* f = shell::findForm(QStringLiteral("Tsp_spkcselect_frm"));
+    return f && f->current ? dynamic_cast<pickers::StockQueryTarget*>(f->current()) : nullptr;
+}
+
 } // namespace
 
-Tsp_spkcselect_find_frm::Tsp_spkcselect_find_frm(Tsp_spkcselect_frm* picker, QWidget* parent)
+Tsp_spkcselect_find_frm::Tsp_spkcselect_find_frm(pickers::StockQueryTarget* picker, QWidget* parent)
     : QueryDialogFrame(stockQuerySpec(), parent), m_picker(picker) {
     Edit21 = findChild<QLineEdit*>(QStringLiteral("Edit21"));
     SpeedButton6 = findChild<QPushButton*>(QStringLiteral("SpeedButton6"));
@@ -83,13 +88,13 @@ Tsp_spkcselect_find_frm::Tsp_spkcselect_find_frm(Tsp_spkcselect_frm* picker, QWi
     ComboBox2 = findChild<QComboBox*>(QStringLiteral("ComboBox2"));
     ComboBox3 = findChild<QComboBox*>(QStringLiteral("ComboBox3"));
     // Created for each query, so this is its showing: the warehouse starts at the picker's.
-    if (Tsp_spkcselect_frm* p = m_picker ? m_picker : sp_spkcselect_frm) ComboBox2->setEditText(p->warehouse());
+    if (pickers::StockQueryTarget* p = m_picker ? m_picker : openPicker()) ComboBox2->setEditText(p->warehouse());
 }
 
 Tsp_spkcselect_find_frm::~Tsp_spkcselect_find_frm() = default;
 
 void Tsp_spkcselect_find_frm::runQuery() {
-    Tsp_spkcselect_frm* picker = m_picker ? m_picker : sp_spkcselect_frm;
+    pickers::StockQueryTarget* picker = m_picker ? m_picker : openPicker();
     try {
         if (!picker) throw std::runtime_error("no stock picker open");
         db::Condition c;

@@ -5,7 +5,26 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class Tsp_spkcselect_frm;
+
+namespace db {
+class Condition;
+}
+
+namespace pickers {
+
+// The list the stock query reloads.
+class StockQueryTarget {
+public:
+    // The editor's warehouse the list keeps to ("" = all).
+    virtual QString warehouse() const = 0;
+    // Replaces the list's statement by the stock select with these conditions; throws on failure.
+    virtual void loadList(const db::Condition& condition, bool first100) = 0;
+
+protected:
+    ~StockQueryTarget() = default;
+};
+
+} // namespace pickers
 
 // The stock picker's query: each 确定 reloads the picker's whole list with the boxes'
 // conditions, the typed values bound; the dialog stays open for the next query.
@@ -13,7 +32,7 @@ class Tsp_spkcselect_find_frm : public frames::QueryDialogFrame {
     Q_OBJECT
 public:
     // The picker whose list the query replaces; null means the one that exists.
-    explicit Tsp_spkcselect_find_frm(Tsp_spkcselect_frm* picker = nullptr, QWidget* parent = nullptr);
+    explicit Tsp_spkcselect_find_frm(pickers::StockQueryTarget* picker = nullptr, QWidget* parent = nullptr);
     ~Tsp_spkcselect_find_frm() override;
 
     QLineEdit* Edit21 = nullptr;         // 商品编号
@@ -31,7 +50,7 @@ protected:
     void runQuery() override;
 
 private:
-    Tsp_spkcselect_frm* m_picker;
+    pickers::StockQueryTarget* m_picker;
 };
 
 extern Tsp_spkcselect_find_frm* sp_spkcselect_find_frm;
