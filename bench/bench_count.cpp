@@ -8,6 +8,7 @@
 #include "documents/inventory/sp_sppdgladd.h"
 #include "frames/document_types.h"
 #include "frames/stock_posting.h"
+#include "platform/db/allocator.h"
 #include "platform/db/memtable.h"
 #include "platform/ui/recorder.h"
 
@@ -161,35 +162,42 @@ void BM_LoadWarehouseOf20000Rows(benchmark::State& state) {
     recorder.answerYes(1000);
     Tsp_sppdgladd_frm editor;
     editor.show();
-    double ms = 0;
+    // Raw: the same statement, every value read.
+    sqlite3* h = g_db->conn.handle();
+    const QByteArray sql = QString(inventory::countLoadStatement(QStringLiteral("2")))
+                               .replace(QStringLiteral(":ckmc"), QStringLiteral("'主仓'"))
+                               .toUtf8();
+    const auto raw = [&] {
+        QElapsedTimer t;
+        t.start();
+        sqlite3_stmt* st = nullptr;
+        benchsupport::check(sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr), h);
+        QVector<QVector<QVariant>> rows;
+        const int n = sqlite3_column_count(st);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QVector<QVariant> r(n);
+            for (int c = 0; c < n; ++c)
+                r[c] = sqlite3_column_type(st, c) == SQLITE_TEXT
+                           ? QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))))
+                           : QVariant(sqlite3_column_double(st, c));
+            rows << r;
+        }
+        sqlite3_finalize(st);
+        return t.nsecsElapsed() / 1e6;
+    };
+    // Each load beside a raw run of its own, so both meet the same load of a shared machine.
+    double ms = 0, rawMs = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
         editor.SpeedButton1Click();
         ms += t.nsecsElapsed() / 1e6;
+        state.PauseTiming();
+        rawMs += raw();
+        state.ResumeTiming();
     }
-    // Raw: the same statement, every value read.
-    sqlite3* h = g_db->conn.handle();
-    QElapsedTimer t;
-    t.start();
-    sqlite3_stmt* st = nullptr;
-    const QByteArray sql = QString(inventory::countLoadStatement(QStringLiteral("2")))
-                               .replace(QStringLiteral(":ckmc"), QStringLiteral("'主仓'"))
-                               .toUtf8();
-    benchsupport::check(sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr), h);
-    QVector<QVector<QVariant>> rows;
-    const int n = sqlite3_column_count(st);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        QVector<QVariant> r(n);
-        for (int c = 0; c < n; ++c)
-            r[c] = sqlite3_column_type(st, c) == SQLITE_TEXT
-                       ? QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))))
-                       : QVariant(sqlite3_column_double(st, c));
-        rows << r;
-    }
-    sqlite3_finalize(st);
     state.counters["lines"] = editor.ClientDataSet1->recordCount();
-    state.counters["x_raw"] = ms / state.iterations() / (t.nsecsElapsed() / 1e6);
+    state.counters["x_raw"] = ms / rawMs;
 }
 
 // The editor's save of the loaded count; each saved count is removed again, untimed.
@@ -271,6 +279,8 @@ BENCHMARK(BM_ApproveCountOf20000Lines)->Unit(benchmark::kMillisecond)->Iteration
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program does at start.
+    db::settleAllocator();
     QApplication app(argc, argv);
     setUp();
     benchmark::Initialize(&argc, argv);

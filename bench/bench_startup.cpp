@@ -1,27 +1,18 @@
 // Start-up to the login window as a whole process, beside a process that shows a bare Qt
-// dialog, on an empty database and on a large one. The benchmark runs itself as the child:
-// "--child-program" starts the program and ends once its login window is up,
-// "--child-dialog" shows a dialog and ends.
+// dialog, on an empty database and on a large one. Each side is an executable of its own
+// beside this one: bench_startup_program starts the program as main() does, linked as the
+// program is, and ends once its login window is up; bench_startup_dialog shows a dialog with
+// one label, linked with Qt alone, and ends.
 #include "support/ten_year_db.h"
 #include "support/time_collector.h"
-
-#include "shell/login.h"
-#include "shell/startup.h"
-
-#include "platform/ui/apppaths.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 #include <QSysInfo>
-#include <QTimer>
-#include <QVBoxLayout>
 
 #include <chrono>
 #include <cstdio>
@@ -38,30 +29,6 @@ extern char** environ;
 
 namespace {
 
-// The event loop ends once what was shown has been handled.
-void endSoon() {
-    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-}
-
-// The program as main() starts it, ending once its login window is up.
-int childProgram(int argc, char** argv) {
-    shell::setLoginStarter([](Tsp_main_frm& main) {
-        shell::windowLogin(main);
-        endSoon();
-    });
-    return shell::programMain(argc, argv);
-}
-
-int childDialog(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QDialog dialog;
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(QStringLiteral("操作员"), &dialog));
-    dialog.show();
-    endSoon();
-    return app.exec();
-}
-
 std::string self() {
     char buf[4096];
     const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
@@ -69,9 +36,16 @@ std::string self() {
     return std::string(buf, size_t(n));
 }
 
-// Runs this executable in the given role on the given program folder; false on failure.
+// The folder of this executable, where its two children are.
+std::string folder() {
+    const std::string exe = self();
+    return exe.substr(0, exe.rfind('/') + 1);
+}
+
+// Runs the program's or the dialog's executable on the given program folder; false on failure.
 bool runChild(const char* role, const std::string& home) {
-    static const std::string exe = self();
+    static const std::string dir = folder();
+    const std::string exe = dir + role;
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
         if (std::strncmp(*e, "INVFREE_HOME=", 13) != 0 && std::strncmp(*e, "INVFREE_SPLASH_MS=", 18) != 0 &&
@@ -84,14 +58,17 @@ bool runChild(const char* role, const std::string& home) {
     for (std::string& s : env)
         envp.push_back(s.data());
     envp.push_back(nullptr);
-    std::string arg0 = exe, arg1 = role;
-    char* argv[] = {arg0.data(), arg1.data(), nullptr};
+    std::string arg0 = exe;
+    char* argv[] = {arg0.data(), nullptr};
     pid_t pid = 0;
     if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return false;
     int status = 0;
     if (waitpid(pid, &status, 0) != pid) return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+const char* const kProgram = "bench_startup_program";
+const char* const kDialog = "bench_startup_dialog";
 
 // A program folder whose database holds about megabytes of data; made once and kept in
 // the temporary folder, since a large file takes a while to write.
@@ -102,7 +79,7 @@ std::string homeWith(int megabytes) {
     if (!QFileInfo::exists(done)) {
         QDir(dir).removeRecursively();
         QDir().mkpath(dir);
-        if (!runChild("--child-program", dir.toStdString())) std::abort(); // makes the database
+        if (!runChild(kProgram, dir.toStdString())) std::abort(); // makes the database
         if (megabytes > 0) {
             sqlite3* h = nullptr;
             sqlite3_open(QFile::encodeName(db).constData(), &h);
@@ -182,7 +159,7 @@ void runRole(benchmark::State& state, const char* role, const std::string& home,
         const double ms = msSince(start);
         state.PauseTiming();
         const auto dialogStart = std::chrono::steady_clock::now();
-        if (!runChild("--child-dialog", homeWith(0))) {
+        if (!runChild(kDialog, homeWith(0))) {
             state.SkipWithError("the dialog process failed");
             return;
         }
@@ -194,22 +171,22 @@ void runRole(benchmark::State& state, const char* role, const std::string& home,
     }
 }
 
-void BM_Startup_BareDialog(benchmark::State& state) { runRole(state, "--child-dialog", homeWith(0)); }
+void BM_Startup_BareDialog(benchmark::State& state) { runRole(state, kDialog, homeWith(0)); }
 void BM_Startup_EmptyDatabase(benchmark::State& state) {
-    runRole(state, "--child-program", homeWith(0), false, "to the login, empty database");
+    runRole(state, kProgram, homeWith(0), false, "to the login, empty database");
 }
 void BM_Startup_LargeDatabase(benchmark::State& state) {
-    runRole(state, "--child-program", homeWith(largeMegabytes()), false, "to the login, large database");
+    runRole(state, kProgram, homeWith(largeMegabytes()), false, "to the login, large database");
 }
 // After a run that did not end the whole file is checked once: it grows with the file.
 // It runs on its own after the others: reading the whole file pushes other files' pages
 // out of the cache, which a user's clean start would find where the system left them.
 void BM_Startup_LargeDatabaseAfterUncleanEnd(benchmark::State& state) {
-    runRole(state, "--child-program", homeWith(largeMegabytes()), true);
+    runRole(state, kProgram, homeWith(largeMegabytes()), true);
 }
 
 void BM_Startup_TenYear(benchmark::State& state) {
-    runRole(state, "--child-program", homeWithTenYear(), false, "to the login, ten-year file");
+    runRole(state, kProgram, homeWithTenYear(), false, "to the login, ten-year file");
 }
 
 BENCHMARK(BM_Startup_BareDialog)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
@@ -219,8 +196,6 @@ BENCHMARK(BM_Startup_LargeDatabase)->Unit(benchmark::kMillisecond)->UseRealTime(
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--child-program") == 0) return childProgram(argc, argv);
-    if (argc > 1 && std::strcmp(argv[1], "--child-dialog") == 0) return childDialog(argc, argv);
     if (!homeWithTenYear().empty())
         benchmark::RegisterBenchmark("BM_Startup_TenYear", BM_Startup_TenYear)
             ->Unit(benchmark::kMillisecond)
@@ -239,7 +214,7 @@ int main(int argc, char** argv) {
     const auto ratio = [&](const char* what, const char* ours, const char* limit, double goal) {
         if (!rep.has(ours, limit)) return;
         const double fastest = rep.fastest[ours] / rep.fastest[limit];
-        std::printf("%-30s %8.1f ms  bare dialog %6.1f ms  ratio %.2f  fastest %.2f", what, rep.t[ours],
+        std::printf("%-30s %8.1f ms  bare dialog (Qt alone) %6.1f ms  ratio %.2f  fastest %.2f", what, rep.t[ours],
                     rep.t[limit], rep.t[ours] / rep.t[limit], fastest);
         if (goal > 0) std::printf("  (goal within %.1fx)", goal);
         std::printf("\n");

@@ -1,12 +1,13 @@
 // A document list over 100,000 documents of 10 lines each: "全部&A" (all headers and the
 // first document's lines), moving to the next document (the line grid reloads), and the
 // audit of a document of 200 lines through the posting service; each beside raw SQLite
-// doing the same reads and writes. Each kind of document names its tables and list.
+// doing the same reads and writes ("全部&A" beside the very statements the list runs). Each kind of document names its tables and list.
 // Payments settle instead: the approval of a payment of 200 lines, each raising the open
 // amount of the document it names, beside the same 200 updates prepared once.
 #pragma once
 
 #include "bench_db.h"
+#include "list_open_raw.h"
 
 #include "frames/document_list.h"
 #include "frames/stock_posting.h"
@@ -18,7 +19,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QVariant>
 
 #include <algorithm>
 #include <cstdio>
@@ -121,36 +121,33 @@ inline void setUp() {
     g_list->show();
 }
 
-// The raw yardstick of "全部&A": every header row into values, then the first document's lines.
-inline double rawOpenAllMs() {
-    sqlite3* h = g_db->conn.handle();
-    QElapsedTimer t;
-    t.start();
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(h, sql("select * from %s order by djbh desc", g_bench->header).c_str(), -1, &st, nullptr);
-    QVector<QVector<QVariant>> rows;
-    const int n = sqlite3_column_count(st);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        QVector<QVariant> r(n);
-        for (int c = 0; c < n; ++c)
-            if (sqlite3_column_type(st, c) == SQLITE_TEXT)
-                r[c] = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
-        rows << r;
-    }
-    sqlite3_finalize(st);
-    return t.nsecsElapsed() / 1e6;
-}
-
+// "全部&A" beside its raw side (support/list_open_raw.h) in each iteration, so that both meet
+// the same load of a shared machine: the statements the list runs, every cell held.
 inline void BM_ListOpenAll(benchmark::State& state) {
-    double ms = 0;
+    sqlite3* h = g_db->conn.handle();
+    const int number = columnOf(h, g_bench->header, "djbh");
+    RawListOpen raw;
+    double ms = 0, rawMs = 0, fastest = 0, rawFastest = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
         g_list->SpeedButton1Click();
-        ms += t.nsecsElapsed() / 1e6;
+        const double one = t.nsecsElapsed() / 1e6;
+        state.PauseTiming();
+        QElapsedTimer r;
+        r.start();
+        raw.run(h, g_bench->header, g_bench->lines, number);
+        const double rawOne = r.nsecsElapsed() / 1e6;
+        state.ResumeTiming();
+        ms += one;
+        rawMs += rawOne;
+        fastest = fastest == 0 ? one : std::min(fastest, one);
+        rawFastest = rawFastest == 0 ? rawOne : std::min(rawFastest, rawOne);
     }
     state.counters["headers"] = g_list->ADOQuery1->recordCount();
-    state.counters["x_raw"] = ms / state.iterations() / rawOpenAllMs();
+    state.counters["raw_lines"] = raw.lines.rowCount();
+    state.counters["x_raw"] = ms / rawMs;
+    state.counters["x_raw_fastest"] = fastest / rawFastest;
 }
 
 inline void BM_ListMoveToNextDocument(benchmark::State& state) {
@@ -295,7 +292,7 @@ inline int runDocumentListBench(int argc, char** argv, const DocumentListBench& 
     doclist::setUp();
     benchmark::RegisterBenchmark("BM_ListOpenAll", doclist::BM_ListOpenAll)
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
+        ->Iterations(5);
     benchmark::RegisterBenchmark("BM_ListMoveToNextDocument", doclist::BM_ListMoveToNextDocument)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(bench.auditName, doclist::BM_Audit200Lines)->Unit(benchmark::kMillisecond);

@@ -19,7 +19,10 @@
 #include <QFile>
 #include <QString>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 #include <cstdio>
 #include <functional>
@@ -251,33 +254,73 @@ inline QString tenYearPath() {
     return given.isEmpty() ? QDir::temp().filePath(QStringLiteral("invfree-tenyear/sp_data.pdb")) : given;
 }
 
+// What stands at the file's place: a file of this shape, none or one read to be of another
+// shape (built anew), or one that could not be read (busy past the timeout, not a database):
+// that one is left alone, the reason in why.
+enum class TenYearFile { Ready, Build, Unreadable };
+
+inline TenYearFile tenYearFileState(const QString& path, const std::string& key, int busyTimeoutMs,
+                                    std::string* why) {
+    if (!QFile::exists(path)) return TenYearFile::Build;
+    sqlite3* h = nullptr;
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+    std::string have;
+    bool read = false;
+    if (rc == SQLITE_OK) {
+        // Another benchmark may be writing to it: waited for, never taken for another shape.
+        sqlite3_busy_timeout(h, busyTimeoutMs);
+        // The mark's table looked for first: a file without one was read and is of another shape.
+        const char* const steps[] = {"select 1 from sqlite_master where type='table' and name='bench_shape'",
+                                     "select shape from bench_shape"};
+        for (int i = 0; i < 2; ++i) {
+            sqlite3_stmt* st = nullptr;
+            rc = sqlite3_prepare_v2(h, steps[i], -1, &st, nullptr);
+            if (rc == SQLITE_OK) rc = sqlite3_step(st);
+            read = rc == SQLITE_ROW || rc == SQLITE_DONE;
+            const bool marked = rc == SQLITE_ROW;
+            if (marked && i == 1) have = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            if (!read) *why = sqlite3_errmsg(h);
+            sqlite3_finalize(st);
+            if (!marked) break;
+        }
+    } else {
+        *why = h ? sqlite3_errmsg(h) : sqlite3_errstr(rc);
+    }
+    sqlite3_close(h);
+    if (!read) return TenYearFile::Unreadable;
+    return have == key ? TenYearFile::Ready : TenYearFile::Build;
+}
+
 // Builds the file unless one of the same shape is there. The program's own connection
-// creates the schema, so the file is one the program opens as its own.
-inline void ensureTenYearDatabase(const TenYearShape& s) {
+// creates the schema, so the file is one the program opens as its own. It is built under a
+// name of its own and renamed into place, so that no other run meets it half built. A file
+// that cannot be read is not replaced: the benchmark stops and names it.
+inline void ensureTenYearDatabase(const TenYearShape& s, int busyTimeoutMs = 10 * 60 * 1000) {
     const QString path = tenYearPath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (QFile::exists(path)) {
-        sqlite3* h = nullptr;
-        std::string have;
-        if (sqlite3_open_v2(path.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(h, "select shape from bench_shape", -1, &st, nullptr) == SQLITE_OK &&
-                sqlite3_step(st) == SQLITE_ROW)
-                have = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-            sqlite3_finalize(st);
-        }
-        sqlite3_close(h);
-        if (have == s.key()) return;
-        QFile::remove(path);
+    std::string why;
+    switch (tenYearFileState(path, s.key(), busyTimeoutMs, &why)) {
+    case TenYearFile::Ready:
+        return;
+    case TenYearFile::Unreadable:
+        std::fprintf(stderr,
+                     "the ten-year database %s cannot be read (%s); remove it or name another with "
+                     "INVFREE_TENYEAR_DB\n",
+                     qPrintable(path), why.c_str());
+        std::exit(1);
+    case TenYearFile::Build:
+        break;
     }
     std::fprintf(stderr, "building the ten-year database %s (%s) ...\n", qPrintable(path), s.key().c_str());
+    const QString building = path + QStringLiteral(".building-") + QString::number(::getpid());
+    QFile::remove(building);
     {
         db::Connection c;
         c.setSchema(shell::programSchema());
-        c.open(path);
+        c.open(building);
     }
     sqlite3* h = nullptr;
-    check(sqlite3_open_v2(path.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr), h);
+    check(sqlite3_open_v2(building.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr), h);
     exec(h, "pragma journal_mode=off");
     exec(h, "pragma synchronous=off");
     exec(h, "begin");
@@ -294,8 +337,13 @@ inline void ensureTenYearDatabase(const TenYearShape& s) {
     exec(h, "analyze");
     sqlite3_close(h);
     // Written without syncing: flushed now, or the first commit a benchmark times pays for it.
-    QFile file(path);
+    QFile file(building);
     if (file.open(QIODevice::ReadWrite)) ::fsync(file.handle());
+    if (std::rename(QFile::encodeName(building).constData(), QFile::encodeName(path).constData()) != 0) {
+        std::fprintf(stderr, "the ten-year database %s was not put in place: %s\n", qPrintable(path),
+                     std::strerror(errno));
+        std::exit(1);
+    }
 }
 
 } // namespace benchsupport

@@ -89,6 +89,8 @@ void restoreInto(Tsp_main_frm& main, const QString& safety) {
         // The safety copy goes only once the next login would accept the restored file.
         if (!shell::hasProgramIdentity(*main.ADOConnection1))
             throw db::Error(QStringLiteral("the restored database is not of this system and version"));
+        if (const QString lacking = shell::columnFault(*main.ADOConnection1); !lacking.isEmpty())
+            throw db::Error(lacking);
         step("checked");
         main.MaintenanceResult = QStringLiteral("恢复数据库成功!");
     } catch (const std::exception& e) {
@@ -98,6 +100,9 @@ void restoreInto(Tsp_main_frm& main, const QString& safety) {
         try {
             if (replaced && safe) db::replaceFile(safety, database);
             if (aside && (safe || !replaced)) moveSidecars(safety, database);
+            // The old file never left its place: its copy would only be one more file with every
+            // password hash in it.
+            if (safe && !replaced) removeWithSidecars(safety);
         } catch (const std::exception& back) {
             qCWarning(lcApp) << "the old database did not come back:" << QString::fromUtf8(back.what());
         }

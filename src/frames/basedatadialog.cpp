@@ -12,6 +12,7 @@
 #include "platform/db/format.h"
 #include "platform/db/query.h"
 #include "platform/grid/dbgrid.h"
+#include "platform/ui/boxes.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/toolbar.h"
@@ -21,7 +22,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCompleter>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -225,7 +225,7 @@ QWidget* BaseDataDialog::makeBox(const BaseDataField& f) {
         c->setCurrentIndex(-1);
         c->setMaxVisibleItems(20);
         c->setInsertPolicy(QComboBox::NoInsert);
-        c->completer()->setCompletionMode(QCompleter::PopupCompletion);
+        ui::dropDownBox(c);
         c->lineEdit()->installEventFilter(this);
         w = c;
         break;

@@ -47,6 +47,7 @@ grid::DBGrid::Column gridColumn(const Column& c, bool upper) {
     g.readOnly = !c.editable;
     g.alignment = c.alignment;
     g.bold = c.bold;
+    g.generatedAs = c.generatedAs;
     // A document without lines, or an average over no quantity, has no number to show.
     g.blankNull = true;
     g.zeroNull = c.zeroWhenNull;

@@ -24,6 +24,7 @@ struct Column {
     bool editable = false;
     Qt::Alignment alignment = {}; // none: numbers right, everything else left
     bool bold = false;            // the list's main figure
+    QString generatedAs;          // the generated field its values are, when its name does not say so
 };
 using ReportColumn = Column;
 

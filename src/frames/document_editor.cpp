@@ -7,6 +7,7 @@
 #include "frames/line_shapes.h"
 #include "frames/line_target.h"
 #include "frames/picker.h"
+#include "frames/text_limits.h"
 
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
@@ -130,7 +131,7 @@ QList<LineField> pricedLineFields() {
     LineField spbh = lineField("spbh", "商品编号", 60);
     spbh.footerLabel = QStringLiteral("记录数");
     spbh.footer = Footer::Count;
-    LineField bz = lineField("bz", "备注", 150, 250);
+    LineField bz = lineField("bz", "备注", 150);
     bz.editable = true;
     return {spbh,
             lineField("spmc", "商品名称", 100),
@@ -143,7 +144,7 @@ QList<LineField> pricedLineFields() {
             lineFigure("je", Mask::Amount, "金额", "总额", Footer::Sum),
             lineField("sptxm", "条形码"),
             lineField("djbh", "单据编号"),
-            lineField("spflbh", "分类编号", 0, 250)};
+            lineField("spflbh", "分类编号")};
 }
 
 QList<LineField> quantityLineFields() {
@@ -359,11 +360,13 @@ void DocumentEditorFrame::buildLines() {
     ClientDataSet1->setObjectName(QStringLiteral("ClientDataSet1"));
     QVector<db::FieldDef> defs;
     QVector<grid::DBGrid::Column> columns;
+    // A line's texts hold what their columns of the line table hold, as the header's boxes do.
+    const QMap<QString, int> sizes = textSizes(m_spec.lineTable);
     for (const LineField& f : m_spec.lines) {
         db::FieldDef d;
         d.name = f.field;
         d.type = f.type;
-        d.size = f.size;
+        if (f.type == db::FieldType::Text) d.size = sizes.value(f.field.toLower());
         d.displayLabel = f.title;
         // A print layout object without a mask of its own shows the column's.
         d.displayFormat = maskText(f.mask);

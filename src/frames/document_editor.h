@@ -46,21 +46,19 @@ enum class EditorMode { New, Modify };
 
 // One field of the editor's lines, in the order of the line buffer: the grid column it shows
 // as (a positive width shows it; its footer is the second footer row) and what the line buffer
-// and the save need beside it.
+// and the save need beside it. A text holds what its column of the line table holds.
 struct LineField : Column {
     LineField() { width = 0; }
     db::FieldType type = db::FieldType::Text;
-    int size = 100;
     bool newSave = true; // false: a new document's save leaves the column empty (the modify save writes it)
 };
 
 // A read-only line column, and an editable figure column, as the descriptors write them.
-inline LineField lineField(const char* name, const char* label, int width = 0, int size = 100) {
+inline LineField lineField(const char* name, const char* label, int width = 0) {
     LineField f;
     f.field = QString::fromLatin1(name);
     f.title = QString::fromUtf8(label);
     f.width = width;
-    f.size = size;
     return f;
 }
 
@@ -296,6 +294,8 @@ public:
     QString headerText(HeaderTarget::Field field) const override;
     void setHeaderText(HeaderTarget::Field field, const QString& text) override;
     void lookUpPartner() override { Edit3Exit(); }
+    // The header's text boxes by the column they write.
+    const QMap<QString, QLineEdit*>& textBoxes() const { return m_textBoxes; }
     // Whether a header field's label is red, that is the save requires it.
     bool isRequired(const QLabel* label) const;
     // The document total: the sum of the line amounts under the amount mask.
@@ -381,6 +381,7 @@ private:
     PartnerStaffSection* m_partnerStaff = nullptr;
     QList<QWidget*> m_tabChain;
     QMap<const QLabel*, bool> m_required;
+    QMap<QString, QLineEdit*> m_textBoxes;
     bool m_shown = false;
     bool m_closing = false;
     bool m_lineFiguresChanged = false;

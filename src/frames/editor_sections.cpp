@@ -12,13 +12,13 @@
 #include "platform/db/query.h"
 #include "platform/db/statement.h"
 #include "platform/log.h"
+#include "platform/ui/boxes.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/toolbar.h"
 #include "shell/sp_public_unit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCompleter>
 #include <QDateEdit>
 #include <QDateTime>
 #include <QGridLayout>
@@ -165,7 +165,7 @@ QComboBox* HeaderGrid::combo(const char* objectName) {
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setMaxVisibleItems(20);
-    c->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    ui::dropDownBox(c);
     return c;
 }
 
@@ -174,11 +174,13 @@ QDateEdit* HeaderGrid::date(const char* objectName) {
     d->setObjectName(QString::fromLatin1(objectName));
     d->setCalendarPopup(true);
     d->setDisplayFormat(kLongDate);
+    ui::dateBox(d);
     return d;
 }
 
 void HeaderGrid::limit(QLineEdit* box, const char* column) const {
     limitText(box, m_sizes.value(QString::fromLatin1(column)));
+    m_frame.m_textBoxes.insert(QString::fromLatin1(column), box);
 }
 
 void HeaderGrid::add(HeaderRow row, QWidget* label, QWidget* box, int span, bool fill,

@@ -70,7 +70,7 @@ public:
     QWidget* withButton(QLineEdit* edit, QPushButton* button);
     QComboBox* combo(const char* objectName);
     QDateEdit* date(const char* objectName);
-    // Limits a box to the declared size of its text column.
+    // Limits a box to the declared size of its text column, which it writes.
     void limit(QLineEdit* box, const char* column) const;
 
     // A pair: span counts columns of boxes; fill runs up to the next pair or the row's end.

@@ -5,6 +5,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/log.h"
+#include "platform/ui/boxes.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/toolbar.h"
 #include "shell/sp_public_unit.h"
@@ -12,7 +13,6 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCompleter>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -45,7 +45,7 @@ QComboBox* dropDown(QWidget* parent, const char* name) {
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setMaxVisibleItems(20);
-    c->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    ui::dropDownBox(c);
     return c;
 }
 

@@ -7,13 +7,13 @@
 #include "platform/log.h"
 #include "platform/db/condition.h"
 #include "platform/db/query.h"
+#include "platform/ui/boxes.h"
 #include "platform/ui/toolbar.h"
 #include "shell/sp_public_unit.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCompleter>
 #include <QDateEdit>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -40,6 +40,7 @@ DateTimePicker::DateTimePicker(QWidget* parent) : QWidget(parent) {
     edit = new QDateEdit(this);
     edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     edit->setCalendarPopup(true);
+    ui::dateBox(edit);
     row->addWidget(check);
     row->addWidget(edit, 1);
     setFocusProxy(edit);
@@ -159,7 +160,7 @@ QueryDialogFrame::QueryDialogFrame(QueryDialogSpec descriptor, QWidget* parent)
             c->setEditable(true);
             c->setInsertPolicy(QComboBox::NoInsert);
             c->addItems(in.items);
-            if (m_dialog.dropOnTyping) c->completer()->setCompletionMode(QCompleter::PopupCompletion);
+            ui::dropDownBox(c, m_dialog.dropOnTyping ? ui::Completion::Popup : ui::Completion::Inline);
             if (in.upperCase) upperOnEdit(c->lineEdit());
             box = c;
             break;
@@ -167,6 +168,7 @@ QueryDialogFrame::QueryDialogFrame(QueryDialogSpec descriptor, QWidget* parent)
         case InputKind::Year: {
             auto* y = new QDateEdit(pair);
             y->setDisplayFormat(QStringLiteral("yyyy年"));
+            ui::dateBox(y);
             box = y;
             break;
         }

@@ -15,6 +15,7 @@
 #include "shell/sp_xslsz.h"
 #include "platform/report/report.h"
 #include "platform/ui/apppaths.h"
+#include "platform/ui/boxes.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/toolbar.h"
@@ -424,6 +425,7 @@ StockViewPage::StockViewPage(StockPageSpec descriptor, int index, const ReportRi
         filter->setObjectName(QStringLiteral("ComboBox%1").arg(index + 1));
         for (const char* f : kQuantityFilters)
             filter->addItem(QString::fromLatin1(f));
+        ui::dropDownBox(filter);
         row->addSpacing(12);
         row->addWidget(label);
         row->addSpacing(4);

@@ -2,6 +2,7 @@
 
 #include "platform/db/query.h"
 #include "platform/log.h"
+#include "platform/ui/nul_filter.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -28,20 +29,23 @@ QMap<QString, int> textSizes(const QString& table) {
 void limitText(QWidget* box, int size) {
     // Text past a column's size would be cut by the database or refused.
     if (!box || size <= 0) return;
+    if (auto* c = qobject_cast<QComboBox*>(box)) box = c->lineEdit();
     if (auto* e = qobject_cast<QLineEdit*>(box)) {
         e->setMaxLength(size);
-    } else if (auto* c = qobject_cast<QComboBox*>(box)) {
-        if (c->lineEdit()) c->lineEdit()->setMaxLength(size);
+        ui::dropNuls(e);
     } else if (auto* m = qobject_cast<QPlainTextEdit*>(box)) {
         // A memo has no length of its own: cut what a typing or a paste put past the size.
         QObject::connect(m, &QPlainTextEdit::textChanged, m, [m, size] {
-            const QString t = m->toPlainText();
-            if (t.size() <= size) return;
+            const QString was = m->toPlainText();
+            QString t = was;
+            t.remove(QChar(0));
+            t.truncate(size);
+            if (t == was) return;
             QTextCursor c = m->textCursor();
-            const int at = std::min(c.position(), int(size));
-            m->setPlainText(t.left(size));
+            const int at = c.position() - int(QStringView(was).left(c.position()).count(QChar(0)));
+            m->setPlainText(t);
             c = m->textCursor();
-            c.setPosition(at);
+            c.setPosition(std::min(at, int(t.size())));
             m->setTextCursor(c);
         });
     }

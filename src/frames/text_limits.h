@@ -10,7 +10,7 @@ namespace frames {
 // The declared sizes of a table's text columns, by lower-case column name.
 QMap<QString, int> textSizes(const QString& table);
 
-// Limits a line, combo or memo box to size characters; 0 leaves it open.
+// Limits a line, combo or memo box to size characters and keeps NULs out; 0 leaves it open.
 void limitText(QWidget* box, int size);
 
 // Limits each box to the declared size of its column: boxes maps column to box.

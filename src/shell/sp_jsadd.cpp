@@ -1,7 +1,5 @@
 #include "shell/sp_jsadd.h"
 
-#include "shell/sp_qxsz.h"
-
 #include "platform/log.h"
 #include "platform/db/error.h"
 #include "platform/db/query.h"
@@ -16,7 +14,7 @@
 #include <QPushButton>
 #include <QtDebug>
 
-Tsp_jsadd_frm::Tsp_jsadd_frm(Tsp_qxsz_frm* rightsWindow) : QDialog(rightsWindow), m_rights(rightsWindow) {
+Tsp_jsadd_frm::Tsp_jsadd_frm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("sp_jsadd_frm"));
     setWindowTitle(QStringLiteral("添加角色"));
     setFixedSize(300, 150);
@@ -79,12 +77,12 @@ void Tsp_jsadd_frm::SpeedButton1Click() {
             Edit1->setFocus();
             return;
         }
-        m_rights->appendRole(name);
     } catch (const db::Error& e) {
-        qCWarning(lcApp) << "role could not be added:" << e.text();
+        qCWarning(lcApp) << "role names could not be checked:" << e.text();
         ui::info(QStringLiteral("保存数据时出现错误!"), this);
         return;
     }
+    m_name = name;
     accept();
 }
 

@@ -5,7 +5,6 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class Tsp_qxsz_frm;
 namespace db {
 class Query;
 }
@@ -14,11 +13,15 @@ class DBGrid;
 }
 
 // "添加角色": names a new role of the permission window, with the F1 list of existing names.
+// Accepted, it hands the checked name back through roleName(); the rights window adds the role.
 class Tsp_jsadd_frm : public QDialog {
     Q_OBJECT
 public:
-    explicit Tsp_jsadd_frm(Tsp_qxsz_frm* rightsWindow);
+    explicit Tsp_jsadd_frm(QWidget* parent);
     ~Tsp_jsadd_frm() override;
+
+    // The new role's name once the dialog was accepted.
+    QString roleName() const { return m_name; }
 
     QLabel* Label1 = nullptr;
     QLineEdit* Edit1 = nullptr;
@@ -41,5 +44,5 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
-    Tsp_qxsz_frm* m_rights;
+    QString m_name;
 };

@@ -235,6 +235,11 @@ void Tsp_main_frm::FormCreate() {
     try {
         ADOConnection1->close();
         ADOConnection1->open(ui::AppPaths::database());
+        // What the file lacks is told now, not by the first statement that reads it.
+        if (const QString lacking = shell::columnFault(*ADOConnection1); !lacking.isEmpty()) {
+            ADOConnection1->close();
+            throw db::Error(lacking);
+        }
     } catch (const db::Error& e) {
         // Start-up goes on; the login finds no usable database and says so.
         ui::error(e.text(), this);

@@ -4,10 +4,13 @@
 #include "platform/log.h"
 
 #include <QDialog>
-#include <QHostAddress>
 #include <QKeyEvent>
-#include <QHostInfo>
-#include <QNetworkInterface>
+#include <QSysInfo>
+
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
 
 #include <cfenv>
 #include <cmath>
@@ -110,17 +113,26 @@ QString SortTextOf(const QList<SortKey>& keys) {
     return text;
 }
 
-QString LocalComputerName() { return QHostInfo::localHostName(); }
+QString LocalComputerName() { return QSysInfo::machineHostName(); }
 
+// Through the C library, not a network library: the program loads none for this at start.
 QString LocalIpAddress() {
     QString loopback;
-    for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
-        if (a.protocol() != QAbstractSocket::IPv4Protocol) continue;
-        if (a.isLoopback()) {
-            if (loopback.isEmpty()) loopback = a.toString();
-            continue;
+    ifaddrs* all = nullptr;
+    if (getifaddrs(&all) == 0) {
+        for (const ifaddrs* i = all; i; i = i->ifa_next) {
+            if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET || !(i->ifa_flags & IFF_UP)) continue;
+            const in_addr a = reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr;
+            char text[INET_ADDRSTRLEN] = {};
+            if (!inet_ntop(AF_INET, &a, text, sizeof text)) continue;
+            if ((ntohl(a.s_addr) >> 24) == 127) {
+                if (loopback.isEmpty()) loopback = QString::fromLatin1(text);
+                continue;
+            }
+            freeifaddrs(all);
+            return QString::fromLatin1(text);
         }
-        return a.toString();
+        freeifaddrs(all);
     }
     return loopback.isEmpty() ? QStringLiteral("127.0.0.1") : loopback;
 }

@@ -523,8 +523,16 @@ void Tsp_qxsz_frm::appendOperator(const QString& code, const QString& name, cons
 void Tsp_qxsz_frm::SpeedButton12Click() {
     if (roleEditing()) return;
     auto* dialog = new Tsp_jsadd_frm(this);
-    ui::execModal(dialog);
+    const bool accepted = ui::execModal(dialog) == QDialog::Accepted;
+    const QString name = dialog->roleName();
     delete dialog;
+    if (!accepted) return;
+    try {
+        appendRole(name);
+    } catch (const db::Error& e) {
+        qCWarning(lcApp) << "role could not be added:" << e.text();
+        ui::info(QStringLiteral("保存数据时出现错误!"), this);
+    }
 }
 
 void Tsp_qxsz_frm::appendRole(const QString& name) {

@@ -4,31 +4,50 @@
 #include "shell/schema/program_schema.h"
 #include "shell/serial_number.h"
 #include "shell/sp_main.h"
+#include "shell/sp_userenter.h"
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/db/schema.h"
 #include "platform/db/statement.h"
 #include "platform/ui/apppaths.h"
 
 #include "support/shellfixture.h"
 
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QProgressBar>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <stdexcept>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
 QByteArray bytesOf(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every name in the folder, hidden ones too.
+QStringList entriesOf(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
 }
 
 class MaintenanceTest : public ShellTest {
@@ -99,6 +118,21 @@ protected:
         rec->chooseFile(homeFile(name));
         main->N805Click();
         return admin::withBackupExtension(homeFile(name));
+    }
+    // A new start on the folder as it is, and the administrator's login through the window.
+    void startAndLogIn() {
+        main.reset();
+        rec->clear();
+        main = std::make_unique<Tsp_main_frm>();
+        ASSERT_TRUE(main->ADOConnection1->connected()) << rec->texts().join('|').toStdString();
+        auto* login = new Tsp_userenter_frm(*main);
+        login->show();
+        login->username_CB->setEditText(Tsp_userenter_frm::administratorText());
+        login->password_EDT->setText(QString());
+        login->SpeedButton1Click();
+        EXPECT_TRUE(login->loggedIn());
+        EXPECT_TRUE(rec->messages().isEmpty()) << rec->texts().join('|').toStdString();
+        EXPECT_TRUE(main->isVisible());
     }
 
     std::unique_ptr<Tsp_main_frm> main;
@@ -293,12 +327,15 @@ TEST_F(MaintenanceTest, FailureAfterAnyRestoreStepLeavesTheOldDatabase) {
         admin::setMaintenanceHook([failing](const QString& s) {
             if (s == QLatin1String(failing)) throw std::runtime_error("injected");
         });
+        const QStringList before = entriesOf(home());
         rec->answerYes();
         rec->chooseFile(file);
         main->N806Click();
         EXPECT_EQ(rec->lastText(), QStringLiteral("恢复数据库失败!")) << failing;
         ASSERT_TRUE(main->ADOConnection1->connected()) << failing;
         EXPECT_EQ(rowsNow(), 12) << failing;
+        // No copy of the old file (every password hash in it) stays behind.
+        EXPECT_EQ(entriesOf(home()), before) << failing;
     }
     main->ADOConnection1->close();
     EXPECT_EQ(rowsInFile(ui::AppPaths::database()), 12);
@@ -618,19 +655,24 @@ TEST_F(MaintenanceTest, TheSafetyCopyStaysUntilTheRestoredFileHasPassed) {
     EXPECT_EQ(rowsNow(), 2);
 
     addRows(4);
-    // The file turns foreign between its check and its opening.
-    admin::setMaintenanceHook([this](const QString& s) {
-        if (s == QLatin1String("opened"))
-            main->ADOConnection1->exec(QStringLiteral("update sp_xtbb set xtbb='V0'"));
-    });
-    rec->clear();
-    rec->answerYes();
-    rec->chooseFile(file);
-    main->N806Click();
-    EXPECT_EQ(rec->lastText(), QStringLiteral("恢复数据库失败!"));
-    ASSERT_TRUE(main->ADOConnection1->connected());
-    EXPECT_EQ(rowsNow(), 6);
-    EXPECT_TRUE(shell::hasProgramIdentity(*main->ADOConnection1));
+    // The file turns foreign, or loses a column, between its check and its opening.
+    for (const QString& change : {QStringLiteral("update sp_xtbb set xtbb='V0'"),
+                                  QStringLiteral("alter table sp_czyb drop column czyqx")}) {
+        admin::setMaintenanceHook([this, change](const QString& s) {
+            if (s == QLatin1String("opened")) main->ADOConnection1->exec(change);
+        });
+        const QStringList before = entriesOf(home());
+        rec->clear();
+        rec->answerYes();
+        rec->chooseFile(file);
+        main->N806Click();
+        EXPECT_EQ(rec->lastText(), QStringLiteral("恢复数据库失败!")) << change.toStdString();
+        ASSERT_TRUE(main->ADOConnection1->connected()) << change.toStdString();
+        EXPECT_EQ(rowsNow(), 6) << change.toStdString();
+        EXPECT_TRUE(shell::hasProgramIdentity(*main->ADOConnection1)) << change.toStdString();
+        EXPECT_TRUE(shell::columnFault(*main->ADOConnection1).isEmpty()) << change.toStdString();
+        EXPECT_EQ(entriesOf(home()), before) << change.toStdString();
+    }
 }
 
 
@@ -697,6 +739,140 @@ TEST_F(MaintenanceTest, WhatSavesKeepLetsAReplacedFileGo) {
     list.open();
     EXPECT_EQ(use(QStringLiteral("b")), 1);
     EXPECT_EQ(list.recordCount(), 2);
+}
+
+// A backup short of a column the program reads, or declaring one as another kind, is refused
+// before anything is replaced; what opening would add to an older file (its schema mark is
+// another) does not count as lacking, a key it cannot add does.
+TEST_F(MaintenanceTest, RestoreRefusesABackupShortOfAColumnTheProgramReads) {
+    addRows(6);
+    const QString good = backupTo(QStringLiteral("good"));
+    const QString older = QStringLiteral("pragma user_version = 1");
+    const struct {
+        const char* name;
+        QStringList statements; // run on a copy of the good backup
+        bool taken;
+    } cases[] = {
+        {"sp_czyb without czyqx", {QStringLiteral("alter table sp_czyb drop column czyqx")}, false},
+        {"sp_spkcb without kcsl", {QStringLiteral("alter table sp_spkcb drop column kcsl")}, false},
+        {"kcsl as text",
+         {QStringLiteral("alter table sp_spkcb drop column kcsl"),
+          QStringLiteral("alter table sp_spkcb add column kcsl TEXT(20)")},
+         false},
+        {"a date as a number",
+         {QStringLiteral("alter table sp_czrzb drop column czrq"),
+          QStringLiteral("alter table sp_czrzb add column czrq REAL")},
+         false},
+        {"an older file whose log lacks its key",
+         {QStringLiteral("drop table sp_czrzb"),
+          QStringLiteral("create table sp_czrzb (czrq DATETEXT, czybh TEXT(100), czyxm TEXT(100), "
+                         "nrms TEXT(100), jsjmc TEXT(100), ipdz TEXT(100))"),
+          older},
+         false},
+        {"an older file without czyqx", {QStringLiteral("alter table sp_czyb drop column czyqx"), older}, true},
+    };
+    const QString database = ui::AppPaths::database();
+    for (const auto& c : cases) {
+        const QString file = homeFile(QString::fromUtf8(c.name).replace(QLatin1Char(' '), QLatin1Char('_')) +
+                                      QStringLiteral(".BAK"));
+        ASSERT_TRUE(QFile::copy(good, file)) << c.name;
+        alter(file, c.statements);
+        const QByteArray before = bytesOf(database);
+        const QStringList entries = entriesOf(home());
+        const int windows = rec->modalCount();
+        rec->clear();
+        rec->answerYes();
+        rec->chooseFile(file);
+        main->N806Click();
+        ASSERT_TRUE(main->ADOConnection1->connected()) << c.name;
+        EXPECT_EQ(rowsNow(), 6) << c.name;
+        EXPECT_EQ(entriesOf(home()), entries) << c.name;
+        if (c.taken) {
+            EXPECT_EQ(rec->lastText(), QStringLiteral("恢复数据库成功!")) << c.name;
+            EXPECT_TRUE(db::schema::columns(main->ADOConnection1->handle(), QStringLiteral("sp_czyb"))
+                            .contains(QStringLiteral("czyqx")))
+                << c.name;
+        } else {
+            EXPECT_EQ(rec->lastText(), QStringLiteral("不是有效的数据库文件!")) << c.name;
+            EXPECT_EQ(rec->modalCount(), windows) << c.name;
+            EXPECT_EQ(bytesOf(database), before) << c.name;
+        }
+    }
+    startAndLogIn();
+}
+
+// Any reader that opens the pipe at path while this lives: each is let go at once (it reads the
+// end of the data), so that a program that opens it does not wait for good.
+class PipeReaders {
+public:
+    explicit PipeReaders(const QByteArray& path)
+        : m_thread([this, path] {
+              while (!m_stop) {
+                  const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                  if (fd >= 0) {
+                      m_seen = true;
+                      ::close(fd);
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+              }
+          }) {}
+    ~PipeReaders() {
+        m_stop = true;
+        m_thread.join();
+    }
+    PipeReaders(const PipeReaders&) = delete;
+    PipeReaders& operator=(const PipeReaders&) = delete;
+    bool seen() const { return m_seen; }
+
+private:
+    std::atomic<bool> m_stop{false}, m_seen{false};
+    std::thread m_thread;
+};
+
+// A restore source that is no regular file is refused before anything reads it.
+TEST_F(MaintenanceTest, RestoreRefusesASourceThatIsNotARegularFile) {
+    addRows(3);
+    const QByteArray pipe = QFile::encodeName(homeFile(QStringLiteral("pipe.BAK")));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    const QByteArray device = QFile::encodeName(homeFile(QStringLiteral("device.BAK")));
+    // A device of its own where the test may make one, else a link to one.
+    if (::mknod(device.constData(), S_IFCHR | 0600, ::makedev(1, 5)) != 0) {
+        ASSERT_EQ(::symlink("/dev/zero", device.constData()), 0);
+    }
+    const QByteArray socketPath = QFile::encodeName(homeFile(QStringLiteral("socket.BAK")));
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listening, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(size_t(socketPath.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listening, 1), 0);
+
+    const QString database = ui::AppPaths::database();
+    for (const QByteArray& source : {pipe, device, socketPath}) {
+        const QByteArray before = bytesOf(database);
+        const QStringList entries = entriesOf(home());
+        const int windows = rec->modalCount();
+        bool read = false;
+        {
+            const PipeReaders readers(pipe);
+            rec->clear();
+            rec->answerYes();
+            rec->chooseFile(QFile::decodeName(source));
+            main->N806Click();
+            read = readers.seen();
+        }
+        EXPECT_FALSE(read) << source.constData() << ": the pipe was opened";
+        EXPECT_EQ(rec->lastText(), QStringLiteral("不是有效的数据库文件!")) << source.constData();
+        EXPECT_EQ(rec->modalCount(), windows) << source.constData();
+        EXPECT_EQ(bytesOf(database), before) << source.constData();
+        EXPECT_EQ(entriesOf(home()), entries) << source.constData();
+        ASSERT_TRUE(main->ADOConnection1->connected()) << source.constData();
+        EXPECT_EQ(rowsNow(), 3) << source.constData();
+    }
+    ::close(listening);
+    startAndLogIn();
 }
 
 } // namespace

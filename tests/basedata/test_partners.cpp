@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
 #include <QCoreApplication>
@@ -128,6 +129,42 @@ TEST_P(SharedCases, TextsAreCutToTheirColumnSizes) {
     ASSERT_NO_FATAL_FAILURE(countFilledToLimit(m.table, {QStringLiteral("bz"), QStringLiteral("rybz")}, filled));
     EXPECT_GT(boxes, 2);
     EXPECT_EQ(filled, boxes);
+}
+
+// A NUL pasted into a box or memo is dropped and the rest of the text kept.
+TEST_P(SharedCases, PastedNulsAreDroppedAndTheRestKept) {
+    const Member& m = GetParam();
+    sp_sz.bh = 0;
+    open(m);
+    QGuiApplication::clipboard()->setText(QStringLiteral("长") + QChar(0) + QStringLiteral("文"));
+    int boxes = 0;
+    onDialog([&](frames::BaseDataDialog* d) {
+        QList<QWidget*> targets;
+        for (auto* e : d->findChildren<QLineEdit*>())
+            if (!e->isReadOnly() && e->isEnabled() && e->isVisible()) targets << e;
+        for (auto* memo : d->findChildren<QPlainTextEdit*>())
+            targets << memo;
+        for (QWidget* w : targets) {
+            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+            ++boxes;
+        }
+        rec->answerNo();
+        d->SpeedButton1->click();
+    });
+    list->SpeedButton2->click();
+    db::Query q;
+    q.sql().add("select * from " + m.table);
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    int pasted = 0;
+    for (int i = 0; i < q.fieldCount(); ++i) {
+        const QString v = q.field(i).asString();
+        EXPECT_FALSE(v.contains(QChar(0))) << q.fieldDef(i).name.toStdString();
+        pasted += v == QStringLiteral("长文");
+    }
+    EXPECT_GT(boxes, 2);
+    EXPECT_EQ(pasted, boxes);
 }
 
 TEST_P(SharedCases, TabSkipsReadOnlyBoxesAndPickerButtons) {

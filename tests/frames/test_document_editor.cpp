@@ -50,7 +50,7 @@ DocumentEditorDescriptor fixtureType() {
     d.pickerCaller = 15;
     d.productLines = frames::LineKind::NoBarcode; // its lines keep no bar code
     d.priceFallback = QStringLiteral("spjj");
-    LineField bz = frames::lineField("bz", "备注", 100, 250);
+    LineField bz = frames::lineField("bz", "备注", 100);
     bz.editable = true;
     d.lines = {frames::lineField("spbh", "商品编号", 60),
                frames::lineField("spmc", "商品名称", 100),
@@ -62,7 +62,7 @@ DocumentEditorDescriptor fixtureType() {
                bz,
                frames::lineFigure("je", frames::Mask::Amount, "金额", "总额", frames::Footer::Sum),
                frames::lineField("djbh", "单据编号"),
-               frames::lineField("spflbh", "分类编号", 0, 250)};
+               frames::lineField("spflbh", "分类编号")};
     return d;
 }
 

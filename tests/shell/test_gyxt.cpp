@@ -1,6 +1,7 @@
 #include "support/fixture.h"
 
 #include "shell/sp_gyxt.h"
+#include "support/fake_opener.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -35,6 +36,24 @@ TEST_F(AboutBox, ThePictureIsSharpAtTwiceItsSize) {
         for (int y = 0; y < 300; ++y)
             light += qGray(image.pixel(x, y)) > 160;
     EXPECT_GT(light, 100);
+}
+
+// On the real desktop the address opens only when the opener says so.
+TEST_F(AboutBox, TheWebsiteFollowsWhatTheOpenerSays) {
+    rec->passLaunchesToDesktop();
+    for (const testsupport::OpenerCase& c : testsupport::kOpenerCases) {
+        SCOPED_TRACE(c.name);
+        const QString bin = testsupport::fakeOpenerFolder(homeFile(QString::fromLatin1(c.name)), c.opener);
+        const testsupport::PathGuard path(bin);
+        rec->clear();
+        Tsp_gyxt_frm dlg;
+        dlg.show();
+        QTest::mouseClick(dlg.Label5, Qt::LeftButton);
+        EXPECT_EQ(rec->texts(), c.opens ? QStringList{} : QStringList{QStringLiteral("无法打开系统网站!")});
+        if (c.opens) {
+            EXPECT_EQ(testsupport::openedBy(bin), Tsp_gyxt_frm::webAddress());
+        }
+    }
 }
 
 TEST_F(AboutBox, ADesktopWithoutABrowserIsToldOf) {

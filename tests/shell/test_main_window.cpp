@@ -8,6 +8,7 @@
 #include "platform/ui/apppaths.h"
 #include "platform/ui/inifile.h"
 
+#include "support/fake_opener.h"
 #include "support/shellfixture.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 #include <stdexcept>
@@ -325,6 +327,38 @@ TEST_F(MainWindowTest, DesktopCommands) {
     main->N903Click(); // the configured calculator does not start
     EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("无法打开计算器!")});
     ownStyle();
+}
+
+// On the real desktop the help page and the web address open only when the opener says so;
+// otherwise the user is told.
+TEST_F(MainWindowTest, HelpAndWebsiteFollowWhatTheOpenerSays) {
+    EXPECT_TRUE(ui::IniFile(ui::AppPaths::iniFile())
+                    .writeString(QStringLiteral("系统"), QStringLiteral("网站"),
+                                 QStringLiteral("https://example.org/invfree")));
+    rec->passLaunchesToDesktop();
+    const QString help = ui::AppPaths::file(QStringLiteral("help/index.html"));
+    struct Command {
+        const char* item;
+        QString message;
+        QString address; // as the opener gets it
+    };
+    const Command commands[] = {
+        {"N905", QStringLiteral("无法打开帮助文件!"), QUrl::fromLocalFile(help).toString(QUrl::FullyEncoded)},
+        {"N907", QStringLiteral("无法打开系统网站!"), QStringLiteral("https://example.org/invfree")},
+    };
+    for (const testsupport::OpenerCase& c : testsupport::kOpenerCases)
+        for (const Command& command : commands) {
+            SCOPED_TRACE(std::string(c.name) + ' ' + command.item);
+            const QString bin = testsupport::fakeOpenerFolder(
+                homeFile(QString::fromLatin1(c.name) + QLatin1Char('-') + QLatin1String(command.item)), c.opener);
+            const testsupport::PathGuard path(bin);
+            rec->clear();
+            main->menuItem(QString::fromLatin1(command.item))->trigger();
+            EXPECT_EQ(rec->texts(), c.opens ? QStringList{} : QStringList{command.message});
+            if (c.opens) {
+                EXPECT_EQ(testsupport::openedBy(bin), command.address);
+            }
+        }
 }
 
 TEST_F(MainWindowTest, AHelpPageThatCannotBeWrittenIsNotOpened) {

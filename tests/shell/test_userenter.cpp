@@ -706,3 +706,77 @@ TEST_F(LoginTest, AnUnusableDatabaseIsToldInChineseAndNobodyLogsIn) {
         EXPECT_EQ(fileBytes(path), before);
     }
 }
+
+// A database that lacks a table or column the program reads, or declares one as another kind, is
+// refused as the main window opens it, naming what it lacks, instead of failing at the first
+// statement that reads it; the login then lets nobody in and the file stays as it was. An older
+// file (another schema mark) is brought up by the opening: a column it can add is added, a key
+// it cannot add refuses the file.
+TEST_F(LoginTest, ADatabaseShortOfAColumnIsRefusedAsItOpensUnlessOpeningAddsIt) {
+    const QString path = ui::AppPaths::database();
+    main.reset();
+    const QByteArray good = fileBytes(path);
+    const QString older = QStringLiteral("pragma user_version = 1");
+    const struct {
+        const char* what;
+        QStringList statements;
+        const char* said; // nullptr: the file opens
+    } cases[] = {
+        {"no czyqx",
+         {QStringLiteral("alter table sp_czyb drop column czyqx")},
+         "sp_czyb 缺少本系统需要的列 czyqx"},
+        {"kcsl as text",
+         {QStringLiteral("alter table sp_spkcb drop column kcsl"),
+          QStringLiteral("alter table sp_spkcb add column kcsl TEXT(20)")},
+         "sp_spkcb 中列 kcsl 的类型“TEXT(20)”与本系统不符"},
+        {"no stock table", {QStringLiteral("drop table sp_spkcb")}, "缺少本系统需要的表 sp_spkcb"},
+        {"older, the log without its key",
+         {QStringLiteral("drop table sp_czrzb"),
+          QStringLiteral("create table sp_czrzb (czrq DATETEXT, czybh TEXT(100), czyxm TEXT(100), "
+                         "nrms TEXT(100), jsjmc TEXT(100), ipdz TEXT(100))"),
+          older},
+         "sp_czrzb 缺少本系统需要的列 id"},
+        {"older, no czyqx", {QStringLiteral("alter table sp_czyb drop column czyqx"), older}, nullptr},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(good);
+        }
+        {
+            db::Connection raw;
+            raw.open(path);
+            for (const QString& s : k.statements)
+                raw.exec(s);
+        }
+        const QByteArray before = fileBytes(path);
+        rec->clear();
+        main = std::make_unique<Tsp_main_frm>();
+        login = new Tsp_userenter_frm(*main);
+        if (k.said) {
+            ASSERT_FALSE(main->ADOConnection1->connected());
+            ASSERT_EQ(rec->texts().size(), 1);
+            EXPECT_TRUE(rec->texts().first().contains(QString::fromUtf8(k.said)))
+                << rec->texts().first().toStdString();
+            EXPECT_FALSE(rec->texts().first().contains(QLatin1String("column"), Qt::CaseInsensitive))
+                << rec->texts().first().toStdString();
+            rec->clear();
+            login->show();
+            EXPECT_EQ(rec->texts(), QStringList{kVersionMessage});
+            enter(Tsp_userenter_frm::administratorText(), QString());
+            EXPECT_FALSE(login->loggedIn());
+            main.reset();
+            EXPECT_EQ(fileBytes(path), before);
+        } else {
+            ASSERT_TRUE(main->ADOConnection1->connected()) << rec->texts().join('|').toStdString();
+            EXPECT_TRUE(rec->texts().isEmpty()) << rec->texts().join('|').toStdString();
+            login->show();
+            enter(Tsp_userenter_frm::administratorText(), QString());
+            EXPECT_TRUE(login->loggedIn()) << rec->texts().join('|').toStdString();
+            EXPECT_TRUE(rec->texts().isEmpty()) << rec->texts().join('|').toStdString();
+            main.reset();
+        }
+    }
+}

@@ -101,7 +101,7 @@ frames::DocumentEditorDescriptor countEditorDescriptor(frames::EditorMode mode) 
                figure("kcsl", Mask::Quantity, "库存数量", "总计"),
                frames::lineFigure("pdsl", Mask::Quantity, "盘点数量", "总计", Footer::Sum),
                frames::lineFigure("dj", Mask::Price, "单价"),
-               frames::lineField("bz", "备注", 100, 250),
+               frames::lineField("bz", "备注", 100),
                figure("qcsl", Mask::Quantity, "期初数量", "总计"),
                figure("sysl", Mask::Quantity, "损溢数量", "总计"),
                figure("qcje", Mask::Amount, "期初金额", "总额"),
@@ -110,7 +110,7 @@ frames::DocumentEditorDescriptor countEditorDescriptor(frames::EditorMode mode) 
                figure("syje", Mask::Amount, "损溢金额", "总额"),
                frames::lineField("djbh", "单据编号"),
                frames::lineField("sptxm", "条形码"),
-               frames::lineField("spflbh", "商品分类编号", 0, 250)};
+               frames::lineField("spflbh", "商品分类编号")};
     d.lines[8].editable = true;
     d.pickerCaller = isNew ? 95 : 97;
     d.productLines = frames::LineKind::StockCount;

@@ -27,15 +27,16 @@ LineField amount(const char* name, const QString& label, bool editable = false) 
 
 // The line buffer in the grid's order; djbh is kept but not shown.
 QList<LineField> lines(const SideWords& w) {
-    LineField dh = lineField("dh", "", 88, 250);
+    LineField dh = lineField("dh", "", 88);
     dh.title = w.settled + QStringLiteral("单号");
     dh.footerLabel = QStringLiteral("记录数");
     dh.footer = frames::Footer::Count;
+    dh.generatedAs = QStringLiteral("djbh"); // the settled document's number, not a telephone
     LineField rq = lineField("rq", "", 80);
     rq.title = w.settled + QStringLiteral("日期");
     rq.type = db::FieldType::DateTime;
     rq.mask = Mask::Date;
-    LineField bz = lineField("bz", "备注", 150, 250);
+    LineField bz = lineField("bz", "备注", 150);
     bz.editable = true;
     return {dh,
             rq,

@@ -29,9 +29,11 @@ QList<ReportColumn> headerColumns(const char* dateTitle) {
 QList<ReportColumn> lineColumns(const SideWords& w) {
     using frames::column;
     const QString amount = QStringLiteral("总额");
+    ReportColumn dh = column(QStringLiteral("dh"), w.settled + QStringLiteral("单号"), 88, Mask::Plain,
+                             Footer::Count, QStringLiteral("记录数"));
+    dh.generatedAs = QStringLiteral("djbh"); // the settled document's number, not a telephone
     QList<ReportColumn> c;
-    c << column(QStringLiteral("dh"), w.settled + QStringLiteral("单号"), 88, Mask::Plain, Footer::Count,
-                QStringLiteral("记录数"))
+    c << dh
       << column(QStringLiteral("rq"), w.settled + QStringLiteral("日期"), 70, Mask::Date)
       << column(QStringLiteral("ze"), w.settled + QStringLiteral("总额"), 80, Mask::Amount, Footer::Sum, amount)
       << column(QStringLiteral("yje"), QStringLiteral("已%1金额").arg(w.money), 80, Mask::Amount, Footer::Sum,

@@ -60,13 +60,15 @@ QList<LineField> receiptLines() {
     return lines;
 }
 
-// An exchange's lines name the order and the receipt they came from. Its remarks and unit
-// columns give up width so that the three whole numbers still show in a window 1000 pixels wide.
+// An exchange's lines name the order and the receipt they came from. Its remarks, unit, size
+// and category columns give up width so that the three whole numbers, past a day's 9,999th too,
+// still show in a window 1000 pixels wide.
 QList<LineField> exchangeLines() {
     QList<LineField> lines;
     for (LineField f : orderLines()) {
-        if (f.field == QLatin1String("bz")) f.width = 64;
+        if (f.field == QLatin1String("bz")) f.width = 50;
         if (f.field == QLatin1String("spdwmc")) f.width = 40;
+        if (f.field == QLatin1String("spgg") || f.field == QLatin1String("spflmc")) f.width = 55;
         lines << f;
         if (f.field == QLatin1String("sqdh"))
             lines << sourceNumber("dddh", "订单单号") << sourceNumber("zhdh", "进货单号");

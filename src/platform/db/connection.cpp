@@ -3,6 +3,7 @@
 #include "platform/db/jet.h"
 #include "platform/db/schema.h"
 #include "platform/db/statement.h"
+#include "platform/db/table_info.h"
 #include "platform/log.h"
 
 #include <sqlite3.h>
@@ -15,6 +16,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <map>
 
 namespace db {
@@ -128,7 +130,18 @@ struct Connection::Private {
     SchemaSource schema;
     bool check = true;
     std::unique_ptr<Statement> fileVersion, tempVersion;
+    // The schema version last read, and the files' data versions it was read under (-1: none).
+    qint64 version = -1;
+    qint64 versionData = -1;
+    std::map<QString, TableInfo> tables; // by lower-case name, of schema version tablesVersion
+    qint64 tablesVersion = -1;
     std::map<QString, std::unique_ptr<Statement>> kept; // by text
+    void forgetVersions() {
+        fileVersion.reset();
+        tempVersion.reset();
+        version = versionData = tablesVersion = -1;
+        tables.clear();
+    }
 };
 
 Connection::Connection(QObject* parent) : QObject(parent), d(std::make_unique<Private>()) {}
@@ -209,8 +222,7 @@ void Connection::close() {
     if (!d->handle) return;
     // Queries drop their statements when they hear this.
     emit closed();
-    d->fileVersion.reset();
-    d->tempVersion.reset();
+    d->forgetVersions();
     d->kept.clear();
     if (d->depth > 0) sqlite3_exec(d->handle, "rollback", nullptr, nullptr, nullptr);
     sqlite3_close_v2(d->handle);
@@ -294,8 +306,26 @@ void Connection::exec(const QString& sql) {
 
 sqlite3* Connection::handle() const { return d->handle; }
 
+namespace {
+
+// The data versions of the file and of the temporary tables in one number; -1 when SQLite
+// does not tell the file's. Each changes with every change committed to its file, by this
+// connection or another.
+qint64 dataVersions(sqlite3* h) {
+    unsigned file = 0, temp = 0;
+    if (sqlite3_file_control(h, "main", SQLITE_FCNTL_DATA_VERSION, &file) != SQLITE_OK) return -1;
+    if (sqlite3_file_control(h, "temp", SQLITE_FCNTL_DATA_VERSION, &temp) != SQLITE_OK) temp = ~0u;
+    return qint64((quint64(file) << 32) | temp) & std::numeric_limits<qint64>::max();
+}
+
+} // namespace
+
 qint64 Connection::schemaVersion() {
     requireOpen(d->handle);
+    // Outside a transaction a change of the schema is a committed change: while no file's data
+    // changed since, the schema is the one last read. Inside one it may be this connection's own.
+    const bool settled = sqlite3_get_autocommit(d->handle) != 0;
+    if (settled && d->versionData >= 0 && dataVersions(d->handle) == d->versionData) return d->version;
     if (!d->fileVersion) {
         d->fileVersion = std::make_unique<Statement>(d->handle, QStringLiteral("pragma main.schema_version"),
                                                      true);
@@ -308,8 +338,23 @@ qint64 Connection::schemaVersion() {
         return v;
     };
     const qint64 file = read(*d->fileVersion), temp = read(*d->tempVersion);
-    if (file < 0 || temp < 0) return -1;
-    return (file << 32) ^ (temp & 0xFFFFFFFF);
+    const qint64 version = file < 0 || temp < 0 ? -1 : (file << 32) ^ (temp & 0xFFFFFFFF);
+    // The data versions after the read: a change another connection made is seen as the read starts.
+    d->version = version;
+    d->versionData = settled && version >= 0 ? dataVersions(d->handle) : -1;
+    return version;
+}
+
+const TableInfo& Connection::tableInfo(const QString& table) {
+    const qint64 version = schemaVersion();
+    if (version != d->tablesVersion || version < 0) {
+        d->tables.clear();
+        d->tablesVersion = version;
+    }
+    const QString key = table.toLower();
+    auto it = d->tables.find(key);
+    if (it == d->tables.end()) it = d->tables.emplace(key, readTableInfo(d->handle, table)).first;
+    return it->second;
 }
 
 Connection* Connection::defaultConnection() { return g_default; }

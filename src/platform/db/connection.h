@@ -14,6 +14,7 @@ struct sqlite3;
 namespace db {
 
 class Statement;
+struct TableInfo;
 
 // Where a database's schema comes from (see schema.h for the files' rules).
 struct SchemaSource {
@@ -57,8 +58,11 @@ public:
     Statement& kept(const QString& sql);
     sqlite3* handle() const;
     // The schema versions of the file and of the temporary tables in one number: kept
-    // statements and column lists hold while it stays. Read through statements kept open.
+    // statements and column lists hold while it stays. Read through statements kept open,
+    // and only again once a file's data changed or while a transaction is open.
     qint64 schemaVersion();
+    // The columns of a table, read once per schema version and kept while the file is open.
+    const TableInfo& tableInfo(const QString& table);
 
     // The connection queries use when none is given.
     static Connection* defaultConnection();

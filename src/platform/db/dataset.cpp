@@ -585,6 +585,41 @@ void DataSet::endLoad() {
     d->cur = -1;
 }
 
+void DataSet::loadRowsOf(const DataSet& source, const QVector<int>& from) {
+    const QVector<int>& view = source.d->view;
+    const ColumnStore& cells = source.d->store;
+    const size_t n = size_t(view.size());
+    bool inOrder = n == cells.rowCount();
+    for (size_t r = 0; r < n && inOrder; ++r)
+        inOrder = size_t(view[qsizetype(r)]) == r;
+    ColumnStore& store = beginLoad(int(from.size()));
+    if (inOrder) {
+        // Whole columns: the buffers this table held take the copies.
+        for (int c = 0; c < from.size(); ++c) {
+            ColumnStore::Column& col = store.column(c);
+            if (from[c] >= 0) {
+                col = cells.column(from[c]);
+            } else {
+                col.kind.resize(n, ColumnStore::Null);
+                col.slot.resize(n, 0);
+            }
+        }
+        store.rowsPushed(n);
+    } else {
+        store.reserve(n);
+        for (size_t r = 0; r < n; ++r) {
+            const size_t row = size_t(view[qsizetype(r)]);
+            for (int c = 0; c < from.size(); ++c)
+                if (from[c] >= 0)
+                    store.column(c).push(cells.value(row, from[c]));
+                else
+                    store.column(c).pushNull();
+            store.rowsPushed(1);
+        }
+    }
+    endLoad();
+}
+
 void DataSet::keepBuffersOnClose(bool keep) { d->keepBuffers = keep; }
 
 int DataSet::storageCount() const { return int(d->ids.size()); }

@@ -187,6 +187,9 @@ protected:
     // A loader fills the emptied storage column by column, then numbers the rows.
     ColumnStore& beginLoad(int columns);
     void endLoad();
+    // Loads the rows of source in its view's order, column c from source's column from[c]
+    // (nulls where it is -1): each cell as stored, no value made on the way.
+    void loadRowsOf(const DataSet& source, const QVector<int>& from);
     // While set, close() keeps the storage's buffers for the next load.
     void keepBuffersOnClose(bool keep);
     // A close that an open follows at once: the controls are told once, by the open (the

@@ -59,15 +59,7 @@ void MemTable::loadFrom(const DataSet& source) {
     QVector<int> map(m->defs.size());
     for (int c = 0; c < m->defs.size(); ++c)
         map[c] = source.fieldIndex(m->defs[c].name);
-    QVector<QVector<QVariant>> rows;
-    rows.reserve(source.recordCount());
-    for (int r = 0; r < source.recordCount(); ++r) {
-        QVector<QVariant> row(m->defs.size());
-        for (int c = 0; c < map.size(); ++c)
-            if (map[c] >= 0) row[c] = source.value(r, map[c]);
-        rows.push_back(std::move(row));
-    }
-    setRows(std::move(rows));
+    loadRowsOf(source, map);
     m->clear();
     open();
 }

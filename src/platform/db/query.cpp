@@ -4,6 +4,7 @@
 #include "platform/db/jet.h"
 #include "platform/db/sqltext.h"
 #include "platform/db/statement.h"
+#include "platform/db/table_info.h"
 
 #include <sqlite3.h>
 
@@ -39,40 +40,17 @@ struct Target {
     bool valid() const { return !table.isEmpty(); }
 };
 
-struct TableInfo {
-    QStringList names;
-    QStringList types;
-    QStringList defaults; // default expressions as declared
-    QVector<int> pk;      // column positions, in key order
-};
-
-TableInfo readTableInfo(sqlite3* h, const QString& table) {
-    TableInfo info;
-    Statement st(h, QStringLiteral("select name, type, dflt_value, pk from pragma_table_info(?)"));
-    st.bind(1, table);
-    QVector<QPair<int, int>> pk;
-    while (st.step()) {
-        info.names << st.column(0).toString();
-        info.types << st.column(1).toString();
-        info.defaults << st.column(2).toString();
-        int k = int(st.column(3).toLongLong());
-        if (k > 0) pk.push_back({k, int(info.names.size()) - 1});
-    }
-    std::sort(pk.begin(), pk.end());
-    for (const auto& p : pk)
-        info.pk << p.second;
-    return info;
-}
-
 int indexOfName(const QStringList& names, const QString& name) {
     for (int i = 0; i < names.size(); ++i)
         if (names[i].compare(name, Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 
+} // namespace
+
 FieldType typeOfDecl(const QString& decl, int* size) {
     const QString t = decl.toUpper();
-    *size = declaredSize(t);
+    if (size) *size = declaredSize(t);
     if (t.startsWith(QLatin1String("DATE")) || t.startsWith(QLatin1String("TIME"))) return FieldType::DateTime;
     if (t.contains(QLatin1String("INT"))) return FieldType::Integer;
     if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) ||
@@ -81,6 +59,8 @@ FieldType typeOfDecl(const QString& decl, int* size) {
         return FieldType::Float;
     return FieldType::Text;
 }
+
+namespace {
 
 QVariant typed(const QVariant& v, FieldType type) {
     if (!v.isValid() || v.isNull()) return {};
@@ -233,18 +213,6 @@ private:
     sqlite3_mutex* m_mutex;
 };
 
-// A default the table declares as a constant: its value does not change between opens.
-bool constantDefault(const QString& expr) {
-    const QString t = expr.trimmed();
-    if (t.size() >= 2 && t.startsWith(QLatin1Char('\'')) && t.endsWith(QLatin1Char('\'')) &&
-        !t.mid(1, t.size() - 2).contains(QLatin1Char('\'')))
-        return true;
-    if (t.compare(QLatin1String("null"), Qt::CaseInsensitive) == 0) return true;
-    bool number = false;
-    t.toDouble(&number);
-    return number;
-}
-
 } // namespace
 
 struct Query::Private {
@@ -316,11 +284,6 @@ struct Query::Private {
     std::unique_ptr<Statement> read;
     QString readSource, readText;
     sqlite3* readHandle = nullptr;
-    // The columns of the table it writes back to, read again when the schema changes.
-    QString infoTable;
-    TableInfo info;
-    sqlite3* infoHandle = nullptr;
-    qint64 infoSchema = -1;
     // The statement a save's refresh narrows the read one to, kept for the next save.
     std::unique_ptr<Statement> refresh;
     QString refreshText;
@@ -332,17 +295,6 @@ struct Query::Private {
         refreshHandle = nullptr;
         readHandle = nullptr;
         opened = {};
-        infoTable.clear();
-    }
-    const TableInfo& tableInfo(sqlite3* h, const QString& table, qint64 schema) {
-        if (infoTable.isEmpty() || h != infoHandle || schema != infoSchema ||
-            infoTable.compare(table, Qt::CaseInsensitive) != 0) {
-            info = readTableInfo(h, table);
-            infoTable = table;
-            infoHandle = h;
-            infoSchema = schema;
-        }
-        return info;
     }
 
     // What an open works out from the statement's columns, kept with the statement while SQLite
@@ -367,7 +319,7 @@ struct Query::Private {
         Target t;
         QString table = updateTable.isEmpty() ? singleTableOf(text) : updateTable;
         if (!table.isEmpty()) {
-            const TableInfo& info = tableInfo(h, table, conn->schemaVersion());
+            const TableInfo& info = conn->tableInfo(table);
             if (!info.names.isEmpty()) {
                 t.table = info.names.isEmpty() ? QString() : table;
                 t.cols.resize(ncol);
@@ -393,8 +345,10 @@ struct Query::Private {
                     if (t.cols.contains(info.names[tc], Qt::CaseInsensitive)) continue;
                     t.cols[c] = info.names[tc];
                     any = true;
-                    if (!info.defaults[tc].isEmpty()) {
-                        if (!constantDefault(info.defaults[tc])) opened.constantDefaults = false;
+                    if (info.constant[tc]) {
+                        t.defaults[c] = typed(info.value[tc], fields[c].type);
+                    } else if (!info.defaults[tc].isEmpty()) {
+                        opened.constantDefaults = false;
                         Statement ds(h, QStringLiteral("select ") + info.defaults[tc]);
                         if (ds.step()) t.defaults[c] = typed(ds.column(0), fields[c].type);
                     }

@@ -1,7 +1,11 @@
 #include "platform/db/schema.h"
 
+#include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/db/jet.h"
+#include "platform/db/sqltext.h"
 #include "platform/db/statement.h"
+#include "platform/log.h"
 
 #include <sqlite3.h>
 
@@ -12,6 +16,8 @@
 #include <QMutex>
 #include <QRegularExpression>
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace db::schema {
 
@@ -108,7 +114,10 @@ bool parseCreateTable(const QString& sql, CreateTable& out) {
                                          QStringLiteral("unique"), QStringLiteral("check"),
                                          QStringLiteral("foreign")};
     for (const QString& item : topLevelItems(sql.mid(open, close - open))) {
-        const QString first = item.section(QRegularExpression(QStringLiteral("\\s+")), 0, 0);
+        qsizetype end = 0;
+        while (end < item.size() && !item[end].isSpace())
+            ++end;
+        const QString first = item.left(end);
         if (constraints.contains(first.toLower())) continue;
         out.columnNames << unquote(first);
         out.columnDefs << item;
@@ -197,9 +206,14 @@ void applyScript(sqlite3* handle, const QString& script) {
                 try {
                     exec(handle, QStringLiteral("alter table %1 add column %2").arg(ct.table, ct.columnDefs[i]));
                 } catch (const Error& e) {
-                    // Keys and unique columns cannot be added to an existing table.
-                    throw Error(QStringLiteral("无法给已有的表 %1 添加列 %2: %3")
-                                    .arg(ct.table, ct.columnNames[i], e.text()));
+                    // Keys and unique columns cannot be added to an existing table; SQLite's own
+                    // words are for whoever mends the file.
+                    qCWarning(lcApp) << "column" << ct.columnNames[i] << "not added to" << ct.table << ":"
+                                     << e.text();
+                    throw Error(
+                        QStringLiteral("已有的表 %1 缺少本系统需要的列 %2, 而这一列无法添加, 数据库文件不能使用。"
+                                       "请用备份的数据库文件恢复。")
+                            .arg(ct.table, ct.columnNames[i]));
                 }
             }
             continue;
@@ -278,6 +292,190 @@ bool upgrade(sqlite3* handle, bool created, const QString& directory) {
         throw;
     }
     return true;
+}
+
+namespace {
+
+// A table's columns: their names and declared types, in order.
+struct Shape {
+    QStringList names, types;
+};
+using Shapes = QList<std::pair<QString, Shape>>;
+
+// Where the bracket opened at open closes (outside quotes), or the text's end.
+int closingBracket(const QString& text, int open) {
+    int depth = 0;
+    QChar quote;
+    for (int i = open; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!quote.isNull()) {
+            if (c == quote) quote = QChar();
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
+            quote = c;
+        } else if (c == QLatin1Char('[')) {
+            quote = QLatin1Char(']');
+        } else if (c == QLatin1Char('(')) {
+            ++depth;
+        } else if (c == QLatin1Char(')') && --depth == 0) {
+            return i;
+        }
+    }
+    return int(text.size()) - 1;
+}
+
+// The declared type of a column definition as SQLite takes it: the words and a size in brackets
+// after the name, up to the first constraint ("TEXT(100) COLLATE NOCASE": "TEXT(100)").
+QString declaredType(const QString& def) {
+    static const QStringList constraints{
+        QStringLiteral("constraint"), QStringLiteral("primary"), QStringLiteral("not"),
+        QStringLiteral("null"),       QStringLiteral("unique"),  QStringLiteral("check"),
+        QStringLiteral("default"),    QStringLiteral("collate"), QStringLiteral("references"),
+        QStringLiteral("generated"),  QStringLiteral("as")};
+    const int n = int(def.size());
+    int i = 0;
+    while (i < n && def[i].isSpace())
+        ++i;
+    if (i < n && (def[i] == QLatin1Char('"') || def[i] == QLatin1Char('`') || def[i] == QLatin1Char('['))) {
+        const int close = int(def.indexOf(def[i] == QLatin1Char('[') ? QLatin1Char(']') : def[i], i + 1));
+        i = close < 0 ? n : close + 1;
+    } else {
+        while (i < n && !def[i].isSpace() && def[i] != QLatin1Char('('))
+            ++i;
+    }
+    QString type;
+    while (i < n) {
+        if (def[i].isSpace()) {
+            ++i;
+        } else if (def[i] == QLatin1Char('(')) {
+            const int close = int(def.indexOf(QLatin1Char(')'), i));
+            const int end = close < 0 ? n : close + 1;
+            type += def.mid(i, end - i);
+            i = end;
+        } else {
+            const int start = i;
+            while (i < n && (def[i].isLetterOrNumber() || def[i] == QLatin1Char('_')))
+                ++i;
+            const QString word = def.mid(start, i - start);
+            if (word.isEmpty() || constraints.contains(word.toLower())) break;
+            if (!type.isEmpty()) type += QLatin1Char(' ');
+            type += word;
+        }
+    }
+    return type;
+}
+
+// The tables the schema files declare with their columns, read from the files' text: making
+// them in a database takes far longer, and the check runs at every start.
+Shapes declaredShapes(const QString& directory) {
+    static const QRegularExpression create(
+        QStringLiteral(R"(\bcreate\s+table\s+(?:if\s+not\s+exists\s+)?[\w"`\[\]]+\s*\()"),
+        QRegularExpression::CaseInsensitiveOption);
+    Shapes out;
+    for (const QString& f : schemaFiles(directory, false)) {
+        const QString text = withoutComments(readFile(f));
+        for (auto m = create.globalMatch(text); m.hasNext();) {
+            const auto found = m.next();
+            const int from = int(found.capturedStart(0));
+            CreateTable ct;
+            if (!parseCreateTable(text.mid(from, closingBracket(text, int(found.capturedEnd(0)) - 1) + 1 - from),
+                                  ct))
+                continue;
+            auto it = std::find_if(out.begin(), out.end(), [&](const auto& s) {
+                return s.first.compare(ct.table, Qt::CaseInsensitive) == 0;
+            });
+            if (it == out.end()) it = out.insert(out.end(), {ct.table, Shape{}});
+            // A later file adds the columns it names beyond the first one's.
+            Shape& shape = it->second;
+            for (int i = 0; i < ct.columnNames.size(); ++i) {
+                if (shape.names.contains(ct.columnNames[i], Qt::CaseInsensitive)) continue;
+                shape.names << ct.columnNames[i];
+                shape.types << declaredType(ct.columnDefs[i]);
+            }
+        }
+    }
+    return out;
+}
+
+// Resource folders cannot change while the program runs: their files are read once.
+Shapes referenceShapes(const QString& directory) {
+    if (!directory.startsWith(QLatin1Char(':'))) return declaredShapes(directory);
+    static QMutex lock;
+    static QHash<QString, Shapes> known;
+    const QMutexLocker held(&lock);
+    auto it = known.constFind(directory);
+    if (it == known.cend()) it = known.insert(directory, declaredShapes(directory));
+    return *it;
+}
+
+// SQLite's own look-up of each column: far cheaper than reading each table's columns.
+Lacking lackingIn(sqlite3* handle, const Shapes& wanted) {
+    for (const auto& [table, want] : wanted) {
+        const QByteArray name = table.toUtf8();
+        const auto declared = [&](const QString& column, const char** type) {
+            return sqlite3_table_column_metadata(handle, "main", name.constData(),
+                                                 column.isEmpty() ? nullptr : column.toUtf8().constData(), type,
+                                                 nullptr, nullptr, nullptr, nullptr) == SQLITE_OK;
+        };
+        if (!declared({}, nullptr)) return {table};
+        for (int i = 0; i < want.names.size(); ++i) {
+            const char* type = nullptr;
+            if (!declared(want.names[i], &type)) return {table, want.names[i]};
+            const QString have = QString::fromUtf8(type ? type : "");
+            if (typeOfDecl(have) != typeOfDecl(want.types[i])) return {table, want.names[i], true, have};
+        }
+    }
+    return {};
+}
+
+// A database in memory, closed when it goes.
+struct MemoryDatabase {
+    sqlite3* h = nullptr;
+    MemoryDatabase() {
+        if (sqlite3_open(":memory:", &h) != SQLITE_OK) {
+            sqlite3_close(h);
+            throw Error(QStringLiteral("无法在内存中建立数据库"));
+        }
+        jet::registerFunctions(h);
+    }
+    ~MemoryDatabase() { sqlite3_close_v2(h); }
+    MemoryDatabase(const MemoryDatabase&) = delete;
+    MemoryDatabase& operator=(const MemoryDatabase&) = delete;
+};
+
+// One table's "create table" as a file holds it, made again in h; a text that holds more than
+// that one statement is refused, a virtual table left out.
+void makeTableAgain(sqlite3* h, const QString& sql) {
+    static const QRegularExpression plain(QStringLiteral(R"(^\s*create\s+table\s)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    if (!plain.match(sql).hasMatch()) return;
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    const char* tail = nullptr;
+    int rc = sqlite3_prepare_v2(h, utf8.constData(), int(utf8.size()), &st, &tail);
+    const bool one = rc == SQLITE_OK && st && QByteArray(tail).trimmed().isEmpty();
+    if (one) rc = sqlite3_step(st);
+    const QString err = QString::fromUtf8(sqlite3_errmsg(h));
+    sqlite3_finalize(st);
+    if (!one || rc != SQLITE_DONE) throw Error(QStringLiteral("表的定义不能重建: %1\n%2").arg(err, sql.left(200)));
+}
+
+} // namespace
+
+Lacking lacking(sqlite3* handle, const QString& directory) {
+    return lackingIn(handle, referenceShapes(directory));
+}
+
+Lacking lackingOnceOpened(const QString& path, const QString& directory) {
+    const QList<QStringList> mark = readDatabaseFile(path, QStringLiteral("pragma user_version"));
+    const QList<QStringList> made = readDatabaseFile(
+        path, QStringLiteral("select sql from sqlite_master where type='table' and sql is not null and "
+                             "name not like 'sqlite!_%' escape '!'"));
+    MemoryDatabase m;
+    for (const QStringList& row : made)
+        makeTableAgain(m.h, row.at(0));
+    exec(m.h, QStringLiteral("pragma user_version = %1").arg(mark.isEmpty() ? 0 : mark.first().at(0).toInt()));
+    upgrade(m.h, false, directory);
+    return lackingIn(m.h, referenceShapes(directory));
 }
 
 } // namespace db::schema

@@ -44,4 +44,22 @@ QStringList tables(const QString& directory);
 // Column names of a table as the database has them (empty when the table is missing).
 QStringList columns(sqlite3* handle, const QString& table);
 
+// The first table or column of the schema files in directory, in their order, that a database
+// lacks, or a column it declares as another kind of field (see typeOfDecl): what the program
+// reads there fails or reads wrong. Columns a database has beyond the schema's do not count.
+struct Lacking {
+    QString table;
+    QString column;         // empty: the whole table is missing
+    bool wrongKind = false; // the column is there, declared as another kind
+    QString declared;       // its declared type then
+    explicit operator bool() const { return !table.isEmpty(); }
+};
+// In the open database, as it is.
+Lacking lacking(sqlite3* handle, const QString& directory);
+// In the closed file at path as opening it would leave it: its tables, without their rows, are
+// made again in memory and brought up to directory there (so an older file lacks only what the
+// upgrade cannot add). Throws Error when they cannot be made or brought up. Nothing is written
+// to the file.
+Lacking lackingOnceOpened(const QString& path, const QString& directory);
+
 } // namespace db::schema

@@ -13,4 +13,9 @@ QString singleTableOf(const QString& sql);
 // The n of the first "(n)" in a declared column type ("VARCHAR(20)" 20); 0 without one.
 int declaredSize(const QString& decl);
 
+enum class FieldType;
+// The type a column of this declared type reads as ("DATETEXT" a date, "TEXT(100)" text);
+// size, when given, gets its declared size.
+FieldType typeOfDecl(const QString& decl, int* size = nullptr);
+
 } // namespace db

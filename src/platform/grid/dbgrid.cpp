@@ -7,6 +7,7 @@
 #include "platform/grid/gridparts.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/nul_filter.h"
 
 #include <QAbstractItemDelegate>
 #include <QAccessible>
@@ -38,7 +39,7 @@ QString widestGenerated(const QString& fieldName) {
     // Document numbers: djbh and the source numbers (sqdh, dddh, zhdh…); not the phone fields.
     static const QStringList phones{QStringLiteral("dh"), QStringLiteral("lxdh"), QStringLiteral("wldwdh")};
     if (f.endsWith(QLatin1String("djbh")) || (f.endsWith(QLatin1String("dh")) && !phones.contains(f)))
-        return QStringLiteral("WW0000000000"); // code, yymmdd and a four-digit counter
+        return QStringLiteral("WW00000000000"); // code, yymmdd and a counter past a day's 9,999th
     // The times of entry, audit and void carry the time of day; the other dates do not.
     static const QStringList stamps{QStringLiteral("czrq"), QStringLiteral("shrq"), QStringLiteral("zfrq")};
     if (stamps.contains(f)) return QStringLiteral("0000-00-00 00:00:00");
@@ -50,17 +51,21 @@ QString widestGenerated(const QString& fieldName) {
     if (f == QLatin1String("wldwbh")) return QStringLiteral("WW000000");
     return {};
 }
+QString generatedField(const DBGrid::Column& c) { return c.generatedAs.isEmpty() ? c.fieldName : c.generatedAs; }
+
 const QString kLayoutMagic = QStringLiteral("invfree-grid-layout 1");
 
-// A text cell takes no more characters than its field holds, as the edit boxes do.
+// A text cell takes no more characters than its field holds, and no NUL, as the edit boxes do.
 class CellDelegate : public QStyledItemDelegate {
 public:
     explicit CellDelegate(DBGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
-        const int size = m_grid->textLimit(index.column());
-        if (auto* e = qobject_cast<QLineEdit*>(w); e && size > 0) e->setMaxLength(size);
+        auto* e = qobject_cast<QLineEdit*>(w);
+        if (!e || !m_grid->isTextColumn(index.column())) return w;
+        if (const int size = m_grid->textLimit(index.column()); size > 0) e->setMaxLength(size);
+        ui::dropNuls(e);
         return w;
     }
 
@@ -143,6 +148,7 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
     m_frozenHeader = new GridHeader(this, m_frozen);
     m_frozen->setHorizontalHeader(m_frozenHeader);
     m_frozen->setModel(m_model);
+    m_frozen->setItemDelegate(new CellDelegate(this));
     m_frozen->setSelectionModel(selectionModel());
     m_frozen->setFocusPolicy(Qt::NoFocus);
     // The grid scrolls to the current row and the frozen part follows its scroll bar.
@@ -309,15 +315,16 @@ int defaultColumnWidth(const QString& fieldName, int width, const QFontMetrics& 
     // The cell's text margins and its grid line. A generated field has this one width in every
     // grid, whatever width its window was drawn with.
     const int margin = 2 * (QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 1;
-    return fm.horizontalAdvance(widest) + margin;
+    // The rounded advance can fall half a pixel short of the laid-out text, which then elides.
+    return fm.horizontalAdvance(widest) + 1 + margin;
 }
 
 void DBGrid::scaleDefaultWidths() {
     const QFontMetrics fm(font());
     // Unscaled grids keep their widths but for the generated fields, whose width is one.
     for (auto& c : m_columns)
-        if (m_scaleWidths || !widestGenerated(c.fieldName).isEmpty())
-            c.width = defaultColumnWidth(c.fieldName, c.width, fm);
+        if (m_scaleWidths || !widestGenerated(generatedField(c)).isEmpty())
+            c.width = defaultColumnWidth(generatedField(c), c.width, fm);
 }
 
 void DBGrid::applyColumns() {
@@ -704,11 +711,13 @@ bool DBGrid::editCell(int row, int column, const QVariant& value) {
     return true;
 }
 
-int DBGrid::textLimit(int column) const {
+bool DBGrid::isTextColumn(int column) const {
     const int f = m_model->fieldOf(column);
-    if (!m_ds || f < 0) return 0;
-    const db::FieldDef& d = m_ds->fieldDef(f);
-    return d.type == db::FieldType::Text ? std::max(d.size, 0) : 0;
+    return m_ds && f >= 0 && m_ds->fieldDef(f).type == db::FieldType::Text;
+}
+
+int DBGrid::textLimit(int column) const {
+    return isTextColumn(column) ? std::max(m_ds->fieldDef(m_model->fieldOf(column)).size, 0) : 0;
 }
 
 void DBGrid::commitData(QWidget* editor) {

@@ -36,6 +36,9 @@ public:
         bool zeroNull = false;  // an empty value shows the mask's zero, and the column is a number
                                 // even when no row has one to give it a type
         bool bold = false;      // the cells in bold (a list's main figure)
+        // The field whose generated values the column holds when its own name does not say so
+        // (a settlement line's "dh" holds document numbers); empty: its own.
+        QString generatedAs;
         enum SortMarker { None, Up, Down } sortMarker = None;
         enum FooterKind { NoFooter, Sum, Count, Text } footerKind = NoFooter;
         QString footerText, footerFormat; // footerFormat: mask of a sum; empty shows it unformatted
@@ -70,7 +73,9 @@ public:
 
     bool isReadOnly() const;
     void setReadOnly(bool readOnly);
-    // The most characters a cell of the column takes: its text field's size, 0 when open.
+    // Whether the column shows a text field; the most characters its cell takes: the field's
+    // size, 0 when open or not text.
+    bool isTextColumn(int column) const;
     int textLimit(int column) const;
 
     // Column order, widths and visibility. A missing or damaged file changes nothing.

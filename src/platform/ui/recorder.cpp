@@ -67,11 +67,13 @@ int Recorder::execModal(QDialog* dialog) {
 
 bool Recorder::startDetached(const QString& program, const QStringList& args) {
     m_launches.append({program, args});
+    if (m_passLaunches) return desktopSeam().startDetached(program, args);
     return !m_failLaunches;
 }
 
 bool Recorder::openUrl(const QString& url) {
     m_urls << url;
+    if (m_passLaunches) return desktopSeam().openUrl(url);
     return !m_failLaunches;
 }
 

@@ -58,6 +58,8 @@ public:
     int modalCount() const { return m_modalCount; }
     // A desktop without a launcher: launches and addresses are recorded and fail.
     void failLaunches(bool fail = true) { m_failLaunches = fail; }
+    // Launches and addresses go to the real desktop too, which answers whether they started.
+    void passLaunchesToDesktop(bool pass = true) { m_passLaunches = pass; }
 
     QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                         const QString& text, QMessageBox::StandardButtons buttons,
@@ -86,6 +88,7 @@ private:
     std::function<int(QDialog*)> m_modal;
     int m_modalCount = 0;
     bool m_failLaunches = false;
+    bool m_passLaunches = false;
 };
 
 } // namespace ui

@@ -1,14 +1,49 @@
 #include "platform/ui/seam.h"
 
+#include "platform/log.h"
+
 #include <QAbstractButton>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace ui {
 namespace {
+
+// The desktop's opener hands an address to the browser or viewer and exits at once; only its
+// exit status tells whether anything opens. One still running after the wait has handed over
+// to a program it runs itself, and is left to run.
+constexpr int kOpenerWaitMs = 3000;
+
+bool runOpener(const QString& target) {
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        qCWarning(lcApp) << "no xdg-open on the PATH to open" << target;
+        return false;
+    }
+    auto* p = new QProcess;
+    p->setProgram(opener);
+    p->setArguments({target});
+    p->setStandardInputFile(QProcess::nullDevice());
+    // Its own complaint goes where the program's own output goes, as a detached start's did.
+    p->setProcessChannelMode(QProcess::ForwardedChannels);
+    p->start();
+    if (!p->waitForStarted() || !p->waitForFinished(kOpenerWaitMs)) {
+        if (p->state() != QProcess::NotRunning) {
+            QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
+            return true;
+        }
+        qCWarning(lcApp) << "xdg-open did not start for" << target << p->errorString();
+        delete p;
+        return false;
+    }
+    const bool opened = p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
+    if (!opened) qCWarning(lcApp) << "xdg-open could not open" << target << "exit code" << p->exitCode();
+    delete p;
+    return opened;
+}
 
 class DesktopSeam final : public Seam {
 public:
@@ -46,7 +81,7 @@ public:
     bool startDetached(const QString& program, const QStringList& args) override {
         return QProcess::startDetached(program, args);
     }
-    bool openUrl(const QString& url) override { return QDesktopServices::openUrl(QUrl::fromUserInput(url)); }
+    bool openUrl(const QString& url) override { return runOpener(QUrl::fromUserInput(url).toString(QUrl::FullyEncoded)); }
 };
 
 } // namespace
@@ -67,6 +102,8 @@ Seam* g_installed = nullptr;
 } // namespace
 
 Seam& seam() { return g_installed ? *g_installed : static_cast<Seam&>(g_desktop); }
+
+Seam& desktopSeam() { return g_desktop; }
 
 Seam* installSeam(Seam* s) {
     Seam* old = g_installed;

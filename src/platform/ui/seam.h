@@ -45,6 +45,8 @@ std::unique_ptr<QFileDialog> makeOpenDialog(QWidget* parent, const QString& capt
 
 // The seam in force: the installed one, else the real desktop.
 Seam& seam();
+// The real desktop, whichever seam is installed.
+Seam& desktopSeam();
 // Installs s (nullptr restores the desktop); returns the previous one.
 Seam* installSeam(Seam* s);
 

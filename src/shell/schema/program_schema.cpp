@@ -5,8 +5,12 @@
 #include "platform/db/query.h"
 #include "platform/log.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include "schema_mark.h"
 
@@ -48,6 +52,19 @@ const Objects& reference() {
     return made;
 }
 
+QString told(const db::schema::Lacking& lacking, const QString& path) {
+    const QString file = QDir::toNativeSeparators(path);
+    if (lacking.column.isEmpty())
+        return QStringLiteral("数据库文件“%1”缺少本系统需要的表 %2, 不能使用。请用备份的数据库文件恢复。")
+            .arg(file, lacking.table);
+    if (!lacking.wrongKind)
+        return QStringLiteral("数据库文件“%1”的表 %2 缺少本系统需要的列 %3, 不能使用。请用备份的数据库文件恢复。")
+            .arg(file, lacking.table, lacking.column);
+    return QStringLiteral(
+               "数据库文件“%1”的表 %2 中列 %3 的类型“%4”与本系统不符, 不能使用。请用备份的数据库文件恢复。")
+        .arg(file, lacking.table, lacking.column, lacking.declared);
+}
+
 } // namespace
 
 db::SchemaSource programSchema() {
@@ -77,6 +94,10 @@ bool hasProgramIdentity(db::Connection& connection) {
 }
 
 QString databaseFileFault(const QString& path) {
+    // A pipe, device or socket is no database; opening a pipe waits for a writer for good.
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return QStringLiteral("not a regular file");
     try {
         db::verifyDatabaseFile(path, programSchema().identityTable);
         const auto identity = db::readDatabaseFile(path, QStringLiteral("select xtmc, xtbb from sp_xtbb limit 1"));
@@ -88,10 +109,18 @@ QString databaseFileFault(const QString& path) {
             if (!found.tables.contains(table)) return QStringLiteral("table %1 missing").arg(table);
         for (const QString& other : found.others)
             if (!made.others.contains(other)) return QStringLiteral("%1 not of the program").arg(other);
+        if (const auto lacking = db::schema::lackingOnceOpened(path, programSchema().directory))
+            return told(lacking, path);
         return {};
     } catch (const db::Error& e) {
         return e.text();
     }
+}
+
+QString columnFault(db::Connection& connection) {
+    if (!connection.connected()) return {};
+    const auto lacking = db::schema::lacking(connection.handle(), programSchema().directory);
+    return lacking ? told(lacking, connection.path()) : QString();
 }
 
 } // namespace shell

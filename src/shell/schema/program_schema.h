@@ -18,9 +18,14 @@ bool isProgramIdentity(const QString& name, const QString& version);
 bool hasProgramIdentity(db::Connection& connection);
 
 // Why the closed file at path may not become the program's database, or "" when it may:
-// a whole database with the identity row, every table of the schema, and no trigger or
-// view that the schema does not make (they would run or answer inside the program).
-// Nothing is written to the file.
+// a regular file holding a whole database with the identity row, every table of the schema,
+// every column the schema declares (of its kind) once opening has brought the file up to the
+// schema, and no trigger or view that the schema does not make (they would run or answer
+// inside the program). Nothing is written to the file.
 QString databaseFileFault(const QString& path);
+
+// The table or column of the schema that the open database lacks or declares as another kind,
+// told for the user; "" when it has every one (or is not open).
+QString columnFault(db::Connection& connection);
 
 } // namespace shell

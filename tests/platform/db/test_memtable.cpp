@@ -118,3 +118,70 @@ TEST(MemTable, CreateDataSetWithDefinedFields) {
     EXPECT_EQ(t.fieldByName("rq").asString(), "2026-12-31");
     EXPECT_EQ(t.value(0, 1).toDateTime(), QDateTime(QDate(2026, 12, 31), QTime(0, 0)));
 }
+
+// The lines loaded from a dataset are its rows in its view's order, every kind of cell as it
+// was, under the table's own fields (one the source lacks is null); loading again over lines
+// that were edited leaves only the new rows, and the source keeps its own.
+TEST(MemTable, LoadFromCopiesEveryKindOfCellInTheSourcesOrder) {
+    MemTable source;
+    source.addField("spbh", FieldType::Text);
+    source.addField("sl", FieldType::Float);
+    source.addField("xh", FieldType::Integer);
+    source.addField("rq", FieldType::DateTime);
+    source.addField("tp", FieldType::Text);
+    source.createDataSet();
+    const QDateTime when(QDate(2026, 3, 1), QTime(8, 30));
+    const QVector<QVector<QVariant>> rows = {
+        {QStringLiteral("P1"), 1.5, qint64(3), when, QByteArray("\x01\x02", 2)},
+        {QStringLiteral("螺丝"), QVariant(), qint64(-1), QVariant(), QVariant()},
+        {QString(""), 0.25, QVariant(), when.addDays(1), QStringLiteral("x")},
+    };
+    for (const auto& r : rows) {
+        source.append();
+        for (int c = 0; c < r.size(); ++c)
+            source.field(c).setValue(r[c]);
+        source.post();
+    }
+    const auto check = [&](const MemTable& t, const QVector<int>& order) {
+        ASSERT_EQ(t.recordCount(), order.size());
+        // Each cell as the source holds it: its value and its type.
+        const int from[] = {3, 0, -1, 1, 2, 4};
+        for (int i = 0; i < order.size(); ++i)
+            for (int c = 0; c < 6; ++c) {
+                const QVariant want = from[c] < 0 ? QVariant() : source.storageValue(order[i], from[c]);
+                const QVariant got = t.value(i, c);
+                EXPECT_EQ(got, want) << i << "," << c;
+                EXPECT_EQ(got.typeId(), want.typeId()) << i << "," << c;
+                EXPECT_EQ(got.isNull(), want.isNull()) << i << "," << c;
+            }
+        EXPECT_EQ(t.value(0, 1).toString(), rows[order[0]][0].toString());
+        EXPECT_TRUE(t.changes().isEmpty());
+    };
+    MemTable t;
+    t.addField("rq", FieldType::DateTime);
+    t.addField("spbh", FieldType::Text);
+    t.addField("bz", FieldType::Text);
+    t.addField("sl", FieldType::Float);
+    t.addField("xh", FieldType::Integer);
+    t.addField("tp", FieldType::Text);
+    t.loadFrom(source);
+    check(t, {0, 1, 2});
+
+    t.first();
+    t.edit();
+    t.fieldByName("spbh").setAsString(QStringLiteral("改过的一段较长的文字"));
+    t.post();
+    t.append();
+    t.fieldByName("spbh").setAsString(QStringLiteral("新"));
+    t.post();
+    source.setSort(QStringLiteral("xh DESC"));
+    source.setFilter([](const db::DataSet& ds, int row) { return !ds.storageValue(row, 2).isNull(); });
+    t.loadFrom(source);
+    check(t, {0, 1});
+    EXPECT_EQ(source.storageValue(0, 0), rows[0][0]);
+    EXPECT_EQ(source.recordCount(), 2);
+    source.clearFilter();
+    source.setSort(QString());
+    t.loadFrom(source);
+    check(t, {0, 1, 2});
+}

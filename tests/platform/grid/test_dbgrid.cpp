@@ -5,6 +5,7 @@
 #include "platform/db/error.h"
 #include "platform/grid/gridfind.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QFont>
@@ -1218,6 +1219,46 @@ TEST_F(GridTest, TypingIntoACellPostsIt) {
     EXPECT_DOUBLE_EQ(table->value(1, 3).toDouble(), 1234.567);
     EXPECT_EQ(table->state(), db::DataSet::State::Browse);
     EXPECT_EQ(grid->model()->index(1, 3).data().toString(), QStringLiteral("1234.57"));
+}
+
+// A text cell, in the frozen part or the other, takes no more than its field holds and drops
+// a NUL pasted into it, keeping the rest.
+TEST_F(GridTest, APastedTextKeepsWithinItsFieldAndLosesItsNuls) {
+    grid->setReadOnly(false);
+    grid->setFrozenCols(1);
+    grid->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    const QString twenty = QStringLiteral("长").repeated(20), fifty = QStringLiteral("长").repeated(50);
+    const struct {
+        int column;
+        QTableView* part;
+        QString pasted, stored;
+    } cases[] = {
+        {0, grid->frozenView(), twenty, twenty},
+        {0, grid->frozenView(), twenty + QStringLiteral("x"), twenty},
+        {0, grid->frozenView(), QStringLiteral("a") + QChar(0) + QStringLiteral("b"), QStringLiteral("ab")},
+        {1, grid.get(), fifty, fifty},
+        {1, grid.get(), fifty + QStringLiteral("x"), fifty},
+        {1, grid.get(), QStringLiteral("螺") + QChar(0) + QStringLiteral("丝"), QStringLiteral("螺丝")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        SCOPED_TRACE(c.pasted.size());
+        const QModelIndex cell = grid->model()->index(1, c.column);
+        QTest::mouseClick(c.part->viewport(), Qt::LeftButton, Qt::NoModifier, c.part->visualRect(cell).center());
+        c.part->edit(cell);
+        QLineEdit* editor = nullptr; // the last one closed may wait hidden for its deletion
+        for (auto* e : c.part->viewport()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+            if (e->isVisible()) editor = e;
+        ASSERT_NE(editor, nullptr);
+        QGuiApplication::clipboard()->setText(c.pasted);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(table->value(1, c.column).toString().toStdString(), c.stored.toStdString());
+        EXPECT_EQ(table->state(), db::DataSet::State::Browse);
+    }
 }
 
 // The dataset moved on while a cell is being typed: the typed value is handed in to its row
