@@ -3,6 +3,7 @@
 // running the same statements (the approval: per line the stock row is read, the line records
 // it, and the row is set to the counted quantity, in one transaction).
 #include "support/bench_db.h"
+#include "support/raw_grid.h"
 
 #include "documents/inventory/sp_ckselect.h"
 #include "documents/inventory/sp_sppdgladd.h"
@@ -162,27 +163,16 @@ void BM_LoadWarehouseOf20000Rows(benchmark::State& state) {
     recorder.answerYes(1000);
     Tsp_sppdgladd_frm editor;
     editor.show();
-    // Raw: the same statement, every value read.
+    // Raw: the same statement, each cell held as SQLite stores it (the least a line table could do).
     sqlite3* h = g_db->conn.handle();
     const QByteArray sql = QString(inventory::countLoadStatement(QStringLiteral("2")))
                                .replace(QStringLiteral(":ckmc"), QStringLiteral("'主仓'"))
                                .toUtf8();
+    benchsupport::RawModel held;
     const auto raw = [&] {
         QElapsedTimer t;
         t.start();
-        sqlite3_stmt* st = nullptr;
-        benchsupport::check(sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr), h);
-        QVector<QVector<QVariant>> rows;
-        const int n = sqlite3_column_count(st);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            QVector<QVariant> r(n);
-            for (int c = 0; c < n; ++c)
-                r[c] = sqlite3_column_type(st, c) == SQLITE_TEXT
-                           ? QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))))
-                           : QVariant(sqlite3_column_double(st, c));
-            rows << r;
-        }
-        sqlite3_finalize(st);
+        held.read(h, sql.constData());
         return t.nsecsElapsed() / 1e6;
     };
     // Each load beside a raw run of its own, so both meet the same load of a shared machine.
@@ -197,6 +187,7 @@ void BM_LoadWarehouseOf20000Rows(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["lines"] = editor.ClientDataSet1->recordCount();
+    state.counters["raw_lines"] = held.rowCount();
     state.counters["x_raw"] = ms / rawMs;
 }
 

@@ -21,6 +21,7 @@
 #include <spawn.h>
 #include <map>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -43,7 +44,8 @@ std::string folder() {
 }
 
 // Runs the program's or the dialog's executable on the given program folder; false on failure.
-bool runChild(const char* role, const std::string& home) {
+// cpuMs, when given, gets the processor time the child took (user and system).
+bool runChild(const char* role, const std::string& home, double* cpuMs = nullptr) {
     static const std::string dir = folder();
     const std::string exe = dir + role;
     std::vector<std::string> env;
@@ -63,7 +65,11 @@ bool runChild(const char* role, const std::string& home) {
     pid_t pid = 0;
     if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return false;
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return false;
+    rusage used{};
+    if (wait4(pid, &status, 0, &used) != pid) return false;
+    if (cpuMs)
+        *cpuMs = (used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1e3 +
+                 (used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e3;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -123,6 +129,7 @@ int largeMegabytes() {
 // Each round's start beside the bare dialog started in the same round, for the summary.
 struct Paired {
     std::vector<double> ratio;             // of each round
+    std::vector<double> cpuRatio;          // of each round, of the processor time the two took
     double fastest = 0, fastestDialog = 0; // the quickest single start of each side
 };
 std::map<std::string, Paired>& paired() {
@@ -151,7 +158,8 @@ void runRole(benchmark::State& state, const char* role, const std::string& home,
             state.ResumeTiming();
         }
         const auto start = std::chrono::steady_clock::now();
-        if (!runChild(role, home)) {
+        double cpu = 0, dialogCpu = 0;
+        if (!runChild(role, home, &cpu)) {
             state.SkipWithError("the child process failed");
             return;
         }
@@ -159,11 +167,12 @@ void runRole(benchmark::State& state, const char* role, const std::string& home,
         const double ms = msSince(start);
         state.PauseTiming();
         const auto dialogStart = std::chrono::steady_clock::now();
-        if (!runChild(kDialog, homeWith(0))) {
+        if (!runChild(kDialog, homeWith(0), &dialogCpu)) {
             state.SkipWithError("the dialog process failed");
             return;
         }
         const double dialogMs = msSince(dialogStart);
+        if (dialogCpu > 0) p->cpuRatio.push_back(cpu / dialogCpu);
         p->ratio.push_back(ms / dialogMs);
         if (p->fastest == 0 || ms < p->fastest) p->fastest = ms;
         if (p->fastestDialog == 0 || dialogMs < p->fastestDialog) p->fastestDialog = dialogMs;
@@ -232,9 +241,9 @@ int main(int argc, char** argv) {
         if (!p.ratio.empty())
             std::printf(
                 "%-30s beside a bare dialog in the same rounds  ratio %.2f (median of %zu rounds)  fastest %.2f "
-                "(%.1f / %.1f ms)  (goal within 1.5x)\n",
+                "(%.1f / %.1f ms)  CPU ratio %.2f  (goal within 1.5x)\n",
                 what.c_str(), benchsupport::median(p.ratio), p.ratio.size(), p.fastest / p.fastestDialog,
-                p.fastest, p.fastestDialog);
+                p.fastest, p.fastestDialog, p.cpuRatio.empty() ? 0.0 : benchsupport::median(p.cpuRatio));
     benchmark::Shutdown();
     return 0;
 }

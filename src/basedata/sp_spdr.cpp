@@ -332,9 +332,6 @@ void Tsp_spdr_frm::importRows(const office::Sheet& rows, ListDisplayPause& pause
 
     const db::DisplayMask quantity = db::parseMask(QuantityMask());
     const db::DisplayMask price = db::parseMask(PriceMask());
-    // An amount shows its decimals truly only within 15 significant digits; a price past that
-    // makes every amount it enters a wrong text.
-    const double priceLimit = std::pow(10.0, 15 - std::max(0, db::parseMask(AmountMask()).decimals()));
     static const F::Field numbers[] = {F::LowerLimit,  F::UpperLimit,        F::CostPrice,      F::PurchasePrice,
                                        F::QuotedPrice, F::LowestQuotedPrice, F::WholesalePrice, F::RetailPrice};
     static const char* const numberNames[] = {"库存下限", "库存上限", "成本价", "进价",
@@ -466,15 +463,18 @@ void Tsp_spdr_frm::importRows(const office::Sheet& rows, ListDisplayPause& pause
                        QStringLiteral("不存在,请先将此单位加到商品单位信息界面中去!");
                 break;
             }
-            double values[8] = {};
+            double values[8] = {}, stored[8] = {};
             for (int i = 0; i < 8 && stop.isEmpty(); ++i) {
                 const auto v = amount(numbers[i]);
-                if (!v || (i >= 2 && std::fabs(*v) >= priceLimit))
-                    stop = QStringLiteral("商品名称为:") + name + QStringLiteral("的") +
-                           QString::fromUtf8(numberNames[i]) + QStringLiteral("不是小数类型!");
+                const QString field = QStringLiteral("商品名称为:") + name + QStringLiteral("的") +
+                                      QString::fromUtf8(numberNames[i]);
+                if (v) stored[i] = db::roundToMask(*v, i < 2 ? quantity : price);
+                if (!v)
+                    stop = field + QStringLiteral("不是小数类型!");
                 else if (*v < 0)
-                    stop = QStringLiteral("商品名称为:") + name + QStringLiteral("的") +
-                           QString::fromUtf8(numberNames[i]) + QStringLiteral("不能小于零!");
+                    stop = field + QStringLiteral("不能小于零!");
+                else if (!db::withinFigureLimit(stored[i]))
+                    stop = field + QStringLiteral("超出允许范围!");
                 else
                     values[i] = *v;
                 // 0 as the upper limit means there is none.
@@ -493,7 +493,7 @@ void Tsp_spdr_frm::importRows(const office::Sheet& rows, ListDisplayPause& pause
             for (int i = 0; i < 7; ++i)
                 out[i].setValue(texts[i]);
             for (int i = 0; i < 8; ++i)
-                out[7 + i].setValue(db::roundToMask(values[i], i < 2 ? quantity : price));
+                out[7 + i].setValue(stored[i]);
             out[15].setValue(cell(F::Remark));
             out[16].setValue(QStringLiteral("N"));
             list->post();

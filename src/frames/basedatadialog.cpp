@@ -648,17 +648,19 @@ bool BaseDataDialog::readDecimals(QVariantMap& values) {
         const QString t = e->text().trimmed();
         bool ok = plain.match(t).hasMatch();
         double v = ok ? t.toDouble(&ok) : 0;
-        const QString message = !ok     ? QStringLiteral("您输入的不是小数类型的%1!").arg(f.title)
-                                : v < 0 ? f.title + QStringLiteral("不能小于零!")
-                                        : QString();
+        QString message = !ok     ? QStringLiteral("您输入的不是小数类型的%1!").arg(f.title)
+                          : v < 0 ? f.title + QStringLiteral("不能小于零!")
+                                  : QString();
+        // Stored as its mask shows it.
+        const QString mask = maskText(f.mask);
+        if (message.isEmpty() && !mask.isEmpty())
+            v = db::formatNumber(v, mask).remove(QLatin1Char(',')).toDouble();
+        if (message.isEmpty() && !db::withinFigureLimit(v)) message = f.title + QStringLiteral("超出允许范围!");
         if (!message.isEmpty()) {
             ui::info(message, this);
             e->setFocus();
             return false;
         }
-        // Stored as its mask shows it.
-        const QString mask = maskText(f.mask);
-        if (!mask.isEmpty()) v = db::formatNumber(v, mask).remove(QLatin1Char(',')).toDouble();
         values.insert(f.field, v);
     }
     return true;

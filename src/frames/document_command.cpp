@@ -4,7 +4,7 @@
 
 namespace frames {
 
-QString refusalText(Refusal refusal, DocumentCommand c, const PostingRules& rules) {
+QString refusalText(Refusal refusal, DocumentCommand c, const PostingRules& rules, const QString& line) {
     switch (refusal) {
     case Refusal::None:
         return {};
@@ -29,6 +29,8 @@ QString refusalText(Refusal refusal, DocumentCommand c, const PostingRules& rule
                    : kStockCountPending;
     case Refusal::RereadFailed:
         return kRereadFailed;
+    case Refusal::OutOfRange:
+        return rules.rangeFailure.arg(line);
     }
     return {};
 }
@@ -47,7 +49,7 @@ PostingResult runDocumentCommand(const PostingRules& rules, DocumentCommand comm
     if (!ui::ask(question, parent)) return PostingResult::Cancelled;
     const PostingOutcome posted = postDocument(rules, command, djbh);
     if (posted.result == PostingResult::Refused) {
-        ui::info(refusalText(posted.refusal, command, rules), parent);
+        ui::info(refusalText(posted.refusal, command, rules, posted.failedLine), parent);
     } else if (posted.result == PostingResult::Failed) {
         ui::info(posted.failedLine.isNull()
                      ? QStringLiteral("保存数据时出现错误!")

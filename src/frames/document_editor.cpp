@@ -747,6 +747,12 @@ bool DocumentEditorFrame::checkLines() {
         DBGridEh1->setFocus();
         return false;
     }
+    // The lines' total is stored in the header; a typed total is checked with its box.
+    if (!m_shape->totalField().isEmpty() && !(Edit70 && !Edit70->isHidden()) && !db::withinFigureLimit(total())) {
+        ui::info(QStringLiteral("总额超出允许范围!"), this);
+        DBGridEh1->setFocus();
+        return false;
+    }
     return true;
 }
 

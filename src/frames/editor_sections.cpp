@@ -1169,6 +1169,8 @@ public:
         const double v = t.toDouble(&ok);
         if (!ok || !std::isfinite(v)) return refuse(QStringLiteral("您输入的不是小数类型的总额!"), f.Edit70);
         if (v < 0) return refuse(QStringLiteral("总额不能小于零!"), f.Edit70);
+        if (!db::withinFigureLimit(db::roundToMask(v, db::parseMask(AmountMask()))))
+            return refuse(QStringLiteral("总额超出允许范围!"), f.Edit70);
         return true;
     }
 };

@@ -19,8 +19,10 @@ PostingRules postingRules(const DocumentTypeRow& type) {
     s.stock = type.stock;
     if (type.stock == StockEffect::Settlement && !type.sources.isEmpty()) {
         s.settledTable = documentType(type.sources.first()).headerTable;
-        s.lineFailure = type.partner == PartnerKind::Supplier ? QStringLiteral("保存进货单号")
-                                                              : QStringLiteral("保存出货单号");
+        const bool supplier = type.partner == PartnerKind::Supplier;
+        s.lineFailure = supplier ? QStringLiteral("保存进货单号") : QStringLiteral("保存出货单号");
+        s.rangeFailure = supplier ? QStringLiteral("进货单号%1的已付金额超出允许范围!")
+                                  : QStringLiteral("出货单号%1的已收金额超出允许范围!");
     }
     s.askAudit = type.question(DocumentCommand::Audit);
     s.askVoid = type.question(DocumentCommand::Void);
@@ -68,6 +70,13 @@ double rounded(const QVariant& v, const db::DisplayMask& mask, const char* what)
 
 int signOf(DocumentCommand c) { return c == DocumentCommand::Audit ? 1 : -1; }
 
+// Refuses the posting when a figure it would write lies past the limit, as its mask shows it.
+void withinLimit(std::initializer_list<double> figures, const db::DisplayMask& mask) {
+    for (double v : figures)
+        if (!db::withinFigureLimit(db::roundToMask(v, mask)))
+            throw FigureOutOfRange(QStringLiteral("figure out of range: %1").arg(v));
+}
+
 // Adds q to kcsl and to the running total of the movement's side (rksl in, cksl out);
 // the other total is neither read nor written.
 class StockMove {
@@ -91,15 +100,18 @@ public:
             const double kcsl = rounded(m_find.column(1), m_mask, "stock quantity");
             const double total = rounded(m_find.column(in ? 2 : 3), m_mask, "stock total");
             m_find.reset();
+            const double stock = in ? kcsl + q : kcsl - q;
+            withinLimit({stock, total + q}, m_mask);
             db::Statement& u = in ? m_in : m_out;
             u.reset();
-            u.bind(1, in ? kcsl + q : kcsl - q);
+            u.bind(1, stock);
             u.bind(2, total + q);
             u.bind(3, rowid);
             u.run();
             return;
         }
         m_find.reset();
+        withinLimit({q}, m_mask);
         db::Statement& n = in ? m_newIn : m_newOut;
         n.reset();
         n.bind(1, spbh);
@@ -178,6 +190,7 @@ public:
     }
 
     void write(const QVariant& rowid, const QVariant& spbh, const QString& ckbh, const Figures& f) {
+        withinLimit({f.kcsl, f.qcsl, f.rksl, f.cksl}, m_quantity);
         db::Statement& w = rowid.isValid() ? m_update : m_insert;
         w.reset();
         int i = 1;
@@ -195,10 +208,12 @@ public:
     void record(const QVariant& id, const Figures& book, double pdsl, const QVariant& price) {
         const double dj = price.isNull() ? 0.0 : rounded(price, m_price, "line price");
         const double kcje = amount(book.kcsl * dj), pdje = amount(pdsl * dj);
+        const double sysl = quantity(pdsl - book.kcsl), qcje = amount(book.qcsl * dj), syje = amount(pdje - kcje);
+        withinLimit({sysl}, m_quantity);
+        withinLimit({kcje, qcje, pdje, syje}, m_amount);
         m_record.reset();
         int i = 1;
-        for (double v : {book.kcsl, book.qcsl, book.rksl, book.cksl, quantity(pdsl - book.kcsl), kcje,
-                         amount(book.qcsl * dj), pdje, amount(pdje - kcje)})
+        for (double v : {book.kcsl, book.qcsl, book.rksl, book.cksl, sysl, kcje, qcje, pdje, syje})
             m_record.bind(i++, v);
         m_record.bind(i, id);
         m_record.run();
@@ -262,6 +277,7 @@ void settle(const PostingRules& rules, DocumentCommand c, const QString& djbh, Q
     sqlite3* h = connection()->handle();
     db::Statement lines(h,
                         QStringLiteral("select dh,bckje from %1 where djbh=? order by id").arg(rules.lineTable));
+    db::Statement paid(h, QStringLiteral("select coalesce(yje,0)+? from %1 where djbh=?").arg(rules.settledTable));
     db::Statement update(
         h, QStringLiteral("update %1 set yje=coalesce(yje,0)+? where djbh=?").arg(rules.settledTable));
     const db::DisplayMask mask = db::parseMask(AmountMask());
@@ -270,8 +286,16 @@ void settle(const PostingRules& rules, DocumentCommand c, const QString& djbh, Q
         const QVariant dh = lines.column(0);
         try {
             if (lines.column(1).isNull()) throw db::Error(QStringLiteral("line amount is empty"));
+            const double amount = signOf(c) * rounded(lines.column(1), mask, "line amount");
+            withinLimit({amount}, mask);
+            paid.reset();
+            paid.bind(1, amount);
+            paid.bind(2, dh);
+            while (paid.step())
+                withinLimit({paid.column(0).toDouble()}, mask);
+            paid.reset();
             update.reset();
-            update.bind(1, signOf(c) * rounded(lines.column(1), mask, "line amount"));
+            update.bind(1, amount);
             update.bind(2, dh);
             update.run();
         } catch (...) {
@@ -427,7 +451,9 @@ PostingOutcome postDocument(const PostingRules& rules, DocumentCommand command, 
         conn->commitTrans();
         return o;
     } catch (const std::exception& e) {
-        qCWarning(lcApp) << "document command failed:" << rules.headerTable << djbh << e.what();
+        const bool outOfRange = dynamic_cast<const FigureOutOfRange*>(&e) != nullptr;
+        qCWarning(lcApp) << (outOfRange ? "document command refused:" : "document command failed:")
+                         << rules.headerTable << djbh << e.what();
         if (began && conn->inTransaction()) {
             try {
                 conn->rollbackTrans();
@@ -435,7 +461,12 @@ PostingOutcome postDocument(const PostingRules& rules, DocumentCommand command, 
                 qCWarning(lcApp) << "rollback failed:" << r.what();
             }
         }
-        o.result = PostingResult::Failed;
+        if (outOfRange) {
+            o.result = PostingResult::Refused;
+            o.refusal = Refusal::OutOfRange;
+        } else {
+            o.result = PostingResult::Failed;
+        }
         return o;
     }
 }

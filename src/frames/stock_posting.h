@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frames/document_types.h"
+#include "platform/db/error.h"
 
 #include <QString>
 #include <QVariant>
@@ -18,6 +19,8 @@ struct PostingRules {
     QString plainAudit, plainVoid, plainReverse;
     // The failure of a line names its product, or for a settlement the document it names.
     QString lineFailure = QStringLiteral("保存商品编号");
+    // A line that would take a figure past the limit, by what it names (%1).
+    QString rangeFailure = QStringLiteral("商品编号%1的库存超出允许范围!");
 };
 
 // The posting of a type, from its row.
@@ -34,6 +37,7 @@ enum class Refusal {
     DamagedFlags, // sfsh or sfzf hold neither "Y" nor "N"
     CountPending, // a stock count of one of its warehouses is not approved
     RereadFailed, // the stored document could not be read
+    OutOfRange,   // a line would take a stock figure or a paid amount past the figure limit
 };
 
 // The refusal for stored flags; damaged flags refuse.
@@ -64,6 +68,12 @@ PostingOutcome checkDocument(const PostingRules& rules, DocumentCommand command,
 // Runs the command in one transaction: tests the stored flags again (another window may
 // have acted meanwhile), moves what the effect moves and sets the flags. No message.
 PostingOutcome postDocument(const PostingRules& rules, DocumentCommand command, const QString& djbh);
+
+// What applyDocumentCommand throws when a line would take a figure past the figure limit.
+class FigureOutOfRange : public db::Error {
+public:
+    using db::Error::Error;
+};
 
 // The effect's change and the flag change alone, without checks; throws db::Error (with
 // the failing line in lineFailure) and leaves the transaction to the caller.

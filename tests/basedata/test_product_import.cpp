@@ -234,12 +234,12 @@ TEST_F(ProductImportTest, EachCheckRefusesItsRowAndKeepsNothingOfTheFile) {
          "商品名称为:杯的库存下限不能大于库存上限!"},
         {"price past what an amount shows",
          product({}, QStringLiteral("杯"), QStringLiteral("个"), {}, {0, 0, 1e300}), true,
-         "商品名称为:杯的成本价不是小数类型!"},
+         "商品名称为:杯的成本价超出允许范围!"},
         {"largest number as a price",
          product({}, QStringLiteral("杯"), QStringLiteral("个"), {}, {0, 0, 0, 1.7976931348623157e308}), true,
          "商品名称为:杯的进价不是小数类型!"},
         {"price of 14 digits", product({}, QStringLiteral("杯"), QStringLiteral("个"), {}, {0, 0, 0, 0, 1e13}),
-         true, "商品名称为:杯的报价不是小数类型!"},
+         true, "商品名称为:杯的报价超出允许范围!"},
     };
     const QStringList before = listed();
     for (const auto& c : cases) {
@@ -482,10 +482,10 @@ TEST_F(ProductImportTest, CellsComeInAsTheOfficeProgramShowsThem) {
         {"price.xlsx",
          QStringLiteral("贵"),
          {},
-         9999999999999.99,
+         999999999.99,
          QStringLiteral("贵"),
          QString(),
-         QStringLiteral("9999999999999.99")},
+         QStringLiteral("999999999.99")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

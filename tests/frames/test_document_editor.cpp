@@ -492,7 +492,7 @@ TEST_F(EditorFrameTest, SavesOneAfterAnotherWriteEachDocumentWhole) {
 // its texts (none, empty, Chinese, beyond the basic plane, half a pair) and figures.
 TEST_F(EditorFrameTest, SavedLinesHoldTheirCellsAsTheEditorHeldThem) {
     run(QStringLiteral("insert into sp_spb (spbh,spmc,spgg,spflmc,spflbh,spjj,spty) values "
-                       "('P3',:a,null,'','0001',0.1,'N'),('P4','€',:b,'分类',null,1e15,'N')"),
+                       "('P3',:a,null,'','0001',0.1,'N'),('P4','€',:b,'分类',null,99999999.99,'N')"),
         {QString::fromUtf8("\xF0\x9F\x98\x80 笑"), QStringLiteral("a") + QChar(0xD83D)});
     DocumentEditorFrame& e = open();
     enterNew({{"P1", 3}, {"P3", 7}, {"P4", 2}, {"P2", 1}});

@@ -1,4 +1,5 @@
 #include "frames/document_list.h"
+#include "platform/db/format.h"
 #include "platform/ui/recorder.h"
 #include "support/logintest.h"
 
@@ -297,6 +298,112 @@ TEST_P(PostingBattery, APendingCountOfItsWarehouseRefusesStockDocuments) {
     // A count is the pending count itself; a payment names no warehouse.
     const bool guarded = effect() != StockEffect::Count && effect() != StockEffect::Settlement;
     EXPECT_EQ(o.refusal, guarded ? Refusal::CountPending : Refusal::None);
+}
+
+// A command whose line would take a stock figure, a running total, a count's amount or a paid
+// amount past the figure limit is refused naming the line, and nothing is written; up to the
+// limit itself it runs. Lines of an older file may hold any figure.
+TEST_P(PostingBattery, AFigurePastTheLimitRefusesTheApprovalAndChangesNothing) {
+    const QString limit = QString::number(db::kFigureLimit, 'f', 2);
+    const auto less = [](double by) { return QString::number(db::kFigureLimit - by, 'f', 2); };
+    const QString in = transfer() ? QStringLiteral("CK2") : QStringLiteral("CK1");
+    struct Case {
+        QString what, sql;
+        bool accepted;
+        QString figure; // what the accepted approval leaves at the limit, as a statement
+    };
+    QList<Case> cases;
+    const QString line = type().lineTable;
+    const QString stockB = QStringLiteral("select %1 from sp_spkcb where spbh='B' and ckbh='%2'");
+    switch (effect()) {
+    case StockEffect::In:
+        cases = {
+            {"stock to the limit", "update sp_spkcb set kcsl=" + less(3) + " where spbh='B'", true,
+             stockB.arg("kcsl", in)},
+            {"stock past it", "update sp_spkcb set kcsl=" + less(2.99) + " where spbh='B'", false, {}},
+            {"received total past it", "update sp_spkcb set rksl=" + less(2.99) + " where spbh='B'", false, {}}};
+        break;
+    case StockEffect::Out:
+        cases = {
+            {"stock to minus the limit", "update sp_spkcb set kcsl=-" + less(3) + " where spbh='B'", true,
+             stockB.arg("-kcsl", "CK1")},
+            {"stock past it", "update sp_spkcb set kcsl=-" + less(2.99) + " where spbh='B'", false, {}},
+            {"issued total past it", "update sp_spkcb set cksl=" + less(2.99) + " where spbh='B'", false, {}}};
+        break;
+    case StockEffect::Transfer:
+        cases = {{"both sides to the limit",
+                  "update sp_spkcb set kcsl=case ckbh when 'CK1' then -" + less(3) + " else " + less(3) +
+                      " end where spbh='B'",
+                  true, stockB.arg("kcsl", in)},
+                 {"the side out past it",
+                  "update sp_spkcb set kcsl=-" + less(2.99) + " where spbh='B' and ckbh='CK1'",
+                  false,
+                  {}},
+                 {"the side in past it",
+                  "update sp_spkcb set kcsl=" + less(2.99) + " where spbh='B' and ckbh='CK2'",
+                  false,
+                  {}}};
+        break;
+    case StockEffect::Count:
+        cases = {{"counted amount at the limit", "update " + line + " set pdsl=1,dj=" + limit + " where spbh='B'",
+                  true, "select pdje from " + line + " where spbh='B'"},
+                 {"counted amount past it",
+                  "update " + line + " set pdsl=2,dj=" + limit + " where spbh='B'",
+                  false,
+                  {}},
+                 {"book amount past it",
+                  "update " + line + " set pdsl=0,dj=" + limit +
+                      " where spbh='B'; update sp_spkcb set kcsl=2 where "
+                      "spbh='B'",
+                  false,
+                  {}}};
+        break;
+    case StockEffect::Settlement: {
+        const QString settled = frames::postingRules(type()).settledTable;
+        cases = {{"paid to the limit", "update " + settled + " set yje=" + less(5) + " where djbh='S2'", true,
+                  "select yje from " + settled + " where djbh='S2'"},
+                 {"paid past it", "update " + settled + " set yje=" + less(4.99) + " where djbh='S2'", false, {}}};
+        break;
+    }
+    case StockEffect::None:
+        break;
+    }
+    const QString figureColumn = type().lines == LineShape::Count        ? QStringLiteral("pdsl")
+                                 : type().lines == LineShape::Settlement ? QStringLiteral("bckje")
+                                                                         : QStringLiteral("sl");
+    const QString named = effect() == StockEffect::Settlement ? QStringLiteral("S2") : QStringLiteral("B");
+    cases << Case{"a stored line of 1e300",
+                  "update " + line + " set " + figureColumn + "=1e300 where " +
+                      (effect() == StockEffect::Settlement ? "dh='S2'" : "spbh='B'"),
+                  false,
+                  {}};
+    const frames::PostingRules spec = frames::postingRules(type());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what.toStdString());
+        for (const QString& t : {type().headerTable, type().lineTable, QStringLiteral("sp_spkcb")})
+            run(QStringLiteral("delete from %1").arg(t), {});
+        presetStock();
+        if (effect() == StockEffect::Settlement)
+            run(QStringLiteral("update %1 set yje=case djbh when 'S1' then 1 else 2 end").arg(spec.settledTable),
+                {});
+        document("N", "N");
+        for (const QString& sql : c.sql.split(QStringLiteral("; ")))
+            run(sql, {});
+        const QStringList before = state();
+        auto w = list();
+        rec->clear();
+        rec->answerYes();
+        w->SpeedButton6Click();
+        if (c.accepted) {
+            EXPECT_EQ(rec->texts(), QStringList{spec.askAudit});
+            EXPECT_EQ(flags(), QStringLiteral("YN"));
+            EXPECT_NEAR(column(c.figure).value(0).toDouble(), db::kFigureLimit, 1e-6);
+        } else {
+            EXPECT_EQ(rec->texts(), (QStringList{spec.askAudit, spec.rangeFailure.arg(named)}));
+            EXPECT_EQ(flags(), QStringLiteral("NN"));
+            EXPECT_EQ(state(), before);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, PostingBattery, ::testing::ValuesIn(rowsWithAnEffect()),

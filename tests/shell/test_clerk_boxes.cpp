@@ -226,7 +226,7 @@ TEST_F(ClerkBoxes, EscWhileTheListIsUpClosesTheListOnly) {
 // Digits typed where a date stands replace the part under the cursor; the arrows step it.
 struct Typing {
     int cursor;       // where the click leaves the cursor in the shown text
-    const char* keys; // digits, or "+" and "-" for the arrow keys
+    const char* keys; // digits, "+" and "-" for the arrow keys, "|" for a click at the cursor again
     QDate expected;
 };
 
@@ -236,7 +236,9 @@ void typeIntoDate(QDateEdit* date, const Typing& t) {
     clickIntoText(text, t.cursor);
     ASSERT_EQ(QApplication::focusWidget(), date);
     for (const char* k = t.keys; *k; ++k) {
-        if (*k == '+' || *k == '-')
+        if (*k == '|')
+            clickIntoText(text, t.cursor);
+        else if (*k == '+' || *k == '-')
             pressAsUser(date->window(), *k == '+' ? Qt::Key_Up : Qt::Key_Down);
         else
             typeAsUser(date->window(), std::string(1, *k).c_str());
@@ -245,11 +247,12 @@ void typeIntoDate(QDateEdit* date, const Typing& t) {
 }
 
 TEST_F(ClerkBoxes, DigitsTypedOverTheEditorsDateReplaceThePartUnderTheCursor) {
-    // "2026年3月1日": the year before 4, the month before 6, the day before 8.
+    // "2026年3月1日": the year before 4, the month before 6, the day before 8; 9 is past its end.
     const Typing cases[] = {
-        {8, "15", QDate(2026, 3, 15)}, {7, "9", QDate(2026, 3, 9)},    {6, "12", QDate(2026, 12, 1)},
-        {5, "7", QDate(2026, 7, 1)},   {2, "2025", QDate(2025, 3, 1)}, {8, "+", QDate(2026, 3, 2)},
-        {6, "-", QDate(2026, 2, 1)},   {8, "+15", QDate(2026, 3, 15)},
+        {9, "15", QDate(2026, 3, 15)},  {8, "15", QDate(2026, 3, 15)}, {8, "15|20", QDate(2026, 3, 20)},
+        {7, "9", QDate(2026, 3, 9)},    {6, "12", QDate(2026, 12, 1)}, {5, "7", QDate(2026, 7, 1)},
+        {2, "2025", QDate(2025, 3, 1)}, {8, "+", QDate(2026, 3, 2)},   {6, "-", QDate(2026, 2, 1)},
+        {8, "+15", QDate(2026, 3, 15)},
     };
     for (const Typing& t : cases) {
         SCOPED_TRACE(std::to_string(t.cursor) + " " + t.keys);

@@ -134,6 +134,8 @@ QString otherText(const QVariant& v, FieldType type, const QString& mask) {
 
 } // namespace
 
+bool withinFigureLimit(double v) { return std::isfinite(v) && std::fabs(v) <= kFigureLimit; }
+
 DisplayMask parseMask(const QString& mask) {
     DisplayMask m;
     m.text = mask;

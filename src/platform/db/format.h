@@ -27,6 +27,14 @@ struct DisplayMask {
 
 DisplayMask parseMask(const QString& mask);
 
+// The largest magnitude of a figure the program stores (a quantity, price, amount, total, rate
+// or stock figure). A double holds 15 significant digits: a figure of 11 keeps its units and
+// cents, and a sum of 10,000 of them (a long document, a year of postings, a report footer)
+// still holds them at 15.
+inline constexpr double kFigureLimit = 999999999.99;
+// v is finite and its magnitude within kFigureLimit.
+bool withinFigureLimit(double v);
+
 // A number through a display mask: "0.00", "#,##0.00", "0.##", "0"; an empty mask gives the
 // shortest exact text. Halves round away from zero on the value's decimal digits.
 QString formatNumber(double v, const DisplayMask& mask);

@@ -216,7 +216,8 @@ DBGrid::~DBGrid() {
     m_frozen = nullptr;
     delete m_footer;
     m_footer = nullptr;
-    setModel(nullptr);
+    // Deleted, not first taken off the views: they let go of a model that dies by themselves,
+    // without the connections a model set in its place would make for views that die next.
     delete m_model;
     m_model = nullptr;
 }
@@ -721,8 +722,13 @@ int DBGrid::textLimit(int column) const {
 }
 
 void DBGrid::commitData(QWidget* editor) {
-    // The editor's own cell: a key such as Down has already made the next one current.
-    QModelIndex cell = editor ? indexAt(editor->geometry().center()) : QModelIndex();
+    // The editor's own cell: a key such as Down has already made the next one current. A line
+    // editor widens with a long text over the next cells, from the side the text starts on.
+    QModelIndex cell;
+    if (editor) {
+        const QRect r = editor->geometry();
+        cell = indexAt(QPoint(isRightToLeft() ? r.right() - 1 : r.left() + 1, r.center().y()));
+    }
     if (!cell.isValid()) cell = currentIndex();
     const bool refusedBefore = m_editRefused;
     m_editRefused = false;

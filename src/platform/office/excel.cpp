@@ -16,6 +16,8 @@
 
 #include <xlsxwriter.h>
 
+#include <dlfcn.h>
+
 #include <cstdio>
 
 namespace office {
@@ -87,6 +89,43 @@ QString excelDateFormat(const QString& mask) {
     return out;
 }
 
+// The writer's library, opened at the first export: linked to the program it and the
+// cryptography library it brings would be loaded at every start.
+struct Writer {
+// clang-format off
+#define INVFREE_XLSX_FUNCTIONS(F)                                                                   \
+    F(workbook_new_opt) F(workbook_add_format) F(workbook_add_worksheet) F(workbook_close)         \
+    F(format_set_num_format) F(format_set_bold) F(format_set_font_size) F(format_set_align)        \
+    F(worksheet_write_string) F(worksheet_write_number) F(worksheet_write_datetime)                \
+    F(worksheet_merge_range) F(worksheet_set_column) F(lxw_strerror)
+// clang-format on
+#define INVFREE_XLSX_POINTER(name) decltype(&::name) name = nullptr;
+    INVFREE_XLSX_FUNCTIONS(INVFREE_XLSX_POINTER)
+#undef INVFREE_XLSX_POINTER
+    QString failure; // why it could not be opened; empty once it is
+};
+
+const Writer& writer() {
+    static const Writer w = [] {
+        Writer w;
+        const char* const file = "libxlsxwriter.so." LXW_SOVERSION;
+        void* lib = ::dlopen(file, RTLD_NOW | RTLD_LOCAL);
+        if (!lib) {
+            w.failure = QString::fromLocal8Bit(::dlerror());
+            return w;
+        }
+#define INVFREE_XLSX_FIND(name) \
+    w.name = reinterpret_cast<decltype(&::name)>(::dlsym(lib, #name)); \
+    if (!w.name && w.failure.isEmpty()) \
+        w.failure = QStringLiteral("%1: %2").arg(QString::fromLatin1(file), QLatin1String(#name));
+        INVFREE_XLSX_FUNCTIONS(INVFREE_XLSX_FIND)
+#undef INVFREE_XLSX_FIND
+        return w;
+    }();
+    return w;
+}
+#undef INVFREE_XLSX_FUNCTIONS
+
 // Number formats are shared per mask, as the writer wants.
 class Formats {
 public:
@@ -96,9 +135,9 @@ public:
         if (mask.isEmpty() || mask.optionalOnly()) return nullptr;
         auto it = m_formats.find(mask.text);
         if (it != m_formats.end()) return it.value();
-        lxw_format* f = workbook_add_format(m_wb);
+        lxw_format* f = writer().workbook_add_format(m_wb);
         const QByteArray m = mask.text.toUtf8();
-        format_set_num_format(f, m.constData());
+        writer().format_set_num_format(f, m.constData());
         m_formats.insert(mask.text, f);
         return f;
     }
@@ -109,9 +148,9 @@ public:
                                 : excelDateFormat(mask);
         auto it = m_dates.find(key);
         if (it != m_dates.end()) return it.value();
-        lxw_format* f = workbook_add_format(m_wb);
+        lxw_format* f = writer().workbook_add_format(m_wb);
         const QByteArray m = key.toUtf8();
-        format_set_num_format(f, m.constData());
+        writer().format_set_num_format(f, m.constData());
         m_dates.insert(key, f);
         return f;
     }
@@ -173,7 +212,9 @@ bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid
     // and memory stays flat however long the list is.
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
-    lxw_workbook* wb = workbook_new_opt(tmpName.constData(), &options);
+    if (!writer().failure.isEmpty())
+        return fail(QStringLiteral("无法载入Excel文件的写入程序(%1)").arg(writer().failure));
+    lxw_workbook* wb = writer().workbook_new_opt(tmpName.constData(), &options);
     if (!wb) return fail(QStringLiteral("无法创建文件"));
     // The first writer error ends the export; the workbook is then closed and thrown away.
     lxw_error written = LXW_NO_ERROR;
@@ -181,12 +222,12 @@ bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid
         if (written == LXW_NO_ERROR && rc != LXW_NO_ERROR) written = rc;
     };
     Formats formats(wb);
-    lxw_format* bold = workbook_add_format(wb);
-    format_set_bold(bold);
-    lxw_format* titleFormat = workbook_add_format(wb);
-    format_set_bold(titleFormat);
-    format_set_font_size(titleFormat, 14);
-    format_set_align(titleFormat, LXW_ALIGN_CENTER);
+    lxw_format* bold = writer().workbook_add_format(wb);
+    writer().format_set_bold(bold);
+    lxw_format* titleFormat = writer().workbook_add_format(wb);
+    writer().format_set_bold(titleFormat);
+    writer().format_set_font_size(titleFormat, 14);
+    writer().format_set_align(titleFormat, LXW_ALIGN_CENTER);
 
     const db::DataSet* ds = grid.dataSet();
     const auto& cols = grid.columns();
@@ -202,12 +243,12 @@ bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid
         bool cut = false;
         const QByteArray u = cutToCellLimit(s, &cut).toUtf8();
         if (cut && longTexts++ == 0) firstLong = where;
-        check(worksheet_write_string(ws, r, c, u.constData(), f));
+        check(writer().worksheet_write_string(ws, r, c, u.constData(), f));
     };
     // Each sheet starts with the title and the column titles, so a continued sheet reads alone.
     int sheets = 0;
     auto startSheet = [&] {
-        ws = workbook_add_worksheet(wb, nullptr);
+        ws = writer().workbook_add_worksheet(wb, nullptr);
         ++sheets;
         row = 0;
         if (!ws) {
@@ -217,7 +258,8 @@ bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid
         if (shown.size() > 1) {
             bool cut = false;
             const QByteArray u = cutToCellLimit(title, &cut).toUtf8();
-            check(worksheet_merge_range(ws, 0, 0, 0, lxw_col_t(shown.size() - 1), u.constData(), titleFormat));
+            check(writer().worksheet_merge_range(ws, 0, 0, 0, lxw_col_t(shown.size() - 1), u.constData(),
+                                                 titleFormat));
             ++row;
         } else {
             text(row++, 0, title, titleFormat, QStringLiteral("标题"));
@@ -227,7 +269,8 @@ bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid
             QString caption = c.title;
             caption.replace(QLatin1Char('|'), QLatin1Char(' '));
             text(row, lxw_col_t(k), caption, bold, QStringLiteral("列标题"));
-            check(worksheet_set_column(ws, lxw_col_t(k), lxw_col_t(k), std::max(6.0, c.width / 7.0), nullptr));
+            check(writer().worksheet_set_column(ws, lxw_col_t(k), lxw_col_t(k), std::max(6.0, c.width / 7.0),
+                                                nullptr));
         }
         ++row;
     };
@@ -259,8 +302,8 @@ bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid
             if (numeric[k]) {
                 const QVariant v = grid.cellValue(r, c);
                 if (v.isNull() || !v.isValid()) continue;
-                check(worksheet_write_number(ws, row, lxw_col_t(k), db::roundToMask(v.toDouble(), masks[k]),
-                                             numFormats[k]));
+                check(writer().worksheet_write_number(ws, row, lxw_col_t(k),
+                                                      db::roundToMask(v.toDouble(), masks[k]), numFormats[k]));
                 continue;
             }
             if (dates[k]) {
@@ -271,8 +314,8 @@ bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid
                     const QTime t = dt.time();
                     lxw_datetime x{d.year(), d.month(),  d.day(),
                                    t.hour(), t.minute(), t.second() + t.msec() / 1000.0};
-                    check(worksheet_write_datetime(ws, row, lxw_col_t(k), &x,
-                                                   formats.date(dateMasks[k], t != QTime(0, 0))));
+                    check(writer().worksheet_write_datetime(ws, row, lxw_col_t(k), &x,
+                                                            formats.date(dateMasks[k], t != QTime(0, 0))));
                     continue;
                 }
             }
@@ -280,7 +323,7 @@ bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid
             if (s.isEmpty()) continue;
             // The place is named only for a text that is cut: naming every cell costs more than writing it.
             if (s.size() <= kMaxCellChars)
-                check(worksheet_write_string(ws, row, lxw_col_t(k), s.toUtf8().constData(), nullptr));
+                check(writer().worksheet_write_string(ws, row, lxw_col_t(k), s.toUtf8().constData(), nullptr));
             else
                 text(row, lxw_col_t(k), s, nullptr, where(r, k));
         }
@@ -294,24 +337,25 @@ bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid
                 const db::DisplayMask mask = db::parseMask(
                     kind == grid::DBGrid::Column::Sum ? (fr == 0 ? cols[c].footerFormat : cols[c].footerFormat2)
                                                       : QString());
-                check(worksheet_write_number(ws, row, lxw_col_t(k),
-                                             db::roundToMask(grid.footerNumber(c, fr).toDouble(), mask),
-                                             formats.number(mask)));
+                check(writer().worksheet_write_number(ws, row, lxw_col_t(k),
+                                                      db::roundToMask(grid.footerNumber(c, fr).toDouble(), mask),
+                                                      formats.number(mask)));
             } else if (kind == grid::DBGrid::Column::Text) {
                 text(row, lxw_col_t(k), grid.footerValue(c, fr), nullptr, QStringLiteral("表尾"));
             }
         }
     }
 
-    const lxw_error rc = workbook_close(wb);
+    const lxw_error rc = writer().workbook_close(wb);
     if (written != LXW_NO_ERROR || rc != LXW_NO_ERROR) {
         QFile::remove(tmp);
         if (written != LXW_NO_ERROR)
-            return fail(
-                QStringLiteral("写入第%1行时出错(%2)").arg(row + 1).arg(QString::fromUtf8(lxw_strerror(written))));
+            return fail(QStringLiteral("写入第%1行时出错(%2)")
+                            .arg(row + 1)
+                            .arg(QString::fromUtf8(writer().lxw_strerror(written))));
         if (rc == LXW_ERROR_CREATING_XLSX_FILE || rc == LXW_ERROR_CREATING_TMPFILE)
             return fail(QStringLiteral("无法在%1创建文件").arg(QDir::toNativeSeparators(target.absolutePath())));
-        return fail(QStringLiteral("写入文件时出错(%1)").arg(QString::fromUtf8(lxw_strerror(rc))));
+        return fail(QStringLiteral("写入文件时出错(%1)").arg(QString::fromUtf8(writer().lxw_strerror(rc))));
     }
     // rename() replaces the old file in one step, so it is never half-written.
     if (std::rename(tmpName.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {

@@ -7,14 +7,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -125,25 +123,6 @@ bool PreviewDialog::fitsWidth() const {
 void PreviewDialog::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
     if (fitsWidth()) showPage();
-}
-
-void PreviewDialog::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (m_fitted || e->spontaneous()) return;
-    m_fitted = true;
-    fitToScreen();
-}
-
-// On a small screen the window, frame and all, stays inside the screen's free area.
-void PreviewDialog::fitToScreen() {
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!s) return;
-    const QRect area = s->availableGeometry();
-    QSize frame = frameGeometry().size() - size();
-    if (frame.isEmpty()) frame = QSize(8, 32); // not decorated yet: leave room for a title bar
-    resize(size().boundedTo(area.size() - frame));
-    const QSize outer = size() + frame;
-    move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
 }
 
 void PreviewDialog::firstPage() { setPage(0); }

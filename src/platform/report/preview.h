@@ -32,12 +32,10 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     void showPage();
     bool fitsWidth() const;
-    void fitToScreen();
 
     Report* m_report;
     int m_page = 0;
@@ -49,7 +47,6 @@ private:
     QPushButton* m_prior;
     QPushButton* m_next;
     QPushButton* m_last;
-    bool m_fitted = false;
 };
 
 } // namespace report

@@ -58,27 +58,16 @@ private:
 // text is selected; so the first digit of a section selects it, the next ones go on in it.
 class SectionTyping final : public QObject {
 public:
-    explicit SectionTyping(QDateTimeEdit* box) : QObject(box), m_box(box), m_text(box->findChild<QLineEdit*>()) {}
+    SectionTyping(QDateTimeEdit* box, QLineEdit* text) : QObject(box), m_box(box), m_text(text) {}
 
-    bool eventFilter(QObject*, QEvent* e) override {
+    bool eventFilter(QObject* watched, QEvent* e) override {
         switch (e->type()) {
-        case QEvent::KeyPress: {
-            const auto* k = static_cast<QKeyEvent*>(e);
-            const QString t = k->text();
-            const bool digit = t.size() == 1 && t.at(0) >= u'0' && t.at(0) <= u'9' &&
-                               !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-            if (!digit) {
-                m_section = QDateTimeEdit::NoSection;
-                break;
-            }
-            const QDateTimeEdit::Section here = m_box->currentSection();
-            if (here != m_section && m_text && !m_text->hasSelectedText()) m_box->setSelectedSection(here);
-            m_section = here;
+        case QEvent::KeyPress:
+            if (watched == m_box) typed(*static_cast<QKeyEvent*>(e));
             break;
-        }
         case QEvent::FocusIn:
         case QEvent::FocusOut:
-        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonPress: // on the box's text, which takes the clicks
             m_section = QDateTimeEdit::NoSection;
             break;
         default:
@@ -88,6 +77,30 @@ public:
     }
 
 private:
+    void typed(const QKeyEvent& k) {
+        const QString t = k.text();
+        const bool digit = t.size() == 1 && t.at(0) >= u'0' && t.at(0) <= u'9' &&
+                           !(k.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (!digit) {
+            m_section = QDateTimeEdit::NoSection;
+            return;
+        }
+        if (!m_text->hasSelectedText() &&
+            (m_section == QDateTimeEdit::NoSection || m_box->currentSection() != m_section)) {
+            // The box learns the section under its cursor only when the cursor moves; a click
+            // where the cursor already stood (past the end, say) leaves it stale.
+            const int at = m_text->cursorPosition();
+            m_text->setCursorPosition(at > 0 ? at - 1 : at + 1);
+            m_text->setCursorPosition(at);
+            QDateTimeEdit::Section here = m_box->currentSection();
+            // Before the first section or past the last one, the nearest one.
+            if (here == QDateTimeEdit::NoSection && m_box->sectionCount() > 0)
+                here = m_box->sectionAt(at == 0 ? 0 : m_box->sectionCount() - 1);
+            m_box->setSelectedSection(here);
+        }
+        m_section = m_box->currentSection();
+    }
+
     QDateTimeEdit* m_box;
     QLineEdit* m_text;
     QDateTimeEdit::Section m_section = QDateTimeEdit::NoSection; // where the last digit went
@@ -106,7 +119,11 @@ void dropDownBox(QComboBox* box, Completion completion) {
 }
 
 void dateBox(QDateTimeEdit* box) {
-    box->installEventFilter(new SectionTyping(box));
+    if (auto* text = box->findChild<QLineEdit*>()) {
+        auto* typing = new SectionTyping(box, text);
+        box->installEventFilter(typing);
+        text->installEventFilter(typing);
+    }
     if (QCalendarWidget* calendar = box->calendarWidget()) (new ClickThrough(box))->watch(calendar->window());
 }
 

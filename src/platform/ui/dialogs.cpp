@@ -1,12 +1,16 @@
 #include "platform/ui/dialogs.h"
 
+#include "platform/ui/placement.h"
 #include "platform/ui/seam.h"
 
 #include <QStringList>
 
 namespace ui {
 
-int execModal(QDialog* dialog) { return seam().execModal(dialog); }
+int execModal(QDialog* dialog) {
+    keepOnScreen(dialog);
+    return seam().execModal(dialog);
+}
 
 QString toQtFilter(const QString& pairs) {
     if (pairs.isEmpty()) return {};

@@ -1,8 +1,10 @@
 #include "platform/ui/seam.h"
 
 #include "platform/log.h"
+#include "platform/ui/placement.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QProcess>
@@ -50,7 +52,11 @@ public:
     QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                         const QString& text, QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton) override {
+        // A box opens over the window that asked, also when the caller named none.
+        if (!parent) parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                                : QApplication::activeWindow();
         QMessageBox box(icon, title, text, buttons, parent);
+        keepOnScreen(&box);
         box.setDefaultButton(defaultButton);
         if (buttons & QMessageBox::Yes) box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
         if (buttons & QMessageBox::No) box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
@@ -65,6 +71,7 @@ public:
     QString openAnyFileName(QWidget* parent, const QString& caption, const QString& dir,
                             const QString& qtFilter) override {
         const auto dialog = makeOpenDialog(parent, caption, dir, qtFilter, false);
+        keepOnScreen(dialog.get());
         if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
         return dialog->selectedFiles().first();
     }

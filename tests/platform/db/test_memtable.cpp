@@ -123,12 +123,16 @@ TEST(MemTable, CreateDataSetWithDefinedFields) {
 // was, under the table's own fields (one the source lacks is null); loading again over lines
 // that were edited leaves only the new rows, and the source keeps its own.
 TEST(MemTable, LoadFromCopiesEveryKindOfCellInTheSourcesOrder) {
+    const auto define = [](MemTable& t, const QVector<QPair<const char*, FieldType>>& fields) {
+        for (const auto& [name, type] : fields)
+            t.addField(QString::fromLatin1(name), type);
+    };
     MemTable source;
-    source.addField("spbh", FieldType::Text);
-    source.addField("sl", FieldType::Float);
-    source.addField("xh", FieldType::Integer);
-    source.addField("rq", FieldType::DateTime);
-    source.addField("tp", FieldType::Text);
+    define(source, {{"spbh", FieldType::Text},
+                    {"sl", FieldType::Float},
+                    {"xh", FieldType::Integer},
+                    {"rq", FieldType::DateTime},
+                    {"tp", FieldType::Text}});
     source.createDataSet();
     const QDateTime when(QDate(2026, 3, 1), QTime(8, 30));
     const QVector<QVector<QVariant>> rows = {
@@ -158,12 +162,12 @@ TEST(MemTable, LoadFromCopiesEveryKindOfCellInTheSourcesOrder) {
         EXPECT_TRUE(t.changes().isEmpty());
     };
     MemTable t;
-    t.addField("rq", FieldType::DateTime);
-    t.addField("spbh", FieldType::Text);
-    t.addField("bz", FieldType::Text);
-    t.addField("sl", FieldType::Float);
-    t.addField("xh", FieldType::Integer);
-    t.addField("tp", FieldType::Text);
+    define(t, {{"rq", FieldType::DateTime},
+               {"spbh", FieldType::Text},
+               {"bz", FieldType::Text},
+               {"sl", FieldType::Float},
+               {"xh", FieldType::Integer},
+               {"tp", FieldType::Text}});
     t.loadFrom(source);
     check(t, {0, 1, 2});
 
