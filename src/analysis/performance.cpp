@@ -81,6 +81,7 @@ frames::ReportSpec performanceReport(frames::ReportSpec s, const QString& name) 
         for (frames::ReportColumn& c : s.columns)
             if (c.mask != frames::Mask::Plain && c.mask != frames::Mask::Date) c.zeroWhenNull = true;
         s.statusColours = true;
+        s.emptySumsBlank = true;
         s.chooserWidth = 180;
         return s;
     }

@@ -209,6 +209,7 @@ void BaseDataListFrame::buildExtras(QHBoxLayout* bar, QVBoxLayout* layout) {
         frReport1 = new report::Report(this);
         frReport1->setObjectName(QStringLiteral("frReport1"));
         frReport1->setDataSet(QStringLiteral("master"), ADOQuery1);
+        printFiguresAsShown(*frReport1, QList<Column>(m_spec.fields.cbegin(), m_spec.fields.cend()));
         connect(SpeedButton6, &QToolButton::clicked, this, &BaseDataListFrame::SpeedButton6Click);
         connect(N1, &QAction::triggered, this, &BaseDataListFrame::N1Click);
         connect(N3, &QAction::triggered, this, &BaseDataListFrame::N3Click);

@@ -1,5 +1,6 @@
 #include "frames/column.h"
 
+#include "platform/report/report.h"
 #include "shell/sp_public_unit.h"
 
 namespace frames {
@@ -80,6 +81,14 @@ QVector<grid::DBGrid::Column> gridColumns(const QList<Column>& list, bool upper)
     for (const Column& c : list)
         cols << gridColumn(c, upper);
     return cols;
+}
+
+void printFiguresAsShown(report::Report& report, const QList<Column>& columns) {
+    QHash<QString, report::FieldLook> looks;
+    for (const Column& c : columns)
+        if (c.mask == Mask::Quantity || c.mask == Mask::Price || c.mask == Mask::Amount)
+            looks.insert(c.field, {maskText(c.mask), c.zeroWhenNull});
+    report.setFieldLooks(looks);
 }
 
 } // namespace frames

@@ -6,6 +6,10 @@
 #include <QString>
 #include <QVector>
 
+namespace report {
+class Report;
+}
+
 namespace frames {
 
 // How a column shows its numbers.
@@ -42,5 +46,9 @@ QString maskText(Mask m);
 // sum, in the one footer row. Otherwise the label in the first row and the figure in the second.
 grid::DBGrid::Column gridColumn(const Column& c, bool upper = false);
 QVector<grid::DBGrid::Column> gridColumns(const QList<Column>& list, bool upper = false);
+
+// The report prints the columns' amounts, prices and quantities as their grid shows them: in the
+// grid's decimals, an empty one as the grid's zero.
+void printFiguresAsShown(report::Report& report, const QList<Column>& columns);
 
 } // namespace frames

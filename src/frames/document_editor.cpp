@@ -211,6 +211,7 @@ DocumentEditorFrame::DocumentEditorFrame(DocumentEditorDescriptor descriptor, QW
     frReport1 = new report::Report(this);
     frReport1->setObjectName(QStringLiteral("frReport1"));
     frReport1->setDataSet(QStringLiteral("master"), ClientDataSet1);
+    printFiguresAsShown(*frReport1, QList<Column>(m_spec.lines.cbegin(), m_spec.lines.cend()));
 
     if (SpeedButton1) connect(SpeedButton1, &QPushButton::clicked, this, &DocumentEditorFrame::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &DocumentEditorFrame::SpeedButton2Click);

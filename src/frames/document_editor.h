@@ -128,7 +128,7 @@ struct WarehouseTexts {
     QString label;           // "入库仓库"
     QString empty, notFound; // "入库仓库不能为空!", "入库仓库不存在!"
     bool red = false;        // the label is red from the start
-    bool chosen = false;     // shown only: the member's own command chooses it
+    bool chosen = false;     // shown only, in the read-only Edit3: the member's own command chooses it
 };
 
 // The source documents a line names: the save marks each one as taken, in its transaction.
@@ -226,7 +226,7 @@ public:
     QLineEdit* Edit2 = nullptr;
     QPushButton* SpeedButton5 = nullptr;
     QLineEdit* Edit6 = nullptr;
-    QLineEdit* Edit3 = nullptr;
+    QLineEdit* Edit3 = nullptr; // the partner, or a warehouse that is chosen, not typed
     QLineEdit* Edit4 = nullptr;
     QPushButton* SpeedButton6 = nullptr;
     QLineEdit* Edit50 = nullptr;

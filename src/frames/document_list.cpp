@@ -161,6 +161,7 @@ DocumentListFrame::DocumentListFrame(DocumentListSpec descriptor, QWidget* paren
     frReport1 = new report::Report(this);
     frReport1->setObjectName(QStringLiteral("frReport1"));
     frReport1->setDataSet(QStringLiteral("master"), ClientDataSet1);
+    printFiguresAsShown(*frReport1, m_spec.headerColumns + m_spec.lineColumns);
 
     for (grid::DBGrid* g : {DBGridEh1, DBGridEh2}) {
         styleDocumentGrid(*g);
@@ -194,7 +195,8 @@ DocumentListFrame::DocumentListFrame(DocumentListSpec descriptor, QWidget* paren
     });
     connect(DBGridEh1, &grid::DBGrid::titleClick, this, [this](int) { SortGridByTitle(*DBGridEh1); });
     connect(DBGridEh2, &grid::DBGrid::titleClick, this, [this](int) { SortGridByTitle(*DBGridEh2); });
-    connect(DBGridEh1, &QAbstractItemView::doubleClicked, this, &DocumentListFrame::DBGridEh1DblClick);
+    // Also below the rows: an empty list is told it has nothing to modify.
+    connect(DBGridEh1, &grid::DBGrid::dblClick, this, &DocumentListFrame::DBGridEh1DblClick);
     connect(SpeedButton1, &QPushButton::clicked, this, &DocumentListFrame::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &DocumentListFrame::SpeedButton2Click);
     connect(SpeedButton3, &QPushButton::clicked, this, &DocumentListFrame::SpeedButton3Click);

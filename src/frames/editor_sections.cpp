@@ -90,8 +90,7 @@ std::optional<QStringList> firstRowOf(const QString& sql, const QString& key, in
 }
 
 // The warehouse a box names, as the save checks it: its number, or a refusal.
-bool warehouseNumber(QComboBox* box, const WarehouseTexts& texts, QString& ckbh, QString& refusal) {
-    const QString ckmc = box->currentText();
+bool warehouseNumber(const QString& ckmc, const WarehouseTexts& texts, QString& ckbh, QString& refusal) {
     if (ckmc.isEmpty()) {
         refusal = texts.empty;
         return false;
@@ -446,43 +445,61 @@ class WarehouseSection : public HeaderSection {
 public:
     using HeaderSection::HeaderSection;
     void build(HeaderGrid& g) override {
-        f.ComboBox120 = g.combo("ComboBox120");
         f.Label120 = g.label("Label120", descriptor().warehouse.label);
         setRequired(f.Label120, descriptor().warehouse.red);
+        if (chosen()) {
+            // Shown only: the member's own command fills it.
+            f.Edit3 = g.edit("Edit3", true);
+            g.limit(f.Edit3, "ckmc");
+            g.add(HeaderRow::First, f.Label120, f.Edit3);
+            return;
+        }
+        f.ComboBox120 = g.combo("ComboBox120");
         g.limit(f.ComboBox120->lineEdit(), "ckmc");
         g.add(HeaderRow::First, f.Label120, f.ComboBox120);
         fillCombo(f.ComboBox120, QStringLiteral("select ckmc from sp_ckb order by ckmc"), "warehouses");
     }
-    void setEntering(bool on) override { f.ComboBox120->setEnabled(on && !descriptor().warehouse.chosen); }
-    void clear() override { f.ComboBox120->setEditText(QString()); }
-    void load(db::DataSet& h) override { f.ComboBox120->setEditText(textOf(h, "ckmc")); }
+    void setEntering(bool on) override {
+        if (!chosen()) f.ComboBox120->setEnabled(on);
+    }
+    void clear() override { setText(QString()); }
+    void load(db::DataSet& h) override { setText(textOf(h, "ckmc")); }
     void values(QMap<QString, QVariant>& v) const override {
         v[QStringLiteral("ckbh")] = m_ckbh;
-        v[QStringLiteral("ckmc")] = f.ComboBox120->currentText();
+        v[QStringLiteral("ckmc")] = text();
     }
     bool check() override {
         QString refusal;
-        if (!warehouseNumber(f.ComboBox120, descriptor().warehouse, m_ckbh, refusal))
-            return refuse(refusal, f.ComboBox120);
+        if (!warehouseNumber(text(), descriptor().warehouse, m_ckbh, refusal)) return refuse(refusal, box());
         return true;
     }
     // The warehouse is required whatever the settings say: only its default is read.
     void readSettings(const EntrySettings& settings, bool applyDefaults) override {
         const EntrySetting& s = settings.get(EntryKey::Warehouse);
-        if (applyDefaults && !descriptor().warehouse.chosen && !s.sz.isEmpty()) f.ComboBox120->setEditText(s.sz);
+        if (applyDefaults && !chosen() && !s.sz.isEmpty()) f.ComboBox120->setEditText(s.sz);
     }
     bool headerText(HeaderTarget::Field field, QString& out) const override {
         if (field != HeaderTarget::Field::Warehouse) return false;
-        out = f.ComboBox120->currentText();
+        out = text();
         return true;
     }
-    bool setHeaderText(HeaderTarget::Field field, const QString& text) override {
+    bool setHeaderText(HeaderTarget::Field field, const QString& value) override {
         if (field != HeaderTarget::Field::Warehouse) return false;
-        f.ComboBox120->setEditText(text);
+        setText(value);
         return true;
     }
 
 private:
+    bool chosen() const { return descriptor().warehouse.chosen; }
+    QWidget* box() const { return chosen() ? static_cast<QWidget*>(f.Edit3) : f.ComboBox120; }
+    QString text() const { return chosen() ? f.Edit3->text() : f.ComboBox120->currentText(); }
+    void setText(const QString& t) {
+        if (chosen())
+            f.Edit3->setText(t);
+        else
+            f.ComboBox120->setEditText(t);
+    }
+
     QString m_ckbh; // the warehouse the checks found
 };
 
@@ -521,9 +538,9 @@ public:
     }
     bool check() override {
         QString refusal;
-        if (!warehouseNumber(f.ComboBox1, descriptor().warehouse, m_out, refusal))
+        if (!warehouseNumber(f.ComboBox1->currentText(), descriptor().warehouse, m_out, refusal))
             return refuse(refusal, f.ComboBox1);
-        if (!warehouseNumber(f.ComboBox2, descriptor().inWarehouse, m_in, refusal))
+        if (!warehouseNumber(f.ComboBox2->currentText(), descriptor().inWarehouse, m_in, refusal))
             return refuse(refusal, f.ComboBox2);
         if (f.ComboBox1->currentText() == f.ComboBox2->currentText())
             return refuse(QStringLiteral("入库仓库与出库仓库不能为相同的仓库!"), f.ComboBox2);

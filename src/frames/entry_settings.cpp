@@ -157,20 +157,23 @@ void storeEntrySettings(const QString& prefix, const QList<EntrySettingRow>& row
             q.sql().add(QStringLiteral("select top 1 rowid as rid from sp_kdszb where gjz=:gjz"));
             q.paramByName(QStringLiteral("gjz")).setValue(key);
             q.open();
+            QStringList columns{QStringLiteral("mc")};
+            if (r.writeFlag) columns << QStringLiteral("bt");
+            if (r.writeValue) columns << QStringLiteral("sz");
             db::Query w;
             if (q.isEmpty()) {
-                w.sql().add(r.writeValue
-                                ? QStringLiteral("insert into sp_kdszb (gjz,mc,bt,sz) values (:gjz,:mc,:bt,:sz)")
-                                : QStringLiteral("insert into sp_kdszb (gjz,mc,bt) values (:gjz,:mc,:bt)"));
+                w.sql().add(QStringLiteral("insert into sp_kdszb (gjz,%1) values (:gjz,:%2)")
+                                .arg(columns.join(u','), columns.join(QStringLiteral(",:"))));
                 w.paramByName(QStringLiteral("gjz")).setValue(key);
             } else {
-                w.sql().add(r.writeValue
-                                ? QStringLiteral("update sp_kdszb set mc=:mc,bt=:bt,sz=:sz where rowid=:rid")
-                                : QStringLiteral("update sp_kdszb set mc=:mc,bt=:bt where rowid=:rid"));
+                QStringList sets;
+                for (const QString& c : columns)
+                    sets << c + QStringLiteral("=:") + c;
+                w.sql().add(QStringLiteral("update sp_kdszb set %1 where rowid=:rid").arg(sets.join(u',')));
                 w.paramByName(QStringLiteral("rid")).setValue(q.fieldByName("rid").value());
             }
             w.paramByName(QStringLiteral("mc")).setValue(r.caption);
-            w.paramByName(QStringLiteral("bt")).setValue(r.bt);
+            if (r.writeFlag) w.paramByName(QStringLiteral("bt")).setValue(r.bt);
             if (r.writeValue) w.paramByName(QStringLiteral("sz")).setValue(r.sz);
             w.execSql();
         }
@@ -580,14 +583,15 @@ bool EntrySettingsFrame::save() {
         rows << EntrySettingRow{EntryKey::Account, QStringLiteral("账户名称"), flag(CheckBox68),
                                 ComboBox68->currentText()};
     }
+    const bool warehouseFlag = m_spec.warehouseFlag;
     if (ComboBox120)
         rows << EntrySettingRow{EntryKey::Warehouse, m_spec.warehouseLabel, QStringLiteral("N"),
-                                ComboBox120->currentText()};
+                                ComboBox120->currentText(), true, warehouseFlag};
     if (ComboBox1)
         rows << EntrySettingRow{EntryKey::OutWarehouse, m_spec.warehouseLabel, QStringLiteral("N"),
-                                ComboBox1->currentText()}
+                                ComboBox1->currentText(), true, warehouseFlag}
              << EntrySettingRow{EntryKey::InWarehouse, m_spec.inWarehouseLabel, QStringLiteral("N"),
-                                InWarehouseBox->currentText()};
+                                InWarehouseBox->currentText(), true, warehouseFlag};
     if (CheckBox2)
         rows << EntrySettingRow{EntryKey::Department, m_spec.departmentLabel, flag(CheckBox2), m_department};
     if (Edit3) rows << EntrySettingRow{EntryKey::Partner, m_spec.partnerLabel, flag(CheckBox3), Edit3->text()};

@@ -55,11 +55,12 @@ struct EntrySettings {
 };
 
 // One row the settings dialog writes: its caption mc, required flag bt and value sz
-// (writeValue false: sz is left as it is).
+// (writeValue false: sz is left as it is; writeFlag false: bt is).
 struct EntrySettingRow {
     EntryKey key;
     QString caption, bt, sz;
     bool writeValue = true;
+    bool writeFlag = true;
 };
 // Writes the rows in one transaction, each over the first row of its key or as a new one;
 // throws on failure, with nothing written.
@@ -80,6 +81,7 @@ struct EntrySettingsDescriptor {
     QString inWarehouseLabel, inWarehouseError;
     bool partner = true;               // the partner's required box and default (key wldw)
     bool warehouseIgnoresCase = false; // a typed warehouse matches a listed name whatever its letter case
+    bool warehouseFlag = true;         // the warehouse rows get bt "N"; false: their bt is left as it is
     QString partnerLabel = QStringLiteral("供应商"); // check box and key name; "客户" for sales
     QString partnerNotFound = QStringLiteral("供应商信息中没有这个供应商编号!");
     QString partnerDisabled = QStringLiteral("这个供应商编号已经被停用,不能再用!");

@@ -2,6 +2,7 @@
 
 #include "frames/line_target.h"
 #include "frames/picker.h"
+#include "frames/query_grid.h"
 #include "frames/warehouse_list.h"
 
 #include "platform/log.h"
@@ -15,7 +16,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <QtDebug>
 
@@ -98,6 +97,18 @@ QueryInput treeInput(Picker tree, const QString& label, const QString& widget, c
 
 QueryDialogFrame::QueryDialogFrame(QueryDialogSpec descriptor, QWidget* parent)
     : QDialog(parent), m_dialog(std::move(descriptor)) {
+    setupWindow();
+    auto* outer = new QVBoxLayout(this);
+    if (m_dialog.labelsAbove) outer->setContentsMargins(8, 4, 8, 6);
+    setupBoxes(outer);
+    setupButtons(outer);
+    setFixedSize(m_dialog.size.isValid() ? m_dialog.size : sizeHint());
+    FormCreate();
+    // Created for each use, so showing and creating are one moment.
+    FormShow();
+}
+
+void QueryDialogFrame::setupWindow() {
     QString name = m_dialog.className;
     if (name.startsWith(QLatin1Char('T'))) name.remove(0, 1);
     setObjectName(name);
@@ -106,198 +117,133 @@ QueryDialogFrame::QueryDialogFrame(QueryDialogSpec descriptor, QWidget* parent)
 
     ADOQuery1 = new db::Query(this);
     ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
+}
 
-    auto* outer = new QVBoxLayout(this);
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(6);
-    // Labels above their boxes stand close to them.
-    grid->setVerticalSpacing(m_dialog.labelsAbove ? 1 : 6);
-    if (m_dialog.labelsAbove) outer->setContentsMargins(8, 4, 8, 6);
-    outer->addLayout(grid);
+QList<int> QueryDialogFrame::boxOrder() const {
     QList<int> placed;
     for (const QString& w : m_dialog.tabOrder)
         for (int i = 0; i < m_dialog.inputs.size(); ++i)
             if (m_dialog.inputs[i].widget == w && !placed.contains(i)) placed << i;
     for (int i = 0; i < m_dialog.inputs.size(); ++i)
         if (!placed.contains(i)) placed << i;
-    int cell = 0; // two inputs per row; a date range takes a whole row
-    // A number and its name ("供应商编号" / "供应商名称%", "经办人编号" / "经办人姓名") share one row.
-    const auto startsPair = [&](int at) {
-        if (at + 1 >= placed.size()) return false;
-        const QString number = m_dialog.inputs[placed[at]].label;
-        const QString name = m_dialog.inputs[placed[at + 1]].label;
-        if (!number.endsWith(QStringLiteral("编号"))) return false;
-        const QString what = number.chopped(2);
-        return !what.isEmpty() && name.startsWith(what) &&
-               (name.contains(QStringLiteral("名称")) || name.contains(QStringLiteral("姓名")));
-    };
-    for (int at = 0; at < placed.size(); ++at) {
-        const int i = placed[at];
+    return placed;
+}
+
+void QueryDialogFrame::setupBoxes(QVBoxLayout* outer) {
+    auto* layout = new QGridLayout;
+    outer->addLayout(layout);
+    QueryGrid grid(this, layout, m_dialog.labelsAbove, m_dialog.aloneOnRow);
+    for (int i : boxOrder()) {
         const QueryInput& in = m_dialog.inputs[i];
-        if (cell % 2 && startsPair(at)) ++cell;
-        QWidget* box = nullptr;
-        DateTimePicker* dateTo = nullptr; // a range's second date, in the right-hand column
-        QWidget* pair = new QWidget(this);
-        auto* h = new QHBoxLayout(pair);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(2);
-        switch (in.kind) {
-        case InputKind::Text:
-        case InputKind::Category: {
-            auto* e = new QLineEdit(pair);
-            if (in.kind == InputKind::Category) {
-                e->setReadOnly(true);
-                e->setFocusPolicy(Qt::NoFocus); // reached through its button
-                e->setStyleSheet(QStringLiteral("QLineEdit { background: aqua; color: blue; }"));
-            }
-            if (in.upperCase) upperOnEdit(e);
-            box = e;
-            break;
-        }
-        case InputKind::Combo:
-        case InputKind::Warehouse: {
-            auto* c = new QComboBox(pair);
-            c->setEditable(true);
-            c->setInsertPolicy(QComboBox::NoInsert);
-            c->addItems(in.items);
-            ui::dropDownBox(c, m_dialog.dropOnTyping ? ui::Completion::Popup : ui::Completion::Inline);
-            if (in.upperCase) upperOnEdit(c->lineEdit());
-            box = c;
-            break;
-        }
-        case InputKind::Year: {
-            auto* y = new QDateEdit(pair);
-            y->setDisplayFormat(QStringLiteral("yyyy年"));
-            ui::dateBox(y);
-            box = y;
-            break;
-        }
-        case InputKind::Choice: {
-            auto* group = new QGroupBox(in.label, pair);
-            group->setObjectName(in.widget);
-            // The title is a label of the dialog; the choices keep the text colour of every
-            // radio button.
-            QPalette plain = group->palette();
-            plain.setColor(QPalette::WindowText, plain.color(QPalette::WindowText)); // set, not inherited
-            ui::paintBlue(group);
-            auto* row = new QHBoxLayout(group);
-            for (int k = 0; k < in.radios.size(); ++k) {
-                auto* radio = new QRadioButton(in.items.value(k), group);
-                radio->setPalette(plain);
-                radio->setObjectName(in.radios[k]);
-                radio->installEventFilter(this);
-                row->addWidget(radio);
-            }
-            h->addWidget(group, 1);
-            break;
-        }
-        case InputKind::DateRange: {
-            auto* from = new DateTimePicker(pair);
-            from->setObjectName(in.widget);
-            dateTo = new DateTimePicker(this);
-            dateTo->setObjectName(in.widget2);
-            if (!in.dateFormat.isEmpty()) {
-                from->edit->setDisplayFormat(in.dateFormat);
-                dateTo->edit->setDisplayFormat(in.dateFormat);
-            }
-            h->addWidget(from, 1);
-            from->edit->installEventFilter(this);
-            dateTo->edit->installEventFilter(this);
-            break;
-        }
-        }
-        if (box) {
-            box->setObjectName(in.widget);
-            box->setMinimumWidth(m_dialog.labelsAbove ? 60 : 150);
-            h->addWidget(box, 1);
-            box->installEventFilter(this);
-        }
-        if (!in.button.isEmpty()) {
-            auto* b = new QPushButton(pair);
-            b->setObjectName(in.button);
-            if (in.picker == Picker::Warehouses)
-                b->setText(QStringLiteral("多仓库"));
-            else
-                ui::stylePickerButton(b);
-            b->setFocusPolicy(Qt::NoFocus);
-            h->addWidget(b);
-            connect(b, &QPushButton::clicked, this, [this, i] { pickerClick(i); });
-        }
-        if (in.kind == InputKind::Choice) { // the group carries its own title
-            if (cell % 2) ++cell;
-            if (m_dialog.labelsAbove)
-                grid->addWidget(pair, cell / 2 * 2, 0, 2, 2);
-            else
-                grid->addWidget(pair, cell / 2, 0, 1, 4);
-            cell += 2;
-            continue;
-        }
-        auto* label = new QLabel(in.label, this);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        ui::paintBlue(label);
-        if (m_dialog.labelsAbove) {
-            // A label row above each row of boxes; a date range's two dates side by side.
-            label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-            if (in.kind == InputKind::DateRange && cell % 2) ++cell;
-            const int row = cell / 2 * 2;
-            grid->addWidget(label, row, cell % 2);
-            grid->addWidget(pair, row + 1, cell % 2);
-            ++cell;
-            if (in.kind == InputKind::DateRange) {
-                auto* toLabel = new QLabel(QStringLiteral("到"), this);
-                toLabel->setAlignment(label->alignment());
-                ui::paintBlue(toLabel);
-                grid->addWidget(toLabel, row, 1);
-                grid->addWidget(dateTo, row + 1, 1);
-                ++cell;
-            } else if (cell % 2 && m_dialog.aloneOnRow.contains(in.widget)) {
-                ++cell;
-            }
-        } else if (in.kind == InputKind::DateRange) {
-            // Both dates keep to the columns of the boxes above, so the right edges stay one.
-            if (cell % 2) ++cell;
-            auto* toLabel = new QLabel(QStringLiteral("到"), this);
-            toLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            ui::paintBlue(toLabel);
-            grid->addWidget(label, cell / 2, 0);
-            grid->addWidget(pair, cell / 2, 1);
-            grid->addWidget(toLabel, cell / 2, 2);
-            grid->addWidget(dateTo, cell / 2, 3);
-            cell += 2;
-        } else {
-            grid->addWidget(label, cell / 2, (cell % 2) * 2);
-            grid->addWidget(pair, cell / 2, (cell % 2) * 2 + 1);
-            ++cell;
-            if (cell % 2 && m_dialog.aloneOnRow.contains(in.widget)) ++cell;
-        }
+        const QueryBox box = makeBox(in);
+        if (!in.button.isEmpty()) addPickerButton(box.pair, i);
+        const auto shape = in.kind == InputKind::Choice      ? QueryGrid::Shape::Group
+                           : in.kind == InputKind::DateRange ? QueryGrid::Shape::Range
+                                                             : QueryGrid::Shape::Box;
+        grid.add(shape, in.label, in.widget, box.pair, box.dateTo);
     }
-    if (m_dialog.labelsAbove) {
-        grid->setColumnStretch(0, 1);
-        grid->setColumnStretch(1, 1);
-    } else {
-        // One width for the whole family: labels of up to eight characters, the longest any dialog
-        // has; boxes as wide as the widest box, a box with the warehouse button or a long date.
-        const QFontMetrics fm(font());
-        const QPushButton warehouses(QStringLiteral("多仓库"));
-        DateTimePicker longDate;
-        longDate.edit->setDisplayFormat(QStringLiteral("yyyy年MM月dd日"));
-        const int boxes = std::max(150 + 2 + warehouses.sizeHint().width(), longDate.sizeHint().width());
-        for (int col : {0, 2})
-            grid->setColumnMinimumWidth(col, fm.horizontalAdvance(QString(8, QChar(0x5355))));
-        for (int col : {1, 3})
-            grid->setColumnMinimumWidth(col, boxes);
-        // A dialog with boxes in the left column only keeps the family's width: the layout
-        // leaves out the spacing of columns that hold nothing.
-        for (int col : {2, 3}) {
-            bool used = false;
-            for (int i = 0; i < grid->count() && !used; ++i) {
-                int row = 0, column = 0, rows = 0, columns = 0;
-                grid->getItemPosition(i, &row, &column, &rows, &columns);
-                used = column == col;
-            }
-            if (!used) grid->addWidget(new QWidget(this), 0, col);
+    grid.finish();
+}
+
+QueryDialogFrame::QueryBox QueryDialogFrame::makeBox(const QueryInput& in) {
+    QueryBox made;
+    made.pair = new QWidget(this);
+    auto* h = new QHBoxLayout(made.pair);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(2);
+    QWidget* box = nullptr;
+    switch (in.kind) {
+    case InputKind::Text:
+    case InputKind::Category: {
+        auto* e = new QLineEdit(made.pair);
+        if (in.kind == InputKind::Category) {
+            e->setReadOnly(true);
+            e->setFocusPolicy(Qt::NoFocus); // reached through its button
+            e->setStyleSheet(QStringLiteral("QLineEdit { background: aqua; color: blue; }"));
         }
+        if (in.upperCase) upperOnEdit(e);
+        box = e;
+        break;
     }
+    case InputKind::Combo:
+    case InputKind::Warehouse: {
+        auto* c = new QComboBox(made.pair);
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->addItems(in.items);
+        ui::dropDownBox(c, m_dialog.dropOnTyping ? ui::Completion::Popup : ui::Completion::Inline);
+        if (in.upperCase) upperOnEdit(c->lineEdit());
+        box = c;
+        break;
+    }
+    case InputKind::Year: {
+        auto* y = new QDateEdit(made.pair);
+        y->setDisplayFormat(QStringLiteral("yyyy年"));
+        ui::dateBox(y);
+        box = y;
+        break;
+    }
+    case InputKind::Choice:
+        h->addWidget(makeChoiceGroup(in, made.pair), 1);
+        break;
+    case InputKind::DateRange: {
+        auto* from = new DateTimePicker(made.pair);
+        from->setObjectName(in.widget);
+        auto* to = new DateTimePicker(this);
+        to->setObjectName(in.widget2);
+        if (!in.dateFormat.isEmpty()) {
+            from->edit->setDisplayFormat(in.dateFormat);
+            to->edit->setDisplayFormat(in.dateFormat);
+        }
+        h->addWidget(from, 1);
+        from->edit->installEventFilter(this);
+        to->edit->installEventFilter(this);
+        made.dateTo = to;
+        break;
+    }
+    }
+    if (box) {
+        box->setObjectName(in.widget);
+        box->setMinimumWidth(m_dialog.labelsAbove ? 60 : 150);
+        h->addWidget(box, 1);
+        box->installEventFilter(this);
+    }
+    return made;
+}
+
+QGroupBox* QueryDialogFrame::makeChoiceGroup(const QueryInput& in, QWidget* pair) {
+    auto* group = new QGroupBox(in.label, pair);
+    group->setObjectName(in.widget);
+    // The title is a label of the dialog; the choices keep the text colour of every
+    // radio button.
+    QPalette plain = group->palette();
+    plain.setColor(QPalette::WindowText, plain.color(QPalette::WindowText)); // set, not inherited
+    ui::paintBlue(group);
+    auto* row = new QHBoxLayout(group);
+    for (int k = 0; k < in.radios.size(); ++k) {
+        auto* radio = new QRadioButton(in.items.value(k), group);
+        radio->setPalette(plain);
+        radio->setObjectName(in.radios[k]);
+        radio->installEventFilter(this);
+        row->addWidget(radio);
+    }
+    return group;
+}
+
+void QueryDialogFrame::addPickerButton(QWidget* pair, int input) {
+    const QueryInput& in = m_dialog.inputs[input];
+    auto* b = new QPushButton(pair);
+    b->setObjectName(in.button);
+    if (in.picker == Picker::Warehouses)
+        b->setText(QStringLiteral("多仓库"));
+    else
+        ui::stylePickerButton(b);
+    b->setFocusPolicy(Qt::NoFocus);
+    pair->layout()->addWidget(b);
+    connect(b, &QPushButton::clicked, this, [this, input] { pickerClick(input); });
+}
+
+void QueryDialogFrame::setupButtons(QVBoxLayout* outer) {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     SpeedButton1 = new QPushButton(QStringLiteral("确定&Y"), this);
@@ -311,11 +257,6 @@ QueryDialogFrame::QueryDialogFrame(QueryDialogSpec descriptor, QWidget* parent)
     outer->addLayout(buttons);
     connect(SpeedButton1, &QPushButton::clicked, this, &QueryDialogFrame::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &QueryDialogFrame::SpeedButton2Click);
-
-    setFixedSize(m_dialog.size.isValid() ? m_dialog.size : sizeHint());
-    FormCreate();
-    // Created for each use, so showing and creating are one moment.
-    FormShow();
 }
 
 QueryDialogFrame::~QueryDialogFrame() = default;

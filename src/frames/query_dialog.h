@@ -14,8 +14,10 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 namespace db {
 class Condition;
 class Query;
@@ -137,6 +139,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // A box as it stands in the grid: its row widget, and a range's to-date.
+    struct QueryBox {
+        QWidget* pair = nullptr;
+        QWidget* dateTo = nullptr;
+    };
+    void setupWindow();
+    void setupBoxes(QVBoxLayout* outer);
+    void setupButtons(QVBoxLayout* outer);
+    // The inputs in the order they are laid out and tabbed through.
+    QList<int> boxOrder() const;
+    QueryBox makeBox(const QueryInput& in);
+    QGroupBox* makeChoiceGroup(const QueryInput& in, QWidget* pair);
+    void addPickerButton(QWidget* pair, int input);
     void fillCombo(const QueryInput& in);
     QString textOf(const QueryInput& in) const;
 

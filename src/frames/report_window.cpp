@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QCloseEvent>
@@ -129,11 +130,13 @@ ReportWindowFrame::ReportWindowFrame(ReportSpec descriptor, QWidget* parent)
     frReport1 = new report::Report(this);
     frReport1->setObjectName(QStringLiteral("frReport1"));
     frReport1->setDataSet(QStringLiteral("master"), ADOQuery1);
+    printFiguresAsShown(*frReport1, m_spec.columns);
 
     DBGridEh1->setDataSet(ADOQuery1);
     DBGridEh1->setColumns(gridColumns(m_spec.columns));
     styleDocumentGrid(*DBGridEh1);
     DBGridEh1->setFrozenCols(m_spec.frozenCols);
+    DBGridEh1->setEmptySumsBlank(m_spec.emptySumsBlank);
     DBGridEh1->setFindDialogEnabled(true);
     DBGridEh1->setRowColorHook(
         [this](const db::DataSet& ds, int row) { return DBGridEh1DrawColumnCell(ds, row); });
@@ -355,11 +358,22 @@ void ReportWindowFrame::buildPages(QVBoxLayout* layout) {
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setDocumentMode(true);
+    if (m_spec.flatTabs) {
+        // Only the chosen page's tab stands out, pressed in; styled on the bar alone, since a style
+        // sheet on the page control would restyle the grids on its pages.
+        PageControl1->tabBar()->setDrawBase(false);
+        PageControl1->tabBar()->setStyleSheet(QStringLiteral(
+            "QTabBar::tab { border: 1px solid transparent; background: transparent; padding: 4px 8px; margin: 2px; }"
+            "QTabBar::tab:selected { border-color: palette(dark) palette(light) palette(light) palette(dark);"
+            " background: palette(midlight); }"));
+    }
     layout->addWidget(PageControl1, 1);
     for (int i = 0; i < m_spec.pages.size(); ++i) {
         auto* p = new StockViewPage(m_spec.pages[i], i, m_spec.rights, PageControl1);
         PageControl1->addTab(p, m_spec.pages[i].tab);
         closeOnEscape(p->grid);
+        // The view itself: inside the MDI area a page's window() is the main window.
+        connect(p->exitButton, &QPushButton::clicked, this, &QWidget::close);
         m_pages << p;
     }
     if (StockViewPage* first = m_pages.value(0)) {
@@ -464,13 +478,13 @@ StockViewPage::StockViewPage(StockPageSpec descriptor, int index, const ReportRi
     report = new report::Report(this);
     report->setObjectName(QStringLiteral("frReport%1").arg(index + 1));
     report->setDataSet(QStringLiteral("master"), query);
+    printFiguresAsShown(*report, m_spec.columns);
 
     connect(allButton, &QPushButton::clicked, this, &StockViewPage::allClick);
     connect(findButton, &QPushButton::clicked, this, &StockViewPage::findClick);
     connect(printButton, &QPushButton::clicked, this, &StockViewPage::printClick);
     if (exportButton) connect(exportButton, &QPushButton::clicked, this, &StockViewPage::exportClick);
     connect(columnsButton, &QPushButton::clicked, this, &StockViewPage::columnsClick);
-    connect(exitButton, &QPushButton::clicked, this, [this] { window()->close(); });
     connect(tree, &QTreeWidget::itemDoubleClicked, this, &StockViewPage::treeDoubleClick);
     connect(grid, &grid::DBGrid::titleClick, this, [this](int) { SortGridByTitle(*grid); });
     connect(printItem, &QAction::triggered, this, &StockViewPage::printItemClick);

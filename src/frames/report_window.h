@@ -119,6 +119,7 @@ struct ReportSpec {
     ReportRights rights;
     QString queryDialog;         // class name of the query dialog
     bool statusColours = false;  // audited rows blue, voided rows red
+    bool emptySumsBlank = false; // the sum footers of no rows are empty
     int chooserWidth = 0;        // check column of the column chooser; 0: the chooser's own
     bool columnChooser = true;   // false: no "网格列&T" button, and the exit button is SpeedButton4
     bool exitKeepsFifth = false; // without the chooser the exit button stays SpeedButton5, no SpeedButton4
@@ -132,6 +133,7 @@ struct ReportSpec {
     YearMonthSpec months;       // with YearMonthMatrix
     QList<StockPageSpec> pages; // with TwoPageStock: its two pages (rights as above, "全部&A" by all)
     PageTreeSpec tree;          // with TwoPageStock
+    bool flatTabs = false;      // with TwoPageStock: the page tabs drawn as flat buttons
 };
 
 class StockViewPage;

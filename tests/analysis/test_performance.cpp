@@ -251,6 +251,36 @@ TEST_F(Performance, ADeliveryWithoutLinesReadsZeroInItsFigures) {
     EXPECT_DOUBLE_EQ(s->DBGridEh1->footerValue(1, 1).toDouble(), 20 + 35 + 7);
 }
 
+// The five detail reports: when they open and with no matching delivery the row count shows 0
+// and the sums are empty; when rows come back so do the sums.
+TEST_F(Performance, AnEmptyResultCountsNoRowAndLeavesTheSumsEmpty) {
+    int details = 0;
+    for (const analysis::Member& m : analysis::members()) {
+        if (!QLatin1String(m.name).endsWith(QLatin1String("yjmx"))) continue;
+        SCOPED_TRACE(m.name);
+        ++details;
+        for (const bool opening : {true, false}) {
+            frames::ReportWindowFrame* w =
+                opening ? open(m.name) : query(m.name, {{"Edit61", QStringLiteral("无此单")}});
+            grid::DBGrid* g = w->DBGridEh1;
+            ASSERT_EQ(w->ADOQuery1->recordCount(), 0);
+            EXPECT_EQ(g->footerValue(0, 1), QStringLiteral("0"));
+            for (const char* field : {"sl", "je"}) {
+                const int col = g->columnIndex(QString::fromLatin1(field));
+                ASSERT_GE(col, 0) << field;
+                EXPECT_EQ(g->footerValue(col, 0), field == QLatin1String("sl") ? "总计" : "总额") << field;
+                EXPECT_EQ(g->footerValue(col, 1), QString()) << field;
+                EXPECT_FALSE(g->footerNumber(col, 1).isValid()) << field;
+            }
+        }
+        frames::ReportWindowFrame* w = query(m.name);
+        ASSERT_GT(w->ADOQuery1->recordCount(), 0);
+        EXPECT_FALSE(w->DBGridEh1->footerValue(w->DBGridEh1->columnIndex("je"), 1).isEmpty());
+        delete w;
+    }
+    EXPECT_EQ(details, 5);
+}
+
 TEST_F(Performance, ColumnsAndSettingsOfTheTen) {
     const QStringList names{"zrxm", "kfyxm", "gdyxm", "ywyxm", "bmmc"};
     for (const analysis::Member& m : analysis::members()) {

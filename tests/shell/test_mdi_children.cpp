@@ -3,7 +3,7 @@
 // buttons.
 #include "shell/form_registry.h"
 #include "shell/sp_main.h"
-#include "support/logintest.h"
+#include "support/main_window_fixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,33 +23,13 @@ const Child kChildren[] = {
     {"N417Click", "Tsp_nfcgeb_frm"}, {"N807Click", "Tsp_czrz_frm"},
 };
 
-void flushDeletes() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
-}
-
-class MainWindowChildren : public LoggedInTest {
+class MainWindowChildren : public MainWindowTest {
 protected:
-    void SetUp() override {
-        LoggedInTest::SetUp();
-        main = std::make_unique<Tsp_main_frm>();
-        main->show();
-        main->loginSucceeded();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        main.reset();
-        flushDeletes();
-        LoggedInTest::TearDown();
-    }
     QMdiSubWindow* open(const char* handler) {
         EXPECT_TRUE(main->invokeHandler(QString::fromLatin1(handler)));
         QApplication::processEvents();
         return main->MDIClient->activeSubWindow();
     }
-    std::unique_ptr<Tsp_main_frm> main;
 };
 
 class MdiChildren : public MainWindowChildren, public ::testing::WithParamInterface<Child> {};

@@ -104,7 +104,7 @@ protected:
         e.DBGridEh1->setFocus();
         QCoreApplication::processEvents();
         for (auto it = e.textBoxes().cbegin(); it != e.textBoxes().cend(); ++it)
-            if (it.value()->isEnabled() && !pasted.contains(it.key()))
+            if (it.value()->isEnabled() && !it.value()->isReadOnly() && !pasted.contains(it.key()))
                 ADD_FAILURE() << "not reached: " << it.key().toStdString();
         return pasted;
     }

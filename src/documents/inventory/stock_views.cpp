@@ -189,6 +189,7 @@ frames::ReportSpec stockViewSpec(StockView view) {
     s.className = hand ? QStringLiteral("Tsp_spkc_frm") : QStringLiteral("Tsp_kcbj_frm");
     s.caption = hand ? QStringLiteral("商品库存信息") : QStringLiteral("库存报警信息");
     s.variant = frames::ReportVariant::TwoPageStock;
+    s.flatTabs = hand;
     s.tree = {QStringLiteral("select * from sp_flb order by flbh"), QStringLiteral("商品分类信息"),
               QStringLiteral("flbh"), QStringLiteral("flmc")};
     for (int page = 0; page < 2; ++page)

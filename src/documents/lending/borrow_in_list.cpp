@@ -2,6 +2,8 @@
 
 #include "shell/form_registry.h"
 
+#include <initializer_list>
+
 namespace lending {
 namespace {
 
@@ -9,6 +11,13 @@ using frames::Footer;
 using frames::Mask;
 using frames::ReportColumn;
 using frames::reportColumn;
+
+// The figures read 0 in their mask when the row holds none.
+void zeroWhenEmpty(QList<ReportColumn>& columns, std::initializer_list<const char*> fields) {
+    for (ReportColumn& c : columns)
+        for (const char* f : fields)
+            if (c.field == QLatin1String(f)) c.zeroWhenNull = true;
+}
 
 QList<ReportColumn> headerColumns(const frames::DocumentTypeRow& row) {
     const QByteArray date = row.dateCaption.toUtf8();
@@ -27,6 +36,7 @@ QList<ReportColumn> headerColumns(const frames::DocumentTypeRow& row) {
       << reportColumn("czyxm", "操作员", 50) << reportColumn("czrq", "操作日期", 110)
       << reportColumn("shrq", "审核日期", 110) << reportColumn("zfrq", "作废日期", 110)
       << reportColumn("bz", "备注", 150);
+    zeroWhenEmpty(c, {"ze"});
     return c;
 }
 
@@ -39,6 +49,7 @@ QList<ReportColumn> lineColumns() {
       << reportColumn("dj", "单价", 60, Mask::Price)
       << reportColumn("je", "金额", 60, Mask::Amount, Footer::Sum, "总额") << reportColumn("sptxm", "条形码", 90)
       << reportColumn("bz", "备注", 150);
+    zeroWhenEmpty(c, {"sl", "dj", "je"});
     return c;
 }
 

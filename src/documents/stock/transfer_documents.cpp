@@ -157,6 +157,7 @@ frames::EntrySettingsDescriptor entrySettingsDescriptor(DocumentType type) {
         d.warehouseLabel = row.warehouseCaption();
     }
     d.warehouseIgnoresCase = true; // the typed text is stored as typed
+    d.warehouseFlag = false;
     d.warehouseError = QStringLiteral("没有这个") + d.warehouseLabel + QStringLiteral(",请从下拉框中选择!");
     return d;
 }

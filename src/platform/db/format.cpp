@@ -229,6 +229,12 @@ QString displayText(const QVariant& v, FieldType type, const DisplayMask& mask) 
     return otherText(v, type, mask.text);
 }
 
+QString displayText(const QVariant& v, FieldType type, const DisplayMask& mask, NullShows null) {
+    if ((!v.isValid() || v.isNull()) && null == NullShows::Zero && !mask.isEmpty())
+        return numberText(QVariant(0.0), mask);
+    return displayText(v, type, mask);
+}
+
 // Parses the mask only for numbers: the grid asks for every cell on every paint.
 QString displayText(const QVariant& v, FieldType type, const QString& mask) {
     if (!v.isValid() || v.isNull()) return {};

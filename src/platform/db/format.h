@@ -50,4 +50,9 @@ QString formatDateTime(const QDateTime& dt, const QString& mask);
 QString displayText(const QVariant& v, FieldType type, const DisplayMask& mask);
 QString displayText(const QVariant& v, FieldType type, const QString& mask);
 
+// What an empty value shows: nothing, or, for a figure that reads as zero when empty, the zero
+// of its number mask (nothing still under an empty mask).
+enum class NullShows { Nothing, Zero };
+QString displayText(const QVariant& v, FieldType type, const DisplayMask& mask, NullShows null);
+
 } // namespace db

@@ -106,10 +106,15 @@ public:
         }
         scrollContentsBy(0, 0);
     }
+    std::function<void()> onDblClick; // the grid's dblClick
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
         return opensOnMove(*this, trigger) && QTableView::edit(index, trigger, event);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        QTableView::mouseDoubleClickEvent(e);
+        if (e->button() == Qt::LeftButton && onDblClick) onDblClick();
     }
     void verticalScrollbarValueChanged(int value) override {
         if (viewport()->underMouse()) QTableView::verticalScrollbarValueChanged(value);
@@ -144,7 +149,9 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
     m_header->setSectionsMovable(true);
     m_header->setMinimumSectionSize(8);
 
-    m_frozen = new FrozenView(this);
+    auto* frozen = new FrozenView(this);
+    frozen->onDblClick = [this] { emit dblClick(); };
+    m_frozen = frozen;
     m_frozenHeader = new GridHeader(this, m_frozen);
     m_frozen->setHorizontalHeader(m_frozenHeader);
     m_frozen->setModel(m_model);
@@ -783,6 +790,11 @@ void DBGrid::mouseReleaseEvent(QMouseEvent* e) {
     if (!holdsPress(e)) QTableView::mouseReleaseEvent(e);
 }
 
+void DBGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+    QTableView::mouseDoubleClickEvent(e);
+    if (e->button() == Qt::LeftButton) emit dblClick();
+}
+
 bool DBGrid::eventFilter(QObject* watched, QEvent* e) {
     if (m_frozen && watched == m_frozen->viewport() && holdsPress(e)) return true;
     return QTableView::eventFilter(watched, e);
@@ -809,6 +821,11 @@ bool DBGrid::commitEditing() {
 void DBGrid::footerDirty() {
     m_footerDirty = true;
     if (m_footer) m_footer->update();
+}
+
+void DBGrid::setEmptySumsBlank(bool blank) {
+    m_emptySumsBlank = blank;
+    footerDirty();
 }
 
 void DBGrid::setFooterVisible(bool visible) {
@@ -866,7 +883,10 @@ void DBGrid::computeFooters() const {
             if (kinds[r] == Column::Count)
                 m_footerCache[r][i] = m_ds && m_ds->active() ? m_ds->recordCount() : 0;
             else if (kinds[r] == Column::Sum)
-                m_footerCache[r][i] = m_ds && m_ds->active() ? m_ds->sum(c.fieldName) : 0.0;
+                m_footerCache[r][i] = m_emptySumsBlank && (!m_ds || !m_ds->active() || m_ds->recordCount() == 0)
+                                          ? QVariant()
+                                      : m_ds && m_ds->active() ? QVariant(m_ds->sum(c.fieldName))
+                                                               : QVariant(0.0);
         }
     }
     m_footerDirty = false;
@@ -889,9 +909,11 @@ QString DBGrid::footerValue(int column, int footerRow) const {
         return footerRow == 0 ? c.footerText : c.footerText2;
     case Column::Count:
         return QString::number(footerNumber(column, footerRow).toInt());
-    case Column::Sum:
-        return db::formatNumber(footerNumber(column, footerRow).toDouble(),
-                                footerRow == 0 ? c.footerFormat : c.footerFormat2);
+    case Column::Sum: {
+        const QVariant sum = footerNumber(column, footerRow);
+        if (!sum.isValid()) return {};
+        return db::formatNumber(sum.toDouble(), footerRow == 0 ? c.footerFormat : c.footerFormat2);
+    }
     }
     return {};
 }

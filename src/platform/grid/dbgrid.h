@@ -101,6 +101,8 @@ public:
     void setRowColorHook(std::function<QColor(const db::DataSet&, int row)> hook);
 
     void setFooterVisible(bool visible);
+    // Sums over no rows show nothing (else the mask's zero); the row count still shows 0.
+    void setEmptySumsBlank(bool blank);
     bool footerVisible() const;
     // Footers are bold blue unless set otherwise; an invalid colour is the palette's.
     void setFooterStyle(const QColor& textColor, bool bold);
@@ -134,6 +136,9 @@ signals:
     void titleClick(int column);
     void currentRowChanged(int row);
     void keyDown(int key, Qt::KeyboardModifiers modifiers);
+    // A double click with the left button anywhere on the cells' area of either part: on a
+    // cell, and also beside or below the rows, where doubleClicked says nothing.
+    void dblClick();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -150,6 +155,7 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     // The frozen columns' clicks are held as the grid's own.
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -220,6 +226,7 @@ private:
     bool m_findEnabled = false;
     bool m_autoColumns = false; // columns made from the dataset's fields, remade when they change
     bool m_footerVisible = true;
+    bool m_emptySumsBlank = false;
     bool m_syncing = false;
     bool m_applying = false;
     bool m_pointerCheckInScroll = false; // verticalScrollbarValueChanged is called by scrollContentsBy

@@ -176,15 +176,9 @@ QString GridModel::displayText(int row, int column) const {
     const auto& col = m_grid->columns()[column];
     const QString& format = col.displayFormat.isEmpty() ? def.displayFormat : col.displayFormat;
     const db::DisplayMask& mask = maskOf(column, format);
-    if (col.zeroNull || col.blankNull) {
-        const QVariant v = m_ds->value(row, f);
-        if (v.isNull() || !v.isValid()) {
-            if (col.zeroNull && !format.isEmpty())
-                return db::displayText(QVariant(0.0), db::FieldType::Float, mask);
-            if (col.blankNull) return {};
-        }
-        return db::displayText(v, def.type, mask);
-    }
+    if (col.zeroNull || col.blankNull)
+        return db::displayText(m_ds->value(row, f), def.type, mask,
+                               col.zeroNull ? db::NullShows::Zero : db::NullShows::Nothing);
     return m_ds->displayText(row, f, mask);
 }
 

@@ -285,9 +285,11 @@ bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid
     QVector<db::DisplayMask> masks(shown.size());
     QVector<QString> dateMasks(shown.size());
     for (int k = 0; k < shown.size(); ++k) {
-        numeric[k] = isNumberField(ds, cols[shown[k]].fieldName);
-        dates[k] = !numeric[k] && isDateField(ds, cols[shown[k]].fieldName);
         masks[k] = db::parseMask(maskOf(ds, cols[shown[k]]));
+        // A figure the grid shows as 0 when empty is a number even where no row gives it a type.
+        numeric[k] = isNumberField(ds, cols[shown[k]].fieldName) ||
+                     (cols[shown[k]].zeroNull && !masks[k].isEmpty());
+        dates[k] = !numeric[k] && isDateField(ds, cols[shown[k]].fieldName);
         dateMasks[k] = maskOf(ds, cols[shown[k]]);
         numFormats[k] = numeric[k] ? formats.number(masks[k]) : nullptr;
     }
@@ -301,9 +303,10 @@ bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid
             const int c = shown[k];
             if (numeric[k]) {
                 const QVariant v = grid.cellValue(r, c);
-                if (v.isNull() || !v.isValid()) continue;
-                check(writer().worksheet_write_number(ws, row, lxw_col_t(k),
-                                                      db::roundToMask(v.toDouble(), masks[k]), numFormats[k]));
+                const bool empty = v.isNull() || !v.isValid();
+                if (empty && !(cols[c].zeroNull && !masks[k].isEmpty())) continue;
+                check(writer().worksheet_write_number(
+                    ws, row, lxw_col_t(k), empty ? 0.0 : db::roundToMask(v.toDouble(), masks[k]), numFormats[k]));
                 continue;
             }
             if (dates[k]) {
@@ -334,11 +337,13 @@ bool writeGridXlsx(const QString& path, const QString& title, const grid::DBGrid
             const int c = shown[k];
             const auto kind = fr == 0 ? cols[c].footerKind : cols[c].footerKind2;
             if (kind == grid::DBGrid::Column::Sum || kind == grid::DBGrid::Column::Count) {
+                const QVariant figure = grid.footerNumber(c, fr);
+                if (!figure.isValid()) continue; // a sum the grid leaves empty
                 const db::DisplayMask mask = db::parseMask(
                     kind == grid::DBGrid::Column::Sum ? (fr == 0 ? cols[c].footerFormat : cols[c].footerFormat2)
                                                       : QString());
                 check(writer().worksheet_write_number(ws, row, lxw_col_t(k),
-                                                      db::roundToMask(grid.footerNumber(c, fr).toDouble(), mask),
+                                                      db::roundToMask(figure.toDouble(), mask),
                                                       formats.number(mask)));
             } else if (kind == grid::DBGrid::Column::Text) {
                 text(row, lxw_col_t(k), grid.footerValue(c, fr), nullptr, QStringLiteral("表尾"));

@@ -82,6 +82,7 @@ public:
             p.text = raw; // left visible so the layout's author sees the unknown name
             p.inlineMask = colon > 0;
             p.mask = db::parseMask(mask);
+            p.zero = o.zeroFields.contains(name, Qt::CaseInsensitive);
             bool any = false;
             db::DataSet* sources[2] = {ds, master};
             for (int k = 0; k < 2; ++k) {
@@ -130,6 +131,7 @@ private:
         QString text; // fixed text, or the reference as written when no row has the field
         bool field = false;
         bool inlineMask = false;
+        bool zero = false; // an empty value prints as the mask's zero
         db::DisplayMask mask;
         Source sources[2]; // the band's dataset at the row, the master at its current row
     };
@@ -147,7 +149,13 @@ private:
             // reference, else the field's own.
             bool own = !p.mask.isEmpty();
             if (own && !p.inlineMask) own = !s.dateType && !ds->holdsDate(r, s.col);
-            return ds->displayText(r, s.col, own ? p.mask : s.fieldMask);
+            const db::DisplayMask& mask = own ? p.mask : s.fieldMask;
+            if (p.zero) {
+                const QVariant v = ds->value(r, s.col);
+                if (v.isNull() || !v.isValid())
+                    return db::displayText(v, db::FieldType::Float, mask, db::NullShows::Zero);
+            }
+            return ds->displayText(r, s.col, mask);
         }
         return p.text;
     }

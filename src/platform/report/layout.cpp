@@ -92,6 +92,23 @@ constexpr double kMaxPageMm = 1500;
 
 } // namespace
 
+QStringList referencedFields(const QString& text) {
+    QStringList out;
+    qsizetype i = 0;
+    while ((i = text.indexOf(QLatin1Char('['), i)) >= 0) {
+        const qsizetype close = text.indexOf(QLatin1Char(']'), i + 1);
+        if (close < 0) break;
+        QString token = text.mid(i + 1, close - i - 1).trimmed();
+        i = close + 1;
+        if (token.contains(QLatin1Char(':'))) continue;
+        if (token.startsWith(QLatin1String("SUM("), Qt::CaseInsensitive) && token.endsWith(QLatin1Char(')')))
+            token = token.mid(4, token.size() - 5).trimmed();
+        if (!token.isEmpty() && token != QLatin1String("PAGE#") && token != QLatin1String("TOTALPAGES"))
+            out << token;
+    }
+    return out;
+}
+
 QString bandTypeKey(Band::Type t) {
     for (const auto& b : kBandNames)
         if (b.type == t) return QString::fromLatin1(b.key);

@@ -34,6 +34,9 @@ struct ReportObject {
     // brackets included.
     bool literal = false;
     bool visible = true; // a hidden object is kept but prints nothing
+    // Set from the report's field looks and not saved: fields whose empty value prints as the
+    // zero of the memo's mask, as the program's grids show them.
+    QStringList zeroFields;
 
     QString memoText() const { return text; }
     void setText(const QString& t) { text = t; }
@@ -87,6 +90,18 @@ struct Layout {
 
 QString bandTypeKey(Band::Type t);   // "masterData"
 QString bandTypeTitle(Band::Type t); // "主数据"
+
+// How the program's grids show a field: the memos of the layouts the program ships print it in
+// the grid's mask (as do memos without a mask of their own), and an empty value as that mask's
+// zero when the grid shows one.
+struct FieldLook {
+    QString mask;
+    bool zeroWhenNull = false;
+};
+
+// The fields a memo's text shows, [field] and [SUM(field)], but for those with a mask of their
+// own ([field:mask]) and the page tokens.
+QStringList referencedFields(const QString& text);
 
 // A grid column as a list layout prints it. Width is in screen pixels, as grids keep it.
 struct ColumnSpec {

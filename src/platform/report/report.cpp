@@ -99,6 +99,7 @@ bool Report::loadFromFile(const QString& path) {
         if (!f.open(QIODevice::ReadOnly)) {
             setLayout(emptyListLayout(QFileInfo(file).completeBaseName()));
             m_path = file;
+            m_shipped = true;
             return true;
         }
         bytes = f.readAll();
@@ -118,6 +119,7 @@ bool Report::loadFromFile(const QString& path) {
     m_unreadable.remove(file);
     setLayout(l);
     m_path = file;
+    m_shipped = source != file;
     return true;
 }
 
@@ -144,7 +146,15 @@ QString Report::fileName() const {
 
 void Report::setLayout(const Layout& l) {
     m_layout = l;
+    m_shipped = false;
     m_pages.clear();
+    m_dirty = true;
+}
+
+void Report::setFieldLooks(const QHash<QString, FieldLook>& looks) {
+    m_looks.clear();
+    for (auto it = looks.cbegin(); it != looks.cend(); ++it)
+        m_looks.insert(it.key().toLower(), it.value());
     m_dirty = true;
 }
 
@@ -203,6 +213,19 @@ Layout Report::effectiveLayout() const {
             l.ensureBand(t) = *gen.band(t);
         }
     }
+    if (m_looks.isEmpty()) return l;
+    const bool shipped = m_shipped || l.autoColumns;
+    for (Band& b : l.bands)
+        for (ReportObject& o : b.objects) {
+            if (o.kind != ReportObject::Kind::Memo || o.literal) continue;
+            for (const QString& field : referencedFields(o.text)) {
+                const auto look = m_looks.constFind(field.toLower());
+                if (look == m_looks.cend()) continue;
+                // A mask a user gave his own layout stays his.
+                if (shipped || o.mask.isEmpty()) o.mask = look->mask;
+                if (look->zeroWhenNull) o.zeroFields << field;
+            }
+        }
     return l;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/report/engine.h"
 #include "platform/report/layout.h"
 
+#include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -55,6 +56,9 @@ public:
     // Makes the named band lower by mm (not below 0) until the layout is loaded again.
     bool shortenBand(const QString& name, double mm);
 
+    // How the window's grids show their figures, by field; kept over loads (see FieldLook).
+    void setFieldLooks(const QHash<QString, FieldLook>& looks);
+
     // band: "master" or "detail"; the dataset is read when the report is prepared.
     void setDataSet(const QString& band, db::DataSet* ds);
     db::DataSet* dataSet(const QString& band) const;
@@ -87,6 +91,8 @@ private:
     Layout m_preparedLayout;
     bool m_dirty = true;
     QSet<QString> m_unreadable;
+    QHash<QString, FieldLook> m_looks;
+    bool m_shipped = false; // the layout is the program's own: a built-in file or the fallback
 };
 
 } // namespace report

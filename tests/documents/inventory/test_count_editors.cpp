@@ -14,10 +14,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <memory>
 
@@ -70,13 +72,56 @@ protected:
 TEST_F(CountEditorTest, LoadingTheWarehouseProposesTheBookAsCounted) {
     Tsp_sppdgladd_frm* e = newCount();
     EXPECT_EQ(e->headerText(frames::HeaderTarget::Field::Warehouse), "A");
-    EXPECT_FALSE(e->ComboBox120->isEnabled());
+    ASSERT_NE(e->Edit3, nullptr);
+    EXPECT_EQ(e->Edit3->text(), "A");
     // The purchase price 3 by default.
     EXPECT_EQ(lines(*e->ClientDataSet1),
               (QStringList{"P1 10 10 0 3 30 30 0", "P2 -5 0 5 3 -15 0 15", "P3 3 3 0 3 9 9 0"}));
     EXPECT_TRUE(e->deleteAllButton()->isEnabled());
     EXPECT_TRUE(e->SpeedButton1->isEnabled());
     EXPECT_FALSE(e->SpeedButton3->isEnabled());
+}
+
+// "盘点仓库" of both editors is the read-only aqua box Edit3, no drop-down: the new count's
+// choice dialog fills it, the modify editor shows the stored warehouse; typing into it changes
+// nothing, and after the save it still names the warehouse.
+TEST_F(CountEditorTest, TheWarehouseIsAReadOnlyAquaBoxTheChoiceFills) {
+    count(QStringLiteral("KP1"), {{"P1", 10, 4, 9}});
+    for (const bool isNew : {true, false}) {
+        SCOPED_TRACE(isNew ? "new" : "modify");
+        inventory::CountEditor* e = nullptr;
+        if (isNew) {
+            e = newCount(QString());
+            ASSERT_NE(e->Edit3, nullptr);
+            EXPECT_TRUE(e->Edit3->text().isEmpty());
+            choose(QStringLiteral("A"));
+            QTest::mouseClick(e->SpeedButton1, Qt::LeftButton);
+        } else {
+            m_editor = std::make_unique<Tsp_sppdglupdate_frm>();
+            e = m_editor.get();
+            e->setDocument(QStringLiteral("KP1"));
+            e->show();
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(e->findChild<QComboBox*>(QStringLiteral("ComboBox120")), nullptr);
+        EXPECT_EQ(e->ComboBox120, nullptr);
+        ASSERT_NE(e->Edit3, nullptr);
+        EXPECT_EQ(e->findChild<QLineEdit*>(QStringLiteral("Edit3")), e->Edit3);
+        EXPECT_TRUE(e->Edit3->isReadOnly());
+        EXPECT_TRUE(e->Edit3->isEnabled());
+        EXPECT_TRUE(e->Edit3->isVisible());
+        EXPECT_EQ(e->Edit3->palette().color(QPalette::Base), QColor(Qt::cyan));
+        EXPECT_EQ(e->Label120->text(), "盘点仓库");
+        EXPECT_EQ(e->Edit3->text(), "A");
+        e->Edit3->setFocus();
+        QTest::keyClicks(e->Edit3, QStringLiteral("B"));
+        EXPECT_EQ(e->Edit3->text(), "A");
+        rec->answerYes();
+        ASSERT_TRUE(e->SpeedButton2Click()) << rec->texts().join('|').toStdString();
+        EXPECT_EQ(e->Edit3->text(), "A");
+        EXPECT_EQ(column("select distinct ckbh||' '||ckmc from sp_sppdb"), QStringList{"A01 A"});
+        m_editor.reset();
+    }
 }
 
 TEST_F(CountEditorTest, PriceKindSevenValuesEveryLineAtZero) {

@@ -12,6 +12,10 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
+#include <QTest>
+#include <QTabWidget>
+#include <QTabBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -280,6 +284,43 @@ TEST_F(StockViewTest, RightsGuardEachPagesCommands) {
 }
 
 // Each page of the three windows with the fixture's rows, for a look at them.
+// Whether the tab's edges (four pixels deep) show anything but the page control's background.
+bool tabDrawn(frames::ReportWindowFrame* w, int tab) {
+    QTabWidget* pages = w->PageControl1;
+    QTabBar* bar = pages->tabBar();
+    const QImage img = pages->grab().toImage();
+    const QRect r = bar->tabRect(tab).translated(bar->pos());
+    const QRect last = bar->tabRect(bar->count() - 1).translated(bar->pos());
+    const QRgb background = img.pixel(last.right() + 6, last.center().y());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const bool edge = y < r.top() + 4 || y > r.bottom() - 4 || x < r.left() + 4 || x > r.right() - 4;
+            if (edge && img.pixel(x, y) != background) return true;
+        }
+    return false;
+}
+
+// The stock view's page tabs are flat buttons: the other page's tab is drawn as nothing but its
+// caption, the chosen one stands out; the alarm keeps ordinary tabs.
+TEST_F(StockViewTest, TheStockViewsTabsAreFlatButtons) {
+    for (const char* cls : {"Tsp_spkc_frm", "Tsp_kcbj_frm"}) {
+        SCOPED_TRACE(cls);
+        const bool flat = QLatin1String(cls) == QLatin1String("Tsp_spkc_frm");
+        frames::ReportWindowFrame* w = open(cls);
+        w->resize(1000, 420);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        QTabBar* bar = w->PageControl1->tabBar();
+        ASSERT_LE(bar->tabRect(1).right() + 12, w->PageControl1->width());
+        for (int current = 0; current < 2; ++current) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(current).center());
+            QCoreApplication::processEvents();
+            ASSERT_EQ(w->PageControl1->currentIndex(), current);
+            EXPECT_NE(tabDrawn(w, 1 - current), flat) << "the other page's tab";
+            EXPECT_TRUE(tabDrawn(w, current)) << "the chosen page's tab";
+        }
+    }
+}
+
 TEST_F(StockViewTest, Screenshot) {
     const QString dir = qEnvironmentVariable("INVFREE_SHOTS");
     if (dir.isEmpty()) GTEST_SKIP();

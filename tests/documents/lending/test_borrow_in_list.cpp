@@ -69,8 +69,9 @@ TEST_F(BorrowInListTest, ThePrintedDocumentShowsCompanyNumberLinesAndTotalInCapi
     for (const QString& s :
          {QStringLiteral("测试贸易有限公司"), QStringLiteral("借入单"), QStringLiteral("KJ2603010001"),
           QStringLiteral("甲单位"), QStringLiteral("赵六"), QStringLiteral("甲库"), QStringLiteral("P1名"),
-          QStringLiteral("P2名"), QStringLiteral("11.50"), AmountToCapitals(11.5)})
+          QStringLiteral("P2名"), QStringLiteral("11.5"), AmountToCapitals(11.5)})
         EXPECT_TRUE(text.contains(s)) << s.toStdString() << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("11.50"))) << "the total prints as the lines grid shows it";
 }
 
 } // namespace

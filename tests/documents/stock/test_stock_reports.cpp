@@ -3,16 +3,19 @@
 #include "frames/report_query.h"
 #include "frames/report_window.h"
 #include "platform/db/query.h"
+#include "platform/report/report.h"
 #include "shell/form_registry.h"
 #include "stock_report_fixture.h"
 #include "support/report_fixture.h"
 
 #include <QComboBox>
 #include <QDate>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -255,6 +258,42 @@ TEST_P(StockReport, DialogBoxesAndDefaults) {
     ASSERT_NE(voided, nullptr);
     EXPECT_EQ(voided->currentText(), QStringLiteral("N"));
     EXPECT_EQ(s.tabOrder.size(), count() ? 16 : GetParam().kind == Kind::Transfer ? 16 : 15);
+}
+
+// The shipped layout prints the listed rows under the window's own column titles, with the
+// company and the operator.
+TEST_P(StockReport, PrintsThroughItsShippedLayout) {
+    frames::ReportWindowFrame* w = open();
+    auto d = dialog();
+    runQuery(d.get());
+    ASSERT_GT(w->ADOQuery1->recordCount(), 0);
+    rec->clear();
+    w->N1Click();
+    EXPECT_TRUE(rec->messages().isEmpty()) << rec->texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(rec->modalCount(), 1);
+    report::Report& r = *w->frReport1;
+    EXPECT_EQ(r.layout().name, QFileInfo(w->printLayoutPath()).completeBaseName());
+    EXPECT_FALSE(r.layout().autoColumns);
+    ASSERT_NE(r.findObject(QStringLiteral("Memo18")), nullptr);
+    EXPECT_EQ(r.findObject(QStringLiteral("Memo18"))->memoText(), QStringLiteral("管理员"));
+    ASSERT_NE(r.findObject(QStringLiteral("Memo100")), nullptr);
+    const QList<report::ReportObject>& heads = r.layout().band(report::Band::Type::ColumnHeader)->objects;
+    const QList<report::ReportObject>& cells = r.layout().band(report::Band::Type::MasterData)->objects;
+    ASSERT_EQ(heads.size(), cells.size());
+    ASSERT_GE(cells.size(), 8);
+    for (int i = 0; i < cells.size(); ++i) {
+        const QString field = cells[i].text.mid(1).section(QLatin1Char(':'), 0, 0).remove(QLatin1Char(']'));
+        const auto c = std::find_if(w->descriptor().columns.cbegin(), w->descriptor().columns.cend(),
+                                    [&](const frames::ReportColumn& col) { return col.field == field; });
+        ASSERT_NE(c, w->descriptor().columns.cend()) << field.toStdString();
+        EXPECT_EQ(heads[i].text, c->title) << field.toStdString();
+    }
+    ASSERT_TRUE(r.prepare());
+    EXPECT_EQ(r.pageCount(), 1);
+    const QString shots = qEnvironmentVariable("INVFREE_SHOTS");
+    if (!shots.isEmpty())
+        r.renderPage(0, 110).save(shots + QLatin1Char('/') + QFileInfo(w->printLayoutPath()).completeBaseName() +
+                                  QStringLiteral(".png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, StockReport, ::testing::ValuesIn(kMembers),

@@ -475,13 +475,15 @@ TEST_F(TransferEditorsTest, SettingsKeepTheirRowsAndTheEditorsStartWithThem) {
         DocumentType type;
         const char* rows;
     } cases[] = {
-        {DocumentType::Spdb, "spdbgl_ckck 出库仓库 N 甲仓|spdbgl_dj 单价 N 7|spdbgl_jbr 经办人 Y R1|"
-                             "spdbgl_rkck 入库仓库 N 乙仓"},
-        {DocumentType::Spbs, "spbsgl_ckmc 出库仓库 N 甲仓|spbsgl_dj 单价 N 7|spbsgl_jbr 经办人 Y R1"},
-        {DocumentType::Spby, "spbygl_ckmc 入库仓库 N 甲仓|spbygl_dj 单价 N 7|spbygl_jbr 经办人 Y R1"},
+        {DocumentType::Spdb, "spdbgl_ckck 出库仓库 - 甲仓|spdbgl_dj 单价 N 7|spdbgl_jbr 经办人 Y R1|"
+                             "spdbgl_rkck 入库仓库 - 乙仓"},
+        {DocumentType::Spbs, "spbsgl_ckmc 出库仓库 - 甲仓|spbsgl_dj 单价 N 7|spbsgl_jbr 经办人 Y R1"},
+        {DocumentType::Spby, "spbygl_ckmc 入库仓库 - 甲仓|spbygl_dj 单价 N 7|spbygl_jbr 经办人 Y R1"},
     };
-    const QString rowsSql = QStringLiteral("select group_concat(gjz||' '||mc||' '||bt||' '||sz,'|') from "
-                                           "(select * from sp_kdszb where gjz like :a order by gjz)");
+    // The warehouse rows get no bt ("-"): the dialogs leave it as it is.
+    const QString rowsSql =
+        QStringLiteral("select group_concat(gjz||' '||mc||' '||coalesce(bt,'-')||' '||sz,'|') from "
+                       "(select * from sp_kdszb where gjz like :a order by gjz)");
     for (const Case& c : cases) {
         const frames::DocumentTypeRow& row = rowOf(c.type);
         SCOPED_TRACE(row.code.toStdString());

@@ -1398,6 +1398,65 @@ TEST_F(GridTest, KeysAndClicksMoveTheDatasetAndSignal) {
     EXPECT_EQ(keys.at(0).at(0).toInt(), int(Qt::Key_Escape));
 }
 
+// dblClick: once per left double click on a cell of either part and below the rows, where
+// doubleClicked is silent; not for the right button.
+TEST_F(GridTest, ADoubleClickAnywhereOnTheCellsAreaIsTold) {
+    grid->setFrozenCols(1);
+    grid->resize(600, 400);
+    grid->show();
+    QCoreApplication::processEvents();
+    QTableView* frozen = grid->frozenView();
+    ASSERT_TRUE(frozen->isVisible());
+    const QRect cell = grid->visualRect(grid->model()->index(0, 3));
+    const QRect last = grid->visualRect(grid->model()->index(table->recordCount() - 1, 3));
+    const QPoint below(cell.center().x(), last.bottom() + last.height());
+    ASSERT_LT(below.y(), grid->viewport()->height() - 3 * last.height());
+    const QPoint frozenCell = frozen->visualRect(grid->model()->index(1, 0)).center();
+    const QPoint frozenBelow(frozenCell.x(), below.y());
+    const struct {
+        const char* what;
+        QWidget* at;
+        QPoint where;
+        Qt::MouseButton button;
+        int cellSignals, told;
+    } cases[] = {
+        {"a cell", grid->viewport(), cell.center(), Qt::LeftButton, 1, 1},
+        {"below the rows", grid->viewport(), below, Qt::LeftButton, 0, 1},
+        {"a frozen cell", frozen->viewport(), frozenCell, Qt::LeftButton, 1, 1},
+        {"below the frozen rows", frozen->viewport(), frozenBelow, Qt::LeftButton, 0, 1},
+        {"the right button", grid->viewport(), below, Qt::RightButton, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QSignalSpy told(grid.get(), &grid::DBGrid::dblClick);
+        QSignalSpy cells(grid.get(), &QAbstractItemView::doubleClicked);
+        // A double click begins with a click.
+        QTest::mouseClick(c.at, c.button, Qt::NoModifier, c.where);
+        QTest::mouseDClick(c.at, c.button, Qt::NoModifier, c.where);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(told.count(), c.told);
+        EXPECT_EQ(cells.count(), c.cellSignals);
+    }
+}
+
+// Sums over no rows show the mask's zero, or nothing when the grid is told so; the row count
+// shows 0 either way, and rows bring the sums back.
+TEST_F(GridTest, EmptySumsShowZeroOrNothing) {
+    while (!table->isEmpty())
+        table->remove();
+    EXPECT_EQ(grid->footerValue(0, 1), QStringLiteral("0"));
+    EXPECT_EQ(grid->footerValue(3, 1), QStringLiteral("0"));
+    grid->setEmptySumsBlank(true);
+    EXPECT_EQ(grid->footerValue(0, 1), QStringLiteral("0"));
+    EXPECT_EQ(grid->footerValue(2, 1), QString());
+    EXPECT_EQ(grid->footerValue(3, 1), QString());
+    EXPECT_EQ(grid->footerValue(3, 0), QStringLiteral("总额"));
+    EXPECT_FALSE(grid->footerNumber(3, 1).isValid());
+    appendLine(QStringLiteral("X1"), 2, 7.5);
+    EXPECT_EQ(grid->footerValue(3, 1), QStringLiteral("7.5"));
+    EXPECT_DOUBLE_EQ(grid->footerNumber(3, 1).toDouble(), 7.5);
+}
+
 TEST_F(GridTest, ColumnChangesDoNotReportARowChange) {
     table->next();
     const QString path = homeFile(QStringLiteral("table/rows"));

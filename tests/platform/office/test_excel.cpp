@@ -66,6 +66,29 @@ TEST_F(ExcelTest, WorkbookHoldsVisibleColumnsAndRowsInGridOrder) {
     EXPECT_EQ(QDir(home()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
+// A grid whose sums over no rows are empty writes them empty; the row count is still 0.
+TEST_F(ExcelTest, SumsTheGridLeavesEmptyAreWrittenEmpty) {
+    while (!table->isEmpty())
+        table->remove();
+    grid->setEmptySumsBlank(true);
+    const QString path = homeFile(QStringLiteral("空.xlsx"));
+    rec->chooseFile(path);
+    office::SaveDialog dialog;
+    ASSERT_TRUE(office::dc_excel_01(QStringLiteral("空"), dialog, grid.get()));
+    bool ok = false;
+    const office::SheetRows rows = office::readXlsx(path, &ok);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(rows.size(), 1 + 1 + 2);
+    ASSERT_GE(rows[2].size(), 4);
+    EXPECT_EQ(rows[2][2].toString(), QStringLiteral("总计"));
+    EXPECT_EQ(rows[2][3].toString(), QStringLiteral("总额"));
+    ASSERT_GE(rows[3].size(), 1);
+    EXPECT_EQ(rows[3][0].typeId(), QMetaType::Double);
+    EXPECT_DOUBLE_EQ(rows[3][0].toDouble(), 0);
+    for (int c : {2, 3})
+        EXPECT_TRUE(rows[3].size() <= c || !rows[3][c].isValid() || rows[3][c].toString().isEmpty()) << c;
+}
+
 TEST_F(ExcelTest, NumbersAreRoundedToTheirMask) {
     grid->columns()[3].displayFormat = QStringLiteral("0.#");
     grid->updateColumns();

@@ -325,3 +325,53 @@ TEST_F(ReportRender, PdfTextKeepsLatinLettersAndDigitsBesideChinese) {
         EXPECT_TRUE(text.split(QRegularExpression(QStringLiteral("\\s+"))).contains(want))
             << want.toStdString() << " in " << text.toStdString();
 }
+
+// The figures of a layout the program ships print as the program's grids show them; a user's own
+// layout keeps the masks he gave it, and takes the grid's where he gave none. An empty figure the
+// grid shows as zero prints as zero in every layout.
+TEST_F(ReportRender, TheProgramsFiguresPrintAsItsGridsShowThem) {
+    auto months = std::make_unique<db::MemTable>();
+    months->addField(QStringLiteral("yearmonth"), db::FieldType::Text, 10);
+    months->addField(QStringLiteral("sumwqsje"), db::FieldType::Float);
+    months->createDataSet();
+    for (const QVariant& v : {QVariant(100.125), QVariant()}) {
+        months->append();
+        months->fieldByName(QStringLiteral("yearmonth"))
+            .setValue(v.isNull() ? QStringLiteral("02月") : QStringLiteral("01月"));
+        months->fieldByName(QStringLiteral("sumwqsje")).setValue(v);
+        months->post();
+    }
+    const QByteArray shipped = readAll(QStringLiteral(":/reports/sp_nfskeb.frf"));
+    ASSERT_TRUE(shipped.contains("mask=\"0.00\">[sumwqsje]"));
+    const QString path = ui::AppPaths::reportDir() + QStringLiteral("/sp_nfskeb.frf");
+    struct Case {
+        const char* name;
+        QByteArray userFile; // empty: none, the built-in layout prints
+        bool looks;
+        QStringList texts; // January, February, the sum
+    };
+    // The user's copies change the month's memo; their sum keeps the shipped "0.00".
+    const QByteArray own = QByteArray(shipped).replace("mask=\"0.00\">[sumwqsje]", "mask=\"0.0000\">[sumwqsje]");
+    const QByteArray none = QByteArray(shipped).replace("mask=\"0.00\">[sumwqsje]", ">[sumwqsje]");
+    const Case cases[] = {
+        {"shipped", {}, true, {"100.125", "0", "100.125"}},
+        {"the user's own mask", own, true, {"100.1250", "0.0000", "100.13"}},
+        {"the user's memo without a mask", none, true, {"100.125", "0", "100.13"}},
+        {"no grid to follow", {}, false, {"100.13", "", "100.13"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        if (!c.userFile.isEmpty()) writeLayout(QStringLiteral("sp_nfskeb.frf"), c.userFile);
+        Report r;
+        if (c.looks) r.setFieldLooks({{QStringLiteral("sumwqsje"), FieldLook{QStringLiteral("0.###"), true}}});
+        ASSERT_TRUE(r.loadFromFile(path));
+        r.setDataSet(QStringLiteral("master"), months.get());
+        ASSERT_TRUE(r.prepare());
+        QStringList texts;
+        for (const char* memo : {"Data2", "Sum2"})
+            for (const ReportObject& o : r.pages().first().items)
+                if (o.name == QLatin1String(memo)) texts << o.text;
+        EXPECT_EQ(texts, c.texts);
+    }
+}
