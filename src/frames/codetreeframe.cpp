@@ -9,6 +9,7 @@
 #include "platform/db/query.h"
 #include "platform/grid/dbgrid.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/nul_filter.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -115,6 +116,7 @@ CodeTreeFrame::CodeTreeFrame(CodeTreeSpec descriptor, Tsp_fl* pickerResult, QWid
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setMaxLength(100);
+    ui::dropNuls(Edit1);
     Label2->setBuddy(Edit1);
 
     auto makeButton = [this](const char* name, const QString& text) {

@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 #include "platform/grid/dbgrid.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/nul_filter.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -25,6 +26,9 @@ Tsp_jsadd_frm::Tsp_jsadd_frm(QWidget* parent) : QDialog(parent) {
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(84, 24, 190, 22);
+    // As long as sp_jsqxb.jsmc holds.
+    Edit1->setMaxLength(100);
+    ui::dropNuls(Edit1);
     Edit1->installEventFilter(this);
 
     ADOQuery1 = new db::Query(this);

@@ -17,9 +17,11 @@
 #include "support/logintest.h"
 #include "support/modal_dialog.h"
 #include "support/tabround.h"
+#include "support/click.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -277,6 +279,31 @@ TEST_P(MemberTest, EmptyListSaysSoForModifyAndDelete) {
     EXPECT_EQ(rec->texts(),
               (QStringList{QStringLiteral("没有要修改的数据!"), QStringLiteral("没有要删除的数据!")}));
     EXPECT_EQ(rec->modalCount(), 0);
+}
+
+// Every tool button by the mouse: each is shown, enabled and does its own command.
+TEST_P(MemberTest, EveryToolButtonDoesItsCommandWhenClicked) {
+    const Member& m = GetParam();
+    open(m);
+    using support::click;
+    ASSERT_TRUE(click(list.get(), "SpeedButton3"));
+    ASSERT_TRUE(click(list.get(), "SpeedButton4"));
+    EXPECT_EQ(rec->texts(),
+              (QStringList{QStringLiteral("没有要修改的数据!"), QStringLiteral("没有要删除的数据!")}));
+    rec->onModal([](QDialog*) { return int(QDialog::Rejected); });
+    for (const char* opens : {"SpeedButton2", "SpeedButton5"}) {
+        const int before = rec->modalCount();
+        ASSERT_TRUE(click(list.get(), opens));
+        EXPECT_EQ(rec->modalCount(), before + 1) << opens;
+    }
+    rec->onModal({});
+    exec("insert into " + m.table + "(" + m.field + ") values ('甲')");
+    ASSERT_TRUE(click(list.get(), "SpeedButton1"));
+    EXPECT_EQ(list->ADOQuery1->recordCount(), 1);
+    const QPointer<frames::BaseDataListFrame> alive(list.get());
+    ASSERT_TRUE(click(list.get(), "SpeedButton7"));
+    if (!alive) (void)list.release(); // closing freed it
+    EXPECT_TRUE(!alive || !alive->isVisible());
 }
 
 TEST_P(MemberTest, FirstHundredThenAllAndQuery) {

@@ -17,6 +17,7 @@
 #include "shell/form_registry.h"
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
+#include "support/click.h"
 #include "support/logintest.h"
 
 #include <QLineEdit>
@@ -178,6 +179,30 @@ TEST_P(CodeTreeTest, AddHandsOutTheNextCode) {
     }
 }
 
+// Every button by the mouse: each is shown, enabled and does its own command.
+TEST_P(CodeTreeTest, EveryButtonDoesItsCommandWhenClicked) {
+    auto w = openEditor();
+    using support::click;
+    w->Edit1->setText(QStringLiteral("甲"));
+    ASSERT_TRUE(click(w.get(), "SpeedButton2"));
+    EXPECT_EQ(codes(), QStringList{code({1})});
+    select(*w, code({1}));
+    w->Edit1->setText(QStringLiteral("乙"));
+    ASSERT_TRUE(click(w.get(), "SpeedButton1"));
+    EXPECT_EQ(codes(), (QStringList{code({1}), code({2})}));
+    select(*w, code({1}));
+    w->Edit1->setText(QStringLiteral("丙"));
+    ASSERT_TRUE(click(w.get(), "SpeedButton3"));
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("丙"), QStringLiteral("乙")}));
+    select(*w, code({2}));
+    rec->answerYes();
+    ASSERT_TRUE(click(w.get(), "SpeedButton4"));
+    EXPECT_EQ(codes(), QStringList{code({1})});
+    EXPECT_TRUE(rec->lastText().contains(QStringLiteral("真的要删除吗"))) << rec->lastText().toStdString();
+    ASSERT_TRUE(click(w.get(), "SpeedButton5"));
+    EXPECT_FALSE(w->isVisible());
+}
+
 TEST_P(CodeTreeTest, AddGuards) {
     auto w = openEditor();
     w->Edit1->clear();
@@ -193,6 +218,17 @@ TEST_P(CodeTreeTest, AddGuards) {
     w->SpeedButton1Click();
     EXPECT_EQ(rec->lastText(), descriptor.gone);
     EXPECT_TRUE(codes().isEmpty());
+}
+
+// A NUL pasted into the name is dropped and the rest kept: stored, it would cut the name short.
+TEST_P(CodeTreeTest, PastedNameLosesItsNul) {
+    auto w = openEditor();
+    w->Edit1->clear();
+    w->Edit1->insert(QStringLiteral("甲") + QChar(0) + QStringLiteral("乙"));
+    EXPECT_EQ(w->Edit1->text(), QStringLiteral("甲乙"));
+    w->SpeedButton2Click();
+    EXPECT_TRUE(rec->texts().isEmpty()) << rec->lastText().toStdString();
+    EXPECT_EQ(names(), QStringList{QStringLiteral("甲乙")});
 }
 
 // The rows of the tree are not open (their read failed when the window was shown): the add
@@ -220,14 +256,19 @@ TEST_P(CodeTreeTest, AddWhileTheRowsAreClosed) {
 
 TEST_P(CodeTreeTest, AddRefusedAtTenThousandRows) {
     conn->beginTrans();
-    for (int i = 1; i <= frames::kMaxCodeRows; ++i)
+    for (int i = 1; i <= 9999; ++i)
         addRow(code({i % 9999 + 1, i / 9999 + 1}), QStringLiteral("x"));
     conn->commitTrans();
     auto w = openEditor();
+    // Beside 9,999 rows the 10,000th is still added; the one after it is refused.
+    w->Edit1->setText(QStringLiteral("第一万"));
+    w->SpeedButton2Click();
+    EXPECT_TRUE(rec->messages().isEmpty()) << rec->lastText().toStdString();
+    EXPECT_EQ(codes().size(), 10000);
     w->Edit1->setText(QStringLiteral("多一个"));
     w->SpeedButton2Click();
     EXPECT_EQ(rec->lastText(), descriptor.tooMany);
-    EXPECT_EQ(codes().size(), frames::kMaxCodeRows);
+    EXPECT_EQ(codes().size(), 10000);
 }
 
 TEST_P(CodeTreeTest, AllNumbersOfALevelTaken) {

@@ -8,6 +8,7 @@
 #include "platform/grid/dbgrid.h"
 #include "platform/ui/apppaths.h"
 #include "support/logintest.h"
+#include "support/members.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -202,8 +203,13 @@ TEST_P(GridWindowTest, PrintAndDesignOpenTheirWindowsOverAGoodLayout) {
     EXPECT_TRUE(rec->messages().isEmpty()) << rec->lastText().toStdString();
 }
 
-TEST_P(GridWindowTest, DesignOfAMissingLayoutStartsANewOne) {
-    if (!GetParam().design) GTEST_SKIP() << "no design";
+using GridDesignTest = GridWindowTest;
+using GridRightsTest = GridWindowTest;
+using GridUnguardedPrintTest = GridWindowTest;
+using GridExportTest = GridWindowTest;
+using GridLayoutTest = GridWindowTest;
+
+TEST_P(GridDesignTest, DesignOfAMissingLayoutStartsANewOne) {
     auto w = open(QStringLiteral("report/sp_nosuchlayout.frf"));
     rec->clear();
     GetParam().design(w.get());
@@ -211,8 +217,7 @@ TEST_P(GridWindowTest, DesignOfAMissingLayoutStartsANewOne) {
     EXPECT_TRUE(rec->messages().isEmpty()) << rec->lastText().toStdString();
 }
 
-TEST_P(GridWindowTest, WithoutTheRightsNothingIsPrintedDesignedOrExported) {
-    if (!GetParam().printRight) GTEST_SKIP() << "no rights of its own";
+TEST_P(GridRightsTest, WithoutTheRightsNothingIsPrintedDesignedOrExported) {
     login(QStringLiteral("00007"), QStringLiteral("职员"), QString());
     auto w = open(QStringLiteral("report/sp_cgzhmx.frf"));
     rec->clear();
@@ -223,8 +228,17 @@ TEST_P(GridWindowTest, WithoutTheRightsNothingIsPrintedDesignedOrExported) {
     EXPECT_TRUE(rec->fileRequests().isEmpty());
 }
 
-TEST_P(GridWindowTest, ExportWritesTheGridToTheChosenWorkbook) {
-    if (!GetParam().exportGrid) GTEST_SKIP() << "no export";
+// A user without rights of its own prints what it holds for anyone.
+TEST_P(GridUnguardedPrintTest, PrintsWithoutAnyRight) {
+    login(QStringLiteral("00007"), QStringLiteral("职员"), QString());
+    auto w = open(QStringLiteral("report/sp_cgzhmx.frf"));
+    rec->clear();
+    GetParam().print(w.get());
+    EXPECT_EQ(rec->modalCount(), 1);
+    EXPECT_TRUE(rec->messages().isEmpty()) << rec->lastText().toStdString();
+}
+
+TEST_P(GridExportTest, ExportWritesTheGridToTheChosenWorkbook) {
     auto w = open(QStringLiteral("report/sp_cgzhmx.frf"));
     const QString path = homeFile(QStringLiteral("out.xlsx"));
     rec->chooseFile(path);
@@ -233,8 +247,7 @@ TEST_P(GridWindowTest, ExportWritesTheGridToTheChosenWorkbook) {
     EXPECT_TRUE(QFileInfo(path).size() > 0);
 }
 
-TEST_P(GridWindowTest, TheColumnLayoutIsSavedOnCloseAndReadAtOpening) {
-    if (!GetParam().gridLayout) GTEST_SKIP() << "keeps no layout";
+TEST_P(GridLayoutTest, TheColumnLayoutIsSavedOnCloseAndReadAtOpening) {
     {
         auto w = open(QStringLiteral("report/sp_cgzhmx.frf"));
         GetParam().grid(w.get())->columns()[0].width = 177;
@@ -248,8 +261,7 @@ TEST_P(GridWindowTest, TheColumnLayoutIsSavedOnCloseAndReadAtOpening) {
 
 // A layout file that cannot be read keeps the design columns, one that cannot be written keeps
 // nothing: as the forms do, both cost only the layout and are logged, not told.
-TEST_P(GridWindowTest, ALayoutThatCannotBeReadOrSavedCostsOnlyTheLayout) {
-    if (!GetParam().gridLayout) GTEST_SKIP() << "keeps no layout";
+TEST_P(GridLayoutTest, ALayoutThatCannotBeReadOrSavedCostsOnlyTheLayout) {
     const QString path = ui::AppPaths::file(QString::fromLatin1(GetParam().gridLayout));
     int designWidth = 0;
     {
@@ -276,8 +288,28 @@ TEST_P(GridWindowTest, ALayoutThatCannotBeReadOrSavedCostsOnlyTheLayout) {
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
-INSTANTIATE_TEST_SUITE_P(Users, GridWindowTest, ::testing::ValuesIn(kUsers),
-                         [](const auto& info) { return std::string(info.param.name); });
+std::string userName(const ::testing::TestParamInfo<GridUser>& i) { return i.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Users, GridWindowTest, ::testing::ValuesIn(kUsers), userName);
+INSTANTIATE_TEST_SUITE_P(Users, GridDesignTest,
+                         ::testing::ValuesIn(membersWhere(kUsers,
+                                                          [](const GridUser& u) { return bool(u.design); })),
+                         userName);
+INSTANTIATE_TEST_SUITE_P(Users, GridRightsTest,
+                         ::testing::ValuesIn(membersWhere(kUsers, [](const GridUser& u) { return u.printRight; })),
+                         userName);
+INSTANTIATE_TEST_SUITE_P(Users, GridUnguardedPrintTest,
+                         ::testing::ValuesIn(membersWhere(kUsers,
+                                                          [](const GridUser& u) { return !u.printRight; })),
+                         userName);
+INSTANTIATE_TEST_SUITE_P(Users, GridExportTest,
+                         ::testing::ValuesIn(membersWhere(kUsers,
+                                                          [](const GridUser& u) { return bool(u.exportGrid); })),
+                         userName);
+INSTANTIATE_TEST_SUITE_P(
+    Users, GridLayoutTest,
+    ::testing::ValuesIn(membersWhere(kUsers, [](const GridUser& u) { return u.gridLayout != nullptr; })),
+    userName);
 
 // A list or report whose statement cannot run says why when it opens.
 TEST_F(LoggedInTest, AQueryThatCannotOpenIsToldWithItsReason) {

@@ -2,6 +2,7 @@
 #include "platform/db/format.h"
 #include "platform/ui/recorder.h"
 #include "support/logintest.h"
+#include "support/members.h"
 
 #include <gtest/gtest.h>
 
@@ -275,9 +276,10 @@ TEST_P(PostingBattery, AFailingSecondLineLeavesEverythingAsItWas) {
     EXPECT_EQ(state(), before);
 }
 
-TEST_P(PostingBattery, AnEmptyStockFigureItMovesFailsTheSecondLineAndChangesNothing) {
-    // A count reads an empty figure as 0 (as a missing row); payments move no stock.
-    if (effect() == StockEffect::Count || effect() == StockEffect::Settlement) GTEST_SKIP();
+// A count reads an empty figure as 0 (as a missing row); payments move no stock.
+using StockMovingBattery = PostingBattery;
+
+TEST_P(StockMovingBattery, AnEmptyStockFigureItMovesFailsTheSecondLineAndChangesNothing) {
     document("N", "N");
     run(QStringLiteral("update sp_spkcb set kcsl=null where spbh='B'"), {});
     const QStringList before = state();
@@ -407,6 +409,13 @@ TEST_P(PostingBattery, AFigurePastTheLimitRefusesTheApprovalAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, PostingBattery, ::testing::ValuesIn(rowsWithAnEffect()),
+                         [](const auto& info) { return info.param->code.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Types, StockMovingBattery,
+                         ::testing::ValuesIn(membersWhere(rowsWithAnEffect(),
+                                                          [](const auto* t) {
+                                                              return t->stock != StockEffect::Count &&
+                                                                     t->stock != StockEffect::Settlement;
+                                                          })),
                          [](const auto& info) { return info.param->code.toStdString(); });
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QHash>
 #include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
@@ -107,10 +108,12 @@ TEST_F(EveryDialog, ReadOnlyBoxesAndPickButtonsAreNoTabStops) {
 TEST_F(EveryDialog, DateBoxesShowTheLongDateAndYearBoxesTheYear) {
     QStringList found;
     int boxes = 0;
+    QHash<QString, int> boxesOf;
     const QStringList seen = sweep([&](QWidget* window) {
         for (QDateTimeEdit* d : window->findChildren<QDateTimeEdit*>()) {
             if (!d->isVisibleTo(window)) continue;
             ++boxes;
+            ++boxesOf[QString::fromLatin1(window->metaObject()->className())];
             const QDate before = d->date();
             d->setDate(QDate(2026, 12, 1));
             const QString text = d->text();
@@ -124,6 +127,13 @@ TEST_F(EveryDialog, DateBoxesShowTheLongDateAndYearBoxesTheYear) {
     EXPECT_TRUE(found.isEmpty()) << found.join(u' ').toStdString();
     EXPECT_GT(boxes, 100);
     EXPECT_FALSE(seen.isEmpty());
+    // The report dialogs of every family were among them, each with its range of two or more.
+    for (const char* family : {"cgdd", "cgzh", "cghh", "xsch", "xsdd", "xsbj", "xsth", "xshh"})
+        for (const char* kind : {"mx", "hz"}) {
+            const QString dialog =
+                QStringLiteral("Tsp_%1%2find_frm").arg(QLatin1String(family), QLatin1String(kind));
+            EXPECT_GE(boxesOf.value(dialog), 2) << dialog.toStdString();
+        }
 }
 
 } // namespace

@@ -280,11 +280,11 @@ TEST_F(MainWindowTest, DesktopCommands) {
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_TRUE(
         ui::IniFile(ui::AppPaths::iniFile()).writeString(QStringLiteral("程序"), QStringLiteral("计算器"), calc));
-    const QByteArray oldPath = qgetenv("PATH");
-    qputenv("PATH", home().toUtf8());
-    main->N903Click();
-    main->N904Click();
-    qputenv("PATH", oldPath);
+    {
+        const testsupport::PathGuard path(home());
+        main->N903Click();
+        main->N904Click();
+    }
     ASSERT_EQ(rec->launches().size(), 1);
     EXPECT_EQ(rec->launches().first().first, calc);
     EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("无法打开记事本!")});

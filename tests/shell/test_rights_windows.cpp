@@ -344,6 +344,17 @@ TEST_F(RightsWindowTest, TheRoleDialogListsNamesThatContainTheText) {
     EXPECT_FALSE(dlg.DBGridEh1->isVisible());
 }
 
+// The role's name box holds what sp_jsqxb.jsmc holds and drops a pasted NUL.
+TEST_F(RightsWindowTest, RoleNameBoxKeepsWithinItsColumn) {
+    open();
+    Tsp_jsadd_frm dlg(w);
+    dlg.Edit1->insert(QStringLiteral("仓") + QChar(0) + QStringLiteral("管"));
+    EXPECT_EQ(dlg.Edit1->text(), QStringLiteral("仓管"));
+    dlg.Edit1->clear();
+    dlg.Edit1->insert(QString(150, QLatin1Char('x')));
+    EXPECT_EQ(dlg.Edit1->text().size(), 100);
+}
+
 TEST_F(RightsWindowTest, DeletingAnOperatorAsksFirst) {
     addOperator(QStringLiteral("00001"), QStringLiteral("甲"));
     open();

@@ -573,17 +573,18 @@ TEST_F(ProgramFolder, EachWayOfEndingKeepsWhatTheUserDidAndLeavesACleanEnd) {
 
 // What this program copied stays for pasting after it ends: while it owns the clipboard or the
 // selection, the toolkit's own end hands them over, so the process is left to end through it.
-// (Only a platform that can own them shows it.)
+// A copy the platform does not keep (offscreen owns nothing) asks no such end.
 TEST_F(ProgramFolder, WhatWasCopiedKeepsTheToolkitsEnd) {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    int owned = 0;
     for (const QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection, QClipboard::FindBuffer}) {
         if ((mode == QClipboard::Selection && !clipboard->supportsSelection()) ||
             (mode == QClipboard::FindBuffer && !clipboard->supportsFindBuffer()))
             continue;
         clipboard->setText(QStringLiteral("复制的文字"), mode);
-        if (!clipboard->ownsClipboard() && !clipboard->ownsSelection() && !clipboard->ownsFindBuffer()) continue;
-        ++owned;
+        if (!clipboard->ownsClipboard() && !clipboard->ownsSelection() && !clipboard->ownsFindBuffer()) {
+            EXPECT_FALSE(shell::toolkitEndNeeded()) << mode;
+            continue;
+        }
         EXPECT_TRUE(shell::toolkitEndNeeded()) << mode;
         // The process is not ended here: main() returns and the toolkit's end runs.
         if (shell::toolkitEndNeeded()) {
@@ -592,7 +593,6 @@ TEST_F(ProgramFolder, WhatWasCopiedKeepsTheToolkitsEnd) {
         clipboard->clear(mode);
         EXPECT_FALSE(shell::toolkitEndNeeded()) << mode;
     }
-    if (owned == 0) GTEST_SKIP() << "this platform owns no clipboard";
 }
 
 } // namespace

@@ -528,6 +528,7 @@ TEST_F(LoginTest, ShortcutsClicksAndTabReachTheButtonsAsBefore) {
          0},
         {"a click on 退出", [](Tsp_userenter_frm* w) { QTest::mouseClick(w->SpeedButton3, Qt::LeftButton); },
          false, 1},
+        {"退出 pressed", [](Tsp_userenter_frm* w) { w->SpeedButton3->click(); }, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -585,13 +586,6 @@ TEST_F(LoginTest, AnUnwritableUserFileStopsTheLoginBeforeTheLog) {
     EXPECT_FALSE(login->loggedIn());
     EXPECT_FALSE(main->isVisible());
     EXPECT_EQ(count(QStringLiteral("select count(*) from sp_czrzb")), 0);
-}
-
-TEST_F(LoginTest, ExitButtonEndsTheProgram) {
-    login->show();
-    login->SpeedButton3->click();
-    EXPECT_EQ(ends, 1);
-    EXPECT_FALSE(main->isVisible());
 }
 
 TEST_F(LoginTest, AutomaticLoginOnlyForAnEmptyPassword) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/env_guard.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -9,15 +11,9 @@
 namespace testsupport {
 
 // Sets PATH for a test and puts it back as it was when it goes.
-class PathGuard {
+class PathGuard : public EnvGuard {
 public:
-    explicit PathGuard(const QString& path) : m_old(qgetenv("PATH")) { qputenv("PATH", path.toUtf8()); }
-    ~PathGuard() { qputenv("PATH", m_old); }
-    PathGuard(const PathGuard&) = delete;
-    PathGuard& operator=(const PathGuard&) = delete;
-
-private:
-    QByteArray m_old;
+    explicit PathGuard(const QString& path) : EnvGuard("PATH", path.toUtf8()) {}
 };
 
 // The desktop's opener as a test makes it: one that fails as a desktop without a browser does,

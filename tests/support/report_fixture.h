@@ -2,6 +2,7 @@
 
 #include "frames/report_query.h"
 #include "frames/report_window.h"
+#include "frames/rights.h"
 #include "platform/db/query.h"
 #include "platform/report/report.h"
 #include "shell/form_registry.h"
@@ -122,5 +123,40 @@ protected:
 
     static QPushButton* button(QWidget* d, const char* name) {
         return d->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+
+    // The report's four guarded commands (query k1, print k2, design k3, export k4 of the codes
+    // under `base`): export refused beside the other three, none under an unrelated code, all for
+    // the administrator; a refused command says so and opens nothing.
+    void expectTheRightsOfItsFourCommands(const QString& base, const QString& unrelated) {
+        this->login(QStringLiteral("00001"), QStringLiteral("王五"),
+                    base + QStringLiteral("k1z_2/") + base + QStringLiteral("k2z_3/") + base +
+                        QStringLiteral("k3z_2/") + base + QStringLiteral("k4z_1/"));
+        frames::ReportWindowFrame* w = this->open();
+        EXPECT_TRUE(w->SpeedButton1->isEnabled());
+        EXPECT_TRUE(w->N1->isEnabled());
+        EXPECT_TRUE(w->N3->isEnabled());
+        EXPECT_FALSE(w->SpeedButton3->isEnabled());
+        EXPECT_TRUE(w->SpeedButton2->isEnabled() && (!w->SpeedButton4 || w->SpeedButton4->isEnabled()) &&
+                    (!w->SpeedButton5 || w->SpeedButton5->isEnabled()));
+        this->rec->clear();
+        const auto files = this->rec->fileRequests().size();
+        w->SpeedButton3Click();
+        EXPECT_EQ(this->rec->texts(), QStringList{frames::kNoRightMessage});
+        EXPECT_EQ(this->rec->fileRequests().size(), files);
+        delete w;
+        this->login(QStringLiteral("00001"), QStringLiteral("王五"), unrelated);
+        w = this->open();
+        EXPECT_FALSE(w->SpeedButton1->isEnabled() || w->N1->isEnabled() || w->N3->isEnabled() ||
+                     w->SpeedButton3->isEnabled());
+        this->rec->clear();
+        w->SpeedButton1Click();
+        EXPECT_EQ(this->rec->texts(), QStringList{frames::kNoRightMessage});
+        EXPECT_EQ(this->rec->modalCount(), 0);
+        delete w;
+        this->login(QStringLiteral("00000"), QStringLiteral("管理员"), QString());
+        w = this->open();
+        EXPECT_TRUE(w->SpeedButton1->isEnabled() && w->N1->isEnabled() && w->N3->isEnabled() &&
+                    w->SpeedButton3->isEnabled());
     }
 };

@@ -311,8 +311,8 @@ TEST_F(GiftListTest, RequisitionListsShowDepartmentAndQuantitiesOnly) {
         EXPECT_EQ(w->N4->text(), t == T::Lyd ? QStringLiteral("领用单列表") : QStringLiteral("领用归还单列表"));
         EXPECT_EQ(w->N6->text(),
                   t == T::Lyd ? QStringLiteral("领用单商品信息") : QStringLiteral("领用归还单商品信息"));
-        EXPECT_EQ(s.headerLayout, QStringLiteral("table/%1gl1").arg(row(t).code));
-        EXPECT_EQ(s.lineLayout, QStringLiteral("table/%1gl2").arg(row(t).code));
+        EXPECT_EQ(s.headerLayout, t == T::Lyd ? QStringLiteral("table/lydgl1") : QStringLiteral("table/lyghdgl1"));
+        EXPECT_EQ(s.lineLayout, t == T::Lyd ? QStringLiteral("table/lydgl2") : QStringLiteral("table/lyghdgl2"));
     }
     for (T t : {T::Hzd, T::Zsd}) {
         const frames::DocumentListSpec s = frames::documentListSpec(row(t));

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -132,10 +134,23 @@ TEST_P(GiftQueryTest, BoxesInTheirOrderWithTheYearUnticked) {
     expected << QStringLiteral("经办人编号") << QStringLiteral("经办人姓名") << QStringLiteral("审核")
              << QStringLiteral("作废");
     if (!priced(t)) expected << (t == T::Lyd ? QStringLiteral("领用部门") : QStringLiteral("归还部门"));
-    expected << row(t).warehouseCaption() << row(t).dateCaption;
+    struct Own {
+        T type;
+        const char *warehouse, *date, *select, *target;
+    };
+    const Own own[] = {
+        {T::Jrd, "入库仓库", "借入日期", "select * from sp_jrdb ", "Tsp_jrdgl_frm"},
+        {T::Hzd, "入库仓库", "获赠日期", "select * from sp_hzdb ", "Tsp_hzdgl_frm"},
+        {T::Zsd, "出库仓库", "赠送日期", "select * from sp_zsdb ", "Tsp_zsdgl_frm"},
+        {T::Lyd, "出库仓库", "领用日期", "select * from sp_lydb ", "Tsp_lydgl_frm"},
+        {T::Lyghd, "入库仓库", "归还日期", "select * from sp_lyghdb ", "Tsp_lyghdgl_frm"},
+    };
+    const Own* mine = std::find_if(std::begin(own), std::end(own), [t](const Own& o) { return o.type == t; });
+    ASSERT_NE(mine, std::end(own));
+    expected << QString::fromUtf8(mine->warehouse) << QString::fromUtf8(mine->date);
     EXPECT_EQ(labels, expected);
-    EXPECT_EQ(s.select, QStringLiteral("select * from %1 ").arg(row(t).headerTable));
-    EXPECT_EQ(s.targetClass, row(t).className(u"gl"));
+    EXPECT_EQ(s.select, QString::fromUtf8(mine->select));
+    EXPECT_EQ(s.targetClass, QString::fromUtf8(mine->target));
     EXPECT_EQ(d->windowTitle(), QStringLiteral("查询"));
     if (t == T::Lyghd) {
         EXPECT_EQ(s.tabOrder, (QStringList{"Edit1", "Edit2", "Edit5", "Edit6", "Edit25", "ComboBox120",

@@ -204,7 +204,9 @@ TEST_F(GiftSettingsTest, EmptySettingsWriteEveryRowOfTheType) {
         EXPECT_EQ(r.value(p + "lxr"), QStringLiteral("联系人|N|<null>")) << name(t);
         EXPECT_EQ(r.value(p + "wldw"), QStringLiteral("往来单位|N|")) << name(t);
         EXPECT_EQ(r.value(p + "hsl"), QStringLiteral("税率(%)|N|")) << name(t);
-        EXPECT_EQ(r.value(p + "ckmc"), row(t).warehouseCaption() + QStringLiteral("|N|")) << name(t);
+        // A gift given goes out of its warehouse; borrowed and received goods come in.
+        EXPECT_EQ(r.value(p + "ckmc"), t == T::Zsd ? QStringLiteral("出库仓库|N|") : QStringLiteral("入库仓库|N|"))
+            << name(t);
     }
 }
 

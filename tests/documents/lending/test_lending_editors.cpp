@@ -31,6 +31,16 @@ constexpr LendingType kOut = LendingType::LendOut;
 constexpr LendingType kIn = LendingType::ReturnLent;
 
 // The new-mode product picker code of each type.
+// Each type's own name, warehouse caption and number prefix, as the user sees them.
+struct Own {
+    const char *name, *warehouse, *prefix;
+};
+Own own(LendingType t) {
+    return t == kBack  ? Own{"借入归还单", "出库仓库", "KK"}
+           : t == kOut ? Own{"借出单", "出库仓库", "KD"}
+                       : Own{"借出归还单", "入库仓库", "KE"};
+}
+
 int productCode(LendingType t) { return t == kBack ? 55 : t == kOut ? 59 : 63; }
 
 class LendingEditorTest : public LendingTest {
@@ -134,8 +144,8 @@ TEST_F(LendingEditorTest, EditorsShowTheirTypesCaptionsAndHeader) {
     for (LendingType t : kTypes) {
         SCOPED_TRACE(name(t));
         DocumentEditorFrame* e = editor(t);
-        EXPECT_EQ(e->windowTitle(), QStringLiteral("添加") + row(t).name);
-        EXPECT_EQ(e->Label120->text(), row(t).warehouseCaption());
+        EXPECT_EQ(e->windowTitle(), QStringLiteral("添加") + QString::fromUtf8(own(t).name));
+        EXPECT_EQ(e->Label120->text(), QString::fromUtf8(own(t).warehouse));
         EXPECT_TRUE(e->isRequired(e->Label120));
         EXPECT_EQ(e->Label2->text(), QStringLiteral("往来单位编号"));
         for (QWidget* w : std::initializer_list<QWidget*>{e->ComboBox51, e->Edit56, e->Edit58, e->Edit91, e->Edit7,
@@ -150,7 +160,7 @@ TEST_F(LendingEditorTest, EditorsShowTheirTypesCaptionsAndHeader) {
                                QStringLiteral("MenuItem2 供应商--商品关联"), QStringLiteral("N1 商品库存信息")}));
         EXPECT_FALSE(e->SpeedButton2->isEnabled());
         DocumentEditorFrame* m = editor(t, QStringLiteral("none"));
-        EXPECT_EQ(m->windowTitle(), QStringLiteral("修改") + row(t).name);
+        EXPECT_EQ(m->windowTitle(), QStringLiteral("修改") + QString::fromUtf8(own(t).name));
     }
 }
 
@@ -184,7 +194,8 @@ TEST_F(LendingEditorTest, AFailedSaveNamesTheLineAndLeavesSeriesHeaderAndLines) 
                            "begin select raise(abort,'refused'); end")
                 .arg(lineTable(t)),
             {});
-        setCounter(row(t).numberCode, QStringLiteral("3"), row(t).numberCode + QStringLiteral("2603010003"));
+        setCounter(QString::fromLatin1(own(t).prefix), QStringLiteral("3"),
+                   QString::fromLatin1(own(t).prefix) + QStringLiteral("2603010003"));
         DocumentEditorFrame* e = editor(t);
         fillHeader(*e);
         addLine(*e, QStringLiteral("P1"));
@@ -195,15 +206,16 @@ TEST_F(LendingEditorTest, AFailedSaveNamesTheLineAndLeavesSeriesHeaderAndLines) 
         rec->clear();
         EXPECT_FALSE(e->SpeedButton2Click());
         EXPECT_EQ(rec->lastText(), QStringLiteral("保存商品编号P2时出现错误!"));
-        EXPECT_EQ(
-            value(QStringLiteral("select lsh||zhdh from sp_lsh where dh='%1'").arg(row(t).numberCode)).toString(),
-            QStringLiteral("3") + row(t).numberCode + QStringLiteral("2603010003"));
+        EXPECT_EQ(value(QStringLiteral("select lsh||zhdh from sp_lsh where dh='%1'")
+                            .arg(QString::fromLatin1(own(t).prefix)))
+                      .toString(),
+                  QStringLiteral("3") + QString::fromLatin1(own(t).prefix) + QStringLiteral("2603010003"));
         EXPECT_EQ(value(QStringLiteral("select count(*) from %1").arg(headerTable(t))).toInt(), 0);
         EXPECT_EQ(value(QStringLiteral("select count(*) from %1").arg(lineTable(t))).toInt(), 0);
         EXPECT_TRUE(e->SpeedButton2->isEnabled());
         run(QStringLiteral("drop trigger no_p2"), {});
         EXPECT_TRUE(e->SpeedButton2Click()) << messages().toStdString();
-        EXPECT_EQ(e->Edit6->text(), row(t).numberCode + QStringLiteral("2603010004"));
+        EXPECT_EQ(e->Edit6->text(), QString::fromLatin1(own(t).prefix) + QStringLiteral("2603010004"));
     }
 }
 
@@ -492,7 +504,8 @@ TEST_F(LendingEditorTest, TheApplyLinesErrorNamesTheType) {
                 .arg(lineTable(t)),
             {});
         EXPECT_FALSE(e->SpeedButton2Click());
-        EXPECT_EQ(rec->lastText(), QStringLiteral("保存") + row(t).name + QStringLiteral("记录时出现错误!"));
+        EXPECT_EQ(rec->lastText(),
+                  QStringLiteral("保存") + QString::fromUtf8(own(t).name) + QStringLiteral("记录时出现错误!"));
         run(QStringLiteral("drop trigger refuse_up"), {});
         run(QStringLiteral("delete from %1").arg(headerTable(t)), {});
     }

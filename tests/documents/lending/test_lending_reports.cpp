@@ -410,33 +410,7 @@ TEST_P(LendingReport, AFailingStatementSaysSo) {
 }
 
 TEST_P(LendingReport, RightsOfItsFourCommands) {
-    const QString base = QString::fromLatin1(GetParam().rights);
-    // Export refused, the other three granted.
-    login(QStringLiteral("00001"), QStringLiteral("王五"),
-          base + QStringLiteral("k1z_2/") + base + QStringLiteral("k2z_3/") + base + QStringLiteral("k3z_2/") +
-              base + QStringLiteral("k4z_1/"));
-    frames::ReportWindowFrame* w = open();
-    EXPECT_TRUE(w->SpeedButton1->isEnabled());
-    EXPECT_TRUE(w->N1->isEnabled());
-    EXPECT_TRUE(w->N3->isEnabled());
-    EXPECT_FALSE(w->SpeedButton3->isEnabled());
-    EXPECT_TRUE(w->SpeedButton2->isEnabled() && w->SpeedButton4->isEnabled() && w->SpeedButton5->isEnabled());
-    rec->clear();
-    const auto files = rec->fileRequests().size();
-    w->SpeedButton3Click();
-    EXPECT_EQ(rec->texts(), QStringList{frames::kNoRightMessage});
-    EXPECT_EQ(rec->fileRequests().size(), files);
-    delete w;
-    // Without any code nothing guarded is enabled; the administrator has all four.
-    login(QStringLiteral("00001"), QStringLiteral("王五"), QStringLiteral("06a9f2k4z_2/"));
-    w = open();
-    EXPECT_FALSE(w->SpeedButton1->isEnabled() || w->N1->isEnabled() || w->N3->isEnabled() ||
-                 w->SpeedButton3->isEnabled());
-    delete w;
-    login(QStringLiteral("00000"), QStringLiteral("管理员"), QString());
-    w = open();
-    EXPECT_TRUE(w->SpeedButton1->isEnabled() && w->N1->isEnabled() && w->N3->isEnabled() &&
-                w->SpeedButton3->isEnabled());
+    expectTheRightsOfItsFourCommands(QString::fromLatin1(GetParam().rights), QStringLiteral("06a9f2k4z_2/"));
 }
 
 TEST_P(LendingReport, TheQueryButtonOpensItsDialog) {

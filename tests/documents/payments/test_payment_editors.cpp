@@ -9,6 +9,7 @@
 #include "platform/ui/recorder.h"
 #include "shell/sp_public_unit.h"
 #include "support/document_checks.h"
+#include "support/pictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -408,14 +409,14 @@ TEST_P(PaymentEditorTest, Screenshot) {
     auto* e = editor();
     fillHeader(e);
     e->resize(1000, 560);
-    e->grab().save(QStringLiteral("/tmp/pay_editor_none_%1.png").arg(QLatin1String(side().code)));
+    e->grab().save(support::picture(QStringLiteral("pay_editor_none_%1.png").arg(QLatin1String(side().code))));
     addLine(e, QStringLiteral("D1"));
     addLine(e, QStringLiteral("D5"));
     setPaid(e, 0, 120);
-    e->grab().save(QStringLiteral("/tmp/pay_editor_two_%1.png").arg(QLatin1String(side().code)));
+    e->grab().save(support::picture(QStringLiteral("pay_editor_two_%1.png").arg(QLatin1String(side().code))));
     auto d = qobject_cast<QWidget*>(shell::findForm(side().cls("glsz"))->create());
     d->show();
-    d->grab().save(QStringLiteral("/tmp/pay_settings_%1.png").arg(QLatin1String(side().code)));
+    d->grab().save(support::picture(QStringLiteral("pay_settings_%1.png").arg(QLatin1String(side().code))));
     delete d;
 }
 

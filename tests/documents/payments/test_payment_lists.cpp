@@ -5,6 +5,7 @@
 #include "frames/rights.h"
 #include "platform/report/report.h"
 #include "shell/sp_public_unit.h"
+#include "support/pictures.h"
 
 #include <QProcess>
 #include <QPushButton>
@@ -197,7 +198,7 @@ TEST_P(PaymentListTest, PrintShowsEachLineAndTheSumInCapitals) {
         QProcess::execute(QStringLiteral("pdftoppm"),
                           {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
                            QStringLiteral("-singlefile"), pdf,
-                           QStringLiteral("/tmp/pay_print_%1").arg(QLatin1String(side().code))});
+                           support::picture(QStringLiteral("pay_print_%1").arg(QLatin1String(side().code)))});
 }
 
 TEST_P(PaymentListTest, PaymentWithoutLinesPrintsItsTotalWithoutTheLineHeadings) {

@@ -334,36 +334,7 @@ TEST_P(PaymentReport, AFailingStatementSaysSoAndKeepsTheDialog) {
 }
 
 TEST_P(PaymentReport, RightsOfItsFourCommands) {
-    const QString base = QString::fromLatin1(GetParam().rights);
-    // Export refused, the other three granted.
-    login(QStringLiteral("00001"), u("王五"),
-          base + u("k1z_2/") + base + u("k2z_3/") + base + u("k3z_2/") + base + u("k4z_1/"));
-    frames::ReportWindowFrame* w = open();
-    EXPECT_TRUE(w->SpeedButton1->isEnabled());
-    EXPECT_TRUE(w->N1->isEnabled());
-    EXPECT_TRUE(w->N3->isEnabled());
-    EXPECT_FALSE(w->SpeedButton3->isEnabled());
-    EXPECT_TRUE(w->SpeedButton2->isEnabled() && w->SpeedButton5->isEnabled());
-    rec->clear();
-    const auto files = rec->fileRequests().size();
-    w->SpeedButton3Click();
-    EXPECT_EQ(rec->texts(), QStringList{frames::kNoRightMessage});
-    EXPECT_EQ(rec->fileRequests().size(), files);
-    delete w;
-    // Without any code nothing guarded is enabled; the administrator has all four.
-    login(QStringLiteral("00001"), u("王五"), QStringLiteral("07a9f2k4z_2/"));
-    w = open();
-    EXPECT_FALSE(w->SpeedButton1->isEnabled() || w->N1->isEnabled() || w->N3->isEnabled() ||
-                 w->SpeedButton3->isEnabled());
-    rec->clear();
-    w->SpeedButton1Click();
-    EXPECT_EQ(rec->texts(), QStringList{frames::kNoRightMessage});
-    EXPECT_EQ(rec->modalCount(), 0);
-    delete w;
-    login(QStringLiteral("00000"), u("管理员"), QString());
-    w = open();
-    EXPECT_TRUE(w->SpeedButton1->isEnabled() && w->N1->isEnabled() && w->N3->isEnabled() &&
-                w->SpeedButton3->isEnabled());
+    expectTheRightsOfItsFourCommands(QString::fromLatin1(GetParam().rights), QStringLiteral("07a9f2k4z_2/"));
 }
 
 TEST_P(PaymentReport, ExportsUnderItsTitle) {

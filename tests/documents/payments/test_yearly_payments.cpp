@@ -6,6 +6,7 @@
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
 #include "support/report_fixture.h"
+#include "support/members.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -205,8 +206,10 @@ TEST_P(YearlyPayments, ADatabaseFailureSaysSoAndKeepsTheDialog) {
     EXPECT_EQ(w->YearlyReportTitle, u(GetParam().amount) + u("表"));
 }
 
-TEST_P(YearlyPayments, PartnersByRegionAndIndustry) {
-    if (!partnerReport()) GTEST_SKIP() << "the month report has no partners";
+using PartnerYearlyPayments = YearlyPayments;
+using MonthYearlyPayments = YearlyPayments;
+
+TEST_P(PartnerYearlyPayments, PartnersByRegionAndIndustry) {
     partners();
     payment("P1", "W1", "2024-03-05 00:00:00", 10);
     payment("P2", "W2", "2024-03-06 00:00:00", 20);
@@ -251,8 +254,15 @@ TEST_P(YearlyPayments, PartnersByRegionAndIndustry) {
     EXPECT_TRUE(rec->messages().isEmpty()) << rec->lastText().toStdString();
 }
 
-TEST_P(YearlyPayments, TheChartIsSavedUnderABmpName) {
-    if (partnerReport()) GTEST_SKIP() << "no chart";
+// The partners' report is a plain grid: no chart, no picture export.
+TEST_P(PartnerYearlyPayments, HasNoChart) {
+    auto* w = open();
+    EXPECT_EQ(w->DBChart1, nullptr);
+    EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("DBChart1")), nullptr);
+    EXPECT_EQ(w->MenuItem3, nullptr);
+}
+
+TEST_P(MonthYearlyPayments, TheChartIsSavedUnderABmpName) {
     payment("P1", "W1", "2024-03-05 00:00:00", 10);
     auto* w = open();
     w->resize(900, 560);
@@ -341,7 +351,14 @@ TEST_P(YearlyPayments, TheMainWindowsHandlerOpensItOnceAndItPrintsTheCompany) {
     closeMainAndExpectFreed(main);
 }
 
-INSTANTIATE_TEST_SUITE_P(Members, YearlyPayments, ::testing::ValuesIn(kMembers),
-                         [](const ::testing::TestParamInfo<Member>& i) { return std::string(i.param.report); });
+std::string memberName(const ::testing::TestParamInfo<Member>& i) { return i.param.report; }
+
+INSTANTIATE_TEST_SUITE_P(Members, YearlyPayments, ::testing::ValuesIn(kMembers), memberName);
+INSTANTIATE_TEST_SUITE_P(Partners, PartnerYearlyPayments,
+                         ::testing::ValuesIn(membersWhere(kMembers, [](const Member& m) { return m.byPartner; })),
+                         memberName);
+INSTANTIATE_TEST_SUITE_P(Months, MonthYearlyPayments,
+                         ::testing::ValuesIn(membersWhere(kMembers, [](const Member& m) { return !m.byPartner; })),
+                         memberName);
 
 } // namespace

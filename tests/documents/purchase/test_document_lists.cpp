@@ -7,11 +7,15 @@
 #include "frames/rights.h"
 #include "platform/report/report.h"
 #include "platform/ui/seam.h"
+#include "support/click.h"
 #include "support/form_standin.h"
+#include "support/pictures.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QMenu>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
@@ -19,6 +23,7 @@
 #include <QTest>
 
 #include <functional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +159,43 @@ TEST_F(DocumentListTest, AuditOfReceiptRaisesStockByRoundedLinesAndReverseTakesI
 
 // The lines grid sorted by the user keeps that sort and its widened column while the user moves
 // from a document of three lines to one of none and back to one of two.
+// Every tool button by the mouse: each is shown, enabled and does its own command.
+TEST_F(DocumentListTest, EveryToolButtonDoesItsCommandWhenClicked) {
+    auto* w = receiptList();
+    ASSERT_TRUE(w);
+    using support::click;
+    rec->answerYes();
+    ASSERT_TRUE(click(w, "SpeedButton6"));
+    EXPECT_EQ(flags("sp_cgzhb", "RK1"), QStringLiteral("YN/管理员"));
+    ASSERT_TRUE(click(w, "SpeedButton3"));
+    EXPECT_EQ(rec->lastText(), QStringLiteral("审核过的单据不能修改!"));
+    ASSERT_TRUE(click(w, "SpeedButton4"));
+    EXPECT_EQ(rec->lastText(), QStringLiteral("审核过的单据不能删除!"));
+    rec->answerYes();
+    ASSERT_TRUE(click(w, "SpeedButton7"));
+    EXPECT_EQ(flags("sp_cgzhb", "RK1"), QStringLiteral("NN/"));
+    header(QStringLiteral("sp_cgzhb"), QStringLiteral("RK2"));
+    ASSERT_TRUE(click(w, "SpeedButton1"));
+    EXPECT_EQ(w->ADOQuery1->recordCount(), 2);
+    for (const char* opens : {"SpeedButton2", "SpeedButton5", "SpeedButton12"}) {
+        const int before = rec->modalCount();
+        ASSERT_TRUE(click(w, opens));
+        EXPECT_EQ(rec->modalCount(), before + 1) << opens;
+    }
+    const std::pair<const char*, QMenu*> menus[] = {{"SpeedButton9", w->PopupMenu1},
+                                                    {"SpeedButton11", w->PopupMenu3}};
+    for (const auto& [button, menu] : menus) {
+        ASSERT_TRUE(click(w, button));
+        EXPECT_TRUE(menu->isVisible()) << button;
+        menu->hide();
+    }
+    ASSERT_TRUE(click(w, "SpeedButton8"));
+    EXPECT_EQ(rec->lastText(), QStringLiteral("此单据还没有审核,不能作废,如不需要请直接删除!"));
+    const QPointer<DocumentListFrame> alive(w);
+    ASSERT_TRUE(click(w, "SpeedButton13"));
+    EXPECT_TRUE(!alive || !alive->isVisible());
+}
+
 TEST_F(DocumentListTest, TheLinesSortedByTheUserStaySortedFromDocumentToDocument) {
     header(QStringLiteral("sp_cgzhb"), QStringLiteral("RK2"));
     for (double sl : {1.0, 5.0, 3.0})
@@ -471,9 +513,9 @@ TEST_F(DocumentListTest, PrintedReceiptHoldsCompanyNumberLinesAndTotalInCapitals
     if (qEnvironmentVariableIsSet("INVFREE_SHOTS")) {
         QProcess::execute(QStringLiteral("pdftoppm"),
                           {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                           QStringLiteral("-singlefile"), pdf, QStringLiteral("/tmp/h22_receipt")});
+                           QStringLiteral("-singlefile"), pdf, support::picture(QStringLiteral("h22_receipt"))});
         w->resize(1200, 600);
-        w->grab().save(QStringLiteral("/tmp/h22_cgzhgl.png"));
+        w->grab().save(support::picture(QStringLiteral("h22_cgzhgl.png")));
     }
 }
 
@@ -502,7 +544,7 @@ TEST_F(DocumentListTest, ListsShowTheirColumnsAndDocuments) {
         if (qEnvironmentVariableIsSet("INVFREE_SHOTS")) {
             w->ADOQuery1->first();
             w->resize(1200, 500);
-            w->grab().save(QStringLiteral("/tmp/h22_%1.png").arg(QString::fromLatin1(c.className)));
+            w->grab().save(support::picture(QStringLiteral("h22_%1.png").arg(QString::fromLatin1(c.className))));
         }
         w->close();
     }

@@ -1,4 +1,6 @@
 #include "reportfixture.h"
+#include "support/click.h"
+#include "support/members.h"
 
 #include "documents/purchase/sp_cgzhmx.h"
 #include "frames/report_query.h"
@@ -13,6 +15,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -41,6 +45,26 @@ TEST_P(PurchaseReport, OpensEmpty) {
     const int first = 0;
     EXPECT_EQ(w->DBGridEh1->footerValue(first, 0), QStringLiteral("记录数"));
     EXPECT_EQ(w->DBGridEh1->footerValue(first, 1), QStringLiteral("0"));
+}
+
+// Every tool button by the mouse: each is shown, enabled and does its own command.
+TEST_P(PurchaseReport, EveryToolButtonDoesItsCommandWhenClicked) {
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    using support::click;
+    int modals = rec->modalCount();
+    ASSERT_TRUE(click(w, "SpeedButton1"));
+    EXPECT_EQ(rec->modalCount(), ++modals);
+    ASSERT_TRUE(click(w, "SpeedButton2"));
+    EXPECT_TRUE(w->PopupMenu1->isVisible());
+    w->PopupMenu1->hide();
+    ASSERT_TRUE(click(w, "SpeedButton3"));
+    EXPECT_EQ(rec->fileRequests().size(), 1);
+    ASSERT_TRUE(click(w, "SpeedButton4"));
+    EXPECT_EQ(rec->modalCount(), ++modals);
+    const QPointer<frames::ReportWindowFrame> alive(w);
+    ASSERT_TRUE(click(w, "SpeedButton5"));
+    EXPECT_TRUE(!alive || !alive->isVisible());
 }
 
 TEST_P(PurchaseReport, DefaultsCoverTheMonthWithoutVoided) {
@@ -99,17 +123,6 @@ TEST_P(PurchaseReport, VoidedAndAuditedBoxes) {
     EXPECT_NE(all, column(w, key));
 }
 
-TEST_P(PurchaseReport, EveryDateBoxShowsTheLongDate) {
-    open();
-    auto d = dialog();
-    const QList<frames::DateTimePicker*> boxes = d->findChildren<frames::DateTimePicker*>();
-    ASSERT_GE(boxes.size(), 2);
-    for (frames::DateTimePicker* box : boxes) {
-        box->setDate(QDate(2026, 12, 1));
-        EXPECT_EQ(box->edit->text(), QStringLiteral("2026年12月1日")) << box->objectName().toStdString();
-    }
-}
-
 TEST_P(PurchaseReport, DateBoxes) {
     auto* w = open();
     auto d = dialog();
@@ -160,8 +173,12 @@ TEST_P(PurchaseReport, QuotesStayInsideTheValue) {
     EXPECT_EQ(w->ADOQuery1->recordCount(), 0);
 }
 
-TEST_P(PurchaseReport, ZeroQuantityAverageIsEmpty) {
-    if (!GetParam().summary) GTEST_SKIP() << "detail rows carry their own price";
+using PurchaseSummary = PurchaseReport;
+using PurchaseDetail = PurchaseReport;
+using PurchaseWarehouseReport = PurchaseReport;
+using PurchaseOrderReport = PurchaseReport;
+
+TEST_P(PurchaseSummary, ZeroQuantityAverageIsEmpty) {
     auto* w = open();
     auto d = dialog();
     runQuery(d.get());
@@ -172,20 +189,39 @@ TEST_P(PurchaseReport, ZeroQuantityAverageIsEmpty) {
     EXPECT_TRUE(rec->messages().isEmpty());
 }
 
+TEST_P(PurchaseDetail, RowsCarryTheirOwnPriceAndNoAverage) {
+    auto* w = open();
+    auto d = dialog();
+    runQuery(d.get());
+    EXPECT_LT(w->DBGridEh1->columnIndex(QStringLiteral("avgwqsdj")), 0);
+    const int price = w->DBGridEh1->columnIndex(QStringLiteral("dj"));
+    ASSERT_GE(price, 0);
+    EXPECT_EQ(w->DBGridEh1->displayText(0, price), QStringLiteral("3"));
+    EXPECT_EQ(w->DBGridEh1->displayText(1, price), QStringLiteral("5"));
+}
+
 struct WarehouseCase {
     const char* text;
-    const char* rows; // documents found, or "!" for the message
+    const char* rows;     // documents found, or "!" for the message
+    const char* products; // the summary's products of those documents ("-" for the one without lines)
 };
 
-TEST_P(PurchaseReport, WarehouseTexts) {
-    if (!GetParam().warehouse) GTEST_SKIP() << "orders have no warehouse";
+TEST_P(PurchaseWarehouseReport, WarehouseTexts) {
     auto* w = open();
     auto d = dialog();
     const WarehouseCase cases[] = {
-        {"A库", "D001,D004"}, {"/A库/", "D001,D004"}, {"/A库/B库/", "D001,D002,D004"},
-        {"\\A库\\", "D002"},  {"\\A库\\B库\\", ""},   {"/", ""},
-        {"//", ""},           {"/A库", "!"},          {"A库/", "!"},
-        {"\\A库", "!"},       {"/A库\\B库/", ""},     {"", "D001,D002,D004"},
+        {"A库", "D001,D004", "-,P1,P2"},
+        {"/A库/", "D001,D004", "-,P1,P2"},
+        {"/A库/B库/", "D001,D002,D004", "-,P1,P2,P3"},
+        {"\\A库\\", "D002", "P1,P3"},
+        {"\\A库\\B库\\", "", ""},
+        {"/", "", ""},
+        {"//", "", ""},
+        {"/A库", "!", "!"},
+        {"A库/", "!", "!"},
+        {"\\A库", "!", "!"},
+        {"/A库\\B库/", "", ""},
+        {"", "D001,D002,D004", "-,P1,P2,P3"},
     };
     for (const WarehouseCase& c : cases) {
         rec->clear();
@@ -195,7 +231,12 @@ TEST_P(PurchaseReport, WarehouseTexts) {
             continue;
         }
         EXPECT_TRUE(rec->messages().isEmpty()) << c.text;
-        if (!GetParam().summary) {
+        if (GetParam().summary) {
+            QStringList products = column(w, "spbh");
+            for (QString& p : products)
+                if (p.isEmpty()) p = QStringLiteral("-");
+            EXPECT_EQ(products.join(QLatin1Char(',')), QString::fromUtf8(c.products)) << c.text;
+        } else {
             QStringList docs = column(w, "djbh");
             docs.removeDuplicates();
             EXPECT_EQ(docs.join(QLatin1Char(',')), QString::fromUtf8(c.rows)) << c.text;
@@ -203,8 +244,15 @@ TEST_P(PurchaseReport, WarehouseTexts) {
     }
 }
 
-TEST_P(PurchaseReport, BadWarehouseKeepsTheRows) {
-    if (!GetParam().warehouse) GTEST_SKIP() << "orders have no warehouse";
+// Orders name no warehouse: their dialog has no box for one.
+TEST_P(PurchaseOrderReport, HasNoWarehouseBox) {
+    open();
+    auto d = dialog();
+    EXPECT_EQ(d->findChild<QWidget*>(QStringLiteral("ComboBox120")), nullptr);
+    EXPECT_NE(d->findChild<QWidget*>(QStringLiteral("Edit50")), nullptr);
+}
+
+TEST_P(PurchaseWarehouseReport, BadWarehouseKeepsTheRows) {
     auto* w = open();
     auto d = dialog();
     runQuery(d.get());
@@ -371,10 +419,25 @@ TEST_P(PurchaseReport, DeniedCommandsCalledDirectlyDoNothingAndSaySo) {
     delete w;
 }
 
-INSTANTIATE_TEST_SUITE_P(Members, PurchaseReport, ::testing::ValuesIn(kMembers),
-                         [](const ::testing::TestParamInfo<ReportMember>& i) {
-                             return std::string(i.param.report);
-                         });
+std::string memberName(const ::testing::TestParamInfo<ReportMember>& i) { return i.param.report; }
+
+INSTANTIATE_TEST_SUITE_P(Members, PurchaseReport, ::testing::ValuesIn(kMembers), memberName);
+INSTANTIATE_TEST_SUITE_P(Summaries, PurchaseSummary,
+                         ::testing::ValuesIn(membersWhere(kMembers,
+                                                          [](const ReportMember& m) { return m.summary; })),
+                         memberName);
+INSTANTIATE_TEST_SUITE_P(Details, PurchaseDetail,
+                         ::testing::ValuesIn(membersWhere(kMembers,
+                                                          [](const ReportMember& m) { return !m.summary; })),
+                         memberName);
+INSTANTIATE_TEST_SUITE_P(WithWarehouse, PurchaseWarehouseReport,
+                         ::testing::ValuesIn(membersWhere(kMembers,
+                                                          [](const ReportMember& m) { return m.warehouse; })),
+                         memberName);
+INSTANTIATE_TEST_SUITE_P(Orders, PurchaseOrderReport,
+                         ::testing::ValuesIn(membersWhere(kMembers,
+                                                          [](const ReportMember& m) { return !m.warehouse; })),
+                         memberName);
 
 class MenuTest : public LoggedInTest {};
 
@@ -414,8 +477,7 @@ QStringList rowsOf(db::DataSet& q) {
     return out;
 }
 
-TEST_P(PurchaseReport, SummaryGivesTheRowsOfTheJoinedStatement) {
-    if (!GetParam().summary) GTEST_SKIP() << "detail reports run their statement as it is";
+TEST_P(PurchaseSummary, SummaryGivesTheRowsOfTheJoinedStatement) {
     run(QStringLiteral("insert into sp_spb (spbh,spmc,spgg) values ('P1','螺丝','M8')"), {}); // a number twice
     run(QStringLiteral("insert into %1 (djbh,spbh,sl,je) values ('D002','P9',4,8),('D002','p2',1,1)")
             .arg(QString::fromLatin1(GetParam().lines)),

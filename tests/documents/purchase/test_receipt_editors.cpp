@@ -9,6 +9,7 @@
 #include "shell/sp_public_unit.h"
 #include "support/editor_hand_over.h"
 #include "support/hand_over.h"
+#include "support/click.h"
 
 #include <QAction>
 #include <QApplication>
@@ -192,6 +193,34 @@ TEST_F(StockEditorTest, ReceiptSavedAndAuditedRaisesStockInItsWarehouse) {
     EXPECT_DOUBLE_EQ(stock("P1", "CK2"), 3);
     EXPECT_DOUBLE_EQ(stock("P2", "CK2"), 2);
     EXPECT_EQ(count(QStringLiteral("select count(*) from sp_spkcb where ckbh='CK1'")), 0);
+}
+
+// The editor's buttons by the mouse: each is shown, enabled and does its own command.
+TEST_F(StockEditorTest, EveryButtonDoesItsCommandWhenClicked) {
+    using support::click;
+    DocumentEditorFrame* e = editor("Tsp_cgzhgladd_frm");
+    fill(*e);
+    rec->answerYes();
+    ASSERT_TRUE(click(e, "SpeedButton10"));
+    EXPECT_EQ(e->ClientDataSet1->recordCount(), 1);
+    e->Edit5->setText(QStringLiteral("P2"));
+    ASSERT_TRUE(click(e, "SpeedButton7"));
+    ASSERT_EQ(e->ClientDataSet1->recordCount(), 2);
+    type(*e, 1, "sl", QStringLiteral("2"));
+    ASSERT_TRUE(click(e, "SpeedButton2"));
+    EXPECT_EQ(rec->lastText(), QStringLiteral("数据保存成功!"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from sp_cgzhjlb")), 2);
+    const QString saved = e->Edit6->text();
+    EXPECT_FALSE(saved.isEmpty());
+    const int modals = rec->modalCount();
+    ASSERT_TRUE(click(e, "SpeedButton3"));
+    EXPECT_EQ(rec->modalCount(), modals + 1);
+    ASSERT_TRUE(click(e, "SpeedButton1"));
+    EXPECT_NE(e->Edit6->text(), saved);
+    EXPECT_EQ(e->ClientDataSet1->recordCount(), 0);
+    rec->answerYes();
+    ASSERT_TRUE(click(e, "SpeedButton4"));
+    EXPECT_FALSE(e->isVisible());
 }
 
 TEST_F(StockEditorTest, WarehouseIsRequiredAndCheckedBetweenHandlerAndSupplier) {

@@ -16,6 +16,7 @@
 #include "shell/sp_public_unit.h"
 #include "support/logintest.h"
 #include "support/hand_over.h"
+#include "support/pictures.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -276,10 +277,10 @@ TEST_F(ExchangeEditorsTest, ADeliveryFillsAnEmptyHeaderAndASecondOneOnlyAddsItsL
     EXPECT_EQ(cell(*e, 2, "chdh"), QStringLiteral("XC2"));
     if (qEnvironmentVariableIsSet("INVFREE_SHOTS")) {
         e->resize(1100, 560);
-        e->grab().save(QStringLiteral("/tmp/h37_xshhgladd.png"));
+        e->grab().save(support::picture(QStringLiteral("h37_xshhgladd.png")));
         QMenu* m = e->PopupMenu4;
         m->popup(e->SpeedButton111->mapToGlobal(QPoint(0, e->SpeedButton111->height())));
-        m->grab().save(QStringLiteral("/tmp/h37_xshhgladd_menu.png"));
+        m->grab().save(support::picture(QStringLiteral("h37_xshhgladd_menu.png")));
         m->hide();
     }
 }
@@ -311,7 +312,7 @@ TEST_F(ExchangeEditorsTest, SavingMarksEveryDeliveryItsLinesCameFromAndDeletingK
     EXPECT_EQ(e->frReport1->findObject(QStringLiteral("Memo29"))->text, QStringLiteral("KD-1"));
     EXPECT_EQ(e->frReport1->findObject(QStringLiteral("Memo22"))->text, djbh);
     if (qEnvironmentVariableIsSet("INVFREE_SHOTS") && e->frReport1->prepare())
-        e->frReport1->renderPage(0).save(QStringLiteral("/tmp/h37_sp_xshhgl_page.png"));
+        e->frReport1->renderPage(0).save(support::picture(QStringLiteral("h37_sp_xshhgl_page.png")));
 
     // The next exchange's first list no longer holds them.
     e->SpeedButton1Click();
@@ -488,7 +489,7 @@ TEST_F(ReturnEditorTest, ASaveWithoutChangesRewritesTheHeaderWritesNoLineAndMark
     EXPECT_TRUE(e->SpeedButton34->isEnabled());
     if (qEnvironmentVariableIsSet("INVFREE_SHOTS")) {
         e->resize(1100, 480);
-        e->grab().save(QStringLiteral("/tmp/h37_xsthglupdate.png"));
+        e->grab().save(support::picture(QStringLiteral("h37_xsthglupdate.png")));
     }
     for (const char* event : {"insert", "update", "delete"})
         run(QStringLiteral("create trigger no_line_%1 before %1 on sp_xsthjlb "

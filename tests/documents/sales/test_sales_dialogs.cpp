@@ -7,6 +7,7 @@
 #include "platform/db/query.h"
 #include "shell/form_registry.h"
 #include "support/logintest.h"
+#include "support/members.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -392,9 +393,9 @@ TEST_P(SalesQuery, EnterInADroppedDownBoxOnlyChooses) {
     EXPECT_EQ(numbers(list), (QStringList{"X'4", "D3", "D2"}));
 }
 
-TEST_P(SalesQuery, ReturnAndExchangeBoxesOfferTheirItemsOnTyping) {
-    const QString w = QString::fromLatin1(GetParam().word);
-    if (w != QLatin1String("xsth") && w != QLatin1String("xshh")) GTEST_SKIP();
+using ReturnQuery = SalesQuery;
+
+TEST_P(ReturnQuery, ReturnAndExchangeBoxesOfferTheirItemsOnTyping) {
     db::Query* list = openList(GetParam());
     auto d = dialog();
     const QString before = list->sql().text();
@@ -419,6 +420,10 @@ TEST_P(SalesQuery, ReturnAndExchangeBoxesOfferTheirItemsOnTyping) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sales, SalesQuery, ::testing::ValuesIn(kMembers));
+INSTANTIATE_TEST_SUITE_P(Returns, ReturnQuery, ::testing::ValuesIn(membersWhere(kMembers, [](const Member& m) {
+                             const QLatin1String w(m.word);
+                             return w == QLatin1String("xsth") || w == QLatin1String("xshh");
+                         })));
 
 TEST_F(SalesDialogsTest, TheListsOpenTheirQueryAndSettingsDialogs) {
     for (const Member& m : {kMembers[0], kMembers[1], kMembers[2]}) {

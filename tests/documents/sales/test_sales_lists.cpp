@@ -10,6 +10,7 @@
 #include "shell/form_registry.h"
 #include "shell/sp_main.h"
 #include "support/logintest.h"
+#include "support/pictures.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -521,7 +522,7 @@ TEST_F(SalesListTest, ExchangeListShowsItsColumnsAndPrintsItsWarehouse) {
     EXPECT_EQ(w->frReport1->findObject(QStringLiteral("Memo88"))->text, AmountToCapitals(10));
     if (qEnvironmentVariableIsSet("INVFREE_SHOTS")) {
         w->resize(1200, 500);
-        w->grab().save(QStringLiteral("/tmp/h37_xshhgl.png"));
+        w->grab().save(support::picture(QStringLiteral("h37_xshhgl.png")));
     }
 }
 
@@ -559,7 +560,7 @@ TEST_F(SalesListTest, ListsShowTheirOwnColumns) {
         if (qEnvironmentVariableIsSet("INVFREE_SHOTS")) {
             w->ADOQuery1->first();
             w->resize(1200, 500);
-            w->grab().save(QStringLiteral("/tmp/h31_%1.png").arg(QString::fromLatin1(c.className)));
+            w->grab().save(support::picture(QStringLiteral("h31_%1.png").arg(QString::fromLatin1(c.className))));
         }
         w->close();
     }
@@ -589,7 +590,7 @@ TEST_F(SalesListTest, PrintedDeliveryHoldsCompanyNumberLinesAndTotalInCapitals) 
     if (qEnvironmentVariableIsSet("INVFREE_SHOTS"))
         QProcess::execute(QStringLiteral("pdftoppm"),
                           {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                           QStringLiteral("-singlefile"), pdf, QStringLiteral("/tmp/h31_delivery")});
+                           QStringLiteral("-singlefile"), pdf, support::picture(QStringLiteral("h31_delivery"))});
 }
 
 TEST_F(SalesListTest, OrderAndQuotationPrintTheirOwnMemos) {
@@ -631,7 +632,7 @@ TEST_F(SalesListTest, OrderAndQuotationPrintTheirOwnMemos) {
     if (qEnvironmentVariableIsSet("INVFREE_SHOTS"))
         QProcess::execute(QStringLiteral("pdftoppm"),
                           {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                           QStringLiteral("-singlefile"), pdf, QStringLiteral("/tmp/h31_quotation")});
+                           QStringLiteral("-singlefile"), pdf, support::picture(QStringLiteral("h31_quotation"))});
 }
 
 TEST_F(SalesListTest, TheMainMenuOpensEachListOnceAndHidesTheOrderAndQuotationGroups) {

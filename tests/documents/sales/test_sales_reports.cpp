@@ -1,4 +1,5 @@
 #include "frames/picker.h"
+#include "support/members.h"
 #include "frames/report_query.h"
 #include "frames/report_window.h"
 #include "frames/rights.h"
@@ -218,17 +219,6 @@ TEST_P(SalesReport, Conditions) {
     }
 }
 
-TEST_P(SalesReport, EveryDateBoxShowsTheLongDate) {
-    open();
-    auto d = dialog();
-    const QList<frames::DateTimePicker*> boxes = d->findChildren<frames::DateTimePicker*>();
-    ASSERT_GE(boxes.size(), 2);
-    for (frames::DateTimePicker* box : boxes) {
-        box->setDate(QDate(2026, 12, 1));
-        EXPECT_EQ(box->edit->text(), QStringLiteral("2026年12月1日")) << box->objectName().toStdString();
-    }
-}
-
 TEST_P(SalesReport, EndDayCountsWholeAndTheDayAfterDoesNot) {
     auto* w = open();
     auto d = dialog();
@@ -284,8 +274,11 @@ TEST_P(SalesReport, DocumentWithoutLinesShowsZeroOrForReturnsNothing) {
 }
 
 // The lines of returns and exchanges name the order and the delivery they came from.
-TEST_P(SalesReport, OrderAndDeliveryNumbersSelectTheLinesNamingThem) {
-    if (!GetParam().returned) GTEST_SKIP() << "its lines name no source";
+using SalesReturnReport = SalesReport;
+using SalesSummary = SalesReport;
+using SalesWarehouseReport = SalesReport;
+
+TEST_P(SalesReturnReport, OrderAndDeliveryNumbersSelectTheLinesNamingThem) {
     run(QStringLiteral("update %1 set dddh='XD7',chdh='XC7' where djbh='D002' and spbh='P1'")
             .arg(QString::fromLatin1(GetParam().lines)),
         {});
@@ -317,8 +310,7 @@ TEST_P(SalesReport, CategoryTakesInItsSubcategoriesAndTheRootNone) {
     EXPECT_EQ(w->ADOQuery1->recordCount(), GetParam().summary ? 5 : 7);
 }
 
-TEST_P(SalesReport, SummaryTotalsPerProduct) {
-    if (!GetParam().summary) GTEST_SKIP() << "detail rows are lines";
+TEST_P(SalesSummary, SummaryTotalsPerProduct) {
     auto* w = open();
     auto d = dialog();
     runQuery(d.get());
@@ -389,8 +381,7 @@ TEST_P(SalesReport, RowColoursInDetailsOnly) {
     }
 }
 
-TEST_P(SalesReport, WarehouseTexts) {
-    if (!GetParam().filtersWarehouse()) GTEST_SKIP() << "orders and quotations have no warehouse";
+TEST_P(SalesWarehouseReport, WarehouseTexts) {
     auto* w = open();
     auto d = dialog();
     const std::pair<const char*, const char*> cases[] = {
@@ -518,8 +509,19 @@ TEST_P(SalesReport, LayoutComesBackOnReopen) {
     EXPECT_EQ(again->DBGridEh1->frozenCols(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Members, SalesReport, ::testing::ValuesIn(kMembers),
-                         [](const ::testing::TestParamInfo<Member>& i) { return std::string(i.param.report); });
+std::string memberName(const ::testing::TestParamInfo<Member>& i) { return i.param.report; }
+
+INSTANTIATE_TEST_SUITE_P(Members, SalesReport, ::testing::ValuesIn(kMembers), memberName);
+INSTANTIATE_TEST_SUITE_P(Returns, SalesReturnReport,
+                         ::testing::ValuesIn(membersWhere(kMembers, [](const Member& m) { return m.returned; })),
+                         memberName);
+INSTANTIATE_TEST_SUITE_P(Summaries, SalesSummary,
+                         ::testing::ValuesIn(membersWhere(kMembers, [](const Member& m) { return m.summary; })),
+                         memberName);
+INSTANTIATE_TEST_SUITE_P(WithWarehouse, SalesWarehouseReport,
+                         ::testing::ValuesIn(membersWhere(kMembers,
+                                                          [](const Member& m) { return m.filtersWarehouse(); })),
+                         memberName);
 
 // Stand-ins for the pickers: each hands back what the test script puts into its shared record.
 class FakeProducts : public QDialog, public frames::HandOverTaker {};

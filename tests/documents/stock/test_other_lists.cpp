@@ -391,13 +391,15 @@ TEST_P(OtherQueryTest, BoxesInTheirOrderWithTheYearUnticked) {
     QStringList labels;
     for (const frames::QueryInput& in : s.inputs)
         labels << in.label;
-    const frames::DocumentTypeRow& row = stock::otherRow(GetParam());
-    EXPECT_EQ(
-        labels,
-        (QStringList{QStringLiteral("单据编号"), QStringLiteral("备注%"), QStringLiteral("往来单位编号"),
-                     QStringLiteral("往来单位名称%"), QStringLiteral("经办人编号"), QStringLiteral("经办人姓名"),
-                     QStringLiteral("审核"), QStringLiteral("作废"), row.warehouseCaption(), row.dateCaption}));
-    EXPECT_EQ(s.select, QStringLiteral("select * from %1 ").arg(row.headerTable));
+    const bool receipts = GetParam() == R;
+    EXPECT_EQ(labels,
+              (QStringList{QStringLiteral("单据编号"), QStringLiteral("备注%"), QStringLiteral("往来单位编号"),
+                           QStringLiteral("往来单位名称%"), QStringLiteral("经办人编号"),
+                           QStringLiteral("经办人姓名"), QStringLiteral("审核"), QStringLiteral("作废"),
+                           receipts ? QStringLiteral("入库仓库") : QStringLiteral("出库仓库"),
+                           receipts ? QStringLiteral("入库日期") : QStringLiteral("出库日期")}));
+    EXPECT_EQ(s.select,
+              receipts ? QStringLiteral("select * from sp_qtrkb ") : QStringLiteral("select * from sp_qtckb "));
     EXPECT_EQ(d->windowTitle(), QStringLiteral("查询"));
     const int year = QDate::currentDate().year();
     auto* from = d->findChild<frames::DateTimePicker*>(QStringLiteral("DateTimePicker1"));

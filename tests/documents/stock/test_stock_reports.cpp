@@ -7,6 +7,7 @@
 #include "shell/form_registry.h"
 #include "stock_report_fixture.h"
 #include "support/report_fixture.h"
+#include "support/members.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -155,8 +156,10 @@ TEST_P(StockReport, WarehouseTextsOfEveryBox) {
     }
 }
 
-TEST_P(StockReport, TheTransfersInWarehouseIsItsOwnColumn) {
-    if (GetParam().kind != Kind::Transfer) GTEST_SKIP() << "one warehouse";
+using TransferReport = StockReport;
+using CountReport = StockReport;
+
+TEST_P(TransferReport, TheTransfersInWarehouseIsItsOwnColumn) {
     frames::ReportWindowFrame* w = open();
     auto d = dialog();
     runQuery(d.get(), {{"ComboBox4", QStringLiteral("门店")}});
@@ -194,8 +197,15 @@ TEST_P(StockReport, TypedValuesAreBoundAndPercentIsAWildcard) {
     EXPECT_EQ(rows(w).size(), 1);
 }
 
-TEST_P(StockReport, CountApprovalDates) {
-    if (!count()) GTEST_SKIP() << "counts only";
+// Only a count is approved on a day of its own.
+TEST_P(StockReport, ApprovalDateBoxesAreTheCountsOwn) {
+    open();
+    auto d = dialog();
+    for (const char* name : {"DateTimePicker5", "DateTimePicker6"})
+        EXPECT_EQ(d->findChild<frames::DateTimePicker*>(QString::fromLatin1(name)) != nullptr, count()) << name;
+}
+
+TEST_P(CountReport, CountApprovalDates) {
     frames::ReportWindowFrame* w = open();
     auto d = dialog();
     auto picker = [&d](const char* name) {
@@ -296,8 +306,17 @@ TEST_P(StockReport, PrintsThroughItsShippedLayout) {
                                   QStringLiteral(".png"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Members, StockReport, ::testing::ValuesIn(kMembers),
-                         [](const ::testing::TestParamInfo<Member>& i) { return std::string(i.param.report); });
+std::string memberName(const ::testing::TestParamInfo<Member>& i) { return i.param.report; }
+
+INSTANTIATE_TEST_SUITE_P(Members, StockReport, ::testing::ValuesIn(kMembers), memberName);
+INSTANTIATE_TEST_SUITE_P(
+    Transfers, TransferReport,
+    ::testing::ValuesIn(membersWhere(kMembers, [](const Member& m) { return m.kind == Kind::Transfer; })),
+    memberName);
+INSTANTIATE_TEST_SUITE_P(Counts, CountReport,
+                         ::testing::ValuesIn(membersWhere(kMembers,
+                                                          [](const Member& m) { return m.kind == Kind::Count; })),
+                         memberName);
 
 // The twelve reports of the six types over the one set of documents.
 struct AnyReport {
@@ -530,8 +549,9 @@ TEST_P(StockListQuery, BoxesInTheirOrder) {
     EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("Edit3")), nullptr);
 }
 
-TEST_P(StockListQuery, CountsApprovedOnADay) {
-    if (GetParam().kind != Kind::Count) GTEST_SKIP() << "counts only";
+using CountListQuery = StockListQuery;
+
+TEST_P(CountListQuery, CountsApprovedOnADay) {
     const int year = QDate::currentDate().year() - 1;
     run(QStringLiteral("update sp_sppdb set shrq=:a where djbh='K010'"),
         {QDateTime(QDate(year, 3, 3), QTime(18, 0))});
@@ -550,9 +570,12 @@ TEST_P(StockListQuery, CountsApprovedOnADay) {
     EXPECT_EQ(rows(w), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, StockListQuery, ::testing::ValuesIn(kLists),
-                         [](const ::testing::TestParamInfo<ListMember>& i) {
-                             return std::string(i.param.dialog);
-                         });
+std::string listName(const ::testing::TestParamInfo<ListMember>& i) { return i.param.dialog; }
+
+INSTANTIATE_TEST_SUITE_P(Lists, StockListQuery, ::testing::ValuesIn(kLists), listName);
+INSTANTIATE_TEST_SUITE_P(
+    Counts, CountListQuery,
+    ::testing::ValuesIn(membersWhere(kLists, [](const ListMember& m) { return m.kind == Kind::Count; })),
+    listName);
 
 } // namespace

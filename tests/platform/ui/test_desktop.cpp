@@ -21,8 +21,7 @@ TEST_F(Desktop, ProgramFromIniWinsAndMissingOnesDoNothing) {
     f.write("#!/bin/sh\n");
     f.close();
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QByteArray oldPath = qgetenv("PATH");
-    qputenv("PATH", bin.toUtf8());
+    const testsupport::PathGuard path(bin);
 
     EXPECT_FALSE(ui::Desktop::startCalculator()); // none of the common ones on this PATH
     EXPECT_TRUE(rec->launches().isEmpty());
@@ -31,7 +30,6 @@ TEST_F(Desktop, ProgramFromIniWinsAndMissingOnesDoNothing) {
     EXPECT_TRUE(ui::Desktop::startCalculator());
     ASSERT_EQ(rec->launches().size(), 1);
     EXPECT_EQ(rec->launches()[0].first, bin + QStringLiteral("/mycalc"));
-    qputenv("PATH", oldPath);
 }
 
 TEST_F(Desktop, OpensFilesAsUrlsAndIgnoresEmptyAddress) {

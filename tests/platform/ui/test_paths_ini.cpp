@@ -1,3 +1,4 @@
+#include "support/env_guard.h"
 #include "support/fixture.h"
 
 #include "platform/ui/apppaths.h"
@@ -28,23 +29,10 @@ TEST_F(Paths, HonoursHomeAndCreatesFolders) {
 // Without INVFREE_HOME: the user's data folder, unless the executable's folder already
 // holds a database (a portable copy).
 TEST_F(Paths, WithoutHomeTheDataFolderOrAPortableCopy) {
-    const QByteArray oldXdg = qgetenv("XDG_DATA_HOME"), oldUserHome = qgetenv("HOME");
-    const bool hadXdg = qEnvironmentVariableIsSet("XDG_DATA_HOME");
-    struct Restore {
-        const QByteArray &xdg, &userHome;
-        bool hadXdg;
-        ~Restore() {
-            if (hadXdg)
-                qputenv("XDG_DATA_HOME", xdg);
-            else
-                qunsetenv("XDG_DATA_HOME");
-            qputenv("HOME", userHome);
-        }
-    } restore{oldXdg, oldUserHome, hadXdg};
     // The fallback folders are made on first use: keep them out of the real home folder.
-    qputenv("HOME", (home() + QStringLiteral("/user")).toUtf8());
+    const testsupport::EnvGuard userHome("HOME", (home() + QStringLiteral("/user")).toUtf8());
+    const testsupport::EnvGuard xdg("XDG_DATA_HOME", (home() + QStringLiteral("/data")).toUtf8());
     qunsetenv("INVFREE_HOME");
-    qputenv("XDG_DATA_HOME", (home() + QStringLiteral("/data")).toUtf8());
     const QString exeDb = QCoreApplication::applicationDirPath() + QStringLiteral("/sp_data.pdb");
     if (QFileInfo::exists(exeDb)) {
         // Someone runs a portable copy from the build folder: its data stays untouched.
