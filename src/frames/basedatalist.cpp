@@ -198,25 +198,33 @@ BaseDataListFrame::BaseDataListFrame(BaseDataSpec descriptor, Mode mode, QWidget
 }
 
 void BaseDataListFrame::buildExtras(QHBoxLayout* bar, QVBoxLayout* layout) {
-    if (SpeedButton6) {
-        PopupMenu1 = new QMenu(this);
-        PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-        N1 = PopupMenu1->addAction(m_spec.print.printCaption);
-        N1->setObjectName(QStringLiteral("N1"));
-        PopupMenu1->addSeparator();
-        N3 = PopupMenu1->addAction(m_spec.print.designCaption);
-        N3->setObjectName(QStringLiteral("N3"));
-        frReport1 = new report::Report(this);
-        frReport1->setObjectName(QStringLiteral("frReport1"));
-        frReport1->setDataSet(QStringLiteral("master"), ADOQuery1);
-        printFiguresAsShown(*frReport1, QList<Column>(m_spec.fields.cbegin(), m_spec.fields.cend()));
-        connect(SpeedButton6, &QToolButton::clicked, this, &BaseDataListFrame::SpeedButton6Click);
-        connect(N1, &QAction::triggered, this, &BaseDataListFrame::N1Click);
-        connect(N3, &QAction::triggered, this, &BaseDataListFrame::N3Click);
-    }
+    if (SpeedButton6) setupPrintMenu();
     if (SpeedButton9) SpeedButton9->setFixedWidth(64); // three characters and the accelerator
     if (SpeedButton9) connect(SpeedButton9, &QToolButton::clicked, this, &BaseDataListFrame::SpeedButton9Click);
+    setupQuickQuery(bar);
+    if (!m_spec.statusField.isEmpty()) colourStoppedRows();
+    setupSidePanel(layout);
+}
 
+void BaseDataListFrame::setupPrintMenu() {
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    N1 = PopupMenu1->addAction(m_spec.print.printCaption);
+    N1->setObjectName(QStringLiteral("N1"));
+    PopupMenu1->addSeparator();
+    N3 = PopupMenu1->addAction(m_spec.print.designCaption);
+    N3->setObjectName(QStringLiteral("N3"));
+    frReport1 = new report::Report(this);
+    frReport1->setObjectName(QStringLiteral("frReport1"));
+    frReport1->setDataSet(QStringLiteral("master"), ADOQuery1);
+    printFiguresAsShown(*frReport1, QList<Column>(m_spec.fields.cbegin(), m_spec.fields.cend()));
+    connect(SpeedButton6, &QToolButton::clicked, this, &BaseDataListFrame::SpeedButton6Click);
+    connect(N1, &QAction::triggered, this, &BaseDataListFrame::N1Click);
+    connect(N3, &QAction::triggered, this, &BaseDataListFrame::N3Click);
+}
+
+// A search box in the tool bar for each quick-query field, and their query button.
+void BaseDataListFrame::setupQuickQuery(QHBoxLayout* bar) {
     int n = 0;
     for (const BaseDataField& f : m_spec.quickQuery) {
         auto* edit = new QLineEdit(Panel1);
@@ -231,15 +239,19 @@ void BaseDataListFrame::buildExtras(QHBoxLayout* bar, QVBoxLayout* layout) {
         bar->addWidget(SpeedButton20);
         connect(SpeedButton20, &QToolButton::clicked, this, &BaseDataListFrame::SpeedButton20Click);
     }
+}
 
-    if (!m_spec.statusField.isEmpty()) {
-        const QString field = m_spec.statusField;
-        DBGridEh1->setRowColorHook([field](const db::DataSet& ds, int row) {
-            const int col = ds.fieldIndex(field);
-            if (col >= 0 && ds.value(row, col).toString() == QLatin1String("Y")) return QColor(Qt::red);
-            return QColor();
-        });
-    }
+void BaseDataListFrame::colourStoppedRows() {
+    const QString field = m_spec.statusField;
+    DBGridEh1->setRowColorHook([field](const db::DataSet& ds, int row) {
+        const int col = ds.fieldIndex(field);
+        if (col >= 0 && ds.value(row, col).toString() == QLatin1String("Y")) return QColor(Qt::red);
+        return QColor();
+    });
+}
+
+// The status choice and the code tree, left of the grid, when the member has either.
+void BaseDataListFrame::setupSidePanel(QVBoxLayout* layout) {
     if (m_spec.statusField.isEmpty() && m_spec.tree.sql.isEmpty()) {
         layout->addWidget(DBGridEh1, 1);
         return;
@@ -249,50 +261,54 @@ void BaseDataListFrame::buildExtras(QHBoxLayout* bar, QVBoxLayout* layout) {
     auto* leftLayout = m_side = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->setSpacing(2);
-    if (!m_spec.statusField.isEmpty()) {
-        RadioGroup1 = new QGroupBox(left);
-        RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-        statusButtons = new QButtonGroup(RadioGroup1);
-        auto* row = new QHBoxLayout(RadioGroup1);
-        row->setContentsMargins(4, 2, 4, 2);
-        const QStringList items{QStringLiteral("正常"), QStringLiteral("停用"), QStringLiteral("全部")};
-        for (int i = 0; i < items.size(); ++i) {
-            auto* b = new QRadioButton(items[i], RadioGroup1);
-            statusButtons->addButton(b, i);
-            row->addWidget(b);
-        }
-        statusButtons->button(0)->setChecked(true);
-        connect(statusButtons, &QButtonGroup::idClicked, this, &BaseDataListFrame::RadioGroup1Click);
-        leftLayout->addWidget(RadioGroup1);
-    }
-    if (!m_spec.tree.sql.isEmpty()) {
-        TreeView1 = new QTreeWidget(left);
-        TreeView1->setObjectName(QStringLiteral("TreeView1"));
-        TreeView1->setHeaderHidden(true);
-        TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        leftLayout->addWidget(TreeView1, 3);
-        ADOQuery2 = new db::Query(this);
-        ADOQuery2->setObjectName(QStringLiteral("ADOQuery2"));
-        try {
-            ADOQuery2->sql().add(m_spec.tree.sql);
-            ADOQuery2->open();
-            FillCodeTree(TreeView1, *ADOQuery2, m_spec.tree.rootCaption, m_spec.tree.codeField,
-                         m_spec.tree.nameField);
-        } catch (const std::exception& e) {
-            qCWarning(lcApp, "%s: tree not built: %s", qPrintable(m_spec.caption), e.what());
-        }
-        if (TreeView1->topLevelItemCount() > 0) TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
-        TreeView1->expandAll();
-        connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, &BaseDataListFrame::TreeView1DblClick);
-        TreeView1->installEventFilter(this);
-    } else {
+    if (!m_spec.statusField.isEmpty()) addStatusGroup(left, leftLayout);
+    if (!m_spec.tree.sql.isEmpty())
+        addCodeTree(left, leftLayout);
+    else
         leftLayout->addStretch();
-    }
     auto* body = new QHBoxLayout;
     body->setSpacing(0);
     body->addWidget(left);
     body->addWidget(DBGridEh1, 1);
     layout->addLayout(body, 1);
+}
+
+void BaseDataListFrame::addStatusGroup(QWidget* left, QVBoxLayout* leftLayout) {
+    RadioGroup1 = new QGroupBox(left);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    statusButtons = new QButtonGroup(RadioGroup1);
+    auto* row = new QHBoxLayout(RadioGroup1);
+    row->setContentsMargins(4, 2, 4, 2);
+    const QStringList items{QStringLiteral("正常"), QStringLiteral("停用"), QStringLiteral("全部")};
+    for (int i = 0; i < items.size(); ++i) {
+        auto* b = new QRadioButton(items[i], RadioGroup1);
+        statusButtons->addButton(b, i);
+        row->addWidget(b);
+    }
+    statusButtons->button(0)->setChecked(true);
+    connect(statusButtons, &QButtonGroup::idClicked, this, &BaseDataListFrame::RadioGroup1Click);
+    leftLayout->addWidget(RadioGroup1);
+}
+
+void BaseDataListFrame::addCodeTree(QWidget* left, QVBoxLayout* leftLayout) {
+    TreeView1 = new QTreeWidget(left);
+    TreeView1->setObjectName(QStringLiteral("TreeView1"));
+    TreeView1->setHeaderHidden(true);
+    TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    leftLayout->addWidget(TreeView1, 3);
+    ADOQuery2 = new db::Query(this);
+    ADOQuery2->setObjectName(QStringLiteral("ADOQuery2"));
+    try {
+        ADOQuery2->sql().add(m_spec.tree.sql);
+        ADOQuery2->open();
+        FillCodeTree(TreeView1, *ADOQuery2, m_spec.tree.rootCaption, m_spec.tree.codeField, m_spec.tree.nameField);
+    } catch (const std::exception& e) {
+        qCWarning(lcApp, "%s: tree not built: %s", qPrintable(m_spec.caption), e.what());
+    }
+    if (TreeView1->topLevelItemCount() > 0) TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
+    TreeView1->expandAll();
+    connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, &BaseDataListFrame::TreeView1DblClick);
+    TreeView1->installEventFilter(this);
 }
 
 void BaseDataListFrame::requery(const QString& sql, const db::Condition& condition, const QString& orderBy) {

@@ -282,6 +282,12 @@ private:
     void runDialog(DialogKind kind);
     void DBGridEh1KeyDown(int key);
     void buildExtras(QHBoxLayout* bar, QVBoxLayout* layout);
+    void setupPrintMenu();
+    void setupQuickQuery(QHBoxLayout* bar);
+    void colourStoppedRows();
+    void setupSidePanel(QVBoxLayout* layout);
+    void addStatusGroup(QWidget* left, QVBoxLayout* leftLayout);
+    void addCodeTree(QWidget* left, QVBoxLayout* leftLayout);
     void filterByStatusAndTree();
 
     BaseDataSpec m_spec;

@@ -95,14 +95,28 @@ CodeTreeFrame::CodeTreeFrame(CodeTreeSpec descriptor, Tsp_fl* pickerResult, QWid
     : QDialog(parent), m_spec(std::move(descriptor)), m_result(pickerResult) {
     setWindowTitle(m_spec.caption);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setupQueries();
+    setupTreeAndButtons();
+    setupLookupList();
+    connectHandlers();
+    setTabOrder(Edit1, TreeView1);
+    resize(520, 460);
+    setFixedSize(sizeHint().expandedTo(QSize(520, 460)));
 
+    if (isPicker()) FillTree();
+}
+
+void CodeTreeFrame::setupQueries() {
     ADOQuery1 = new db::Query(this);
     ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
     ADOQuery2 = new db::Query(this);
     ADOQuery2->setObjectName(QStringLiteral("ADOQuery2"));
     ADOQuery_temp = new db::Query(this);
     ADOQuery_temp->setObjectName(QStringLiteral("ADOQuery_temp"));
+}
 
+// The tree on the left; the name box and the buttons beside it.
+void CodeTreeFrame::setupTreeAndButtons() {
     TreeView1 = new QTreeWidget(this);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setHeaderHidden(true);
@@ -143,7 +157,9 @@ CodeTreeFrame::CodeTreeFrame(CodeTreeSpec descriptor, Tsp_fl* pickerResult, QWid
     auto* main = new QHBoxLayout(this);
     main->addWidget(TreeView1, 1);
     main->addLayout(side);
+}
 
+void CodeTreeFrame::setupLookupList() {
     // The look-up list floats under the name box, over the buttons.
     DBGridEh1 = new grid::DBGrid(this);
     DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
@@ -154,7 +170,9 @@ CodeTreeFrame::CodeTreeFrame(CodeTreeSpec descriptor, Tsp_fl* pickerResult, QWid
     DBGridEh1->addColumn(m_spec.nameField, m_spec.nameLabel, 120);
     DBGridEh1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DBGridEh1->hide();
+}
 
+void CodeTreeFrame::connectHandlers() {
     connect(SpeedButton1, &QPushButton::clicked, this, &CodeTreeFrame::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &CodeTreeFrame::SpeedButton2Click);
     connect(SpeedButton3, &QPushButton::clicked, this, &CodeTreeFrame::SpeedButton3Click);
@@ -167,12 +185,6 @@ CodeTreeFrame::CodeTreeFrame(CodeTreeSpec descriptor, Tsp_fl* pickerResult, QWid
     connect(DBGridEh1, &QAbstractItemView::doubleClicked, this, &CodeTreeFrame::DBGridEh1DblClick);
     Edit1->installEventFilter(this);
     DBGridEh1->installEventFilter(this);
-
-    setTabOrder(Edit1, TreeView1);
-    resize(520, 460);
-    setFixedSize(sizeHint().expandedTo(QSize(520, 460)));
-
-    if (isPicker()) FillTree();
 }
 
 CodeTreeFrame::~CodeTreeFrame() = default;

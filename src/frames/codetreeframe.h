@@ -96,6 +96,10 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
+    void setupQueries();
+    void setupTreeAndButtons();
+    void setupLookupList();
+    void connectHandlers();
     void addNode(bool below);
     void openRows();
     void applyRights();

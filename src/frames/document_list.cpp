@@ -91,6 +91,19 @@ DocumentListFrame::DocumentListFrame(DocumentListSpec descriptor, QWidget* paren
     : FormWindow(parent), m_spec(std::move(descriptor)) {
     QVBoxLayout* layout = setUpGridWindow(this, m_spec.className, m_spec.caption);
     ui::keepMaximised(this);
+    setupQueries();
+    setupToolButtons(layout);
+    setupGrids(layout);
+    setupMenus();
+    setupReport();
+    configureGrids();
+    connectHandlers();
+    resize(1000, 640);
+    loadGridLayout(*DBGridEh1, m_spec.headerLayout, kFrozen);
+    loadGridLayout(*DBGridEh2, m_spec.lineLayout, kFrozen);
+}
+
+void DocumentListFrame::setupQueries() {
     ADOQuery1 = new db::Query(this);
     ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
     ADOQuery1->sql().add(QStringLiteral("select top %1 * from %2 ").arg(kFirstRows).arg(m_spec.headerTable));
@@ -101,7 +114,9 @@ DocumentListFrame::DocumentListFrame(DocumentListSpec descriptor, QWidget* paren
             &DocumentListFrame::showSavedDocument);
     ClientDataSet1 = new db::Query(this);
     ClientDataSet1->setObjectName(QStringLiteral("ClientDataSet1"));
+}
 
+void DocumentListFrame::setupToolButtons(QVBoxLayout* layout) {
     QHBoxLayout* row = addToolRow(this, layout, Panel1);
     row->setSpacing(2);
     SpeedButton1 = toolButton(Panel1, row, "SpeedButton1", QStringLiteral("全部&A"));
@@ -119,7 +134,9 @@ DocumentListFrame::DocumentListFrame(DocumentListSpec descriptor, QWidget* paren
     SpeedButton12 = toolButton(Panel1, row, "SpeedButton12", QStringLiteral("设置&H"));
     SpeedButton13 = toolButton(Panel1, row, "SpeedButton13", QStringLiteral("退出&Q"));
     row->addStretch(1);
+}
 
+void DocumentListFrame::setupGrids(QVBoxLayout* layout) {
     auto* split = new QSplitter(Qt::Vertical, this);
     DBGridEh1 = new grid::DBGrid(split);
     DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
@@ -130,7 +147,10 @@ DocumentListFrame::DocumentListFrame(DocumentListSpec descriptor, QWidget* paren
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
     layout->addWidget(split, 1);
+}
 
+// The print, export and grid-column menus.
+void DocumentListFrame::setupMenus() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     N1 = PopupMenu1->addAction(m_spec.printCaption);
@@ -138,7 +158,7 @@ DocumentListFrame::DocumentListFrame(DocumentListSpec descriptor, QWidget* paren
     PopupMenu1->addSeparator();
     N3 = PopupMenu1->addAction(m_spec.designCaption);
     N3->setObjectName(QStringLiteral("N3"));
-    if (exports) {
+    if (!m_spec.exportHeaderTitle.isEmpty()) {
         PopupMenu2 = new QMenu(this);
         PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
         N4 = PopupMenu2->addAction(m_spec.exportHeaderTitle);
@@ -157,12 +177,16 @@ DocumentListFrame::DocumentListFrame(DocumentListSpec descriptor, QWidget* paren
     PopupMenu3->addSeparator();
     N9 = PopupMenu3->addAction(QStringLiteral("下面网格"));
     N9->setObjectName(QStringLiteral("N9"));
+}
 
+void DocumentListFrame::setupReport() {
     frReport1 = new report::Report(this);
     frReport1->setObjectName(QStringLiteral("frReport1"));
     frReport1->setDataSet(QStringLiteral("master"), ClientDataSet1);
     printFiguresAsShown(*frReport1, m_spec.headerColumns + m_spec.lineColumns);
+}
 
+void DocumentListFrame::configureGrids() {
     for (grid::DBGrid* g : {DBGridEh1, DBGridEh2}) {
         styleDocumentGrid(*g);
         g->setFindDialogEnabled(true);
@@ -175,7 +199,9 @@ DocumentListFrame::DocumentListFrame(DocumentListSpec descriptor, QWidget* paren
     DBGridEh2->setDataSet(ClientDataSet1);
     DBGridEh2->setColumns(gridColumns(m_spec.lineColumns, false));
     DBGridEh2->setFrozenCols(kFrozen);
+}
 
+void DocumentListFrame::connectHandlers() {
     // Opening, sorting and refreshing signal a reset and then the current row: the lines load once.
     // A closed list has no current document, so no lines to read.
     connect(ADOQuery1, &db::DataSet::reset, this, [this] {
@@ -213,10 +239,6 @@ DocumentListFrame::DocumentListFrame(DocumentListSpec descriptor, QWidget* paren
     connect(N3, &QAction::triggered, this, &DocumentListFrame::N3Click);
     connect(N7, &QAction::triggered, this, &DocumentListFrame::N7Click);
     connect(N9, &QAction::triggered, this, &DocumentListFrame::N9Click);
-
-    resize(1000, 640);
-    loadGridLayout(*DBGridEh1, m_spec.headerLayout, kFrozen);
-    loadGridLayout(*DBGridEh2, m_spec.lineLayout, kFrozen);
 }
 
 DocumentListFrame::~DocumentListFrame() = default;

@@ -22,6 +22,7 @@ class QAction;
 class QHBoxLayout;
 class QMenu;
 class QPushButton;
+class QVBoxLayout;
 namespace db {
 class DataSet;
 class Query;
@@ -138,6 +139,13 @@ public slots:
     void showSavedDocument(const QString& djbh, const QString& type);
 
 private:
+    void setupQueries();
+    void setupToolButtons(QVBoxLayout* layout);
+    void setupGrids(QVBoxLayout* layout);
+    void setupMenus();
+    void setupReport();
+    void configureGrids();
+    void connectHandlers();
     bool fillPrint();
     void applyRights();
     void runCommand(DocumentCommand command, const QString& code);

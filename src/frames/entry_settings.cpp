@@ -39,6 +39,19 @@ void readOnlyBox(QLineEdit* e) {
     e->setFocusPolicy(Qt::NoFocus);
 }
 
+QLineEdit* textBox(QWidget* parent, const char* name) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    return e;
+}
+
+QPushButton* pickButton(QWidget* parent, const char* name) {
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    ui::stylePickerButton(b);
+    return b;
+}
+
 QComboBox* dropDown(QWidget* parent, const char* name) {
     auto* c = new QComboBox(parent);
     c->setObjectName(QString::fromLatin1(name));
@@ -208,6 +221,15 @@ EntrySettingsFrame::EntrySettingsFrame(EntrySettingsDescriptor descriptor, QWidg
     setWindowTitle(QStringLiteral("设置"));
 
     auto* top = new QVBoxLayout(this);
+    setupRequiredChecks(top);
+    setupDefaults(top);
+    setupButtons(top);
+    connectHandlers();
+    setFixedSize(sizeHint().expandedTo(QSize(560, 0)));
+    FormCreate();
+}
+
+void EntrySettingsFrame::setupRequiredChecks(QVBoxLayout* top) {
     GroupBox1 = new QGroupBox(QStringLiteral("必填项"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* checks = new QHBoxLayout(GroupBox1);
@@ -229,25 +251,28 @@ EntrySettingsFrame::EntrySettingsFrame(EntrySettingsDescriptor descriptor, QWidg
     if (m_spec.settlement) CheckBox6 = check("CheckBox6", QStringLiteral("结帐方式"));
     checks->addStretch(1);
     top->addWidget(GroupBox1);
+}
 
+// The default values, a row each for what the type's header has.
+void EntrySettingsFrame::setupDefaults(QVBoxLayout* top) {
     GroupBox3 = new QGroupBox(QStringLiteral("默认值"), this);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     auto* form = new QGridLayout(GroupBox3);
     int row = 0;
-    auto edit = [&](const char* objName) {
-        auto* e = new QLineEdit(GroupBox3);
-        e->setObjectName(QString::fromLatin1(objName));
-        return e;
-    };
-    auto pickButton = [&](const char* objName) {
-        auto* b = new QPushButton(GroupBox3);
-        b->setObjectName(QString::fromLatin1(objName));
-        ui::stylePickerButton(b);
-        return b;
-    };
-    Edit1 = edit("Edit1");
-    SpeedButton5 = pickButton("SpeedButton5");
-    Edit2 = edit("Edit2");
+    addStaffRow(form, row);
+    if (m_spec.payment) addPaymentRow(form, row);
+    addWarehouseRow(form, row);
+    if (CheckBox2) addDepartmentRow(form, row);
+    if (m_spec.partner) addPartnerRow(form, row);
+    if (m_spec.taxRate || m_spec.settlement) addTaxAndSettlementRow(form, row);
+    addPriceRow(form, row);
+    top->addWidget(GroupBox3);
+}
+
+void EntrySettingsFrame::addStaffRow(QGridLayout* form, int& row) {
+    Edit1 = textBox(GroupBox3, "Edit1");
+    SpeedButton5 = pickButton(GroupBox3, "SpeedButton5");
+    Edit2 = textBox(GroupBox3, "Edit2");
     readOnlyBox(Edit2);
     form->addWidget(new QLabel(QStringLiteral("经办人编号"), GroupBox3), row, 0);
     form->addWidget(Edit1, row, 1);
@@ -255,15 +280,20 @@ EntrySettingsFrame::EntrySettingsFrame(EntrySettingsDescriptor descriptor, QWidg
     form->addWidget(new QLabel(QStringLiteral("经办人姓名"), GroupBox3), row, 3);
     form->addWidget(Edit2, row, 4);
     ++row;
-    if (m_spec.payment) {
-        ComboBox67 = dropDown(GroupBox3, "ComboBox67");
-        ComboBox68 = dropDown(GroupBox3, "ComboBox68");
-        form->addWidget(new QLabel(QStringLiteral("支付方式"), GroupBox3), row, 0);
-        form->addWidget(ComboBox67, row, 1, 1, 2);
-        form->addWidget(new QLabel(QStringLiteral("账户名称"), GroupBox3), row, 3);
-        form->addWidget(ComboBox68, row, 4);
-        ++row;
-    }
+}
+
+void EntrySettingsFrame::addPaymentRow(QGridLayout* form, int& row) {
+    ComboBox67 = dropDown(GroupBox3, "ComboBox67");
+    ComboBox68 = dropDown(GroupBox3, "ComboBox68");
+    form->addWidget(new QLabel(QStringLiteral("支付方式"), GroupBox3), row, 0);
+    form->addWidget(ComboBox67, row, 1, 1, 2);
+    form->addWidget(new QLabel(QStringLiteral("账户名称"), GroupBox3), row, 3);
+    form->addWidget(ComboBox68, row, 4);
+    ++row;
+}
+
+// One warehouse, or an out and an in warehouse; none when the type has no warehouse.
+void EntrySettingsFrame::addWarehouseRow(QGridLayout* form, int& row) {
     if (!m_spec.inWarehouseLabel.isEmpty()) {
         ComboBox1 = dropDown(GroupBox3, "ComboBox1");
         InWarehouseBox = dropDown(GroupBox3, "ComboBox2");
@@ -278,40 +308,47 @@ EntrySettingsFrame::EntrySettingsFrame(EntrySettingsDescriptor descriptor, QWidg
         form->addWidget(ComboBox120, row, 1, 1, 2);
         ++row;
     }
-    if (CheckBox2) {
-        Edit25 = edit("Edit25");
-        readOnlyBox(Edit25);
-        SpeedButton11 = pickButton("SpeedButton11");
-        form->addWidget(new QLabel(m_spec.departmentLabel, GroupBox3), row, 0);
-        form->addWidget(Edit25, row, 1);
-        form->addWidget(SpeedButton11, row, 2);
-        ++row;
+}
+
+void EntrySettingsFrame::addDepartmentRow(QGridLayout* form, int& row) {
+    Edit25 = textBox(GroupBox3, "Edit25");
+    readOnlyBox(Edit25);
+    SpeedButton11 = pickButton(GroupBox3, "SpeedButton11");
+    form->addWidget(new QLabel(m_spec.departmentLabel, GroupBox3), row, 0);
+    form->addWidget(Edit25, row, 1);
+    form->addWidget(SpeedButton11, row, 2);
+    ++row;
+}
+
+void EntrySettingsFrame::addPartnerRow(QGridLayout* form, int& row) {
+    Edit3 = textBox(GroupBox3, "Edit3");
+    SpeedButton6 = pickButton(GroupBox3, "SpeedButton6");
+    Edit4 = textBox(GroupBox3, "Edit4");
+    readOnlyBox(Edit4);
+    form->addWidget(new QLabel(m_spec.partnerLabel + QStringLiteral("编号"), GroupBox3), row, 0);
+    form->addWidget(Edit3, row, 1);
+    form->addWidget(SpeedButton6, row, 2);
+    form->addWidget(new QLabel(m_spec.partnerLabel + QStringLiteral("名称"), GroupBox3), row, 3);
+    form->addWidget(Edit4, row, 4);
+    ++row;
+}
+
+void EntrySettingsFrame::addTaxAndSettlementRow(QGridLayout* form, int& row) {
+    if (m_spec.taxRate) {
+        Edit91 = textBox(GroupBox3, "Edit91");
+        form->addWidget(new QLabel(QStringLiteral("税率%"), GroupBox3), row, 0);
+        form->addWidget(Edit91, row, 1, 1, 2);
     }
-    if (m_spec.partner) {
-        Edit3 = edit("Edit3");
-        SpeedButton6 = pickButton("SpeedButton6");
-        Edit4 = edit("Edit4");
-        readOnlyBox(Edit4);
-        form->addWidget(new QLabel(m_spec.partnerLabel + QStringLiteral("编号"), GroupBox3), row, 0);
-        form->addWidget(Edit3, row, 1);
-        form->addWidget(SpeedButton6, row, 2);
-        form->addWidget(new QLabel(m_spec.partnerLabel + QStringLiteral("名称"), GroupBox3), row, 3);
-        form->addWidget(Edit4, row, 4);
-        ++row;
+    if (m_spec.settlement) {
+        ComboBox2 = dropDown(GroupBox3, "ComboBox2");
+        form->addWidget(new QLabel(QStringLiteral("结帐方式"), GroupBox3), row, 3);
+        form->addWidget(ComboBox2, row, 4);
     }
-    if (m_spec.taxRate || m_spec.settlement) {
-        if (m_spec.taxRate) {
-            Edit91 = edit("Edit91");
-            form->addWidget(new QLabel(QStringLiteral("税率%"), GroupBox3), row, 0);
-            form->addWidget(Edit91, row, 1, 1, 2);
-        }
-        if (m_spec.settlement) {
-            ComboBox2 = dropDown(GroupBox3, "ComboBox2");
-            form->addWidget(new QLabel(QStringLiteral("结帐方式"), GroupBox3), row, 3);
-            form->addWidget(ComboBox2, row, 4);
-        }
-        ++row;
-    }
+    ++row;
+}
+
+// A radio button for each price source the type offers; no row when it offers none.
+void EntrySettingsFrame::addPriceRow(QGridLayout* form, int row) {
     auto* prices = new QHBoxLayout;
     for (int i = 0; i < 7; ++i) {
         const QString code = QString::number(i + 1);
@@ -329,8 +366,9 @@ EntrySettingsFrame::EntrySettingsFrame(EntrySettingsDescriptor descriptor, QWidg
     } else {
         delete prices;
     }
-    top->addWidget(GroupBox3);
+}
 
+void EntrySettingsFrame::setupButtons(QVBoxLayout* top) {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     SpeedButton1 = new QPushButton(QStringLiteral("确定&Y"), this);
@@ -342,7 +380,9 @@ EntrySettingsFrame::EntrySettingsFrame(EntrySettingsDescriptor descriptor, QWidg
         buttons->addWidget(b);
     }
     top->addLayout(buttons);
+}
 
+void EntrySettingsFrame::connectHandlers() {
     for (QWidget* w : findChildren<QWidget*>())
         if (qobject_cast<QCheckBox*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QRadioButton*>(w) ||
             qobject_cast<QComboBox*>(w))
@@ -358,8 +398,6 @@ EntrySettingsFrame::EntrySettingsFrame(EntrySettingsDescriptor descriptor, QWidg
         connect(SpeedButton6, &QPushButton::clicked, this, &EntrySettingsFrame::SpeedButton6Click);
         connect(Edit3, &QLineEdit::editingFinished, this, &EntrySettingsFrame::Edit3Exit);
     }
-    setFixedSize(sizeHint().expandedTo(QSize(560, 0)));
-    FormCreate();
 }
 
 EntrySettingsFrame::~EntrySettingsFrame() = default;
@@ -521,6 +559,20 @@ void EntrySettingsFrame::SpeedButton1Click() {
 }
 
 bool EntrySettingsFrame::save() {
+    if (!checkDefaults()) return false;
+    try {
+        storeEntrySettings(m_spec.prefix, settingRows());
+    } catch (const std::exception& e) {
+        qCWarning(lcApp) << "entry settings not saved:" << m_spec.prefix << e.what();
+        ui::info(QStringLiteral("保存数据时出现错误!"), this);
+        return false;
+    }
+    ui::info(QStringLiteral("数据保存成功!"), this);
+    return true;
+}
+
+// Each default must name a listed, usable row; false (told, the box focused) when one does not.
+bool EntrySettingsFrame::checkDefaults() {
     auto refuse = [this](const QString& text, QWidget* focus) {
         ui::info(text, this);
         focus->setFocus();
@@ -573,7 +625,10 @@ bool EntrySettingsFrame::save() {
     if (ComboBox2 && !ComboBox2->currentText().isEmpty() &&
         ComboBox2->findText(ComboBox2->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
         return refuse(QStringLiteral("没有这个结帐方式,请从下拉框中选择!"), ComboBox2);
+    return true;
+}
 
+QList<EntrySettingRow> EntrySettingsFrame::settingRows() const {
     auto flag = [](QCheckBox* c) { return c && c->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"); };
     QList<EntrySettingRow> rows;
     rows << EntrySettingRow{EntryKey::Handler, QStringLiteral("经办人"), flag(CheckBox1), Edit1->text()};
@@ -604,15 +659,7 @@ bool EntrySettingsFrame::save() {
                                 ComboBox2->currentText()};
     if (!priceButtons.isEmpty())
         rows << EntrySettingRow{EntryKey::Price, QStringLiteral("单价"), QStringLiteral("N"), priceCode()};
-    try {
-        storeEntrySettings(m_spec.prefix, rows);
-    } catch (const std::exception& e) {
-        qCWarning(lcApp) << "entry settings not saved:" << m_spec.prefix << e.what();
-        ui::info(QStringLiteral("保存数据时出现错误!"), this);
-        return false;
-    }
-    ui::info(QStringLiteral("数据保存成功!"), this);
-    return true;
+    return rows;
 }
 
 void EntrySettingsFrame::SpeedButton2Click() { reject(); }

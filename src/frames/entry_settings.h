@@ -8,10 +8,12 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace frames {
 
@@ -159,9 +161,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void setupRequiredChecks(QVBoxLayout* top);
+    void setupDefaults(QVBoxLayout* top);
+    void addStaffRow(QGridLayout* form, int& row);
+    void addPaymentRow(QGridLayout* form, int& row);
+    void addWarehouseRow(QGridLayout* form, int& row);
+    void addDepartmentRow(QGridLayout* form, int& row);
+    void addPartnerRow(QGridLayout* form, int& row);
+    void addTaxAndSettlementRow(QGridLayout* form, int& row);
+    void addPriceRow(QGridLayout* form, int row);
+    void setupButtons(QVBoxLayout* top);
+    void connectHandlers();
     QRadioButton* priceButton(const QString& code) const;
     void selectPrice(const QString& code);
     [[nodiscard]] bool save();
+    [[nodiscard]] bool checkDefaults();
+    QList<EntrySettingRow> settingRows() const;
 
     EntrySettingsDescriptor m_spec;
     bool m_loaded = false;

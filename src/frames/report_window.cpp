@@ -87,6 +87,23 @@ ReportWindowFrame::ReportWindowFrame(ReportSpec descriptor, QWidget* parent)
     }
     ADOQuery1 = new db::Query(this);
     ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
+    setupToolButtons(layout);
+    DBGridEh1 = new grid::DBGrid(this);
+    DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
+    layout->addWidget(DBGridEh1, 1);
+    setupMenus();
+    frReport1 = new report::Report(this);
+    frReport1->setObjectName(QStringLiteral("frReport1"));
+    frReport1->setDataSet(QStringLiteral("master"), ADOQuery1);
+    printFiguresAsShown(*frReport1, m_spec.columns);
+    configureGrid();
+    connectHandlers();
+    if (m_spec.variant == ReportVariant::MonthChart) buildChart();
+    resize(900, 560);
+    FormCreate();
+}
+
+void ReportWindowFrame::setupToolButtons(QVBoxLayout* layout) {
     QHBoxLayout* row = addToolRow(this, layout, Panel1);
     const auto button = [&](const char* name, const char* caption) {
         return toolButton(Panel1, row, name, QString::fromUtf8(caption));
@@ -109,11 +126,9 @@ ReportWindowFrame::ReportWindowFrame(ReportSpec descriptor, QWidget* parent)
         SpeedButton3->hide();
     }
     if (!m_spec.exportButton) SpeedButton3->hide();
+}
 
-    DBGridEh1 = new grid::DBGrid(this);
-    DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
-    layout->addWidget(DBGridEh1, 1);
-
+void ReportWindowFrame::setupMenus() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     N1 = PopupMenu1->addAction(m_spec.printCaption);
@@ -126,12 +141,9 @@ ReportWindowFrame::ReportWindowFrame(ReportSpec descriptor, QWidget* parent)
         PopupMenu2 = new QMenu(this);
         PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     }
+}
 
-    frReport1 = new report::Report(this);
-    frReport1->setObjectName(QStringLiteral("frReport1"));
-    frReport1->setDataSet(QStringLiteral("master"), ADOQuery1);
-    printFiguresAsShown(*frReport1, m_spec.columns);
-
+void ReportWindowFrame::configureGrid() {
     DBGridEh1->setDataSet(ADOQuery1);
     DBGridEh1->setColumns(gridColumns(m_spec.columns));
     styleDocumentGrid(*DBGridEh1);
@@ -141,7 +153,9 @@ ReportWindowFrame::ReportWindowFrame(ReportSpec descriptor, QWidget* parent)
     DBGridEh1->setRowColorHook(
         [this](const db::DataSet& ds, int row) { return DBGridEh1DrawColumnCell(ds, row); });
     closeOnEscape(DBGridEh1);
+}
 
+void ReportWindowFrame::connectHandlers() {
     connect(DBGridEh1, &grid::DBGrid::titleClick, this, &ReportWindowFrame::DBGridEh1TitleClick);
     connect(SpeedButton1, &QPushButton::clicked, this, &ReportWindowFrame::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &ReportWindowFrame::SpeedButton2Click);
@@ -153,10 +167,6 @@ ReportWindowFrame::ReportWindowFrame(ReportSpec descriptor, QWidget* parent)
     if (SpeedButton6) connect(SpeedButton6, &QPushButton::clicked, this, &ReportWindowFrame::SpeedButton6Click);
     connect(N1, &QAction::triggered, this, &ReportWindowFrame::N1Click);
     connect(N3, &QAction::triggered, this, &ReportWindowFrame::N3Click);
-
-    if (m_spec.variant == ReportVariant::MonthChart) buildChart();
-    resize(900, 560);
-    FormCreate();
 }
 
 void ReportWindowFrame::buildChart() {

@@ -224,6 +224,10 @@ protected:
     virtual void beforePreview(report::Report&) {}
 
 private:
+    void setupToolButtons(QVBoxLayout* layout);
+    void setupMenus();
+    void configureGrid();
+    void connectHandlers();
     void applyRights();
     void buildChart();
     void buildPages(QVBoxLayout* layout);

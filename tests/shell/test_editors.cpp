@@ -7,6 +7,7 @@
 #include "platform/grid/dbgrid.h"
 #include "shell/form_registry.h"
 #include "support/logintest.h"
+#include "support/modal_dialog.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -47,14 +48,7 @@ protected:
         LoggedInTest::SetUp();
         run(QStringLiteral("insert into sp_ckb (ckbh,ckmc) values ('C1','总仓')"), {});
         // An editor that asks for its warehouse first gets this one.
-        rec->onModal([](QDialog* d) {
-            auto* name = d->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
-            auto* ok = d->findChild<QAbstractButton*>(QStringLiteral("SpeedButton1"));
-            if (!name || !ok) return int(QDialog::Rejected);
-            name->setEditText(QStringLiteral("总仓"));
-            ok->click();
-            return d->result();
-        });
+        rec->onModal(chooseWarehouse(QStringLiteral("总仓")));
     }
     void TearDown() override {
         delete editor.data();

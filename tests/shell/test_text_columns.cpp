@@ -6,6 +6,7 @@
 #include "platform/db/memtable.h"
 #include "platform/grid/dbgrid.h"
 #include "support/editor_fixture.h"
+#include "support/modal_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -64,14 +65,7 @@ protected:
         }
         conn->commitTrans();
         // A count asks for its warehouse first.
-        rec->onModal([](QDialog* d) {
-            auto* name = d->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
-            auto* ok = d->findChild<QAbstractButton*>(QStringLiteral("SpeedButton1"));
-            if (!name || !ok) return int(QDialog::Rejected);
-            name->setEditText(QStringLiteral("总仓"));
-            ok->click();
-            return d->result();
-        });
+        rec->onModal(chooseWarehouse(QStringLiteral("总仓")));
     }
     void TearDown() override {
         rec->onModal({});

@@ -3,6 +3,7 @@
 #include "platform/ui/recorder.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDialog>
 #include <gtest/gtest.h>
 
@@ -22,4 +23,16 @@ void withModalDialog(ui::Recorder& rec, QAbstractButton* button, const std::func
     });
     button->click();
     rec.onModal({});
+}
+
+// Answers the warehouse choice an editor may ask first (a count's) with the warehouse named.
+inline std::function<int(QDialog*)> chooseWarehouse(const QString& name) {
+    return [name](QDialog* d) {
+        auto* box = d->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+        auto* ok = d->findChild<QAbstractButton*>(QStringLiteral("SpeedButton1"));
+        if (!box || !ok) return int(QDialog::Rejected);
+        box->setEditText(name);
+        ok->click();
+        return d->result();
+    };
 }

@@ -170,7 +170,8 @@ CountEditor::CountEditor(frames::EditorMode mode, QWidget* parent)
     connect(SpeedButton6, &QPushButton::clicked, this, &CountEditor::SpeedButton6Click);
     for (auto signal : {&db::DataSet::afterPost, &db::DataSet::afterDelete, &db::DataSet::afterOpen})
         connect(ClientDataSet1, signal, this, &CountEditor::setLineButtons);
-    connect(SpeedButton2, &QPushButton::clicked, this, &CountEditor::setLineButtons);
+    // Before the save's notice, which would otherwise sit over a live "删除全部&C".
+    connect(this, &DocumentEditorFrame::documentSaved, this, &CountEditor::setLineButtons);
 }
 
 void CountEditor::setLineButtons() {

@@ -124,6 +124,27 @@ TEST_F(CountEditorTest, TheWarehouseIsAReadOnlyAquaBoxTheChoiceFills) {
     }
 }
 
+// A saved count's lines are read-only: "删行&D" and "删除全部&C" are off after the save,
+// whether it is clicked or called.
+TEST_F(CountEditorTest, TheSavedCountOffersNoLineDeletion) {
+    for (const bool click : {true, false}) {
+        SCOPED_TRACE(click ? "clicked" : "called");
+        Tsp_sppdgladd_frm* e = newCount();
+        ASSERT_TRUE(e->deleteAllButton()->isEnabled());
+        if (click)
+            QTest::mouseClick(e->SpeedButton2, Qt::LeftButton);
+        else
+            ASSERT_TRUE(e->SpeedButton2Click()) << rec->texts().join('|').toStdString();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(e->Edit6->text().isEmpty()) << rec->texts().join('|').toStdString();
+        EXPECT_FALSE(e->SpeedButton2->isEnabled());
+        EXPECT_FALSE(e->SpeedButton10->isEnabled());
+        EXPECT_FALSE(e->deleteAllButton()->isEnabled());
+        m_editor.reset();
+        rec->clear();
+    }
+}
+
 TEST_F(CountEditorTest, PriceKindSevenValuesEveryLineAtZero) {
     setPriceKind("7");
     Tsp_sppdgladd_frm* e = newCount();
