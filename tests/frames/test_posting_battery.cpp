@@ -240,7 +240,7 @@ TEST_P(PostingBattery, AStoredStateTheListDoesNotShowRefuses) {
         {"x", "N", DocumentCommand::Void, Refusal::DamagedFlags},
         {"Y", QVariant(), DocumentCommand::ReverseAudit, Refusal::DamagedFlags},
     };
-    const frames::PostingRules spec = frames::postingRules(type());
+    const frames::PostingRules rules = frames::postingRules(type());
     const QStringList before = state();
     for (const Case& c : cases) {
         run(QStringLiteral("delete from %1").arg(type().headerTable), {});
@@ -254,9 +254,9 @@ TEST_P(PostingBattery, AStoredStateTheListDoesNotShowRefuses) {
         if (c.command == DocumentCommand::Audit) w->SpeedButton6Click();
         if (c.command == DocumentCommand::Void) w->SpeedButton8Click();
         if (c.command == DocumentCommand::ReverseAudit) w->SpeedButton7Click();
-        EXPECT_EQ(rec->texts(), QStringList{frames::refusalText(c.refusal, c.command, spec)});
+        EXPECT_EQ(rec->texts(), QStringList{frames::refusalText(c.refusal, c.command, rules)});
         // The service refuses the same way when the change comes while its question is open.
-        const frames::PostingOutcome o = frames::postDocument(spec, c.command, QStringLiteral("D1"));
+        const frames::PostingOutcome o = frames::postDocument(rules, c.command, QStringLiteral("D1"));
         EXPECT_EQ(o.result, PostingResult::Refused);
         EXPECT_EQ(o.refusal, c.refusal);
         EXPECT_EQ(state(), before);
@@ -269,9 +269,9 @@ TEST_P(PostingBattery, AFailingSecondLineLeavesEverythingAsItWas) {
     auto w = list();
     rec->answerYes();
     w->SpeedButton6Click();
-    const frames::PostingRules spec = frames::postingRules(type());
+    const frames::PostingRules rules = frames::postingRules(type());
     const QString named = effect() == StockEffect::Settlement ? QStringLiteral("S2") : QStringLiteral("B");
-    EXPECT_EQ(rec->lastText(), spec.lineFailure + named + QStringLiteral("时出现错误!"));
+    EXPECT_EQ(rec->lastText(), rules.lineFailure + named + QStringLiteral("时出现错误!"));
     EXPECT_EQ(flags(), QStringLiteral("NN"));
     EXPECT_EQ(state(), before);
 }
@@ -379,14 +379,14 @@ TEST_P(PostingBattery, AFigurePastTheLimitRefusesTheApprovalAndChangesNothing) {
                       (effect() == StockEffect::Settlement ? "dh='S2'" : "spbh='B'"),
                   false,
                   {}};
-    const frames::PostingRules spec = frames::postingRules(type());
+    const frames::PostingRules rules = frames::postingRules(type());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what.toStdString());
         for (const QString& t : {type().headerTable, type().lineTable, QStringLiteral("sp_spkcb")})
             run(QStringLiteral("delete from %1").arg(t), {});
         presetStock();
         if (effect() == StockEffect::Settlement)
-            run(QStringLiteral("update %1 set yje=case djbh when 'S1' then 1 else 2 end").arg(spec.settledTable),
+            run(QStringLiteral("update %1 set yje=case djbh when 'S1' then 1 else 2 end").arg(rules.settledTable),
                 {});
         document("N", "N");
         for (const QString& sql : c.sql.split(QStringLiteral("; ")))
@@ -397,11 +397,11 @@ TEST_P(PostingBattery, AFigurePastTheLimitRefusesTheApprovalAndChangesNothing) {
         rec->answerYes();
         w->SpeedButton6Click();
         if (c.accepted) {
-            EXPECT_EQ(rec->texts(), QStringList{spec.askAudit});
+            EXPECT_EQ(rec->texts(), QStringList{rules.askAudit});
             EXPECT_EQ(flags(), QStringLiteral("YN"));
             EXPECT_NEAR(column(c.figure).value(0).toDouble(), db::kFigureLimit, 1e-6);
         } else {
-            EXPECT_EQ(rec->texts(), (QStringList{spec.askAudit, spec.rangeFailure.arg(named)}));
+            EXPECT_EQ(rec->texts(), (QStringList{rules.askAudit, rules.rangeFailure.arg(named)}));
             EXPECT_EQ(flags(), QStringLiteral("NN"));
             EXPECT_EQ(state(), before);
         }
