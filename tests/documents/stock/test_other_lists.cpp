@@ -387,18 +387,15 @@ TEST_P(OtherQueryTest, BoxesInTheirOrderWithTheYearUnticked) {
     list(GetParam());
     auto d = dialog();
     d->show();
-    const frames::ListQuerySpec& s = d->descriptor();
-    QStringList labels;
-    for (const frames::QueryInput& in : s.inputs)
-        labels << in.label;
     const bool receipts = GetParam() == R;
-    EXPECT_EQ(labels,
-              (QStringList{QStringLiteral("单据编号"), QStringLiteral("备注%"), QStringLiteral("往来单位编号"),
-                           QStringLiteral("往来单位名称%"), QStringLiteral("经办人编号"),
-                           QStringLiteral("经办人姓名"), QStringLiteral("审核"), QStringLiteral("作废"),
-                           receipts ? QStringLiteral("入库仓库") : QStringLiteral("出库仓库"),
-                           receipts ? QStringLiteral("入库日期") : QStringLiteral("出库日期")}));
-    EXPECT_EQ(s.select,
+    // Each label beside the box it names, as the dialog shows them.
+    EXPECT_EQ(
+        support::labelledBoxes(d.get()),
+        (QStringList{"单据编号 Edit1", "备注% Edit2", "往来单位编号 Edit3", "往来单位名称% Edit4",
+                     "经办人编号 Edit5", "经办人姓名 Edit6", "审核 ComboBox1", "作废 ComboBox2",
+                     receipts ? "入库仓库 ComboBox120" : "出库仓库 ComboBox120",
+                     receipts ? "入库日期 DateTimePicker1" : "出库日期 DateTimePicker1", "到 DateTimePicker2"}));
+    EXPECT_EQ(d->descriptor().select,
               receipts ? QStringLiteral("select * from sp_qtrkb ") : QStringLiteral("select * from sp_qtckb "));
     EXPECT_EQ(d->windowTitle(), QStringLiteral("查询"));
     const int year = QDate::currentDate().year();
