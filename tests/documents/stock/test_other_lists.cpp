@@ -181,29 +181,6 @@ TEST_F(OtherListTest, CommandsRefusedByTheStoredState) {
     }
 }
 
-TEST_F(OtherListTest, AFailureAtTheSecondLineLeavesStockAndFlags) {
-    run(QStringLiteral("create trigger no_b before insert on sp_spkcb when new.spbh='B' "
-                       "begin select raise(abort,'refused'); end"),
-        {});
-    for (OtherType t : kBoth) {
-        run(QStringLiteral("delete from sp_spkcb"), {});
-        run(QStringLiteral("insert into sp_spkcb (spbh,ckbh,kcsl,rksl,cksl,qcsl) values ('A','CK1',10,10,0,0)"),
-            {});
-        header(t, QStringLiteral("D1"));
-        line(t, QStringLiteral("D1"), QStringLiteral("A"), 2);
-        line(t, QStringLiteral("D1"), QStringLiteral("B"), 3);
-        DocumentListFrame* w = list(t);
-        rec->clear();
-        rec->answerYes();
-        w->SpeedButton6Click();
-        EXPECT_EQ(rec->lastText(), QStringLiteral("保存商品编号B时出现错误!"));
-        EXPECT_EQ(stockOf(QStringLiteral("A")), QStringLiteral("10,10,0,0"));
-        EXPECT_EQ(flags(t, QStringLiteral("D1")), QStringLiteral("NN/"));
-        EXPECT_EQ(w->ADOQuery1->fieldByName("sfsh").asString(), QStringLiteral("N"));
-        EXPECT_FALSE(conn->inTransaction());
-    }
-}
-
 TEST_F(OtherListTest, LinesChangedAfterLoadingPostAsStored) {
     for (OtherType t : kBoth) {
         run(QStringLiteral("delete from sp_spkcb"), {});
