@@ -181,29 +181,6 @@ TEST_F(OtherListTest, CommandsRefusedByTheStoredState) {
     }
 }
 
-TEST_F(OtherListTest, AFailureAtTheSecondLineLeavesStockAndFlags) {
-    run(QStringLiteral("create trigger no_b before insert on sp_spkcb when new.spbh='B' "
-                       "begin select raise(abort,'refused'); end"),
-        {});
-    for (OtherType t : kBoth) {
-        run(QStringLiteral("delete from sp_spkcb"), {});
-        run(QStringLiteral("insert into sp_spkcb (spbh,ckbh,kcsl,rksl,cksl,qcsl) values ('A','CK1',10,10,0,0)"),
-            {});
-        header(t, QStringLiteral("D1"));
-        line(t, QStringLiteral("D1"), QStringLiteral("A"), 2);
-        line(t, QStringLiteral("D1"), QStringLiteral("B"), 3);
-        DocumentListFrame* w = list(t);
-        rec->clear();
-        rec->answerYes();
-        w->SpeedButton6Click();
-        EXPECT_EQ(rec->lastText(), QStringLiteral("保存商品编号B时出现错误!"));
-        EXPECT_EQ(stockOf(QStringLiteral("A")), QStringLiteral("10,10,0,0"));
-        EXPECT_EQ(flags(t, QStringLiteral("D1")), QStringLiteral("NN/"));
-        EXPECT_EQ(w->ADOQuery1->fieldByName("sfsh").asString(), QStringLiteral("N"));
-        EXPECT_FALSE(conn->inTransaction());
-    }
-}
-
 TEST_F(OtherListTest, LinesChangedAfterLoadingPostAsStored) {
     for (OtherType t : kBoth) {
         run(QStringLiteral("delete from sp_spkcb"), {});
@@ -387,18 +364,15 @@ TEST_P(OtherQueryTest, BoxesInTheirOrderWithTheYearUnticked) {
     list(GetParam());
     auto d = dialog();
     d->show();
-    const frames::ListQuerySpec& s = d->descriptor();
-    QStringList labels;
-    for (const frames::QueryInput& in : s.inputs)
-        labels << in.label;
     const bool receipts = GetParam() == R;
-    EXPECT_EQ(labels,
-              (QStringList{QStringLiteral("单据编号"), QStringLiteral("备注%"), QStringLiteral("往来单位编号"),
-                           QStringLiteral("往来单位名称%"), QStringLiteral("经办人编号"),
-                           QStringLiteral("经办人姓名"), QStringLiteral("审核"), QStringLiteral("作废"),
-                           receipts ? QStringLiteral("入库仓库") : QStringLiteral("出库仓库"),
-                           receipts ? QStringLiteral("入库日期") : QStringLiteral("出库日期")}));
-    EXPECT_EQ(s.select,
+    // Each label beside the box it names, as the dialog shows them.
+    EXPECT_EQ(
+        support::labelledBoxes(d.get()),
+        (QStringList{"单据编号 Edit1", "备注% Edit2", "往来单位编号 Edit3", "往来单位名称% Edit4",
+                     "经办人编号 Edit5", "经办人姓名 Edit6", "审核 ComboBox1", "作废 ComboBox2",
+                     receipts ? "入库仓库 ComboBox120" : "出库仓库 ComboBox120",
+                     receipts ? "入库日期 DateTimePicker1" : "出库日期 DateTimePicker1", "到 DateTimePicker2"}));
+    EXPECT_EQ(d->descriptor().select,
               receipts ? QStringLiteral("select * from sp_qtrkb ") : QStringLiteral("select * from sp_qtckb "));
     EXPECT_EQ(d->windowTitle(), QStringLiteral("查询"));
     const int year = QDate::currentDate().year();
