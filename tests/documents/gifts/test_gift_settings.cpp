@@ -1,6 +1,7 @@
 #include "test_gift_lists_fixture.h"
 
 #include "frames/entry_settings.h"
+#include "support/click.h"
 #include "support/document_checks.h"
 
 #include <QCheckBox>
@@ -133,6 +134,71 @@ TEST_F(GiftSettingsTest, TheDepartmentIsChosenInTheTreeAndStoredByNumber) {
     EXPECT_TRUE(d->Edit25->text().isEmpty());
     d->SpeedButton1Click();
     EXPECT_EQ(rows().value("lydgl_sqbm"), QStringLiteral("领用部门|Y|"));
+}
+
+// The dialog's buttons by the mouse: each picker fills its boxes, 确定 stores the defaults and
+// closes, 退出 closes storing nothing.
+TEST_F(GiftSettingsTest, EveryButtonDoesItsCommandWhenClicked) {
+    run(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,ty) values ('W1','甲单位','N')"), {});
+    using support::click;
+    for (T t : {T::Zsd, T::Lyd}) {
+        SCOPED_TRACE(name(t));
+        const QString p = row(t).settingsPrefix();
+        auto d = dialog(t);
+        ASSERT_NE(d, nullptr);
+        const bool partner = d->Edit3 != nullptr;
+        QStringList shown;
+        rec->onModal([&shown](QDialog* picker) {
+            const QString c = QString::fromLatin1(picker->metaObject()->className());
+            shown << c;
+            if (c == QLatin1String("Tsp_ryselect_frm")) {
+                ry_select.rybh = QStringLiteral("R1");
+                ry_select.ryxm = QStringLiteral("张三");
+                ry_select.close_count = 2;
+            } else if (c == QLatin1String("Tsp_wldwselect_frm")) {
+                wldw_select.wldwbh = QStringLiteral("W1");
+                wldw_select.wldwmc = QStringLiteral("甲单位");
+                wldw_select.close_count = 2;
+            } else if (c == QLatin1String("Tsp_bmselect_frm")) {
+                bm_select.code = QStringLiteral("0001");
+                bm_select.name = QStringLiteral("行政部");
+                bm_select.close_count = 2;
+            }
+            return int(QDialog::Accepted);
+        });
+        ASSERT_TRUE(click(d.get(), "SpeedButton5"));
+        ASSERT_TRUE(click(d.get(), partner ? "SpeedButton6" : "SpeedButton11"));
+        rec->onModal({});
+        EXPECT_EQ(shown,
+                  (QStringList{QStringLiteral("Tsp_ryselect_frm"), partner ? QStringLiteral("Tsp_wldwselect_frm")
+                                                                           : QStringLiteral("Tsp_bmselect_frm")}));
+        EXPECT_EQ(d->Edit1->text() + d->Edit2->text(), QStringLiteral("R1张三"));
+        if (partner)
+            EXPECT_EQ(d->Edit3->text() + d->Edit4->text(), QStringLiteral("W1甲单位"));
+        else
+            EXPECT_EQ(d->Edit25->text(), QStringLiteral("行政部"));
+        rec->clear();
+        ASSERT_TRUE(click(d.get(), "SpeedButton1"));
+        EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("数据保存成功!")});
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(d->result(), int(QDialog::Accepted));
+        EXPECT_EQ(rows().value(p + "jbr").section(QLatin1Char('|'), 2), QStringLiteral("R1"));
+        EXPECT_EQ(rows().value(p + (partner ? "wldw" : "sqbm")).section(QLatin1Char('|'), 2),
+                  partner ? QStringLiteral("W1") : QStringLiteral("0001"));
+
+        auto again = dialog(t);
+        again->Edit1->clear();
+        rec->clear();
+        ASSERT_TRUE(click(again.get(), "SpeedButton2"));
+        EXPECT_TRUE(rec->texts().isEmpty());
+        EXPECT_FALSE(again->isVisible());
+        EXPECT_EQ(again->result(), int(QDialog::Rejected));
+        EXPECT_EQ(rows().value(p + "jbr").section(QLatin1Char('|'), 2), QStringLiteral("R1"));
+        run(QStringLiteral("delete from sp_kdszb"), {});
+    }
+    ry_select = {};
+    wldw_select = {};
+    bm_select = {};
 }
 
 TEST_F(GiftSettingsTest, SavingOneTypeLeavesTheOtherAlone) {
