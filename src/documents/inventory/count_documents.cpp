@@ -6,7 +6,6 @@
 #include "platform/grid/dbgrid.h"
 #include "platform/ui/messages.h"
 
-#include <QHash>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -120,12 +119,11 @@ frames::EntrySettingsDescriptor countSettingsDescriptor() {
     return d;
 }
 
-QString countLoadStatement(const QString& priceKind) {
-    static const QHash<QString, QString> columns = {{"1", "b.spcbj"},  {"2", "b.spjj"},  {"3", "b.spbj"},
-                                                    {"4", "b.spzdbj"}, {"5", "b.sppfj"}, {"6", "b.spsj"},
-                                                    {"7", "0"}};
-    const QString p = QStringLiteral("coalesce(") + columns.value(priceKind, QStringLiteral("b.spjj")) +
-                      QStringLiteral(",0)");
+QString countLoadStatement(frames::PriceKind priceKind) {
+    const QString column = priceKind == frames::PriceKind::Zero
+                               ? QStringLiteral("0")
+                               : QStringLiteral("b.") + frames::priceColumnOf(priceKind, QStringLiteral("spjj"));
+    const QString p = QStringLiteral("coalesce(") + column + QStringLiteral(",0)");
     const QString counted = QStringLiteral("(case when a.kcsl<0 then 0 else a.kcsl end)");
     return QStringLiteral("select a.spbh,a.kcsl,a.qcsl,") + counted + QStringLiteral(" as pdsl,") + counted +
            QStringLiteral("-a.kcsl as sysl,'' as bz,'' as djbh,") + p + QStringLiteral(" as dj,a.kcsl*") + p +
