@@ -16,9 +16,7 @@
 #include "platform/grid/dbgrid.h"
 #include "platform/log.h"
 #include "platform/report/report.h"
-#include "platform/ui/apppaths.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/inifile.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/toolbar.h"
@@ -450,8 +448,7 @@ void Tsp_spselect_frm::listBarcodeMatches(const QString& fragment) {
 
 void Tsp_spselect_frm::done(int r) {
     if (!browser->CheckBox1->isHidden() &&
-        !ui::IniFile(ui::AppPaths::iniFile())
-             .write(ui::settings::continuousChoice(kPickerIniSection), browser->CheckBox1->isChecked()))
+        !ui::settings::continuousChoice(kPickerIniSection).write(browser->CheckBox1->isChecked()))
         qCWarning(lcApp, "product picker: 连续选择 not saved");
     BaseDataPicker::done(r);
 }
@@ -466,8 +463,7 @@ void Tsp_spselect_frm::showEvent(QShowEvent* e) {
     const bool continuous = offersContinuous(handOver());
     browser->CheckBox1->setVisible(continuous);
     if (continuous) {
-        browser->CheckBox1->setChecked(
-            ui::IniFile(ui::AppPaths::iniFile()).read(ui::settings::continuousChoice(kPickerIniSection)));
+        browser->CheckBox1->setChecked(ui::settings::continuousChoice(kPickerIniSection).read());
     }
     BaseDataPicker::showEvent(e);
     // Every show starts in the name search, not only the first.

@@ -5,6 +5,25 @@
 
 namespace frames {
 
+Column Column::sized(int w) const {
+    Column c = *this;
+    c.width = w;
+    return c;
+}
+
+Column Column::titled(const QString& t) const {
+    Column c = *this;
+    c.title = t;
+    return c;
+}
+
+Column Column::footed(Footer f, const QString& label) const {
+    Column c = *this;
+    c.footer = f;
+    c.footerLabel = label;
+    return c;
+}
+
 Column reportColumn(const char* field, const char* title, int width, Mask mask, Footer footer,
                     const char* footerLabel) {
     return column(QString::fromLatin1(field), QString::fromUtf8(title), width, mask, footer,

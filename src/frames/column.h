@@ -29,6 +29,13 @@ struct Column {
     Qt::Alignment alignment = {}; // none: numbers right, everything else left
     bool bold = false;            // the list's main figure
     QString generatedAs;          // the generated field its values are, when its name does not say so
+
+    // The same column at another width, under another title, or with another footer.
+    Column sized(int w) const;
+    Column titled(const QString& t) const;
+    Column footed(Footer f, const QString& label = QString()) const;
+    // The same column counting the rows under "记录数".
+    Column counting() const { return footed(Footer::Count, QStringLiteral("记录数")); }
 };
 using ReportColumn = Column;
 

@@ -7,46 +7,16 @@ namespace frames {
 const QHash<QString, ReportColumnDef>& documentReportColumnDefs() {
     static const QHash<QString, ReportColumnDef> defs = {
         {"djbh", {"单据编号", 80, Mask::Plain, Footer::Count, "记录数"}},
-        {"kdrq", {"", 70, Mask::Date, Footer::None, ""}},
-        {"ckmc", {"", 80, Mask::Plain, Footer::None, ""}},
-        {"spbh", {"商品编号", 60, Mask::Plain, Footer::None, ""}},
-        {"spmc", {"商品名称", 100, Mask::Plain, Footer::None, ""}},
-        {"spgg", {"商品规格", 60, Mask::Plain, Footer::None, ""}},
-        {"spflmc", {"分类名称", 60, Mask::Plain, Footer::None, ""}},
-        {"spdwmc", {"单位", 60, Mask::Plain, Footer::None, ""}},
-        {"sl", {"数量", 60, Mask::Quantity, Footer::Sum, "总计"}},
-        {"dj", {"单价", 60, Mask::Price, Footer::None, ""}},
         {"je", {"金额", 70, Mask::Amount, Footer::Sum, "总额"}},
-        {"sumsl", {"数量", 60, Mask::Quantity, Footer::Sum, "总计"}},
-        {"avgwqsdj", {"单价", 80, Mask::Price, Footer::None, ""}},
-        {"sumwqsje", {"金额", 80, Mask::Amount, Footer::Sum, "总额"}},
-        {"hsl", {"税率(%)", 60, Mask::Plain, Footer::None, ""}},
-        {"sptxm", {"条形码", 100, Mask::Plain, Footer::None, ""}},
-        {"wldwbh", {"往来单位编号", 80, Mask::Plain, Footer::None, ""}},
-        {"wldwmc", {"往来单位名称", 100, Mask::Plain, Footer::None, ""}},
-        {"dz", {"地址", 120, Mask::Plain, Footer::None, ""}},
-        {"dh", {"电话", 100, Mask::Plain, Footer::None, ""}},
-        {"cz", {"传真", 100, Mask::Plain, Footer::None, ""}},
-        {"lxr_xm", {"联系人", 60, Mask::Plain, Footer::None, ""}},
-        {"lxr_bm", {"部门", 60, Mask::Plain, Footer::None, ""}},
-        {"lxr_lxdh", {"联系电话", 100, Mask::Plain, Footer::None, ""}},
-        {"jbrxm", {"经办人", 60, Mask::Plain, Footer::None, ""}},
-        {"sfsh", {"审核", 40, Mask::Plain, Footer::None, ""}},
-        {"sfzf", {"作废", 40, Mask::Plain, Footer::None, ""}},
-        {"bz", {"备注", 150, Mask::Plain, Footer::None, ""}},
-        {"spbz", {"备注", 150, Mask::Plain, Footer::None, ""}},
+        {"wldwmc", {"往来单位名称", 100}},
+        {"jbrxm", {"经办人", 60}},
     };
     return defs;
 }
 
-ReportColumn reportColumn(const QString& field, const ReportColumnDef& def) {
-    return {field,      QString::fromUtf8(def.title),      def.width, def.mask,
-            def.footer, QString::fromUtf8(def.footerLabel)};
-}
-
 ReportColumn documentReportColumn(const QHash<QString, ReportColumnDef>& defs, const QString& field,
                                   const DocumentTypeRow& row) {
-    ReportColumn c = reportColumn(field, defs[field]);
+    ReportColumn c = catalogued(defs, field);
     if (field == QLatin1String("kdrq")) c.title = row.dateCaption;
     if (field == QLatin1String("ckmc")) c.title = row.warehouseCaption();
     return c;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frames/column_catalogue.h"
 #include "frames/document_types.h"
 #include "frames/query_dialog.h"
 #include "frames/report_query.h"
@@ -50,22 +51,13 @@ struct DocumentReportText {
     const char* summaryColumns;
 };
 
-// A column's look in a field table.
-struct ReportColumnDef {
-    const char* title;
-    int width;
-    Mask mask;
-    Footer footer;
-    const char* footerLabel;
-};
-
-// The columns every document report shows alike: number, product, figures and their totals,
-// partner address, handler, flags and remarks. Members add their own and the partner's words.
+// Where every document report shows a field otherwise than the column catalogue: the number
+// counting the rows, the amount, partner name and handler wider or narrower. Members add their
+// own and the partner's words.
 const QHash<QString, ReportColumnDef>& documentReportColumnDefs();
 
-ReportColumn reportColumn(const QString& field, const ReportColumnDef& def);
-// The column of field in a family's table; "kdrq" takes the type's date title and "ckmc" its
-// warehouse's.
+// The column of field in a family's table, else the catalogue's; "kdrq" takes the type's date
+// title and "ckmc" its warehouse's.
 ReportColumn documentReportColumn(const QHash<QString, ReportColumnDef>& defs, const QString& field,
                                   const DocumentTypeRow& row);
 

@@ -13,7 +13,6 @@
 #include "platform/log.h"
 #include "platform/ui/apppaths.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/inifile.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/messages.h"
 #include "shell/form_registry.h"
@@ -177,8 +176,7 @@ void SourcePickerFrame::showEvent(QShowEvent* e) {
 
 void SourcePickerFrame::FormShow() {
     SpeedButton6->setEnabled(HasRight(m_spec.auditRight));
-    CheckBox1->setChecked(
-        ui::IniFile(ui::AppPaths::iniFile()).read(ui::settings::continuousChoice(m_spec.iniSection)));
+    CheckBox1->setChecked(ui::settings::continuousChoice(m_spec.iniSection).read());
     try {
         if (!ADOQuery1->active()) ADOQuery1->open();
     } catch (const std::exception& e) {
@@ -193,8 +191,7 @@ void SourcePickerFrame::FormShow() {
 
 void SourcePickerFrame::done(int r) {
     if (!m_spec.iniSection.isEmpty() &&
-        !ui::IniFile(ui::AppPaths::iniFile())
-             .write(ui::settings::continuousChoice(m_spec.iniSection), CheckBox1->isChecked()))
+        !ui::settings::continuousChoice(m_spec.iniSection).write(CheckBox1->isChecked()))
         qCWarning(lcApp) << "连续选择 not saved:" << m_spec.className << ui::AppPaths::iniFile();
     QDialog::done(r);
 }

@@ -8,7 +8,6 @@
 #include "platform/db/query.h"
 #include "platform/log.h"
 #include "platform/ui/apppaths.h"
-#include "platform/ui/inifile.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/messages.h"
 #include "shell/sp_public_unit.h"
@@ -198,14 +197,12 @@ bool ProductPickDialog::refusesRow(const QVariantMap& row) {
 
 void ProductPickDialog::restoreContinuous() {
     if (m_spec.iniSection.isEmpty()) return;
-    CheckBox1->setChecked(
-        ui::IniFile(ui::AppPaths::iniFile()).read(ui::settings::continuousChoice(m_spec.iniSection)));
+    CheckBox1->setChecked(ui::settings::continuousChoice(m_spec.iniSection).read());
 }
 
 void ProductPickDialog::storeContinuous() {
     if (m_spec.iniSection.isEmpty()) return;
-    ui::IniFile ini(ui::AppPaths::iniFile());
-    if (!ini.write(ui::settings::continuousChoice(m_spec.iniSection), CheckBox1->isChecked()))
+    if (!ui::settings::continuousChoice(m_spec.iniSection).write(CheckBox1->isChecked()))
         qCWarning(lcApp) << windowTitle() << "连续选择 not stored in" << ui::AppPaths::iniFile();
 }
 

@@ -6,7 +6,6 @@
 
 #include "platform/ui/apppaths.h"
 #include "platform/ui/desktop.h"
-#include "platform/ui/inifile.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/messages.h"
 
@@ -48,13 +47,9 @@ bool Tsp_main_frm::reopenDatabase() {
     }
 }
 
-QString Tsp_main_frm::databasePassword() {
-    return ui::IniFile(ui::AppPaths::iniFile()).read(ui::settings::kDatabasePassword);
-}
+QString Tsp_main_frm::databasePassword() { return ui::settings::kDatabasePassword.read(); }
 
-QString Tsp_main_frm::websiteAddress() {
-    return ui::IniFile(ui::AppPaths::iniFile()).read(ui::settings::kWebsite).trimmed();
-}
+QString Tsp_main_frm::websiteAddress() { return ui::settings::kWebsite.read().trimmed(); }
 
 QString Tsp_main_frm::helpFilePath() {
     initShellResources();

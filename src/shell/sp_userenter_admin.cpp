@@ -1,11 +1,9 @@
 #include "shell/sp_userenter.h"
 
-#include "platform/ui/apppaths.h"
-#include "platform/ui/inifile.h"
 #include "platform/ui/settings.h"
 
 QString Tsp_userenter_frm::administratorText() { return QStringLiteral("管理员[00000]"); }
 
 QString Tsp_userenter_frm::initialAdministratorPassword() {
-    return ui::IniFile(ui::AppPaths::iniFile()).read(ui::settings::kInitialAdministratorPassword);
+    return ui::settings::kInitialAdministratorPassword.read();
 }

@@ -190,7 +190,7 @@ void writeDefaultSettings() {
     ui::IniFile ini(ui::AppPaths::iniFile());
     for (const SettingDefault& s : settingDefaults()) {
         if (ini.valueExists(s.section, s.key)) continue;
-        if (!ini.writeString(s.section, s.key, s.value)) {
+        if (!s.write(ini, s.fallback)) {
             qCWarning(lcApp) << "settings file not written:" << ini.path();
             return;
         }

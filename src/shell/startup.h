@@ -40,7 +40,7 @@ public:
 };
 
 // A key of VezAR.ini that the program reads, with the value it uses when the key is missing.
-using SettingDefault = ui::IniSetting;
+using SettingDefault = ui::IniValue<QString>;
 const QList<SettingDefault>& settingDefaults();
 // Adds the missing keys with their defaults, so a user sees what can be set; keeps every
 // value that is there.

@@ -260,8 +260,8 @@ TEST_F(Performance, AnEmptyResultCountsNoRowAndLeavesTheSumsEmpty) {
         SCOPED_TRACE(m.name);
         ++details;
         for (const bool opening : {true, false}) {
-            frames::ReportWindowFrame* w =
-                opening ? open(m.name) : query(m.name, {{"Edit61", QStringLiteral("无此单")}});
+            frames::ReportWindowFrame* w = opening ? open(m.name)
+                                                   : query(m.name, {{"Edit61", QStringLiteral("无此单")}});
             grid::DBGrid* g = w->DBGridEh1;
             ASSERT_EQ(w->ADOQuery1->recordCount(), 0);
             EXPECT_EQ(g->footerValue(0, 1), QStringLiteral("0"));
@@ -462,7 +462,7 @@ TEST_F(Performance, StaffPickerFillsTheCodeAndTheDepartmentTreeTakesTheBranchOrC
     dd->SpeedButton1Click();
     EXPECT_EQ(values(dep, "bmmc"), (QStringList{"一组", "销售部"}));
     EXPECT_TRUE(statementOf(dep).contains(QLatin1String("a.bmbh like"))) << statementOf(dep).toStdString();
-    chosen = frames::kRootCode;
+    chosen = QStringLiteral("0000");
     dd->findChild<QPushButton*>(QStringLiteral("SpeedButton17"))->click();
     EXPECT_EQ(box->text(), QString());
     EXPECT_EQ(dd->code(QStringLiteral("Edit25")), QString());

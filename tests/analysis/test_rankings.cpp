@@ -142,27 +142,77 @@ TEST_F(Rankings, DialogsShowTheCurrentMonthTicked) {
     }
 }
 
+// What each member shows the user, written out: caption, handler, rights prefix, export title
+// and the columns its grid freezes.
+struct Expected {
+    const char* name;
+    const char* caption;
+    const char* handler;
+    const char* rights; // the keys are this followed by k1z … k4z
+    const char* exportTitle;
+    int frozen;
+};
+
+const Expected kExpected[] = {
+    {"spxslphb", "商品销售量排行榜", "N516Click", "05a5f1", "商品销售量排行榜", 2},
+    {"spxsephb", "商品销售额排行榜", "N517Click", "05a5f2", "商品销售额排行榜", 2},
+    {"spxslrphb", "商品销售利润排行榜", "N518Click", "05a5f3", "商品销售利润排行榜", 2},
+    {"khxsephb", "客户销售额排行榜", "N519Click", "05a5f4", "客户销售额排行榜", 2},
+    {"khxslrphb", "客户销售利润排行榜", "N520Click", "05a5f5", "客户销售利润排行榜", 2},
+    {"spxsmx", "商品销售明细表", "N521Click", "05a6f1", "商品销售明细表", 2},
+    {"spxshz", "商品销售汇总表", "N522Click", "05a6f2", "商品销售汇总表", 2},
+    {"khxsmx", "客户销售明细表", "N523Click", "05a6f3", "客户销售明细表", 2},
+    {"khxshz", "客户销售汇总表", "N524Click", "05a6f4", "客户销售汇总表", 2},
+    {"nfxseb", "年份销售额表", "N525Click", "05a7f1", "年份销售额列表", 0},
+    {"nfxslrb", "年份销售利润表", "N526Click", "05a7f2", "年份销售利润列表", 0},
+    {"spnfxslb", "商品年份销售量表", "N527Click", "05a7f3", "商品年份销售量表", 2},
+    {"spnfxseb", "商品年份销售额表", "N528Click", "05a7f4", "商品年份销售额表", 2},
+    {"spnfxslrb", "商品年份销售利润表", "N529Click", "05a7f5", "商品年份销售利润表", 2},
+    {"khnfxseb", "客户年份销售额表", "N530Click", "05a7f6", "客户年份销售额表", 2},
+    {"khnfxslrb", "客户年份销售利润表", "N531Click", "05a7f7", "客户年份销售利润表", 2},
+    {"bmyjmx", "部门业绩明细表", "N532Click", "05a8f1", "部门业绩明细表", 2},
+    {"zryjmx", "主任业绩明细表", "N533Click", "05a8f2", "主任业绩明细表", 2},
+    {"kfyyjmx", "开发员业绩明细表", "N534Click", "05a8f3", "开发员业绩明细表", 2},
+    {"gdyyjmx", "跟单员业绩明细表", "N535Click", "05a8f4", "跟单员业绩明细表", 2},
+    {"ywyyjmx", "业务员业绩明细表", "N536Click", "05a8f5", "业务员业绩明细表", 2},
+    {"bmyjhz", "部门业绩汇总表", "N537Click", "05a8f6", "部门业绩汇总表", 0},
+    {"zryjhz", "主任业绩汇总表", "N538Click", "05a8f7", "主任业绩汇总表", 0},
+    {"kfyyjhz", "开发员业绩汇总表", "N539Click", "05a8f8", "开发员业绩汇总表", 0},
+    {"gdyyjhz", "跟单员业绩汇总表", "N540Click", "05a8f9", "跟单员业绩汇总表", 0},
+    {"ywyyjhz", "业务员业绩汇总表", "N541Click", "05a8g1", "业务员业绩汇总表", 0},
+};
+
+const Expected& expectedOf(const analysis::Member& m) {
+    for (const Expected& e : kExpected)
+        if (QLatin1String(e.name) == QLatin1String(m.name)) return e;
+    ADD_FAILURE() << "nothing expected of " << m.name;
+    static const Expected none{"", "", "", "", "", -1};
+    return none;
+}
+
 // The whole family: each member opened through its handler, its files and rights.
 class Family : public AnalysisTest, public ::testing::WithParamInterface<analysis::Member> {};
 
+TEST(FamilyTable, EveryExpectedMemberIsBuilt) { EXPECT_EQ(analysis::members().size(), std::size(kExpected)); }
+
 TEST_P(Family, OpenedByItsHandlerEmptyWithItsCaption) {
     const analysis::Member& m = GetParam();
+    const Expected& x = expectedOf(m);
     Tsp_main_frm main;
     main.show();
     main.loginSucceeded();
-    ASSERT_TRUE(main.invokeHandler(QString::fromLatin1(m.handler)));
+    ASSERT_TRUE(main.invokeHandler(QString::fromLatin1(x.handler)));
     QApplication::processEvents();
     QMdiSubWindow* sub = main.MDIClient->activeSubWindow();
     ASSERT_NE(sub, nullptr);
     auto* w = qobject_cast<frames::ReportWindowFrame*>(sub->widget());
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(QString::fromLatin1(w->metaObject()->className()), QStringLiteral("Tsp_%1_frm").arg(m.name));
-    EXPECT_EQ(w->windowTitle(), QString::fromUtf8(m.caption));
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8(x.caption));
     // The list beside a chart exports under the list's name.
-    EXPECT_EQ(w->descriptor().exportTitle,
-              w->DBChart1 ? w->descriptor().chart.listExport : QString::fromUtf8(m.caption));
-    EXPECT_EQ(w->N1->text(), QString::fromUtf8(m.caption) + QStringLiteral("打印"));
-    EXPECT_EQ(w->N3->text(), QString::fromUtf8(m.caption) + QStringLiteral("设计"));
+    EXPECT_EQ(w->descriptor().exportTitle, QString::fromUtf8(x.exportTitle));
+    EXPECT_EQ(w->N1->text(), QString::fromUtf8(x.caption) + QStringLiteral("打印"));
+    EXPECT_EQ(w->N3->text(), QString::fromUtf8(x.caption) + QStringLiteral("设计"));
     EXPECT_EQ(w->descriptor().layoutFile, QStringLiteral("table/") + QLatin1String(m.name));
     EXPECT_EQ(w->descriptor().printLayout, QStringLiteral("report/sp_%1.frf").arg(m.name));
     EXPECT_TRUE(w->ADOQuery1->active());
@@ -172,7 +222,7 @@ TEST_P(Family, OpenedByItsHandlerEmptyWithItsCaption) {
     const bool counts = w->descriptor().columns.first().footer == frames::Footer::Count;
     EXPECT_EQ(w->DBGridEh1->footerValue(0, 1), counts ? QString::number(rows) : QString());
     // A second click shows the same window.
-    ASSERT_TRUE(main.invokeHandler(QString::fromLatin1(m.handler)));
+    ASSERT_TRUE(main.invokeHandler(QString::fromLatin1(x.handler)));
     EXPECT_EQ(main.MDIClient->subWindowList().size(), 1);
     main.closeAllChildren();
 }
@@ -186,9 +236,8 @@ struct RightsCase {
 TEST_P(Family, RightsByTheGroupTable) {
     const analysis::Member& m = GetParam();
     const QStringList keys = analysis::rightsKeys(m);
-    const QString at = m.report == 10 ? QStringLiteral("g1") : QStringLiteral("f%1").arg(m.report);
-    EXPECT_EQ(keys.value(0), QStringLiteral("05a%1%2k1z").arg(m.group).arg(at));
-    EXPECT_EQ(keys.value(3), QStringLiteral("05a%1%2k4z").arg(m.group).arg(at));
+    const QString prefix = QString::fromLatin1(expectedOf(m).rights);
+    EXPECT_EQ(keys, (QStringList{prefix + "k1z", prefix + "k2z", prefix + "k3z", prefix + "k4z"}));
     db::Query catalogue;
     catalogue.sql().add(QStringLiteral("select qxmc from sp_xtqxb where qxbh=:a"));
     for (const QString& k : keys) {
@@ -233,7 +282,7 @@ TEST_P(Family, RightsByTheGroupTable) {
             rec->clear();
             w->SpeedButton1Click();
             EXPECT_EQ(rec->modalCount(), 0) << what;
-            EXPECT_EQ(rec->lastText(), frames::kNoRightMessage) << what;
+            EXPECT_EQ(rec->lastText(), QStringLiteral("您没有此项操作的权限!")) << what;
         }
         delete w;
     }
@@ -258,7 +307,7 @@ TEST_P(Family, LayoutRestoredAfterClose) {
     EXPECT_EQ(again->DBGridEh1->columns()[last].width, 211);
     EXPECT_FALSE(again->DBGridEh1->columns()[1].visible);
     // The chart's list and the grids without a column chooser freeze none.
-    EXPECT_EQ(again->DBGridEh1->frozenCols(), again->descriptor().columnChooser ? 2 : 0);
+    EXPECT_EQ(again->DBGridEh1->frozenCols(), expectedOf(m).frozen);
 }
 
 QString pdfText(const QString& pdf) {
@@ -289,7 +338,7 @@ TEST_P(Family, PrintedWithTheShippedLayoutHoldsCompanyOperatorAndRows) {
     ASSERT_TRUE(w->frReport1->exportPdf(pdf));
     const QString text = pdfText(pdf);
     // The list of months prints the queried year's title.
-    const QString title = w->DBChart1 ? w->YearlyReportTitle : QString::fromUtf8(m.caption);
+    const QString title = w->DBChart1 ? w->YearlyReportTitle : QString::fromUtf8(expectedOf(m).caption);
     for (const QString& want : {QStringLiteral("华北贸易公司"), QStringLiteral("管理员"), title})
         EXPECT_TRUE(text.contains(want)) << want.toStdString() << " in " << text.toStdString();
     // The performance reports print whom the delivery is credited to; the others its product,

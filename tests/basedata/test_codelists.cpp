@@ -41,19 +41,28 @@ struct Member {
     const char* id;
     std::function<frames::BaseDataListFrame*()> make;
     QString table, field, rightPrefix;
+    // What the user reads when the name is empty or taken, and the statement of the list.
+    QString emptyMessage, duplicateMessage, listSql;
 };
 
 std::ostream& operator<<(std::ostream& os, const Member& m) { return os << m.id; }
 
 const QList<Member>& members() {
     static const QList<Member> list = {
-        {"dw", [] { return new Tsp_dw_frm; }, "sp_dwb", "dwmc", "03b5"},
-        {"ck", [] { return new Tsp_ck_frm; }, "sp_ckb", "ckmc", "03a3"},
-        {"jzfs", [] { return new Tsp_jzfs_frm; }, "sp_jzfsb", "jzfs", "03a8"},
-        {"wldwly", [] { return new Tsp_wldwly_frm; }, "sp_wldwlyb", "wldwly", "03b8"},
-        {"zffs", [] { return new Tsp_zffs_frm; }, "sp_zffsb", "zffs", "03a6"},
-        {"zhxx", [] { return new Tsp_zhxx_frm; }, "sp_zhxxb", "zhmc", "03a7"},
-        {"gsxx", [] { return new Tsp_gsxxsz_frm; }, "sp_gsxxb", "gsmc", "09a2"},
+        {"dw", [] { return new Tsp_dw_frm; }, "sp_dwb", "dwmc", "03b5", "单位名称不能为空!",
+         "已经存在这个单位名称,请输入另外一个!", "select top 100 * from sp_dwb order by dwmc"},
+        {"ck", [] { return new Tsp_ck_frm; }, "sp_ckb", "ckmc", "03a3", "仓库名称不能为空!",
+         "已经存在这个仓库名称,请输入另外一个!", "select top 100  * from sp_ckb order by ckmc"},
+        {"jzfs", [] { return new Tsp_jzfs_frm; }, "sp_jzfsb", "jzfs", "03a8", "结帐方式不能为空!",
+         "已经存在这个结帐方式,请输入另外一个!", "select top 100 * from sp_jzfsb order by jzfs"},
+        {"wldwly", [] { return new Tsp_wldwly_frm; }, "sp_wldwlyb", "wldwly", "03b8", "往来单位来源不能为空!",
+         "已经存在这个往来单位来源,请输入另外一个!", "select top 100 * from sp_wldwlyb order by wldwly"},
+        {"zffs", [] { return new Tsp_zffs_frm; }, "sp_zffsb", "zffs", "03a6", "支付方式不能为空!",
+         "已经存在这个支付方式,请输入另外一个!", "select top 100 * from sp_zffsb order by zffs"},
+        {"zhxx", [] { return new Tsp_zhxx_frm; }, "sp_zhxxb", "zhmc", "03a7", "账户名称不能为空!",
+         "已经存在这个账户名称,请输入另外一个!", "select top 100  * from sp_zhxxb order by zhmc"},
+        {"gsxx", [] { return new Tsp_gsxxsz_frm; }, "sp_gsxxb", "gsmc", "09a2", "公司名称不能为空!",
+         "已经存在这个公司名称,请输入另外一个!", "select top 100 * from sp_gsxxb order by gsmc"},
     };
     return list;
 }
@@ -181,7 +190,7 @@ TEST_P(MemberTest, AddsThenRefusesTheSameName) {
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(d.Edit1->text(), name);
     });
-    EXPECT_EQ(rec->texts(), QStringList{list->descriptor().duplicateMessage});
+    EXPECT_EQ(rec->texts(), QStringList{m.duplicateMessage});
     EXPECT_EQ(column("select " + m.field + " from " + m.table).size(), 1);
 }
 
@@ -228,7 +237,7 @@ TEST_P(MemberTest, EmptyNameIsRefused) {
         d.SpeedButton1->click();
         EXPECT_TRUE(d.isVisible());
     });
-    EXPECT_EQ(rec->texts(), QStringList{list->descriptor().emptyMessage});
+    EXPECT_EQ(rec->texts(), QStringList{m.emptyMessage});
     EXPECT_TRUE(column("select * from " + m.table).isEmpty());
 }
 
@@ -248,7 +257,7 @@ TEST_P(MemberTest, ModifiesTheCurrentRow) {
         d.SpeedButton1->click();
         EXPECT_FALSE(d.isVisible());
     });
-    EXPECT_EQ(rec->texts(), QStringList{list->descriptor().duplicateMessage});
+    EXPECT_EQ(rec->texts(), QStringList{m.duplicateMessage});
     EXPECT_EQ(column("select " + m.field + " from " + m.table + " order by " + m.field),
               (QStringList{QStringLiteral("丙"), QStringLiteral("甲")}));
     EXPECT_EQ(list->ADOQuery1->fieldByName(m.field).asString(), QStringLiteral("丙"));
@@ -349,7 +358,7 @@ TEST_P(MemberTest, RightsDisableButtonsAndGuardTheCommands) {
     list->SpeedButton5Click();
     EXPECT_EQ(rec->modalCount(), 0);
     EXPECT_TRUE(rec->texts().isEmpty());
-    EXPECT_EQ(list->ADOQuery1->sql().text(), list->descriptor().listSql);
+    EXPECT_EQ(list->ADOQuery1->sql().text(), GetParam().listSql);
     list->DBGridEh1DblClick();
     EXPECT_EQ(rec->modalCount(), 1);
 }

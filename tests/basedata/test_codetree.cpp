@@ -39,25 +39,48 @@ struct Member {
     std::function<frames::CodeTreeFrame*()> picker;
     Tsp_fl* record;
     const char* pickerClass;
+    // What the user reads: the root's caption and the member's messages.
+    const char* root;
+    const char* emptyName;
+    const char* tooDeep;
+    const char* tooMany;
+    const char* gone;
+    const char* inUse;
+    bool expandsOnEveryShow;
+    const char* addRight;
+    const char* renameRight;
 };
 
 void PrintTo(const Member& m, std::ostream* os) { *os << m.label; }
 
 const Member kMembers[] = {
     {"categories", basedata::categoryTreeSpec, [] { return new Tsp_fl_frm; }, [] { return new Tsp_flselect_frm; },
-     &fl_select, "Tsp_flselect_frm"},
+     &fl_select, "Tsp_flselect_frm", "商品分类信息", "分类名称不能为空!",
+     "商品分类的级别太多,不符合实际,本次操作失败!", "商品分类数太多,不符合实际,本次操作失败!",
+     "您选中的商品分类信息可能被删除掉了,请重新打开此界面!", "商品表中已经存在这类商品了,不能删除!", false,
+     "03b4f1z", "03b4f2z"},
     {"departments", basedata::departmentTreeSpec, [] { return new Tsp_bm_frm; },
-     [] { return new Tsp_bmselect_frm; }, &bm_select, "Tsp_bmselect_frm"},
+     [] { return new Tsp_bmselect_frm; }, &bm_select, "Tsp_bmselect_frm", "部门信息", "部门名称不能为空!",
+     "部门的级别太多,不符合实际,本次操作失败!", "部门数太多,不符合实际,本次操作失败!",
+     "您选中的部门信息可能被删除掉了,请重新打开此界面!", "这个部门已经有人员信息了,不能删除!", false, "03a1f1z",
+     "03a1f2z"},
     {"regions", basedata::regionTreeSpec, [] { return new Tsp_dq_frm; }, [] { return new Tsp_dqselect_frm; },
-     &dq_select, "Tsp_dqselect_frm"},
+     &dq_select, "Tsp_dqselect_frm", "地区信息", "地区名称不能为空!", "地区的级别太多,不符合实际,本次操作失败!",
+     "地区数太多,不符合实际,本次操作失败!", "您选中的地区信息可能被删除掉了,请重新打开此界面!",
+     "这个地区已经有往来单位信息了,不能删除!", true, "03a9f1z", "03a9f2z"},
     {"industries", basedata::industryTreeSpec, [] { return new Tsp_hy_frm; }, [] { return new Tsp_hyselect_frm; },
-     &hy_select, "Tsp_hyselect_frm"},
+     &hy_select, "Tsp_hyselect_frm", "行业信息", "行业名称不能为空!", "行业的级别太多,不符合实际,本次操作失败!",
+     "行业数太多,不符合实际,本次操作失败!", "您选中的行业信息可能被删除掉了,请重新打开此界面!",
+     "这个行业已经有往来单位信息了,不能删除!", false, "03b1f1z", "03b1f2z"},
     {"partner_categories", basedata::partnerCategoryTreeSpec, [] { return new Tsp_wldwfl_frm; },
-     [] { return new Tsp_wldwflselect_frm; }, &wldwfl_select, "Tsp_wldwflselect_frm"},
+     [] { return new Tsp_wldwflselect_frm; }, &wldwfl_select, "Tsp_wldwflselect_frm", "往来单位分类",
+     "分类名称不能为空!", "分类的级别太多,不符合实际,本次操作失败!", "分类数太多,不符合实际,本次操作失败!",
+     "您选中的往来单位分类可能被删除掉了,请重新打开此界面!", "这个分类已经在往来单位信息中使用了,不能删除!", false,
+     "03b2f1z", "03b2f2z"},
 };
 
 QString code(std::initializer_list<int> numbers) {
-    QString c = frames::kRootCode;
+    QString c = QStringLiteral("0000");
     for (int n : numbers)
         c += QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
     return c;
@@ -133,7 +156,7 @@ struct AddCase {
 };
 
 TEST_P(CodeTreeTest, AddHandsOutTheNextCode) {
-    const QString deep19 = frames::kRootCode + QString(76, QLatin1Char('1')); // 80 characters
+    const QString deep19 = QStringLiteral("0000") + QString(76, QLatin1Char('1')); // 80 characters
     QStringList chain;
     for (int len = 8; len <= 80; len += 4)
         chain << deep19.left(len);
@@ -161,7 +184,7 @@ TEST_P(CodeTreeTest, AddHandsOutTheNextCode) {
         c.below ? w->SpeedButton2Click() : w->SpeedButton1Click();
         if (c.expected.isEmpty()) {
             const QString msg = QLatin1String(c.message) == QLatin1String("tooDeep")
-                                    ? descriptor.tooDeep
+                                    ? QString::fromUtf8(GetParam().tooDeep)
                                     : QString::fromUtf8(c.message);
             EXPECT_EQ(rec->texts(), QStringList{msg});
             EXPECT_EQ(codes().size(), c.existing.size());
@@ -207,7 +230,7 @@ TEST_P(CodeTreeTest, AddGuards) {
     auto w = openEditor();
     w->Edit1->clear();
     w->SpeedButton2Click();
-    EXPECT_EQ(rec->lastText(), descriptor.emptyName);
+    EXPECT_EQ(rec->lastText(), QString::fromUtf8(GetParam().emptyName));
 
     // A row that another window deleted since the tree was read.
     addRow(code({1}), QStringLiteral("甲"));
@@ -216,7 +239,7 @@ TEST_P(CodeTreeTest, AddGuards) {
     select(*w, code({1}));
     w->Edit1->setText(QStringLiteral("乙"));
     w->SpeedButton1Click();
-    EXPECT_EQ(rec->lastText(), descriptor.gone);
+    EXPECT_EQ(rec->lastText(), QString::fromUtf8(GetParam().gone));
     EXPECT_TRUE(codes().isEmpty());
 }
 
@@ -246,7 +269,7 @@ TEST_P(CodeTreeTest, AddWhileTheRowsAreClosed) {
     EXPECT_EQ(codes(), (QStringList{code({1}), code({1, 1}), code({1, 2})}));
     EXPECT_EQ(w->TreeView1->currentItem(), selected);
     const QStringList expected = {
-        QStringLiteral("0 0000 ") + descriptor.caption,
+        QStringLiteral("0 0000 ") + QString::fromUtf8(GetParam().root),
         QStringLiteral("1 %1 甲").arg(code({1})),
         QStringLiteral("2 %1 甲一").arg(code({1, 1})),
         QStringLiteral("2 %1 甲二").arg(code({1, 2})),
@@ -267,7 +290,7 @@ TEST_P(CodeTreeTest, AddRefusedAtTenThousandRows) {
     EXPECT_EQ(codes().size(), 10000);
     w->Edit1->setText(QStringLiteral("多一个"));
     w->SpeedButton2Click();
-    EXPECT_EQ(rec->lastText(), descriptor.tooMany);
+    EXPECT_EQ(rec->lastText(), QString::fromUtf8(GetParam().tooMany));
     EXPECT_EQ(codes().size(), 10000);
 }
 
@@ -292,9 +315,9 @@ TEST_P(CodeTreeTest, TreeBuiltFromRowsInAnyOrder) {
         {code({2, 1}), QStringLiteral("乙一")},
         {code({3, 1}), QStringLiteral("孤儿")},        // its parent row is missing
         {code({3, 1, 1}), QStringLiteral("孤儿之子")}, // and so is its grandparent
-        {frames::kRootCode, QStringLiteral("根本身")},
+        {QStringLiteral("0000"), QStringLiteral("根本身")},
         {QStringLiteral("000001"), QStringLiteral("六位")},
-        {frames::kRootCode + QString(80, QLatin1Char('1')), QStringLiteral("84位")},
+        {QStringLiteral("0000") + QString(80, QLatin1Char('1')), QStringLiteral("84位")},
     };
     std::mt19937 random(7);
     std::shuffle(rows.begin(), rows.end(), random);
@@ -302,7 +325,7 @@ TEST_P(CodeTreeTest, TreeBuiltFromRowsInAnyOrder) {
         addRow(c, n);
 
     auto w = openEditor();
-    const QString root = descriptor.caption;
+    const QString root = QString::fromUtf8(GetParam().root);
     const QStringList expected = {
         QStringLiteral("0 0000 ") + root,
         QStringLiteral("1 %1 甲").arg(code({1})),
@@ -341,8 +364,7 @@ TEST_P(CodeTreeTest, PickerExpandsOnShowOnlyWhereConfigured) {
     node->setExpanded(false);
     w->reject();
     w->show();
-    EXPECT_EQ(node->isExpanded(), descriptor.expandOnShow);
-    EXPECT_EQ(descriptor.expandOnShow, QString::fromUtf8(GetParam().label) == QLatin1String("regions"));
+    EXPECT_EQ(node->isExpanded(), GetParam().expandsOnEveryShow);
 }
 
 TEST_P(CodeTreeTest, DeleteOfANodeWithChildren) {
@@ -356,7 +378,7 @@ TEST_P(CodeTreeTest, DeleteOfANodeWithChildren) {
     // Used below: refused, nothing asked, nothing deleted.
     select(*w, code({1}));
     w->SpeedButton4Click();
-    EXPECT_EQ(rec->texts(), QStringList{descriptor.inUse});
+    EXPECT_EQ(rec->texts(), QStringList{QString::fromUtf8(GetParam().inUse)});
     EXPECT_EQ(codes().size(), 4);
 
     // Unused: asked; No keeps everything, Yes removes the subtree.
@@ -374,7 +396,7 @@ TEST_P(CodeTreeTest, DeleteOfANodeWithChildren) {
     EXPECT_EQ(w->TreeView1->topLevelItem(0)->childCount(), 1);
 
     // The root: every row goes, the root stays alone.
-    select(*w, frames::kRootCode);
+    select(*w, QStringLiteral("0000"));
     rec->answerYes();
     w->SpeedButton4Click();
     EXPECT_TRUE(codes().isEmpty());
@@ -389,7 +411,7 @@ TEST_P(CodeTreeTest, RenameRewritesTheCopiesOfTheName) {
     addUser(code({1, 1}), QStringLiteral("甲一"));
     auto w = openEditor();
 
-    select(*w, frames::kRootCode);
+    select(*w, QStringLiteral("0000"));
     w->Edit1->setText(QStringLiteral("丙"));
     w->SpeedButton3Click();
     EXPECT_EQ(rec->lastText(), QStringLiteral("第一项不能修改!"));
@@ -397,7 +419,7 @@ TEST_P(CodeTreeTest, RenameRewritesTheCopiesOfTheName) {
     select(*w, code({1}));
     w->Edit1->clear();
     w->SpeedButton3Click();
-    EXPECT_EQ(rec->lastText(), descriptor.emptyName);
+    EXPECT_EQ(rec->lastText(), QString::fromUtf8(GetParam().emptyName));
 
     rec->clear();
     w->Edit1->setText(QStringLiteral("丙"));
@@ -431,10 +453,10 @@ TEST_P(CodeTreeTest, RootDeleteRefusedWhileAnyNodeIsUsed) {
     addRow(code({2, 1}), QStringLiteral("乙一"));
     addUser(code({2, 1}), QStringLiteral("乙一"));
     auto w = openEditor();
-    select(*w, frames::kRootCode);
+    select(*w, QStringLiteral("0000"));
     rec->answerYes();
     w->SpeedButton4Click();
-    EXPECT_EQ(rec->texts(), QStringList{descriptor.inUse});
+    EXPECT_EQ(rec->texts(), QStringList{QString::fromUtf8(GetParam().inUse)});
     EXPECT_EQ(codes().size(), 3);
     EXPECT_EQ(w->TreeView1->topLevelItem(0)->childCount(), 2);
 }
@@ -523,7 +545,7 @@ TEST_P(CodeTreeTest, PickerHandsBackItsChoice) {
     rec->onModal([&](QDialog* d) {
         d->show();
         auto* w = static_cast<frames::CodeTreeFrame*>(d);
-        w->TreeView1->setCurrentItem(frames::findCodeNode(w->TreeView1, frames::kRootCode));
+        w->TreeView1->setCurrentItem(frames::findCodeNode(w->TreeView1, QStringLiteral("0000")));
         w->SpeedButton6Click();
         return w->result();
     });
@@ -556,8 +578,8 @@ TEST_P(CodeTreeTest, PickerServesItsCallerThroughTheFormVariable) {
 }
 
 TEST_P(CodeTreeTest, RightsEnableTheButtons) {
-    const QString keys = descriptor.addRight + QStringLiteral("_0,") + descriptor.renameRight +
-                         QStringLiteral("_1,");
+    const QString keys = QString::fromLatin1(GetParam().addRight) + QStringLiteral("_0,") +
+                         QString::fromLatin1(GetParam().renameRight) + QStringLiteral("_1,");
     login(QStringLiteral("00007"), QStringLiteral("张三"), keys);
     for (auto make : {GetParam().editor, GetParam().picker}) {
         std::unique_ptr<frames::CodeTreeFrame> w(make());

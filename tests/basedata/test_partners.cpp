@@ -13,6 +13,7 @@
 #include "shell/sp_public_unit.h"
 #include "platform/ui/apppaths.h"
 
+#include "support/click.h"
 #include "support/logintest.h"
 #include "support/tabround.h"
 
@@ -710,6 +711,78 @@ TEST_F(PartnersTest, PickersReturnTheirRecordWithTheCounter) {
     EXPECT_EQ(wldw_select.zrxm, QStringLiteral("王主任"));
     EXPECT_EQ(wldw_select.bmmc, QStringLiteral("一部"));
     EXPECT_TRUE(wldw_select.kfybh.isEmpty());
+}
+
+// The staff record dialog's buttons by the mouse: the department picker fills its box, 确定
+// stores the row and 退出 leaves it as it was.
+TEST_F(PartnersTest, TheRecordDialogsButtonsDoTheirCommandsWhenClicked) {
+    sp_sz.bh = 0; // numbers typed by hand
+    run(QStringLiteral("insert into sp_bmb (bmbh,bmmc) values ('0001','销售部')"), {});
+    open(kStaff);
+    using support::click;
+    QStringList pickers;
+    int dialogs = 0;
+    std::function<void(frames::BaseDataDialog&)> drive;
+    rec->onModal([&](QDialog* d) {
+        auto* dialog = qobject_cast<frames::BaseDataDialog*>(d);
+        if (!dialog) {
+            pickers << QString::fromLatin1(d->metaObject()->className());
+            bm_select = {QStringLiteral("0001"), QStringLiteral("销售部"), 2};
+            return int(QDialog::Accepted);
+        }
+        ++dialogs;
+        dialog->show();
+        drive(*dialog);
+        return dialog->result();
+    });
+    drive = [&](frames::BaseDataDialog& d) {
+        type(&d, QStringLiteral("Edit20"), QStringLiteral("A1"));
+        type(&d, QStringLiteral("Edit21"), QStringLiteral("甲"));
+        EXPECT_TRUE(click(&d, "SpeedButton4"));
+        EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("Edit25"))->text(), QStringLiteral("销售部"));
+        rec->answerNo(); // no further row
+        EXPECT_TRUE(click(&d, "SpeedButton1"));
+        EXPECT_FALSE(d.isVisible());
+    };
+    ASSERT_TRUE(click(list.get(), "SpeedButton2"));
+    EXPECT_EQ(pickers, QStringList{"Tsp_bmselect_frm"});
+    EXPECT_EQ(column(QStringLiteral("select rybh||'/'||ryxm||'/'||bmbh||'/'||rybm from sp_ryb")),
+              QStringList{QStringLiteral("A1/甲/0001/销售部")});
+    drive = [&](frames::BaseDataDialog& d) {
+        type(&d, QStringLiteral("Edit21"), QStringLiteral("乙"));
+        EXPECT_TRUE(click(&d, "SpeedButton2"));
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.result(), int(QDialog::Rejected));
+    };
+    ASSERT_TRUE(click(list.get(), "SpeedButton3"));
+    rec->onModal({});
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_EQ(column(QStringLiteral("select ryxm from sp_ryb")), QStringList{QStringLiteral("甲")});
+    bm_select = {};
+}
+
+// The partner picker's own buttons by the mouse: 查询 runs the quick query, 选中 hands back the
+// current row and closes the picker.
+TEST_F(PartnersTest, ThePickersQueryAndChoiceWorkWhenClicked) {
+    run(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,ty) values ('DW1','北方','N'),('DW2','南方','N')"),
+        {});
+    int listed = 0;
+    rec->onModal([&listed](QDialog* d) {
+        d->show();
+        auto* l = d->findChild<frames::BaseDataListFrame*>();
+        EXPECT_NE(l, nullptr);
+        if (!l) return int(QDialog::Rejected);
+        l->quickEdits[1]->setText(QStringLiteral("南"));
+        EXPECT_TRUE(support::click(l, "SpeedButton20"));
+        listed = l->ADOQuery1->recordCount();
+        EXPECT_TRUE(support::click(l, "SpeedButton10"));
+        EXPECT_FALSE(d->isVisible());
+        return d->result();
+    });
+    EXPECT_TRUE(frames::runPicker(QStringLiteral("Tsp_wldwselect_frm"), wldw_select.close_count));
+    rec->onModal({});
+    EXPECT_EQ(listed, 1);
+    EXPECT_EQ(wldw_select.wldwbh, QStringLiteral("DW2"));
 }
 
 TEST_F(PartnersTest, EscInTheTreeOrTheQuickQueryClosesThePicker) {

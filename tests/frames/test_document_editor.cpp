@@ -881,7 +881,8 @@ TEST(EditorDescriptorOfARow, TakesWordsShapeAndLinesFromTheRow) {
     EXPECT_EQ(jrd.reportFile, QStringLiteral("report/sp_jrdgl.frf"));
     EXPECT_EQ(jrd.applyLinesError, QStringLiteral("保存借入单记录时出现错误!"));
     EXPECT_EQ(jrd.shape, frames::LineShape::Priced);
-    EXPECT_EQ(names(jrd.lines, false), names(frames::pricedLineFields(), false));
+    EXPECT_EQ(names(jrd.lines, false), (QStringList{"spbh", "spmc", "spgg", "spflmc", "spdwmc", "sl", "dj", "bz",
+                                                    "je", "sptxm", "djbh", "spflbh"}));
     EXPECT_EQ(jrd.amountMemo, QStringLiteral("Memo88"));
 
     const DocumentEditorDescriptor lyd = frames::documentEditorDescriptor(frames::documentType(DocumentType::Lyd),

@@ -1,5 +1,4 @@
 #include "frames/document_list.h"
-#include "platform/db/format.h"
 #include "platform/ui/recorder.h"
 #include "support/logintest.h"
 #include "support/members.h"
@@ -28,6 +27,49 @@ using frames::PostingResult;
 using frames::Refusal;
 using frames::StockEffect;
 
+// What the user reads for each type with an effect: the approval's question, the start of a
+// failed line's message and the refusal of a figure past the limit.
+struct Told {
+    const char* code;
+    const char* askAudit;
+    const char* lineFailure;
+    const char* rangeFailure;
+};
+
+constexpr const char* kIn = "审核过后,商品的库存数量将会相应的增加,单据将不能修改与删除,真的要审核吗?";
+constexpr const char* kOut = "审核过后,商品的库存数量将会相应的减少,单据将不能修改与删除,真的要审核吗?";
+constexpr const char* kProduct = "保存商品编号";
+constexpr const char* kStockRange = "商品编号%1的库存超出允许范围!";
+
+const Told kTold[] = {
+    {"cgzh", kIn, kProduct, kStockRange},
+    {"cghh", kOut, kProduct, kStockRange},
+    {"xsch", kOut, kProduct, kStockRange},
+    {"xshh", kOut, kProduct, kStockRange},
+    {"xsth", kIn, kProduct, kStockRange},
+    {"skd", "审核过后,出货单号的已收金额将会相应的增加,单据将不能修改与删除,真的要审核吗?", "保存出货单号",
+     "出货单号%1的已收金额超出允许范围!"},
+    {"fkd", "审核过后,进货单号的已付金额将会相应的增加,单据将不能修改与删除,真的要审核吗?", "保存进货单号",
+     "进货单号%1的已付金额超出允许范围!"},
+    {"qtrk", kIn, kProduct, kStockRange},
+    {"qtck", kOut, kProduct, kStockRange},
+    {"spbs", kOut, kProduct, kStockRange},
+    {"spby", kIn, kProduct, kStockRange},
+    {"spdb",
+     "审核过后,出库仓库的库存数量将会相应的减少,入库仓库的库存数量将会相应的增加,单据将不能修改与删除,"
+     "真的要审核吗?",
+     kProduct, kStockRange},
+    {"sppd", "审核过后,商品的库存数量将会相应的变化,单据将不能修改与删除,真的要审核吗?", kProduct, kStockRange},
+    {"jrd", kIn, kProduct, kStockRange},
+    {"jrghd", kOut, kProduct, kStockRange},
+    {"jcd", kOut, kProduct, kStockRange},
+    {"jcghd", kIn, kProduct, kStockRange},
+    {"hzd", kIn, kProduct, kStockRange},
+    {"zsd", kOut, kProduct, kStockRange},
+    {"lyd", kOut, kProduct, kStockRange},
+    {"lyghd", kIn, kProduct, kStockRange},
+};
+
 std::vector<const DocumentTypeRow*> rowsWithAnEffect() {
     std::vector<const DocumentTypeRow*> out;
     for (const DocumentTypeRow& r : frames::documentTypes())
@@ -38,6 +80,18 @@ std::vector<const DocumentTypeRow*> rowsWithAnEffect() {
 class PostingBattery : public LoggedInTest, public ::testing::WithParamInterface<const DocumentTypeRow*> {
 protected:
     const DocumentTypeRow& type() const { return *GetParam(); }
+    // The type's row of kTold; a type with an effect that the table lacks fails here.
+    const Told& told() const {
+        for (const Told& t : kTold)
+            if (type().code == QLatin1String(t.code)) return t;
+        ADD_FAILURE() << "no expected texts for " << type().code.toStdString();
+        static const Told none{"", "", "", ""};
+        return none;
+    }
+    QString askAudit() const { return QString::fromUtf8(told().askAudit); }
+    QString lineFailure(const QString& named) const {
+        return QString::fromUtf8(told().lineFailure) + named + QStringLiteral("时出现错误!");
+    }
     StockEffect effect() const { return type().stock; }
     bool transfer() const { return effect() == StockEffect::Transfer; }
 
@@ -180,7 +234,7 @@ TEST_P(PostingBattery, ApproveThenReverseMovesOnlyTheEffectsColumns) {
     auto w = list();
     rec->answerYes();
     w->SpeedButton6Click();
-    EXPECT_EQ(rec->lastText(), frames::postingRules(type()).askAudit);
+    EXPECT_EQ(rec->lastText(), askAudit());
     EXPECT_EQ(flags(), QStringLiteral("YN"));
     EXPECT_EQ(state(), approved());
     rec->answerYes();
@@ -230,15 +284,17 @@ TEST_P(PostingBattery, AStoredStateTheListDoesNotShowRefuses) {
         QVariant sfsh, sfzf;
         DocumentCommand command;
         Refusal refusal;
+        const char* told;
     };
+    const char* damaged = "此单据的审核或作废标志无效,不能进行此操作!";
     const Case cases[] = {
-        {"Y", "N", DocumentCommand::Audit, Refusal::Approved},
-        {"Y", "Y", DocumentCommand::Void, Refusal::Voided},
-        {"Y", "Y", DocumentCommand::ReverseAudit, Refusal::Voided},
-        {"", "N", DocumentCommand::Audit, Refusal::DamagedFlags},
-        {QVariant(), "N", DocumentCommand::Audit, Refusal::DamagedFlags},
-        {"x", "N", DocumentCommand::Void, Refusal::DamagedFlags},
-        {"Y", QVariant(), DocumentCommand::ReverseAudit, Refusal::DamagedFlags},
+        {"Y", "N", DocumentCommand::Audit, Refusal::Approved, "此单据已经审核!"},
+        {"Y", "Y", DocumentCommand::Void, Refusal::Voided, "此单据已经作废!"},
+        {"Y", "Y", DocumentCommand::ReverseAudit, Refusal::Voided, "此单据已经作废,不能进行反审操作!"},
+        {"", "N", DocumentCommand::Audit, Refusal::DamagedFlags, damaged},
+        {QVariant(), "N", DocumentCommand::Audit, Refusal::DamagedFlags, damaged},
+        {"x", "N", DocumentCommand::Void, Refusal::DamagedFlags, damaged},
+        {"Y", QVariant(), DocumentCommand::ReverseAudit, Refusal::DamagedFlags, damaged},
     };
     const frames::PostingRules rules = frames::postingRules(type());
     const QStringList before = state();
@@ -254,7 +310,7 @@ TEST_P(PostingBattery, AStoredStateTheListDoesNotShowRefuses) {
         if (c.command == DocumentCommand::Audit) w->SpeedButton6Click();
         if (c.command == DocumentCommand::Void) w->SpeedButton8Click();
         if (c.command == DocumentCommand::ReverseAudit) w->SpeedButton7Click();
-        EXPECT_EQ(rec->texts(), QStringList{frames::refusalText(c.refusal, c.command, rules)});
+        EXPECT_EQ(rec->texts(), QStringList{QString::fromUtf8(c.told)});
         // The service refuses the same way when the change comes while its question is open.
         const frames::PostingOutcome o = frames::postDocument(rules, c.command, QStringLiteral("D1"));
         EXPECT_EQ(o.result, PostingResult::Refused);
@@ -269,9 +325,8 @@ TEST_P(PostingBattery, AFailingSecondLineLeavesEverythingAsItWas) {
     auto w = list();
     rec->answerYes();
     w->SpeedButton6Click();
-    const frames::PostingRules rules = frames::postingRules(type());
     const QString named = effect() == StockEffect::Settlement ? QStringLiteral("S2") : QStringLiteral("B");
-    EXPECT_EQ(rec->lastText(), rules.lineFailure + named + QStringLiteral("时出现错误!"));
+    EXPECT_EQ(rec->lastText(), lineFailure(named));
     EXPECT_EQ(flags(), QStringLiteral("NN"));
     EXPECT_EQ(state(), before);
 }
@@ -286,7 +341,7 @@ TEST_P(StockMovingBattery, AnEmptyStockFigureItMovesFailsTheSecondLineAndChanges
     auto w = list();
     rec->answerYes();
     w->SpeedButton6Click();
-    EXPECT_EQ(rec->lastText(), frames::postingRules(type()).lineFailure + QStringLiteral("B时出现错误!"));
+    EXPECT_EQ(rec->lastText(), lineFailure(QStringLiteral("B")));
     EXPECT_EQ(flags(), QStringLiteral("NN"));
     EXPECT_EQ(state(), before);
 }
@@ -306,8 +361,8 @@ TEST_P(PostingBattery, APendingCountOfItsWarehouseRefusesStockDocuments) {
 // amount past the figure limit is refused naming the line, and nothing is written; up to the
 // limit itself it runs. Lines of an older file may hold any figure.
 TEST_P(PostingBattery, AFigurePastTheLimitRefusesTheApprovalAndChangesNothing) {
-    const QString limit = QString::number(db::kFigureLimit, 'f', 2);
-    const auto less = [](double by) { return QString::number(db::kFigureLimit - by, 'f', 2); };
+    const QString limit = QStringLiteral("999999999.99");
+    const auto less = [](double by) { return QString::number(999999999.99 - by, 'f', 2); };
     const QString in = transfer() ? QStringLiteral("CK2") : QStringLiteral("CK1");
     struct Case {
         QString what, sql;
@@ -397,11 +452,11 @@ TEST_P(PostingBattery, AFigurePastTheLimitRefusesTheApprovalAndChangesNothing) {
         rec->answerYes();
         w->SpeedButton6Click();
         if (c.accepted) {
-            EXPECT_EQ(rec->texts(), QStringList{rules.askAudit});
+            EXPECT_EQ(rec->texts(), QStringList{askAudit()});
             EXPECT_EQ(flags(), QStringLiteral("YN"));
-            EXPECT_NEAR(column(c.figure).value(0).toDouble(), db::kFigureLimit, 1e-6);
+            EXPECT_NEAR(column(c.figure).value(0).toDouble(), 999999999.99, 1e-6);
         } else {
-            EXPECT_EQ(rec->texts(), (QStringList{rules.askAudit, rules.rangeFailure.arg(named)}));
+            EXPECT_EQ(rec->texts(), (QStringList{askAudit(), QString::fromUtf8(told().rangeFailure).arg(named)}));
             EXPECT_EQ(flags(), QStringLiteral("NN"));
             EXPECT_EQ(state(), before);
         }

@@ -201,7 +201,7 @@ TEST_F(ReportVariantsTest, TheTwoPageViewGivesEachPageItsToolbarTreeGridAndFilte
     for (frames::StockViewPage* p : {one, two}) {
         ASSERT_EQ(p->tree->topLevelItemCount(), 1);
         EXPECT_EQ(p->tree->topLevelItem(0)->text(0), "全部种类");
-        EXPECT_EQ(frames::nodeCode(p->tree->currentItem()), frames::kRootCode);
+        EXPECT_EQ(frames::nodeCode(p->tree->currentItem()), QStringLiteral("0000"));
     }
     one->filter->setCurrentText(">=0");
     EXPECT_EQ(sortedValues(*one->query, "item"), (QStringList{"a"}));

@@ -58,7 +58,7 @@ TEST_F(LoggedInRightsTest, ACommandCalledWithoutItsRightSaysSo) {
     login(QStringLiteral("00007"), QStringLiteral("张三"), QStringLiteral("04a3f2k1z_1/04a3f2k2z_3/"));
     EXPECT_FALSE(frames::RequireRight(QStringLiteral("04a3f2k1z")));
     EXPECT_FALSE(frames::RequireRight(QStringLiteral("04a3f2k3z")));
-    EXPECT_EQ(rec->texts(), (QStringList{frames::kNoRightMessage, frames::kNoRightMessage}));
+    EXPECT_EQ(rec->texts(), (QStringList{"您没有此项操作的权限!", "您没有此项操作的权限!"}));
     rec->clear();
     EXPECT_TRUE(frames::RequireRight(QStringLiteral("04a3f2k2z")));
     EXPECT_TRUE(frames::RequireRight(QString()));

@@ -206,7 +206,7 @@ TEST_F(FigureLimit, EveryFigureTypedPastedOrImportedStopsAtTheLimit) {
             enterInCell(0, c.field, f);
             if (accepted(f)) {
                 EXPECT_TRUE(rec->texts().isEmpty()) << rec->texts().join(u'|').toStdString();
-                EXPECT_EQ(lineFigure(0, c.field), db::kFigureLimit);
+                EXPECT_EQ(lineFigure(0, c.field), 999999999.99);
             } else {
                 EXPECT_EQ(rec->texts(), QStringList{QString::fromUtf8(c.refusal)});
                 expectStillEditing(0, c.field);

@@ -13,10 +13,31 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using frames::DocumentListFrame;
 using frames::DocumentTypeRow;
+
+// The modify editor each type's list opens, by the type's code.
+const std::pair<const char*, const char*> kModifyEditors[] = {
+    {"cgdd", "Tsp_cgddglupdate_frm"}, {"cgzh", "Tsp_cgzhglupdate_frm"},   {"cghh", "Tsp_cghhglupdate_frm"},
+    {"xsch", "Tsp_xschglupdate_frm"}, {"xsdd", "Tsp_xsddglupdate_frm"},   {"xsbj", "Tsp_xsbjglupdate_frm"},
+    {"xshh", "Tsp_xshhglupdate_frm"}, {"xsth", "Tsp_xsthglupdate_frm"},   {"skd", "Tsp_skdglupdate_frm"},
+    {"fkd", "Tsp_fkdglupdate_frm"},   {"qtrk", "Tsp_qtrkglupdate_frm"},   {"qtck", "Tsp_qtckglupdate_frm"},
+    {"spbs", "Tsp_spbsglupdate_frm"}, {"spby", "Tsp_spbyglupdate_frm"},   {"spdb", "Tsp_spdbglupdate_frm"},
+    {"sppd", "Tsp_sppdglupdate_frm"}, {"jrd", "Tsp_jrdglupdate_frm"},     {"jrghd", "Tsp_jrghdglupdate_frm"},
+    {"jcd", "Tsp_jcdglupdate_frm"},   {"jcghd", "Tsp_jcghdglupdate_frm"}, {"hzd", "Tsp_hzdglupdate_frm"},
+    {"zsd", "Tsp_zsdglupdate_frm"},   {"lyd", "Tsp_lydglupdate_frm"},     {"lyghd", "Tsp_lyghdglupdate_frm"},
+};
+
+QString modifyEditorOf(const DocumentTypeRow& t) {
+    for (const auto& [code, editor] : kModifyEditors)
+        if (t.code == QLatin1String(code)) return QString::fromLatin1(editor);
+    ADD_FAILURE() << "no modify editor expected for " << t.code.toStdString();
+    return {};
+}
 
 class ListDoubleClick : public LoggedInTest {
 protected:
@@ -91,7 +112,7 @@ TEST_F(ListDoubleClick, BelowTheLastRowModifiesTheCurrentDocument) {
         rec->clear();
         doubleClick(g, below);
         EXPECT_TRUE(rec->messages().isEmpty()) << rec->texts().join(u'|').toStdString();
-        EXPECT_EQ(opened, QStringList{l->descriptor().modifyEditor});
+        EXPECT_EQ(opened, QStringList{modifyEditorOf(t)});
         EXPECT_EQ(current, before);
     }
 }

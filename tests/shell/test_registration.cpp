@@ -257,7 +257,10 @@ TEST_F(RegisteredWindows, EveryEditorsPickersFillItsLines) {
             return int(QDialog::Rejected);
         });
         e->SpeedButton8Click();
-        EXPECT_EQ(code, e->descriptor().pickerCaller);
+        const expected::ExpectedRoute* picked = expected::expectedRoute(frames::PickerChannel::Product, code);
+        ASSERT_NE(picked, nullptr) << code;
+        EXPECT_EQ(QString::fromLatin1(picked->editor), c) << code;
+        EXPECT_FALSE(picked->closeAfterOne) << code;
         ASSERT_EQ(e->ClientDataSet1->recordCount(), 1) << rec->texts().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(e->ClientDataSet1->value(0, e->ClientDataSet1->fieldIndex("spbh")).toString(), "P1");
         for (const frames::OtherSource& s : e->descriptor().otherSources) {
@@ -282,10 +285,11 @@ TEST_F(RegisteredWindows, EveryEditorsPickersFillItsLines) {
                 ASSERT_NE(item, nullptr);
                 item->trigger();
             }
-            EXPECT_EQ(code, s.stockCaller);
+            const expected::ExpectedRoute* stock = expected::expectedRoute(frames::PickerChannel::Stock, code);
+            ASSERT_NE(stock, nullptr) << code;
+            EXPECT_EQ(QString::fromLatin1(stock->editor), c) << code;
             // A count refuses a product it already has.
-            const bool count = e->handOver(frames::PickerChannel::Stock, s.stockCaller).route().kind ==
-                               frames::LineKind::StockCount;
+            const bool count = stock->kind == frames::LineKind::StockCount;
             EXPECT_EQ(e->ClientDataSet1->recordCount(), count ? 1 : 2)
                 << rec->texts().join(QLatin1Char('|')).toStdString();
         }

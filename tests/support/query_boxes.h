@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
 #include <QWidget>
@@ -54,6 +56,35 @@ inline QStringList documentNumbers(const db::Query* q) {
     const int c = q->fieldIndex("djbh");
     for (int r = 0; r < q->recordCount(); ++r)
         out << q->value(r, c).toString();
+    return out;
+}
+
+// The labels of a query dialog as its user reads them, row by row, each with the box it names
+// (the box beside it, or below it in a dialog of labels above): "单据编号 Edit1".
+inline QStringList labelledBoxes(QWidget* dialog) {
+    QGridLayout* grid = nullptr;
+    for (QGridLayout* g : dialog->findChildren<QGridLayout*>())
+        if (g->parentWidget() == dialog) grid = g;
+    if (!grid) return {QStringLiteral("no grid")};
+    const auto boxAt = [grid](int row, int column) -> QString {
+        QLayoutItem* item = grid->itemAtPosition(row, column);
+        QWidget* w = item ? item->widget() : nullptr;
+        if (!w || qobject_cast<QLabel*>(w)) return {};
+        if (!w->objectName().isEmpty()) return w->objectName();
+        for (QWidget* part : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!part->objectName().isEmpty()) return part->objectName();
+        return {};
+    };
+    QStringList out;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            QLayoutItem* item = grid->itemAtPosition(row, column);
+            auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+            if (!label || !label->isVisible()) continue;
+            QString box = boxAt(row, column + 1);
+            if (box.isEmpty()) box = boxAt(row + 1, column);
+            out << label->text() + QLatin1Char(' ') + box;
+        }
     return out;
 }
 

@@ -1,51 +1,82 @@
 #include "documents/purchase/purchase_lists.h"
 
 namespace purchase {
-namespace {
 
 using frames::Footer;
 using frames::Mask;
+
+frames::Column listColumn(const char* field) {
+    static const QHash<QString, frames::ReportColumnDef> looks = {
+        {"djbh", {"单据编号", 110}},
+        {"kdrq", {"", 90, Mask::Date}},
+        {"ckmc", {"仓库名称", 90}},
+        {"wldwbh", {"供应商编号", 80}},
+        {"wldwmc", {"供应商名称", 140}},
+        {"wldwdh", {"供应商单号", 100}},
+        {"fkqx", {"付款期限", 90, Mask::Date}},
+        {"ze", {"总额", 90, Mask::Amount, Footer::Sum}},
+        {"yje", {"已付金额", 90, Mask::Amount, Footer::Sum, "总额"}},
+        {"wje", {"未付金额", 90, Mask::Amount, Footer::Sum, "总额"}},
+        {"jzfs", {"结帐方式", 80}},
+        {"dz", {"地址", 140}},
+        {"dh", {"电话", 90}},
+        {"cz", {"传真", 90}},
+        {"lxr_xm", {"联系人", 80}},
+        {"lxr_bm", {"部门", 80}},
+        {"lxr_lxdh", {"联系电话", 90}},
+        {"shrxm", {"审核人", 80}},
+        {"zfrxm", {"作废人", 80}},
+        {"jbrxm", {"经办人", 80}},
+        {"czyxm", {"操作员", 80}},
+        {"czrq", {"操作日期", 130}},
+        {"shrq", {"审核日期", 130}},
+        {"zfrq", {"作废日期", 130}},
+        {"spbh", {"商品编号", 90}},
+        {"spmc", {"商品名称", 140}},
+        {"spgg", {"商品规格", 80}},
+        {"spflmc", {"分类名称", 80}},
+        {"spdwmc", {"单位", 50}},
+        {"sl", {"数量", 80, Mask::Quantity, Footer::Sum, "总计"}},
+        {"dj", {"单价", 80, Mask::Price}},
+        {"je", {"金额", 90, Mask::Amount, Footer::Sum, "总额"}},
+        {"sptxm", {"条形码", 110}},
+        {"dddh", {"订单单号", 100}},
+        {"bz", {"备注", 160}},
+    };
+    return frames::catalogued(looks, QString::fromLatin1(field));
+}
+
+QList<frames::Column> listColumns(std::initializer_list<const char*> fields) {
+    QList<frames::Column> out;
+    for (const char* f : fields)
+        out << listColumn(f);
+    return out;
+}
+
+namespace {
+
+using frames::Footer;
 using frames::ReportColumn;
-using frames::reportColumn;
 
 QList<ReportColumn> headerColumns(DocType type, const char* dateTitle, const char* warehouseTitle) {
     QList<ReportColumn> c;
-    c << reportColumn("djbh", "单据编号", 110, Mask::Plain, Footer::None, "记录数")
-      << reportColumn("kdrq", dateTitle, 90, Mask::Date, Footer::Count, "");
-    if (type != DocType::Order) c << reportColumn("ckmc", warehouseTitle, 90);
-    c << reportColumn("wldwbh", "供应商编号") << reportColumn("wldwmc", "供应商名称", 140)
-      << reportColumn("ze", "总额", 90, Mask::Amount, Footer::Sum, "");
-    if (type != DocType::Receipt) {
-        c << reportColumn("hsl", "税率(%)", 60) << reportColumn("jzfs", "结帐方式");
-        if (type == DocType::Order)
-            c << reportColumn("fkqx", "付款期限", 90, Mask::Date);
-        else
-            c << reportColumn("wldwdh", "供应商单号", 100);
-    }
-    c << reportColumn("dz", "地址", 140) << reportColumn("dh", "电话", 90) << reportColumn("cz", "传真", 90);
-    if (type != DocType::Receipt)
-        c << reportColumn("lxr_xm", "联系人") << reportColumn("lxr_bm", "部门")
-          << reportColumn("lxr_lxdh", "联系电话", 90);
-    c << reportColumn("sfsh", "审核", 40) << reportColumn("shrxm", "审核人") << reportColumn("sfzf", "作废", 40)
-      << reportColumn("zfrxm", "作废人") << reportColumn("jbrxm", "经办人") << reportColumn("czyxm", "操作员")
-      << reportColumn("czrq", "操作日期", 130) << reportColumn("shrq", "审核日期", 130)
-      << reportColumn("zfrq", "作废日期", 130) << reportColumn("bz", "备注", 160);
+    c << listColumn("djbh").footed(Footer::None, QStringLiteral("记录数"))
+      << listColumn("kdrq").titled(QString::fromUtf8(dateTitle)).footed(Footer::Count);
+    if (type != DocType::Order) c << listColumn("ckmc").titled(QString::fromUtf8(warehouseTitle));
+    c << listColumns({"wldwbh", "wldwmc", "ze"});
+    if (type != DocType::Receipt) c << listColumns({"hsl", "jzfs", type == DocType::Order ? "fkqx" : "wldwdh"});
+    c << listColumns({"dz", "dh", "cz"});
+    if (type != DocType::Receipt) c << listColumns({"lxr_xm", "lxr_bm", "lxr_lxdh"});
+    c << listColumns({"sfsh", "shrxm", "sfzf", "zfrxm", "jbrxm", "czyxm", "czrq", "shrq", "zfrq", "bz"});
     return c;
 }
 
 QList<ReportColumn> lineColumns(DocType type) {
     QList<ReportColumn> c;
-    c << reportColumn("spbh", "商品编号", 90, Mask::Plain, Footer::Count, "记录数")
-      << reportColumn("spmc", "商品名称", 140) << reportColumn("spgg", "商品规格")
-      << reportColumn("spflmc", "分类名称") << reportColumn("spdwmc", "单位", 50)
-      << reportColumn("sl", "数量", 80, Mask::Quantity, Footer::Sum, "总计")
-      << reportColumn("dj", "单价", 80, Mask::Price)
-      << reportColumn("je", "金额", 90, Mask::Amount, Footer::Sum, "总额");
-    if (type != DocType::Receipt)
-        c << reportColumn("sptxm", "条形码", 110) << reportColumn("sqdh", "申请单号", 100);
-    if (type == DocType::Exchange)
-        c << reportColumn("dddh", "订单单号", 100) << reportColumn("zhdh", "进货单号", 100);
-    c << reportColumn("bz", "备注", 160);
+    c << listColumn("spbh").counting() << listColumns({"spmc", "spgg", "spflmc", "spdwmc", "sl", "dj", "je"});
+    if (type != DocType::Receipt) c << listColumns({"sptxm", "sqdh"});
+    if (type == DocType::Exchange) c << listColumns({"dddh", "zhdh"});
+    c << listColumn("bz");
     return c;
 }
 

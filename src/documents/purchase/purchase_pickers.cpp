@@ -15,46 +15,28 @@ namespace purchase {
 namespace {
 
 using frames::Footer;
-using frames::Mask;
 using frames::ReportColumn;
-constexpr auto col = [](auto... a) { return frames::reportColumn(a...); };
 
 QList<ReportColumn> headerColumns(bool payment) {
     QList<ReportColumn> c;
+    const frames::Column date = listColumn("kdrq").titled(QStringLiteral("进货日期"));
     if (payment)
-        c << col("djbh", "单据编号", 110, Mask::Plain, Footer::Count, "记录数")
-          << col("kdrq", "进货日期", 90, Mask::Date);
+        c << listColumn("djbh").counting() << date;
     else
-        c << col("djbh", "单据编号", 110, Mask::Plain, Footer::None, "记录数")
-          << col("kdrq", "进货日期", 90, Mask::Date, Footer::Count);
-    c << col("ckmc", "入库仓库", 90) << col("wldwbh", "供应商编号") << col("wldwmc", "供应商名称", 140)
-      << col("ze", "总额", 90, Mask::Amount, Footer::Sum, payment ? "总额" : "");
+        c << listColumn("djbh").footed(Footer::None, QStringLiteral("记录数")) << date.footed(Footer::Count);
+    c << listColumn("ckmc").titled(QStringLiteral("入库仓库")) << listColumns({"wldwbh", "wldwmc"});
     if (payment)
-        c << col("yje", "已付金额", 90, Mask::Amount, Footer::Sum, "总额")
-          << col("wje", "未付金额", 90, Mask::Amount, Footer::Sum, "总额");
-    c << col("hsl", "税率(%)", 60) << col("jzfs", "结帐方式") << col("fkqx", "付款期限", 90, Mask::Date)
-      << col("wldwdh", "供应商单号", 100) << col("dz", "地址", 140) << col("dh", "电话", 90)
-      << col("cz", "传真", 90) << col("lxr_xm", "联系人") << col("lxr_bm", "部门")
-      << col("lxr_lxdh", "联系电话", 90) << col("sfsh", "审核", 40) << col("shrxm", "审核人")
-      << col("sfzf", "作废", 40) << col("zfrxm", "作废人") << col("jbrxm", "经办人") << col("czyxm", "操作员")
-      << col("shrq", "审核日期", 130) << col("zfrq", "作废日期", 130) << col("czrq", "操作日期", 130)
-      << col("bz", "备注", 160);
+        c << listColumn("ze").footed(Footer::Sum, QStringLiteral("总额")) << listColumns({"yje", "wje"});
+    else
+        c << listColumn("ze");
+    c << listColumns({"hsl", "jzfs", "fkqx", "wldwdh", "dz", "dh", "cz", "lxr_xm", "lxr_bm", "lxr_lxdh", "sfsh",
+                      "shrxm", "sfzf", "zfrxm", "jbrxm", "czyxm", "shrq", "zfrq", "czrq", "bz"});
     return c;
 }
 
 QList<ReportColumn> lineColumns() {
-    return {col("spbh", "商品编号", 90, Mask::Plain, Footer::Count, "记录数"),
-            col("spmc", "商品名称", 140),
-            col("spgg", "商品规格"),
-            col("spflmc", "分类名称"),
-            col("spdwmc", "单位", 50),
-            col("sl", "数量", 80, Mask::Quantity, Footer::Sum, "总计"),
-            col("dj", "单价", 80, Mask::Price),
-            col("je", "金额", 90, Mask::Amount, Footer::Sum, "总额"),
-            col("sptxm", "条形码", 110),
-            col("sqdh", "申请单号", 100),
-            col("dddh", "订单单号", 100),
-            col("bz", "备注", 160)};
+    return QList<ReportColumn>{listColumn("spbh").counting()} +
+           listColumns({"spmc", "spgg", "spflmc", "spdwmc", "sl", "dj", "je", "sptxm", "sqdh", "dddh", "bz"});
 }
 
 frames::PickTarget paymentTarget(frames::SourcePickerFrame& picker) {

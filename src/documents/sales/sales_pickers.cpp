@@ -15,47 +15,32 @@ namespace {
 
 using frames::Footer;
 using frames::HeaderTarget;
-using frames::Mask;
 using frames::ReportColumn;
-constexpr auto col = [](auto... a) { return frames::reportColumn(a...); };
 
 QList<ReportColumn> headerColumns(bool payment) {
     QList<ReportColumn> c;
+    const frames::Column number = listColumn("djbh").sized(125);
+    const frames::Column date = listColumn("kdrq").titled(QStringLiteral("出货日期")).sized(80);
     if (payment)
-        c << col("djbh", "单据编号", 125, Mask::Plain, Footer::Count, "记录数")
-          << col("kdrq", "出货日期", 80, Mask::Date);
+        c << number.counting() << date;
     else
-        c << col("djbh", "单据编号", 125, Mask::Plain, Footer::None, "记录数")
-          << col("kdrq", "出货日期", 80, Mask::Date, Footer::Count);
-    c << col("ckmc", "出库仓库", 80) << col("wldwbh", "客户编号", 85) << col("wldwmc", "客户名称", 120)
-      << col("ze", "总额", 70, Mask::Amount, Footer::Sum, payment ? "总额" : "");
+        c << number.footed(Footer::None, QStringLiteral("记录数")) << date.footed(Footer::Count);
+    c << listColumn("ckmc").titled(QStringLiteral("出库仓库")) << listColumns({"wldwbh", "wldwmc"});
     if (payment)
-        c << col("yje", "已收金额", 70, Mask::Amount, Footer::Sum, "总额")
-          << col("wje", "未收金额", 70, Mask::Amount, Footer::Sum, "总额");
-    c << col("hsl", "税率(%)", 50) << col("jzfs", "结帐方式", 60) << col("fkqx", "收款期限", 80, Mask::Date)
-      << col("wldwdh", "客户单号", 88) << col("dz", "地址", 120) << col("dh", "电话", 100)
-      << col("cz", "传真", 100) << col("zrxm", "主任", 60) << col("kfyxm", "开发员", 60)
-      << col("gdyxm", "跟单员", 60) << col("ywyxm", "业务员", 60) << col("bmmc", "所属部门", 60)
-      << col("lxr_xm", "联系人", 60) << col("lxr_bm", "部门", 60) << col("lxr_lxdh", "联系电话", 100)
-      << col("sfsh", "审核", 40) << col("shrxm", "审核人", 50) << col("sfzf", "作废", 40)
-      << col("zfrxm", "作废人", 50) << col("jbrxm", "经办人", 50) << col("czyxm", "操作员", 50)
-      << col("shrq", "审核日期", 130) << col("zfrq", "作废日期", 130) << col("czrq", "操作日期", 130)
-      << col("bz", "备注", 150);
+        c << listColumn("ze").footed(Footer::Sum, QStringLiteral("总额")) << listColumns({"yje", "wje"});
+    else
+        c << listColumn("ze");
+    c << listColumns({"hsl", "jzfs", "fkqx", "wldwdh", "dz", "dh", "cz", "zrxm", "kfyxm", "gdyxm", "ywyxm", "bmmc",
+                      "lxr_xm", "lxr_bm", "lxr_lxdh", "sfsh", "shrxm", "sfzf", "zfrxm", "jbrxm", "czyxm", "shrq",
+                      "zfrq", "czrq", "bz"});
     return c;
 }
 
 QList<ReportColumn> lineColumns() {
-    return {col("spbh", "商品编号", 70, Mask::Plain, Footer::Count, "记录数"),
-            col("spmc", "商品名称", 100),
-            col("spgg", "商品规格", 60),
-            col("spflmc", "分类名称", 60),
-            col("spdwmc", "单位", 60),
-            col("sl", "数量", 60, Mask::Quantity, Footer::Sum, "总计"),
-            col("dj", "单价", 60, Mask::Price),
-            col("je", "金额", 70, Mask::Amount, Footer::Sum, "总额"),
-            col("sptxm", "条形码", 90),
-            col("dddh", "订单单号", 125),
-            col("bz", "备注", 150)};
+    return QList<ReportColumn>{listColumn("spbh").sized(70).counting()} +
+           listColumns({"spmc", "spgg", "spflmc", "spdwmc", "sl", "dj"}) +
+           QList<ReportColumn>{listColumn("je").sized(70), listColumn("sptxm"), listColumn("dddh").sized(125),
+                               listColumn("bz")};
 }
 
 // A caller whose customer is still empty takes the delivery's. The tax rate, settlement and

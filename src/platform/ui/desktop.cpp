@@ -1,7 +1,5 @@
 #include "platform/ui/desktop.h"
 
-#include "platform/ui/apppaths.h"
-#include "platform/ui/inifile.h"
 #include "platform/ui/settings.h"
 #include "platform/ui/seam.h"
 
@@ -12,8 +10,8 @@
 namespace ui {
 namespace {
 
-bool startConfigured(const IniSetting& setting, const QStringList& candidates) {
-    const QString configured = IniFile(AppPaths::iniFile()).read(setting).trimmed();
+bool startConfigured(const IniValue<QString>& setting, const QStringList& candidates) {
+    const QString configured = setting.read().trimmed();
     QString program;
     if (!configured.isEmpty()) program = Desktop::findProgram({configured});
     if (program.isEmpty()) program = Desktop::findProgram(candidates);

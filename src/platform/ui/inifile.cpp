@@ -1,5 +1,7 @@
 #include "platform/ui/inifile.h"
 
+#include "platform/ui/apppaths.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -146,19 +148,6 @@ bool IniFile::valueExists(const QString& section, const QString& key) const {
     return false;
 }
 
-int IniFile::readInteger(const QString& section, const QString& key, int def) const {
-    bool ok = false;
-    const int v = readString(section, key).toInt(&ok);
-    return ok ? v : def;
-}
-
-bool IniFile::readBool(const QString& section, const QString& key, bool def) const {
-    const QString v = readString(section, key).trimmed().toLower();
-    if (v == QLatin1String("1") || v == QLatin1String("true") || v == QLatin1String("y")) return true;
-    if (v == QLatin1String("0") || v == QLatin1String("false") || v == QLatin1String("n")) return false;
-    return def;
-}
-
 bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {
     // Re-read first so two windows writing different keys do not lose each other's values.
     load();
@@ -191,21 +180,6 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
     return true;
 }
 
-bool IniFile::writeInteger(const QString& section, const QString& key, int value) {
-    return writeString(section, key, QString::number(value));
-}
-
-bool IniFile::read(const IniFlag& flag) const {
-    return readString(flag.section, flag.key, flag.on ? QStringLiteral("1") : QStringLiteral("0")) ==
-           QLatin1String("1");
-}
-
-bool IniFile::write(const IniFlag& flag, bool on) { return writeBool(flag.section, flag.key, on); }
-
-bool IniFile::writeBool(const QString& section, const QString& key, bool value) {
-    return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
 QStringList IniFile::sections() const {
     QStringList out;
     for (const Section& s : m_sections)
@@ -220,5 +194,53 @@ QStringList IniFile::keys(const QString& section) const {
             out << e.key;
     return out;
 }
+
+namespace {
+
+// The value a stored text stands for; none when the text is not one (the default then holds).
+std::optional<QString> parse(const QString& text, const QString*) { return text; }
+std::optional<bool> parse(const QString& text, const bool*) { return text == QLatin1String("1"); }
+std::optional<int> parse(const QString& text, const int*) {
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+QString format(const QString& value) { return value; }
+QString format(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
+QString format(int value) { return QString::number(value); }
+
+} // namespace
+
+template <typename T>
+T IniValue<T>::read(const IniFile& ini) const {
+    if (!ini.valueExists(section, key)) return fallback;
+    return parse(ini.readString(section, key), static_cast<const T*>(nullptr)).value_or(fallback);
+}
+
+template <typename T>
+T IniValue<T>::read() const {
+    return read(IniFile(AppPaths::iniFile()));
+}
+
+template <typename T>
+bool IniValue<T>::write(IniFile& ini, const T& value) const {
+    return ini.writeString(section, key, text(value));
+}
+
+template <typename T>
+bool IniValue<T>::write(const T& value) const {
+    IniFile ini(AppPaths::iniFile());
+    return write(ini, value);
+}
+
+template <typename T>
+QString IniValue<T>::text(const T& value) {
+    return format(value);
+}
+
+template struct IniValue<QString>;
+template struct IniValue<bool>;
+template struct IniValue<int>;
 
 } // namespace ui

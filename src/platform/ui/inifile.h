@@ -8,19 +8,6 @@
 
 namespace ui {
 
-// A value of the file: where it is and what it reads as while the key is missing.
-struct IniSetting {
-    QString section;
-    QString key;
-    QString value; // the default
-};
-// A switch of the file, stored as "1" (on) or "0".
-struct IniFlag {
-    QString section;
-    QString key;
-    bool on = false; // the default
-};
-
 // A plain ini file: [section] and key=value lines, read with a default and written back at once
 // (atomically). UTF-8, or GB18030 when the file is not valid UTF-8 (older setups write that); a
 // write changes only the key's own line and keeps the file's encoding and every other byte.
@@ -30,18 +17,8 @@ public:
     explicit IniFile(const QString& path);
 
     QString readString(const QString& section, const QString& key, const QString& def = {}) const;
-    int readInteger(const QString& section, const QString& key, int def = 0) const;
-    bool readBool(const QString& section, const QString& key, bool def = false) const;
     [[nodiscard]] bool writeString(const QString& section, const QString& key, const QString& value);
-    [[nodiscard]] bool writeInteger(const QString& section, const QString& key, int value);
-    [[nodiscard]] bool writeBool(const QString& section, const QString& key, bool value);
     bool valueExists(const QString& section, const QString& key) const;
-    QString read(const IniSetting& setting) const {
-        return readString(setting.section, setting.key, setting.value);
-    }
-    // "1" is on, any other stored text off, a missing key (or file) the default.
-    bool read(const IniFlag& flag) const;
-    [[nodiscard]] bool write(const IniFlag& flag, bool on);
     QStringList sections() const;
     QStringList keys(const QString& section) const;
     const QString& path() const { return m_path; }
@@ -71,5 +48,27 @@ private:
     bool m_gb = false;
     bool m_finalEol = true;
 };
+
+// A value of the file declared once: where it is, its type and what it reads as while the key is
+// missing. The stored texts: a QString as it is; a bool "1" (on) or "0", any other text reading
+// as off; an int in decimal, a text that is no number reading as the default.
+template <typename T>
+struct IniValue {
+    QString section;
+    QString key;
+    T fallback;
+
+    T read(const IniFile& ini) const;
+    // From the program's VezAR.ini.
+    T read() const;
+    [[nodiscard]] bool write(IniFile& ini, const T& value) const;
+    [[nodiscard]] bool write(const T& value) const;
+    // The text the file holds for a value.
+    static QString text(const T& value);
+};
+
+extern template struct IniValue<QString>;
+extern template struct IniValue<bool>;
+extern template struct IniValue<int>;
 
 } // namespace ui

@@ -1,5 +1,5 @@
+#include "gift_editor_fixture.h"
 #include "support/editor_hand_over.h"
-#include "support/editor_fixture.h"
 
 #include "frames/document_editor.h"
 #include "frames/document_list.h"
@@ -48,29 +48,12 @@ QString s(const char* text) { return QString::fromUtf8(text); }
 // P2 and P3 cost 4 and sell for 8.
 bool retail(const Member& m) { return QLatin1String(m.fallback) == QLatin1String("spsj"); }
 
-class PartnerEditorTest : public EditorFixture {
+class PartnerEditorTest : public GiftEditorFixture {
 protected:
     static const frames::DocumentTypeRow& row(const Member& m) { return frames::documentType(m.type); }
 
-    static void fillHeader(DocumentEditorFrame& e, const char* warehouse = "总仓") {
-        e.Edit1->setText(QStringLiteral("R1"));
-        e.Edit1Exit();
-        e.ComboBox120->setEditText(s(warehouse));
-        e.Edit3->setText(QStringLiteral("W1"));
-        e.Edit3Exit();
-    }
-
     // A saved document of W1: P1 × 3 typed, P2 × 2 from the product picker.
-    QString enter(const Member& m) {
-        DocumentEditorFrame* e = editor(m.type);
-        fillHeader(*e);
-        addLine(*e, QStringLiteral("P1"));
-        EXPECT_EQ(pick(*e, PickerChannel::Product, m.product, QStringLiteral("P2")), frames::LineOutcome::Added);
-        type(*e, 0, "sl", QStringLiteral("3"));
-        type(*e, 1, "sl", QStringLiteral("2"));
-        EXPECT_TRUE(e->SpeedButton2Click()) << messages().toStdString();
-        return e->Edit6->text();
-    }
+    QString enter(const Member& m) { return GiftEditorFixture::enter(m.type, m.product); }
 
     // Opens a picker as the editor does and chooses spbh in it (with the link price spdj);
     // returns the caller code the picker was handed.
@@ -188,26 +171,40 @@ TEST_F(PartnerEditorTest, PickersAreHandedTheEditorsCallerCodes) {
     }
 }
 
-// 条形码%: one match is added at the editor's price, none is refused, several open the product
-// picker on them under the editor's own code.
-TEST_F(PartnerEditorTest, BarcodeFragmentsAddALineOrOpenThePicker) {
-    for (const Member& m : kMembers) {
-        SCOPED_TRACE(m.name);
+// The five editors of this folder, with a partner or a department.
+class GiftEditorTest : public GiftEditorFixture {};
+
+// 条形码%: one match is added (at the editor's price where its lines have one), none is refused,
+// several open the product picker on them under the editor's own code.
+TEST_F(GiftEditorTest, BarcodeFragmentsAddALineOrOpenThePicker) {
+    struct Case {
+        DocumentType type;
+        int product, barcode; // the new editor's caller codes; the modify editor's lie 2 on
+        double dj;            // the added line's price; -1: its lines carry none
+    } cases[] = {
+        {DocumentType::Jrd, 51, 52, 4},  {DocumentType::Hzd, 67, 68, 4},  {DocumentType::Zsd, 71, 72, 8},
+        {DocumentType::Lyd, 43, 44, -1}, {DocumentType::Lyghd, 47, 48, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(frames::documentType(c.type).name.toStdString());
         for (bool modify : {false, true}) {
-            DocumentEditorFrame* e = editor(m.type, modify ? enter(m) : QString());
+            DocumentEditorFrame* e = editor(c.type, modify ? enter(c.type, c.product) : QString());
             const int lines = e->ClientDataSet1->recordCount();
             EXPECT_EQ(addByBarcode(*e, QStringLiteral("790")), std::make_pair(0, 0));
             ASSERT_EQ(e->ClientDataSet1->recordCount(), lines + 1);
             EXPECT_EQ(cell(*e, lines, "spbh").toString(), QStringLiteral("P3"));
-            EXPECT_DOUBLE_EQ(cell(*e, lines, "dj").toDouble(), retail(m) ? 8 : 4);
+            if (c.dj < 0) {
+                EXPECT_EQ(e->ClientDataSet1->fieldIndex("dj"), -1);
+                EXPECT_DOUBLE_EQ(cell(*e, lines, "sl").toDouble(), 0);
+            } else {
+                EXPECT_DOUBLE_EQ(cell(*e, lines, "dj").toDouble(), c.dj);
+            }
             rec->clear();
             EXPECT_EQ(addByBarcode(*e, QStringLiteral("000")), std::make_pair(0, 0));
             EXPECT_EQ(rec->texts(), QStringList{s("没有这个条形码的商品信息!")});
-            EXPECT_EQ(addByBarcode(*e, QStringLiteral("690")),
-                      std::make_pair(m.barcode + (modify ? m.modifyStep : 0), 2));
+            EXPECT_EQ(addByBarcode(*e, QStringLiteral("690")), std::make_pair(c.barcode + (modify ? 2 : 0), 2));
             EXPECT_EQ(e->ClientDataSet1->recordCount(), lines + 1);
-            run(QStringLiteral("delete from %1").arg(row(m).headerTable), {});
-            run(QStringLiteral("delete from %1").arg(row(m).lineTable), {});
+            clearTables(c.type);
         }
     }
 }

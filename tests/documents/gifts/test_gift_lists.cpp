@@ -195,31 +195,6 @@ TEST_F(GiftListTest, AnOpenCountOfTheWarehouseStopsOnlyTheStockCommands) {
     }
 }
 
-TEST_F(GiftListTest, AFailureAtTheSecondLineLeavesStockAndFlags) {
-    // The first posting finds kcsl as stored; the second one fails.
-    run(QStringLiteral("create trigger second_p before update on sp_spkcb when abs(old.kcsl-5.678)>0.001 "
-                       "begin select raise(abort,'refused'); end"),
-        {});
-    for (T t : kFive) {
-        clearDocuments();
-        run(QStringLiteral("insert into sp_spkcb (spbh,ckbh,kcsl,rksl,cksl,qcsl) values ('P','CK1',5.678,1,1,0)"),
-            {});
-        header(t, QStringLiteral("D1"));
-        line(t, QStringLiteral("D1"), QStringLiteral("P"), 3);
-        line(t, QStringLiteral("D1"), QStringLiteral("P"), 1.234);
-        DocumentListFrame* w = list(t);
-        rec->clear();
-        rec->answerYes();
-        w->SpeedButton6Click();
-        EXPECT_EQ(rec->lastText(), QStringLiteral("保存商品编号P时出现错误!")) << name(t);
-        EXPECT_EQ(stockOf(QStringLiteral("P")), QStringLiteral("5.678,1,1,0")) << name(t);
-        EXPECT_EQ(flags(t, QStringLiteral("D1")), QStringLiteral("NN/")) << name(t);
-        EXPECT_EQ(w->ADOQuery1->fieldByName("sfsh").asString(), QStringLiteral("N")) << name(t);
-        EXPECT_FALSE(conn->inTransaction());
-        delete w;
-    }
-}
-
 TEST_F(GiftListTest, AnEmptyLowerGridStillPostsTheStoredLines) {
     for (T t : kFive) {
         clearDocuments();

@@ -1,5 +1,5 @@
+#include "gift_editor_fixture.h"
 #include "support/editor_hand_over.h"
-#include "support/editor_fixture.h"
 
 #include "frames/document_editor.h"
 #include "frames/line_target.h"
@@ -37,45 +37,12 @@ const Member kMembers[] = {
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
-class RequisitionEditorTest : public EditorFixture {
+class RequisitionEditorTest : public GiftEditorFixture {
 protected:
-    void TearDown() override {
-        bm_select = {};
-        ry_select = {};
-        EditorFixture::TearDown();
-    }
     static const frames::DocumentTypeRow& row(const Member& m) { return frames::documentType(m.type); }
 
-    // A department chosen in the department picker: its number and name, or the root's two empty texts.
-    void chooseDepartment(DocumentEditorFrame& e, const QString& bmbh, const QString& bmmc) {
-        QString shown;
-        rec->onModal([&](QDialog* d) {
-            shown = QString::fromLatin1(d->metaObject()->className());
-            bm_select = {bmbh, bmmc, 2}; // 2: a node was chosen
-            return int(QDialog::Accepted);
-        });
-        e.departmentButton->click();
-        rec->onModal({});
-        EXPECT_EQ(shown, QStringLiteral("Tsp_bmselect_frm"));
-    }
     // A saved document of 仓管部 in 总仓: P1 × 3 typed, P2 × 2 from the product picker.
-    QString enter(const Member& m) {
-        DocumentEditorFrame* e = editor(m.type);
-        e->Edit1->setText(QStringLiteral("R1"));
-        e->Edit1Exit();
-        e->ComboBox120->setEditText(s("总仓"));
-        chooseDepartment(*e, QStringLiteral("0001"), s("仓管部"));
-        addLine(*e, QStringLiteral("P1"));
-        EXPECT_EQ(pick(*e, PickerChannel::Product, m.product, QStringLiteral("P2")), frames::LineOutcome::Added);
-        type(*e, 0, "sl", QStringLiteral("3"));
-        type(*e, 1, "sl", QStringLiteral("2"));
-        EXPECT_TRUE(e->SpeedButton2Click()) << messages().toStdString();
-        return e->Edit6->text();
-    }
-    void clearTables(const Member& m) {
-        run(QStringLiteral("delete from %1").arg(row(m).headerTable), {});
-        run(QStringLiteral("delete from %1").arg(row(m).lineTable), {});
-    }
+    QString enter(const Member& m) { return GiftEditorFixture::enter(m.type, m.product); }
 };
 
 TEST_F(RequisitionEditorTest, QuantityLinesAndADepartmentInPlaceOfThePartner) {
@@ -117,7 +84,7 @@ TEST_F(RequisitionEditorTest, QuantityLinesAndADepartmentInPlaceOfThePartner) {
             for (QAction* a : e->PopupMenu4->actions())
                 items << a->objectName() + QLatin1Char(' ') + a->text();
             EXPECT_EQ(items, QStringList{s("N1 商品库存信息")});
-            clearTables(m);
+            clearTables(m.type);
         }
     }
 }
@@ -162,30 +129,7 @@ TEST_F(RequisitionEditorTest, PickersAreHandedTheEditorsCallerCodes) {
             const frames::LineRoute* route = &handOver.route();
             EXPECT_EQ(route->duplicateMessage(), s(m.name) + s("中已经添加了这个商品编号,是否还要添加?"));
             EXPECT_TRUE(route->closeAfterOne);
-            clearTables(m);
-        }
-    }
-}
-
-// 条形码%: one match is added, none is refused, several open the product picker on them under
-// the editor's own code.
-TEST_F(RequisitionEditorTest, BarcodeFragmentsAddALineOrOpenThePicker) {
-    for (const Member& m : kMembers) {
-        SCOPED_TRACE(m.name);
-        for (bool modify : {false, true}) {
-            DocumentEditorFrame* e = editor(m.type, modify ? enter(m) : QString());
-            const int lines = e->ClientDataSet1->recordCount();
-            EXPECT_EQ(addByBarcode(*e, QStringLiteral("790")), std::make_pair(0, 0));
-            ASSERT_EQ(e->ClientDataSet1->recordCount(), lines + 1);
-            EXPECT_EQ(cell(*e, lines, "spbh").toString(), QStringLiteral("P3"));
-            EXPECT_DOUBLE_EQ(cell(*e, lines, "sl").toDouble(), 0);
-            rec->clear();
-            EXPECT_EQ(addByBarcode(*e, QStringLiteral("000")), std::make_pair(0, 0));
-            EXPECT_EQ(rec->texts(), QStringList{s("没有这个条形码的商品信息!")});
-            EXPECT_EQ(addByBarcode(*e, QStringLiteral("690")),
-                      std::make_pair(m.product + (modify ? 2 : 0) + 1, 2));
-            EXPECT_EQ(e->ClientDataSet1->recordCount(), lines + 1);
-            clearTables(m);
+            clearTables(m.type);
         }
     }
 }
@@ -247,7 +191,7 @@ TEST_F(RequisitionEditorTest, TheDepartmentIsChosenDefaultedRequiredAndSaved) {
         EXPECT_TRUE(e->departmentButton->isEnabled());
         run(QStringLiteral("insert into sp_bmb (bmbh,bmmc) values ('0001','仓管部')"), {});
         run(QStringLiteral("delete from sp_kdszb"), {});
-        clearTables(m);
+        clearTables(m.type);
     }
 }
 
@@ -299,7 +243,7 @@ TEST_F(RequisitionEditorTest, LinesAndTheSaveChecks) {
                            .arg(row(m).headerTable)),
                   QStringList{s("R1 张三 0001 仓管部 C2 分仓 N N 管理员")});
         run(QStringLiteral("delete from sp_kdszb"), {});
-        clearTables(m);
+        clearTables(m.type);
     }
 }
 
@@ -364,7 +308,7 @@ TEST_F(RequisitionEditorTest, ModifyAppliesLineChangesById) {
         EXPECT_EQ(scalar(QStringLiteral("select count(*) from sp_lsh where dh='%1'").arg(row(m).numberCode)),
                   QStringLiteral("1"));
         run(QStringLiteral("delete from sp_kdszb"), {});
-        clearTables(m);
+        clearTables(m.type);
     }
 }
 
@@ -389,7 +333,7 @@ TEST_F(RequisitionEditorTest, PrintShowsTheDepartmentAndNoAmount) {
         EXPECT_EQ(memo("Memo29"), s("仓管部"));
         EXPECT_EQ(memo("Memo450"), s("总仓"));
         EXPECT_TRUE(e->descriptor().amountMemo.isEmpty());
-        clearTables(m);
+        clearTables(m.type);
     }
 }
 

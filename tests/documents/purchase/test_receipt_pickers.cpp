@@ -12,6 +12,7 @@
 #include "platform/ui/inifile.h"
 #include "platform/ui/messages.h"
 #include "shell/sp_public_unit.h"
+#include "support/click.h"
 #include "support/document_checks.h"
 #include "support/form_standin.h"
 
@@ -45,7 +46,7 @@ public:
         lines.createDataSet();
     }
     db::MemTable* lineDataSet() override { return &lines; }
-    QString priceKind() const override { return {}; }
+    frames::PriceKind priceKind() const override { return frames::PriceKind::Other; }
     db::MemTable lines;
 };
 ExchangeStandIn* exchangeEditor = nullptr;
@@ -55,7 +56,7 @@ class PaymentStandIn : public QObject, public frames::LineTarget, public frames:
 public:
     explicit PaymentStandIn(db::MemTable& lines) : m_lines(lines) {}
     db::MemTable* lineDataSet() override { return &m_lines; }
-    QString priceKind() const override { return {}; }
+    frames::PriceKind priceKind() const override { return frames::PriceKind::Other; }
     QString headerText(Field field) const override { return field == Field::Partner ? supplier : QString(); }
     void setHeaderText(Field, const QString&) override {}
     void lookUpPartner() override {}
@@ -321,6 +322,59 @@ TEST_F(ReceiptPickers, AuditOnTheSpotRaisesStockAndNeedsTheRight) {
     login(QStringLiteral("00003"), QStringLiteral("赵六"), QStringLiteral("04a3f1k5z_0"));
     withPaymentPicker(QStringLiteral("G001"),
                       [](SourcePickerFrame& p) { EXPECT_TRUE(p.SpeedButton6->isEnabled()); });
+}
+
+// The picker's buttons by the mouse, on the payment picker of receipts: each is shown, enabled
+// and does its own command.
+TEST_F(ReceiptPickers, EveryButtonDoesItsCommandWhenClicked) {
+    receipt("R1", "G001", "Y", 100, 30);
+    receipt("R2", "G001", "N", 50, 0);
+    receipt("R3", "G001", "Y", 20, 20); // paid: listed by 全部 and 最近 only
+    const QString onlyR1 = QStringLiteral("select *,(ze-yje)as wje from sp_cgzhb where djbh='R1'");
+    QStringList dialogs;
+    bool shown = false;
+    rec->onModal([&](QDialog* d) {
+        auto* p = qobject_cast<SourcePickerFrame*>(d);
+        if (!p || shown) {
+            dialogs << QString::fromLatin1(d->metaObject()->className());
+            return int(QDialog::Rejected);
+        }
+        shown = true;
+        p->show();
+        using support::click;
+        EXPECT_EQ(numbers(p->ADOQuery1), (QStringList{"R2", "R1"}));
+        for (const char* lists : {"SpeedButton1", "SpeedButton3"}) {
+            p->takeStatement({onlyR1, db::Condition(QStringLiteral("s"))});
+            EXPECT_TRUE(click(p, lists));
+            EXPECT_EQ(numbers(p->ADOQuery1), (QStringList{"R3", "R2", "R1"})) << lists;
+        }
+        EXPECT_TRUE(locate(*p, "R2"));
+        rec->answerYes();
+        EXPECT_TRUE(click(p, "SpeedButton6"));
+        EXPECT_EQ(scalarOf("select sfsh from sp_cgzhb where djbh='R2'"), QStringLiteral("Y"));
+        EXPECT_TRUE(click(p, "SpeedButton5"));
+        EXPECT_EQ(dialogs, QStringList{"Tsp_cgzhglselect02find_frm"});
+        EXPECT_TRUE(locate(*p, "R1"));
+        EXPECT_TRUE(click(p, "SpeedButton55"));
+        EXPECT_EQ(numbers(&payment, "dh"), QStringList{"R1"});
+        if (payment.recordCount() == 1) {
+            payment.first();
+            payment.remove();
+        }
+        p->takeStatement({QStringLiteral("select *,(ze-yje)as wje from sp_cgzhb where djbh in ('R1','R2') "
+                                         "order by djbh"),
+                          db::Condition(QStringLiteral("s"))});
+        EXPECT_TRUE(click(p, "SpeedButton2"));
+        EXPECT_EQ(numbers(&payment, "dh"), (QStringList{"R1", "R2"}));
+        EXPECT_TRUE(p->isVisible()) << "连续选择 is ticked by default";
+        EXPECT_TRUE(click(p, "SpeedButton13"));
+        EXPECT_FALSE(p->isVisible());
+        return p->result();
+    });
+    paymentDocument.supplier = QStringLiteral("G001");
+    purchase::showPaymentReceiptPicker(paymentDocument.handOver(1));
+    rec->onModal({});
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(ReceiptPickers, ExchangePickerShowsLinesAndPutsChosenReceiptsIntoTheExchange) {

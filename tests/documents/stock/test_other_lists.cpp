@@ -5,6 +5,7 @@
 #include "frames/document_list.h"
 #include "frames/list_query.h"
 #include "frames/query_dialog.h"
+#include "support/click.h"
 #include "support/query_boxes.h"
 #include "frames/rights.h"
 #include "platform/report/report.h"
@@ -178,29 +179,6 @@ TEST_F(OtherListTest, CommandsRefusedByTheStoredState) {
         w->SpeedButton6Click();
         EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("此单据已经审核!")});
         EXPECT_EQ(stockOf(QStringLiteral("A")), QStringLiteral("none"));
-    }
-}
-
-TEST_F(OtherListTest, AFailureAtTheSecondLineLeavesStockAndFlags) {
-    run(QStringLiteral("create trigger no_b before insert on sp_spkcb when new.spbh='B' "
-                       "begin select raise(abort,'refused'); end"),
-        {});
-    for (OtherType t : kBoth) {
-        run(QStringLiteral("delete from sp_spkcb"), {});
-        run(QStringLiteral("insert into sp_spkcb (spbh,ckbh,kcsl,rksl,cksl,qcsl) values ('A','CK1',10,10,0,0)"),
-            {});
-        header(t, QStringLiteral("D1"));
-        line(t, QStringLiteral("D1"), QStringLiteral("A"), 2);
-        line(t, QStringLiteral("D1"), QStringLiteral("B"), 3);
-        DocumentListFrame* w = list(t);
-        rec->clear();
-        rec->answerYes();
-        w->SpeedButton6Click();
-        EXPECT_EQ(rec->lastText(), QStringLiteral("保存商品编号B时出现错误!"));
-        EXPECT_EQ(stockOf(QStringLiteral("A")), QStringLiteral("10,10,0,0"));
-        EXPECT_EQ(flags(t, QStringLiteral("D1")), QStringLiteral("NN/"));
-        EXPECT_EQ(w->ADOQuery1->fieldByName("sfsh").asString(), QStringLiteral("N"));
-        EXPECT_FALSE(conn->inTransaction());
     }
 }
 
@@ -387,18 +365,15 @@ TEST_P(OtherQueryTest, BoxesInTheirOrderWithTheYearUnticked) {
     list(GetParam());
     auto d = dialog();
     d->show();
-    const frames::ListQuerySpec& s = d->descriptor();
-    QStringList labels;
-    for (const frames::QueryInput& in : s.inputs)
-        labels << in.label;
     const bool receipts = GetParam() == R;
-    EXPECT_EQ(labels,
-              (QStringList{QStringLiteral("单据编号"), QStringLiteral("备注%"), QStringLiteral("往来单位编号"),
-                           QStringLiteral("往来单位名称%"), QStringLiteral("经办人编号"),
-                           QStringLiteral("经办人姓名"), QStringLiteral("审核"), QStringLiteral("作废"),
-                           receipts ? QStringLiteral("入库仓库") : QStringLiteral("出库仓库"),
-                           receipts ? QStringLiteral("入库日期") : QStringLiteral("出库日期")}));
-    EXPECT_EQ(s.select,
+    // Each label beside the box it names, as the dialog shows them.
+    EXPECT_EQ(
+        support::labelledBoxes(d.get()),
+        (QStringList{"单据编号 Edit1", "备注% Edit2", "往来单位编号 Edit3", "往来单位名称% Edit4",
+                     "经办人编号 Edit5", "经办人姓名 Edit6", "审核 ComboBox1", "作废 ComboBox2",
+                     receipts ? "入库仓库 ComboBox120" : "出库仓库 ComboBox120",
+                     receipts ? "入库日期 DateTimePicker1" : "出库日期 DateTimePicker1", "到 DateTimePicker2"}));
+    EXPECT_EQ(d->descriptor().select,
               receipts ? QStringLiteral("select * from sp_qtrkb ") : QStringLiteral("select * from sp_qtckb "));
     EXPECT_EQ(d->windowTitle(), QStringLiteral("查询"));
     const int year = QDate::currentDate().year();
@@ -414,6 +389,58 @@ TEST_P(OtherQueryTest, BoxesInTheirOrderWithTheYearUnticked) {
     EXPECT_EQ(wh->count(), 2);
     EXPECT_EQ(d->findChild<QPushButton*>(QStringLiteral("SpeedButton81"))->text(), QStringLiteral("多仓库"));
     EXPECT_EQ(d->findChild<QComboBox*>(QStringLiteral("ComboBox92")), nullptr);
+}
+
+// The dialog's buttons by the mouse: each picker's choice fills its box and narrows the query,
+// 确定 runs it into the list and 退出 closes the dialog.
+TEST_P(OtherQueryTest, EveryButtonDoesItsCommandWhenClicked) {
+    const QString table = headerTable(GetParam());
+    run(QStringLiteral("update %1 set wldwbh='W9' where djbh in ('D1','D2','D4')").arg(table), {});
+    run(QStringLiteral("update %1 set jbrbh='R9' where djbh in ('D1','D3','D4')").arg(table), {});
+    DocumentListFrame* w = list(GetParam());
+    ASSERT_NE(w, nullptr);
+    auto d = dialog();
+    ASSERT_NE(d, nullptr);
+    d->show();
+    QStringList shown;
+    rec->onModal([&shown](QDialog* picker) {
+        const QString c = QString::fromLatin1(picker->metaObject()->className());
+        shown << c;
+        if (c == QLatin1String("Tsp_wldwselect_frm")) {
+            wldw_select.wldwbh = QStringLiteral("W9");
+            wldw_select.close_count = 2;
+        } else if (c == QLatin1String("Tsp_ryselect_frm")) {
+            ry_select.rybh = QStringLiteral("R9");
+            ry_select.close_count = 2;
+        } else if (c == QLatin1String("Tsp_find_ck_select_frm")) {
+            ck_select.name = QStringLiteral("/A/B/");
+            ck_select.close_count = 2;
+        }
+        return int(QDialog::Accepted);
+    });
+    using support::click;
+    ASSERT_TRUE(click(d.get(), "SpeedButton3"));
+    ASSERT_TRUE(click(d.get(), "SpeedButton4"));
+    ASSERT_TRUE(click(d.get(), "SpeedButton81"));
+    rec->onModal({});
+    EXPECT_EQ(shown, (QStringList{"Tsp_wldwselect_frm", "Tsp_ryselect_frm", "Tsp_find_ck_select_frm"}));
+    EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("Edit3"))->text(), QStringLiteral("W9"));
+    EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("Edit5"))->text(), QStringLiteral("R9"));
+    EXPECT_EQ(d->findChild<QComboBox*>(QStringLiteral("ComboBox120"))->currentText(), QStringLiteral("/A/B/"));
+    // Only D1 is of W9, handled by R9 and in A or B.
+    w->takeStatement(
+        {QStringLiteral("select * from %1 where djbh='D3'").arg(table), db::Condition(QStringLiteral("f"))});
+    rec->clear();
+    ASSERT_TRUE(click(d.get(), "SpeedButton1"));
+    EXPECT_TRUE(rec->messages().isEmpty());
+    EXPECT_EQ(numbers(w->ADOQuery1), QStringList{"D1"});
+    EXPECT_TRUE(d->isVisible());
+    ASSERT_TRUE(click(d.get(), "SpeedButton2"));
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(d->result(), int(QDialog::Rejected));
+    wldw_select = {};
+    ry_select = {};
+    ck_select = {};
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, OtherQueryTest, ::testing::Values(R, I),

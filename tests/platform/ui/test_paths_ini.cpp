@@ -74,20 +74,20 @@ TEST_F(Paths, IniReadsDefaultsWritesAndKeepsOtherKeys) {
         ui::IniFile ini(path);
         EXPECT_EQ(ini.readString(QStringLiteral("连续选择"), QStringLiteral("sp_spkcselect"), QStringLiteral("N")),
                   QStringLiteral("N"));
-        EXPECT_EQ(ini.readInteger(QStringLiteral("x"), QStringLiteral("y"), 7), 7);
+        EXPECT_EQ((ui::IniValue<int>{QStringLiteral("x"), QStringLiteral("y"), 7}.read(ini)), 7);
         EXPECT_TRUE(
             ini.writeString(QStringLiteral("连续选择"), QStringLiteral("sp_spkcselect"), QStringLiteral("Y")));
-        EXPECT_TRUE(ini.writeInteger(QStringLiteral("系统"), QStringLiteral("次数"), 3));
+        EXPECT_TRUE((ui::IniValue<int>{QStringLiteral("系统"), QStringLiteral("次数"), 0}.write(ini, 3)));
     }
     // A second writer that loaded before the first wrote must not lose the first one's keys.
     ui::IniFile other(path);
     ui::IniFile stale(path);
-    EXPECT_TRUE(other.writeBool(QStringLiteral("系统"), QStringLiteral("开关"), true));
+    EXPECT_TRUE((ui::IniValue<bool>{QStringLiteral("系统"), QStringLiteral("开关"), false}.write(other, true)));
     EXPECT_TRUE(stale.writeString(QStringLiteral("系统"), QStringLiteral("名称"), QStringLiteral("多行\n文本")));
     ui::IniFile again(path);
     EXPECT_EQ(again.readString(QStringLiteral("连续选择"), QStringLiteral("SP_SPKCSELECT")), QStringLiteral("Y"));
-    EXPECT_EQ(again.readInteger(QStringLiteral("系统"), QStringLiteral("次数")), 3);
-    EXPECT_TRUE(again.readBool(QStringLiteral("系统"), QStringLiteral("开关")));
+    EXPECT_EQ((ui::IniValue<int>{QStringLiteral("系统"), QStringLiteral("次数"), 0}.read(again)), 3);
+    EXPECT_TRUE((ui::IniValue<bool>{QStringLiteral("系统"), QStringLiteral("开关"), false}.read(again)));
     EXPECT_EQ(again.readString(QStringLiteral("系统"), QStringLiteral("名称")), QStringLiteral("多行 文本"));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -173,7 +173,7 @@ TEST_F(Paths, IniWriteChangesOnlyTheKeysLine) {
     ui::IniFile again(path);
     EXPECT_EQ(again.readString(QString(), QStringLiteral("top")), QStringLiteral("1"));
     EXPECT_EQ(again.readString(QStringLiteral("甲"), QStringLiteral("b")), QStringLiteral("新"));
-    EXPECT_EQ(again.readInteger(QStringLiteral("丙"), QStringLiteral("e")), 5);
+    EXPECT_EQ((ui::IniValue<int>{QStringLiteral("丙"), QStringLiteral("e"), 0}.read(again)), 5);
 }
 
 // Section lookup does not grow with the number of sections (tens of thousands load at once).
@@ -185,7 +185,45 @@ TEST_F(Paths, IniWithManySections) {
     writeAll(path, data);
     ui::IniFile ini(path);
     EXPECT_EQ(ini.sections().size(), 40000);
-    EXPECT_EQ(ini.readInteger(QStringLiteral("S39999"), QStringLiteral("k")), 39999);
-    ASSERT_TRUE(ini.writeInteger(QStringLiteral("s0"), QStringLiteral("k"), -1));
-    EXPECT_EQ(ui::IniFile(path).readInteger(QStringLiteral("s0"), QStringLiteral("k")), -1);
+    EXPECT_EQ((ui::IniValue<int>{QStringLiteral("S39999"), QStringLiteral("k"), 0}.read(ini)), 39999);
+    ASSERT_TRUE((ui::IniValue<int>{QStringLiteral("s0"), QStringLiteral("k"), 0}.write(ini, -1)));
+    EXPECT_EQ((ui::IniValue<int>{QStringLiteral("s0"), QStringLiteral("k"), 0}.read(ui::IniFile(path))), -1);
+}
+
+// Each typed value reads its stored text so, and writes the texts the file has always held.
+TEST_F(Paths, IniValuesReadAndWriteTheirTexts) {
+    const QString path = ui::AppPaths::iniFile();
+    writeAll(path, "[v]\nflag1=1\nflag0=0\nflagY=Y\nflagTrue=true\nflagEmpty=\nnum=42\nneg=-3\n"
+                   "bad=4x\nnumEmpty=\ntext= a b \ntextEmpty=\n");
+    const ui::IniFile ini(path);
+    const struct {
+        const char* key;
+        bool flagOn, flagOff; // read with the default on, and off
+        int number;           // read with the default 7
+        QString text;         // read with the default "d"
+    } cases[] = {
+        {"flag1", true, true, 1, QStringLiteral("1")},   {"flag0", false, false, 0, QStringLiteral("0")},
+        {"flagY", false, false, 7, QStringLiteral("Y")}, {"flagTrue", false, false, 7, QStringLiteral("true")},
+        {"flagEmpty", false, false, 7, QString()},       {"num", false, false, 42, QStringLiteral("42")},
+        {"neg", false, false, -3, QStringLiteral("-3")}, {"bad", false, false, 7, QStringLiteral("4x")},
+        {"numEmpty", false, false, 7, QString()},        {"text", false, false, 7, QStringLiteral("a b")},
+        {"textEmpty", false, false, 7, QString()},       {"missing", true, false, 7, QStringLiteral("d")},
+    };
+    for (const auto& c : cases) {
+        const QString key = QString::fromLatin1(c.key);
+        EXPECT_EQ((ui::IniValue<bool>{QStringLiteral("v"), key, true}.read(ini)), c.flagOn) << c.key;
+        EXPECT_EQ((ui::IniValue<bool>{QStringLiteral("v"), key, false}.read(ini)), c.flagOff) << c.key;
+        EXPECT_EQ((ui::IniValue<int>{QStringLiteral("v"), key, 7}.read(ini)), c.number) << c.key;
+        EXPECT_EQ((ui::IniValue<QString>{QStringLiteral("v"), key, QStringLiteral("d")}.read(ini)), c.text)
+            << c.key;
+    }
+
+    writeAll(path, "");
+    ui::IniFile out(path);
+    ASSERT_TRUE((ui::IniValue<bool>{QStringLiteral("w"), QStringLiteral("on"), false}.write(out, true)));
+    ASSERT_TRUE((ui::IniValue<bool>{QStringLiteral("w"), QStringLiteral("off"), true}.write(out, false)));
+    ASSERT_TRUE((ui::IniValue<int>{QStringLiteral("w"), QStringLiteral("n"), 0}.write(out, -12)));
+    ASSERT_TRUE(
+        (ui::IniValue<QString>{QStringLiteral("w"), QStringLiteral("t"), {}}.write(out, QStringLiteral("商店"))));
+    EXPECT_EQ(readAll(path), QStringLiteral("[w]\non=1\noff=0\nn=-12\nt=商店\n").toUtf8());
 }
