@@ -548,7 +548,7 @@ TEST_F(OtherEditorTest, SettingsDialogsOfferTheirPricesAndStoreFiveRows) {
         EXPECT_EQ(e->Edit2->text(), QStringLiteral("张三"));
         EXPECT_EQ(e->ComboBox120->currentText(), QStringLiteral("分仓"));
         EXPECT_TRUE(e->isRequired(e->Label6));
-        EXPECT_EQ(e->priceKind(), QStringLiteral("7"));
+        EXPECT_EQ(e->priceKind(), frames::PriceKind::Zero);
     }
 }
 
