@@ -1,4 +1,5 @@
 #include "gift_editor_fixture.h"
+#include "support/click.h"
 #include "support/editor_hand_over.h"
 
 #include "frames/document_editor.h"
@@ -207,6 +208,64 @@ TEST_F(GiftEditorTest, BarcodeFragmentsAddALineOrOpenThePicker) {
             clearTables(c.type);
         }
     }
+}
+
+// The header's picker buttons and the line bar's product and other-information buttons by the
+// mouse, in an editor with a partner and in one with a department.
+TEST_F(GiftEditorTest, ThePickerButtonsDoTheirCommandsWhenClicked) {
+    struct Case {
+        DocumentType type;
+        const char* header; // the partner's or the department's button
+        const char* picker;
+        int product; // the product picker's caller code
+    } cases[] = {
+        {DocumentType::Zsd, "SpeedButton6", "Tsp_wldwselect_frm", 71},
+        {DocumentType::Lyd, "SpeedButton11", "Tsp_bmselect_frm", 43},
+    };
+    using support::click;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(frames::documentType(c.type).name.toStdString());
+        DocumentEditorFrame* e = editor(c.type);
+        QStringList shown;
+        int code = -1;
+        rec->onModal([&](QDialog* d) {
+            const QString cls = QString::fromLatin1(d->metaObject()->className());
+            shown << cls;
+            if (cls == QLatin1String("Tsp_ryselect_frm")) {
+                ry_select.rybh = QStringLiteral("R1");
+                ry_select.ryxm = QStringLiteral("张三");
+                ry_select.close_count = 2;
+            } else if (cls == QLatin1String("Tsp_wldwselect_frm")) {
+                wldw_select = {};
+                wldw_select.wldwbh = QStringLiteral("W2");
+                wldw_select.wldwmc = QStringLiteral("乙单位");
+                wldw_select.close_count = 2;
+            } else if (cls == QLatin1String("Tsp_bmselect_frm")) {
+                bm_select = {QStringLiteral("0002"), QStringLiteral("销售部"), 2};
+            } else {
+                code = handedCode(d);
+                return int(QDialog::Rejected);
+            }
+            return int(QDialog::Accepted);
+        });
+        ASSERT_TRUE(click(e, "SpeedButton5"));
+        EXPECT_EQ(e->Edit1->text() + e->Edit2->text(), QStringLiteral("R1张三"));
+        ASSERT_TRUE(click(e, c.header));
+        if (e->Edit3)
+            EXPECT_EQ(e->Edit3->text() + e->Edit4->text(), QStringLiteral("W2乙单位"));
+        else
+            EXPECT_EQ(e->Edit25->text(), QStringLiteral("销售部"));
+        ASSERT_TRUE(click(e, "SpeedButton8"));
+        rec->onModal({});
+        EXPECT_EQ(code, c.product);
+        EXPECT_EQ(shown.mid(0, 2), (QStringList{QStringLiteral("Tsp_ryselect_frm"), QString::fromLatin1(c.picker)}));
+        EXPECT_EQ(shown.size(), 3);
+        ASSERT_TRUE(click(e, "SpeedButton111"));
+        EXPECT_TRUE(e->PopupMenu4->isVisible());
+        e->PopupMenu4->hide();
+    }
+    ry_select = {};
+    wldw_select = {};
 }
 
 // The settings' price code: "7" prices at 0, another code or no row at the member's column.
