@@ -5,6 +5,7 @@
 #include "platform/report/report.h"
 #include "stock_report_fixture.h"
 #include "support/click.h"
+#include "support/picker_answers.h"
 #include "support/report_fixture.h"
 #include "shell/sp_public_unit.h"
 
@@ -118,26 +119,14 @@ TEST_P(OtherReport, TheQueryDialogsButtonsDoTheirCommandsWhenClicked) {
     auto d = dialog();
     ASSERT_NE(d, nullptr);
     QStringList shown;
-    rec->onModal([&shown](QDialog* picker) {
-        const QString c = QString::fromLatin1(picker->metaObject()->className());
-        shown << c;
-        if (c == QLatin1String("Tsp_spselect_frm")) {
-            PickedProduct.code = QStringLiteral("P2");
-            PickedProduct.counter = 2;
-        } else if (c == QLatin1String("Tsp_flselect_frm")) {
-            fl_select = {QStringLiteral("0001"), QStringLiteral("五金"), 2};
-        } else if (c == QLatin1String("Tsp_wldwselect_frm")) {
-            wldw_select.wldwbh = QStringLiteral("W1");
-            wldw_select.close_count = 2;
-        } else if (c == QLatin1String("Tsp_ryselect_frm")) {
-            ry_select.rybh = QStringLiteral("R1");
-            ry_select.close_count = 2;
-        } else if (c == QLatin1String("Tsp_find_ck_select_frm")) {
-            ck_select.name = QStringLiteral("/门店/");
-            ck_select.close_count = 2;
-        }
-        return int(QDialog::Accepted);
-    });
+    support::PickerChoices choices;
+    choices.spbh = QStringLiteral("P2");
+    choices.flbh = QStringLiteral("0001");
+    choices.flmc = QStringLiteral("五金");
+    choices.wldwbh = QStringLiteral("W1");
+    choices.rybh = QStringLiteral("R1");
+    choices.warehouses = QStringLiteral("/门店/");
+    rec->onModal(support::answerPickers(shown, choices));
     using support::click;
     for (const char* b : {"SpeedButton6", "SpeedButton8", "SpeedButton3", "SpeedButton4", "SpeedButton81"})
         ASSERT_TRUE(click(d.get(), b));
@@ -160,11 +149,7 @@ TEST_P(OtherReport, TheQueryDialogsButtonsDoTheirCommandsWhenClicked) {
     ASSERT_TRUE(click(d.get(), "SpeedButton2"));
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(d->result(), int(QDialog::Rejected));
-    PickedProduct = {};
-    fl_select = {};
-    wldw_select = {};
-    ry_select = {};
-    ck_select = {};
+    support::clearPickerChoices();
 }
 
 TEST_P(OtherReport, ARenamedPartnerIsFoundByItsStoredName) {
