@@ -304,7 +304,8 @@ TEST_F(GiftSettingsTest, AnUnknownPriceCodeOpensOnTheTypesDefault) {
             {prefix(t) + QStringLiteral("dj")});
         auto d = dialog(t);
         EXPECT_EQ(d->priceButtons.size(), 7);
-        EXPECT_EQ(d->priceCode(), t == T::Zsd ? QStringLiteral("6") : QStringLiteral("2")) << name(t);
+        EXPECT_EQ(d->priceKind(), t == T::Zsd ? frames::PriceKind::Retail : frames::PriceKind::Purchase)
+            << name(t);
         EXPECT_TRUE(d->findChild<QRadioButton*>(t == T::Zsd ? QStringLiteral("RadioButton6")
                                                             : QStringLiteral("RadioButton2"))
                         ->isChecked());
