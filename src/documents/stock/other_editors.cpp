@@ -36,7 +36,7 @@ frames::DocumentEditorDescriptor otherEditorDescriptor(OtherType type, frames::E
     const bool receipt = type == OtherType::Receipt;
     frames::DocumentEditorDescriptor d = frames::documentEditorDescriptor(row, mode);
     d.listClass = list.className;
-    d.defaultPriceKind = receipt ? QStringLiteral("2") : QStringLiteral("6");
+    d.defaultPriceKind = receipt ? frames::PriceKind::Purchase : frames::PriceKind::Retail;
     d.dateLabel = row.dateCaption;
     d.header = {frames::HeaderPart::Staff, frames::HeaderPart::Warehouse, frames::HeaderPart::Partner,
                 frames::HeaderPart::Remarks};
