@@ -165,7 +165,7 @@ void BM_LoadWarehouseOf20000Rows(benchmark::State& state) {
     editor.show();
     // Raw: the same statement, each cell held as SQLite stores it (the least a line table could do).
     sqlite3* h = g_db->conn.handle();
-    const QByteArray sql = QString(inventory::countLoadStatement(QStringLiteral("2")))
+    const QByteArray sql = QString(inventory::countLoadStatement(frames::PriceKind::Purchase))
                                .replace(QStringLiteral(":ckmc"), QStringLiteral("'主仓'"))
                                .toUtf8();
     benchsupport::RawModel held;

@@ -475,8 +475,7 @@ void DocumentEditorFrame::readSettings(bool applyDefaults) {
             section->readSettings(settings, applyDefaults);
         for (const auto& section : m_sections)
             section->settled(applyDefaults);
-        const EntrySetting& price = settings.get(EntryKey::Price);
-        m_priceKind = price.exists ? price.sz : m_spec.defaultPriceKind;
+        m_priceKind = settings.price.value_or(m_spec.defaultPriceKind);
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "entry settings not read:" << m_spec.settingsPrefix << e.what();
     }

@@ -111,7 +111,7 @@ struct OtherSource {
     std::function<void(const HandOver& handOver)> open;
     PickerChannel channel = PickerChannel::Stock;
     int code = 0;
-    QString priceFallback; // stockCaller's column for a price kind outside "1"–"6"; empty: the editor's
+    QString priceFallback; // stockCaller's column for the price kind Other; empty: the editor's
 };
 
 // The item "商品库存信息" (N1): the stock picker under the caller code, preset with the header warehouse.
@@ -142,13 +142,13 @@ struct DocumentEditorDescriptor {
     QString className; // "Tsp_<code>gladd_frm" or "Tsp_<code>glupdate_frm"
     QString caption;   // "添加采购订单"
     EditorMode mode = EditorMode::New;
-    QString listClass;                              // the list whose rows show the saved document
-    QString headerTable, lineTable;                 // "sp_cgddb", "sp_cgddjlb"
-    QString numberCode, numberName;                 // "CD", "采购订单"
-    QString settingsPrefix;                         // "cgddgl_"
-    QString defaultPriceKind = QStringLiteral("2"); // the unit price source without its settings row
-    QString dateLabel;                              // "订单日期"
-    QString dueLabel = QStringLiteral("付款期限");  // of DateTimePicker3; "收款期限" for sales
+    QString listClass;                                // the list whose rows show the saved document
+    QString headerTable, lineTable;                   // "sp_cgddb", "sp_cgddjlb"
+    QString numberCode, numberName;                   // "CD", "采购订单"
+    QString settingsPrefix;                           // "cgddgl_"
+    PriceKind defaultPriceKind = PriceKind::Purchase; // the unit price source without its settings row
+    QString dateLabel;                                // "订单日期"
+    QString dueLabel = QStringLiteral("付款期限");    // of DateTimePicker3; "收款期限" for sales
     // The parts of the header; the document's date and number always come first.
     QList<HeaderPart> header = {HeaderPart::Staff, HeaderPart::Partner, HeaderPart::Remarks};
     PartnerTexts partner;
@@ -163,16 +163,16 @@ struct DocumentEditorDescriptor {
     LineKind productLines = LineKind::Standard; // what the product picker's codes fill
     LineKind stockLines = LineKind::NoBarcode;  // what the stock picker's code fills
     bool numberBarcode = true; // 增行 copies the bar code where the product picker's lines have one
-    QString priceFallback;     // the pickers' column for a price kind outside "1"–"6"
+    QString priceFallback;     // the pickers' column for the price kind Other
     QString applyLinesError;   // modify: "保存采购订单记录时出现错误!"
     QList<OtherSource> otherSources;
     QString otherCaption = QStringLiteral("其它信息&B");
     bool otherDirect = false; // SpeedButton111 runs the first item itself, without the menu
     SourceMark mark;
-    QString numberPriceColumn; // 增行 with a price kind outside "1"–"7"; empty: the pickers' column
-    QMap<QString, QVariant> newHeaderValues;                 // further columns a new document's header starts with
-    QString reportFile;                                      // "report/sp_cgddgl.frf"
-    QList<QPair<QString, QString>> memos;                    // memo name, header column, as the list prints them
+    QString numberPriceColumn;               // 增行 with the price kind Other; empty: the pickers' column
+    QMap<QString, QVariant> newHeaderValues; // further columns a new document's header starts with
+    QString reportFile;                      // "report/sp_cgddgl.frf"
+    QList<QPair<QString, QString>> memos;    // memo name, header column, as the list prints them
     QList<QPair<QString, QString Tsp_gsxx::*>> companyMemos; // memos of the login's company
     QString amountMemo = QStringLiteral("Memo88");           // the total in capitals; empty: none
     // The line bar: the label of Edit5, and whether 商品信息&A shows.
@@ -289,7 +289,7 @@ public:
 
     // What the pickers put lines through.
     db::MemTable* lineDataSet() override { return ClientDataSet1; }
-    QString priceKind() const override { return m_priceKind; }
+    PriceKind priceKind() const override { return m_priceKind; }
     // What a source-document picker fills; a field the editor lacks reads empty and takes nothing.
     QString headerText(HeaderTarget::Field field) const override;
     void setHeaderText(HeaderTarget::Field field, const QString& text) override;
@@ -386,7 +386,7 @@ private:
     bool m_closing = false;
     bool m_lineFiguresChanged = false;
     QVariantList m_editFigures; // the typed figures of the line being edited, as they were
-    QString m_priceKind;
+    PriceKind m_priceKind;
 };
 
 } // namespace frames

@@ -344,12 +344,12 @@ bool StaffSection::check() {
 
 void StaffSection::readSettings(const EntrySettings& settings, bool applyDefaults) {
     const EntrySetting& s = settings.get(EntryKey::Handler);
-    if (s.exists && (applyDefaults || s.required())) {
-        setRequired(f.Label6, s.required());
-        setRequired(f.Label1, s.required());
+    if (s.exists && (applyDefaults || s.required)) {
+        setRequired(f.Label6, s.required);
+        setRequired(f.Label1, s.required);
     }
-    if (applyDefaults && !s.sz.isEmpty()) {
-        f.Edit1->setText(s.sz);
+    if (applyDefaults && s.hasDefault()) {
+        f.Edit1->setText(s.value);
         lookUp();
     }
 }
@@ -409,12 +409,12 @@ public:
     }
     void readSettings(const EntrySettings& settings, bool applyDefaults) override {
         const EntrySetting& s = settings.get(EntryKey::Department);
-        if (s.exists && (applyDefaults || s.required())) setRequired(f.Label13, s.required());
-        if (!applyDefaults || s.sz.isEmpty()) return;
+        if (s.exists && (applyDefaults || s.required)) setRequired(f.Label13, s.required);
+        if (!applyDefaults || !s.hasDefault()) return;
         try {
             db::Query q;
             q.sql().add(QStringLiteral("select top 1 * from sp_bmb where bmbh=:v"));
-            q.paramByName(QStringLiteral("v")).setValue(s.sz);
+            q.paramByName(QStringLiteral("v")).setValue(s.value);
             q.open();
             if (q.isEmpty()) return;
             m_number = q.fieldByName("bmbh").asString();
@@ -476,7 +476,7 @@ public:
     // The warehouse is required whatever the settings say: only its default is read.
     void readSettings(const EntrySettings& settings, bool applyDefaults) override {
         const EntrySetting& s = settings.get(EntryKey::Warehouse);
-        if (applyDefaults && !chosen() && !s.sz.isEmpty()) f.ComboBox120->setEditText(s.sz);
+        if (applyDefaults && !chosen() && s.hasDefault()) f.ComboBox120->setEditText(s.value);
     }
     bool headerText(HeaderTarget::Field field, QString& out) const override {
         if (field != HeaderTarget::Field::Warehouse) return false;
@@ -549,9 +549,9 @@ public:
     void readSettings(const EntrySettings& settings, bool applyDefaults) override {
         if (!applyDefaults) return;
         const EntrySetting& out = settings.get(EntryKey::OutWarehouse);
-        if (!out.sz.isEmpty()) f.ComboBox1->setEditText(out.sz);
+        if (out.hasDefault()) f.ComboBox1->setEditText(out.value);
         const EntrySetting& in = settings.get(EntryKey::InWarehouse);
-        if (!in.sz.isEmpty()) f.ComboBox2->setEditText(in.sz);
+        if (in.hasDefault()) f.ComboBox2->setEditText(in.value);
     }
     // The stock picker lists what the goods leave.
     bool headerText(HeaderTarget::Field field, QString& out) const override {
@@ -631,12 +631,12 @@ bool PartnerSection::check() {
 
 void PartnerSection::readSettings(const EntrySettings& settings, bool applyDefaults) {
     const EntrySetting& s = settings.get(EntryKey::Partner);
-    if (s.exists && (applyDefaults || s.required())) {
-        setRequired(f.Label2, s.required());
-        setRequired(f.Label3, s.required());
+    if (s.exists && (applyDefaults || s.required)) {
+        setRequired(f.Label2, s.required);
+        setRequired(f.Label3, s.required);
     }
-    m_lookUpPending = applyDefaults && !s.sz.isEmpty();
-    if (m_lookUpPending) f.Edit3->setText(s.sz);
+    m_lookUpPending = applyDefaults && s.hasDefault();
+    if (m_lookUpPending) f.Edit3->setText(s.value);
 }
 
 // The partner's own defaults come after the settings'.
@@ -849,7 +849,7 @@ bool ContactSection::check() {
 
 void ContactSection::readSettings(const EntrySettings& settings, bool applyDefaults) {
     const EntrySetting& s = settings.get(EntryKey::Contact);
-    if (s.exists && (applyDefaults || s.required())) setRequired(f.Label16, s.required());
+    if (s.exists && (applyDefaults || s.required)) setRequired(f.Label16, s.required);
 }
 
 void ContactSection::partnerApplied(const PartnerRow& p) {
@@ -1032,13 +1032,13 @@ public:
     void readSettings(const EntrySettings& settings, bool applyDefaults) override {
         if (f.Edit91) {
             const EntrySetting& s = settings.get(EntryKey::TaxRate);
-            if (s.exists && (applyDefaults || s.required())) setRequired(f.Label92, s.required());
-            if (applyDefaults && !s.sz.isEmpty()) f.Edit91->setText(s.sz);
+            if (s.exists && (applyDefaults || s.required)) setRequired(f.Label92, s.required);
+            if (applyDefaults && s.hasDefault()) f.Edit91->setText(s.value);
         }
         if (f.ComboBox92) {
             const EntrySetting& s = settings.get(EntryKey::Settlement);
-            if (s.exists && (applyDefaults || s.required())) setRequired(f.Label93, s.required());
-            if (applyDefaults && !s.sz.isEmpty()) f.ComboBox92->setEditText(s.sz);
+            if (s.exists && (applyDefaults || s.required)) setRequired(f.Label93, s.required);
+            if (applyDefaults && s.hasDefault()) f.ComboBox92->setEditText(s.value);
         }
     }
     // A partner's own tax rate and settlement, else the settings' defaults.
@@ -1046,9 +1046,10 @@ public:
         if (!f.Edit91 && !f.ComboBox92) return;
         try {
             const EntrySettings s = EntrySettings::load(descriptor().settingsPrefix);
-            if (f.Edit91) f.Edit91->setText(p.found && !p.hsl.isEmpty() ? p.hsl : s.get(EntryKey::TaxRate).sz);
+            if (f.Edit91) f.Edit91->setText(p.found && !p.hsl.isEmpty() ? p.hsl : s.get(EntryKey::TaxRate).value);
             if (f.ComboBox92)
-                f.ComboBox92->setEditText(p.found && !p.jzfs.isEmpty() ? p.jzfs : s.get(EntryKey::Settlement).sz);
+                f.ComboBox92->setEditText(p.found && !p.jzfs.isEmpty() ? p.jzfs
+                                                                       : s.get(EntryKey::Settlement).value);
         } catch (const std::exception& e) {
             qCWarning(lcApp) << "entry settings not read:" << e.what();
         }
@@ -1148,8 +1149,8 @@ public:
         for (auto [key, label, box] : {std::tuple{EntryKey::PaymentMethod, f.Label67, f.ComboBox67},
                                        std::tuple{EntryKey::Account, f.Label68, f.ComboBox68}}) {
             const EntrySetting& s = settings.get(key);
-            if (s.exists) setRequired(label, s.required());
-            if (applyDefaults && !s.sz.isEmpty()) box->setEditText(s.sz);
+            if (s.exists) setRequired(label, s.required);
+            if (applyDefaults && s.hasDefault()) box->setEditText(s.value);
         }
     }
 };

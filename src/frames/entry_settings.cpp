@@ -31,6 +31,10 @@ namespace frames {
 
 namespace {
 
+// The stored texts of a row's required flag.
+const QString kRequired = QStringLiteral("Y");
+const QString kOptional = QStringLiteral("N");
+
 const char* const kPriceCaptions[] = {"成本价", "进价", "报价", "最低报价", "批发价", "零售价", "0"};
 
 void readOnlyBox(QLineEdit* e) {
@@ -98,17 +102,21 @@ void fillList(QComboBox* box, const QString& sql, const char* column) {
 
 } // namespace
 
+EntrySetting entrySettingOf(const QString& bt, const QString& sz) {
+    EntrySetting s;
+    s.exists = true;
+    s.required = bt == kRequired;
+    s.value = sz;
+    return s;
+}
+
 EntrySetting readEntrySetting(const QString& key) {
     db::Query q;
     q.sql().add(QStringLiteral("select top 1 * from sp_kdszb where gjz=:gjz"));
     q.paramByName(QStringLiteral("gjz")).setValue(key);
     q.open();
-    EntrySetting s;
-    if (q.isEmpty()) return s;
-    s.exists = true;
-    s.bt = q.fieldByName("bt").asString();
-    s.sz = q.fieldByName("sz").asString();
-    return s;
+    if (q.isEmpty()) return {};
+    return entrySettingOf(q.fieldByName("bt").asString(), q.fieldByName("sz").asString());
 }
 
 QString entryKeySuffix(EntryKey key) {
@@ -154,7 +162,11 @@ EntrySettings EntrySettings::load(const QString& prefix) {
                        EntryKey::Partner, EntryKey::Contact, EntryKey::TaxRate, EntryKey::Settlement,
                        EntryKey::Price, EntryKey::Department, EntryKey::PaymentMethod, EntryKey::Account}) {
         const EntrySetting row = readEntrySetting(prefix + entryKeySuffix(k));
-        if (row.exists) s.rows.insert(k, row);
+        if (!row.exists) continue;
+        if (k == EntryKey::Price)
+            s.price = priceKindOf(row.value);
+        else
+            s.rows.insert(k, row);
     }
     return s;
 }
@@ -186,8 +198,8 @@ void storeEntrySettings(const QString& prefix, const QList<EntrySettingRow>& row
                 w.paramByName(QStringLiteral("rid")).setValue(q.fieldByName("rid").value());
             }
             w.paramByName(QStringLiteral("mc")).setValue(r.caption);
-            if (r.writeFlag) w.paramByName(QStringLiteral("bt")).setValue(r.bt);
-            if (r.writeValue) w.paramByName(QStringLiteral("sz")).setValue(r.sz);
+            if (r.writeFlag) w.paramByName(QStringLiteral("bt")).setValue(r.required ? kRequired : kOptional);
+            if (r.writeValue) w.paramByName(QStringLiteral("sz")).setValue(r.value);
             w.execSql();
         }
         conn->commitTrans();
@@ -351,11 +363,11 @@ void EntrySettingsFrame::addTaxAndSettlementRow(QGridLayout* form, int& row) {
 void EntrySettingsFrame::addPriceRow(QGridLayout* form, int row) {
     auto* prices = new QHBoxLayout;
     for (int i = 0; i < 7; ++i) {
-        const QString code = QString::number(i + 1);
-        if (!m_spec.priceSources.contains(code)) continue;
+        const auto kind = static_cast<PriceKind>(i);
+        if (!m_spec.priceSources.contains(kind)) continue;
         auto* r = new QRadioButton(QString::fromUtf8(kPriceCaptions[i]), GroupBox3);
         r->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
-        r->setProperty("code", code);
+        r->setProperty("kind", i);
         priceButtons << r;
         prices->addWidget(r);
     }
@@ -418,21 +430,21 @@ void EntrySettingsFrame::showEvent(QShowEvent* e) {
     }
 }
 
-QRadioButton* EntrySettingsFrame::priceButton(const QString& code) const {
+QRadioButton* EntrySettingsFrame::priceButton(PriceKind kind) const {
     for (QRadioButton* r : priceButtons)
-        if (r->property("code").toString() == code) return r;
+        if (r->property("kind").toInt() == static_cast<int>(kind)) return r;
     return nullptr;
 }
 
-void EntrySettingsFrame::selectPrice(const QString& code) {
-    QRadioButton* r = priceButton(code);
+void EntrySettingsFrame::selectPrice(PriceKind kind) {
+    QRadioButton* r = priceButton(kind);
     if (!r) r = priceButton(m_spec.defaultPrice);
     if (r) r->setChecked(true);
 }
 
-QString EntrySettingsFrame::priceCode() const {
+PriceKind EntrySettingsFrame::priceKind() const {
     for (QRadioButton* r : priceButtons)
-        if (r->isChecked()) return r->property("code").toString();
+        if (r->isChecked()) return static_cast<PriceKind>(r->property("kind").toInt());
     return m_spec.defaultPrice;
 }
 
@@ -442,58 +454,58 @@ void EntrySettingsFrame::FormShow() {
         const EntrySettings settings = EntrySettings::load(m_spec.prefix);
         const EntrySetting& handler = settings.get(EntryKey::Handler);
         if (handler.exists) {
-            CheckBox1->setChecked(handler.required());
-            Edit1->setText(handler.sz);
+            CheckBox1->setChecked(handler.required);
+            Edit1->setText(handler.value);
             Edit1Exit();
         }
         for (auto [key, box, combo] : {std::tuple{EntryKey::PaymentMethod, CheckBox67, ComboBox67},
                                        std::tuple{EntryKey::Account, CheckBox68, ComboBox68}}) {
             const EntrySetting& r = settings.get(key);
             if (!combo || !r.exists) continue;
-            box->setChecked(r.required());
-            combo->setEditText(r.sz);
+            box->setChecked(r.required);
+            combo->setEditText(r.value);
         }
         const EntrySetting& warehouse = settings.get(EntryKey::Warehouse);
-        if (ComboBox120 && warehouse.exists) ComboBox120->setEditText(warehouse.sz);
+        if (ComboBox120 && warehouse.exists) ComboBox120->setEditText(warehouse.value);
         const EntrySetting& out = settings.get(EntryKey::OutWarehouse);
-        if (ComboBox1 && out.exists) ComboBox1->setEditText(out.sz);
+        if (ComboBox1 && out.exists) ComboBox1->setEditText(out.value);
         const EntrySetting& in = settings.get(EntryKey::InWarehouse);
-        if (InWarehouseBox && in.exists) InWarehouseBox->setEditText(in.sz);
+        if (InWarehouseBox && in.exists) InWarehouseBox->setEditText(in.value);
         const EntrySetting& department = settings.get(EntryKey::Department);
         m_department.clear();
         if (Edit25) Edit25->clear();
         if (CheckBox2 && department.exists) {
-            CheckBox2->setChecked(department.required());
+            CheckBox2->setChecked(department.required);
             // A department deleted since is dropped.
-            if (!department.sz.isEmpty()) {
+            if (!department.value.isEmpty()) {
                 const NamedRow r = lookup(QStringLiteral("sp_bmb"), QStringLiteral("bmbh"), QStringLiteral("bmmc"),
-                                          QStringLiteral("bmbh"), department.sz);
+                                          QStringLiteral("bmbh"), department.value);
                 if (r.found) {
-                    m_department = department.sz;
+                    m_department = department.value;
                     Edit25->setText(r.name);
                 }
             }
         }
         const EntrySetting& partner = settings.get(EntryKey::Partner);
         if (Edit3 && partner.exists) {
-            CheckBox3->setChecked(partner.required());
-            Edit3->setText(partner.sz);
+            CheckBox3->setChecked(partner.required);
+            Edit3->setText(partner.value);
             Edit3Exit();
         }
         const EntrySetting& contact = settings.get(EntryKey::Contact);
-        if (contact.exists && CheckBox4) CheckBox4->setChecked(contact.required());
+        if (contact.exists && CheckBox4) CheckBox4->setChecked(contact.required);
         const EntrySetting& tax = settings.get(EntryKey::TaxRate);
         if (Edit91 && tax.exists) {
-            CheckBox5->setChecked(tax.required());
-            Edit91->setText(tax.sz);
+            CheckBox5->setChecked(tax.required);
+            Edit91->setText(tax.value);
         }
         const EntrySetting& settlement = settings.get(EntryKey::Settlement);
         if (ComboBox2 && settlement.exists) {
-            CheckBox6->setChecked(settlement.required());
-            ComboBox2->setEditText(settlement.sz);
+            CheckBox6->setChecked(settlement.required);
+            ComboBox2->setEditText(settlement.value);
         }
-        const EntrySetting& price = settings.get(EntryKey::Price);
-        selectPrice(price.exists ? price.sz : m_spec.defaultPrice);
+        // A kind not offered (Other too) has no button: the default's is checked.
+        selectPrice(settings.price.value_or(m_spec.defaultPrice));
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "entry settings not loaded:" << m_spec.prefix << e.what();
         ui::info(QString::fromUtf8(e.what()), this);
@@ -629,7 +641,7 @@ bool EntrySettingsFrame::checkDefaults() {
 }
 
 QList<EntrySettingRow> EntrySettingsFrame::settingRows() const {
-    auto flag = [](QCheckBox* c) { return c && c->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"); };
+    auto flag = [](QCheckBox* c) { return c && c->isChecked(); };
     QList<EntrySettingRow> rows;
     rows << EntrySettingRow{EntryKey::Handler, QStringLiteral("经办人"), flag(CheckBox1), Edit1->text()};
     if (ComboBox67) {
@@ -640,13 +652,18 @@ QList<EntrySettingRow> EntrySettingsFrame::settingRows() const {
     }
     const bool warehouseFlag = m_spec.warehouseFlag;
     if (ComboBox120)
-        rows << EntrySettingRow{EntryKey::Warehouse, m_spec.warehouseLabel, QStringLiteral("N"),
-                                ComboBox120->currentText(), true, warehouseFlag};
+        rows << EntrySettingRow{
+            EntryKey::Warehouse, m_spec.warehouseLabel, false, ComboBox120->currentText(), true, warehouseFlag};
     if (ComboBox1)
-        rows << EntrySettingRow{EntryKey::OutWarehouse, m_spec.warehouseLabel, QStringLiteral("N"),
-                                ComboBox1->currentText(), true, warehouseFlag}
-             << EntrySettingRow{EntryKey::InWarehouse, m_spec.inWarehouseLabel, QStringLiteral("N"),
-                                InWarehouseBox->currentText(), true, warehouseFlag};
+        rows << EntrySettingRow{EntryKey::OutWarehouse,
+                                m_spec.warehouseLabel,
+                                false,
+                                ComboBox1->currentText(),
+                                true,
+                                warehouseFlag}
+             << EntrySettingRow{
+                    EntryKey::InWarehouse, m_spec.inWarehouseLabel, false, InWarehouseBox->currentText(), true,
+                    warehouseFlag};
     if (CheckBox2)
         rows << EntrySettingRow{EntryKey::Department, m_spec.departmentLabel, flag(CheckBox2), m_department};
     if (Edit3) rows << EntrySettingRow{EntryKey::Partner, m_spec.partnerLabel, flag(CheckBox3), Edit3->text()};
@@ -658,7 +675,7 @@ QList<EntrySettingRow> EntrySettingsFrame::settingRows() const {
         rows << EntrySettingRow{EntryKey::Settlement, QStringLiteral("结帐方式"), flag(CheckBox6),
                                 ComboBox2->currentText()};
     if (!priceButtons.isEmpty())
-        rows << EntrySettingRow{EntryKey::Price, QStringLiteral("单价"), QStringLiteral("N"), priceCode()};
+        rows << EntrySettingRow{EntryKey::Price, QStringLiteral("单价"), false, priceKindCode(priceKind())};
     return rows;
 }
 

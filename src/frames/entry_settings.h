@@ -1,10 +1,14 @@
 #pragma once
 
+#include "frames/price_kind.h"
+
 #include <QDialog>
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -17,12 +21,16 @@ class QVBoxLayout;
 
 namespace frames {
 
-// One row of sp_kdszb as the editors read it: the first row of its key counts.
+// One row of sp_kdszb as the editors and the settings dialog read it: the first row of its key
+// counts, its texts parsed once.
 struct EntrySetting {
     bool exists = false;
-    QString bt, sz;
-    bool required() const { return exists && bt == QLatin1String("Y"); }
+    bool required = false; // bt "Y"; any other text is not
+    QString value;         // sz: the default's number or name, or the tax rate as typed; "" none
+    bool hasDefault() const { return !value.isEmpty(); }
 };
+// A row that is there, from its stored bt and sz.
+EntrySetting entrySettingOf(const QString& bt, const QString& sz);
 // Throws db::Error when the table cannot be read.
 EntrySetting readEntrySetting(const QString& key);
 
@@ -48,7 +56,8 @@ QString entryKeySuffix(EntryKey key);
 // A type's settings as one record: what the editor reads and the settings dialog shows and stores.
 struct EntrySettings {
     QString prefix;
-    QMap<EntryKey, EntrySetting> rows;
+    QMap<EntryKey, EntrySetting> rows; // the rows there but the price's
+    std::optional<PriceKind> price;    // the price row's kind; none without that row
 
     // A missing row reads as not existing.
     const EntrySetting& get(EntryKey key) const;
@@ -56,11 +65,13 @@ struct EntrySettings {
     static EntrySettings load(const QString& prefix);
 };
 
-// One row the settings dialog writes: its caption mc, required flag bt and value sz
+// One row the settings dialog writes: its caption mc, required flag (bt "Y" or "N") and value sz
 // (writeValue false: sz is left as it is; writeFlag false: bt is).
 struct EntrySettingRow {
     EntryKey key;
-    QString caption, bt, sz;
+    QString caption;
+    bool required = false;
+    QString value;
     bool writeValue = true;
     bool writeFlag = true;
 };
@@ -94,10 +105,11 @@ struct EntrySettingsDescriptor {
     // chosen only in the department tree (Edit25 and SpeedButton11) and stored by number; empty: none.
     QString departmentLabel;
     // No sources: no price choice and no price row.
-    QStringList priceSources = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                                QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")};
-    // Stored when no price button is checked, and shown for a missing or unoffered code.
-    QString defaultPrice = QStringLiteral("2");
+    QList<PriceKind> priceSources = {PriceKind::Cost,        PriceKind::Purchase,  PriceKind::Quote,
+                                     PriceKind::LowestQuote, PriceKind::Wholesale, PriceKind::Retail,
+                                     PriceKind::Zero};
+    // Stored when no price button is checked, and shown for a missing or unoffered kind.
+    PriceKind defaultPrice = PriceKind::Purchase;
 };
 
 // The entry settings dialog "设置": required header fields and the defaults of a new document,
@@ -139,8 +151,8 @@ public:
     QPushButton* SpeedButton1 = nullptr; // 确定
     QPushButton* SpeedButton2 = nullptr; // 退出
 
-    // The code of the checked price button; the descriptor's default when none is.
-    QString priceCode() const;
+    // The kind of the checked price button; the descriptor's default when none is.
+    PriceKind priceKind() const;
     // The number of the department Edit25 shows; empty when none is chosen.
     QString chosenDepartment() const { return m_department; }
 
@@ -172,8 +184,8 @@ private:
     void addPriceRow(QGridLayout* form, int row);
     void setupButtons(QVBoxLayout* top);
     void connectHandlers();
-    QRadioButton* priceButton(const QString& code) const;
-    void selectPrice(const QString& code);
+    QRadioButton* priceButton(PriceKind kind) const;
+    void selectPrice(PriceKind kind);
     [[nodiscard]] bool save();
     [[nodiscard]] bool checkDefaults();
     QList<EntrySettingRow> settingRows() const;

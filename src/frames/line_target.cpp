@@ -59,14 +59,8 @@ QString LineRoute::duplicateMessage() const {
     return documentName + QStringLiteral("中已经添加了这个商品编号,是否还要添加?");
 }
 
-QString priceColumnOf(const QString& kind, const QString& fallback) {
-    static const char* const columns[] = {"spcbj", "spjj", "spbj", "spzdbj", "sppfj", "spsj"};
-    if (kind.size() == 1) {
-        const QChar c = kind.at(0);
-        if (c >= QLatin1Char('1') && c <= QLatin1Char('6')) return QString::fromLatin1(columns[c.unicode() - '1']);
-        if (c == QLatin1Char('7')) return {};
-    }
-    return fallback;
+QString priceColumnOf(PriceKind kind, const QString& fallback) {
+    return kind == PriceKind::Other ? fallback : priceKindColumn(kind);
 }
 
 LineOutcome addProductLine(const LineRoute& route, LineTarget& target, const QVariantMap& row, QWidget* parent) {

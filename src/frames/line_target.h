@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frames/price_kind.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -28,9 +30,9 @@ public:
 
     // ClientDataSet1: the lines. Open, with the fields of its line kind (below).
     virtual db::MemTable* lineDataSet() = 0;
-    // The editor's unit-price source, "1" to "7" from its entry settings; any other text
-    // takes the caller's fallback column.
-    virtual QString priceKind() const = 0;
+    // The editor's unit-price source from its entry settings; Other takes the caller's
+    // fallback column.
+    virtual PriceKind priceKind() const = 0;
 };
 
 // The caller codes of the pickers are separate numberings, one per channel.
@@ -76,15 +78,15 @@ struct EditorPicks {
     QString editorClass, documentName;
     int product = 0, barcode = 0, stock = 0; // 商品信息, several bar codes, 商品库存信息; 0: none
     LineKind productKind = LineKind::Standard, stockKind = LineKind::NoBarcode;
-    QString priceFallback; // the column a price kind outside "1"–"6" takes
+    QString priceFallback; // the column the price kind Other takes
     QString stockFallback; // the stock picker's, when it differs; empty: priceFallback
 
     QList<LineRoute> routes() const;
 };
 
-// The column of the product row a price kind takes ("1" spcbj … "6" spsj); any other kind
-// but "7" gives fallback. "7" gives "": that price is the text "0".
-QString priceColumnOf(const QString& kind, const QString& fallback);
+// The column of the product row a price kind takes (spcbj … spsj); Other gives fallback. Zero
+// gives "": that price is the text "0".
+QString priceColumnOf(PriceKind kind, const QString& fallback);
 
 enum class LineOutcome { Added, Refused };
 

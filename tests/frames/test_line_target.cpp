@@ -106,7 +106,7 @@ TEST_F(LineTargetTest, PriceKindsAndTheirFallback) {
     } cases[] = {{"1", "spcbj"}, {"2", "spjj"}, {"3", "spbj"}, {"4", "spzdbj"}, {"5", "sppfj"}, {"6", "spsj"},
                  {"7", ""},      {"", "FB"},    {"9", "FB"},   {"0", "FB"},     {"12", "FB"},   {" 1", "FB"}};
     for (const auto& c : cases)
-        EXPECT_EQ(frames::priceColumnOf(QString::fromLatin1(c.kind), QStringLiteral("FB")),
+        EXPECT_EQ(frames::priceColumnOf(frames::priceKindOf(QString::fromLatin1(c.kind)), QStringLiteral("FB")),
                   QString::fromLatin1(c.column))
             << c.kind;
 }

@@ -33,7 +33,7 @@ public:
     }
 
     db::MemTable* lineDataSet() override { return &lines; }
-    QString priceKind() const override { return price; }
+    frames::PriceKind priceKind() const override { return frames::priceKindOf(price); }
     QString headerText(Field field) const override {
         return field == Field::Warehouse ? warehouse : field == Field::Partner ? partner : QString();
     }

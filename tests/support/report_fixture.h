@@ -8,6 +8,7 @@
 #include "shell/form_registry.h"
 #include "shell/sp_main.h"
 #include "support/logintest.h"
+#include "support/told.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -142,7 +143,7 @@ protected:
         this->rec->clear();
         const auto files = this->rec->fileRequests().size();
         w->SpeedButton3Click();
-        EXPECT_EQ(this->rec->texts(), QStringList{frames::kNoRightMessage});
+        EXPECT_EQ(this->rec->texts(), QStringList{told::kNoRight});
         EXPECT_EQ(this->rec->fileRequests().size(), files);
         delete w;
         this->login(QStringLiteral("00001"), QStringLiteral("王五"), unrelated);
@@ -151,7 +152,7 @@ protected:
                      w->SpeedButton3->isEnabled());
         this->rec->clear();
         w->SpeedButton1Click();
-        EXPECT_EQ(this->rec->texts(), QStringList{frames::kNoRightMessage});
+        EXPECT_EQ(this->rec->texts(), QStringList{told::kNoRight});
         EXPECT_EQ(this->rec->modalCount(), 0);
         delete w;
         this->login(QStringLiteral("00000"), QStringLiteral("管理员"), QString());

@@ -1,10 +1,11 @@
 #include "documents/inventory/count_documents.h"
 
+#include "frames/column_catalogue.h"
+
 #include "platform/db/memtable.h"
 #include "platform/grid/dbgrid.h"
 #include "platform/ui/messages.h"
 
-#include <QHash>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -12,47 +13,26 @@ namespace inventory {
 
 using frames::Footer;
 using frames::Mask;
-using frames::reportColumn;
+using frames::catalogued;
 
 const frames::DocumentTypeRow& countType() { return frames::documentType(frames::DocumentType::Sppd); }
 
 frames::DocumentListSpec countListSpec() {
     frames::DocumentListSpec s = frames::documentListSpec(countType());
-    s.headerColumns = {reportColumn("djbh", "单据编号", 100, Mask::Plain, Footer::None, "记录数"),
-                       reportColumn("ckmc", "盘点仓库", 80, Mask::Plain, Footer::Count),
-                       reportColumn("kdrq", "盘点日期", 70, Mask::Date),
-                       reportColumn("ze", "盘点总额", 60, Mask::Amount, Footer::Sum),
-                       reportColumn("sfsh", "审核", 40),
-                       reportColumn("shrxm", "审核人", 60),
-                       reportColumn("sfzf", "作废", 40),
-                       reportColumn("zfrxm", "作废人", 60),
-                       reportColumn("jbrxm", "经办人", 60),
-                       reportColumn("czyxm", "操作员", 60),
-                       reportColumn("czrq", "操作日期", 110),
-                       reportColumn("shrq", "审核日期", 110),
-                       reportColumn("zfrq", "作废日期", 110),
-                       reportColumn("bz", "备注", 200)};
-    const auto quantity = [](const char* f, const char* t) {
-        return reportColumn(f, t, 60, Mask::Quantity, Footer::Sum, "总计");
-    };
-    const auto amount = [](const char* f, const char* t) {
-        return reportColumn(f, t, 60, Mask::Amount, Footer::Sum, "总额");
-    };
-    s.lineColumns = {reportColumn("spbh", "商品编号", 60, Mask::Plain, Footer::Count, "记录数"),
-                     reportColumn("spmc", "商品名称", 100),
-                     reportColumn("spgg", "商品规格", 60),
-                     reportColumn("spflmc", "分类名称", 60),
-                     reportColumn("spdwmc", "单位", 60),
-                     quantity("qcsl", "期初数量"),
-                     quantity("kcsl", "库存数量"),
-                     quantity("pdsl", "盘点数量"),
-                     quantity("sysl", "损溢数量"),
-                     reportColumn("dj", "单价", 60, Mask::Price),
-                     amount("qcje", "期初金额"),
-                     amount("kcje", "库存金额"),
-                     amount("pdje", "盘点金额"),
-                     amount("syje", "损溢金额"),
-                     reportColumn("bz", "备注", 150)};
+    s.headerColumns = {catalogued("djbh").sized(100).footed(Footer::None, QStringLiteral("记录数")),
+                       catalogued("ckmc").titled(QStringLiteral("盘点仓库")).footed(Footer::Count),
+                       catalogued("kdrq").titled(QStringLiteral("盘点日期")),
+                       catalogued("ze").titled(QStringLiteral("盘点总额")).sized(60),
+                       catalogued("sfsh"),
+                       catalogued("shrxm").sized(60),
+                       catalogued("sfzf"),
+                       catalogued("zfrxm").sized(60),
+                       catalogued("jbrxm").sized(60),
+                       catalogued("czyxm").sized(60)};
+    s.headerColumns << catalogued({"czrq", "shrq", "zfrq"}) << catalogued("bz").sized(200);
+    s.lineColumns = QList<frames::Column>{catalogued("spbh").counting()} +
+                    catalogued({"spmc", "spgg", "spflmc", "spdwmc", "qcsl", "kcsl", "pdsl", "sysl", "dj", "qcje",
+                                "kcje", "pdje", "syje", "bz"});
     for (const auto& [memo, field] :
          {std::pair{"Memo18", "czyxm"}, std::pair{"Memo22", "djbh"}, std::pair{"Memo15", "kdrq"},
           std::pair{"Memo23", "jbrxm"}, std::pair{"Memo26", "bz"}, std::pair{"Memo14", "ckmc"}})
@@ -134,17 +114,16 @@ frames::EntrySettingsDescriptor countSettingsDescriptor() {
     d.prefix = countType().settingsPrefix();
     d.partner = false;
     d.contact = d.taxRate = d.settlement = false;
-    d.priceSources = {QStringLiteral("2"), QStringLiteral("6"), QStringLiteral("7")};
-    d.defaultPrice = QStringLiteral("2");
+    d.priceSources = {frames::PriceKind::Purchase, frames::PriceKind::Retail, frames::PriceKind::Zero};
+    d.defaultPrice = frames::PriceKind::Purchase;
     return d;
 }
 
-QString countLoadStatement(const QString& priceKind) {
-    static const QHash<QString, QString> columns = {{"1", "b.spcbj"},  {"2", "b.spjj"},  {"3", "b.spbj"},
-                                                    {"4", "b.spzdbj"}, {"5", "b.sppfj"}, {"6", "b.spsj"},
-                                                    {"7", "0"}};
-    const QString p = QStringLiteral("coalesce(") + columns.value(priceKind, QStringLiteral("b.spjj")) +
-                      QStringLiteral(",0)");
+QString countLoadStatement(frames::PriceKind priceKind) {
+    const QString column = priceKind == frames::PriceKind::Zero
+                               ? QStringLiteral("0")
+                               : QStringLiteral("b.") + frames::priceColumnOf(priceKind, QStringLiteral("spjj"));
+    const QString p = QStringLiteral("coalesce(") + column + QStringLiteral(",0)");
     const QString counted = QStringLiteral("(case when a.kcsl<0 then 0 else a.kcsl end)");
     return QStringLiteral("select a.spbh,a.kcsl,a.qcsl,") + counted + QStringLiteral(" as pdsl,") + counted +
            QStringLiteral("-a.kcsl as sysl,'' as bz,'' as djbh,") + p + QStringLiteral(" as dj,a.kcsl*") + p +

@@ -16,8 +16,9 @@ frames::DocumentEditorDescriptor countEditorDescriptor(frames::EditorMode mode);
 frames::EntrySettingsDescriptor countSettingsDescriptor();
 
 // The stock rows of a warehouse as count lines: the book quantity, the counted one proposed
-// (0 where the book is negative) and amounts at the price of the kind, all unrounded.
-QString countLoadStatement(const QString& priceKind);
+// (0 where the book is negative) and amounts at the price of the kind (Other: the purchase
+// price), all unrounded.
+QString countLoadStatement(frames::PriceKind priceKind);
 
 // The count editors: the frame's editor with "删除全部&C" and the question before a count
 // without lines is saved.

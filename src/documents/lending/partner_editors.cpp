@@ -12,7 +12,7 @@ frames::DocumentEditorDescriptor partnerEditorDescriptor(frames::DocumentType ty
                 frames::HeaderPart::Contact, frames::HeaderPart::TaxRate,   frames::HeaderPart::Remarks};
     for (frames::LineField& f : d.lines)
         if (f.field == QLatin1String("sptxm")) f.width = 100;
-    d.defaultPriceKind = codes.retail ? QStringLiteral("6") : QStringLiteral("2");
+    d.defaultPriceKind = codes.retail ? frames::PriceKind::Retail : frames::PriceKind::Purchase;
     d.priceFallback = codes.retail ? QStringLiteral("spsj") : QStringLiteral("spjj");
     d.pickerCaller = codes.product;
     d.barcodeCaller = codes.barcode;

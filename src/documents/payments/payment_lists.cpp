@@ -1,28 +1,22 @@
 #include "documents/payments/payment_lists.h"
 
+#include "frames/column_catalogue.h"
+
 namespace payments {
 namespace {
 
 using frames::Footer;
 using frames::Mask;
 using frames::ReportColumn;
-using frames::reportColumn;
+using frames::catalogued;
 
 QList<ReportColumn> headerColumns(const char* dateTitle) {
     QList<ReportColumn> c;
-    c << reportColumn("djbh", "单据编号", 88, Mask::Plain, Footer::None, "记录数")
-      << reportColumn("kdrq", dateTitle, 70, Mask::Date, Footer::Count, "")
-      << reportColumn("wldwbh", "往来单位编号", 85) << reportColumn("wldwmc", "往来单位名称", 120)
-      << reportColumn("ze", "总额", 70, Mask::Amount, Footer::Sum, "") << reportColumn("zffs", "支付方式", 60)
-      << reportColumn("zhmc", "账户名称", 60) << reportColumn("ysdh", "原始单号", 88)
-      << reportColumn("dz", "地址", 120) << reportColumn("dh", "电话", 100) << reportColumn("cz", "传真", 100)
-      << reportColumn("lxr_xm", "联系人", 60) << reportColumn("lxr_bm", "部门", 60)
-      << reportColumn("lxr_lxdh", "联系电话", 100) << reportColumn("sfsh", "审核", 40)
-      << reportColumn("shrxm", "审核人", 50) << reportColumn("sfzf", "作废", 40)
-      << reportColumn("zfrxm", "作废人", 50) << reportColumn("jbrxm", "经办人", 50)
-      << reportColumn("czyxm", "操作员", 50) << reportColumn("czrq", "操作日期", 110)
-      << reportColumn("shrq", "审核日期", 110) << reportColumn("zfrq", "作废日期", 110)
-      << reportColumn("bz", "备注", 150);
+    c << catalogued("djbh").footed(Footer::None, QStringLiteral("记录数"))
+      << catalogued("kdrq").titled(QString::fromUtf8(dateTitle)).footed(Footer::Count)
+      << catalogued("wldwbh").sized(85)
+      << catalogued({"wldwmc", "ze", "zffs", "zhmc", "ysdh", "dz", "dh", "cz", "lxr_xm", "lxr_bm", "lxr_lxdh", "sfsh",
+                     "shrxm", "sfzf", "zfrxm", "jbrxm", "czyxm", "czrq", "shrq", "zfrq", "bz"});
     return c;
 }
 
@@ -43,7 +37,7 @@ QList<ReportColumn> lineColumns(const SideWords& w) {
       << column(QStringLiteral("bckje"), QStringLiteral("本次%1款金额").arg(w.money), 80, Mask::Amount,
                 Footer::Sum, amount)
       << column(QStringLiteral("hsje"), QStringLiteral("还剩金额"), 80, Mask::Amount, Footer::Sum, amount)
-      << reportColumn("bz", "备注", 150);
+      << catalogued("bz");
     return c;
 }
 

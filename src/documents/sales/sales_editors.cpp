@@ -74,7 +74,7 @@ frames::DocumentEditorDescriptor salesEditorBase(SalesType type, frames::EditorM
     d.partner.empty = QStringLiteral("客户编号不能为空!");
     d.partner.notFound = QStringLiteral("客户信息中没有这个客户编号!");
     d.partner.disabled = QStringLiteral("这个客户编号已经被停用,不能再用!");
-    d.defaultPriceKind = type == SalesType::Quotation ? QStringLiteral("3") : QStringLiteral("6");
+    d.defaultPriceKind = type == SalesType::Quotation ? frames::PriceKind::Quote : frames::PriceKind::Retail;
     d.dueLabel = QStringLiteral("收款期限");
     d.applyLinesError = QStringLiteral("保存") + s.name + QStringLiteral("记录时出现错误!");
     d.importButton = false;

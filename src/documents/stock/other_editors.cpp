@@ -36,7 +36,7 @@ frames::DocumentEditorDescriptor otherEditorDescriptor(OtherType type, frames::E
     const bool receipt = type == OtherType::Receipt;
     frames::DocumentEditorDescriptor d = frames::documentEditorDescriptor(row, mode);
     d.listClass = list.className;
-    d.defaultPriceKind = receipt ? QStringLiteral("2") : QStringLiteral("6");
+    d.defaultPriceKind = receipt ? frames::PriceKind::Purchase : frames::PriceKind::Retail;
     d.dateLabel = row.dateCaption;
     d.header = {frames::HeaderPart::Staff, frames::HeaderPart::Warehouse, frames::HeaderPart::Partner,
                 frames::HeaderPart::Remarks};
@@ -85,8 +85,8 @@ frames::EntrySettingsDescriptor otherEntrySettings(OtherType type) {
     d.partnerNotFound = QStringLiteral("往来单位信息中没有这个往来单位编号!");
     d.partnerDisabled = QStringLiteral("这个往来单位编号已经被停用,不能再用!");
     d.taxRate = d.settlement = false;
-    d.priceSources = {QStringLiteral("2"), QStringLiteral("6"), QStringLiteral("7")};
-    d.defaultPrice = type == OtherType::Receipt ? QStringLiteral("2") : QStringLiteral("6");
+    d.priceSources = {frames::PriceKind::Purchase, frames::PriceKind::Retail, frames::PriceKind::Zero};
+    d.defaultPrice = type == OtherType::Receipt ? frames::PriceKind::Purchase : frames::PriceKind::Retail;
     return d;
 }
 

@@ -1,5 +1,7 @@
 #include "documents/stock/transfer_documents.h"
 
+#include "frames/column_catalogue.h"
+
 namespace transfers {
 namespace {
 
@@ -7,7 +9,7 @@ using frames::DocumentType;
 using frames::Footer;
 using frames::LineField;
 using frames::Mask;
-using frames::reportColumn;
+using frames::catalogued;
 
 bool isTransfer(DocumentType t) { return t == DocumentType::Spdb; }
 
@@ -29,32 +31,20 @@ Callers callers(DocumentType t, frames::EditorMode mode) {
 
 QList<frames::ReportColumn> headerColumns(const frames::DocumentTypeRow& row) {
     QList<frames::ReportColumn> c;
-    c << reportColumn("djbh", "单据编号", 88, Mask::Plain, Footer::None, "记录数")
-      << reportColumn("kdrq", row.dateCaption.toUtf8().constData(), 70, Mask::Date, Footer::Count, "");
+    c << catalogued("djbh").footed(Footer::None, QStringLiteral("记录数"))
+      << catalogued("kdrq").titled(row.dateCaption).footed(Footer::Count);
     if (isTransfer(row.type))
-        c << reportColumn("ckckmc", "出库仓库", 80) << reportColumn("rkckmc", "入库仓库", 80);
+        c << catalogued({"ckckmc", "rkckmc"});
     else
-        c << reportColumn("ckmc", row.warehouseCaption().toUtf8().constData(), 80);
-    c << reportColumn("ze", "总额", 70, Mask::Amount, Footer::Sum, "") << reportColumn("sfsh", "审核", 40)
-      << reportColumn("shrxm", "审核人", 50) << reportColumn("sfzf", "作废", 40)
-      << reportColumn("zfrxm", "作废人", 50) << reportColumn("jbrxm", "经办人", 50)
-      << reportColumn("czyxm", "操作员", 50) << reportColumn("czrq", "操作日期", 110)
-      << reportColumn("shrq", "审核日期", 110) << reportColumn("zfrq", "作废日期", 110)
-      << reportColumn("bz", "备注", 150);
+        c << catalogued("ckmc").titled(row.warehouseCaption());
+    c << catalogued("ze") << catalogued({"sfsh", "shrxm", "sfzf", "zfrxm", "jbrxm", "czyxm", "czrq", "shrq", "zfrq", "bz"});
     return c;
 }
 
 QList<frames::ReportColumn> lineColumns() {
-    return {reportColumn("spbh", "商品编号", 60, Mask::Plain, Footer::Count, "记录数"),
-            reportColumn("spmc", "商品名称", 100),
-            reportColumn("spgg", "商品规格", 60),
-            reportColumn("spflmc", "分类名称", 60),
-            reportColumn("spdwmc", "单位", 60),
-            reportColumn("sl", "数量", 60, Mask::Quantity, Footer::Sum, "总计"),
-            reportColumn("dj", "单价", 60, Mask::Price),
-            reportColumn("je", "金额", 60, Mask::Amount, Footer::Sum, "总额"),
-            reportColumn("sptxm", "条形码", 90),
-            reportColumn("bz", "备注", 150)};
+    QList<frames::ReportColumn> c;
+    c << catalogued("spbh").counting() << catalogued({"spmc", "spgg", "spflmc", "spdwmc", "sl", "dj", "je"}) << catalogued("sptxm").sized(90) << catalogued("bz");
+    return c;
 }
 
 // What the list and the editors print: the transfer names both warehouses, the others one.

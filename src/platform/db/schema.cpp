@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/db/field.h"
 #include "platform/db/jet.h"
 #include "platform/db/sqltext.h"
 #include "platform/db/statement.h"
@@ -18,6 +19,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 
 namespace db::schema {
 
@@ -296,11 +298,17 @@ bool upgrade(sqlite3* handle, bool created, const QString& directory) {
 
 namespace {
 
-// A table's columns: their names and declared types, in order.
-struct Shape {
-    QStringList names, types;
+// A table's columns as lacking looks them up: names and declared types in UTF-8, as SQLite
+// takes and gives them, and the kind of each declared type worked out once.
+struct Wanted {
+    struct Column {
+        QByteArray name, type;
+        FieldType kind;
+    };
+    QByteArray table;
+    QList<Column> columns;
 };
-using Shapes = QList<std::pair<QString, Shape>>;
+using Wants = QList<Wanted>;
 
 // Where the bracket opened at open closes (outside quotes), or the text's end.
 int closingBracket(const QString& text, int open) {
@@ -364,64 +372,51 @@ QString declaredType(const QString& def) {
     return type;
 }
 
-// The tables the schema files declare with their columns, read from the files' text: making
-// them in a database takes far longer, and the check runs at every start.
-Shapes declaredShapes(const QString& directory) {
-    static const QRegularExpression create(
-        QStringLiteral(R"(\bcreate\s+table\s+(?:if\s+not\s+exists\s+)?[\w"`\[\]]+\s*\()"),
-        QRegularExpression::CaseInsensitiveOption);
-    Shapes out;
-    for (const QString& f : schemaFiles(directory, false)) {
-        const QString text = withoutComments(readFile(f));
-        for (auto m = create.globalMatch(text); m.hasNext();) {
-            const auto found = m.next();
-            const int from = int(found.capturedStart(0));
-            CreateTable ct;
-            if (!parseCreateTable(text.mid(from, closingBracket(text, int(found.capturedEnd(0)) - 1) + 1 - from),
-                                  ct))
-                continue;
-            auto it = std::find_if(out.begin(), out.end(), [&](const auto& s) {
-                return s.first.compare(ct.table, Qt::CaseInsensitive) == 0;
-            });
-            if (it == out.end()) it = out.insert(out.end(), {ct.table, Shape{}});
-            // A later file adds the columns it names beyond the first one's.
-            Shape& shape = it->second;
-            for (int i = 0; i < ct.columnNames.size(); ++i) {
-                if (shape.names.contains(ct.columnNames[i], Qt::CaseInsensitive)) continue;
-                shape.names << ct.columnNames[i];
-                shape.types << declaredType(ct.columnDefs[i]);
-            }
-        }
+Wants wantsOf(const QList<DeclaredTable>& tables) {
+    Wants out;
+    out.reserve(tables.size());
+    for (const DeclaredTable& t : tables) {
+        Wanted w{t.table.toUtf8(), {}};
+        w.columns.reserve(t.columns.size());
+        for (int i = 0; i < t.columns.size(); ++i)
+            w.columns.append({t.columns[i].toUtf8(), t.types[i].toUtf8(), t.kinds[i]});
+        out << w;
     }
     return out;
 }
 
-// Resource folders cannot change while the program runs: their files are read once.
-Shapes referenceShapes(const QString& directory) {
-    if (!directory.startsWith(QLatin1Char(':'))) return declaredShapes(directory);
-    static QMutex lock;
-    static QHash<QString, Shapes> known;
-    const QMutexLocker held(&lock);
-    auto it = known.constFind(directory);
-    if (it == known.cend()) it = known.insert(directory, declaredShapes(directory));
+QMutex g_wantsLock;
+QHash<QString, Wants>& knownWants() {
+    static QHash<QString, Wants> wants;
+    return wants;
+}
+
+// Resource folders cannot change while the program runs: their files are read once, or not at
+// all once the build's columns are remembered.
+Wants referenceWants(const QString& directory) {
+    if (!directory.startsWith(QLatin1Char(':'))) return wantsOf(declaredTables(directory));
+    const QMutexLocker held(&g_wantsLock);
+    auto it = knownWants().constFind(directory);
+    if (it == knownWants().cend()) it = knownWants().insert(directory, wantsOf(declaredTables(directory)));
     return *it;
 }
 
-// SQLite's own look-up of each column: far cheaper than reading each table's columns.
-Lacking lackingIn(sqlite3* handle, const Shapes& wanted) {
-    for (const auto& [table, want] : wanted) {
-        const QByteArray name = table.toUtf8();
-        const auto declared = [&](const QString& column, const char** type) {
-            return sqlite3_table_column_metadata(handle, "main", name.constData(),
-                                                 column.isEmpty() ? nullptr : column.toUtf8().constData(), type,
-                                                 nullptr, nullptr, nullptr, nullptr) == SQLITE_OK;
+// SQLite's own look-up of each column: far cheaper than reading each table's columns. A type
+// declared as the schema declares it is of its kind; only another one is worked out.
+Lacking lackingIn(sqlite3* handle, const Wants& wanted) {
+    for (const Wanted& want : wanted) {
+        const auto declared = [&](const char* column, const char** type) {
+            return sqlite3_table_column_metadata(handle, "main", want.table.constData(), column, type, nullptr,
+                                                 nullptr, nullptr, nullptr) == SQLITE_OK;
         };
-        if (!declared({}, nullptr)) return {table};
-        for (int i = 0; i < want.names.size(); ++i) {
+        const QString table = QString::fromUtf8(want.table);
+        if (!declared(nullptr, nullptr)) return {table};
+        for (const Wanted::Column& c : want.columns) {
             const char* type = nullptr;
-            if (!declared(want.names[i], &type)) return {table, want.names[i]};
+            if (!declared(c.name.constData(), &type)) return {table, QString::fromUtf8(c.name)};
+            if (qstricmp(type ? type : "", c.type.constData()) == 0) continue;
             const QString have = QString::fromUtf8(type ? type : "");
-            if (typeOfDecl(have) != typeOfDecl(want.types[i])) return {table, want.names[i], true, have};
+            if (typeOfDecl(have) != c.kind) return {table, QString::fromUtf8(c.name), true, have};
         }
     }
     return {};
@@ -461,8 +456,67 @@ void makeTableAgain(sqlite3* h, const QString& sql) {
 
 } // namespace
 
+QList<DeclaredTable> declaredTables(const QString& directory) {
+    static const QRegularExpression create(
+        QStringLiteral(R"(\bcreate\s+table\s+(?:if\s+not\s+exists\s+)?[\w"`\[\]]+\s*\()"),
+        QRegularExpression::CaseInsensitiveOption);
+    QList<DeclaredTable> out;
+    for (const QString& f : schemaFiles(directory, false)) {
+        const QString text = withoutComments(readFile(f));
+        for (auto m = create.globalMatch(text); m.hasNext();) {
+            const auto found = m.next();
+            const int from = int(found.capturedStart(0));
+            CreateTable ct;
+            if (!parseCreateTable(text.mid(from, closingBracket(text, int(found.capturedEnd(0)) - 1) + 1 - from),
+                                  ct))
+                continue;
+            auto it = std::find_if(out.begin(), out.end(), [&](const DeclaredTable& t) {
+                return t.table.compare(ct.table, Qt::CaseInsensitive) == 0;
+            });
+            if (it == out.end()) it = out.insert(out.end(), DeclaredTable{ct.table, {}, {}, {}});
+            // A later file adds the columns it names beyond the first one's.
+            for (int i = 0; i < ct.columnNames.size(); ++i) {
+                if (it->columns.contains(ct.columnNames[i], Qt::CaseInsensitive)) continue;
+                it->columns << ct.columnNames[i];
+                it->types << declaredType(ct.columnDefs[i]);
+                it->kinds << typeOfDecl(it->types.last());
+            }
+        }
+    }
+    return out;
+}
+
+QList<DeclaredTable> checkedTables(const QString& directory) {
+    QList<DeclaredTable> out;
+    for (const Wanted& w : referenceWants(directory)) {
+        DeclaredTable t{QString::fromUtf8(w.table), {}, {}, {}};
+        for (const Wanted::Column& c : w.columns) {
+            t.columns << QString::fromUtf8(c.name);
+            t.types << QString::fromUtf8(c.type);
+            t.kinds << c.kind;
+        }
+        out << t;
+    }
+    return out;
+}
+
+void rememberDeclaredColumns(const QString& directory, const BuiltColumn* columns, int count) {
+    if (!directory.startsWith(QLatin1Char(':'))) return;
+    Wants wants;
+    for (int i = 0; i < count; ++i) {
+        const BuiltColumn& c = columns[i];
+        if (wants.isEmpty() || std::strcmp(wants.last().table.constData(), c.table) != 0)
+            wants.append({QByteArray::fromRawData(c.table, qsizetype(std::strlen(c.table))), {}});
+        wants.last().columns.append({QByteArray::fromRawData(c.column, qsizetype(std::strlen(c.column))),
+                                     QByteArray::fromRawData(c.type, qsizetype(std::strlen(c.type))),
+                                     FieldType(c.kind)});
+    }
+    const QMutexLocker held(&g_wantsLock);
+    knownWants().insert(directory, wants);
+}
+
 Lacking lacking(sqlite3* handle, const QString& directory) {
-    return lackingIn(handle, referenceShapes(directory));
+    return lackingIn(handle, referenceWants(directory));
 }
 
 Lacking lackingOnceOpened(const QString& path, const QString& directory) {
@@ -475,7 +529,7 @@ Lacking lackingOnceOpened(const QString& path, const QString& directory) {
         makeTableAgain(m.h, row.at(0));
     exec(m.h, QStringLiteral("pragma user_version = %1").arg(mark.isEmpty() ? 0 : mark.first().at(0).toInt()));
     upgrade(m.h, false, directory);
-    return lackingIn(m.h, referenceShapes(directory));
+    return lackingIn(m.h, referenceWants(directory));
 }
 
 } // namespace db::schema

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 struct sqlite3;
+
+namespace db {
+enum class FieldType;
+}
 
 namespace db::schema {
 
@@ -56,6 +61,30 @@ struct Lacking {
 };
 // In the open database, as it is.
 Lacking lacking(sqlite3* handle, const QString& directory);
+
+// A table of the schema files with the columns that lacking looks for: every column the files
+// declare for it (a later file adds those it names beyond an earlier one's) and its declared
+// type, read from the files' text in file order, with the kind of each type (typeOfDecl).
+struct DeclaredTable {
+    QString table;
+    QStringList columns, types;
+    QList<FieldType> kinds;
+};
+QList<DeclaredTable> declaredTables(const QString& directory);
+// What lacking checks for directory: the columns remembered for a resource folder, else its
+// declared tables.
+QList<DeclaredTable> checkedTables(const QString& directory);
+// One column of them as the build writes them into the program: UTF-8 names and type, and the
+// type's kind (a FieldType). A table's columns follow each other.
+struct BuiltColumn {
+    const char* table;
+    const char* column;
+    const char* type;
+    int kind;
+};
+// The columns of a resource folder as the build worked them out from the same files, so that
+// no start parses them; folders on disk are ignored.
+void rememberDeclaredColumns(const QString& directory, const BuiltColumn* columns, int count);
 // In the closed file at path as opening it would leave it: its tables, without their rows, are
 // made again in memory and brought up to directory there (so an older file lacks only what the
 // upgrade cannot add). Throws Error when they cannot be made or brought up. Nothing is written

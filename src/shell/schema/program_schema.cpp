@@ -10,8 +10,11 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <iterator>
+
 #include <sys/stat.h>
 
+#include "schema_columns.h"
 #include "schema_mark.h"
 
 namespace shell {
@@ -70,6 +73,8 @@ QString told(const db::schema::Lacking& lacking, const QString& path) {
 db::SchemaSource programSchema() {
     static const bool known = [] {
         db::schema::rememberFilesMark(QStringLiteral(":/schema"), kBuiltSchemaMark);
+        db::schema::rememberDeclaredColumns(QStringLiteral(":/schema"), kBuiltSchemaColumns,
+                                            int(std::size(kBuiltSchemaColumns)));
         return true;
     }();
     Q_UNUSED(known);

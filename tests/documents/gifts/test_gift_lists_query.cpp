@@ -62,7 +62,8 @@ protected:
 
 TEST_P(GiftQueryTest, BoxesFindExactlyTheirDocuments) {
     const T t = GetParam();
-    const QString refusal = row(t).warehouseCaption() + QStringLiteral("不规范!");
+    const QString refusal = t == T::Zsd || t == T::Lyd ? QStringLiteral("出库仓库不规范!")
+                                                       : QStringLiteral("入库仓库不规范!");
     std::vector<QueryCase> cases = {
         {"nothing filled: every header", {}, {"D5", "D4", "D3", "D2", "D1"}},
         {"the end day counts whole", {{"DateTimePicker2", "2026-03-31"}}, {"D5", "D4", "D3", "D1"}},

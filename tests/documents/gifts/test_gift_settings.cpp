@@ -54,13 +54,35 @@ protected:
     }
 
     static QMap<QString, QString> rows() { return support::entrySettingRows(); }
+
+    // Each type's key prefix in sp_kdszb and the caption of its warehouse, written out.
+    static QString prefix(T t) {
+        switch (t) {
+        case T::Jrd:
+            return QStringLiteral("jrdgl_");
+        case T::Hzd:
+            return QStringLiteral("hzdgl_");
+        case T::Zsd:
+            return QStringLiteral("zsdgl_");
+        case T::Lyd:
+            return QStringLiteral("lydgl_");
+        case T::Lyghd:
+            return QStringLiteral("lyghdgl_");
+        default:
+            ADD_FAILURE() << "no prefix expected for " << name(t);
+            return {};
+        }
+    }
+    static QString warehouse(T t) {
+        return t == T::Zsd || t == T::Lyd ? QStringLiteral("出库仓库") : QStringLiteral("入库仓库");
+    }
 };
 
 constexpr frames::DocumentType kRequisitions[] = {frames::DocumentType::Lyd, frames::DocumentType::Lyghd};
 
 TEST_F(GiftSettingsTest, RequisitionsKeepHandlerWarehouseAndDepartmentOnly) {
     for (T t : kRequisitions) {
-        const QString p = row(t).settingsPrefix();
+        const QString p = prefix(t);
         const QString dept = t == T::Lyd ? QStringLiteral("领用部门") : QStringLiteral("归还部门");
         auto d = dialog(t);
         ASSERT_NE(d, nullptr);
@@ -74,7 +96,7 @@ TEST_F(GiftSettingsTest, RequisitionsKeepHandlerWarehouseAndDepartmentOnly) {
         d->SpeedButton1Click();
         EXPECT_EQ(rec->lastText(), QStringLiteral("数据保存成功!"));
         const QMap<QString, QString> expected{
-            {p + "jbr", "经办人|N|"}, {p + "ckmc", row(t).warehouseCaption() + "|N|"}, {p + "sqbm", dept + "|N|"}};
+            {p + "jbr", "经办人|N|"}, {p + "ckmc", warehouse(t) + "|N|"}, {p + "sqbm", dept + "|N|"}};
         EXPECT_EQ(rows(), expected) << name(t);
         run(QStringLiteral("delete from sp_kdszb"), {});
     }
@@ -82,7 +104,7 @@ TEST_F(GiftSettingsTest, RequisitionsKeepHandlerWarehouseAndDepartmentOnly) {
 
 TEST_F(GiftSettingsTest, TheDepartmentIsChosenInTheTreeAndStoredByNumber) {
     for (T t : kRequisitions) {
-        const QString p = row(t).settingsPrefix();
+        const QString p = prefix(t);
         {
             auto d = dialog(t);
             d->CheckBox2->setChecked(true);
@@ -182,7 +204,7 @@ TEST_F(GiftSettingsTest, AStoppedHandlerIsShownThenRefused) {
     for (T t : kFive) {
         run(QStringLiteral("delete from sp_kdszb"), {});
         run(QStringLiteral("insert into sp_kdszb (gjz,mc,bt,sz) values (:a,'经办人','Y','R9')"),
-            {row(t).settingsPrefix() + QStringLiteral("jbr")});
+            {prefix(t) + QStringLiteral("jbr")});
         auto d = dialog(t);
         EXPECT_EQ(d->Edit2->text(), QStringLiteral("李四"));
         rec->clear();
@@ -198,8 +220,7 @@ TEST_F(GiftSettingsTest, AStoppedHandlerIsShownThenRefused) {
         d->ComboBox120->setEditText(QStringLiteral("乙库"));
         rec->clear();
         d->SpeedButton1Click();
-        EXPECT_EQ(rec->texts(),
-                  QStringList{QStringLiteral("没有这个%1,请从下拉框中选择!").arg(row(t).warehouseCaption())});
+        EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("没有这个%1,请从下拉框中选择!").arg(warehouse(t))});
         EXPECT_EQ(rows().size(), 1);
     }
 }
@@ -252,7 +273,7 @@ TEST_F(GiftSettingsTest, EmptySettingsWriteEveryRowOfTheType) {
         d->SpeedButton1Click();
         EXPECT_EQ(rec->lastText(), QStringLiteral("数据保存成功!")) << name(t);
         const QMap<QString, QString> r = rows();
-        const QString p = row(t).settingsPrefix();
+        const QString p = prefix(t);
         EXPECT_EQ(r.size(), priced(t) ? 6 : 3) << name(t);
         if (!priced(t)) continue;
         EXPECT_EQ(r.value(p + "dj"), QStringLiteral("单价|N|") + (t == T::Zsd ? "6" : "2")) << name(t);
@@ -269,10 +290,11 @@ TEST_F(GiftSettingsTest, AnUnknownPriceCodeOpensOnTheTypesDefault) {
     for (T t : {T::Jrd, T::Hzd, T::Zsd}) {
         run(QStringLiteral("delete from sp_kdszb"), {});
         run(QStringLiteral("insert into sp_kdszb (gjz,mc,bt,sz) values (:a,'单价','N','9')"),
-            {row(t).settingsPrefix() + QStringLiteral("dj")});
+            {prefix(t) + QStringLiteral("dj")});
         auto d = dialog(t);
         EXPECT_EQ(d->priceButtons.size(), 7);
-        EXPECT_EQ(d->priceCode(), t == T::Zsd ? QStringLiteral("6") : QStringLiteral("2")) << name(t);
+        EXPECT_EQ(d->priceKind(), t == T::Zsd ? frames::PriceKind::Retail : frames::PriceKind::Purchase)
+            << name(t);
         EXPECT_TRUE(d->findChild<QRadioButton*>(t == T::Zsd ? QStringLiteral("RadioButton6")
                                                             : QStringLiteral("RadioButton2"))
                         ->isChecked());
@@ -307,7 +329,7 @@ TEST_F(GiftSettingsTest, TaxRatesFromZeroToAThousandPass) {
         d->SpeedButton1Click();
         EXPECT_EQ(rec->lastText(), QStringLiteral("数据保存成功!"));
         EXPECT_EQ(d->Edit4->text(), QStringLiteral("甲单位"));
-        EXPECT_EQ(rows().value(row(t).settingsPrefix() + "hsl"), QStringLiteral("税率(%)|N|1000"));
+        EXPECT_EQ(rows().value(prefix(t) + "hsl"), QStringLiteral("税率(%)|N|1000"));
         run(QStringLiteral("delete from sp_kdszb"), {});
     }
 }
@@ -319,7 +341,7 @@ TEST_F(GiftSettingsTest, AFailureAtTheFourthRowLeavesEveryRowAsItWas) {
     for (T t : {T::Jrd, T::Hzd, T::Zsd}) {
         run(QStringLiteral("delete from sp_kdszb"), {});
         run(QStringLiteral("insert into sp_kdszb (gjz,mc,bt,sz) values (:a,'经办人','Y','R1')"),
-            {row(t).settingsPrefix() + QStringLiteral("jbr")});
+            {prefix(t) + QStringLiteral("jbr")});
         const QMap<QString, QString> before = rows();
         auto d = dialog(t);
         d->CheckBox1->setChecked(false);

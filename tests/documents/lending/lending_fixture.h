@@ -30,6 +30,30 @@ protected:
     static QString lineTable(LendingType t) { return row(t).lineTable; }
     static std::string name(LendingType t) { return row(t).code.toStdString(); }
 
+    // What each type shows and stores, written out: its code, its name and its warehouse's caption.
+    struct Written {
+        const char *code, *name, *warehouse;
+    };
+    static Written written(LendingType t) {
+        switch (t) {
+        case LendingType::ReturnBorrowed:
+            return {"jrghd", "借入归还单", "出库仓库"};
+        case LendingType::LendOut:
+            return {"jcd", "借出单", "出库仓库"};
+        case LendingType::ReturnLent:
+            return {"jcghd", "借出归还单", "入库仓库"};
+        }
+        return {"", "", ""};
+    }
+    static QString typeName(LendingType t) { return QString::fromUtf8(written(t).name); }
+    static QString warehouseCaption(LendingType t) { return QString::fromUtf8(written(t).warehouse); }
+    // "jcdgl_": the key prefix of its entry settings.
+    static QString settingsPrefix(LendingType t) { return QString::fromLatin1(written(t).code) + "gl_"; }
+    // "Tsp_jcdglupdate_frm" for role "glupdate".
+    static QString classOf(LendingType t, const char* role) {
+        return QStringLiteral("Tsp_%1%2_frm").arg(QLatin1String(written(t).code), QLatin1String(role));
+    }
+
     void header(LendingType t, const QString& djbh, const QString& sfsh = QStringLiteral("N"),
                 const QString& sfzf = QStringLiteral("N")) {
         run(QStringLiteral(

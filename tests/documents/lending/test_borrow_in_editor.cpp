@@ -20,12 +20,13 @@ TEST_F(BorrowInEditorTest, NumbersRunThroughAMonthAndSkipTakenOnes) {
         const char* taken; // a header that already holds this number
         const char* number;
         const char* serial; // lsh afterwards
+        const char* name;   // mc of the counter row
     } cases[] = {
-        {DocumentType::Jrd, {2025, 1, 30}, nullptr, "KJ2501300001", "1"},
-        {DocumentType::Jrd, {2025, 1, 31}, nullptr, "KJ2501310002", "2"},
-        {DocumentType::Jrd, {2025, 2, 1}, nullptr, "KJ2502010001", "1"},
-        {DocumentType::Hzd, {2025, 2, 1}, nullptr, "KH2502010001", "1"},
-        {DocumentType::Hzd, {2025, 2, 2}, "KH2502020002", "KH2502020003", "3"},
+        {DocumentType::Jrd, {2025, 1, 30}, nullptr, "KJ2501300001", "1", "借入单"},
+        {DocumentType::Jrd, {2025, 1, 31}, nullptr, "KJ2501310002", "2", "借入单"},
+        {DocumentType::Jrd, {2025, 2, 1}, nullptr, "KJ2502010001", "1", "借入单"},
+        {DocumentType::Hzd, {2025, 2, 1}, nullptr, "KH2502010001", "1", "获赠单"},
+        {DocumentType::Hzd, {2025, 2, 2}, "KH2502020002", "KH2502020003", "3", "获赠单"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
@@ -41,7 +42,7 @@ TEST_F(BorrowInEditorTest, NumbersRunThroughAMonthAndSkipTakenOnes) {
         ASSERT_TRUE(e->SpeedButton2Click()) << messages().toStdString();
         EXPECT_EQ(e->Edit6->text(), QString::fromLatin1(c.number));
         EXPECT_EQ(rows(QStringLiteral("select mc,lsh,zhdh from sp_lsh where dh='%1'").arg(row.numberCode)),
-                  QStringList{row.name + QLatin1Char(' ') + QString::fromLatin1(c.serial) + QLatin1Char(' ') +
+                  QStringList{s(c.name) + QLatin1Char(' ') + QString::fromLatin1(c.serial) + QLatin1Char(' ') +
                               QString::fromLatin1(c.number)});
         EXPECT_EQ(scalar(QStringLiteral("select substr(kdrq,1,10) from %1 where djbh='%2'")
                              .arg(row.headerTable, e->Edit6->text())),

@@ -320,7 +320,7 @@ TEST_F(LendingEditorTest, PricesFollowTheSettingOrTheTypesColumn) {
         run(QStringLiteral("delete from sp_kdszb"), {});
         if (c.kind)
             run(QStringLiteral("insert into sp_kdszb (gjz,mc,bt,sz) values (:a,'单价','N',:b)"),
-                {row(c.type).settingsPrefix() + QStringLiteral("dj"), QString::fromLatin1(c.kind)});
+                {settingsPrefix(c.type) + QStringLiteral("dj"), QString::fromLatin1(c.kind)});
         DocumentEditorFrame* e = editor(c.type);
         addLine(*e, QStringLiteral("P1"));
         rec->answerYes(2);
@@ -373,7 +373,7 @@ TEST_F(LendingEditorTest, EachCallerCodeFillsItsOwnEditor) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.product);
-        const QString cls = row(c.type).className(c.modify ? u"glupdate" : u"gladd");
+        const QString cls = classOf(c.type, c.modify ? "glupdate" : "gladd");
         const QString djbh = c.modify ? enter(c.type) : QString();
         DocumentEditorFrame* e = editor(c.type, djbh);
         for (auto [channel, code] : {std::pair{frames::PickerChannel::Product, c.product},
@@ -384,7 +384,7 @@ TEST_F(LendingEditorTest, EachCallerCodeFillsItsOwnEditor) {
             EXPECT_EQ(h.route().editorClass, cls) << int(channel) << " " << code;
         }
         EXPECT_EQ(statedHandOver(e, frames::PickerChannel::Product, c.product).route().duplicateMessage(),
-                  row(c.type).name + QStringLiteral("中已经添加了这个商品编号,是否还要添加?"));
+                  typeName(c.type) + QStringLiteral("中已经添加了这个商品编号,是否还要添加?"));
         fillHeader(*e);
         QList<int> codes;
         QStringList shown;
@@ -410,7 +410,7 @@ TEST_F(LendingEditorTest, ANewDocumentStartsWithItsSettings) {
     for (LendingType t : kTypes) {
         SCOPED_TRACE(name(t));
         run(QStringLiteral("delete from sp_kdszb"), {});
-        const QString p = row(t).settingsPrefix();
+        const QString p = settingsPrefix(t);
         for (const auto& [key, bt, sz] :
              {std::tuple{"jbr", "Y", "R1"}, std::tuple{"ckmc", "N", "分仓"}, std::tuple{"wldw", "Y", "W2"},
               std::tuple{"lxr", "Y", ""}, std::tuple{"hsl", "Y", "17"}})

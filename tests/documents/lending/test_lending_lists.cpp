@@ -7,6 +7,7 @@
 #include "shell/sp_main.h"
 #include "shell/sp_public_unit.h"
 #include "support/pdf_text.h"
+#include "support/told.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -72,10 +73,19 @@ TEST_F(LendingListTest, AuditMovesStockAndReverseAuditOrVoidTakesItBack) {
             if (step == Reverse) w->SpeedButton7Click();
             if (step == Void) w->SpeedButton8Click();
             EXPECT_EQ(rec->texts().size(), 1) << "only the question";
-            EXPECT_EQ(rec->texts().value(0),
-                      row(c.type).question(step == Audit     ? frames::DocumentCommand::Audit
-                                           : step == Reverse ? frames::DocumentCommand::ReverseAudit
-                                                             : frames::DocumentCommand::Void));
+            // Goods come in only on the return of lent goods.
+            const QString more = c.type == kIn ? QStringLiteral("增加") : QStringLiteral("减少");
+            const QString less = c.type == kIn ? QStringLiteral("减少") : QStringLiteral("增加");
+            EXPECT_EQ(
+                rec->texts().value(0),
+                step == Audit
+                    ? QStringLiteral("审核过后,商品的库存数量将会相应的%1,单据将不能修改与删除,真的要审核吗?")
+                          .arg(more)
+                : step == Reverse
+                    ? QStringLiteral("反审过后,商品的库存数量将会相应的%1,单据将可以修改与删除,真的要反审吗?")
+                          .arg(less)
+                    : QStringLiteral("作废过后,商品的库存数量将会相应的%1,单据将不能反审,真的要作废吗?")
+                          .arg(less));
             EXPECT_EQ(stockOf(QStringLiteral("A")), QString::fromLatin1(after));
             const QString f = flags(c.type, QStringLiteral("D1"));
             EXPECT_EQ(f, step == Audit     ? QStringLiteral("YN/管理员")
@@ -177,12 +187,12 @@ TEST_F(LendingListTest, AnOpenCountOfTheWarehouseStopsTheStockCommandsOnly) {
         for (auto click : {&DocumentListFrame::SpeedButton7Click, &DocumentListFrame::SpeedButton8Click}) {
             rec->clear();
             (w->*click)();
-            EXPECT_EQ(rec->texts(), QStringList{frames::kStockCountPending});
+            EXPECT_EQ(rec->texts(), QStringList{told::kCountPending});
         }
         ASSERT_TRUE(w->ADOQuery1->locate(QStringLiteral("djbh"), QStringLiteral("D1")));
         rec->clear();
         w->SpeedButton6Click();
-        EXPECT_EQ(rec->texts(), QStringList{frames::kStockCountPending});
+        EXPECT_EQ(rec->texts(), QStringList{told::kCountPending});
         EXPECT_EQ(stockOf(QStringLiteral("A")), QStringLiteral("none"));
         EXPECT_EQ(flags(t, QStringLiteral("D1")), QStringLiteral("NN/"));
 
@@ -193,7 +203,7 @@ TEST_F(LendingListTest, AnOpenCountOfTheWarehouseStopsTheStockCommandsOnly) {
         });
         w->SpeedButton3Click();
         rec->onModal({});
-        EXPECT_EQ(opened, row(t).className(u"glupdate"));
+        EXPECT_EQ(opened, classOf(t, "glupdate"));
         rec->answerYes();
         w->SpeedButton4Click();
         EXPECT_EQ(flags(t, QStringLiteral("D1")), QStringLiteral("gone"));
@@ -276,9 +286,9 @@ TEST_F(LendingListTest, ListsShowTheirTypesNamesColumnsAndFiles) {
         EXPECT_EQ(w->N6->text(), QString::fromUtf8(c.exportLines));
         EXPECT_EQ(w->ADOQuery1->recordCount(), 1);
         EXPECT_EQ(w->ClientDataSet1->recordCount(), 1);
-        EXPECT_EQ(s.newEditor, row(c.type).className(u"gladd"));
-        EXPECT_EQ(s.queryDialog, row(c.type).className(u"glfind"));
-        EXPECT_EQ(s.settingsDialog, row(c.type).className(u"glsz"));
+        EXPECT_EQ(s.newEditor, classOf(c.type, "gladd"));
+        EXPECT_EQ(s.queryDialog, classOf(c.type, "glfind"));
+        EXPECT_EQ(s.settingsDialog, classOf(c.type, "glsz"));
         for (const QString& cls : {s.newEditor, s.modifyEditor, s.queryDialog, s.settingsDialog})
             EXPECT_NE(shell::findForm(cls), nullptr) << cls.toStdString();
     }
@@ -316,7 +326,7 @@ TEST_F(LendingListTest, ThePrintedDocumentHoldsNumberLinesContactAndTotalInCapit
         for (const char* part : {"KD2603010001", "主仓", "P1名", "P2名", "甲单位", "李联", "张三"})
             EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
         EXPECT_TRUE(text.contains(AmountToCapitals(11.5))) << text.toStdString();
-        EXPECT_TRUE(text.contains(row(t).name)) << text.toStdString();
+        EXPECT_TRUE(text.contains(typeName(t))) << text.toStdString();
         run(QStringLiteral("delete from %1").arg(headerTable(t)), {});
     }
 }
@@ -368,14 +378,13 @@ TEST_F(LendingListTest, TheButtonsOpenTheirTypesDialogs) {
         w->SpeedButton5Click();
         w->SpeedButton12Click();
         rec->onModal({});
-        const auto is = [&](const char16_t* suffix, const QString& caption) {
-            return row(t).className(suffix) + QLatin1Char(' ') + caption;
+        const auto is = [&](const char* role, const QString& caption) {
+            return classOf(t, role) + QLatin1Char(' ') + caption;
         };
-        EXPECT_EQ(opened,
-                  (QStringList{is(u"gladd", QStringLiteral("添加") + row(t).name),
-                               is(u"glupdate", QStringLiteral("修改") + row(t).name),
-                               is(u"glupdate", QStringLiteral("修改") + row(t).name),
-                               is(u"glfind", QStringLiteral("查询")), is(u"glsz", QStringLiteral("设置"))}));
+        EXPECT_EQ(opened, (QStringList{is("gladd", QStringLiteral("添加") + typeName(t)),
+                                       is("glupdate", QStringLiteral("修改") + typeName(t)),
+                                       is("glupdate", QStringLiteral("修改") + typeName(t)),
+                                       is("glfind", QStringLiteral("查询")), is("glsz", QStringLiteral("设置"))}));
         delete w;
     }
 }

@@ -21,13 +21,13 @@ using frames::ListQueryFrame;
 
 struct Member {
     frames::DocumentType type;
-    const char *date, *warehouse, *message;
+    const char *date, *warehouse, *message, *dialog;
 };
 const Member kMembers[] = {
-    {frames::DocumentType::Jrd, "借入日期", "入库仓库", "入库仓库不规范!"},
-    {frames::DocumentType::Jrghd, "归还日期", "出库仓库", "出库仓库不规范!"},
-    {frames::DocumentType::Jcd, "借出日期", "出库仓库", "出库仓库不规范!"},
-    {frames::DocumentType::Jcghd, "归还日期", "入库仓库", "入库仓库不规范!"},
+    {frames::DocumentType::Jrd, "借入日期", "入库仓库", "入库仓库不规范!", "Tsp_jrdglfind_frm"},
+    {frames::DocumentType::Jrghd, "归还日期", "出库仓库", "出库仓库不规范!", "Tsp_jrghdglfind_frm"},
+    {frames::DocumentType::Jcd, "借出日期", "出库仓库", "出库仓库不规范!", "Tsp_jcdglfind_frm"},
+    {frames::DocumentType::Jcghd, "归还日期", "入库仓库", "入库仓库不规范!", "Tsp_jcghdglfind_frm"},
 };
 void PrintTo(const Member& m, std::ostream* os) { *os << frames::documentType(m.type).code.toStdString(); }
 
@@ -263,7 +263,7 @@ TEST_P(LendingQuery, TheListsQueryButtonOpensThisDialogWhichFillsTheList) {
     });
     w->SpeedButton5Click();
     rec->onModal({});
-    EXPECT_EQ(opened, type().className(u"glfind"));
+    EXPECT_EQ(opened, QString::fromLatin1(GetParam().dialog));
     EXPECT_EQ(w->ADOQuery1->recordCount(), 150);
 }
 

@@ -31,33 +31,44 @@ struct Member {
     const char* date;      // the date's title and label
     const char* warehouse; // the warehouse's title and label
     const char* rights;    // "06a3f2": the four codes are it with k1z … k4z
+    const char* caption;   // the window's caption, also the export's title
 };
 
 void PrintTo(const Member& m, std::ostream* os) { *os << m.report; }
 
 const Member kMembers[] = {
-    {"Tsp_jrdmx_frm", "Tsp_jrdmxfind_frm", "sp_jrdb", "sp_jrdjlb", false, true, "借入日期", "入库仓库", "06a3f2"},
+    {"Tsp_jrdmx_frm", "Tsp_jrdmxfind_frm", "sp_jrdb", "sp_jrdjlb", false, true, "借入日期", "入库仓库", "06a3f2",
+     "借入单明细表"},
     {"Tsp_jrghdmx_frm", "Tsp_jrghdmxfind_frm", "sp_jrghdb", "sp_jrghdjlb", false, true, "归还日期", "出库仓库",
-     "06a4f2"},
-    {"Tsp_jcdmx_frm", "Tsp_jcdmxfind_frm", "sp_jcdb", "sp_jcdjlb", false, true, "借出日期", "出库仓库", "06a5f2"},
+     "06a4f2", "借入归还单明细表"},
+    {"Tsp_jcdmx_frm", "Tsp_jcdmxfind_frm", "sp_jcdb", "sp_jcdjlb", false, true, "借出日期", "出库仓库", "06a5f2",
+     "借出单明细表"},
     {"Tsp_jcghdmx_frm", "Tsp_jcghdmxfind_frm", "sp_jcghdb", "sp_jcghdjlb", false, true, "归还日期", "入库仓库",
-     "06a6f2"},
-    {"Tsp_hzdmx_frm", "Tsp_hzdmxfind_frm", "sp_hzdb", "sp_hzdjlb", false, true, "获赠日期", "入库仓库", "06a7f2"},
-    {"Tsp_zsdmx_frm", "Tsp_zsdmxfind_frm", "sp_zsdb", "sp_zsdjlb", false, true, "赠送日期", "出库仓库", "06a8f2"},
-    {"Tsp_lydmx_frm", "Tsp_lydmxfind_frm", "sp_lydb", "sp_lydjlb", false, false, "领用日期", "出库仓库", "06a1f2"},
+     "06a6f2", "借出归还单明细表"},
+    {"Tsp_hzdmx_frm", "Tsp_hzdmxfind_frm", "sp_hzdb", "sp_hzdjlb", false, true, "获赠日期", "入库仓库", "06a7f2",
+     "获赠单明细表"},
+    {"Tsp_zsdmx_frm", "Tsp_zsdmxfind_frm", "sp_zsdb", "sp_zsdjlb", false, true, "赠送日期", "出库仓库", "06a8f2",
+     "赠送单明细表"},
+    {"Tsp_lydmx_frm", "Tsp_lydmxfind_frm", "sp_lydb", "sp_lydjlb", false, false, "领用日期", "出库仓库", "06a1f2",
+     "领用单明细表"},
     {"Tsp_lyghdmx_frm", "Tsp_lyghdmxfind_frm", "sp_lyghdb", "sp_lyghdjlb", false, false, "归还日期", "入库仓库",
-     "06a2f2"},
-    {"Tsp_jrdhz_frm", "Tsp_jrdhzfind_frm", "sp_jrdb", "sp_jrdjlb", true, true, "借入日期", "入库仓库", "06a3f3"},
+     "06a2f2", "领用归还单明细表"},
+    {"Tsp_jrdhz_frm", "Tsp_jrdhzfind_frm", "sp_jrdb", "sp_jrdjlb", true, true, "借入日期", "入库仓库", "06a3f3",
+     "借入单汇总表"},
     {"Tsp_jrghdhz_frm", "Tsp_jrghdhzfind_frm", "sp_jrghdb", "sp_jrghdjlb", true, true, "归还日期", "出库仓库",
-     "06a4f3"},
-    {"Tsp_jcdhz_frm", "Tsp_jcdhzfind_frm", "sp_jcdb", "sp_jcdjlb", true, true, "借出日期", "出库仓库", "06a5f3"},
+     "06a4f3", "借入归还单汇总表"},
+    {"Tsp_jcdhz_frm", "Tsp_jcdhzfind_frm", "sp_jcdb", "sp_jcdjlb", true, true, "借出日期", "出库仓库", "06a5f3",
+     "借出单汇总表"},
     {"Tsp_jcghdhz_frm", "Tsp_jcghdhzfind_frm", "sp_jcghdb", "sp_jcghdjlb", true, true, "归还日期", "入库仓库",
-     "06a6f3"},
-    {"Tsp_hzdhz_frm", "Tsp_hzdhzfind_frm", "sp_hzdb", "sp_hzdjlb", true, true, "获赠日期", "入库仓库", "06a7f3"},
-    {"Tsp_zsdhz_frm", "Tsp_zsdhzfind_frm", "sp_zsdb", "sp_zsdjlb", true, true, "赠送日期", "出库仓库", "06a8f3"},
-    {"Tsp_lydhz_frm", "Tsp_lydhzfind_frm", "sp_lydb", "sp_lydjlb", true, false, "领用日期", "出库仓库", "06a1f3"},
+     "06a6f3", "借出归还单汇总表"},
+    {"Tsp_hzdhz_frm", "Tsp_hzdhzfind_frm", "sp_hzdb", "sp_hzdjlb", true, true, "获赠日期", "入库仓库", "06a7f3",
+     "获赠单汇总表"},
+    {"Tsp_zsdhz_frm", "Tsp_zsdhzfind_frm", "sp_zsdb", "sp_zsdjlb", true, true, "赠送日期", "出库仓库", "06a8f3",
+     "赠送单汇总表"},
+    {"Tsp_lydhz_frm", "Tsp_lydhzfind_frm", "sp_lydb", "sp_lydjlb", true, false, "领用日期", "出库仓库", "06a1f3",
+     "领用单汇总表"},
     {"Tsp_lyghdhz_frm", "Tsp_lyghdhzfind_frm", "sp_lyghdb", "sp_lyghdjlb", true, false, "归还日期", "入库仓库",
-     "06a2f3"},
+     "06a2f3", "领用归还单汇总表"},
 };
 
 // Documents of this month unless told otherwise:
@@ -177,11 +188,11 @@ TEST_P(LendingReport, OpensEmptyWithItsColumnsTitlesAndFiles) {
     ASSERT_NE(w, nullptr);
     const frames::ReportSpec& s = w->descriptor();
     const QString base = QString::fromLatin1(m.report).mid(4).chopped(4); // "jrdmx"
-    EXPECT_EQ(w->windowTitle(), s.caption);
-    EXPECT_TRUE(s.caption.endsWith(m.summary ? QStringLiteral("汇总表") : QStringLiteral("明细表")));
-    EXPECT_EQ(s.exportTitle, s.caption);
-    EXPECT_EQ(w->N1->text(), s.caption + QStringLiteral("打印"));
-    EXPECT_EQ(w->N3->text(), s.caption + QStringLiteral("设计"));
+    const QString caption = QString::fromUtf8(m.caption);
+    EXPECT_EQ(w->windowTitle(), caption);
+    EXPECT_EQ(s.exportTitle, caption);
+    EXPECT_EQ(w->N1->text(), caption + QStringLiteral("打印"));
+    EXPECT_EQ(w->N3->text(), caption + QStringLiteral("设计"));
     EXPECT_EQ(s.layoutFile, QStringLiteral("table/") + base);
     EXPECT_EQ(s.printLayout, QStringLiteral("report/sp_%1.frf").arg(base));
     EXPECT_EQ(s.statusColours, !m.summary);

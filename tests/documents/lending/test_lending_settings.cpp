@@ -36,7 +36,7 @@ protected:
     QMap<QString, QString> rowsOf(LendingType t) {
         QMap<QString, QString> out;
         for (auto [k, v] : support::entrySettingRows().asKeyValueRange())
-            if (k.startsWith(row(t).settingsPrefix())) out.insert(k, v);
+            if (k.startsWith(settingsPrefix(t))) out.insert(k, v);
         return out;
     }
     static QString defaultPrice(LendingType t) {
@@ -72,20 +72,19 @@ TEST_F(LendingSettingsTest, AnEmptyTableGetsSixRowsOfTheType) {
         rec->clear();
         d->SpeedButton1Click();
         EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("数据保存成功!")});
-        const QString p = row(t).settingsPrefix();
+        const QString p = settingsPrefix(t);
         const QString code = t == LendingType::ReturnBorrowed ? QStringLiteral("2") : QStringLiteral("6");
-        EXPECT_EQ(rowsOf(t),
-                  (QMap<QString, QString>{{p + "jbr", QStringLiteral("经办人|N|")},
-                                          {p + "ckmc", row(t).warehouseCaption() + QStringLiteral("|N|")},
-                                          {p + "wldw", QStringLiteral("往来单位|N|")},
-                                          {p + "lxr", QStringLiteral("联系人|N|<null>")},
-                                          {p + "hsl", QStringLiteral("税率(%)|N|")},
-                                          {p + "dj", QStringLiteral("单价|N|") + code}}));
+        EXPECT_EQ(rowsOf(t), (QMap<QString, QString>{{p + "jbr", QStringLiteral("经办人|N|")},
+                                                     {p + "ckmc", warehouseCaption(t) + QStringLiteral("|N|")},
+                                                     {p + "wldw", QStringLiteral("往来单位|N|")},
+                                                     {p + "lxr", QStringLiteral("联系人|N|<null>")},
+                                                     {p + "hsl", QStringLiteral("税率(%)|N|")},
+                                                     {p + "dj", QStringLiteral("单价|N|") + code}}));
     }
 }
 
 TEST_F(LendingSettingsTest, TickedBoxesAndDefaultsAreStoredAndTheContactsValueIsKept) {
-    const QString p = row(LendingType::LendOut).settingsPrefix();
+    const QString p = settingsPrefix(LendingType::LendOut);
     run(QStringLiteral("insert into sp_kdszb (gjz,mc,bt,sz) values (:a,'联系人','N','留着')"), {p + "lxr"});
     auto d = dialog(LendingType::LendOut);
     for (QCheckBox* b : {d->CheckBox1, d->CheckBox3, d->CheckBox4, d->CheckBox5})
@@ -151,7 +150,7 @@ TEST_F(LendingSettingsTest, AStoredPriceOutsideTheSevenShowsTheTypesDefault) {
             SCOPED_TRACE(name(t) + " " + sz);
             run(QStringLiteral("delete from sp_kdszb"), {});
             run(QStringLiteral("insert into sp_kdszb (gjz,mc,bt,sz) values (:a,'单价','N',:b)"),
-                {row(t).settingsPrefix() + QStringLiteral("dj"), QString::fromLatin1(sz)});
+                {settingsPrefix(t) + QStringLiteral("dj"), QString::fromLatin1(sz)});
             auto d = dialog(t);
             EXPECT_EQ(checkedPrice(*d), defaultPrice(t));
         }
@@ -159,7 +158,7 @@ TEST_F(LendingSettingsTest, AStoredPriceOutsideTheSevenShowsTheTypesDefault) {
 }
 
 TEST_F(LendingSettingsTest, AFailedWriteLeavesEveryRowAsItWas) {
-    const QString p = row(LendingType::LendOut).settingsPrefix();
+    const QString p = settingsPrefix(LendingType::LendOut);
     run(QStringLiteral("insert into sp_kdszb (gjz,mc,bt,sz) values (:a,'经办人','N','')"), {p + "jbr"});
     run(QStringLiteral("create trigger no_lxr before insert on sp_kdszb when new.gjz like '%lxr' "
                        "begin select raise(abort,'refused'); end"),

@@ -6,6 +6,7 @@
 #include "platform/report/report.h"
 #include "shell/sp_public_unit.h"
 #include "support/pictures.h"
+#include "support/told.h"
 
 #include <QProcess>
 #include <QPushButton>
@@ -44,7 +45,7 @@ TEST_P(PaymentListTest, ListShowsThePaymentsAndTheDocumentsTheySettle) {
     EXPECT_EQ(d.lineLayout, QStringLiteral("table/%1gl2").arg(QLatin1String(side().code)));
     EXPECT_EQ(d.lineColumns[0].title, side().word() + QStringLiteral("单号"));
     EXPECT_EQ(d.lineColumns[5].title, QStringLiteral("本次%1款金额").arg(QString::fromUtf8(side().money)));
-    EXPECT_EQ(d.exportLineTitle, d.caption.left(3) + QStringLiteral("明细信息"));
+    EXPECT_EQ(d.exportLineTitle, QStringLiteral("%1款单明细信息").arg(QString::fromUtf8(side().money)));
     EXPECT_EQ(d.newEditor, side().cls("gladd"));
 }
 
@@ -153,7 +154,7 @@ TEST_P(PaymentListTest, StateChangedElsewhereIsRefusedAfterTheReread) {
     w->ADOQuery1->requery();
     rec->clear();
     w->SpeedButton7Click();
-    EXPECT_EQ(rec->lastText(), frames::kDamagedFlags);
+    EXPECT_EQ(rec->lastText(), told::kDamagedFlags);
     EXPECT_EQ(rec->messages().size(), 1);
     EXPECT_DOUBLE_EQ(yje(QStringLiteral("D1")), 200);
 }

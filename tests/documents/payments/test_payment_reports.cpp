@@ -347,7 +347,8 @@ TEST_P(PaymentReport, ExportsUnderItsTitle) {
     const office::SheetRows sheet = office::readXlsx(homeFile(QStringLiteral("report.xlsx")), &ok);
     ASSERT_TRUE(ok);
     ASSERT_GE(sheet.size(), 3);
-    EXPECT_EQ(sheet[0][0].toString(), w->descriptor().exportTitle);
+    EXPECT_EQ(sheet[0][0].toString(),
+              u(GetParam().money) + u("款单") + (GetParam().summary ? u("汇总表") : u("明细表")));
     EXPECT_EQ(sheet[2][0].toString(), u("W1"));
 }
 

@@ -5,6 +5,7 @@
 #include "platform/report/report.h"
 #include "shell/sp_main.h"
 #include "support/report_fixture.h"
+#include "support/told.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -448,7 +449,7 @@ TEST_P(OpenAmounts, RightsOfItsFourCommands) {
     EXPECT_TRUE(w->SpeedButton2->isEnabled() && w->SpeedButton4->isEnabled() && w->SpeedButton5->isEnabled());
     rec->clear();
     w->SpeedButton3Click();
-    EXPECT_EQ(rec->texts(), QStringList{frames::kNoRightMessage});
+    EXPECT_EQ(rec->texts(), QStringList{told::kNoRight});
     delete w;
     login(QStringLiteral("00001"), u("王五"), QStringLiteral("07a2f2k1z_2/"));
     w = open();

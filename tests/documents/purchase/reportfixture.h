@@ -15,7 +15,8 @@ struct ReportMember {
     bool warehouse; // receipts and exchanges filter by warehouse
     const char* warehouseMessage;
     const char* queryRight;
-    const char* exportRight; // empty: export always enabled
+    const char* exportRight;       // empty: export always enabled
+    const char* caption = nullptr; // the window's caption, also the export's title
 };
 
 inline void PrintTo(const ReportMember& m, std::ostream* os) { *os << m.report; }

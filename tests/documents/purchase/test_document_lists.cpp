@@ -10,6 +10,7 @@
 #include "support/click.h"
 #include "support/form_standin.h"
 #include "support/pictures.h"
+#include "support/told.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -131,7 +132,8 @@ TEST_F(DocumentListTest, AuditOfReceiptRaisesStockByRoundedLinesAndReverseTakesI
     EXPECT_EQ(w->ClientDataSet1->recordCount(), 2);
     rec->answerYes();
     w->SpeedButton6Click();
-    EXPECT_EQ(rec->lastText(), w->descriptor().posting.askAudit);
+    EXPECT_EQ(rec->lastText(),
+              QStringLiteral("审核过后,商品的库存数量将会相应的增加,单据将不能修改与删除,真的要审核吗?"));
     EXPECT_EQ(flags("sp_cgzhb", "RK1"), QStringLiteral("YN/管理员"));
     auto a = stockOf("A");
     ASSERT_TRUE(a);
@@ -303,7 +305,7 @@ TEST_F(DocumentListTest, UnauditedCountOfTheWarehouseRefusesEveryStockCommand) {
     auto* w = receiptList();
     run(QStringLiteral("insert into sp_sppdb (djbh,ckbh,sfsh) values ('PD1','CK1','N')"), {});
     w->SpeedButton6Click();
-    EXPECT_EQ(rec->lastText(), frames::kStockCountPending);
+    EXPECT_EQ(rec->lastText(), told::kCountPending);
     EXPECT_EQ(flags("sp_cgzhb", "RK1"), QStringLiteral("NN/"));
     EXPECT_DOUBLE_EQ(stockOf("A")->kcsl, 10.004);
     EXPECT_FALSE(stockOf("B"));
@@ -316,7 +318,7 @@ TEST_F(DocumentListTest, UnauditedCountOfTheWarehouseRefusesEveryStockCommand) {
     for (auto click : {&DocumentListFrame::SpeedButton7Click, &DocumentListFrame::SpeedButton8Click}) {
         rec->clear();
         (w->*click)();
-        EXPECT_EQ(rec->lastText(), frames::kStockCountPending);
+        EXPECT_EQ(rec->lastText(), told::kCountPending);
         EXPECT_EQ(rec->messages().size(), 1);
     }
     EXPECT_EQ(flags("sp_cgzhb", "RK1"), QStringLiteral("YN/管理员"));
@@ -403,7 +405,7 @@ TEST_F(DocumentListTest, DamagedFlagsAreRefused) {
         w->ADOQuery1->requery();
         rec->clear();
         (w->*c.click)();
-        EXPECT_EQ(rec->lastText(), frames::kDamagedFlags) << c.sfsh << c.sfzf;
+        EXPECT_EQ(rec->lastText(), told::kDamagedFlags) << c.sfsh << c.sfzf;
         EXPECT_EQ(rec->messages().size(), 1);
         EXPECT_DOUBLE_EQ(stockOf("A")->kcsl, 10.004);
     }
@@ -477,7 +479,7 @@ TEST_F(DocumentListTest, DeniedRightDisablesTheButtonAndRefusesTheCommand) {
             if (!granted) {
                 rec->clear();
                 (w->*c.click)();
-                EXPECT_EQ(rec->lastText(), frames::kNoRightMessage) << c.right;
+                EXPECT_EQ(rec->lastText(), told::kNoRight) << c.right;
                 EXPECT_EQ(rec->messages().size(), 1);
             }
             w->close();

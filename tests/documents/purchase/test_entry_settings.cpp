@@ -50,7 +50,7 @@ TEST_F(EntrySettingsTest, EmptySettingsSaveEveryKeyOfTheType) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("设置"));
     EXPECT_FALSE(d->CheckBox1->isChecked());
     EXPECT_EQ(d->priceButtons.size(), 7);
-    EXPECT_EQ(d->priceCode(), QStringLiteral("2"));
+    EXPECT_EQ(d->priceKind(), frames::PriceKind::Purchase);
     d->SpeedButton1Click();
     EXPECT_EQ(rec->lastText(), QStringLiteral("数据保存成功!"));
     const QMap<QString, QString> expected{
@@ -82,7 +82,7 @@ TEST_F(EntrySettingsTest, SavedSettingsLoadAgainAndOnlyTheFirstRowOfAKeyChanges)
     EXPECT_EQ(d->Edit4->text(), QStringLiteral("甲供应商"));
     EXPECT_EQ(d->Edit91->text(), QStringLiteral("1000"));
     EXPECT_EQ(d->ComboBox2->currentText(), QStringLiteral("现金"));
-    EXPECT_EQ(d->priceCode(), QStringLiteral("5"));
+    EXPECT_EQ(d->priceKind(), frames::PriceKind::Wholesale);
     d->Edit3->clear();
     d->SpeedButton1Click();
     const QMap<QString, QString> r = rows();
@@ -143,7 +143,7 @@ TEST_F(EntrySettingsTest, ReceiptDialogOffersThreePricesAndAWarehouse) {
     EXPECT_EQ(d->Edit91, nullptr);
     EXPECT_EQ(d->ComboBox2, nullptr);
     EXPECT_EQ(d->ComboBox120->count(), 2);
-    EXPECT_EQ(d->priceCode(), QStringLiteral("2"));                   // a code it does not offer shows 进价
+    EXPECT_EQ(d->priceKind(), frames::PriceKind::Purchase);           // a code it does not offer shows 进价
     EXPECT_EQ(d->ComboBox120->currentText(), QStringLiteral("旧仓")); // shown, refused on saving
     d->SpeedButton1Click();
     EXPECT_EQ(rec->lastText(), QStringLiteral("没有这个入库仓库,请从下拉框中选择!"));
@@ -181,6 +181,59 @@ TEST_F(EntrySettingsTest, AFailingSaveWritesNoRowAtAll) {
     EXPECT_EQ(rec->lastText(), QStringLiteral("保存数据时出现错误!"));
     EXPECT_TRUE(d->isVisible());
     EXPECT_TRUE(rows().isEmpty());
+}
+
+// Each stored bt and sz as the editors and the dialog take it; nullptr stands for a null column.
+TEST_F(EntrySettingsTest, StoredTextsParseOnceIntoTheirTypedFields) {
+    auto text = [](const char* t) { return t ? QVariant(QString::fromUtf8(t)) : QVariant(); };
+    const struct {
+        const char *bt, *sz;
+        bool required;
+        const char* value;
+    } rowCases[] = {
+        {"Y", "R1", true, "R1"},       {"N", "R1", false, "R1"},      {"Y", "", true, ""},
+        {"y", "R1", false, "R1"},      {" Y", "R1", false, "R1"},     {"", "", false, ""},
+        {nullptr, nullptr, false, ""}, {"是", " R1 ", false, " R1 "},
+    };
+    for (const auto& c : rowCases) {
+        SCOPED_TRACE(std::string(c.bt ? c.bt : "null") + "/" + (c.sz ? c.sz : "null"));
+        run(QStringLiteral("delete from sp_kdszb"), {});
+        run(QStringLiteral("insert into sp_kdszb (gjz,mc,bt,sz) values ('cgddgl_jbr','',:a,:b)"),
+            {text(c.bt), text(c.sz)});
+        const frames::EntrySettings s = frames::EntrySettings::load(QStringLiteral("cgddgl_"));
+        const frames::EntrySetting& r = s.get(frames::EntryKey::Handler);
+        EXPECT_TRUE(r.exists);
+        EXPECT_EQ(r.required, c.required);
+        EXPECT_EQ(r.value, QString::fromUtf8(c.value));
+        EXPECT_EQ(r.hasDefault(), *c.value != 0);
+        EXPECT_FALSE(s.get(frames::EntryKey::Partner).exists);
+        EXPECT_FALSE(s.get(frames::EntryKey::Partner).required);
+        EXPECT_FALSE(s.price.has_value()) << "no price row: the type's own default";
+    }
+
+    using frames::PriceKind;
+    const struct {
+        const char* sz;
+        PriceKind kind;
+    } priceCases[] = {
+        {"1", PriceKind::Cost},        {"2", PriceKind::Purchase},  {"3", PriceKind::Quote},
+        {"4", PriceKind::LowestQuote}, {"5", PriceKind::Wholesale}, {"6", PriceKind::Retail},
+        {"7", PriceKind::Zero},        {"", PriceKind::Other},      {nullptr, PriceKind::Other},
+        {"0", PriceKind::Other},       {"8", PriceKind::Other},     {"12", PriceKind::Other},
+        {" 2", PriceKind::Other},      {"2 ", PriceKind::Other},    {"进价", PriceKind::Other},
+        {"２", PriceKind::Other},
+    };
+    for (const auto& c : priceCases) {
+        SCOPED_TRACE(c.sz ? c.sz : "null");
+        run(QStringLiteral("delete from sp_kdszb"), {});
+        run(QStringLiteral("insert into sp_kdszb (gjz,mc,bt,sz) values ('cgddgl_dj','单价','N',:a)"),
+            {text(c.sz)});
+        const frames::EntrySettings s = frames::EntrySettings::load(QStringLiteral("cgddgl_"));
+        ASSERT_TRUE(s.price.has_value());
+        EXPECT_EQ(*s.price, c.kind);
+        EXPECT_FALSE(s.get(frames::EntryKey::Price).exists) << "the price row is read only as its kind";
+        EXPECT_EQ(frames::priceKindCode(c.kind), c.kind == PriceKind::Other ? QString() : QString::fromUtf8(c.sz));
+    }
 }
 
 } // namespace

@@ -186,10 +186,10 @@ TEST_F(OrderEditorTest, APriceSourceWithoutItsRowIsTheTypesDefault) {
                 {QString::fromLatin1(c.row)});
         frames::DocumentEditorDescriptor d = purchase::documentEditorDescriptor(purchase::DocType::Order,
                                                                                 frames::EditorMode::New);
-        d.defaultPriceKind = QString::fromLatin1(c.typeDefault);
+        d.defaultPriceKind = frames::priceKindOf(QString::fromLatin1(c.typeDefault));
         DocumentEditorFrame e(d);
         e.show();
-        EXPECT_EQ(e.priceKind(), QString::fromLatin1(c.row ? c.row : c.typeDefault));
+        EXPECT_EQ(e.priceKind(), frames::priceKindOf(QString::fromLatin1(c.row ? c.row : c.typeDefault)));
         addLine(e, QStringLiteral("P1"));
         ASSERT_EQ(e.ClientDataSet1->recordCount(), 1);
         EXPECT_DOUBLE_EQ(cell(e, 0, "dj"), c.dj); // an empty code falls back to the route's purchase price

@@ -1,6 +1,7 @@
 #include "reportfixture.h"
 #include "support/click.h"
 #include "support/members.h"
+#include "support/told.h"
 
 #include "documents/purchase/sp_cgzhmx.h"
 #include "frames/report_query.h"
@@ -23,16 +24,18 @@
 namespace {
 
 const ReportMember kMembers[] = {
-    {"Tsp_cgddmx_frm", "Tsp_cgddmxfind_frm", "sp_cgddb", "sp_cgddjlb", false, false, "", "04a2f2k1z", "04a2f2k4z"},
-    {"Tsp_cgddhz_frm", "Tsp_cgddhzfind_frm", "sp_cgddb", "sp_cgddjlb", true, false, "", "04a2f3k1z", "04a2f3k4z"},
+    {"Tsp_cgddmx_frm", "Tsp_cgddmxfind_frm", "sp_cgddb", "sp_cgddjlb", false, false, "", "04a2f2k1z", "04a2f2k4z",
+     "采购订单明细表"},
+    {"Tsp_cgddhz_frm", "Tsp_cgddhzfind_frm", "sp_cgddb", "sp_cgddjlb", true, false, "", "04a2f3k1z", "04a2f3k4z",
+     "采购订单汇总表"},
     {"Tsp_cgzhmx_frm", "Tsp_cgzhmxfind_frm", "sp_cgzhb", "sp_cgzhjlb", false, true, "入库仓库不规范!", "04a3f2k1z",
-     ""},
+     "", "采购进货明细表"},
     {"Tsp_cgzhhz_frm", "Tsp_cgzhhzfind_frm", "sp_cgzhb", "sp_cgzhjlb", true, true, "入库仓库不规范!", "04a3f3k1z",
-     ""},
+     "", "采购进货汇总表"},
     {"Tsp_cghhmx_frm", "Tsp_cghhmxfind_frm", "sp_cghhb", "sp_cghhjlb", false, true, "出库仓库不规范!", "04a5f2k1z",
-     "04a5f2k4z"},
+     "04a5f2k4z", "采购换货明细表"},
     {"Tsp_cghhhz_frm", "Tsp_cghhhzfind_frm", "sp_cghhb", "sp_cghhjlb", true, true, "出库仓库不规范!", "04a5f3k1z",
-     "04a5f3k4z"},
+     "04a5f3k4z", "采购换货汇总表"},
 };
 
 using PurchaseReport = ReportTest;
@@ -316,8 +319,9 @@ TEST_P(PurchaseReport, ExportWritesEveryRowAndFooter) {
     ASSERT_TRUE(ok);
     const int n = w->ADOQuery1->recordCount();
     ASSERT_GE(rows.size(), 2 + n + 2);
-    EXPECT_EQ(rows[0][0].toString(), w->windowTitle());
-    EXPECT_EQ(rows[1][0].toString(), w->DBGridEh1->columns()[0].title);
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8(GetParam().caption));
+    EXPECT_EQ(rows[0][0].toString(), QString::fromUtf8(GetParam().caption));
+    EXPECT_EQ(rows[1][0].toString(), GetParam().summary ? QStringLiteral("商品编号") : QStringLiteral("单据编号"));
     const int amount = w->DBGridEh1->columnIndex(GetParam().summary ? "sumwqsje" : "je");
     double sum = 0;
     for (int r = 0; r < n; ++r)
@@ -411,7 +415,7 @@ TEST_P(PurchaseReport, DeniedCommandsCalledDirectlyDoNothingAndSaySo) {
         const int modals = rec->modalCount();
         const auto files = rec->fileRequests().size();
         (w->*command)();
-        EXPECT_EQ(rec->texts(), QStringList{frames::kNoRightMessage}) << name;
+        EXPECT_EQ(rec->texts(), QStringList{told::kNoRight}) << name;
         EXPECT_EQ(rec->modalCount(), modals) << name;
         EXPECT_EQ(rec->fileRequests().size(), files) << name;
     }

@@ -46,7 +46,7 @@ public:
         lines.createDataSet();
     }
     db::MemTable* lineDataSet() override { return &lines; }
-    QString priceKind() const override { return {}; }
+    frames::PriceKind priceKind() const override { return frames::PriceKind::Other; }
     db::MemTable lines;
 };
 ExchangeStandIn* exchangeEditor = nullptr;
@@ -56,7 +56,7 @@ class PaymentStandIn : public QObject, public frames::LineTarget, public frames:
 public:
     explicit PaymentStandIn(db::MemTable& lines) : m_lines(lines) {}
     db::MemTable* lineDataSet() override { return &m_lines; }
-    QString priceKind() const override { return {}; }
+    frames::PriceKind priceKind() const override { return frames::PriceKind::Other; }
     QString headerText(Field field) const override { return field == Field::Partner ? supplier : QString(); }
     void setHeaderText(Field, const QString&) override {}
     void lookUpPartner() override {}

@@ -394,7 +394,7 @@ TEST_F(DeliveryEditorTest, SettingsGiveDefaultsColoursAndThePriceKind) {
             run(QStringLiteral("insert into sp_kdszb (gjz,mc,bt,sz) values ('xschgl_dj','单价','N',:a)"),
                 {QString::fromLatin1(p.kind)});
         e->SpeedButton1Click();
-        EXPECT_EQ(e->priceKind(), p.kind ? QString::fromLatin1(p.kind) : QStringLiteral("6"));
+        EXPECT_EQ(e->priceKind(), frames::priceKindOf(QString::fromLatin1(p.kind ? p.kind : "6")));
         addLine(*e, QStringLiteral("P1"));
         ASSERT_EQ(e->ClientDataSet1->recordCount(), 1);
         EXPECT_DOUBLE_EQ(cell(*e, 0, "dj"), p.byNumber);

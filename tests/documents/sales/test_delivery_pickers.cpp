@@ -50,7 +50,7 @@ public:
         lines.createDataSet();
     }
     db::MemTable* lineDataSet() override { return &lines; }
-    QString priceKind() const override { return QStringLiteral("6"); }
+    frames::PriceKind priceKind() const override { return frames::PriceKind::Retail; }
     QString headerText(Field f) const override { return header.count(f) ? header.at(f) : QString(); }
     void setHeaderText(Field f, const QString& text) override { header[f] = text; }
     void lookUpPartner() override {
@@ -82,7 +82,7 @@ public:
         lines.createDataSet();
     }
     db::MemTable* lineDataSet() override { return &lines; }
-    QString priceKind() const override { return {}; }
+    frames::PriceKind priceKind() const override { return frames::PriceKind::Other; }
     db::MemTable lines;
 };
 

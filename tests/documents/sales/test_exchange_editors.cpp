@@ -251,7 +251,7 @@ TEST_F(ExchangeEditorsTest, TheSettingsGiveTheDefaultWarehouse) {
     setting("xshhgl_ckmc", "N", QString());
     e = added();
     EXPECT_EQ(e->ComboBox120->currentText(), QString());
-    EXPECT_EQ(e->priceKind(), QStringLiteral("6"));
+    EXPECT_EQ(e->priceKind(), frames::PriceKind::Retail);
 }
 
 TEST_F(ExchangeEditorsTest, ADeliveryFillsAnEmptyHeaderAndASecondOneOnlyAddsItsLines) {

@@ -368,8 +368,9 @@ TEST_F(OrderEditorsTest, PriceKindsOfNewLines) {
             run(QStringLiteral("delete from sp_kdszb"), {});
             if (c.kind) setting(*k, "dj", "N", QString::fromLatin1(c.kind));
             e->SpeedButton1Click();
-            EXPECT_EQ(e->priceKind(),
-                      c.kind ? QString::fromLatin1(c.kind) : QString::fromLatin1(k->order ? "6" : "3"));
+            EXPECT_EQ(e->priceKind(), frames::priceKindOf(QString::fromLatin1(c.kind     ? c.kind
+                                                                              : k->order ? "6"
+                                                                                         : "3")));
             addLine(*e, QStringLiteral("P1"));
             ASSERT_EQ(e->ClientDataSet1->recordCount(), 1);
             EXPECT_DOUBLE_EQ(cell(*e, 0, "dj").toDouble(), k->order ? c.order : c.quotation);

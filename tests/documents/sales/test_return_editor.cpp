@@ -32,7 +32,7 @@ TEST_F(ReturnEditorNewTest, TheNewEditorHasTheReturnsHeaderAndItsSources) {
     EXPECT_EQ(items, (QStringList{s("销售出货"), s("客户--商品关联"), s("商品库存信息")}));
     EXPECT_EQ(e->descriptor().pickerCaller, 35);
     EXPECT_EQ(e->descriptor().barcodeCaller, 36);
-    EXPECT_EQ(e->priceKind(), QStringLiteral("6"));
+    EXPECT_EQ(e->priceKind(), frames::PriceKind::Retail);
     EXPECT_EQ(e->SpeedButton34, nullptr);
     // The customer's staff and department come with the customer and are saved with their numbers.
     e->Edit3->setText(QStringLiteral("K1"));

@@ -3,6 +3,7 @@
 #include "frames/document_command.h"
 #include "platform/report/report.h"
 #include "shell/sp_main.h"
+#include "support/told.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -109,7 +110,7 @@ TEST_F(ReturnListTest, UnapprovalTakesTheLinesOutAgainAndACountOfTheWarehouseBlo
     run(s("insert into sp_sppdb (djbh,ckbh,sfsh) values ('PD1','CK1','N')"), {});
     rec->clear();
     w->SpeedButton6Click();
-    EXPECT_EQ(rec->lastText(), frames::kStockCountPending);
+    EXPECT_EQ(rec->lastText(), told::kCountPending);
     EXPECT_EQ(flags("XT1"), s("NN//"));
 }
 

@@ -64,8 +64,10 @@ struct Member {
 };
 
 const Member kMembers[] = {
-    {"xsch", "出库仓库不规范!", false, false, false}, {"xsdd", "", true, true, true},
-    {"xsbj", "", true, false, false},                 {"xsth", "入库仓库不规范!", true, true, false},
+    {"xsch", "出库仓库不规范!", false, false, false},
+    {"xsdd", "", true, true, true},
+    {"xsbj", "", true, false, false},
+    {"xsth", "入库仓库不规范!", true, true, false},
     {"xshh", "出库仓库不规范!", true, true, false},
 };
 void PrintTo(const Member& m, std::ostream* os) { *os << m.word; }
@@ -267,7 +269,8 @@ TEST_P(SalesQuery, OffersTheBoxesOfItsType) {
     // the customer's number comes after the settlement.
     const std::map<std::string, QStringList> tabs = {
         {"xsch", {"Edit6", "ComboBox1", "ComboBox2", "ComboBox120", "DateTimePicker1"}},
-        {"xsdd", {"Edit6", "ComboBox92", "Edit77", "ComboBox1", "ComboBox2", "DateTimePicker1", "DateTimePicker5"}},
+        {"xsdd",
+         {"Edit6", "ComboBox92", "Edit77", "ComboBox1", "ComboBox2", "DateTimePicker1", "DateTimePicker5"}},
         {"xsbj", {"Edit6", "ComboBox92", "ComboBox1", "ComboBox2", "DateTimePicker1"}},
         {"xsth", {"Edit6", "ComboBox120", "ComboBox92", "Edit77", "ComboBox1", "ComboBox2", "DateTimePicker1"}},
         {"xshh", {"Edit6", "ComboBox120", "ComboBox92", "Edit77", "ComboBox1", "ComboBox2", "DateTimePicker1"}},
@@ -294,10 +297,9 @@ TEST_P(SalesQuery, EveryOpeningStartsFromTheYearUnticked) {
     }
     auto d = dialog();
     EXPECT_TRUE(d->findChild<QLineEdit*>(QStringLiteral("Edit4"))->text().isEmpty());
-    for (const auto& [name, day] : {std::pair{"DateTimePicker1", QDate(year, 1, 1)},
-                                    std::pair{"DateTimePicker2", QDate(year, 12, 31)},
-                                    std::pair{"DateTimePicker5", QDate(year, 1, 1)},
-                                    std::pair{"DateTimePicker6", QDate(year, 12, 31)}})
+    for (const auto& [name, day] :
+         {std::pair{"DateTimePicker1", QDate(year, 1, 1)}, std::pair{"DateTimePicker2", QDate(year, 12, 31)},
+          std::pair{"DateTimePicker5", QDate(year, 1, 1)}, std::pair{"DateTimePicker6", QDate(year, 12, 31)}})
         if (auto* p = d->findChild<frames::DateTimePicker*>(QString::fromLatin1(name))) {
             EXPECT_EQ(p->date(), day) << name;
             EXPECT_FALSE(p->checked()) << name;
@@ -345,10 +347,21 @@ TEST_P(SalesQuery, ConditionsKeepTheStatementsOrderWhateverTheTabOrder) {
     auto d = dialog();
     // Every box offered, each matching D1.
     const std::vector<std::pair<const char*, const char*>> boxes = {
-        {"Edit1", "D1"},       {"Edit2", "axb"},        {"Edit3", "C001"},         {"Edit4", "甲"},
-        {"Edit5", "R1"},       {"Edit6", "张三"},       {"ComboBox92", "现金"},    {"ComboBox1", "Y"},
-        {"ComboBox2", "N"},    {"Edit77", "W"},         {"ComboBox120", "/甲库/"}, {"DateTimePicker1", "2026-03-01"},
-        {"DateTimePicker2", "2026-03-31"}, {"DateTimePicker5", "2026-04-01"}, {"DateTimePicker6", "2026-04-30"},
+        {"Edit1", "D1"},
+        {"Edit2", "axb"},
+        {"Edit3", "C001"},
+        {"Edit4", "甲"},
+        {"Edit5", "R1"},
+        {"Edit6", "张三"},
+        {"ComboBox92", "现金"},
+        {"ComboBox1", "Y"},
+        {"ComboBox2", "N"},
+        {"Edit77", "W"},
+        {"ComboBox120", "/甲库/"},
+        {"DateTimePicker1", "2026-03-01"},
+        {"DateTimePicker2", "2026-03-31"},
+        {"DateTimePicker5", "2026-04-01"},
+        {"DateTimePicker6", "2026-04-30"},
     };
     for (const auto& b : boxes)
         if (has(*d, b.first)) fill(*d, b.first, b.second);
@@ -452,7 +465,8 @@ protected:
     void SetUp() override {
         SalesDialogsTest::SetUp();
         run(QStringLiteral("insert into sp_ryb (rybh,ryxm,ryty) values ('R1','张三','N'),('R9','李四','Y')"), {});
-        run(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,ty) values ('C1','甲公司','N'),('C9','停用户','Y')"),
+        run(QStringLiteral(
+                "insert into sp_wldwb (wldwbh,wldwmc,ty) values ('C1','甲公司','N'),('C9','停用户','Y')"),
             {});
         run(QStringLiteral("insert into sp_jzfsb (jzfs) values ('月结'),('现金')"), {});
         run(QStringLiteral("insert into sp_ckb (ckbh,ckmc) values ('CK1','甲库'),('CK2','乙库')"), {});
@@ -518,7 +532,7 @@ TEST_F(SalesSettings, AnEmptyTableGetsTheRowsOfItsTypeAndNoCheckedPriceItsDefaul
                                  : k == "hsl"  ? QStringLiteral("税率(%)")
                                  : k == "jzfs" ? QStringLiteral("结帐方式")
                                                : QStringLiteral("单价");
-            const QString sz = k == "lxr" ? QStringLiteral("<null>")
+            const QString sz = k == "lxr"  ? QStringLiteral("<null>")
                                : k == "dj" ? QString::fromLatin1(c.stored)
                                            : QString();
             expected[p + k] = name + QStringLiteral("|N|") + sz;
@@ -537,11 +551,11 @@ TEST_F(SalesSettings, DeliveryPurchasePriceIsStoredForTheEditors) {
     d->SpeedButton1Click();
     EXPECT_EQ(rec->lastText(), QStringLiteral("数据保存成功!"));
     // What the delivery editors read, by the same look-up.
-    EXPECT_EQ(frames::readEntrySetting(QStringLiteral("xschgl_dj")).sz, QStringLiteral("2"));
-    EXPECT_TRUE(frames::readEntrySetting(QStringLiteral("xschgl_jbr")).required());
-    EXPECT_EQ(frames::readEntrySetting(QStringLiteral("xschgl_jbr")).sz, QStringLiteral("R1"));
-    EXPECT_EQ(frames::readEntrySetting(QStringLiteral("xschgl_ckmc")).sz, QStringLiteral("乙库"));
-    EXPECT_EQ(frames::readEntrySetting(QStringLiteral("xschgl_wldw")).sz, QStringLiteral("C1"));
+    EXPECT_EQ(frames::readEntrySetting(QStringLiteral("xschgl_dj")).value, QStringLiteral("2"));
+    EXPECT_TRUE(frames::readEntrySetting(QStringLiteral("xschgl_jbr")).required);
+    EXPECT_EQ(frames::readEntrySetting(QStringLiteral("xschgl_jbr")).value, QStringLiteral("R1"));
+    EXPECT_EQ(frames::readEntrySetting(QStringLiteral("xschgl_ckmc")).value, QStringLiteral("乙库"));
+    EXPECT_EQ(frames::readEntrySetting(QStringLiteral("xschgl_wldw")).value, QStringLiteral("C1"));
     auto again = dialog("xsch");
     EXPECT_EQ(checkedCaption(*again), QStringLiteral("进价"));
     EXPECT_EQ(again->Edit2->text(), QStringLiteral("张三"));
@@ -555,8 +569,8 @@ TEST_F(SalesSettings, AStoredKindShowsItsButtonOrTheTypesDefault) {
         const char* stored;
         const char* shown;
     } cases[] = {
-        {"xsth", "4", "最低报价"}, {"xshh", "1", "成本价"}, {"xsdd", "7", "0"},     {"xsbj", "4", "最低报价"},
-        {"xsbj", "9", "报价"},     {"xsth", "", "零售价"},   {"xsch", "4", "零售价"}, {"xsch", "7", "0"},
+        {"xsth", "4", "最低报价"}, {"xshh", "1", "成本价"}, {"xsdd", "7", "0"},      {"xsbj", "4", "最低报价"},
+        {"xsbj", "9", "报价"},     {"xsth", "", "零售价"},  {"xsch", "4", "零售价"}, {"xsch", "7", "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.word) + " " + c.stored);
@@ -598,7 +612,8 @@ TEST_F(SalesSettings, BadValuesAreRefusedBeforeAnythingIsWritten) {
         std::function<void(EntrySettingsFrame&)> set;
         const char* message;
     } cases[] = {
-        {"xsch", [](EntrySettingsFrame& d) { d.Edit1->setText(QStringLiteral("R'7")); }, "人员信息中没有这个人员编号!"},
+        {"xsch", [](EntrySettingsFrame& d) { d.Edit1->setText(QStringLiteral("R'7")); },
+         "人员信息中没有这个人员编号!"},
         {"xsdd", [](EntrySettingsFrame& d) { d.Edit1->setText(QStringLiteral("R9")); },
          "这个人员信息已经被停用,不能再用!"},
         {"xsch", [](EntrySettingsFrame& d) { d.ComboBox120->setEditText(QStringLiteral("丙库")); },
@@ -607,10 +622,12 @@ TEST_F(SalesSettings, BadValuesAreRefusedBeforeAnythingIsWritten) {
          "没有这个入库仓库,请从下拉框中选择!"},
         {"xshh", [](EntrySettingsFrame& d) { d.ComboBox120->setEditText(QStringLiteral("丙库")); },
          "没有这个出库仓库,请从下拉框中选择!"},
-        {"xsbj", [](EntrySettingsFrame& d) { d.Edit3->setText(QStringLiteral("C7")); }, "客户信息中没有这个客户编号!"},
+        {"xsbj", [](EntrySettingsFrame& d) { d.Edit3->setText(QStringLiteral("C7")); },
+         "客户信息中没有这个客户编号!"},
         {"xsth", [](EntrySettingsFrame& d) { d.Edit3->setText(QStringLiteral("C9")); },
          "这个客户编号已经被停用,不能再用!"},
-        {"xshh", [](EntrySettingsFrame& d) { d.Edit91->setText(QStringLiteral("1000.5")); }, "税率(%)不能大于1000!"},
+        {"xshh", [](EntrySettingsFrame& d) { d.Edit91->setText(QStringLiteral("1000.5")); },
+         "税率(%)不能大于1000!"},
         {"xsdd", [](EntrySettingsFrame& d) { d.Edit91->setText(QStringLiteral("-0.5")); }, "税率(%)不能小于零!"},
         {"xsbj", [](EntrySettingsFrame& d) { d.Edit91->setText(QStringLiteral("五")); },
          "您输入的不是小数类型的税率(%)!"},

@@ -11,6 +11,7 @@
 #include "shell/sp_main.h"
 #include "support/logintest.h"
 #include "support/pictures.h"
+#include "support/told.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -210,7 +211,7 @@ TEST_F(SalesListTest, UnauditedCountBlocksOnlyItsOwnWarehouse) {
     for (auto click : {&DocumentListFrame::SpeedButton7Click, &DocumentListFrame::SpeedButton8Click}) {
         rec->clear();
         (w->*click)();
-        EXPECT_EQ(rec->lastText(), frames::kStockCountPending);
+        EXPECT_EQ(rec->lastText(), told::kCountPending);
         EXPECT_EQ(rec->messages().size(), 1);
     }
     EXPECT_EQ(allStock(), before);
@@ -222,7 +223,7 @@ TEST_F(SalesListTest, UnauditedCountBlocksOnlyItsOwnWarehouse) {
     ASSERT_TRUE(w->ADOQuery1->locate(QStringLiteral("djbh"), QStringLiteral("XC2")));
     rec->clear();
     w->SpeedButton6Click();
-    EXPECT_EQ(rec->lastText(), frames::kStockCountPending);
+    EXPECT_EQ(rec->lastText(), told::kCountPending);
     EXPECT_EQ(flags("sp_xschb", "XC2"), QStringLiteral("NN/"));
     EXPECT_EQ(allStock(), before);
 }
@@ -273,7 +274,7 @@ TEST_F(SalesListTest, AFailingRereadStopsTheCommand) {
                        &DocumentListFrame::SpeedButton4Click}) {
         rec->clear();
         (w->*click)();
-        EXPECT_EQ(rec->lastText(), frames::kRereadFailed);
+        EXPECT_EQ(rec->lastText(), told::kRereadFailed);
         EXPECT_EQ(rec->messages().size(), 1); // no question was asked
     }
     run(QStringLiteral("alter table sp_xschb_gone rename to sp_xschb"), {});
@@ -369,7 +370,7 @@ TEST_F(SalesListTest, OrderRightDoesNotAuditQuotations) {
     EXPECT_EQ(flags("sp_xsddb", "D1"), QStringLiteral("YN/李四"));
     rec->clear();
     quotes->SpeedButton6Click();
-    EXPECT_EQ(rec->lastText(), frames::kNoRightMessage);
+    EXPECT_EQ(rec->lastText(), told::kNoRight);
     EXPECT_EQ(rec->messages().size(), 1);
     EXPECT_EQ(flags("sp_xsbjb", "B1"), QStringLiteral("NN/"));
 }
@@ -395,7 +396,7 @@ TEST_F(SalesListTest, ExportRightGuardsBothItemsButNotTheButton) {
             if (!granted) {
                 rec->clear();
                 w->N4Click();
-                EXPECT_EQ(rec->lastText(), frames::kNoRightMessage);
+                EXPECT_EQ(rec->lastText(), told::kNoRight);
             }
             w->close();
         }
@@ -486,7 +487,7 @@ TEST_F(SalesListTest, UnauditedCountBlocksEveryStatusChangeOfAnExchange) {
         ASSERT_TRUE(w->ADOQuery1->locate(QStringLiteral("djbh"), QString::fromLatin1(c.djbh)));
         rec->clear();
         (w->*c.click)();
-        EXPECT_EQ(rec->lastText(), frames::kStockCountPending) << c.djbh;
+        EXPECT_EQ(rec->lastText(), told::kCountPending) << c.djbh;
         EXPECT_EQ(rec->messages().size(), 1);
     }
     EXPECT_EQ(allStock(), before);

@@ -121,7 +121,7 @@ TEST(SalesEditorBase, EveryTypeTakesItsSeriesTablesSettingsAndPriceKind) {
         EXPECT_EQ(d.lineTable, QString::fromLatin1(c.lines));
         EXPECT_EQ(d.settingsPrefix, QString::fromLatin1(c.prefix));
         EXPECT_EQ(d.listClass, QString::fromLatin1(c.list));
-        EXPECT_EQ(d.defaultPriceKind, QString::fromLatin1(c.priceKind));
+        EXPECT_EQ(d.defaultPriceKind, frames::priceKindOf(QString::fromLatin1(c.priceKind)));
         EXPECT_EQ(d.applyLinesError, QString::fromUtf8(c.linesError));
         EXPECT_EQ(d.partner.number, QStringLiteral("客户编号"));
         EXPECT_EQ(d.partner.empty, QStringLiteral("客户编号不能为空!"));

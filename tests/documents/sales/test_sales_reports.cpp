@@ -12,6 +12,7 @@
 #include "support/column_fit.h"
 #include "support/report_fixture.h"
 #include "support/hand_over.h"
+#include "support/told.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -484,12 +485,12 @@ TEST_P(SalesReport, Rights) {
         EXPECT_TRUE(w->SpeedButton4->isEnabled());
         rec->clear();
         w->SpeedButton1Click();
-        EXPECT_EQ(rec->texts().contains(frames::kNoRightMessage), !on);
+        EXPECT_EQ(rec->texts().contains(told::kNoRight), !on);
         if (!m.delivery && !on) {
             // Called anyway, the export is refused before it asks for a file.
             rec->clear();
             w->SpeedButton3Click();
-            EXPECT_TRUE(rec->texts().contains(frames::kNoRightMessage));
+            EXPECT_TRUE(rec->texts().contains(told::kNoRight));
             EXPECT_TRUE(rec->fileRequests().isEmpty());
         }
         delete w;

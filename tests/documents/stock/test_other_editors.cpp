@@ -37,6 +37,11 @@ const OtherType kBoth[] = {R, I};
 
 const char* name(OtherType t) { return t == R ? "receipt" : "issue"; }
 
+// What each type shows and stores, written out: its name, its warehouse's caption and its code.
+QString typeName(OtherType t) { return t == R ? QStringLiteral("其它入库") : QStringLiteral("其它出库"); }
+QString warehouseCaption(OtherType t) { return t == R ? QStringLiteral("入库仓库") : QStringLiteral("出库仓库"); }
+QString code(OtherType t) { return t == R ? QStringLiteral("qtrk") : QStringLiteral("qtck"); }
+
 class OtherEditorTest : public OtherDocumentsTest {
 protected:
     void SetUp() override {
@@ -133,7 +138,7 @@ TEST_F(OtherEditorTest, EditorsShowTheirCaptionsAndHeaderParts) {
     for (OtherType t : kBoth) {
         SCOPED_TRACE(name(t));
         DocumentEditorFrame* e = editor(t);
-        const QString w = stock::otherRow(t).warehouseCaption();
+        const QString w = warehouseCaption(t);
         EXPECT_EQ(e->windowTitle(), t == R ? QStringLiteral("添加其它入库") : QStringLiteral("添加其它出库"));
         EXPECT_EQ(e->Label120->text(), w);
         EXPECT_TRUE(e->isRequired(e->Label120));
@@ -201,7 +206,7 @@ TEST_F(OtherEditorTest, PriceSevenThenFiguresAndATypedAmountMakeTheTotal) {
         SCOPED_TRACE(name(t));
         run(QStringLiteral("delete from sp_kdszb"), {});
         run(QStringLiteral("insert into sp_kdszb (gjz,mc,bt,sz) values (:a,'单价','N','7')"),
-            {stock::otherRow(t).settingsPrefix() + QStringLiteral("dj")});
+            {code(t) + QStringLiteral("gl_dj")});
         DocumentEditorFrame* e = editor(t);
         fillHeader(*e);
         addLine(*e, QStringLiteral("P1"));
@@ -233,7 +238,7 @@ TEST_F(OtherEditorTest, PriceKindsByWayOfAdding) {
         run(QStringLiteral("delete from sp_kdszb"), {});
         if (c.kind)
             run(QStringLiteral("insert into sp_kdszb (gjz,mc,bt,sz) values (:a,'单价','N',:b)"),
-                {stock::otherRow(c.type).settingsPrefix() + QStringLiteral("dj"), QString::fromLatin1(c.kind)});
+                {code(c.type) + QStringLiteral("gl_dj"), QString::fromLatin1(c.kind)});
         DocumentEditorFrame* e = editor(c.type);
         addLine(*e, QStringLiteral("P1"));
         rec->answerYes(2);
@@ -282,14 +287,14 @@ TEST_F(OtherEditorTest, ANewSaveIsNumberedAndStoresNoBarCode) {
                       .toInt(),
                   0);
         EXPECT_EQ(value(QStringLiteral("select mc from sp_lsh where dh='%1'").arg(prefix)).toString(),
-                  stock::otherRow(t).name);
+                  typeName(t));
     }
 }
 
 TEST_F(OtherEditorTest, SaveRefusalsAndAFailedLineLeaveNothing) {
     for (OtherType t : kBoth) {
         SCOPED_TRACE(name(t));
-        const QString w = stock::otherRow(t).warehouseCaption();
+        const QString w = warehouseCaption(t);
         DocumentEditorFrame* e = editor(t);
         fillHeader(*e, QStringLiteral("后仓"));
         addLine(*e, QStringLiteral("P1"));
@@ -312,7 +317,7 @@ TEST_F(OtherEditorTest, SaveRefusalsAndAFailedLineLeaveNothing) {
 
         const QString prefix = t == R ? QStringLiteral("KR") : QStringLiteral("KC");
         run(QStringLiteral("insert into sp_lsh (dh,lsh,mc,zhdh) values (:a,'4',:b,:c)"),
-            {prefix, stock::otherRow(t).name, prefix + QStringLiteral("2603010004")});
+            {prefix, typeName(t), prefix + QStringLiteral("2603010004")});
         run(QStringLiteral("create trigger refuse_p2 before insert on %1 when new.spbh='P2' "
                            "begin select raise(abort, 'refused'); end")
                 .arg(lineTable(t)),
@@ -437,8 +442,7 @@ TEST_F(OtherEditorTest, EachCallerCodeFillsItsOwnEditor) {
         pick(*e, frames::PickerChannel::Product, c.product, QStringLiteral("P1"));
         pick(*e, frames::PickerChannel::Stock, c.stock, QStringLiteral("P1"));
         EXPECT_EQ(e->ClientDataSet1->recordCount(), lines + 2);
-        const QString question =
-            QStringLiteral("%1中已经添加了这个商品编号,是否还要添加?").arg(stock::otherRow(c.type).name);
+        const QString question = QStringLiteral("%1中已经添加了这个商品编号,是否还要添加?").arg(typeName(c.type));
         EXPECT_EQ(statedHandOver(e, frames::PickerChannel::Product, c.product).route().duplicateMessage(),
                   question);
         run(QStringLiteral("delete from %1").arg(headerTable(c.type)), {});
@@ -461,9 +465,9 @@ TEST_F(OtherEditorTest, TheListsOpenTheirEditorsAndDialogsByClass) {
         list->SpeedButton5Click();
         list->SpeedButton12Click();
         rec->onModal({});
-        const frames::DocumentTypeRow& row = stock::otherRow(t);
-        EXPECT_EQ(shown, (QStringList{row.className(u"gladd"), row.className(u"glupdate"),
-                                      row.className(u"glfind"), row.className(u"glsz")}));
+        const QString c = code(t);
+        EXPECT_EQ(shown, (QStringList{"Tsp_" + c + "gladd_frm", "Tsp_" + c + "glupdate_frm",
+                                      "Tsp_" + c + "glfind_frm", "Tsp_" + c + "glsz_frm"}));
     }
 }
 
@@ -513,20 +517,20 @@ TEST_F(OtherEditorTest, SettingsDialogsOfferTheirPricesAndStoreFiveRows) {
         rec->clear();
         d->SpeedButton1Click();
         EXPECT_EQ(rec->texts(),
-                  QStringList{QStringLiteral("没有这个%1,请从下拉框中选择!").arg(row.warehouseCaption())});
+                  QStringList{QStringLiteral("没有这个%1,请从下拉框中选择!").arg(warehouseCaption(t))});
         d->ComboBox120->setEditText(QStringLiteral("分仓"));
         d->Edit1->setText(QStringLiteral("R1"));
         d->CheckBox1->setChecked(true);
         d->CheckBox4->setChecked(true);
         d->SpeedButton1Click();
         EXPECT_EQ(rec->lastText(), QStringLiteral("数据保存成功!"));
-        const QString p = row.settingsPrefix();
+        const QString p = code(t) + QStringLiteral("gl_");
         QMap<QString, QString> rows;
         for (auto [k, v] : support::entrySettingRows().asKeyValueRange())
             if (k.startsWith(p)) rows.insert(k, v);
         const QString price = t == R ? QStringLiteral("2") : QStringLiteral("6");
         EXPECT_EQ(rows, (QMap<QString, QString>{{p + "jbr", QStringLiteral("经办人|Y|R1")},
-                                                {p + "ckmc", row.warehouseCaption() + QStringLiteral("|N|分仓")},
+                                                {p + "ckmc", warehouseCaption(t) + QStringLiteral("|N|分仓")},
                                                 {p + "wldw", QStringLiteral("往来单位|N|")},
                                                 {p + "lxr", QStringLiteral("联系人|Y|<null>")},
                                                 {p + "dj", QStringLiteral("单价|N|") + price}}));
@@ -544,7 +548,7 @@ TEST_F(OtherEditorTest, SettingsDialogsOfferTheirPricesAndStoreFiveRows) {
         EXPECT_EQ(e->Edit2->text(), QStringLiteral("张三"));
         EXPECT_EQ(e->ComboBox120->currentText(), QStringLiteral("分仓"));
         EXPECT_TRUE(e->isRequired(e->Label6));
-        EXPECT_EQ(e->priceKind(), QStringLiteral("7"));
+        EXPECT_EQ(e->priceKind(), frames::PriceKind::Zero);
     }
 }
 

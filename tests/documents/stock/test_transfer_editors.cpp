@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -233,6 +234,10 @@ TEST_F(TransferEditorsTest, ModifyEditorsTakeTheRequiredHandlerAndThePriceKindOn
 }
 
 TEST_F(TransferEditorsTest, ProductsComeByNumberOrBarCodeAndAskBeforeADuplicate) {
+    // The name the duplicate question gives, and the bar-code caller code of the new editor.
+    const QMap<DocumentType, std::pair<const char*, int>> told = {{DocumentType::Spdb, {"商品调拨", 76}},
+                                                                  {DocumentType::Spbs, {"商品报损", 80}},
+                                                                  {DocumentType::Spby, {"商品报溢", 84}}};
     for (DocumentType t : kStockTypes) {
         SCOPED_TRACE(rowOf(t).code.toStdString());
         DocumentEditorFrame* e = editor(t, EditorMode::New);
@@ -241,7 +246,8 @@ TEST_F(TransferEditorsTest, ProductsComeByNumberOrBarCodeAndAskBeforeADuplicate)
         addLine(*e, QStringLiteral("P1"));
         rec->answerNo();
         addLine(*e, QStringLiteral("p1"));
-        EXPECT_EQ(rec->lastText(), rowOf(t).name + QStringLiteral("中已经添加了这个商品编号,是否还要添加?"));
+        EXPECT_EQ(rec->lastText(),
+                  QString::fromUtf8(told[t].first) + QStringLiteral("中已经添加了这个商品编号,是否还要添加?"));
         EXPECT_EQ(e->ClientDataSet1->recordCount(), 1);
         e->Edit5->clear();
         e->Edit7->setText(QStringLiteral("8000"));
@@ -266,7 +272,7 @@ TEST_F(TransferEditorsTest, ProductsComeByNumberOrBarCodeAndAskBeforeADuplicate)
         e->SpeedButton7Click();
         rec->onModal({});
         EXPECT_EQ(listed, (QStringList{"P1", "P3"}));
-        EXPECT_EQ(code, frames::editorPicks(e->descriptor()).barcode);
+        EXPECT_EQ(code, told[t].second);
         ASSERT_EQ(e->ClientDataSet1->recordCount(), 3);
         EXPECT_EQ(e->ClientDataSet1->value(2, e->ClientDataSet1->fieldIndex("spbh")).toString(),
                   QStringLiteral("P3"));
@@ -285,10 +291,14 @@ TEST_F(TransferEditorsTest, EachCallerCodeAppendsIntoItsOwnEditor) {
         DocumentType type;
         EditorMode mode;
         int product, barcode, stock;
+        const char* editor;
     } cases[] = {
-        {DocumentType::Spdb, EditorMode::New, 75, 76, 3}, {DocumentType::Spdb, EditorMode::Modify, 77, 78, 4},
-        {DocumentType::Spbs, EditorMode::New, 79, 80, 5}, {DocumentType::Spbs, EditorMode::Modify, 81, 82, 6},
-        {DocumentType::Spby, EditorMode::New, 83, 84, 7}, {DocumentType::Spby, EditorMode::Modify, 85, 86, 8},
+        {DocumentType::Spdb, EditorMode::New, 75, 76, 3, "Tsp_spdbgladd_frm"},
+        {DocumentType::Spdb, EditorMode::Modify, 77, 78, 4, "Tsp_spdbglupdate_frm"},
+        {DocumentType::Spbs, EditorMode::New, 79, 80, 5, "Tsp_spbsgladd_frm"},
+        {DocumentType::Spbs, EditorMode::Modify, 81, 82, 6, "Tsp_spbsglupdate_frm"},
+        {DocumentType::Spby, EditorMode::New, 83, 84, 7, "Tsp_spbygladd_frm"},
+        {DocumentType::Spby, EditorMode::Modify, 85, 86, 8, "Tsp_spbyglupdate_frm"},
     };
     for (DocumentType t : kStockTypes)
         header(t, rowOf(t).numberCode + QStringLiteral("1"));
@@ -303,7 +313,7 @@ TEST_F(TransferEditorsTest, EachCallerCodeAppendsIntoItsOwnEditor) {
             const frames::HandOver handOver = statedHandOver(e, channel, code);
             ASSERT_TRUE(handOver.isSet());
             const frames::LineRoute* route = &handOver.route();
-            EXPECT_EQ(route->editorClass, e->descriptor().className);
+            EXPECT_EQ(route->editorClass, QString::fromLatin1(c.editor));
             EXPECT_EQ(handOver.lines(), static_cast<frames::LineTarget*>(e));
             e->ClientDataSet1->emptyDataSet();
             EXPECT_EQ(frames::addProductLine(*route, *e, row, e), frames::LineOutcome::Added);
@@ -474,16 +484,21 @@ TEST_F(TransferEditorsTest, SettingsKeepTheirRowsAndTheEditorsStartWithThem) {
     struct Case {
         DocumentType type;
         const char* rows;
+        const char* unknown; // the refusal of a warehouse name not in the list
     } cases[] = {
-        {DocumentType::Spdb, "spdbgl_ckck 出库仓库 - 甲仓|spdbgl_dj 单价 N 7|spdbgl_jbr 经办人 Y R1|"
-                             "spdbgl_rkck 入库仓库 - 乙仓"},
-        {DocumentType::Spbs, "spbsgl_ckmc 出库仓库 - 甲仓|spbsgl_dj 单价 N 7|spbsgl_jbr 经办人 Y R1"},
-        {DocumentType::Spby, "spbygl_ckmc 入库仓库 - 甲仓|spbygl_dj 单价 N 7|spbygl_jbr 经办人 Y R1"},
+        {DocumentType::Spdb,
+         "spdbgl_ckck 出库仓库 - 甲仓|spdbgl_dj 单价 N 7|spdbgl_jbr 经办人 Y R1|"
+         "spdbgl_rkck 入库仓库 - 乙仓",
+         "没有这个出库仓库,请从下拉框中选择!"},
+        {DocumentType::Spbs, "spbsgl_ckmc 出库仓库 - 甲仓|spbsgl_dj 单价 N 7|spbsgl_jbr 经办人 Y R1",
+         "没有这个出库仓库,请从下拉框中选择!"},
+        {DocumentType::Spby, "spbygl_ckmc 入库仓库 - 甲仓|spbygl_dj 单价 N 7|spbygl_jbr 经办人 Y R1",
+         "没有这个入库仓库,请从下拉框中选择!"},
     };
     // The warehouse rows get no bt ("-"): the dialogs leave it as it is.
-    const QString rowsSql =
-        QStringLiteral("select group_concat(gjz||' '||mc||' '||coalesce(bt,'-')||' '||sz,'|') from "
-                       "(select * from sp_kdszb where gjz like :a order by gjz)");
+    const QString rowsSql = QStringLiteral(
+        "select group_concat(gjz||' '||mc||' '||coalesce(bt,'-')||' '||sz,'|') from "
+        "(select * from sp_kdszb where gjz like :a order by gjz)");
     for (const Case& c : cases) {
         const frames::DocumentTypeRow& row = rowOf(c.type);
         SCOPED_TRACE(row.code.toStdString());
@@ -501,10 +516,7 @@ TEST_F(TransferEditorsTest, SettingsKeepTheirRowsAndTheEditorsStartWithThem) {
             out->setEditText(typed);
             rec->clear();
             d->SpeedButton1Click();
-            EXPECT_EQ(rec->texts(),
-                      QStringList{QStringLiteral("没有这个") + row.warehouseCaption() +
-                                  (c.type == DocumentType::Spdb ? QStringLiteral("出库仓库") : QString()) +
-                                  QStringLiteral(",请从下拉框中选择!")});
+            EXPECT_EQ(rec->texts(), QStringList{QString::fromUtf8(c.unknown)});
         }
         out->setEditText(QStringLiteral("甲仓"));
         if (c.type == DocumentType::Spdb) {

@@ -1,4 +1,5 @@
 #include "platform/db/connection.h"
+#include "platform/db/field.h"
 #include "platform/db/query.h"
 #include "platform/db/schema.h"
 #include "platform/ui/apppaths.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 
 #include <functional>
+#include <iterator>
 #include <vector>
 
 using db::Connection;
@@ -157,6 +159,69 @@ TEST_F(HomeTest, CompiledInSchemaKeepsTheMarkOfItsFiles) {
     c.open(path);
     EXPECT_TRUE(db::schema::columns(c.handle(), "sp_czrzb").isEmpty());
     EXPECT_EQ(db::schema::appliedMark(c.handle()), mark);
+}
+
+// The compiled-in schema is checked for the columns the build worked out from its files: the
+// same tables, columns, declared types and kinds as reading the same files on disk gives.
+TEST_F(HomeTest, CompiledInSchemaIsCheckedForTheColumnsOfItsFiles) {
+    const QString source = shell::programSchema().directory;
+    const QString copy = homeFile("schema-copy");
+    ASSERT_TRUE(QDir().mkpath(copy));
+    for (const QString& n : QDir(source).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+        ASSERT_TRUE(QFile::copy(source + "/" + n, copy + "/" + n)) << n.toStdString();
+    const QList<db::schema::DeclaredTable> read = db::schema::declaredTables(copy);
+    const QList<db::schema::DeclaredTable> checked = db::schema::checkedTables(source);
+    ASSERT_GT(read.size(), 50);
+    ASSERT_EQ(checked.size(), read.size());
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        SCOPED_TRACE(read[i].table.toStdString());
+        EXPECT_EQ(checked[i].table, read[i].table);
+        EXPECT_EQ(checked[i].columns, read[i].columns);
+        EXPECT_EQ(checked[i].types, read[i].types);
+        EXPECT_EQ(checked[i].kinds, read[i].kinds);
+    }
+}
+
+// Columns remembered for a resource folder are what an open database is checked for, with
+// the kinds remembered; a folder on disk is read all the same.
+TEST_F(HomeTest, RememberedColumnsStandOnlyForAResourceFolder) {
+    const QString disk = homeFile("disk-columns");
+    ASSERT_TRUE(QDir().mkpath(disk));
+    QFile f(disk + "/a.sql");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("create table if not exists t (a TEXT, n REAL);");
+    f.close();
+    const db::schema::BuiltColumn remembered[] = {{"t", "a", "TEXT", int(db::FieldType::Text)},
+                                                  {"t", "n", "NUMBER", int(db::FieldType::Float)},
+                                                  {"u", "x", "TEXT", int(db::FieldType::Text)}};
+    const struct {
+        const char* what;
+        QString directory;
+        const char* schema;
+        const char* table; // what is lacking; "" nothing
+        const char* column;
+        bool wrongKind;
+    } cases[] = {
+        {"resource folder, a table missing", QStringLiteral(":/no-such-columns"),
+         "create table t (a TEXT, n REAL)", "u", "", false},
+        {"resource folder, another name of the kind", QStringLiteral(":/no-such-columns"),
+         "create table t (a TEXT, n REAL); create table u (x VARCHAR(10))", "", "", false},
+        {"resource folder, another kind", QStringLiteral(":/no-such-columns"),
+         "create table t (a TEXT, n TEXT); create table u (x TEXT)", "t", "n", true},
+        {"folder on disk", disk, "create table t (a TEXT, n REAL)", "", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db::schema::rememberDeclaredColumns(c.directory, remembered, int(std::size(remembered)));
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(":memory:", &h), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(h, c.schema, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
+        const db::schema::Lacking l = db::schema::lacking(h, c.directory);
+        sqlite3_close(h);
+        EXPECT_EQ(l.table, QString::fromLatin1(c.table));
+        EXPECT_EQ(l.column, QString::fromLatin1(c.column));
+        EXPECT_EQ(l.wrongKind, c.wrongKind);
+    }
 }
 
 // A resource folder's remembered mark is its mark without a file being read (here there is
