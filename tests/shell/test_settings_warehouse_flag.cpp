@@ -50,10 +50,10 @@ TEST_F(SettingsWarehouseFlag, ConfirmingWritesTheWarehouseAndItsFlagAsTheTypeSay
             QPointer<frames::EntrySettingsFrame> d = qobject_cast<frames::EntrySettingsFrame*>(f->create());
             ASSERT_NE(d.data(), nullptr);
             QList<std::pair<QComboBox*, QString>> boxes;
-            if (d->ComboBox120) boxes << std::pair{d->ComboBox120, t.settingsPrefix() + QStringLiteral("ckmc")};
+            if (d->ComboBox120) boxes << std::pair{d->ComboBox120, t.code + QStringLiteral("gl_ckmc")};
             if (d->ComboBox1)
-                boxes << std::pair{d->ComboBox1, t.settingsPrefix() + QStringLiteral("ckck")}
-                      << std::pair{d->InWarehouseBox, t.settingsPrefix() + QStringLiteral("rkck")};
+                boxes << std::pair{d->ComboBox1, t.code + QStringLiteral("gl_ckck")}
+                      << std::pair{d->InWarehouseBox, t.code + QStringLiteral("gl_rkck")};
             if (boxes.isEmpty()) {
                 delete d.data();
                 break;

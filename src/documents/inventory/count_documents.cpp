@@ -119,8 +119,8 @@ frames::EntrySettingsDescriptor countSettingsDescriptor() {
     d.prefix = countType().settingsPrefix();
     d.partner = false;
     d.contact = d.taxRate = d.settlement = false;
-    d.priceSources = {QStringLiteral("2"), QStringLiteral("6"), QStringLiteral("7")};
-    d.defaultPrice = QStringLiteral("2");
+    d.priceSources = {frames::PriceKind::Purchase, frames::PriceKind::Retail, frames::PriceKind::Zero};
+    d.defaultPrice = frames::PriceKind::Purchase;
     return d;
 }
 

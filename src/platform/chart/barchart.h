@@ -5,12 +5,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
 class QChart;
-class QChartView;
-class QBarSeries;
-class QBarCategoryAxis;
-class QValueAxis;
-class QGraphicsSimpleTextItem;
 
 namespace db {
 class DataSet;
@@ -18,8 +15,12 @@ class DataSet;
 
 namespace chart {
 
+class Canvas;
+
 // A bar chart: categories along the bottom, one bar set per series, optional value labels
-// written through a number mask, legend, and saving as a picture.
+// written through a number mask, legend, and saving as a picture. It is drawn by the chart
+// module, opened with the first chart; when that cannot be opened the chart says so and has
+// no picture.
 class BarChart : public QWidget {
     Q_OBJECT
 public:
@@ -56,7 +57,8 @@ public:
     [[nodiscard]] bool savePicture(const QString& path);
     QImage picture();
 
-    QChart* chart() const { return m_chart; }
+    // The drawn chart; null when the chart module could not be opened.
+    QChart* chart() const;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -68,18 +70,14 @@ private:
         QColor color;
     };
     void rebuild();
-    void placeLabels();
+    QList<QStringList> labels() const;
 
-    QChart* m_chart;
-    QChartView* m_view;
+    std::unique_ptr<Canvas> m_canvas;
+    QString m_title;
     QStringList m_categories;
     QList<Series> m_series;
     bool m_labels = true;
     QString m_mask;
-    QBarSeries* m_bars = nullptr;
-    QBarCategoryAxis* m_xAxis = nullptr;
-    QValueAxis* m_yAxis = nullptr;
-    QList<QGraphicsSimpleTextItem*> m_labelItems;
 };
 
 } // namespace chart

@@ -1,10 +1,39 @@
 #include "platform/grid/gridparts.h"
 
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionHeader>
 
 namespace grid {
+
+namespace {
+
+// What a title's measured size depends on in these headers: the grid's model gives a title
+// alone, no icon, font or size of its own.
+struct TitleKey {
+    QString text;
+    QFont font;
+    const QStyle* style;
+    bool sortIndicator;
+    bool operator==(const TitleKey& o) const {
+        return style == o.style && sortIndicator == o.sortIndicator && text == o.text && font == o.font;
+    }
+};
+
+size_t qHash(const TitleKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.text, k.font, k.style, k.sortIndicator);
+}
+
+// Shaping a title (Chinese ones through the fallback fonts) is most of what a header costs to
+// lay out, and every list opens with the same titles: each is measured once per process.
+QHash<TitleKey, QSize>& measuredTitles() {
+    static QHash<TitleKey, QSize> sizes;
+    return sizes;
+}
+
+} // namespace
 
 GridHeader::GridHeader(DBGrid* grid, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), m_grid(grid) {
     setSectionsClickable(true);
@@ -27,8 +56,27 @@ QSize GridHeader::sizeHint() const {
     return s;
 }
 
+QSize GridHeader::sectionSizeFromContents(int logical) const {
+    // A style sheet may size a header by the widget it styles.
+    if (!dynamic_cast<const GridModel*>(model()) || style()->inherits("QStyleSheetStyle"))
+        return QHeaderView::sectionSizeFromContents(logical);
+    ensurePolished();
+    // As the header measures a title: in its font, bold.
+    QFont bold = font();
+    bold.setBold(true);
+    TitleKey key{model()->headerData(logical, orientation()).toString(), bold, style(), isSortIndicatorShown()};
+    QHash<TitleKey, QSize>& sizes = measuredTitles();
+    if (const auto it = sizes.constFind(key); it != sizes.cend()) return *it;
+    const QSize s = QHeaderView::sectionSizeFromContents(logical);
+    if (sizes.size() >= 4096) sizes.clear();
+    sizes.insert(std::move(key), s);
+    return s;
+}
+
 void GridHeader::changeEvent(QEvent* e) {
     if (e->type() == QEvent::StyleChange || e->type() == QEvent::FontChange) m_hint = QSize();
+    // A style changed in place measures differently under the same pointer.
+    if (e->type() == QEvent::StyleChange) measuredTitles().clear();
     QHeaderView::changeEvent(e);
 }
 

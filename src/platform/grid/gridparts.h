@@ -77,6 +77,8 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    // A title's size, measured once for its text, font and style (see gridheader.cpp).
+    QSize sectionSizeFromContents(int logicalIndex) const override;
     void changeEvent(QEvent* e) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "platform/ui/icons.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -23,6 +24,19 @@ void setBlue(QWidget* button) {
     button->setPalette(p);
 }
 
+// Each window builds its bar anew with the same few captions; shaping one (through the
+// fallback fonts for Chinese) costs more than the button, so each is measured once per font.
+int captionWidth(const QFont& font, const QString& caption) {
+    static QHash<QFont, QHash<QString, int>> widths;
+    if (widths.size() >= 64) widths.clear();
+    QHash<QString, int>& inFont = widths[font];
+    if (const auto it = inFont.constFind(caption); it != inFont.cend()) return *it;
+    const int w = QFontMetrics(font).horizontalAdvance(caption);
+    if (inFont.size() >= 1024) inFont.clear();
+    inFont.insert(caption, w);
+    return w;
+}
+
 void shape(QAbstractButton* b) {
     b->setIcon(commandIcon(b->text()));
     b->setIconSize(kIconSize);
@@ -30,7 +44,7 @@ void shape(QAbstractButton* b) {
     b->setCursor(Qt::PointingHandCursor);
     setBlue(b);
     // The caption shows its shortcut letter underlined, so it is measured with it.
-    const int text = b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&')));
+    const int text = captionWidth(b->font(), QString(b->text()).remove(QLatin1Char('&')));
     b->setFixedSize(std::max(kBarButtonWidth, text + 14), kBarButtonHeight);
 }
 

@@ -484,11 +484,16 @@ TEST_F(TransferEditorsTest, SettingsKeepTheirRowsAndTheEditorsStartWithThem) {
     struct Case {
         DocumentType type;
         const char* rows;
+        const char* unknown; // the refusal of a warehouse name not in the list
     } cases[] = {
-        {DocumentType::Spdb, "spdbgl_ckck 出库仓库 - 甲仓|spdbgl_dj 单价 N 7|spdbgl_jbr 经办人 Y R1|"
-                             "spdbgl_rkck 入库仓库 - 乙仓"},
-        {DocumentType::Spbs, "spbsgl_ckmc 出库仓库 - 甲仓|spbsgl_dj 单价 N 7|spbsgl_jbr 经办人 Y R1"},
-        {DocumentType::Spby, "spbygl_ckmc 入库仓库 - 甲仓|spbygl_dj 单价 N 7|spbygl_jbr 经办人 Y R1"},
+        {DocumentType::Spdb,
+         "spdbgl_ckck 出库仓库 - 甲仓|spdbgl_dj 单价 N 7|spdbgl_jbr 经办人 Y R1|"
+         "spdbgl_rkck 入库仓库 - 乙仓",
+         "没有这个出库仓库,请从下拉框中选择!"},
+        {DocumentType::Spbs, "spbsgl_ckmc 出库仓库 - 甲仓|spbsgl_dj 单价 N 7|spbsgl_jbr 经办人 Y R1",
+         "没有这个出库仓库,请从下拉框中选择!"},
+        {DocumentType::Spby, "spbygl_ckmc 入库仓库 - 甲仓|spbygl_dj 单价 N 7|spbygl_jbr 经办人 Y R1",
+         "没有这个入库仓库,请从下拉框中选择!"},
     };
     // The warehouse rows get no bt ("-"): the dialogs leave it as it is.
     const QString rowsSql = QStringLiteral(
@@ -511,10 +516,7 @@ TEST_F(TransferEditorsTest, SettingsKeepTheirRowsAndTheEditorsStartWithThem) {
             out->setEditText(typed);
             rec->clear();
             d->SpeedButton1Click();
-            EXPECT_EQ(rec->texts(),
-                      QStringList{QStringLiteral("没有这个") + row.warehouseCaption() +
-                                  (c.type == DocumentType::Spdb ? QStringLiteral("出库仓库") : QString()) +
-                                  QStringLiteral(",请从下拉框中选择!")});
+            EXPECT_EQ(rec->texts(), QStringList{QString::fromUtf8(c.unknown)});
         }
         out->setEditText(QStringLiteral("甲仓"));
         if (c.type == DocumentType::Spdb) {

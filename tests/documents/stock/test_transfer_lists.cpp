@@ -288,10 +288,11 @@ TEST_F(TransferListsTest, TheAuditButtonFollowsTheTypesRightsCode) {
 TEST_F(TransferListsTest, EachListShowsItsColumnsAndOpensItsWindows) {
     struct Case {
         DocumentType type;
-        const char *caption, *warehouses, *layout;
-    } cases[] = {{DocumentType::Spdb, "商品调拨管理", "ckckmc=出库仓库,rkckmc=入库仓库", "spdbgl"},
-                 {DocumentType::Spbs, "商品报损管理", "ckmc=出库仓库", "spbsgl"},
-                 {DocumentType::Spby, "商品报溢管理", "ckmc=入库仓库", "spbygl"}};
+        const char *caption, *warehouses, *layout, *name, *date;
+    } cases[] = {
+        {DocumentType::Spdb, "商品调拨管理", "ckckmc=出库仓库,rkckmc=入库仓库", "spdbgl", "商品调拨", "调拨日期"},
+        {DocumentType::Spbs, "商品报损管理", "ckmc=出库仓库", "spbsgl", "商品报损", "报损日期"},
+        {DocumentType::Spby, "商品报溢管理", "ckmc=入库仓库", "spbygl", "商品报溢", "报溢日期"}};
     for (const Case& c : cases) {
         const frames::DocumentTypeRow& row = rowOf(c.type);
         SCOPED_TRACE(row.code.toStdString());
@@ -305,16 +306,18 @@ TEST_F(TransferListsTest, EachListShowsItsColumnsAndOpensItsWindows) {
         }
         EXPECT_EQ(warehouses.join(QLatin1Char(',')), QString::fromUtf8(c.warehouses));
         EXPECT_EQ(header.first(), QStringLiteral("djbh"));
-        EXPECT_EQ(l->DBGridEh1->columnByField(QStringLiteral("kdrq"))->title, row.dateCaption);
+        EXPECT_EQ(l->DBGridEh1->columnByField(QStringLiteral("kdrq"))->title, QString::fromUtf8(c.date));
         QStringList lines;
         for (const auto& col : l->DBGridEh2->columns())
             lines << col.fieldName;
         EXPECT_EQ(lines.join(QLatin1Char(',')), QStringLiteral("spbh,spmc,spgg,spflmc,spdwmc,sl,dj,je,sptxm,bz"));
-        EXPECT_EQ(l->N1->text(), row.name + QStringLiteral("打印"));
-        EXPECT_EQ(l->N3->text(), row.name + QStringLiteral("设计"));
+        const QString name = QString::fromUtf8(c.name);
+        EXPECT_EQ(l->N1->text(), name + QStringLiteral("打印"));
+        EXPECT_EQ(l->N3->text(), name + QStringLiteral("设计"));
         ASSERT_NE(l->SpeedButton10, nullptr);
-        EXPECT_EQ(l->N4->text(), row.name + QStringLiteral("列表"));
-        EXPECT_EQ(l->N6->text(), row.name + QStringLiteral("商品信息"));
+        EXPECT_EQ(l->N4->text(), name + QStringLiteral("列表"));
+        EXPECT_EQ(l->N6->text(), name + QStringLiteral("商品信息"));
+        const QString layout = QString::fromLatin1(c.layout);
         EXPECT_EQ(l->descriptor().headerLayout, QStringLiteral("table/") + QString::fromLatin1(c.layout) + "1");
         EXPECT_EQ(l->descriptor().lineLayout, QStringLiteral("table/") + QString::fromLatin1(c.layout) + "2");
         EXPECT_EQ(l->descriptor().reportFile,
@@ -341,8 +344,8 @@ TEST_F(TransferListsTest, EachListShowsItsColumnsAndOpensItsWindows) {
         l->SpeedButton3Click();
         l->SpeedButton12Click();
         rec->onModal({});
-        EXPECT_EQ(shown,
-                  (QStringList{row.className(u"gladd"), row.className(u"glupdate"), row.className(u"glsz")}));
+        EXPECT_EQ(shown, (QStringList{"Tsp_" + layout + "add_frm", "Tsp_" + layout + "update_frm",
+                                      "Tsp_" + layout + "sz_frm"}));
         delete l;
     }
 }

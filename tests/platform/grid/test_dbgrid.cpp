@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -1527,6 +1530,38 @@ TEST_F(GridTest, TheHeaderSizeFollowsTitlesAndFontNotRows) {
     big.setPointSize(big.pointSize() * 3);
     h->setFont(big);
     EXPECT_GT(h->sizeHint().height(), flat.height());
+}
+
+// Titles measured once serve every grid: each header is as a plain one over the same titles
+// measures it, in another font, in another style, and in a second grid with the same titles.
+TEST_F(GridTest, TitlesMeasureAsAPlainHeaderInEveryFontAndStyle) {
+    auto plainHint = [](const grid::DBGrid& g, const QFont& font, QStyle* style) {
+        QStandardItemModel titles(0, int(g.columns().size()));
+        for (int c = 0; c < g.columns().size(); ++c)
+            titles.setHorizontalHeaderItem(c, new QStandardItem(g.columns()[c].title));
+        QHeaderView plain(Qt::Horizontal);
+        if (style) plain.setStyle(style);
+        plain.setFont(font);
+        plain.setModel(&titles);
+        return plain.sizeHint();
+    };
+    grid->columns()[1].title = QStringLiteral("商品名称");
+    grid->updateColumns();
+    QHeaderView* h = grid->horizontalHeader();
+    EXPECT_EQ(h->sizeHint(), plainHint(*grid, h->font(), nullptr));
+    grid::DBGrid second;
+    second.setColumns(grid->columns());
+    EXPECT_EQ(second.horizontalHeader()->sizeHint(), h->sizeHint());
+    QFont big = h->font();
+    big.setPointSize(big.pointSize() * 2);
+    h->setFont(big);
+    EXPECT_EQ(h->sizeHint(), plainHint(*grid, big, nullptr));
+    std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+    ASSERT_TRUE(windows);
+    QHeaderView* other = second.horizontalHeader();
+    other->setStyle(windows.get());
+    EXPECT_EQ(other->sizeHint(), plainHint(second, other->font(), windows.get()));
+    other->setStyle(nullptr);
 }
 
 TEST_F(GridTest, TitleStyleColoursFrozenAndScrollingTitles) {
