@@ -363,11 +363,11 @@ void EntrySettingsFrame::addTaxAndSettlementRow(QGridLayout* form, int& row) {
 void EntrySettingsFrame::addPriceRow(QGridLayout* form, int row) {
     auto* prices = new QHBoxLayout;
     for (int i = 0; i < 7; ++i) {
-        const QString code = QString::number(i + 1);
-        if (!m_spec.priceSources.contains(code)) continue;
+        const auto kind = static_cast<PriceKind>(i);
+        if (!m_spec.priceSources.contains(kind)) continue;
         auto* r = new QRadioButton(QString::fromUtf8(kPriceCaptions[i]), GroupBox3);
         r->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
-        r->setProperty("code", code);
+        r->setProperty("kind", i);
         priceButtons << r;
         prices->addWidget(r);
     }
@@ -430,21 +430,21 @@ void EntrySettingsFrame::showEvent(QShowEvent* e) {
     }
 }
 
-QRadioButton* EntrySettingsFrame::priceButton(const QString& code) const {
+QRadioButton* EntrySettingsFrame::priceButton(PriceKind kind) const {
     for (QRadioButton* r : priceButtons)
-        if (r->property("code").toString() == code) return r;
+        if (r->property("kind").toInt() == static_cast<int>(kind)) return r;
     return nullptr;
 }
 
-void EntrySettingsFrame::selectPrice(const QString& code) {
-    QRadioButton* r = priceButton(code);
+void EntrySettingsFrame::selectPrice(PriceKind kind) {
+    QRadioButton* r = priceButton(kind);
     if (!r) r = priceButton(m_spec.defaultPrice);
     if (r) r->setChecked(true);
 }
 
-QString EntrySettingsFrame::priceCode() const {
+PriceKind EntrySettingsFrame::priceKind() const {
     for (QRadioButton* r : priceButtons)
-        if (r->isChecked()) return r->property("code").toString();
+        if (r->isChecked()) return static_cast<PriceKind>(r->property("kind").toInt());
     return m_spec.defaultPrice;
 }
 
@@ -504,8 +504,8 @@ void EntrySettingsFrame::FormShow() {
             CheckBox6->setChecked(settlement.required);
             ComboBox2->setEditText(settlement.value);
         }
-        // An unknown code has no button: the default's is checked.
-        selectPrice(settings.price ? priceKindCode(*settings.price) : m_spec.defaultPrice);
+        // A kind not offered (Other too) has no button: the default's is checked.
+        selectPrice(settings.price.value_or(m_spec.defaultPrice));
     } catch (const std::exception& e) {
         qCWarning(lcApp) << "entry settings not loaded:" << m_spec.prefix << e.what();
         ui::info(QString::fromUtf8(e.what()), this);
@@ -675,7 +675,7 @@ QList<EntrySettingRow> EntrySettingsFrame::settingRows() const {
         rows << EntrySettingRow{EntryKey::Settlement, QStringLiteral("结帐方式"), flag(CheckBox6),
                                 ComboBox2->currentText()};
     if (!priceButtons.isEmpty())
-        rows << EntrySettingRow{EntryKey::Price, QStringLiteral("单价"), false, priceCode()};
+        rows << EntrySettingRow{EntryKey::Price, QStringLiteral("单价"), false, priceKindCode(priceKind())};
     return rows;
 }
 

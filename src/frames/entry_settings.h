@@ -105,10 +105,11 @@ struct EntrySettingsDescriptor {
     // chosen only in the department tree (Edit25 and SpeedButton11) and stored by number; empty: none.
     QString departmentLabel;
     // No sources: no price choice and no price row.
-    QStringList priceSources = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                                QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")};
-    // Stored when no price button is checked, and shown for a missing or unoffered code.
-    QString defaultPrice = QStringLiteral("2");
+    QList<PriceKind> priceSources = {PriceKind::Cost,        PriceKind::Purchase,  PriceKind::Quote,
+                                     PriceKind::LowestQuote, PriceKind::Wholesale, PriceKind::Retail,
+                                     PriceKind::Zero};
+    // Stored when no price button is checked, and shown for a missing or unoffered kind.
+    PriceKind defaultPrice = PriceKind::Purchase;
 };
 
 // The entry settings dialog "设置": required header fields and the defaults of a new document,
@@ -150,8 +151,8 @@ public:
     QPushButton* SpeedButton1 = nullptr; // 确定
     QPushButton* SpeedButton2 = nullptr; // 退出
 
-    // The code of the checked price button; the descriptor's default when none is.
-    QString priceCode() const;
+    // The kind of the checked price button; the descriptor's default when none is.
+    PriceKind priceKind() const;
     // The number of the department Edit25 shows; empty when none is chosen.
     QString chosenDepartment() const { return m_department; }
 
@@ -183,8 +184,8 @@ private:
     void addPriceRow(QGridLayout* form, int row);
     void setupButtons(QVBoxLayout* top);
     void connectHandlers();
-    QRadioButton* priceButton(const QString& code) const;
-    void selectPrice(const QString& code);
+    QRadioButton* priceButton(PriceKind kind) const;
+    void selectPrice(PriceKind kind);
     [[nodiscard]] bool save();
     [[nodiscard]] bool checkDefaults();
     QList<EntrySettingRow> settingRows() const;

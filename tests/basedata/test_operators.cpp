@@ -13,6 +13,7 @@
 #include "shell/sp_mmsrjm.h"
 #include "shell/sp_qxsz.h"
 #include "shell/sp_userenter.h"
+#include "support/click.h"
 #include "support/logintest.h"
 
 #include <QAbstractButton>
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTest>
@@ -395,6 +397,32 @@ TEST_F(OperationLogTest, ShowsTheNewestHundredRowsWithItsColumns) {
 
     sp_czrz_frm->SpeedButton6Click();
     EXPECT_EQ(listed().size(), 120);
+}
+
+// The log's shown buttons by the mouse: 全部 lists past the newest hundred, 查询 opens its
+// dialog, 网格列 the column chooser, 退出 closes the log.
+TEST_F(OperationLogTest, EveryShownButtonDoesItsCommandWhenClicked) {
+    for (int i = 0; i < 101; ++i)
+        logRow(QStringLiteral("2026-01-02 10:00:00"), QStringLiteral("00000"), QStringLiteral("登录系统"));
+    Tsp_czrz_frm* w = openLog();
+    using support::click;
+    EXPECT_EQ(listed().size(), 100);
+    ASSERT_TRUE(click(w, "SpeedButton6"));
+    EXPECT_EQ(listed().size(), 101);
+    QStringList dialogs;
+    rec->onModal([&dialogs](QDialog* d) {
+        dialogs << QString::fromLatin1(d->metaObject()->className());
+        return int(QDialog::Rejected);
+    });
+    ASSERT_TRUE(click(w, "SpeedButton1"));
+    EXPECT_EQ(dialogs, QStringList{"Tsp_czrzfind_frm"});
+    const int modals = rec->modalCount();
+    ASSERT_TRUE(click(w, "SpeedButton4"));
+    EXPECT_EQ(rec->modalCount(), modals + 1);
+    rec->onModal({});
+    const QPointer<Tsp_czrz_frm> alive(w);
+    ASSERT_TRUE(click(w, "SpeedButton5"));
+    EXPECT_TRUE(!alive || !alive->isVisible());
 }
 
 TEST_F(OperationLogTest, APeriodListsItsDaysWithTheLastDayWhole) {

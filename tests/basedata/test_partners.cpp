@@ -14,6 +14,7 @@
 #include "platform/ui/apppaths.h"
 
 #include "support/click.h"
+#include "support/picker_answers.h"
 #include "support/logintest.h"
 #include "support/tabround.h"
 
@@ -720,21 +721,21 @@ TEST_F(PartnersTest, TheRecordDialogsButtonsDoTheirCommandsWhenClicked) {
     run(QStringLiteral("insert into sp_bmb (bmbh,bmmc) values ('0001','销售部')"), {});
     open(kStaff);
     using support::click;
-    QStringList pickers;
+    QStringList shown;
     int dialogs = 0;
     std::function<void(frames::BaseDataDialog&)> drive;
-    rec->onModal([&](QDialog* d) {
+    support::PickerChoices choices;
+    choices.bmbh = QStringLiteral("0001");
+    choices.bmmc = QStringLiteral("销售部");
+    rec->onModal(support::answerPickers(shown, choices, [&](QDialog* d) {
         auto* dialog = qobject_cast<frames::BaseDataDialog*>(d);
-        if (!dialog) {
-            pickers << QString::fromLatin1(d->metaObject()->className());
-            bm_select = {QStringLiteral("0001"), QStringLiteral("销售部"), 2};
-            return int(QDialog::Accepted);
-        }
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog) return int(QDialog::Rejected);
         ++dialogs;
         dialog->show();
         drive(*dialog);
         return dialog->result();
-    });
+    }));
     drive = [&](frames::BaseDataDialog& d) {
         type(&d, QStringLiteral("Edit20"), QStringLiteral("A1"));
         type(&d, QStringLiteral("Edit21"), QStringLiteral("甲"));
@@ -745,7 +746,7 @@ TEST_F(PartnersTest, TheRecordDialogsButtonsDoTheirCommandsWhenClicked) {
         EXPECT_FALSE(d.isVisible());
     };
     ASSERT_TRUE(click(list.get(), "SpeedButton2"));
-    EXPECT_EQ(pickers, QStringList{"Tsp_bmselect_frm"});
+    EXPECT_EQ(shown, (QStringList{"Tsp_ryadd_frm", "Tsp_bmselect_frm"}));
     EXPECT_EQ(column(QStringLiteral("select rybh||'/'||ryxm||'/'||bmbh||'/'||rybm from sp_ryb")),
               QStringList{QStringLiteral("A1/甲/0001/销售部")});
     drive = [&](frames::BaseDataDialog& d) {
@@ -758,7 +759,7 @@ TEST_F(PartnersTest, TheRecordDialogsButtonsDoTheirCommandsWhenClicked) {
     rec->onModal({});
     EXPECT_EQ(dialogs, 2);
     EXPECT_EQ(column(QStringLiteral("select ryxm from sp_ryb")), QStringList{QStringLiteral("甲")});
-    bm_select = {};
+    support::clearPickerChoices();
 }
 
 // The partner picker's own buttons by the mouse: 查询 runs the quick query, 选中 hands back the

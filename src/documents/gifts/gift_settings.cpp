@@ -10,8 +10,8 @@ using frames::DocumentType;
 // Goods given away are priced at the retail price, goods coming in at the purchase price.
 frames::EntrySettingsDescriptor settings(DocumentType type) {
     const frames::DocumentTypeRow& row = frames::documentType(type);
-    return lending::partnerEntrySettings(row, row.stock == frames::StockEffect::Out ? QStringLiteral("6")
-                                                                                    : QStringLiteral("2"));
+    return lending::partnerEntrySettings(row, row.stock == frames::StockEffect::Out ? frames::PriceKind::Retail
+                                                                                    : frames::PriceKind::Purchase);
 }
 
 } // namespace

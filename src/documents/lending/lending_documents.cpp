@@ -33,7 +33,8 @@ frames::DocumentEditorDescriptor lendingEditorDescriptor(LendingType type, frame
 }
 
 frames::EntrySettingsDescriptor lendingEntrySettings(LendingType type) {
-    return partnerEntrySettings(lendingRow(type), retail(type) ? QStringLiteral("6") : QStringLiteral("2"));
+    return partnerEntrySettings(lendingRow(type),
+                                retail(type) ? frames::PriceKind::Retail : frames::PriceKind::Purchase);
 }
 
 } // namespace lending

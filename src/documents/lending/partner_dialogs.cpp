@@ -12,7 +12,7 @@ frames::ListQuerySpec partnerListQuery(const frames::DocumentTypeRow& row) {
 }
 
 frames::EntrySettingsDescriptor partnerEntrySettings(const frames::DocumentTypeRow& row,
-                                                     const QString& defaultPriceKind) {
+                                                     frames::PriceKind defaultPriceKind) {
     const frames::PartnerTexts partner = frames::anyPartnerTexts();
     frames::EntrySettingsDescriptor d;
     d.className = row.className(u"glsz");

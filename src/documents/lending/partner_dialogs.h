@@ -14,6 +14,6 @@ frames::ListQuerySpec partnerListQuery(const frames::DocumentTypeRow& row);
 // The settings dialog "设置": handler, partner, contact and tax rate, the warehouse and seven
 // prices; defaultPriceKind is shown for a missing or unknown price and stored when none is chosen.
 frames::EntrySettingsDescriptor partnerEntrySettings(const frames::DocumentTypeRow& row,
-                                                     const QString& defaultPriceKind);
+                                                     frames::PriceKind defaultPriceKind);
 
 } // namespace lending

@@ -169,7 +169,7 @@ frames::EntrySettingsDescriptor entrySettingsDescriptor(DocType type) {
         d.warehouseLabel = QStringLiteral("入库仓库");
         d.warehouseError = QStringLiteral("没有这个入库仓库,请从下拉框中选择!");
         d.taxRate = d.settlement = false;
-        d.priceSources = {QStringLiteral("2"), QStringLiteral("6"), QStringLiteral("7")};
+        d.priceSources = {frames::PriceKind::Purchase, frames::PriceKind::Retail, frames::PriceKind::Zero};
         break;
     case DocType::Exchange:
         d.className = QStringLiteral("Tsp_cghhglsz_frm");

@@ -32,10 +32,10 @@ frames::EntrySettingsDescriptor entrySettingsDescriptor(DialogType type) {
     d.partnerLabel = QStringLiteral("客户");
     d.partnerNotFound = QStringLiteral("客户信息中没有这个客户编号!");
     d.partnerDisabled = QStringLiteral("这个客户编号已经被停用,不能再用!");
-    d.defaultPrice = type == DialogType::Quotation ? QStringLiteral("3") : QStringLiteral("6");
+    d.defaultPrice = type == DialogType::Quotation ? frames::PriceKind::Quote : frames::PriceKind::Retail;
     if (type == DialogType::Delivery) {
         d.taxRate = d.settlement = false;
-        d.priceSources = {QStringLiteral("2"), QStringLiteral("6"), QStringLiteral("7")};
+        d.priceSources = {frames::PriceKind::Purchase, frames::PriceKind::Retail, frames::PriceKind::Zero};
     }
     return d;
 }

@@ -85,8 +85,8 @@ frames::EntrySettingsDescriptor otherEntrySettings(OtherType type) {
     d.partnerNotFound = QStringLiteral("往来单位信息中没有这个往来单位编号!");
     d.partnerDisabled = QStringLiteral("这个往来单位编号已经被停用,不能再用!");
     d.taxRate = d.settlement = false;
-    d.priceSources = {QStringLiteral("2"), QStringLiteral("6"), QStringLiteral("7")};
-    d.defaultPrice = type == OtherType::Receipt ? QStringLiteral("2") : QStringLiteral("6");
+    d.priceSources = {frames::PriceKind::Purchase, frames::PriceKind::Retail, frames::PriceKind::Zero};
+    d.defaultPrice = type == OtherType::Receipt ? frames::PriceKind::Purchase : frames::PriceKind::Retail;
     return d;
 }
 

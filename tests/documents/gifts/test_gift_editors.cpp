@@ -1,5 +1,7 @@
 #include "gift_editor_fixture.h"
+#include "support/click.h"
 #include "support/editor_hand_over.h"
+#include "support/picker_answers.h"
 
 #include "frames/document_editor.h"
 #include "frames/document_list.h"
@@ -182,7 +184,7 @@ TEST_F(GiftEditorTest, BarcodeFragmentsAddALineOrOpenThePicker) {
         int product, barcode; // the new editor's caller codes; the modify editor's lie 2 on
         double dj;            // the added line's price; -1: its lines carry none
     } cases[] = {
-        {DocumentType::Jrd, 51, 52, 4},  {DocumentType::Hzd, 67, 68, 4},  {DocumentType::Zsd, 71, 72, 8},
+        {DocumentType::Jrd, 51, 52, 4},  {DocumentType::Hzd, 67, 68, 4},    {DocumentType::Zsd, 71, 72, 8},
         {DocumentType::Lyd, 43, 44, -1}, {DocumentType::Lyghd, 47, 48, -1},
     };
     for (const Case& c : cases) {
@@ -207,6 +209,55 @@ TEST_F(GiftEditorTest, BarcodeFragmentsAddALineOrOpenThePicker) {
             clearTables(c.type);
         }
     }
+}
+
+// The header's picker buttons and the line bar's product and other-information buttons by the
+// mouse, in an editor with a partner and in one with a department.
+TEST_F(GiftEditorTest, ThePickerButtonsDoTheirCommandsWhenClicked) {
+    struct Case {
+        DocumentType type;
+        const char* header; // the partner's or the department's button
+        const char* picker;
+        int product; // the product picker's caller code
+    } cases[] = {
+        {DocumentType::Zsd, "SpeedButton6", "Tsp_wldwselect_frm", 71},
+        {DocumentType::Lyd, "SpeedButton11", "Tsp_bmselect_frm", 43},
+    };
+    using support::click;
+    support::PickerChoices choices;
+    choices.rybh = QStringLiteral("R1");
+    choices.ryxm = QStringLiteral("张三");
+    choices.wldwbh = QStringLiteral("W2");
+    choices.wldwmc = QStringLiteral("乙单位");
+    choices.bmbh = QStringLiteral("0002");
+    choices.bmmc = QStringLiteral("销售部");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(frames::documentType(c.type).name.toStdString());
+        DocumentEditorFrame* e = editor(c.type);
+        QStringList shown;
+        int code = -1;
+        rec->onModal(support::answerPickers(shown, choices, [&code](QDialog* d) {
+            code = handedCode(d); // the product picker, handed the editor's code
+            return int(QDialog::Rejected);
+        }));
+        ASSERT_TRUE(click(e, "SpeedButton5"));
+        EXPECT_EQ(e->Edit1->text() + e->Edit2->text(), QStringLiteral("R1张三"));
+        ASSERT_TRUE(click(e, c.header));
+        if (e->Edit3)
+            EXPECT_EQ(e->Edit3->text() + e->Edit4->text(), QStringLiteral("W2乙单位"));
+        else
+            EXPECT_EQ(e->Edit25->text(), QStringLiteral("销售部"));
+        ASSERT_TRUE(click(e, "SpeedButton8"));
+        rec->onModal({});
+        EXPECT_EQ(code, c.product);
+        EXPECT_EQ(shown.mid(0, 2),
+                  (QStringList{QStringLiteral("Tsp_ryselect_frm"), QString::fromLatin1(c.picker)}));
+        EXPECT_EQ(shown.size(), 3);
+        ASSERT_TRUE(click(e, "SpeedButton111"));
+        EXPECT_TRUE(e->PopupMenu4->isVisible());
+        e->PopupMenu4->hide();
+    }
+    support::clearPickerChoices();
 }
 
 // The settings' price code: "7" prices at 0, another code or no row at the member's column.

@@ -3,6 +3,7 @@
 #include "frames/entry_settings.h"
 #include "support/click.h"
 #include "support/document_checks.h"
+#include "support/picker_answers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -141,6 +142,13 @@ TEST_F(GiftSettingsTest, TheDepartmentIsChosenInTheTreeAndStoredByNumber) {
 TEST_F(GiftSettingsTest, EveryButtonDoesItsCommandWhenClicked) {
     run(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,ty) values ('W1','甲单位','N')"), {});
     using support::click;
+    support::PickerChoices choices;
+    choices.rybh = QStringLiteral("R1");
+    choices.ryxm = QStringLiteral("张三");
+    choices.wldwbh = QStringLiteral("W1");
+    choices.wldwmc = QStringLiteral("甲单位");
+    choices.bmbh = QStringLiteral("0001");
+    choices.bmmc = QStringLiteral("行政部");
     for (T t : {T::Zsd, T::Lyd}) {
         SCOPED_TRACE(name(t));
         const QString p = row(t).settingsPrefix();
@@ -148,24 +156,7 @@ TEST_F(GiftSettingsTest, EveryButtonDoesItsCommandWhenClicked) {
         ASSERT_NE(d, nullptr);
         const bool partner = d->Edit3 != nullptr;
         QStringList shown;
-        rec->onModal([&shown](QDialog* picker) {
-            const QString c = QString::fromLatin1(picker->metaObject()->className());
-            shown << c;
-            if (c == QLatin1String("Tsp_ryselect_frm")) {
-                ry_select.rybh = QStringLiteral("R1");
-                ry_select.ryxm = QStringLiteral("张三");
-                ry_select.close_count = 2;
-            } else if (c == QLatin1String("Tsp_wldwselect_frm")) {
-                wldw_select.wldwbh = QStringLiteral("W1");
-                wldw_select.wldwmc = QStringLiteral("甲单位");
-                wldw_select.close_count = 2;
-            } else if (c == QLatin1String("Tsp_bmselect_frm")) {
-                bm_select.code = QStringLiteral("0001");
-                bm_select.name = QStringLiteral("行政部");
-                bm_select.close_count = 2;
-            }
-            return int(QDialog::Accepted);
-        });
+        rec->onModal(support::answerPickers(shown, choices));
         ASSERT_TRUE(click(d.get(), "SpeedButton5"));
         ASSERT_TRUE(click(d.get(), partner ? "SpeedButton6" : "SpeedButton11"));
         rec->onModal({});
@@ -196,9 +187,7 @@ TEST_F(GiftSettingsTest, EveryButtonDoesItsCommandWhenClicked) {
         EXPECT_EQ(rows().value(p + "jbr").section(QLatin1Char('|'), 2), QStringLiteral("R1"));
         run(QStringLiteral("delete from sp_kdszb"), {});
     }
-    ry_select = {};
-    wldw_select = {};
-    bm_select = {};
+    support::clearPickerChoices();
 }
 
 TEST_F(GiftSettingsTest, SavingOneTypeLeavesTheOtherAlone) {
@@ -304,7 +293,8 @@ TEST_F(GiftSettingsTest, AnUnknownPriceCodeOpensOnTheTypesDefault) {
             {prefix(t) + QStringLiteral("dj")});
         auto d = dialog(t);
         EXPECT_EQ(d->priceButtons.size(), 7);
-        EXPECT_EQ(d->priceCode(), t == T::Zsd ? QStringLiteral("6") : QStringLiteral("2")) << name(t);
+        EXPECT_EQ(d->priceKind(), t == T::Zsd ? frames::PriceKind::Retail : frames::PriceKind::Purchase)
+            << name(t);
         EXPECT_TRUE(d->findChild<QRadioButton*>(t == T::Zsd ? QStringLiteral("RadioButton6")
                                                             : QStringLiteral("RadioButton2"))
                         ->isChecked());

@@ -411,7 +411,7 @@ TEST_F(CountEditorTest, TheSettingsOfferThreePricesAndNoPartnerOrWarehouse) {
     EXPECT_EQ(d.priceButtons.size(), 3);
     EXPECT_EQ(d.CheckBox3, nullptr);
     EXPECT_EQ(d.ComboBox120, nullptr);
-    EXPECT_EQ(d.priceCode(), "2");
+    EXPECT_EQ(d.priceKind(), frames::PriceKind::Purchase);
 }
 
 TEST_F(CountEditorTest, Screenshot) {

@@ -8,6 +8,7 @@
 #include "platform/grid/dbgrid.h"
 #include "shell/form_registry.h"
 #include "shell/menu_table.h"
+#include "support/click.h"
 #include "support/logintest.h"
 
 #include <QComboBox>
@@ -17,6 +18,8 @@
 #include <QTabWidget>
 #include <QTabBar>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -267,6 +270,47 @@ TEST_F(StockViewTest, OnlyTheStockOnHandIsInTheMenuAndTheHandlersOpenAllThree) {
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(QString::fromUtf16(c->formClass), QString::fromLatin1(cls));
         EXPECT_NE(shell::findForm(QString::fromLatin1(cls)), nullptr);
+    }
+}
+
+// Every tool button of both pages by the mouse: each is shown, enabled and does its own command.
+TEST_F(StockViewTest, EveryToolButtonOfEachPageDoesItsCommandWhenClicked) {
+    frames::ReportWindowFrame* w = open("Tsp_kcbj_frm");
+    QStringList dialogs;
+    rec->onModal([&dialogs](QDialog* d) {
+        dialogs << QString::fromLatin1(d->metaObject()->className());
+        return int(QDialog::Rejected);
+    });
+    using support::click;
+    const QStringList all[] = {{"P 2", "Q 0", "S 0"}, {"P 2"}};
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        w->PageControl1->setCurrentIndex(i);
+        frames::StockViewPage* p = w->page(i);
+        const auto name = [i](int n) { return QStringLiteral("SpeedButton%1").arg(i ? n + 10 : n).toLatin1(); };
+        p->run(QStringLiteral("select spbh,0 as sumkcsl from sp_spb where 1=0"));
+        ASSERT_TRUE(click(w, name(1).constData()));
+        EXPECT_EQ(rows(p->query), all[i]);
+        dialogs.clear();
+        ASSERT_TRUE(click(w, name(2).constData()));
+        EXPECT_EQ(dialogs, QStringList{p->descriptor().queryDialog});
+        ASSERT_TRUE(click(w, name(3).constData()));
+        EXPECT_TRUE(p->menu->isVisible());
+        p->menu->hide();
+        const auto files = rec->fileRequests().size();
+        ASSERT_TRUE(click(w, name(4).constData()));
+        EXPECT_EQ(rec->fileRequests().size(), files + 1);
+        const int modals = rec->modalCount();
+        ASSERT_TRUE(click(w, name(5).constData()));
+        EXPECT_EQ(rec->modalCount(), modals + 1);
+    }
+    rec->onModal({});
+    for (int i : {0, 1}) {
+        w = open("Tsp_kcbj_frm"); // the same window, or a new one once 退出 freed it
+        const QPointer<frames::ReportWindowFrame> alive(w);
+        w->PageControl1->setCurrentIndex(i);
+        ASSERT_TRUE(click(w, i ? "SpeedButton16" : "SpeedButton6"));
+        EXPECT_TRUE(!alive || !alive->isVisible()) << i;
     }
 }
 

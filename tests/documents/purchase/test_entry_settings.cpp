@@ -50,7 +50,7 @@ TEST_F(EntrySettingsTest, EmptySettingsSaveEveryKeyOfTheType) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("设置"));
     EXPECT_FALSE(d->CheckBox1->isChecked());
     EXPECT_EQ(d->priceButtons.size(), 7);
-    EXPECT_EQ(d->priceCode(), QStringLiteral("2"));
+    EXPECT_EQ(d->priceKind(), frames::PriceKind::Purchase);
     d->SpeedButton1Click();
     EXPECT_EQ(rec->lastText(), QStringLiteral("数据保存成功!"));
     const QMap<QString, QString> expected{
@@ -82,7 +82,7 @@ TEST_F(EntrySettingsTest, SavedSettingsLoadAgainAndOnlyTheFirstRowOfAKeyChanges)
     EXPECT_EQ(d->Edit4->text(), QStringLiteral("甲供应商"));
     EXPECT_EQ(d->Edit91->text(), QStringLiteral("1000"));
     EXPECT_EQ(d->ComboBox2->currentText(), QStringLiteral("现金"));
-    EXPECT_EQ(d->priceCode(), QStringLiteral("5"));
+    EXPECT_EQ(d->priceKind(), frames::PriceKind::Wholesale);
     d->Edit3->clear();
     d->SpeedButton1Click();
     const QMap<QString, QString> r = rows();
@@ -143,7 +143,7 @@ TEST_F(EntrySettingsTest, ReceiptDialogOffersThreePricesAndAWarehouse) {
     EXPECT_EQ(d->Edit91, nullptr);
     EXPECT_EQ(d->ComboBox2, nullptr);
     EXPECT_EQ(d->ComboBox120->count(), 2);
-    EXPECT_EQ(d->priceCode(), QStringLiteral("2"));                   // a code it does not offer shows 进价
+    EXPECT_EQ(d->priceKind(), frames::PriceKind::Purchase);           // a code it does not offer shows 进价
     EXPECT_EQ(d->ComboBox120->currentText(), QStringLiteral("旧仓")); // shown, refused on saving
     d->SpeedButton1Click();
     EXPECT_EQ(rec->lastText(), QStringLiteral("没有这个入库仓库,请从下拉框中选择!"));

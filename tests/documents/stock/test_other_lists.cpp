@@ -6,6 +6,7 @@
 #include "frames/list_query.h"
 #include "frames/query_dialog.h"
 #include "support/click.h"
+#include "support/picker_answers.h"
 #include "support/query_boxes.h"
 #include "frames/rights.h"
 #include "platform/report/report.h"
@@ -403,21 +404,11 @@ TEST_P(OtherQueryTest, EveryButtonDoesItsCommandWhenClicked) {
     ASSERT_NE(d, nullptr);
     d->show();
     QStringList shown;
-    rec->onModal([&shown](QDialog* picker) {
-        const QString c = QString::fromLatin1(picker->metaObject()->className());
-        shown << c;
-        if (c == QLatin1String("Tsp_wldwselect_frm")) {
-            wldw_select.wldwbh = QStringLiteral("W9");
-            wldw_select.close_count = 2;
-        } else if (c == QLatin1String("Tsp_ryselect_frm")) {
-            ry_select.rybh = QStringLiteral("R9");
-            ry_select.close_count = 2;
-        } else if (c == QLatin1String("Tsp_find_ck_select_frm")) {
-            ck_select.name = QStringLiteral("/A/B/");
-            ck_select.close_count = 2;
-        }
-        return int(QDialog::Accepted);
-    });
+    support::PickerChoices choices;
+    choices.wldwbh = QStringLiteral("W9");
+    choices.rybh = QStringLiteral("R9");
+    choices.warehouses = QStringLiteral("/A/B/");
+    rec->onModal(support::answerPickers(shown, choices));
     using support::click;
     ASSERT_TRUE(click(d.get(), "SpeedButton3"));
     ASSERT_TRUE(click(d.get(), "SpeedButton4"));
@@ -438,9 +429,7 @@ TEST_P(OtherQueryTest, EveryButtonDoesItsCommandWhenClicked) {
     ASSERT_TRUE(click(d.get(), "SpeedButton2"));
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(d->result(), int(QDialog::Rejected));
-    wldw_select = {};
-    ry_select = {};
-    ck_select = {};
+    support::clearPickerChoices();
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, OtherQueryTest, ::testing::Values(R, I),

@@ -4,12 +4,16 @@
 #include "platform/db/query.h"
 #include "platform/report/report.h"
 #include "stock_report_fixture.h"
+#include "support/click.h"
+#include "support/picker_answers.h"
 #include "support/report_fixture.h"
+#include "shell/sp_public_unit.h"
 
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -103,6 +107,49 @@ TEST_P(OtherReport, WarehouseTexts) {
     const QStringList before = rows(w);
     runQuery(d.get(), {{"ComboBox120", QStringLiteral("总仓/")}});
     EXPECT_EQ(rows(w), before);
+}
+
+// The query dialog's buttons by the mouse: each picker's choice fills its box, 确定 runs the
+// report on them and 退出 closes the dialog.
+TEST_P(OtherReport, TheQueryDialogsButtonsDoTheirCommandsWhenClicked) {
+    run(QStringLiteral("update %1 set jbrbh='R1'").arg(QString::fromLatin1(GetParam().header)), {});
+    run(QStringLiteral("update %1 set spflbh='0001'").arg(QString::fromLatin1(GetParam().lines)), {});
+    frames::ReportWindowFrame* w = open();
+    ASSERT_NE(w, nullptr);
+    auto d = dialog();
+    ASSERT_NE(d, nullptr);
+    QStringList shown;
+    support::PickerChoices choices;
+    choices.spbh = QStringLiteral("P2");
+    choices.flbh = QStringLiteral("0001");
+    choices.flmc = QStringLiteral("五金");
+    choices.wldwbh = QStringLiteral("W1");
+    choices.rybh = QStringLiteral("R1");
+    choices.warehouses = QStringLiteral("/门店/");
+    rec->onModal(support::answerPickers(shown, choices));
+    using support::click;
+    for (const char* b : {"SpeedButton6", "SpeedButton8", "SpeedButton3", "SpeedButton4", "SpeedButton81"})
+        ASSERT_TRUE(click(d.get(), b));
+    rec->onModal({});
+    EXPECT_EQ(shown, (QStringList{"Tsp_spselect_frm", "Tsp_flselect_frm", "Tsp_wldwselect_frm", "Tsp_ryselect_frm",
+                                  "Tsp_find_ck_select_frm"}));
+    QStringList boxes;
+    for (const char* box : {"Edit50", "Edit54", "Edit55", "Edit57"})
+        boxes << d->findChild<QLineEdit*>(QString::fromLatin1(box))->text();
+    EXPECT_EQ(boxes, (QStringList{"P2", "五金", "W1", "R1"}));
+    EXPECT_EQ(d->findChild<QComboBox*>(QStringLiteral("ComboBox120"))->currentText(), QStringLiteral("/门店/"));
+    // P2 is on D2 alone, in 门店.
+    rec->clear();
+    ASSERT_TRUE(click(d.get(), "SpeedButton1"));
+    EXPECT_TRUE(rec->messages().isEmpty()) << rec->lastText().toStdString();
+    EXPECT_EQ(column(w, "spbh"), QStringList{"P2"});
+    if (!GetParam().summary) {
+        EXPECT_EQ(column(w, "djbh"), QStringList{"D2"});
+    }
+    ASSERT_TRUE(click(d.get(), "SpeedButton2"));
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(d->result(), int(QDialog::Rejected));
+    support::clearPickerChoices();
 }
 
 TEST_P(OtherReport, ARenamedPartnerIsFoundByItsStoredName) {
