@@ -1,4 +1,4 @@
-// A stock count of a warehouse of 20,000 stock rows: the new-count editor loading the warehouse
+// A stock count of a warehouse of 50,000 stock rows: the new-count editor loading the warehouse
 // and saving the count, and the approval through the posting service; each beside raw SQLite
 // running the same statements (the approval: per line the stock row is read, the line records
 // it, and the row is set to the counted quantity, in one transaction).
@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kLines = 20000;
+constexpr int kLines = 50000;
 
 std::unique_ptr<benchsupport::ProgramDatabase> g_db;
 
@@ -134,7 +134,7 @@ double rawApprovalMs() {
 }
 
 // Approval and reverse audit in turn, so the stock stays as it was.
-void BM_ApproveCountOf20000Lines(benchmark::State& state) {
+void BM_ApproveCountOf50000Lines(benchmark::State& state) {
     double ms = 0;
     for (auto _ : state) {
         QElapsedTimer t;
@@ -152,7 +152,7 @@ void BM_ApproveCountOf20000Lines(benchmark::State& state) {
 }
 
 // The editor's load: the choice of the warehouse, its settings and a line per stock row.
-void BM_LoadWarehouseOf20000Rows(benchmark::State& state) {
+void BM_LoadWarehouseOf50000Rows(benchmark::State& state) {
     ui::Recorder recorder;
     recorder.onModal([](QDialog* d) {
         auto* c = qobject_cast<Tsp_ckselect_frm*>(d);
@@ -192,7 +192,7 @@ void BM_LoadWarehouseOf20000Rows(benchmark::State& state) {
 }
 
 // The editor's save of the loaded count; each saved count is removed again, untimed.
-void BM_SaveCountOf20000Lines(benchmark::State& state) {
+void BM_SaveCountOf50000Lines(benchmark::State& state) {
     ui::Recorder recorder;
     recorder.onModal([](QDialog* d) {
         auto* c = qobject_cast<Tsp_ckselect_frm*>(d);
@@ -262,9 +262,9 @@ void BM_SaveCountOf20000Lines(benchmark::State& state) {
     state.counters["x_raw"] = ms / state.iterations() / raw;
 }
 
-BENCHMARK(BM_LoadWarehouseOf20000Rows)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_SaveCountOf20000Lines)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ApproveCountOf20000Lines)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LoadWarehouseOf50000Rows)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SaveCountOf50000Lines)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ApproveCountOf50000Lines)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -1,4 +1,4 @@
-# Stock counts of a warehouse of 20,000 products: approval through the posting service, and the
+# Stock counts of a warehouse of 50,000 products: approval through the posting service, and the
 # count editor's loading and saving, beside the same statements on raw SQLite.
 invfree_bench(bench_count SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_count.cpp
   DEPS documents_inventory shell_schema PkgConfig::SQLITE3 Qt6::Widgets)

@@ -2,6 +2,7 @@
 
 #include "analysis/performance.h"
 
+#include "frames/column_catalogue.h"
 #include "frames/document_report.h"
 #include "frames/yearly_sql.h"
 
@@ -231,57 +232,23 @@ frames::MatrixRows matrix(const YearlyParts& y) {
 
 } // namespace
 
-// Every column the family shows: title, mask and footer; the width is the member's.
+// Every column the family shows: the catalogue's title, mask and footer but for the sales words
+// and the family's own figures; the width is the member's.
 ReportColumn familyColumn(const QString& field, int width) {
-    using Def = frames::ReportColumnDef;
-    static const QHash<QString, Def> defs = {
-        {"spbh", {"商品编号", 0, Mask::Plain, Footer::None, ""}},
-        {"spmc", {"商品名称", 0, Mask::Plain, Footer::None, ""}},
-        {"spgg", {"商品规格", 0, Mask::Plain, Footer::None, ""}},
-        {"spflmc", {"分类名称", 0, Mask::Plain, Footer::None, ""}},
-        {"spdwmc", {"单位", 0, Mask::Plain, Footer::None, ""}},
-        {"sptxm", {"条形码", 0, Mask::Plain, Footer::None, ""}},
-        {"spbz", {"备注", 0, Mask::Plain, Footer::None, ""}},
-        {"bz", {"备注", 0, Mask::Plain, Footer::None, ""}},
+    static const QHash<QString, frames::ReportColumnDef> own = {
         {"sumsl", {"销售量", 0, Mask::Quantity, Footer::Sum, "总计"}},
         {"sumwqsje", {"销售额", 0, Mask::Amount, Footer::Sum, "总额"}},
         {"sumcbje", {"成本额", 0, Mask::Amount, Footer::Sum, "总额"}},
         {"xsmlwqs", {"销售利润", 0, Mask::Amount, Footer::Sum, "总额"}},
-        {"avgcbj", {"成本价", 0, Mask::Price, Footer::None, ""}},
-        {"avgdj", {"单价", 0, Mask::Price, Footer::None, ""}},
-        {"wldwbh", {"客户编号", 0, Mask::Plain, Footer::None, ""}},
-        {"wldwmc", {"客户名称", 0, Mask::Plain, Footer::None, ""}},
-        {"dqmc", {"所在地区", 0, Mask::Plain, Footer::None, ""}},
-        {"hymc", {"所属行业", 0, Mask::Plain, Footer::None, ""}},
-        {"djbh", {"单据编号", 0, Mask::Plain, Footer::None, ""}},
-        {"kdrq", {"出货日期", 0, Mask::Date, Footer::None, ""}},
-        {"fkqx", {"收款期限", 0, Mask::Date, Footer::None, ""}},
-        {"jbrxm", {"经办人", 0, Mask::Plain, Footer::None, ""}},
-        {"dz", {"地址", 0, Mask::Plain, Footer::None, ""}},
-        {"dh", {"电话", 0, Mask::Plain, Footer::None, ""}},
-        {"cz", {"传真", 0, Mask::Plain, Footer::None, ""}},
-        {"lxr_xm", {"联系人", 0, Mask::Plain, Footer::None, ""}},
-        {"lxr_bm", {"部门", 0, Mask::Plain, Footer::None, ""}},
-        {"lxr_lxdh", {"联系电话", 0, Mask::Plain, Footer::None, ""}},
-        {"sfsh", {"审核", 0, Mask::Plain, Footer::None, ""}},
-        {"sfzf", {"作废", 0, Mask::Plain, Footer::None, ""}},
-        {"ckmc", {"出库仓库", 0, Mask::Plain, Footer::None, ""}},
-        {"hsl", {"税率(%)", 0, Mask::Plain, Footer::None, ""}},
-        {"jzfs", {"结帐方式", 0, Mask::Plain, Footer::None, ""}},
-        {"wldwdh", {"客户单号", 0, Mask::Plain, Footer::None, ""}},
-        {"sl", {"数量", 0, Mask::Quantity, Footer::Sum, "总计"}},
-        {"dj", {"单价", 0, Mask::Price, Footer::None, ""}},
-        {"je", {"金额", 0, Mask::Amount, Footer::Sum, "总额"}},
-        {"dddh", {"订单单号", 0, Mask::Plain, Footer::None, ""}},
-        {"zrxm", {"主任", 0, Mask::Plain, Footer::None, ""}},
-        {"kfyxm", {"开发员", 0, Mask::Plain, Footer::None, ""}},
-        {"gdyxm", {"跟单员", 0, Mask::Plain, Footer::None, ""}},
-        {"ywyxm", {"业务员", 0, Mask::Plain, Footer::None, ""}},
-        {"bmmc", {"所属部门", 0, Mask::Plain, Footer::None, ""}},
+        {"avgcbj", {"成本价", 0, Mask::Price}},
+        {"avgdj", {"单价", 0, Mask::Price}},
+        {"wldwbh", {"客户编号", 0}},
+        {"wldwmc", {"客户名称", 0}},
+        {"kdrq", {"出货日期", 0, Mask::Date}},
+        {"ckmc", {"出库仓库", 0}},
     };
-    Q_ASSERT(defs.contains(field));
-    ReportColumn c = frames::reportColumn(field, defs.value(field));
-    c.width = width;
+    Q_ASSERT(own.contains(field) || frames::columnCatalogue().contains(field));
+    ReportColumn c = frames::catalogued(own, field).sized(width);
     // Totals show the mask's zero for nothing; an average over nothing stays empty.
     c.zeroWhenNull = c.footer == Footer::Sum;
     return c;
@@ -423,7 +390,7 @@ frames::ReportSpec yearlySpec(frames::ReportSpec s, const YearlyParts& y) {
     if (y.shape == Yearly::Months) {
         s.initialCondition = frames::monthRowsEmpty(y.measure);
         s.columns = {
-            frames::reportColumn("yearmonth", "月份", 40, Mask::Plain, Footer::Count, "记录数"),
+            frames::catalogued(QStringLiteral("yearmonth")),
             frames::column(y.measure.column, title, 80, Mask::Amount, Footer::Sum, QStringLiteral("总额"))};
         s.columns[1].zeroWhenNull = true; // a month without sales reads as zero
         s.variant = frames::ReportVariant::MonthChart;

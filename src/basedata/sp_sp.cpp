@@ -3,6 +3,7 @@
 
 #include "frames/basedatadialog.h"
 #include "frames/codetree.h"
+#include "frames/column_catalogue.h"
 #include "frames/grid_window.h"
 #include "frames/line_target.h"
 #include "frames/namelookup.h"
@@ -201,14 +202,11 @@ ProductsBrowser::ProductsBrowser(Mode mode, QWidget* parent)
     DBGridEh4 = named(new grid::DBGrid, "DBGridEh4");
     DBGridEh4->setReadOnly(true);
     DBGridEh4->setTitleStyle(grid::DBGrid::skyBlue(), Qt::blue);
-    frames::Column stock = frames::column(QStringLiteral("kcsl"), QStringLiteral("库存数量"), 55,
-                                          frames::Mask::Quantity, frames::Footer::Sum);
+    frames::Column stock = frames::catalogued(QStringLiteral("kcsl")).sized(55).footed(frames::Footer::Sum);
     stock.zeroWhenNull = true;
-    DBGridEh4->setColumns(
-        frames::gridColumns({frames::column(QStringLiteral("ckmc"), QStringLiteral("仓库名称"), 80,
-                                            frames::Mask::Plain, frames::Footer::None, QStringLiteral("总计")),
-                             stock},
-                            true));
+    DBGridEh4->setColumns(frames::gridColumns(
+        {frames::catalogued(QStringLiteral("ckmc")).footed(frames::Footer::None, QStringLiteral("总计")), stock},
+        true));
     DBGridEh4->setDataSet(ADOQuery4);
     connect(DBGridEh4, &grid::DBGrid::titleClick, this, [this](int) { SortGridByTitle(*DBGridEh4); });
     PageControl1->addTab(DBGridEh4, QStringLiteral("库存信息"));

@@ -1,4 +1,5 @@
 #include "frames/document_editor.h"
+#include "frames/column_catalogue.h"
 #include "frames/grid_window.h"
 
 #include "frames/document_events.h"
@@ -127,23 +128,38 @@ PartnerTexts anyPartnerTexts() {
     return t;
 }
 
+LineField catalogueLine(const char* name, bool shown) {
+    LineField f;
+    static_cast<Column&>(f) = catalogued(QString::fromLatin1(name));
+    if (!shown) f.width = 0;
+    return f;
+}
+
+LineField catalogueFigure(const char* name) {
+    LineField f = catalogueLine(name);
+    f.type = db::FieldType::Float;
+    f.editable = true;
+    f.zeroWhenNull = true;
+    return f;
+}
+
 QList<LineField> pricedLineFields() {
-    LineField spbh = lineField("spbh", "商品编号", 60);
+    LineField spbh = catalogueLine("spbh");
     spbh.footerLabel = QStringLiteral("记录数");
     spbh.footer = Footer::Count;
-    LineField bz = lineField("bz", "备注", 150);
+    LineField bz = catalogueLine("bz");
     bz.editable = true;
     return {spbh,
-            lineField("spmc", "商品名称", 100),
-            lineField("spgg", "商品规格", 60),
-            lineField("spflmc", "分类名称", 60),
-            lineField("spdwmc", "单位", 60),
-            lineFigure("sl", Mask::Quantity, "数量", "总计", Footer::Sum),
-            lineFigure("dj", Mask::Price, "单价"),
+            catalogueLine("spmc"),
+            catalogueLine("spgg"),
+            catalogueLine("spflmc"),
+            catalogueLine("spdwmc"),
+            catalogueFigure("sl"),
+            catalogueFigure("dj"),
             bz,
-            lineFigure("je", Mask::Amount, "金额", "总额", Footer::Sum),
-            lineField("sptxm", "条形码"),
-            lineField("djbh", "单据编号"),
+            catalogueFigure("je"),
+            catalogueLine("sptxm", false),
+            catalogueLine("djbh", false),
             lineField("spflbh", "分类编号")};
 }
 

@@ -75,6 +75,11 @@ inline LineField lineFigure(const char* name, Mask mask, const char* label, cons
     return f;
 }
 
+// The catalogue's look of name as a read-only line column (unseen unless shown), and as an
+// editable figure.
+LineField catalogueLine(const char* name, bool shown = true);
+LineField catalogueFigure(const char* name);
+
 // The lines of a priced document in their field order: the grid shows spbh spmc spgg spflmc
 // spdwmc sl dj bz je, with the count and the sums in the footers; sptxm, djbh and spflbh ride
 // along hidden.

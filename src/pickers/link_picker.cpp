@@ -2,6 +2,7 @@
 
 #include "frames/basedatalist.h"
 #include "frames/codetree.h"
+#include "frames/column_catalogue.h"
 #include "frames/picker.h"
 #include "platform/db/condition.h"
 #include "platform/db/query.h"
@@ -83,12 +84,10 @@ LinkPickerFrame::LinkPickerFrame(LinkPickerSpec descriptor, QWidget* parent)
     DBGridEh4->setFindDialogEnabled(true);
     DBGridEh4->setTitleStyle(grid::DBGrid::skyBlue(), Qt::blue);
     DBGridEh4->setDataSet(ADOQuery4);
-    DBGridEh4->setColumns(
-        frames::gridColumns({frames::column(QStringLiteral("ckmc"), QStringLiteral("仓库名称"), 80,
-                                            frames::Mask::Plain, frames::Footer::None, QStringLiteral("总计")),
-                             frames::column(QStringLiteral("kcsl"), QStringLiteral("库存数量"), 55,
-                                            frames::Mask::Quantity, frames::Footer::Sum)},
-                            true));
+    DBGridEh4->setColumns(frames::gridColumns(
+        {frames::catalogued(QStringLiteral("ckmc")).footed(frames::Footer::None, QStringLiteral("总计")),
+         frames::catalogued(QStringLiteral("kcsl")).sized(55).footed(frames::Footer::Sum)},
+        true));
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->addTab(DBGridEh4, QStringLiteral("库存信息"));
@@ -99,21 +98,22 @@ LinkPickerFrame::LinkPickerFrame(LinkPickerSpec descriptor, QWidget* parent)
     sideLayout()->addWidget(PageControl1, 2);
 
     // Prices keep the unit-price mask, the quantities the quantity mask.
-    using frames::column;
-    const frames::Mask q = frames::Mask::Quantity, p = frames::Mask::Price;
+    const auto at = [](const char* field, int width) {
+        return frames::catalogued(QString::fromLatin1(field)).sized(width);
+    };
     setListColumns({
-        column(QStringLiteral("spbh"), QStringLiteral("商品编号"), 56),
-        column(QStringLiteral("spmc"), QStringLiteral("商品名称"), 106),
-        column(QStringLiteral("spgg"), QStringLiteral("商品规格"), 63),
-        column(QStringLiteral("spflmc"), QStringLiteral("分类名称"), 63),
-        column(QStringLiteral("spdwmc"), QStringLiteral("单位"), 40),
-        column(QStringLiteral("spdj"), QStringLiteral("单价"), 50, p),
-        column(m_spec.partColumn, m_spec.partLabel, 100),
-        column(QStringLiteral("spkcxx"), QStringLiteral("库存下限"), 56, q),
-        column(QStringLiteral("spkcsx"), QStringLiteral("库存上限"), 57, q),
-        column(QStringLiteral("sptxm"), QStringLiteral("条形码"), 120),
-        column(QStringLiteral("spbz"), QStringLiteral("备注"), 200),
-        column(QStringLiteral("spty"), QStringLiteral("停用"), 40),
+        at("spbh", 56),
+        at("spmc", 106),
+        at("spgg", 63),
+        at("spflmc", 63),
+        at("spdwmc", 40),
+        frames::column(QStringLiteral("spdj"), QStringLiteral("单价"), 50, frames::Mask::Price),
+        frames::column(m_spec.partColumn, m_spec.partLabel, 100),
+        at("spkcxx", 56),
+        at("spkcsx", 57),
+        at("sptxm", 120),
+        at("spbz", 200),
+        frames::catalogued(QStringLiteral("spty")),
     });
 
     connect(SpeedButton1, &QToolButton::clicked, this, &LinkPickerFrame::SpeedButton1Click);

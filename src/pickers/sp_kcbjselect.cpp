@@ -1,6 +1,7 @@
 #include "pickers/sp_kcbjselect.h"
 
 #include "frames/codetree.h"
+#include "frames/column_catalogue.h"
 #include "frames/line_target.h"
 #include "pickers/sp_kcbjselect_find.h"
 #include "platform/db/condition.h"
@@ -74,6 +75,15 @@ QString alarmStatement(const AlarmFilter& filter, bool first100, db::Condition& 
     return alarms + QStringLiteral(" order by p.spbh ");
 }
 
+QList<frames::Column> alarmColumns() {
+    QList<frames::Column> c = frames::catalogued({"spbh", "spmc"});
+    c << frames::catalogued("spgg").sized(71) << frames::catalogued("spflmc").sized(74)
+      << frames::catalogued("spdwmc").sized(56) << frames::catalogued("sumkcsl").sized(55)
+      << frames::catalogued({"spkcxx", "spkcsx"}) << frames::catalogued("sptxm").sized(96)
+      << frames::catalogued({"spbz", "spty"});
+    return c;
+}
+
 void openAlarmPicker(const frames::HandOver& handOver) {
     frames::showPicker(QStringLiteral("Tsp_kcbjselect_frm"), handOver);
 }
@@ -93,22 +103,7 @@ Tsp_kcbjselect_frm::Tsp_kcbjselect_frm(QWidget* parent)
     sideLayout()->addWidget(TreeView1);
     PageControl1 = putInPage(QStringLiteral("     库存数量小于库存下限     "));
 
-    using frames::column;
-    const frames::Mask q = frames::Mask::Quantity;
-    setListColumns({
-        column(QStringLiteral("spbh"), QStringLiteral("商品编号"), 60),
-        column(QStringLiteral("spmc"), QStringLiteral("商品名称"), 100),
-        column(QStringLiteral("spgg"), QStringLiteral("商品规格"), 71),
-        column(QStringLiteral("spflmc"), QStringLiteral("分类名称"), 74),
-        column(QStringLiteral("spdwmc"), QStringLiteral("单位"), 56),
-        column(QStringLiteral("sumkcsl"), QStringLiteral("库存数量"), 55, q, frames::Footer::Sum,
-               QStringLiteral("总计")),
-        column(QStringLiteral("spkcxx"), QStringLiteral("库存下限"), 55, q),
-        column(QStringLiteral("spkcsx"), QStringLiteral("库存上限"), 56, q),
-        column(QStringLiteral("sptxm"), QStringLiteral("条形码"), 96),
-        column(QStringLiteral("spbz"), QStringLiteral("备注"), 150),
-        column(QStringLiteral("spty"), QStringLiteral("停用"), 40),
-    });
+    setListColumns(pickers::alarmColumns());
     connect(SpeedButton1, &QToolButton::clicked, this, &Tsp_kcbjselect_frm::SpeedButton1Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &Tsp_kcbjselect_frm::SpeedButton3Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &Tsp_kcbjselect_frm::SpeedButton2Click);

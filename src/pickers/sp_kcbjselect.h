@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frames/column.h"
 #include "pickers/product_pick.h"
 #include "pickers/sp_kcbjselect_find.h"
 
@@ -17,6 +18,8 @@ namespace pickers {
 // limit, and products never stocked whose lower limit is above 0. first100 keeps the first
 // 100 alarms by product code.
 QString alarmStatement(const AlarmFilter& filter, bool first100, db::Condition& stocked, db::Condition& unstocked);
+// The alarm list's columns: the product, its stock over all warehouses and its limits.
+QList<frames::Column> alarmColumns();
 
 // The purchase order editor's half of the opening: the alarm picker (created when none exists)
 // takes the editor's hand-over and shows modally. Failures are logged.

@@ -1,6 +1,7 @@
 #include "pickers/sp_spkcselect.h"
 
 #include "frames/codetree.h"
+#include "frames/column_catalogue.h"
 #include "pickers/sp_spkcselect_find.h"
 #include "platform/db/condition.h"
 #include "platform/db/query.h"
@@ -54,25 +55,16 @@ Tsp_spkcselect_frm::Tsp_spkcselect_frm(QWidget* parent) : ProductPickDialog(stoc
 
     DBGridEh2->setFrameShape(QFrame::NoFrame);
     DBGridEh2->setFooterStyle(Qt::blue, true);
-    using frames::column;
     // The look of this list: codes to the left, the stock in bold.
-    frames::Column code = column(QStringLiteral("spbh"), QStringLiteral("商品编号"), 60);
+    frames::Column code = frames::catalogued(QStringLiteral("spbh"));
     code.alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    frames::Column stock = column(QStringLiteral("sumkcsl"), QStringLiteral("库存数量"), 60,
-                                  frames::Mask::Quantity);
+    frames::Column stock = frames::catalogued(QStringLiteral("sumkcsl")).footed(frames::Footer::None);
     stock.zeroWhenNull = true;
     stock.bold = true;
-    setListColumns({
-        code,
-        column(QStringLiteral("spmc"), QStringLiteral("商品名称"), 100),
-        column(QStringLiteral("spgg"), QStringLiteral("商品规格"), 60),
-        column(QStringLiteral("spflmc"), QStringLiteral("分类名称"), 60),
-        column(QStringLiteral("spdwmc"), QStringLiteral("单位"), 60),
-        stock,
-        column(QStringLiteral("ckmc"), QStringLiteral("仓库名称"), 80),
-        column(QStringLiteral("spbz"), QStringLiteral("备注"), 150),
-        column(QStringLiteral("spty"), QStringLiteral("停用"), 40),
-    });
+    QList<frames::Column> columns{code};
+    columns << frames::catalogued({"spmc", "spgg", "spflmc", "spdwmc"}) << stock
+            << frames::catalogued({"ckmc", "spbz", "spty"});
+    setListColumns(columns);
 
     connect(SpeedButton1, &QToolButton::clicked, this, &Tsp_spkcselect_frm::SpeedButton1Click);
     connect(SpeedButton6, &QToolButton::clicked, this, &Tsp_spkcselect_frm::SpeedButton6Click);

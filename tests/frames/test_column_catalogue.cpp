@@ -46,7 +46,8 @@ TEST(ColumnCatalogue, AFamilysOwnLookComesBeforeTheCataloguesAndAnUnknownFieldIs
 TEST(ColumnCatalogue, TheModifiersChangeOnlyWhatTheyName) {
     const Column sl = frames::catalogued(QStringLiteral("sl"));
     expectColumn(sl.sized(80), {"sl", "数量", 80, Mask::Quantity, Footer::Sum, "总计"});
-    expectColumn(sl.titled(QStringLiteral("盘点数量")), {"sl", "盘点数量", 60, Mask::Quantity, Footer::Sum, "总计"});
+    expectColumn(sl.titled(QStringLiteral("盘点数量")),
+                 {"sl", "盘点数量", 60, Mask::Quantity, Footer::Sum, "总计"});
     expectColumn(sl.footed(Footer::None), {"sl", "数量", 60, Mask::Quantity, Footer::None, ""});
     expectColumn(frames::catalogued(QStringLiteral("spbh")).counting(),
                  {"spbh", "商品编号", 60, Mask::Plain, Footer::Count, "记录数"});

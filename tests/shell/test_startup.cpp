@@ -47,6 +47,7 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -111,11 +112,15 @@ namespace {
 
 using ProgramFolder = HomeTest;
 
+// The settings a first start writes, by section and key.
+const std::pair<const char*, const char*> kDefaultKeys[] = {
+    {"数据库", "密码"}, {"系统", "网站"}, {"系统", "管理员初始密码"}, {"程序", "计算器"}, {"程序", "记事本"}};
+
 TEST_F(ProgramFolder, FirstStartWritesTheDefaultSettingsAndKeepsTheUsersValues) {
     shell::writeDefaultSettings();
     const ui::IniFile ini(ui::AppPaths::iniFile());
-    for (const shell::SettingDefault& s : shell::settingDefaults())
-        EXPECT_TRUE(ini.valueExists(s.section, s.key)) << s.key.toStdString();
+    for (const auto& [section, key] : kDefaultKeys)
+        EXPECT_TRUE(ini.valueExists(QString::fromUtf8(section), QString::fromUtf8(key))) << key;
     EXPECT_EQ(ini.readString(QStringLiteral("数据库"), QStringLiteral("密码")), QStringLiteral("qormafelt"));
     EXPECT_EQ(Tsp_main_frm::databasePassword(), QStringLiteral("qormafelt"));
 
@@ -543,8 +548,8 @@ TEST_F(ProgramFolder, EachWayOfEndingKeepsWhatTheUserDidAndLeavesACleanEnd) {
         EXPECT_TRUE(shell::ProgramLock::previousRunEndedCleanly());
         shell::ProgramLock::release();
         const ui::IniFile ini(ui::AppPaths::iniFile());
-        for (const shell::SettingDefault& s : shell::settingDefaults())
-            EXPECT_TRUE(ini.valueExists(s.section, s.key)) << s.key.toStdString();
+        for (const auto& [section, key] : kDefaultKeys)
+            EXPECT_TRUE(ini.valueExists(QString::fromUtf8(section), QString::fromUtf8(key))) << key;
         QFile user(ui::AppPaths::userFile());
         EXPECT_EQ(user.open(QIODevice::ReadOnly) &&
                       QString::fromUtf8(user.readLine()).trimmed() == Tsp_userenter_frm::administratorText(),

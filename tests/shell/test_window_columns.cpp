@@ -28,7 +28,9 @@ QString line(const grid::DBGrid::Column& c) {
                             QLatin1String(c.readOnly ? "ro" : "rw"),
                             QString::number(int(c.alignment)),
                             QLatin1String(c.bold ? "bold" : ""),
-                            QLatin1String(c.zeroNull ? "zero" : c.blankNull ? "blank" : ""),
+                            QLatin1String(c.zeroNull    ? "zero"
+                                          : c.blankNull ? "blank"
+                                                        : ""),
                             c.generatedAs,
                             c.background.isValid() ? c.background.name() : QString(),
                             footer(c.footerKind, c.footerText, c.footerFormat),
@@ -76,7 +78,9 @@ TEST_F(WindowColumns, EveryWindowShowsTheRecordedColumns) {
     QStringList differing;
     for (qsizetype i = 0; i < std::max(shown.size(), expected.size()) && differing.size() < 20; ++i)
         if (shown.value(i) != expected.value(i))
-            differing << QStringLiteral("line %1\n  recorded: %2\n  shown:    %3").arg(i + 1).arg(expected.value(i), shown.value(i));
+            differing << QStringLiteral("line %1\n  recorded: %2\n  shown:    %3")
+                             .arg(i + 1)
+                             .arg(expected.value(i), shown.value(i));
     EXPECT_EQ(shown.size(), expected.size());
     EXPECT_TRUE(differing.isEmpty()) << qPrintable(differing.join(QLatin1Char('\n')));
 }

@@ -7,8 +7,8 @@
 namespace gifts {
 namespace {
 
-using frames::Footer;
 using frames::catalogued;
+using frames::Footer;
 using frames::ReportColumn;
 
 QList<ReportColumn> headerColumns(const frames::DocumentTypeRow& row) {
@@ -16,7 +16,8 @@ QList<ReportColumn> headerColumns(const frames::DocumentTypeRow& row) {
     c << catalogued("djbh").footed(Footer::None, QStringLiteral("记录数"))
       << catalogued("kdrq").titled(row.dateCaption).footed(Footer::Count)
       << catalogued("ckmc").titled(row.warehouseCaption())
-      << catalogued("bmmc").titled(departmentCaption(row)).sized(100) << catalogued({"sfsh", "shrxm", "sfzf", "zfrxm", "jbrxm", "czyxm", "czrq", "shrq", "zfrq", "bz"});
+      << catalogued("bmmc").titled(departmentCaption(row)).sized(100)
+      << catalogued({"sfsh", "shrxm", "sfzf", "zfrxm", "jbrxm", "czyxm", "czrq", "shrq", "zfrq", "bz"});
     return c;
 }
 

@@ -11,9 +11,9 @@
 
 namespace inventory {
 
+using frames::catalogued;
 using frames::Footer;
 using frames::Mask;
-using frames::catalogued;
 
 const frames::DocumentTypeRow& countType() { return frames::documentType(frames::DocumentType::Sppd); }
 
@@ -70,26 +70,31 @@ frames::DocumentEditorDescriptor countEditorDescriptor(frames::EditorMode mode) 
         f.footer = sum;
         return f;
     };
-    const auto figure = [&](const char* name, Mask mask, const char* label, const char* footer) {
-        return shown(frames::lineFigure(name, mask, label), footer, Footer::Sum);
+    // The figures that follow from the count show, the counted quantity and the price are typed.
+    const auto figure = [](const char* name) {
+        LineField f = frames::catalogueFigure(name);
+        f.editable = false;
+        return f;
     };
-    d.lines = {shown(frames::lineField("spbh", "商品编号", 60), "记录数", Footer::Count),
-               frames::lineField("spmc", "商品名称", 100),
-               frames::lineField("spgg", "商品规格", 60),
-               frames::lineField("spflmc", "分类名称", 60),
-               frames::lineField("spdwmc", "单位", 60),
-               figure("kcsl", Mask::Quantity, "库存数量", "总计"),
-               frames::lineFigure("pdsl", Mask::Quantity, "盘点数量", "总计", Footer::Sum),
-               frames::lineFigure("dj", Mask::Price, "单价"),
-               frames::lineField("bz", "备注", 100),
-               figure("qcsl", Mask::Quantity, "期初数量", "总计"),
-               figure("sysl", Mask::Quantity, "损溢数量", "总计"),
-               figure("qcje", Mask::Amount, "期初金额", "总额"),
-               figure("kcje", Mask::Amount, "库存金额", "总额"),
-               figure("pdje", Mask::Amount, "盘点金额", "总额"),
-               figure("syje", Mask::Amount, "损溢金额", "总额"),
-               frames::lineField("djbh", "单据编号"),
-               frames::lineField("sptxm", "条形码"),
+    LineField bz = frames::catalogueLine("bz");
+    bz.width = 100;
+    d.lines = {shown(frames::catalogueLine("spbh"), "记录数", Footer::Count),
+               frames::catalogueLine("spmc"),
+               frames::catalogueLine("spgg"),
+               frames::catalogueLine("spflmc"),
+               frames::catalogueLine("spdwmc"),
+               figure("kcsl"),
+               frames::catalogueFigure("pdsl"),
+               frames::catalogueFigure("dj"),
+               bz,
+               figure("qcsl"),
+               figure("sysl"),
+               figure("qcje"),
+               figure("kcje"),
+               figure("pdje"),
+               figure("syje"),
+               frames::catalogueLine("djbh", false),
+               frames::catalogueLine("sptxm", false),
                frames::lineField("spflbh", "商品分类编号")};
     d.lines[8].editable = true;
     d.pickerCaller = isNew ? 95 : 97;

@@ -1,5 +1,6 @@
 #include "documents/inventory/stock_views.h"
 
+#include "frames/column_catalogue.h"
 #include "frames/document_report.h"
 #include "pickers/sp_kcbjselect.h"
 #include "platform/db/condition.h"
@@ -14,6 +15,7 @@
 namespace inventory {
 namespace {
 
+using frames::catalogued;
 using frames::Footer;
 using frames::Mask;
 using frames::Match;
@@ -92,14 +94,10 @@ frames::StockPageSpec onHandPage(int page) {
         params << c.params();
         return onHand(page, c);
     };
-    p.columns = {col("spbh", "商品编号", 60, Mask::Plain, Footer::Count, "记录数"),
-                 col("spmc", "商品名称", 100),
-                 col("spgg", "商品规格", 60),
-                 col("spflmc", "分类名称", 60),
-                 col("spdwmc", "单位", 60),
-                 col("sumkcsl", "库存数量", 60, Mask::Quantity, Footer::Sum, "总计")};
-    if (!first) p.columns << col("ckmc", "仓库名称", 80);
-    p.columns << col("spbz", "备注", 150);
+    p.columns = {catalogued("spbh").counting()};
+    p.columns << catalogued({"spmc", "spgg", "spflmc", "spdwmc", "sumkcsl"});
+    if (!first) p.columns << catalogued("ckmc");
+    p.columns << catalogued("spbz");
     p.layoutFile = first ? QStringLiteral("table/spkc1") : QStringLiteral("table/spkc2");
     p.printLayout = first ? QStringLiteral("report/sp_spkc1.frf") : QStringLiteral("report/sp_spkc2.frf");
     p.printCaption = first ? QStringLiteral("总仓库打印") : QStringLiteral("子仓库打印");
@@ -123,17 +121,8 @@ frames::StockPageSpec alarmPage(int page) {
         f.categoryCode = code;
         return alarms(page, f, false, params);
     };
-    p.columns = {col("spbh", "商品编号", 60, Mask::Plain, Footer::Count, "记录数"),
-                 col("spmc", "商品名称", 100),
-                 col("spgg", "商品规格", 71),
-                 col("spflmc", "分类名称", 74),
-                 col("spdwmc", "单位", 56),
-                 col("sumkcsl", "库存数量", 55, Mask::Quantity, Footer::Sum, "总计"),
-                 col("spkcxx", "库存下限", 55, Mask::Quantity),
-                 col("spkcsx", "库存上限", 56, Mask::Quantity),
-                 col("sptxm", "条形码", 96),
-                 col("spbz", "备注", 150),
-                 col("spty", "停用", 40)};
+    p.columns = pickers::alarmColumns();
+    p.columns.first() = p.columns.first().counting();
     p.layoutFile = first ? QStringLiteral("table/kcbj1") : QStringLiteral("table/kcbj2");
     p.printLayout = first ? QStringLiteral("report/sp_kcbj1.frf") : QStringLiteral("report/sp_kcbj2.frf");
     p.printCaption = title + QStringLiteral("打印");
@@ -274,21 +263,23 @@ frames::ReportSpec balanceSheetSpec() {
         c.zeroWhenNull = true;
         return c;
     };
-    s.columns = {col("spbh", "商品编号", 60, Mask::Plain, Footer::Count, "记录数"),
-                 col("spmc", "商品名称", 100),
-                 col("spgg", "商品规格", 60),
-                 col("spflmc", "分类名称", 60),
-                 col("spdwmc", "单位", 60),
-                 col("sumqcsl", "期初数量", 60, Mask::Quantity, Footer::Sum, "总计"),
-                 col("sumrksl", "入库数量", 60, Mask::Quantity, Footer::Sum, "总计"),
-                 col("sumcksl", "出库数量", 60, Mask::Quantity, Footer::Sum, "总计"),
-                 col("sumkcsl", "期末数量", 60, Mask::Quantity, Footer::Sum, "总计"),
-                 amount("sumqcje", "期初金额"),
-                 amount("sumrkje", "入库金额"),
-                 amount("sumckje", "出库金额"),
-                 amount("sumkcje", "期末金额"),
-                 col("sptxm", "条形码", 100),
-                 col("spbz", "备注", 150)};
+    const auto quantity = [](const char* f, const char* t) {
+        ReportColumn c = catalogued("sumkcsl").titled(QString::fromUtf8(t));
+        c.field = QString::fromLatin1(f);
+        return c;
+    };
+    s.columns = {catalogued("spbh").counting()};
+    s.columns << catalogued({"spmc", "spgg", "spflmc", "spdwmc"});
+    s.columns << QList<ReportColumn>{quantity("sumqcsl", "期初数量"),
+                                     quantity("sumrksl", "入库数量"),
+                                     quantity("sumcksl", "出库数量"),
+                                     quantity("sumkcsl", "期末数量"),
+                                     amount("sumqcje", "期初金额"),
+                                     amount("sumrkje", "入库金额"),
+                                     amount("sumckje", "出库金额"),
+                                     amount("sumkcje", "期末金额"),
+                                     catalogued("sptxm"),
+                                     catalogued("spbz")};
     s.layoutFile = QStringLiteral("table/kcjcd");
     s.printLayout = QStringLiteral("report/sp_kcjcd.frf");
     s.printCaption = QStringLiteral("库存结存单打印");

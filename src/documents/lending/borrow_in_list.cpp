@@ -9,8 +9,8 @@
 namespace lending {
 namespace {
 
-using frames::Footer;
 using frames::catalogued;
+using frames::Footer;
 using frames::ReportColumn;
 
 // The figures read 0 in their mask when the row holds none.
@@ -26,14 +26,16 @@ QList<ReportColumn> headerColumns(const frames::DocumentTypeRow& row) {
       << catalogued("kdrq").titled(row.dateCaption).footed(Footer::Count)
       << catalogued("ckmc").titled(row.warehouseCaption()) << catalogued("wldwbh").sized(85)
       << catalogued({"wldwmc", "ze"}) << catalogued("hsl").sized(50)
-      << catalogued({"dz", "dh", "cz", "lxr_xm", "lxr_bm", "lxr_lxdh"}) << catalogued({"sfsh", "shrxm", "sfzf", "zfrxm", "jbrxm", "czyxm", "czrq", "shrq", "zfrq", "bz"});
+      << catalogued({"dz", "dh", "cz", "lxr_xm", "lxr_bm", "lxr_lxdh"})
+      << catalogued({"sfsh", "shrxm", "sfzf", "zfrxm", "jbrxm", "czyxm", "czrq", "shrq", "zfrq", "bz"});
     zeroWhenEmpty(c, {"ze"});
     return c;
 }
 
 QList<ReportColumn> lineColumns() {
     QList<ReportColumn> c;
-    c << catalogued("spbh").counting() << catalogued({"spmc", "spgg", "spflmc", "spdwmc", "sl", "dj", "je"}) << catalogued("sptxm").sized(90) << catalogued("bz");
+    c << catalogued("spbh").counting() << catalogued({"spmc", "spgg", "spflmc", "spdwmc", "sl", "dj", "je"})
+      << catalogued("sptxm").sized(90) << catalogued("bz");
     zeroWhenEmpty(c, {"sl", "dj", "je"});
     return c;
 }

@@ -109,13 +109,7 @@ const frames::DocumentReportText& text(DocumentType type) {
 bool byDepartment(DocumentType type) { return !frames::documentType(type).departmentCaption().isEmpty(); }
 
 ReportColumn column(const QString& field, const frames::DocumentTypeRow& row) {
-    using Def = frames::ReportColumnDef;
-    static const QHash<QString, Def> defs = [] {
-        QHash<QString, Def> d = frames::documentReportColumnDefs();
-        d.insert(QStringLiteral("bmmc"), {"", 60, Mask::Plain, Footer::None, ""});
-        return d;
-    }();
-    ReportColumn c = frames::documentReportColumn(defs, field, row);
+    ReportColumn c = frames::documentReportColumn(frames::documentReportColumnDefs(), field, row);
     if (field == QLatin1String("bmmc")) c.title = row.departmentCaption();
     // A document without lines shows 0 for its quantity, price and amount.
     c.zeroWhenNull = c.mask == Mask::Quantity || c.mask == Mask::Amount || field == QLatin1String("dj");

@@ -5,18 +5,18 @@
 namespace payments {
 namespace {
 
+using frames::catalogued;
 using frames::Footer;
 using frames::Mask;
 using frames::ReportColumn;
-using frames::catalogued;
 
 QList<ReportColumn> headerColumns(const char* dateTitle) {
     QList<ReportColumn> c;
     c << catalogued("djbh").footed(Footer::None, QStringLiteral("记录数"))
       << catalogued("kdrq").titled(QString::fromUtf8(dateTitle)).footed(Footer::Count)
       << catalogued("wldwbh").sized(85)
-      << catalogued({"wldwmc", "ze", "zffs", "zhmc", "ysdh", "dz", "dh", "cz", "lxr_xm", "lxr_bm", "lxr_lxdh", "sfsh",
-                     "shrxm", "sfzf", "zfrxm", "jbrxm", "czyxm", "czrq", "shrq", "zfrq", "bz"});
+      << catalogued({"wldwmc", "ze", "zffs", "zhmc", "ysdh", "dz", "dh", "cz", "lxr_xm", "lxr_bm", "lxr_lxdh"})
+      << catalogued({"sfsh", "shrxm", "sfzf", "zfrxm", "jbrxm", "czyxm", "czrq", "shrq", "zfrq", "bz"});
     return c;
 }
 
@@ -27,8 +27,7 @@ QList<ReportColumn> lineColumns(const SideWords& w) {
                              Footer::Count, QStringLiteral("记录数"));
     dh.generatedAs = QStringLiteral("djbh"); // the settled document's number, not a telephone
     QList<ReportColumn> c;
-    c << dh
-      << column(QStringLiteral("rq"), w.settled + QStringLiteral("日期"), 70, Mask::Date)
+    c << dh << column(QStringLiteral("rq"), w.settled + QStringLiteral("日期"), 70, Mask::Date)
       << column(QStringLiteral("ze"), w.settled + QStringLiteral("总额"), 80, Mask::Amount, Footer::Sum, amount)
       << column(QStringLiteral("yje"), QStringLiteral("已%1金额").arg(w.money), 80, Mask::Amount, Footer::Sum,
                 amount)

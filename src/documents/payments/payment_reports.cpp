@@ -1,10 +1,12 @@
 #include "documents/payments/payment_reports.h"
 
 #include "documents/payments/payment_lists.h"
+#include "frames/column_catalogue.h"
 
 namespace payments {
 namespace {
 
+using frames::catalogued;
 using frames::column;
 using frames::Footer;
 using frames::Mask;
@@ -48,19 +50,15 @@ QList<ReportColumn> detailColumns(Side side) {
         return column(QString::fromLatin1(field), title, width, Mask::Amount, Footer::Sum, total);
     };
     QList<ReportColumn> c;
-    c << reportColumn("wldwbh", "往来单位编号", 80, Mask::Plain, Footer::Count, "记录数")
-      << reportColumn("wldwmc", "往来单位名称", 100) << reportColumn("djbh", "单据编号", 80)
-      << column(QStringLiteral("kdrq"), typeRow(side).dateCaption, 70, Mask::Date)
+    c << catalogued("wldwbh").counting() << catalogued("wldwmc").sized(100) << catalogued("djbh").sized(80)
+      << catalogued("kdrq").titled(typeRow(side).dateCaption)
       << column(QStringLiteral("djdh"), w.settled + QStringLiteral("单号"), 88)
       << column(QStringLiteral("rq"), w.settled + QStringLiteral("日期"), 70, Mask::Date)
-      << amount("bckje", QStringLiteral("本次%1款金额").arg(w.money), 80) << reportColumn("zffs", "支付方式", 60)
-      << reportColumn("zhmc", "账户名称", 60) << reportColumn("ysdh", "原始单号", 88)
+      << amount("bckje", QStringLiteral("本次%1款金额").arg(w.money), 80) << catalogued({"zffs", "zhmc", "ysdh"})
       << amount("ze", w.settled + QStringLiteral("总额")) << amount("yje", QStringLiteral("已%1金额").arg(w.money))
       << amount("wje", QStringLiteral("未%1金额").arg(w.money)) << amount("hsje", QStringLiteral("还剩金额"))
-      << reportColumn("dz", "地址", 120) << reportColumn("dh", "电话", 100) << reportColumn("cz", "传真", 100)
-      << reportColumn("lxr_xm", "联系人", 60) << reportColumn("lxr_bm", "部门", 60)
-      << reportColumn("lxr_lxdh", "联系电话", 100) << reportColumn("jbrxm", "经办人", 60)
-      << reportColumn("sfsh", "审核", 40) << reportColumn("sfzf", "作废", 40) << reportColumn("bz", "备注", 150);
+      << catalogued({"dz", "dh", "cz", "lxr_xm", "lxr_bm", "lxr_lxdh"}) << catalogued("jbrxm").sized(60)
+      << catalogued({"sfsh", "sfzf", "bz"});
     return c;
 }
 
@@ -92,8 +90,8 @@ frames::ReportSpec paymentReportSpec(Side side, bool summary) {
         s.outerTail = QStringLiteral(" order by s.wldwbh ");
         s.outerAlias = QStringLiteral("c.");
         s.columns = {
-            reportColumn("wldwbh", "往来单位编号", 80, Mask::Plain, Footer::Count, "记录数"),
-            reportColumn("wldwmc", "往来单位名称", 150),
+            catalogued("wldwbh").counting(),
+            catalogued("wldwmc").sized(150),
             column(QStringLiteral("sumwqsje"), QStringLiteral("%1款金额").arg(words(side).money), 100,
                    Mask::Amount, Footer::Sum, QStringLiteral("总额")),
         };

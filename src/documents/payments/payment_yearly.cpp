@@ -1,5 +1,6 @@
 #include "documents/payments/payment_yearly.h"
 
+#include "frames/column_catalogue.h"
 #include "frames/yearly_sql.h"
 
 #include <stdexcept>
@@ -80,12 +81,8 @@ frames::ReportSpec yearlyReportSpec(Side side, bool byPartner) {
         // The whole statement comes from the query dialog.
         s.initialCondition = frames::yearMonthMatrixEmpty(source(side, true), partnerRows);
         s.chooserWidth = 180;
-        s.columns = {
-            frames::reportColumn("wldwbh", "往来单位编号", 80, Mask::Plain, Footer::Count, "记录数"),
-            frames::reportColumn("wldwmc", "往来单位名称", 120),
-            frames::reportColumn("dqmc", "所在地区", 60),
-            frames::reportColumn("hymc", "所属行业", 60),
-        };
+        s.columns = {frames::catalogued("wldwbh").counting()};
+        s.columns << frames::catalogued({"wldwmc", "dqmc", "hymc"});
         s.variant = frames::ReportVariant::YearMonthMatrix;
         s.months.title = t.amount;
         return s;
@@ -95,7 +92,7 @@ frames::ReportSpec yearlyReportSpec(Side side, bool byPartner) {
     // It opens with the twelve months empty.
     s.initialCondition = frames::monthRowsEmpty(source(side, false));
     s.columns = {
-        frames::reportColumn("yearmonth", "月份", 40, Mask::Plain, Footer::Count, "记录数"),
+        frames::catalogued(QStringLiteral("yearmonth")),
         frames::column(QStringLiteral("sumwqsje"), t.amount, 80, Mask::Amount, Footer::Sum,
                        QStringLiteral("总额")),
     };

@@ -1,5 +1,6 @@
 #include "documents/payments/receivables.h"
 
+#include "frames/column_catalogue.h"
 #include "frames/document_types.h"
 #include "frames/list_query.h"
 #include "shell/form_registry.h"
@@ -9,6 +10,7 @@
 namespace payments {
 namespace {
 
+using frames::catalogued;
 using frames::Column;
 using frames::Footer;
 using frames::Mask;
@@ -54,37 +56,30 @@ QString caption(Side side, bool analysis) {
 
 QString termTitle(Side side) { return words(side).money + QStringLiteral("款期限"); }
 
-// The columns after the amounts; the staff responsible for a customer and its department
-// only on the delivery side.
+// The columns after the amounts, as the catalogue shows them; the staff responsible for a
+// customer and its department only on the delivery side.
 struct Plain {
     const char* field;
-    const char* title;
-    int width;
     bool customerOnly;
 };
 constexpr Plain kPlainColumns[] = {
-    {"hsl", "税率(%)", 50, false},    {"jzfs", "结帐方式", 60, false},      {"wldwdh", nullptr, 88, false},
-    {"dz", "地址", 120, false},       {"dh", "电话", 100, false},           {"cz", "传真", 100, false},
-    {"zrxm", "主任", 60, true},       {"kfyxm", "开发员", 60, true},        {"gdyxm", "跟单员", 60, true},
-    {"ywyxm", "业务员", 60, true},    {"bmmc", "所属部门", 60, true},       {"lxr_xm", "联系人", 60, false},
-    {"lxr_bm", "部门", 60, false},    {"lxr_lxdh", "联系电话", 100, false}, {"sfsh", "审核", 40, false},
-    {"shrxm", "审核人", 50, false},   {"sfzf", "作废", 40, false},          {"zfrxm", "作废人", 50, false},
-    {"jbrxm", "经办人", 50, false},   {"czyxm", "操作员", 50, false},       {"shrq", "审核日期", 110, false},
-    {"zfrq", "作废日期", 110, false}, {"czrq", "操作日期", 110, false},     {"bz", "备注", 150, false},
+    {"hsl", false},   {"jzfs", false},   {"wldwdh", false}, {"dz", false},       {"dh", false},
+    {"cz", false},    {"zrxm", true},    {"kfyxm", true},   {"gdyxm", true},     {"ywyxm", true},
+    {"bmmc", true},   {"lxr_xm", false}, {"lxr_bm", false}, {"lxr_lxdh", false}, {"sfsh", false},
+    {"shrxm", false}, {"sfzf", false},   {"zfrxm", false},  {"jbrxm", false},    {"czyxm", false},
+    {"shrq", false},  {"zfrq", false},   {"czrq", false},   {"bz", false},
 };
 
 QList<Column> columns(Side side, bool analysis) {
     const frames::DocumentTypeRow& row = rowOf(side);
     const QString partner = row.partnerWord(), money = words(side).money;
     QList<Column> out;
-    out << frames::column(QStringLiteral("wldwbh"), partner + QStringLiteral("编号"), 85, Mask::Plain,
-                          Footer::Count, QStringLiteral("记录数"))
-        << frames::column(QStringLiteral("wldwmc"), partner + QStringLiteral("名称"), 120);
-    const Column term = frames::column(QStringLiteral("fkqx"), termTitle(side), 70, Mask::Date);
+    out << catalogued("wldwbh").titled(partner + QStringLiteral("编号")).sized(85).counting()
+        << catalogued("wldwmc").titled(partner + QStringLiteral("名称"));
+    const Column term = catalogued("fkqx").titled(termTitle(side)).sized(70);
     if (!analysis) out << term;
-    out << frames::column(QStringLiteral("djbh"), QStringLiteral("单据编号"), 88)
-        << frames::column(QStringLiteral("ckmc"), row.warehouseCaption(), 80)
-        << frames::column(QStringLiteral("kdrq"), row.dateCaption, 70, Mask::Date);
+    out << catalogued("djbh") << catalogued("ckmc").titled(row.warehouseCaption())
+        << catalogued("kdrq").titled(row.dateCaption);
     if (analysis) out << term;
     const int amountWidth = side == Side::Received ? 80 : 70;
     for (const auto& [field, title] : {std::pair{"ze", words(side).settled + QStringLiteral("总额")},
@@ -96,8 +91,10 @@ QList<Column> columns(Side side, bool analysis) {
     }
     for (const Plain& p : kPlainColumns) {
         if (p.customerOnly && side != Side::Received) continue;
-        const QString title = p.title ? QString::fromUtf8(p.title) : partner + QStringLiteral("单号");
-        out << frames::column(QString::fromLatin1(p.field), title, p.width);
+        Column c = catalogued(p.field);
+        if (c.field == QLatin1String("hsl")) c.width = 50;
+        if (c.field == QLatin1String("wldwdh")) c.title = partner + QStringLiteral("单号");
+        out << c;
     }
     return out;
 }

@@ -29,8 +29,8 @@ QList<ReportColumn> headerColumns(bool payment) {
         c << listColumn("ze").footed(Footer::Sum, QStringLiteral("总额")) << listColumns({"yje", "wje"});
     else
         c << listColumn("ze");
-    c << listColumns({"hsl", "jzfs", "fkqx", "wldwdh", "dz", "dh", "cz", "lxr_xm", "lxr_bm", "lxr_lxdh", "sfsh",
-                      "shrxm", "sfzf", "zfrxm", "jbrxm", "czyxm", "shrq", "zfrq", "czrq", "bz"});
+    c << listColumns({"hsl", "jzfs", "fkqx", "wldwdh", "dz", "dh", "cz", "lxr_xm", "lxr_bm", "lxr_lxdh"})
+      << listColumns({"sfsh", "shrxm", "sfzf", "zfrxm", "jbrxm", "czyxm", "shrq", "zfrq", "czrq", "bz"});
     return c;
 }
 

@@ -64,14 +64,8 @@ frames::ReportSpec queriedReportSpec(const QString& className, const QString& ca
 }
 
 QList<frames::ReportColumn> productColumns() {
-    return {
-        column(QStringLiteral("spbh"), QStringLiteral("商品编号"), 60, frames::Mask::Plain, frames::Footer::Count,
-               QStringLiteral("记录数")),
-        column(QStringLiteral("spmc"), QStringLiteral("商品名称"), 100),
-        column(QStringLiteral("spgg"), QStringLiteral("商品规格"), 60),
-        column(QStringLiteral("spflmc"), QStringLiteral("分类名称"), 60),
-        column(QStringLiteral("spdwmc"), QStringLiteral("单位"), 60),
-    };
+    return QList<frames::ReportColumn>{frames::catalogued(QStringLiteral("spbh")).counting()} +
+           frames::catalogued({"spmc", "spgg", "spflmc", "spdwmc"});
 }
 
 } // namespace purchase

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frames/column_catalogue.h"
 #include "frames/report_query.h"
 #include "frames/report_window.h"
 
@@ -20,7 +21,8 @@ frames::QueryInput receiptDateRange();
 
 inline const QString kWarehouseMessage = QStringLiteral("入库仓库不规范!");
 
-// A grid column of these reports.
+// A grid column of these reports, and the catalogue's of a field.
+using frames::catalogued;
 using frames::column;
 
 // The settings these queried reports share: the export title, print captions and layout files

@@ -6,6 +6,7 @@
 
 using frames::Footer;
 using frames::Mask;
+using purchase::catalogued;
 using purchase::column;
 
 Tsp_cgjgfxb_frm* sp_cgjgfxb_frm = nullptr;
@@ -26,9 +27,8 @@ frames::ReportSpec windowSpec() {
         column(QStringLiteral("wmindj"), QStringLiteral("最低单价"), 70, Mask::Price),
         column(QStringLiteral("avgwqszjdj"), QStringLiteral("最近单价"), 70, Mask::Price),
         column(QStringLiteral("zjkdrq"), QStringLiteral("最近进货日期"), 80, Mask::Date),
-        column(QStringLiteral("sptxm"), QStringLiteral("条形码"), 100),
-        column(QStringLiteral("spbz"), QStringLiteral("备注"), 150),
     };
+    s.columns << catalogued({"sptxm", "spbz"});
     return s;
 }
 

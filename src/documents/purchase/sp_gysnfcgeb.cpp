@@ -6,6 +6,7 @@
 
 using frames::Footer;
 using frames::Mask;
+using purchase::catalogued;
 using purchase::column;
 
 Tsp_gysnfcgeb_frm* sp_gysnfcgeb_frm = nullptr;
@@ -19,13 +20,9 @@ frames::ReportSpec windowSpec() {
         purchase::yearlySupplierEmpty());
     s.rights = {QStringLiteral("04b1f1z"), QStringLiteral("04b1f2z"), QStringLiteral("04b1f3z"),
                 QStringLiteral("04b1f4z")};
-    s.columns = {
-        column(QStringLiteral("wldwbh"), QStringLiteral("供应商编号"), 80, Mask::Plain, Footer::Count,
-               QStringLiteral("记录数")),
-        column(QStringLiteral("wldwmc"), QStringLiteral("供应商名称"), 100),
-        column(QStringLiteral("dqmc"), QStringLiteral("所在地区"), 60),
-        column(QStringLiteral("hymc"), QStringLiteral("所属行业"), 60),
-    };
+    s.columns = {catalogued("wldwbh").titled(QStringLiteral("供应商编号")).counting(),
+                 catalogued("wldwmc").titled(QStringLiteral("供应商名称")).sized(100)};
+    s.columns << catalogued({"dqmc", "hymc"});
     s.variant = frames::ReportVariant::YearMonthMatrix;
     s.months.title = QStringLiteral("采购额");
     return s;

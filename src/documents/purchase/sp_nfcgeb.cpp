@@ -1,6 +1,7 @@
 #include "documents/purchase/sp_nfcgeb.h"
 
 #include "documents/purchase/purchase_yearly_sql.h"
+#include "frames/column_catalogue.h"
 #include "shell/form_registry.h"
 
 using frames::Footer;
@@ -18,8 +19,8 @@ frames::ReportSpec windowSpec() {
     // The whole statement comes from the query dialog; it opens with the twelve months empty.
     s.initialCondition = purchase::yearlyOverallEmpty();
     s.columns = {
-        frames::reportColumn("yearmonth", "月份", 40, Mask::Plain, Footer::Count, "记录数"),
-        frames::reportColumn("sumwqsje", "采购额", 80, Mask::Amount, Footer::Sum, "总额"),
+        frames::catalogued(QStringLiteral("yearmonth")),
+        frames::catalogued(QStringLiteral("sumwqsje")).titled(QStringLiteral("采购额")),
     };
     s.columns[1].zeroWhenNull = true; // a month without purchases reads as zero
     s.layoutFile = QStringLiteral("table/nfcgeb");

@@ -6,6 +6,7 @@
 
 using frames::Footer;
 using frames::Mask;
+using purchase::catalogued;
 using purchase::column;
 
 Tsp_splsjgb_frm* sp_splsjgb_frm = nullptr;
@@ -19,25 +20,13 @@ frames::ReportSpec windowSpec() {
                                                        purchase::priceHistoryEmpty());
     s.rights = {QStringLiteral("04a7f1z"), QStringLiteral("04a7f2z"), QStringLiteral("04a7f3z"),
                 QStringLiteral("04a7f4z")};
-    s.columns = {
-        column(QStringLiteral("spbh"), QStringLiteral("商品编号"), 60, Mask::Plain, Footer::Count,
-               QStringLiteral("记录数")),
-        column(QStringLiteral("spmc"), QStringLiteral("商品名称"), 100),
-        // Wide enough for the whole date in this font.
-        column(QStringLiteral("kdrq"), QStringLiteral("进货日期"), 80, Mask::Date),
-        column(QStringLiteral("wldwbh"), QStringLiteral("供应商编号"), 80),
-        column(QStringLiteral("wldwmc"), QStringLiteral("供应商名称"), 100),
-        column(QStringLiteral("spgg"), QStringLiteral("商品规格"), 60),
-        column(QStringLiteral("spflmc"), QStringLiteral("分类名称"), 60),
-        column(QStringLiteral("spdwmc"), QStringLiteral("单位"), 60),
-        column(QStringLiteral("sl"), QStringLiteral("数量"), 60, Mask::Quantity, Footer::Sum,
-               QStringLiteral("总计")),
-        column(QStringLiteral("avgwqsdj"), QStringLiteral("单价"), 60, Mask::Price),
-        column(QStringLiteral("sumwqsje"), QStringLiteral("金额"), 70, Mask::Amount, Footer::Sum,
-               QStringLiteral("总额")),
-        column(QStringLiteral("sptxm"), QStringLiteral("条形码"), 100),
-        column(QStringLiteral("bz"), QStringLiteral("备注"), 150),
-    };
+    s.columns = {catalogued("spbh").counting(), catalogued("spmc"),
+                 // Wide enough for the whole date in this font.
+                 catalogued("kdrq").titled(QStringLiteral("进货日期")).sized(80),
+                 catalogued("wldwbh").titled(QStringLiteral("供应商编号")),
+                 catalogued("wldwmc").titled(QStringLiteral("供应商名称")).sized(100)};
+    s.columns << catalogued({"spgg", "spflmc", "spdwmc", "sl"}) << catalogued("avgwqsdj").sized(60)
+              << catalogued("sumwqsje").sized(70) << catalogued({"sptxm", "bz"});
     return s;
 }
 

@@ -6,7 +6,7 @@
 
 using frames::Footer;
 using frames::Mask;
-using purchase::column;
+using purchase::catalogued;
 
 Tsp_spnfcgeb_frm* sp_spnfcgeb_frm = nullptr;
 
@@ -23,8 +23,7 @@ frames::ReportSpec windowSpec() {
     s.variant = frames::ReportVariant::YearMonthMatrix;
     s.months.title = QStringLiteral("采购额");
     s.months.at = s.columns.size();
-    s.columns << column(QStringLiteral("sptxm"), QStringLiteral("条形码"), 100)
-              << column(QStringLiteral("spbz"), QStringLiteral("备注"), 150);
+    s.columns << catalogued({"sptxm", "spbz"});
     return s;
 }
 

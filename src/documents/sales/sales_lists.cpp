@@ -7,7 +7,7 @@ namespace sales {
 frames::Column listColumn(const char* field) {
     static const QHash<QString, frames::ReportColumnDef> looks = {
         {"wldwbh", {"客户编号", 85}}, {"wldwmc", {"客户名称", 120}}, {"hsl", {"税率(%)", 50}},
-        {"czrq", {"操作日期", 130}},  {"shrq", {"审核日期", 130}},  {"zfrq", {"作废日期", 130}},
+        {"czrq", {"操作日期", 130}},  {"shrq", {"审核日期", 130}},   {"zfrq", {"作废日期", 130}},
         {"sptxm", {"条形码", 90}},
     };
     return frames::catalogued(looks, QString::fromLatin1(field));

@@ -94,19 +94,9 @@ ReportColumn column(const QString& field, const frames::DocumentTypeRow& row) {
     using Def = frames::ReportColumnDef;
     static const QHash<QString, Def> defs = [] {
         QHash<QString, Def> d = frames::documentReportColumnDefs();
-        d.insert(QStringLiteral("kdrq"), {"", 80, Mask::Date, Footer::None, ""});
-        d.insert(QStringLiteral("jzfs"), {"结帐方式", 60, Mask::Plain, Footer::None, ""});
-        d.insert(QStringLiteral("wldwbh"), {"客户编号", 80, Mask::Plain, Footer::None, ""});
-        d.insert(QStringLiteral("wldwmc"), {"客户名称", 100, Mask::Plain, Footer::None, ""});
-        d.insert(QStringLiteral("wldwdh"), {"客户单号", 88, Mask::Plain, Footer::None, ""});
-        d.insert(QStringLiteral("fkqx"), {"收款期限", 80, Mask::Date, Footer::None, ""});
-        d.insert(QStringLiteral("zrxm"), {"主任", 60, Mask::Plain, Footer::None, ""});
-        d.insert(QStringLiteral("kfyxm"), {"开发员", 60, Mask::Plain, Footer::None, ""});
-        d.insert(QStringLiteral("gdyxm"), {"跟单员", 60, Mask::Plain, Footer::None, ""});
-        d.insert(QStringLiteral("ywyxm"), {"业务员", 60, Mask::Plain, Footer::None, ""});
-        d.insert(QStringLiteral("bmmc"), {"所属部门", 60, Mask::Plain, Footer::None, ""});
-        d.insert(QStringLiteral("dddh"), {"订单单号", 88, Mask::Plain, Footer::None, ""});
-        d.insert(QStringLiteral("chdh"), {"出货单号", 88, Mask::Plain, Footer::None, ""});
+        d.insert(QStringLiteral("kdrq"), {"", 80, Mask::Date});
+        d.insert(QStringLiteral("wldwbh"), {"客户编号", 80});
+        d.insert(QStringLiteral("wldwmc"), {"客户名称", 100});
         return d;
     }();
     ReportColumn c = frames::documentReportColumn(defs, field, row);

@@ -5,8 +5,8 @@
 namespace stock {
 namespace {
 
-using frames::Footer;
 using frames::catalogued;
+using frames::Footer;
 using frames::ReportColumn;
 
 QList<ReportColumn> headerColumns(OtherType type) {
@@ -15,13 +15,15 @@ QList<ReportColumn> headerColumns(OtherType type) {
     c << catalogued("djbh").footed(Footer::None, QStringLiteral("记录数"))
       << catalogued("kdrq").titled(row.dateCaption).footed(Footer::Count)
       << catalogued("ckmc").titled(row.warehouseCaption()) << catalogued("wldwbh").sized(85)
-      << catalogued({"wldwmc", "ze", "dz", "dh", "cz"}) << catalogued({"sfsh", "shrxm", "sfzf", "zfrxm", "jbrxm", "czyxm", "czrq", "shrq", "zfrq", "bz"});
+      << catalogued({"wldwmc", "ze", "dz", "dh", "cz"})
+      << catalogued({"sfsh", "shrxm", "sfzf", "zfrxm", "jbrxm", "czyxm", "czrq", "shrq", "zfrq", "bz"});
     return c;
 }
 
 QList<ReportColumn> lineColumns() {
     QList<ReportColumn> c;
-    c << catalogued("spbh").counting() << catalogued({"spmc", "spgg", "spflmc", "spdwmc", "sl", "dj", "je"}) << catalogued("bz");
+    c << catalogued("spbh").counting() << catalogued({"spmc", "spgg", "spflmc", "spdwmc", "sl", "dj", "je"})
+      << catalogued("bz");
     return c;
 }
 

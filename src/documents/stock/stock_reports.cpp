@@ -1,5 +1,6 @@
 #include "documents/stock/stock_reports.h"
 
+#include "frames/column_catalogue.h"
 #include "frames/document_report.h"
 
 #include <QHash>
@@ -75,41 +76,19 @@ QString warehouseTitle(const frames::DocumentTypeRow& row) {
 
 ReportColumn column(const QString& field, const frames::DocumentTypeRow& row) {
     using Def = frames::ReportColumnDef;
+    // Where the stock reports show a field otherwise than the catalogue.
     static const QHash<QString, Def> defs = {
         {"djbh", {"单据编号", 80, Mask::Plain, Footer::Count, "记录数"}},
-        {"kdrq", {"", 70, Mask::Date, Footer::None, ""}},
-        {"ckmc", {"", 80, Mask::Plain, Footer::None, ""}},
-        {"ckckmc", {"出库仓库", 80, Mask::Plain, Footer::None, ""}},
-        {"rkckmc", {"入库仓库", 80, Mask::Plain, Footer::None, ""}},
-        {"spbh", {"商品编号", 60, Mask::Plain, Footer::None, ""}},
-        {"spmc", {"商品名称", 100, Mask::Plain, Footer::None, ""}},
-        {"spgg", {"商品规格", 60, Mask::Plain, Footer::None, ""}},
-        {"spflmc", {"分类名称", 60, Mask::Plain, Footer::None, ""}},
-        {"spdwmc", {"单位", 60, Mask::Plain, Footer::None, ""}},
-        {"sptxm", {"条形码", 100, Mask::Plain, Footer::None, ""}},
-        {"sl", {"数量", 60, Mask::Quantity, Footer::Sum, "总计"}},
-        {"dj", {"单价", 60, Mask::Price, Footer::None, ""}},
         {"je", {"金额", 70, Mask::Amount, Footer::Sum, "总额"}},
-        {"sumsl", {"数量", 60, Mask::Quantity, Footer::Sum, "总计"}},
-        {"avgwqsdj", {"单价", 60, Mask::Price, Footer::None, ""}},
+        {"avgwqsdj", {"单价", 60, Mask::Price}},
         {"sumwqsje", {"金额", 70, Mask::Amount, Footer::Sum, "总额"}},
-        {"jbrxm", {"经办人", 60, Mask::Plain, Footer::None, ""}},
-        {"sfsh", {"审核", 40, Mask::Plain, Footer::None, ""}},
-        {"shrq", {"审核日期", 70, Mask::Date, Footer::None, ""}},
-        {"sfzf", {"作废", 40, Mask::Plain, Footer::None, ""}},
-        {"bz", {"备注", 150, Mask::Plain, Footer::None, ""}},
-        {"spbz", {"备注", 150, Mask::Plain, Footer::None, ""}},
-        // The count's four quantities and four amounts, per line and summed.
-        {"qcsl", {"期初数量", 60, Mask::Quantity, Footer::Sum, "总计"}},
-        {"kcsl", {"库存数量", 60, Mask::Quantity, Footer::Sum, "总计"}},
-        {"pdsl", {"盘点数量", 60, Mask::Quantity, Footer::Sum, "总计"}},
-        {"sysl", {"损溢数量", 60, Mask::Quantity, Footer::Sum, "总计"}},
-        {"qcje", {"期初金额", 60, Mask::Amount, Footer::Sum, "总额"}},
-        {"kcje", {"库存金额", 60, Mask::Amount, Footer::Sum, "总额"}},
-        {"pdje", {"盘点金额", 60, Mask::Amount, Footer::Sum, "总额"}},
-        {"syje", {"损溢金额", 60, Mask::Amount, Footer::Sum, "总额"}},
+        {"jbrxm", {"经办人", 60}},
+        {"shrq", {"审核日期", 70, Mask::Date}},
     };
-    const bool total = field.startsWith(QLatin1String("sum")) && defs.contains(field.mid(3));
+    // A count's totals take the look of the figures they sum.
+    const QString summed = field.mid(3);
+    const bool total = field.startsWith(QLatin1String("sum")) &&
+                       (defs.contains(summed) || frames::columnCatalogue().contains(summed));
     ReportColumn c = frames::documentReportColumn(defs, total ? field.mid(3) : field, row);
     c.field = field;
     if (field == QLatin1String("ckmc")) c.title = warehouseTitle(row);

@@ -5,11 +5,11 @@
 namespace transfers {
 namespace {
 
+using frames::catalogued;
 using frames::DocumentType;
 using frames::Footer;
 using frames::LineField;
 using frames::Mask;
-using frames::catalogued;
 
 bool isTransfer(DocumentType t) { return t == DocumentType::Spdb; }
 
@@ -37,13 +37,15 @@ QList<frames::ReportColumn> headerColumns(const frames::DocumentTypeRow& row) {
         c << catalogued({"ckckmc", "rkckmc"});
     else
         c << catalogued("ckmc").titled(row.warehouseCaption());
-    c << catalogued("ze") << catalogued({"sfsh", "shrxm", "sfzf", "zfrxm", "jbrxm", "czyxm", "czrq", "shrq", "zfrq", "bz"});
+    c << catalogued("ze")
+      << catalogued({"sfsh", "shrxm", "sfzf", "zfrxm", "jbrxm", "czyxm", "czrq", "shrq", "zfrq", "bz"});
     return c;
 }
 
 QList<frames::ReportColumn> lineColumns() {
     QList<frames::ReportColumn> c;
-    c << catalogued("spbh").counting() << catalogued({"spmc", "spgg", "spflmc", "spdwmc", "sl", "dj", "je"}) << catalogued("sptxm").sized(90) << catalogued("bz");
+    c << catalogued("spbh").counting() << catalogued({"spmc", "spgg", "spflmc", "spdwmc", "sl", "dj", "je"})
+      << catalogued("sptxm").sized(90) << catalogued("bz");
     return c;
 }
 

@@ -1039,7 +1039,7 @@ namespace {
 // The limit on a text holds for the runs of one rich text together.
 TEST_F(WorkbookTest, RichTextPastTheTextLimitIsRefused) {
     const QString path = homeFile(QStringLiteral("runs.xlsx"));
-    const QByteArray run = "<r><t>" + QByteArray(office::Sheet::kMaxTextChars / 2 + 1, 'a') + "</t></r>";
+    const QByteArray run = "<r><t>" + QByteArray(32'000'000 / 2 + 1, 'a') + "</t></r>";
     ASSERT_TRUE(
         xlsxfixture::writeSheet(path, "<row r=\"1\"><c t=\"s\"><v>0</v></c></row>", "<si>" + run + run + "</si>"));
     const Read r = readSheet(path);
