@@ -4,17 +4,13 @@
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
 #include "platform/db/format.h"
-#include "platform/log.h"
+#include "platform/ui/module.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QLabel>
 #include <QSaveFile>
 #include <QVBoxLayout>
-
-#include <dlfcn.h>
 
 namespace chart {
 
@@ -23,26 +19,10 @@ namespace {
 const QColor kPalette[] = {QColor(Qt::red),          QColor(0x1f, 0x5f, 0xbf), QColor(0x2e, 0x9e, 0x3e),
                            QColor(0xe0, 0x9a, 0x10), QColor(0x8e, 0x44, 0xad), QColor(0x16, 0xa0, 0xa0)};
 
-// The chart module beside the executable, opened with the first chart: linked to the program,
-// Qt Charts and the OpenGL libraries it brings would be loaded at every start.
-struct Module {
-    MakeCanvas make = nullptr;
-    QString failure; // why it could not be opened; empty once it is
-};
-
-const Module& module() {
-    static const Module m = [] {
-        Module m;
-        const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/" INVFREE_CHART_MODULE);
-        void* lib = ::dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL);
-        if (lib) m.make = reinterpret_cast<MakeCanvas>(::dlsym(lib, kMakeCanvas));
-        if (!m.make) {
-            m.failure = QString::fromLocal8Bit(::dlerror());
-            qCWarning(lcApp) << "chart module not opened:" << file << m.failure;
-        }
-        return m;
-    }();
-    return m;
+// The chart module, opened with the first chart: linked to the program, Qt Charts and the
+// OpenGL libraries it brings would be loaded at every start.
+MakeCanvas makeCanvas(QString* why) {
+    return reinterpret_cast<MakeCanvas>(ui::moduleEntry(INVFREE_CHART_MODULE, kMakeCanvas, why));
 }
 
 } // namespace
@@ -51,11 +31,12 @@ BarChart::BarChart(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("BarChart"));
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
-    if (module().make) m_canvas.reset(module().make(this));
+    QString failure;
+    if (const MakeCanvas make = makeCanvas(&failure)) m_canvas.reset(make(this));
     if (m_canvas) {
         l->addWidget(m_canvas->widget());
     } else {
-        auto* why = new QLabel(QStringLiteral("图表无法显示: %1").arg(module().failure), this);
+        auto* why = new QLabel(QStringLiteral("图表无法显示: %1").arg(failure), this);
         why->setObjectName(QStringLiteral("ChartMissing"));
         why->setWordWrap(true);
         l->addWidget(why);

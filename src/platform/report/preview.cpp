@@ -1,16 +1,16 @@
 #include "platform/report/preview.h"
 
+#include "platform/report/printer.h"
 #include "platform/report/report.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/module.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -18,6 +18,8 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace report {
 
@@ -152,13 +154,17 @@ void PreviewDialog::showPage() {
 }
 
 void PreviewDialog::printReport() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(m_report->layout().name);
-    QPrintDialog dlg(&printer, this);
-    dlg.setWindowTitle(QStringLiteral("打印"));
-    dlg.setMinMax(1, qMax(1, m_report->pageCount()));
-    if (ui::execModal(&dlg) != QDialog::Accepted) return;
-    if (!m_report->print(printer)) ui::info(QStringLiteral("打印时发生错误!"), this);
+    QString why;
+    const auto make = reinterpret_cast<MakePrinter>(ui::moduleEntry(INVFREE_PRINT_MODULE, kMakePrinter, &why));
+    if (!make) {
+        ui::info(QStringLiteral("无法打印: %1").arg(why), this);
+        return;
+    }
+    const std::unique_ptr<Printer> printer(make());
+    if (!printer->choose(this, m_report->layout().name, m_report->pageCount(),
+                         [](QDialog* d) { return ui::execModal(d); }))
+        return;
+    if (!m_report->print(*printer)) ui::info(QStringLiteral("打印时发生错误!"), this);
 }
 
 void PreviewDialog::exportPdfFile() {

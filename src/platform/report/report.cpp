@@ -6,6 +6,7 @@
 #include "platform/report/designer.h"
 #include "platform/report/pdftext.h"
 #include "platform/report/preview.h"
+#include "platform/report/printer.h"
 #include "platform/ui/apppaths.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/messages.h"
@@ -19,7 +20,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QSaveFile>
 
 namespace report {
@@ -250,31 +251,31 @@ QImage Report::renderPage(int page, int dpi) {
     return pageImage(m_preparedLayout, m_pages[page], page + 1, pageCount(), dpi);
 }
 
-bool Report::print(QPrinter& printer) {
+bool Report::print(Printer& printer) {
     if (!ensurePrepared()) return false;
-    printer.setFullPage(true);
-    printer.setPageLayout(pageLayoutOf(m_preparedLayout));
+    QPagedPaintDevice& device = printer.device();
+    device.setPageLayout(pageLayoutOf(m_preparedLayout));
     QPainter p;
-    if (!p.begin(&printer)) return false;
+    if (!p.begin(&device)) return false;
     const double pxPerMm = printer.resolution() / 25.4;
     int first = 0;
     int last = pageCount() - 1;
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+    if (printer.fromPage() > 0) {
         first = qBound(0, printer.fromPage() - 1, last);
         last = qBound(first, printer.toPage() > 0 ? printer.toPage() - 1 : last, last);
     }
     for (int i = first; i <= last; ++i) {
-        if (i > first && !printer.newPage()) return false;
+        if (i > first && !device.newPage()) return false;
         paintPage(p, m_pages[i], i + 1, pageCount(), pxPerMm);
     }
     if (!p.end()) return false;
     // Printing to a PDF file gets the same text mapping as an export.
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        QFile f(printer.outputFileName());
+    if (const QString pdf = printer.pdfFile(); !pdf.isEmpty()) {
+        QFile f(pdf);
         if (!f.open(QIODevice::ReadOnly)) return false;
         const QByteArray bytes = f.readAll();
         f.close();
-        return writeFileAtomically(printer.outputFileName(), mendPdfTextMapping(bytes));
+        return writeFileAtomically(pdf, mendPdfTextMapping(bytes));
     }
     return true;
 }

@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QSet>
 
-class QPrinter;
 class QWidget;
 
 namespace db {
@@ -17,6 +16,8 @@ class DataSet;
 }
 
 namespace report {
+
+class Printer;
 
 // A window's report: one layout, its two datasets ("master", "detail"), the pages prepared
 // from them, and the preview and designer windows.
@@ -68,8 +69,8 @@ public:
     const QList<PreparedPage>& pages() const { return m_pages; }
     // 0-based page; a null image when out of range.
     QImage renderPage(int page, int dpi = 96);
-    // Paints the prepared pages on a printer set up by the caller (page size is set here).
-    [[nodiscard]] bool print(QPrinter& printer);
+    // Paints the prepared pages, or the range chosen, on a chosen printer (page size is set here).
+    [[nodiscard]] bool print(Printer& printer);
     [[nodiscard]] bool exportPdf(const QString& path);
 
     // Through ui::execModal, so tests drive them.
