@@ -2,12 +2,16 @@
 // as the recording beside this file: field, title, width, mask, visibility, footers and the
 // rest of each column, in order. A column changed on purpose is recorded again with
 // INVFREE_RECORD_COLUMNS=<file> (the test then writes the file and passes).
+// Widths are recorded as the windows declare them, before the grid fits them to the font, so
+// that the recording holds on any machine's fonts; "54px" is a width a window set in pixels.
 #include "platform/grid/dbgrid.h"
 #include "shell/form_registry.h"
 #include "support/logintest.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QFont>
+#include <QFontMetrics>
 #include <QFile>
 #include <QPointer>
 #include <QStringList>
@@ -19,10 +23,16 @@ QString footer(grid::DBGrid::Column::FooterKind kind, const QString& text, const
     return QString::fromLatin1(kinds[kind]) + QLatin1Char(':') + text + QLatin1Char(':') + format;
 }
 
-QString line(const grid::DBGrid::Column& c) {
+// The declared width while the grid shows it fitted to its font, else the pixels set.
+QString width(const grid::DBGrid& g, const grid::DBGrid::Column& c) {
+    if (c.width == g.fittedWidth(c)) return QString::number(c.declaredWidth);
+    return QString::number(c.width) + QStringLiteral("px");
+}
+
+QString line(const grid::DBGrid& g, const grid::DBGrid::Column& c) {
     const QStringList parts{c.fieldName,
                             c.title,
-                            QString::number(c.width),
+                            width(g, c),
                             c.displayFormat,
                             QLatin1String(c.visible ? "shown" : "hidden"),
                             QLatin1String(c.readOnly ? "ro" : "rw"),
@@ -52,13 +62,23 @@ QStringList everyWindowsColumns(ui::Recorder& rec) {
         if (w)
             for (const grid::DBGrid* g : w->findChildren<grid::DBGrid*>())
                 for (const grid::DBGrid::Column& col : g->columns())
-                    out << c + QLatin1Char(' ') + g->objectName() + QStringLiteral(": ") + line(col);
+                    out << c + QLatin1Char(' ') + g->objectName() + QStringLiteral(": ") + line(*g, col);
         delete w.data();
         QApplication::processEvents();
     }
     rec.onModal({});
     return out;
 }
+
+// The application's font for the scope, put back however the scope ends.
+class FontScope {
+public:
+    explicit FontScope(const QFont& font) : m_was(QApplication::font()) { QApplication::setFont(font); }
+    ~FontScope() { QApplication::setFont(m_was); }
+
+private:
+    QFont m_was;
+};
 
 using WindowColumns = LoggedInTest;
 
@@ -82,6 +102,22 @@ TEST_F(WindowColumns, EveryWindowShowsTheRecordedColumns) {
                              .arg(i + 1)
                              .arg(expected.value(i), shown.value(i));
     EXPECT_EQ(shown.size(), expected.size());
+    EXPECT_TRUE(differing.isEmpty()) << qPrintable(differing.join(QLatin1Char('\n')));
+}
+
+// Another machine's fonts change the pixels but not the recording: a font of twice the size
+// reads the same lines.
+TEST_F(WindowColumns, TheColumnsReadAlikeInAnyFont) {
+    const QStringList shown = everyWindowsColumns(*rec);
+    QFont large = QApplication::font();
+    large.setPixelSize(2 * QFontMetrics(large).height());
+    const FontScope scope(large);
+    const QStringList inLarge = everyWindowsColumns(*rec);
+    ASSERT_EQ(inLarge.size(), shown.size());
+    QStringList differing;
+    for (qsizetype i = 0; i < shown.size() && differing.size() < 20; ++i)
+        if (shown[i] != inLarge[i])
+            differing << QStringLiteral("%1\n  in a large font: %2").arg(shown[i], inLarge[i]);
     EXPECT_TRUE(differing.isEmpty()) << qPrintable(differing.join(QLatin1Char('\n')));
 }
 

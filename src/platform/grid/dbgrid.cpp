@@ -299,9 +299,8 @@ DBGrid::Column& DBGrid::addColumn(const QString& fieldName, const QString& title
     Column c;
     c.fieldName = fieldName;
     c.title = title.isEmpty() ? fieldName : title;
-    c.width = m_scaleWidths || !widestGenerated(fieldName).isEmpty()
-                  ? defaultColumnWidth(fieldName, width, QFontMetrics(font()))
-                  : width;
+    c.declaredWidth = width;
+    c.width = fittedWidth(c);
     if (m_autoColumns) {
         m_autoColumns = false;
         m_columns.clear();
@@ -327,12 +326,18 @@ int defaultColumnWidth(const QString& fieldName, int width, const QFontMetrics& 
     return fm.horizontalAdvance(widest) + 1 + margin;
 }
 
-void DBGrid::scaleDefaultWidths() {
-    const QFontMetrics fm(font());
+int DBGrid::fittedWidth(const Column& c) const {
     // Unscaled grids keep their widths but for the generated fields, whose width is one.
-    for (auto& c : m_columns)
-        if (m_scaleWidths || !widestGenerated(generatedField(c)).isEmpty())
-            c.width = defaultColumnWidth(generatedField(c), c.width, fm);
+    const QString field = generatedField(c);
+    if (!m_scaleWidths && widestGenerated(field).isEmpty()) return c.declaredWidth;
+    return defaultColumnWidth(field, c.declaredWidth, QFontMetrics(font()));
+}
+
+void DBGrid::scaleDefaultWidths() {
+    for (auto& c : m_columns) {
+        c.declaredWidth = c.width;
+        c.width = fittedWidth(c);
+    }
 }
 
 void DBGrid::applyColumns() {

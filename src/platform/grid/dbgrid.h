@@ -28,6 +28,9 @@ public:
     struct Column {
         QString fieldName, title; // a title "上|下" is drawn as two levels; neighbours share the upper part
         int width = 80;
+        // The width the window gave, for a font of 7-pixel digits; setColumns and addColumn fit
+        // it to the grid's font as width (fittedWidth). A width set afterwards is pixels.
+        int declaredWidth = 80;
         Qt::Alignment alignment; // none: numbers right, everything else left
         QString displayFormat;   // number mask ("0.00") or date format; empty: the field's own
         bool visible = true, readOnly = false;
@@ -66,6 +69,8 @@ public:
     // Whether setColumns and addColumn take their widths through defaultColumnWidth (on by
     // default); the generated fields take their one width either way.
     void setScalesDefaultWidths(bool on) { m_scaleWidths = on; }
+    // The width the grid gives c's declared width in its font now.
+    int fittedWidth(const Column& c) const;
 
     // Leading visible columns that stay while the rest scrolls.
     int frozenCols() const;
