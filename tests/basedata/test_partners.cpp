@@ -724,9 +724,7 @@ TEST_F(PartnersTest, TheRecordDialogsButtonsDoTheirCommandsWhenClicked) {
     QStringList shown;
     int dialogs = 0;
     std::function<void(frames::BaseDataDialog&)> drive;
-    support::PickerChoices choices;
-    choices.bmbh = QStringLiteral("0001");
-    choices.bmmc = QStringLiteral("销售部");
+    const support::PickerChoices choices{.bmbh = QStringLiteral("0001"), .bmmc = QStringLiteral("销售部")};
     rec->onModal(support::answerPickers(shown, choices, [&](QDialog* d) {
         auto* dialog = qobject_cast<frames::BaseDataDialog*>(d);
         EXPECT_NE(dialog, nullptr);

@@ -1,5 +1,7 @@
 #include "documents/purchase/purchase_lists.h"
 
+#include "frames/column_catalogue.h"
+
 namespace purchase {
 
 using frames::Footer;

@@ -1,5 +1,6 @@
 #include "documents/purchase/purchase_reports.h"
 
+#include "frames/column_catalogue.h"
 #include "frames/document_report.h"
 
 #include <QHash>
@@ -57,40 +58,33 @@ const TypeInfo& info(DocType t) {
     return frames::documentReportText(types, typeRow(t).type);
 }
 
-// Every column a purchase report shows, by field: the catalogue's but where these say otherwise.
+// Every column a purchase report shows, by field: the purchase lists' but where the reports show
+// narrower figures and names, or the catalogue's.
 ReportColumn column(const QString& field, const frames::DocumentTypeRow& row) {
-    using Def = frames::ReportColumnDef;
-    static const QHash<QString, Def> defs = {
+    static const QHash<QString, frames::ReportColumnDef> narrower = {
         {"djbh", {"单据编号", 110, Mask::Plain, Footer::Count, "记录数"}},
-        {"kdrq", {"", 80, Mask::Date, Footer::None, ""}},
-        {"ckmc", {"", 90}},
-        {"spbh", {"商品编号", 90}},
+        {"kdrq", {"", 80, Mask::Date}},
         {"spmc", {"商品名称", 120}},
-        {"spgg", {"商品规格", 80}},
-        {"spflmc", {"分类名称", 80}},
-        {"spdwmc", {"单位", 50}},
         {"sl", {"数量", 70, Mask::Quantity, Footer::Sum, "总计"}},
-        {"dj", {"单价", 70, Mask::Price, Footer::None, ""}},
+        {"dj", {"单价", 70, Mask::Price}},
         {"je", {"金额", 80, Mask::Amount, Footer::Sum, "总额"}},
         {"sumsl", {"数量", 70, Mask::Quantity, Footer::Sum, "总计"}},
-        {"avgwqsdj", {"单价", 70, Mask::Price, Footer::None, ""}},
+        {"avgwqsdj", {"单价", 70, Mask::Price}},
         {"jzfs", {"结帐方式", 70}},
-        {"wldwbh", {"供应商编号", 80}},
         {"wldwmc", {"供应商名称", 130}},
         {"wldwdh", {"供应商单号", 90}},
-        {"fkqx", {"付款期限", 80, Mask::Date, Footer::None, ""}},
-        {"dz", {"地址", 140}},
-        {"dh", {"电话", 90}},
-        {"cz", {"传真", 90}},
+        {"fkqx", {"付款期限", 80, Mask::Date}},
         {"lxr_xm", {"联系人", 70}},
         {"lxr_bm", {"部门", 70}},
-        {"lxr_lxdh", {"联系电话", 90}},
         {"jbrxm", {"经办人", 70}},
-        {"dddh", {"订单单号", 100}},
         {"bz", {"备注", 140}},
         {"spbz", {"备注", 140}},
+        {"sptxm", {"条形码", 100}},
     };
-    ReportColumn c = frames::documentReportColumn(defs, field, row);
+    const auto own = narrower.constFind(field);
+    ReportColumn c = own != narrower.constEnd() ? frames::reportColumn(field, *own)
+                                                : listColumn(qPrintable(field));
+    if (field == QLatin1String("kdrq")) c.title = row.dateCaption;
     if (field == QLatin1String("ckmc")) c.title = row.warehouseCaption();
     return c;
 }

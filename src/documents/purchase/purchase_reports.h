@@ -1,8 +1,11 @@
 #pragma once
 
+#include "frames/column.h"
 #include "frames/document_types.h"
 #include "frames/report_query.h"
 #include "frames/report_window.h"
+
+#include <initializer_list>
 
 // What the purchase reports share: the three document types, their columns, rights and
 // the inputs of their query dialogs.
@@ -17,6 +20,11 @@ enum class DocType {
 inline const frames::DocumentTypeRow& typeRow(DocType t) {
     return frames::documentType(frames::DocumentType(int(t)));
 }
+
+// The column of field as the purchase windows show it: in the supplier's words and wider than
+// the catalogue's. The lists and pickers show these, the reports some narrower.
+frames::Column listColumn(const char* field);
+QList<frames::Column> listColumns(std::initializer_list<const char*> fields);
 
 // The report window of a type, detail or summary; the member gives its class and dialog.
 frames::ReportSpec reportSpec(DocType type, bool summary);

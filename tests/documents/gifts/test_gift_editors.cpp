@@ -224,13 +224,12 @@ TEST_F(GiftEditorTest, ThePickerButtonsDoTheirCommandsWhenClicked) {
         {DocumentType::Lyd, "SpeedButton11", "Tsp_bmselect_frm", 43},
     };
     using support::click;
-    support::PickerChoices choices;
-    choices.rybh = QStringLiteral("R1");
-    choices.ryxm = QStringLiteral("张三");
-    choices.wldwbh = QStringLiteral("W2");
-    choices.wldwmc = QStringLiteral("乙单位");
-    choices.bmbh = QStringLiteral("0002");
-    choices.bmmc = QStringLiteral("销售部");
+    const support::PickerChoices choices{.rybh = QStringLiteral("R1"),
+                                         .ryxm = QStringLiteral("张三"),
+                                         .wldwbh = QStringLiteral("W2"),
+                                         .wldwmc = QStringLiteral("乙单位"),
+                                         .bmbh = QStringLiteral("0002"),
+                                         .bmmc = QStringLiteral("销售部")};
     for (const Case& c : cases) {
         SCOPED_TRACE(frames::documentType(c.type).name.toStdString());
         DocumentEditorFrame* e = editor(c.type);

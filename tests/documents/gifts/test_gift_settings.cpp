@@ -142,13 +142,12 @@ TEST_F(GiftSettingsTest, TheDepartmentIsChosenInTheTreeAndStoredByNumber) {
 TEST_F(GiftSettingsTest, EveryButtonDoesItsCommandWhenClicked) {
     run(QStringLiteral("insert into sp_wldwb (wldwbh,wldwmc,ty) values ('W1','甲单位','N')"), {});
     using support::click;
-    support::PickerChoices choices;
-    choices.rybh = QStringLiteral("R1");
-    choices.ryxm = QStringLiteral("张三");
-    choices.wldwbh = QStringLiteral("W1");
-    choices.wldwmc = QStringLiteral("甲单位");
-    choices.bmbh = QStringLiteral("0001");
-    choices.bmmc = QStringLiteral("行政部");
+    const support::PickerChoices choices{.rybh = QStringLiteral("R1"),
+                                         .ryxm = QStringLiteral("张三"),
+                                         .wldwbh = QStringLiteral("W1"),
+                                         .wldwmc = QStringLiteral("甲单位"),
+                                         .bmbh = QStringLiteral("0001"),
+                                         .bmmc = QStringLiteral("行政部")};
     for (T t : {T::Zsd, T::Lyd}) {
         SCOPED_TRACE(name(t));
         const QString p = row(t).settingsPrefix();

@@ -404,10 +404,8 @@ TEST_P(OtherQueryTest, EveryButtonDoesItsCommandWhenClicked) {
     ASSERT_NE(d, nullptr);
     d->show();
     QStringList shown;
-    support::PickerChoices choices;
-    choices.wldwbh = QStringLiteral("W9");
-    choices.rybh = QStringLiteral("R9");
-    choices.warehouses = QStringLiteral("/A/B/");
+    const support::PickerChoices choices{
+        .rybh = QStringLiteral("R9"), .wldwbh = QStringLiteral("W9"), .warehouses = QStringLiteral("/A/B/")};
     rec->onModal(support::answerPickers(shown, choices));
     using support::click;
     ASSERT_TRUE(click(d.get(), "SpeedButton3"));

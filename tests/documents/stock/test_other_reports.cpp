@@ -119,13 +119,12 @@ TEST_P(OtherReport, TheQueryDialogsButtonsDoTheirCommandsWhenClicked) {
     auto d = dialog();
     ASSERT_NE(d, nullptr);
     QStringList shown;
-    support::PickerChoices choices;
-    choices.spbh = QStringLiteral("P2");
-    choices.flbh = QStringLiteral("0001");
-    choices.flmc = QStringLiteral("五金");
-    choices.wldwbh = QStringLiteral("W1");
-    choices.rybh = QStringLiteral("R1");
-    choices.warehouses = QStringLiteral("/门店/");
+    const support::PickerChoices choices{.rybh = QStringLiteral("R1"),
+                                         .wldwbh = QStringLiteral("W1"),
+                                         .flbh = QStringLiteral("0001"),
+                                         .flmc = QStringLiteral("五金"),
+                                         .warehouses = QStringLiteral("/门店/"),
+                                         .spbh = QStringLiteral("P2")};
     rec->onModal(support::answerPickers(shown, choices));
     using support::click;
     for (const char* b : {"SpeedButton6", "SpeedButton8", "SpeedButton3", "SpeedButton4", "SpeedButton81"})
