@@ -1,13 +1,12 @@
 #include "test_gift_lists_fixture.h"
 #include "support/pdf_text.h"
 
-#include "frames/document_command.h"
 #include "frames/document_list.h"
-#include "frames/rights.h"
 #include "platform/report/report.h"
 #include "shell/menu_table.h"
 #include "shell/sp_main.h"
 #include "support/opens_once.h"
+#include "support/told.h"
 #include "shell/sp_public_unit.h"
 
 #include <QCoreApplication>
@@ -30,6 +29,46 @@ class GiftListTest : public GiftDocumentsTest {
 protected:
     DocumentListFrame* list(T t) { return open<DocumentListFrame>(row(t).className(u"gl")); }
 };
+
+// The three questions of a type that adds stock and of one that takes it.
+struct Asked {
+    const char *audit, *reverse, *voiding;
+};
+const Asked kAdds{"审核过后,商品的库存数量将会相应的增加,单据将不能修改与删除,真的要审核吗?",
+                  "反审过后,商品的库存数量将会相应的减少,单据将可以修改与删除,真的要反审吗?",
+                  "作废过后,商品的库存数量将会相应的减少,单据将不能反审,真的要作废吗?"};
+const Asked kTakes{"审核过后,商品的库存数量将会相应的减少,单据将不能修改与删除,真的要审核吗?",
+                   "反审过后,商品的库存数量将会相应的增加,单据将可以修改与删除,真的要反审吗?",
+                   "作废过后,商品的库存数量将会相应的增加,单据将不能反审,真的要作废吗?"};
+
+// What the user reads for each type, word for word.
+struct Expected {
+    frames::DocumentType type;
+    const char *name, *loadFailed;
+    const Asked* asked;
+    const char *queryClass, *settingsClass;
+};
+const Expected kExpected[] = {
+    {frames::DocumentType::Jrd, "借入单", "加载借入单记录时出现错误!", &kAdds, "Tsp_jrdglfind_frm",
+     "Tsp_jrdglsz_frm"},
+    {frames::DocumentType::Hzd, "获赠单", "加载获赠单记录时出现错误!", &kAdds, "Tsp_hzdglfind_frm",
+     "Tsp_hzdglsz_frm"},
+    {frames::DocumentType::Zsd, "赠送单", "加载赠送单记录时出现错误!", &kTakes, "Tsp_zsdglfind_frm",
+     "Tsp_zsdglsz_frm"},
+    {frames::DocumentType::Lyd, "领用单", "加载领用单记录时出现错误!", &kTakes, "Tsp_lydglfind_frm",
+     "Tsp_lydglsz_frm"},
+    {frames::DocumentType::Lyghd, "领用归还单", "加载领用归还单记录时出现错误!", &kAdds, "Tsp_lyghdglfind_frm",
+     "Tsp_lyghdglsz_frm"},
+};
+
+const Expected& expected(frames::DocumentType t) {
+    for (const Expected& e : kExpected)
+        if (e.type == t) return e;
+    ADD_FAILURE() << "no expected texts for the type";
+    return kExpected[0];
+}
+
+QString s(const char* text) { return QString::fromUtf8(text); }
 
 // P in 甲库 at kcsl 5.678, rksl 1, cksl 1; lines of 3 and 1.234 with two decimals.
 TEST_F(GiftListTest, ApprovalMovesStockItsWayAndReverseOrVoidTakesItBack) {
@@ -65,7 +104,7 @@ TEST_F(GiftListTest, ApprovalMovesStockItsWayAndReverseOrVoidTakesItBack) {
                 rec->clear();
                 rec->answerYes();
                 w->SpeedButton6Click();
-                EXPECT_EQ(rec->texts(), QStringList{row(t).question(frames::DocumentCommand::Audit)}) << what;
+                EXPECT_EQ(rec->texts(), QStringList{s(expected(t).asked->audit)}) << what;
                 EXPECT_EQ(flags(t, QStringLiteral("D1")), QStringLiteral("YN/管理员")) << what;
                 EXPECT_EQ(stockOf(QStringLiteral("P")), QString::fromLatin1(incoming(t) ? c.auditIn : c.auditOut))
                     << what;
@@ -73,8 +112,7 @@ TEST_F(GiftListTest, ApprovalMovesStockItsWayAndReverseOrVoidTakesItBack) {
                 rec->answerYes();
                 voiding ? w->SpeedButton8Click() : w->SpeedButton7Click();
                 EXPECT_EQ(rec->texts(),
-                          QStringList{row(t).question(voiding ? frames::DocumentCommand::Void
-                                                              : frames::DocumentCommand::ReverseAudit)})
+                          QStringList{s(voiding ? expected(t).asked->voiding : expected(t).asked->reverse)})
                     << what;
                 EXPECT_EQ(flags(t, QStringLiteral("D1")),
                           voiding ? QStringLiteral("YY/管理员") : QStringLiteral("NN/"))
@@ -90,18 +128,10 @@ TEST_F(GiftListTest, ApprovalMovesStockItsWayAndReverseOrVoidTakesItBack) {
 TEST_F(GiftListTest, QuestionsSayWhichWayStockMoves) {
     for (T t : kFive) {
         const frames::PostingRules p = frames::documentListSpec(row(t)).posting;
-        const QString up = QStringLiteral("增加"), down = QStringLiteral("减少");
-        EXPECT_EQ(p.askAudit,
-                  QStringLiteral("审核过后,商品的库存数量将会相应的%1,单据将不能修改与删除,真的要审核吗?")
-                      .arg(incoming(t) ? up : down))
-            << name(t);
-        EXPECT_EQ(p.askReverse,
-                  QStringLiteral("反审过后,商品的库存数量将会相应的%1,单据将可以修改与删除,真的要反审吗?")
-                      .arg(incoming(t) ? down : up))
-            << name(t);
-        EXPECT_EQ(p.askVoid, QStringLiteral("作废过后,商品的库存数量将会相应的%1,单据将不能反审,真的要作废吗?")
-                                 .arg(incoming(t) ? down : up))
-            << name(t);
+        const Asked& asked = *expected(t).asked;
+        EXPECT_EQ(p.askAudit, s(asked.audit)) << name(t);
+        EXPECT_EQ(p.askReverse, s(asked.reverse)) << name(t);
+        EXPECT_EQ(p.askVoid, s(asked.voiding)) << name(t);
     }
 }
 
@@ -125,7 +155,7 @@ TEST_F(GiftListTest, RefusedCommandsChangeNothing) {
         {"audit one audited meanwhile", "N", "N", audit, QStringLiteral("此单据已经审核!"), "Y"},
         {"delete one audited meanwhile", "N", "N", remove, QStringLiteral("审核过的单据不能删除!"), "Y"},
         {"void an entered one", "N", "N", voidIt, QStringLiteral("此单据还没有审核,不能作废,如不需要请直接删除!")},
-        {"reverse one whose flag is empty", "", "N", reverse, frames::kDamagedFlags},
+        {"reverse one whose flag is empty", "", "N", reverse, told::kDamagedFlags},
     };
     for (T t : kFive) {
         for (const Case& c : cases) {
@@ -170,12 +200,12 @@ TEST_F(GiftListTest, AnOpenCountOfTheWarehouseStopsOnlyTheStockCommands) {
         for (auto click : {&DocumentListFrame::SpeedButton7Click, &DocumentListFrame::SpeedButton8Click}) {
             rec->clear();
             (w->*click)();
-            EXPECT_EQ(rec->texts(), QStringList{frames::kStockCountPending}) << name(t);
+            EXPECT_EQ(rec->texts(), QStringList{told::kCountPending}) << name(t);
         }
         ASSERT_TRUE(w->ADOQuery1->locate(QStringLiteral("djbh"), QStringLiteral("D1")));
         rec->clear();
         w->SpeedButton6Click();
-        EXPECT_EQ(rec->texts(), QStringList{frames::kStockCountPending}) << name(t);
+        EXPECT_EQ(rec->texts(), QStringList{told::kCountPending}) << name(t);
         EXPECT_EQ(flags(t, QStringLiteral("D1")), QStringLiteral("NN/")) << name(t);
         EXPECT_EQ(stockOf(QStringLiteral("P")), QStringLiteral("none")) << name(t);
 
@@ -246,7 +276,7 @@ TEST_F(GiftListTest, RightsOfEachListFollowItsOwnCodes) {
                            &DocumentListFrame::SpeedButton4Click}) {
             rec->clear();
             (w->*click)();
-            EXPECT_EQ(rec->texts(), QStringList{frames::kNoRightMessage}) << name(t);
+            EXPECT_EQ(rec->texts(), QStringList{told::kNoRight}) << name(t);
         }
         rec->onModal({});
         EXPECT_EQ(opened, 0) << name(t);
@@ -307,10 +337,12 @@ TEST_F(GiftListTest, ThePrintedRequisitionNamesItsDepartmentAndLines) {
         DocumentListFrame* w = list(t);
         ASSERT_TRUE(w->preparePrint());
         const QString text = support::pdfText(*w->frReport1);
-        for (const QString& s : {QStringLiteral("测试贸易有限公司"), row(t).name, QStringLiteral("KL2603010001"),
-                                 QStringLiteral("行政部"), QStringLiteral("甲库"), QStringLiteral("P1名"),
-                                 QStringLiteral("P2名"), QStringLiteral("4.5")})
-            EXPECT_TRUE(text.contains(s)) << name(t) << ": " << s.toStdString() << "\n" << text.toStdString();
+        for (const QString& part :
+             {QStringLiteral("测试贸易有限公司"), s(expected(t).name), QStringLiteral("KL2603010001"),
+              QStringLiteral("行政部"), QStringLiteral("甲库"), QStringLiteral("P1名"), QStringLiteral("P2名"),
+              QStringLiteral("4.5")})
+            EXPECT_TRUE(text.contains(part)) << name(t) << ": " << part.toStdString() << "\n"
+                                             << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("金额"))) << name(t);
         run(QStringLiteral("delete from %1").arg(row(t).headerTable), {});
     }
@@ -324,7 +356,7 @@ TEST_F(GiftListTest, AFailedLineLoadIsShown) {
         rec->clear();
         DocumentListFrame* w = list(t);
         ASSERT_NE(w, nullptr) << name(t);
-        EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("加载%1记录时出现错误!").arg(row(t).name)}) << name(t);
+        EXPECT_EQ(rec->texts(), QStringList{s(expected(t).loadFailed)}) << name(t);
         EXPECT_EQ(w->ClientDataSet1->recordCount(), 0) << name(t);
     }
 }
@@ -342,8 +374,8 @@ TEST_F(GiftListTest, QueryAndSettingsOpenTheListsOwnDialogs) {
         w->SpeedButton5->click();
         w->SpeedButton12->click();
         rec->onModal({});
-        EXPECT_EQ(shown, (QStringList{row(t).className(u"glfind") + QStringLiteral(" 查询"),
-                                      row(t).className(u"glsz") + QStringLiteral(" 设置")}))
+        EXPECT_EQ(shown, (QStringList{s(expected(t).queryClass) + QStringLiteral(" 查询"),
+                                      s(expected(t).settingsClass) + QStringLiteral(" 设置")}))
             << name(t);
     }
 }

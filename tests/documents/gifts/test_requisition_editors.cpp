@@ -28,11 +28,12 @@ struct Member {
     const char* department; // its department label
     const char* warehouse;  // its warehouse label
     int product, stock;     // the new editor's caller codes; the modify editor's follow
+    const char* layout;     // its printed form
 };
 
 const Member kMembers[] = {
-    {DocumentType::Lyd, "领用单", "领用日期", "领用部门", "出库仓库", 43, 37},
-    {DocumentType::Lyghd, "领用归还单", "归还日期", "归还部门", "入库仓库", 47, 39},
+    {DocumentType::Lyd, "领用单", "领用日期", "领用部门", "出库仓库", 43, 37, "report/sp_lydgl.frf"},
+    {DocumentType::Lyghd, "领用归还单", "归还日期", "归还部门", "入库仓库", 47, 39, "report/sp_lyghdgl.frf"},
 };
 
 QString s(const char* text) { return QString::fromUtf8(text); }
@@ -319,7 +320,7 @@ TEST_F(RequisitionEditorTest, PrintShowsTheDepartmentAndNoAmount) {
         SCOPED_TRACE(m.name);
         const QString djbh = enter(m);
         DocumentEditorFrame* e = m_editor;
-        EXPECT_EQ(e->descriptor().reportFile, row(m).printLayout());
+        EXPECT_EQ(e->descriptor().reportFile, s(m.layout));
         ASSERT_TRUE(e->preparePrint());
         auto memo = [e](const char* name) {
             const report::ReportObject* o = e->frReport1->findObject(QString::fromLatin1(name));

@@ -1,14 +1,13 @@
 #include "other_fixture.h"
 
 #include "documents/stock/other_lists.h"
-#include "frames/document_command.h"
 #include "frames/document_list.h"
 #include "frames/list_query.h"
 #include "frames/query_dialog.h"
 #include "support/click.h"
 #include "support/picker_answers.h"
 #include "support/query_boxes.h"
-#include "frames/rights.h"
+#include "support/told.h"
 #include "platform/report/report.h"
 #include "shell/sp_public_unit.h"
 
@@ -140,12 +139,12 @@ TEST_F(OtherListTest, AnOpenCountOfTheWarehouseBlocksTheStockCommandsOnly) {
         for (auto click : {&DocumentListFrame::SpeedButton7Click, &DocumentListFrame::SpeedButton8Click}) {
             rec->clear();
             (w->*click)();
-            EXPECT_EQ(rec->texts(), QStringList{frames::kStockCountPending});
+            EXPECT_EQ(rec->texts(), QStringList{told::kCountPending});
         }
         ASSERT_TRUE(w->ADOQuery1->locate(QStringLiteral("djbh"), QStringLiteral("D1")));
         rec->clear();
         w->SpeedButton6Click();
-        EXPECT_EQ(rec->texts(), QStringList{frames::kStockCountPending});
+        EXPECT_EQ(rec->texts(), QStringList{told::kCountPending});
         EXPECT_EQ(stockOf(QStringLiteral("A")), QStringLiteral("none"));
         EXPECT_EQ(flags(t, QStringLiteral("D1")), QStringLiteral("NN/"));
 
@@ -157,7 +156,8 @@ TEST_F(OtherListTest, AnOpenCountOfTheWarehouseBlocksTheStockCommandsOnly) {
         });
         w->SpeedButton3Click();
         rec->onModal({});
-        EXPECT_EQ(opened, stock::otherRow(t).className(u"glupdate"));
+        EXPECT_EQ(opened,
+                  t == R ? QStringLiteral("Tsp_qtrkglupdate_frm") : QStringLiteral("Tsp_qtckglupdate_frm"));
         rec->answerYes();
         w->SpeedButton4Click();
         EXPECT_EQ(flags(t, QStringLiteral("D1")), QStringLiteral("gone"));
@@ -217,7 +217,7 @@ TEST_F(OtherListTest, WithoutTheModifyRightNoWayOpensTheEditor) {
         w->DBGridEh1DblClick();
         rec->clear();
         w->SpeedButton3Click();
-        EXPECT_EQ(rec->texts(), QStringList{frames::kNoRightMessage});
+        EXPECT_EQ(rec->texts(), QStringList{told::kNoRight});
         EXPECT_EQ(opened, 0);
         rec->onModal({});
     }
