@@ -76,15 +76,14 @@ QString warehouseTitle(const frames::DocumentTypeRow& row) {
 
 ReportColumn column(const QString& field, const frames::DocumentTypeRow& row) {
     using Def = frames::ReportColumnDef;
-    // Where the stock reports show a field otherwise than the catalogue.
-    static const QHash<QString, Def> defs = {
-        {"djbh", {"单据编号", 80, Mask::Plain, Footer::Count, "记录数"}},
-        {"je", {"金额", 70, Mask::Amount, Footer::Sum, "总额"}},
-        {"avgwqsdj", {"单价", 60, Mask::Price}},
-        {"sumwqsje", {"金额", 70, Mask::Amount, Footer::Sum, "总额"}},
-        {"jbrxm", {"经办人", 60}},
-        {"shrq", {"审核日期", 70, Mask::Date}},
-    };
+    // Where the stock reports show a field otherwise than every document report.
+    static const QHash<QString, Def> defs = [] {
+        QHash<QString, Def> d = frames::documentReportColumnDefs();
+        d.insert(QStringLiteral("avgwqsdj"), {"单价", 60, Mask::Price});
+        d.insert(QStringLiteral("sumwqsje"), {"金额", 70, Mask::Amount, Footer::Sum, "总额"});
+        d.insert(QStringLiteral("shrq"), {"审核日期", 70, Mask::Date});
+        return d;
+    }();
     // A count's totals take the look of the figures they sum.
     const QString summed = field.mid(3);
     const bool total = field.startsWith(QLatin1String("sum")) &&
