@@ -111,10 +111,7 @@ Column reportColumn(const QString& field, const ReportColumnDef& def) {
 Column catalogued(const QString& field) { return catalogued(QHash<QString, ReportColumnDef>(), field); }
 
 QList<Column> catalogued(std::initializer_list<const char*> fields) {
-    QList<Column> out;
-    for (const char* f : fields)
-        out << catalogued(QString::fromLatin1(f));
-    return out;
+    return catalogued(QHash<QString, ReportColumnDef>(), fields);
 }
 
 Column catalogued(const QHash<QString, ReportColumnDef>& own, const QString& field) {
@@ -123,6 +120,13 @@ Column catalogued(const QHash<QString, ReportColumnDef>& own, const QString& fie
     const auto common = columnCatalogue().constFind(field);
     if (common != columnCatalogue().constEnd()) return reportColumn(field, *common);
     return reportColumn(field, {"", 0});
+}
+
+QList<Column> catalogued(const QHash<QString, ReportColumnDef>& own, std::initializer_list<const char*> fields) {
+    QList<Column> out;
+    for (const char* f : fields)
+        out << catalogued(own, QString::fromLatin1(f));
+    return out;
 }
 
 } // namespace frames

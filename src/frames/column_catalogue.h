@@ -32,5 +32,7 @@ Column catalogued(const QString& field);
 QList<Column> catalogued(std::initializer_list<const char*> fields);
 // The column of field in a family's own table, else the catalogue's.
 Column catalogued(const QHash<QString, ReportColumnDef>& own, const QString& field);
+// The same for fields, in order.
+QList<Column> catalogued(const QHash<QString, ReportColumnDef>& own, std::initializer_list<const char*> fields);
 
 } // namespace frames

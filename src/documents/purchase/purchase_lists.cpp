@@ -7,8 +7,11 @@ namespace purchase {
 using frames::Footer;
 using frames::Mask;
 
-frames::Column listColumn(const char* field) {
-    static const QHash<QString, frames::ReportColumnDef> looks = {
+namespace {
+
+// Where the lists show a field otherwise than the catalogue.
+const QHash<QString, frames::ReportColumnDef>& looks() {
+    static const QHash<QString, frames::ReportColumnDef> own = {
         {"djbh", {"单据编号", 110}},
         {"kdrq", {"", 90, Mask::Date}},
         {"ckmc", {"仓库名称", 90}},
@@ -45,14 +48,15 @@ frames::Column listColumn(const char* field) {
         {"dddh", {"订单单号", 100}},
         {"bz", {"备注", 160}},
     };
-    return frames::catalogued(looks, QString::fromLatin1(field));
+    return own;
 }
 
+} // namespace
+
+frames::Column listColumn(const char* field) { return frames::catalogued(looks(), QString::fromLatin1(field)); }
+
 QList<frames::Column> listColumns(std::initializer_list<const char*> fields) {
-    QList<frames::Column> out;
-    for (const char* f : fields)
-        out << listColumn(f);
-    return out;
+    return frames::catalogued(looks(), fields);
 }
 
 namespace {

@@ -4,20 +4,24 @@
 
 namespace sales {
 
-frames::Column listColumn(const char* field) {
-    static const QHash<QString, frames::ReportColumnDef> looks = {
+namespace {
+
+// Where the lists show a field otherwise than the catalogue.
+const QHash<QString, frames::ReportColumnDef>& looks() {
+    static const QHash<QString, frames::ReportColumnDef> own = {
         {"wldwbh", {"客户编号", 85}}, {"wldwmc", {"客户名称", 120}}, {"hsl", {"税率(%)", 50}},
         {"czrq", {"操作日期", 130}},  {"shrq", {"审核日期", 130}},   {"zfrq", {"作废日期", 130}},
         {"sptxm", {"条形码", 90}},
     };
-    return frames::catalogued(looks, QString::fromLatin1(field));
+    return own;
 }
 
+} // namespace
+
+frames::Column listColumn(const char* field) { return frames::catalogued(looks(), QString::fromLatin1(field)); }
+
 QList<frames::Column> listColumns(std::initializer_list<const char*> fields) {
-    QList<frames::Column> out;
-    for (const char* f : fields)
-        out << listColumn(f);
-    return out;
+    return frames::catalogued(looks(), fields);
 }
 
 namespace {
