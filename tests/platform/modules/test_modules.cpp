@@ -7,7 +7,9 @@
 #include "platform/chart/barchart.h"
 #include "platform/report/preview.h"
 #include "platform/report/report.h"
+#include "platform/ui/module.h"
 
+#include <QCoreApplication>
 #include <QImage>
 
 #include <dlfcn.h>
@@ -66,4 +68,30 @@ TEST_F(ModuleTest, PrintSupportComesWithTheFirstPrint) {
     EXPECT_EQ(shown, QStringList{QStringLiteral("QPrintDialog/打印")});
     EXPECT_TRUE(loaded(printSupport));
     EXPECT_TRUE(rec->texts().isEmpty()) << rec->texts().join('|').toStdString();
+}
+
+// A module that is not there, or not this program's, is named in Chinese with the folder it
+// belongs in, not in the loader's English. Last in the file: the second case opens the print
+// module for good.
+TEST_F(ModuleTest, AMissingModuleIsNamedInChineseWithItsFolder) {
+    const QString folder = QCoreApplication::applicationDirPath();
+    const struct {
+        const char* file;
+        const char* entry;
+        QString says;
+    } cases[] = {
+        {"libinvfree_absent.so", "invfreeMakeNothing",
+         QStringLiteral("程序文件夹(%1)中缺少模块文件 libinvfree_absent.so, 请把它与程序放在一起。").arg(folder)},
+        {INVFREE_PRINT_MODULE_FILE, "invfreeMakeNothing",
+         QStringLiteral("模块文件 %1/%2 不是本程序这一版的模块(缺少 invfreeMakeNothing)。")
+             .arg(folder, QStringLiteral(INVFREE_PRINT_MODULE_FILE))},
+    };
+    for (const auto& c : cases) {
+        QString why;
+        EXPECT_EQ(ui::moduleEntry(c.file, c.entry, &why), nullptr) << c.file;
+        EXPECT_EQ(why.toStdString(), c.says.toStdString()) << c.file;
+        // Asked again, the same answer without a second try.
+        EXPECT_EQ(ui::moduleEntry(c.file, c.entry, &why), nullptr) << c.file;
+        EXPECT_EQ(why.toStdString(), c.says.toStdString()) << c.file;
+    }
 }
