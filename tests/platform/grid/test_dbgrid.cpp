@@ -638,6 +638,9 @@ TEST_F(GridTest, DeletingTheCurrentRowMakesTheNextOneCurrent) {
 // both parts show the same rows with nothing stale.
 TEST_F(GridTest, TheWheelOverTheFrozenColumnsScrollsByRows) {
     ASSERT_TRUE(showThirtyLines(2));
+    // One turn scrolls a page at most: two notches fit in the page whatever the font's rows.
+    grid->resize(420, 20 * grid->rowHeight(0));
+    QCoreApplication::processEvents();
     table->first();
     QScrollBar* bar = grid->verticalScrollBar();
     auto turn = [&](QWidget* over, int notches) {
