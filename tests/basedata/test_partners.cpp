@@ -888,15 +888,27 @@ TEST_F(PartnersTest, Screenshot) {
         Tsp_wldwfind_frm d(&wl);
         grab(&d, "wldwfind");
     }
+    // The pickers' own dialogs, opened by their buttons as a user does.
+    rec->onModal([&grab](QDialog* d) {
+        grab(d, d->metaObject()->className());
+        return int(QDialog::Rejected);
+    });
+    auto pickerDialogs = [](frames::BaseDataListFrame* l) {
+        l->SpeedButton2->click();
+        l->SpeedButton3->click();
+        l->SpeedButton5->click();
+    };
     {
         Tsp_ryselect_frm p;
         p.resize(900, 400);
         grab(&p, "ryselect");
+        pickerDialogs(p.list());
     }
     {
         Tsp_wldwselect_frm p;
         p.resize(1100, 400);
         grab(&p, "wldwselect");
+        pickerDialogs(p.list());
     }
 }
 
