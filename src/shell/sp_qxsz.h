@@ -117,6 +117,13 @@ private:
     void TreeView5Change();
     void showOperatorRights(RightsTree* tree);
     void showRoleRights(QTreeWidget* roles, RightsTree* tree);
+    // Every rights tree but the administrator's shows the rights text the query finds by its key.
+    void showRights(RightsTree* tree, bool admin, const QString& sql, const QString& key, const QString& value,
+                    const char* field, const char* what);
+    // Writes the tree's rights text into the row the query finds by its key; false, having told
+    // the user, when it could not.
+    bool saveRights(const RightsTree* tree, const QString& sql, const QString& key, const QString& value,
+                    const char* field, const char* what);
     QString selectedOperatorCode() const;
     void setOperatorEditing(bool editing);
     void setRoleEditing(bool editing);

@@ -35,42 +35,35 @@ void Tsp_qxsz_frm::setRoleEditing(bool editing) {
         b->setEnabled(editing);
 }
 
-void Tsp_qxsz_frm::showOperatorRights(RightsTree* tree) {
-    const QString code = selectedOperatorCode();
-    if (code == kAdminCode) {
+void Tsp_qxsz_frm::showRights(RightsTree* tree, bool admin, const QString& sql, const QString& key,
+                              const QString& value, const char* field, const char* what) {
+    if (admin) {
         tree->setAll(RightsTree::Granted);
         return;
     }
     try {
         ADOQuery4->close();
         ADOQuery4->sql().clear();
-        ADOQuery4->sql().add(QStringLiteral("select czyqx from sp_czyb where czybh=:czybh"));
-        ADOQuery4->paramByName(QStringLiteral("czybh")).setAsString(code);
+        ADOQuery4->sql().add(sql);
+        ADOQuery4->paramByName(key).setAsString(value);
         ADOQuery4->open();
-        tree->applyText(ADOQuery4->isEmpty() ? QString() : ADOQuery4->fieldByName("czyqx").asString());
+        tree->applyText(ADOQuery4->isEmpty() ? QString() : ADOQuery4->fieldByName(field).asString());
     } catch (const db::Error& e) {
-        qCWarning(lcApp) << "operator rights could not be read:" << e.text();
+        qCWarning(lcApp) << what << "rights could not be read:" << e.text();
         ui::info(QStringLiteral("读取权限数据时出现错误!"), this);
     }
 }
 
+void Tsp_qxsz_frm::showOperatorRights(RightsTree* tree) {
+    const QString code = selectedOperatorCode();
+    showRights(tree, code == kAdminCode, QStringLiteral("select czyqx from sp_czyb where czybh=:czybh"),
+               QStringLiteral("czybh"), code, "czyqx", "operator");
+}
+
 void Tsp_qxsz_frm::showRoleRights(QTreeWidget* roles, RightsTree* tree) {
     const QString name = currentCaption(roles);
-    if (name == kAdminRole) {
-        tree->setAll(RightsTree::Granted);
-        return;
-    }
-    try {
-        ADOQuery4->close();
-        ADOQuery4->sql().clear();
-        ADOQuery4->sql().add(QStringLiteral("select jsqx from sp_jsqxb where jsmc=:jsmc"));
-        ADOQuery4->paramByName(QStringLiteral("jsmc")).setAsString(name);
-        ADOQuery4->open();
-        tree->applyText(ADOQuery4->isEmpty() ? QString() : ADOQuery4->fieldByName("jsqx").asString());
-    } catch (const db::Error& e) {
-        qCWarning(lcApp) << "role rights could not be read:" << e.text();
-        ui::info(QStringLiteral("读取权限数据时出现错误!"), this);
-    }
+    showRights(tree, name == kAdminRole, QStringLiteral("select jsqx from sp_jsqxb where jsmc=:jsmc"),
+               QStringLiteral("jsmc"), name, "jsqx", "role");
 }
 
 void Tsp_qxsz_frm::TreeView2StateClick(QTreeWidgetItem* node) {
@@ -81,24 +74,32 @@ void Tsp_qxsz_frm::TreeView6StateClick(QTreeWidgetItem* node) {
     if (roleEditing()) TreeView6->toggle(node);
 }
 
-void Tsp_qxsz_frm::SpeedButton4Click() {
-    if (!operatorEditing()) return;
-    if (!ui::ask(QStringLiteral("是否真的要保存?"), this)) return;
+bool Tsp_qxsz_frm::saveRights(const RightsTree* tree, const QString& sql, const QString& key, const QString& value,
+                              const char* field, const char* what) {
     try {
         ADOQuery4->close();
         ADOQuery4->sql().clear();
-        ADOQuery4->sql().add(QStringLiteral("select * from sp_czyb where czybh=:czybh"));
-        ADOQuery4->paramByName(QStringLiteral("czybh")).setAsString(selectedOperatorCode());
+        ADOQuery4->sql().add(sql);
+        ADOQuery4->paramByName(key).setAsString(value);
         ADOQuery4->open();
-        if (ADOQuery4->isEmpty()) throw db::Error(QStringLiteral("operator row is missing"));
+        if (ADOQuery4->isEmpty()) throw db::Error(QString::fromLatin1(what) + QStringLiteral(" row is missing"));
         ADOQuery4->edit();
-        ADOQuery4->fieldByName("czyqx").setValue(TreeView2->rightsText());
+        ADOQuery4->fieldByName(field).setValue(tree->rightsText());
         ADOQuery4->post();
     } catch (const db::Error& e) {
-        qCWarning(lcApp) << "operator rights could not be saved:" << e.text();
+        qCWarning(lcApp) << what << "rights could not be saved:" << e.text();
         ui::info(QStringLiteral("保存数据时出现错误!"), this);
-        return;
+        return false;
     }
+    return true;
+}
+
+void Tsp_qxsz_frm::SpeedButton4Click() {
+    if (!operatorEditing()) return;
+    if (!ui::ask(QStringLiteral("是否真的要保存?"), this)) return;
+    if (!saveRights(TreeView2, QStringLiteral("select * from sp_czyb where czybh=:czybh"), QStringLiteral("czybh"),
+                    selectedOperatorCode(), "czyqx", "operator"))
+        return;
     setOperatorEditing(false);
 }
 
@@ -130,21 +131,9 @@ void Tsp_qxsz_frm::SpeedButton15Click() {
     if (!roleEditing()) return;
     if (!ui::ask(QStringLiteral("是否真的要保存?"), this)) return;
     const QString name = currentCaption(TreeView5);
-    try {
-        ADOQuery4->close();
-        ADOQuery4->sql().clear();
-        ADOQuery4->sql().add(QStringLiteral("select * from sp_jsqxb where jsmc=:jsmc"));
-        ADOQuery4->paramByName(QStringLiteral("jsmc")).setAsString(name);
-        ADOQuery4->open();
-        if (ADOQuery4->isEmpty()) throw db::Error(QStringLiteral("role row is missing"));
-        ADOQuery4->edit();
-        ADOQuery4->fieldByName("jsqx").setValue(TreeView6->rightsText());
-        ADOQuery4->post();
-    } catch (const db::Error& e) {
-        qCWarning(lcApp) << "role rights could not be saved:" << e.text();
-        ui::info(QStringLiteral("保存数据时出现错误!"), this);
+    if (!saveRights(TreeView6, QStringLiteral("select * from sp_jsqxb where jsmc=:jsmc"), QStringLiteral("jsmc"), name,
+                    "jsqx", "role"))
         return;
-    }
     if (GroupBox4->title().mid(kRoleCaption.size()) == name) TreeView4->copyStatesFrom(*TreeView6);
     setRoleEditing(false);
 }

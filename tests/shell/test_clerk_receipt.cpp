@@ -6,7 +6,7 @@
 #include "platform/db/memtable.h"
 #include "platform/grid/dbgrid.h"
 #include "shell/sp_main.h"
-#include "support/logintest.h"
+#include "support/main_window_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,10 +24,10 @@
 
 namespace {
 
-class ClerkReceipt : public LoggedInTest {
+class ClerkReceipt : public MainWindowTest {
 protected:
     void SetUp() override {
-        LoggedInTest::SetUp();
+        MainWindowTest::SetUp();
         run(QStringLiteral("insert into sp_spb (spbh,spmc,spgg,spdwmc,spflbh,spflmc,spjj,spty) values "
                            "('SP000001',:a,'M6','个','0001','五金',2.5,'N'),"
                            "('SP000002','螺母','M8','个','0001','五金',4,'N')"),
@@ -37,16 +37,6 @@ protected:
                            "('WL000001','甲单位','021-12345678','N')"),
             {});
         run(QStringLiteral("insert into sp_ckb (ckbh,ckmc) values ('CK000001','总仓')"), {});
-        main = std::make_unique<Tsp_main_frm>();
-        main->show();
-        main->loginSucceeded();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        rec->onModal({});
-        main.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        LoggedInTest::TearDown();
     }
     // Clicks a line cell, types the text and ends with the key; the widget the focus is in after.
     static QWidget* typeInCell(grid::DBGrid* g, int row, const char* field, const QString& text, Qt::Key end) {
@@ -59,7 +49,6 @@ protected:
         QApplication::processEvents();
         return QApplication::focusWidget();
     }
-    std::unique_ptr<Tsp_main_frm> main;
 };
 
 TEST_F(ClerkReceipt, TwoLinesARefusedQuantityASaveAndAPreview) {

@@ -187,10 +187,7 @@ TEST_F(HomeTest, CompiledInSchemaIsCheckedForTheColumnsOfItsFiles) {
 TEST_F(HomeTest, RememberedColumnsStandOnlyForAResourceFolder) {
     const QString disk = homeFile("disk-columns");
     ASSERT_TRUE(QDir().mkpath(disk));
-    QFile f(disk + "/a.sql");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("create table if not exists t (a TEXT, n REAL);");
-    f.close();
+    writeText(disk + "/a.sql", "create table if not exists t (a TEXT, n REAL);");
     const db::schema::BuiltColumn remembered[] = {{"t", "a", "TEXT", int(db::FieldType::Text)},
                                                   {"t", "n", "NUMBER", int(db::FieldType::Float)},
                                                   {"u", "x", "TEXT", int(db::FieldType::Text)}};
@@ -229,10 +226,7 @@ TEST_F(HomeTest, RememberedColumnsStandOnlyForAResourceFolder) {
 TEST_F(HomeTest, ARememberedMarkStandsOnlyForAResourceFolder) {
     const QString disk = homeFile("disk-schema");
     ASSERT_TRUE(QDir().mkpath(disk));
-    QFile f(disk + "/a.sql");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("create table if not exists t (a TEXT);");
-    f.close();
+    writeText(disk + "/a.sql", "create table if not exists t (a TEXT);");
     const int onDisk = db::schema::filesMark(disk);
     const struct {
         const char* what;
